@@ -1,0 +1,36 @@
+#include "testsupport/testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace testsupport {
+
+void isolateStandardPaths()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir home;
+    // HOME decides the test-mode locations (~/.qttest/...) and the home folder.
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QByteArray());
+    qputenv("XDG_DATA_HOME", QByteArray());
+    qputenv("XDG_CACHE_HOME", QByteArray());
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+CaseDir::CaseDir() = default;
+
+CaseDir::~CaseDir()
+{
+    setAutoRemove(!QTest::currentTestFailed());
+    if (QTest::currentTestFailed())
+        qWarning("kept the failed case's folder %s", qPrintable(path()));
+}
+
+QString CaseDir::filePath(const QString &name) const
+{
+    return QTemporaryDir::filePath(name);
+}
+
+} // namespace testsupport

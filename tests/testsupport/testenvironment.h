@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// Puts QStandardPaths into test mode and gives every location the tests use
+// (configuration, home, data) a folder inside one temporary directory, so no
+// test touches the real user's configuration. Call from initTestCase().
+void isolateStandardPaths();
+
+// A temporary folder that is kept for inspection when the current test case
+// failed.
+class CaseDir : public QTemporaryDir
+{
+public:
+    CaseDir();
+    ~CaseDir();
+    QString filePath(const QString &name) const;
+};
+
+} // namespace testsupport
