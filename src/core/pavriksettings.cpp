@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cmath>
 
 const QString CONTROLTYPE = QStringLiteral("APPLICATION/ControlType");
 const QString APPLICATION_FULL_SCREEN_SIZE = QStringLiteral("APPLICATION/FullScreenSize");
@@ -695,7 +698,12 @@ void PavrikSettings::setSnapLength(double value)
 
 double PavrikSettings::snapAngle() const
 {
-    return static_cast<double>(value(SNAPANGLE, 30.0).toUInt());
+    // Whole degrees only, with the fraction dropped. QVariant::toUInt would
+    // round a double held in memory but fail on the same number read back
+    // from the file as text, so the two would disagree after a restart.
+    bool ok = false;
+    const double angle = value(SNAPANGLE, 30.0).toDouble(&ok);
+    return ok && angle > 0.0 ? std::floor(angle) : 0.0;
 }
 
 void PavrikSettings::setSnapAngle(double value)
@@ -1112,33 +1120,41 @@ bool PavrikSettings::exportIniFile(const QString &targetPath)
     sync();
     if (!QFile::copy(fileName(), targetPath))
         return false;
-    {
-        QSettings copy(targetPath, QSettings::IniFormat);
-        const QStringList keys = allKeys();
-        for (const QString &key : keys) {
-            if (key.contains(QLatin1String("PWD")))
-                copy.remove(key);
-        }
+    QSettings copy(targetPath, QSettings::IniFormat);
+    const QStringList keys = allKeys();
+    for (const QString &key : keys) {
+        if (key.contains(QLatin1String("PWD")))
+            copy.remove(key);
+    }
+    copy.sync();
+    if (copy.status() != QSettings::NoError) {
+        // The raw copy still holds the password hashes: never leave it behind.
+        QFile::remove(targetPath);
+        return false;
     }
     return true;
 }
 
 bool PavrikSettings::importIniFile(const QString &sourcePath)
 {
-    if (!QFile::exists(sourcePath))
+    QFile source(sourcePath);
+    if (!source.exists() || !source.open(QIODevice::ReadOnly))
         return false;
-    // Copy beside the target first so a failed copy never costs the current settings.
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+
+    // Pending changes go to the old file first, so they cannot be merged into
+    // the imported one later.
+    sync();
     const QString target = fileName();
-    const QString temporary = target + QStringLiteral(".import");
-    QFile::remove(temporary);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(sourcePath, temporary))
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
+    // QSaveFile writes beside the target and renames into place: a failed
+    // copy leaves the current settings whole.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         return false;
-    }
     sync();
     return true;
 }
