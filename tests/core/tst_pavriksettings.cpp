@@ -89,6 +89,12 @@ std::vector<KeyAccess> allKeys()
     KeyAccess start{"StartTime", QStringLiteral("APPLICATION/StartTime"), startTime, setStartTime,
                     QStringLiteral("00:00"), fixedEnd().addSecs(-(3 * 3600 + 7 * 60 + 59)), QStringLiteral("03:07")};
 
+    auto setRole = [](S &s, const QVariant &v) {
+        s.setRole(dx_core::UserRole::USER_ROLE(v.toInt()));
+        return QVariant();
+    };
+    KeyAccess role{"Role", QStringLiteral("APPLICATION/ROLE"), [](const S &s) { return QVariant(s.role()); }, setRole, 0, 2, 2};
+
     return {
         access("ControlType", "APPLICATION/ControlType", &S::controlType, &S::setControlType, 2, 0),
         access("FullScreenSize", "APPLICATION/FullScreenSize", &S::fullScreenSize, &S::setFullScreenSize, QSize(600, 400), size),
@@ -111,11 +117,14 @@ std::vector<KeyAccess> allKeys()
         access("Assets", "APPLICATION/ASSETS-Directory", &S::assetsDirectory, &S::setAssetsDirectory, appFolder() + "/assets", text),
         access("RemoteControlInstalled", "APPLICATION/REMOTECONTROL-Installed", &S::remoteControlInstalled, &S::setRemoteControlInstalled, false, true),
         access("MachineDll", "APPLICATION/MACHINE-Dll", &S::machineDll, &S::setmachineDll, appFolder() + "/resources/dll/libLasal32.so", text),
-        access("Role", "APPLICATION/ROLE", &S::role, &S::setRole, 0, 2),
+        role,
         access("LogfileLevel", "APPLICATION/LOGFILE-Level", &S::logfileLevel, &S::setLogfileLevel, "INFO", "WARNING"),
         access("PwdDeveloper", "APPLICATION/PWD-Developer", &S::pwdDeveloper, &S::setPwdDeveloper, QString(), "d3"),
         access("PwdSupport", "APPLICATION/PWD-Support", &S::pwdSupport, &S::setPwdSupport, QString(), "s2"),
         access("PwdUser", "APPLICATION/PWD-User", &S::pwdUser, &S::setPwdUser, QString(), "u1"),
+        access("DefaultPwdDeveloper", "APPLICATION/PWD-Default-Developer", &S::defaultPwdDeveloper, &S::setDefaultPwdDeveloper, QString(), "dd"),
+        access("DefaultPwdSupport", "APPLICATION/PWD-Default-Support", &S::defaultPwdSupport, &S::setDefaultPwdSupport, QString(), "ds"),
+        access("DefaultPwdUser", "APPLICATION/PWD-Default-User", &S::defaultPwdUser, &S::setDefaultPwdUser, QString(), "du"),
 
         access("ConfigDone", "CONFIGURATION/CONFIGURATION-Done", &S::configDone, &S::setConfigDone, false, true),
         access("MountPoint", "CONFIGURATION/NETWORK-MountPoint", &S::configNetworkMountPoint, &S::setConfigNetworkMountPoint, "/mnt/networkdrives", text),
@@ -276,8 +285,9 @@ void tst_PavrikSettings::everyKeyHasItsDefaultAndRoundTrips_data()
     QSet<QString> distinct;
     for (const KeyAccess &k : keys)
         distinct.insert(k.key);
-    QCOMPARE(int(keys.size()), 92);
-    QCOMPARE(distinct.size(), 92);
+    // The 92 keys of the file format and the three provisioned default hashes.
+    QCOMPARE(int(keys.size()), 95);
+    QCOMPARE(distinct.size(), 95);
     for (int i = 0; i < int(keys.size()); ++i)
         QTest::addRow("%s", keys[size_t(i)].name) << i;
 }
@@ -450,7 +460,7 @@ void tst_PavrikSettings::exportDropsExactlyThePasswordKeys()
                 expected << key;
         }
     }
-    QCOMPARE(expected.size(), 92 + 1 - 3);
+    QCOMPARE(expected.size(), 95 + 1 - 6);
     QSettings copy(target, QSettings::IniFormat);
     QStringList actual = copy.allKeys();
     actual.sort();
