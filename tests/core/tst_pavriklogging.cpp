@@ -1,0 +1,31 @@
+#include "core/pavriklogging.h"
+
+#include <QtConcurrent>
+#include <QtTest>
+
+class tst_PavrikLogging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneCategoryNamedPavrik();
+};
+
+void tst_PavrikLogging::oneCategoryNamedPavrik()
+{
+    // First use from several threads at once builds one category.
+    QVector<QFuture<const QLoggingCategory *>> seen;
+    for (int i = 0; i < 8; ++i)
+        seen << QtConcurrent::run([] { return &pavrik(); });
+    for (QFuture<const QLoggingCategory *> &category : seen)
+        QCOMPARE(category.result(), &pavrik());
+    QCOMPARE(QByteArray(pavrik().categoryName()), QByteArray("Pavrik"));
+    QVERIFY(pavrik().isDebugEnabled());
+    QVERIFY(pavrik().isCriticalEnabled());
+
+    QTest::ignoreMessage(QtWarningMsg, "checked");
+    qCWarning(pavrik) << "checked";
+}
+
+QTEST_GUILESS_MAIN(tst_PavrikLogging)
+#include "tst_pavriklogging.moc"
