@@ -9,6 +9,7 @@ class tst_PavrikLogging : public QObject
 
 private slots:
     void oneCategoryNamedPavrik();
+    void launcherRulesReachTheCategory();
 };
 
 void tst_PavrikLogging::oneCategoryNamedPavrik()
@@ -25,6 +26,17 @@ void tst_PavrikLogging::oneCategoryNamedPavrik()
 
     QTest::ignoreMessage(QtWarningMsg, "checked");
     qCWarning(pavrik) << "checked";
+}
+
+void tst_PavrikLogging::launcherRulesReachTheCategory()
+{
+    // The rules the launcher sets name the category by its own name.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=false\nPavrik.info=true"));
+    QVERIFY(!pavrik().isDebugEnabled());
+    QVERIFY(pavrik().isInfoEnabled());
+    QVERIFY(pavrik().isWarningEnabled());
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(pavrik().isDebugEnabled());
 }
 
 QTEST_GUILESS_MAIN(tst_PavrikLogging)

@@ -595,9 +595,8 @@ void tst_PavrikSettings::unparsableLinesAndWrongTypes()
     QCOMPARE(settings.snapAngle(), 0.0);
     QCOMPARE(settings.gridSpacing(), 0.0);
     QCOMPARE(settings.lastSelectedMaterial(), QUuid());
-    QVERIFY(!settings.fullScreenSize().isValid() || settings.fullScreenSize() == QSize(0, 0));
-    // The locale never crashes, whatever it reads.
-    Q_UNUSED(settings.locale().name());
+    QCOMPARE(settings.fullScreenSize(), QSize());
+    QCOMPARE(settings.locale(), QLocale());
 }
 
 void tst_PavrikSettings::unwritableFolderKeepsValuesInProcessOnly()
