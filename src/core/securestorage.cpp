@@ -246,6 +246,11 @@ void SecureStorage::writeSystemPasswordFile()
                                   "File for system password encryption not written."));
         return;
     }
+    // A locked store would hand over an empty password as if it were the one.
+    if (isLocked() && !unlock()) {
+        logWarning(QStringLiteral("Secure storage is locked. File for system password encryption not written."));
+        return;
+    }
     QByteArray plain = valueSudoPassword().toUtf8();
     const QByteArray cipherText = cipher().encode(plain, digest(keyText, QCryptographicHash::Sha256),
                                                   digest(ivText, QCryptographicHash::Md5));

@@ -423,6 +423,13 @@ void tst_SecureStorage::handOverNeedsConfiguredKey()
     QVERIFY(warned(QStringLiteral("No key for the system password file configured. "
                                   "File for system password encryption not written.")));
     QVERIFY(!QFile::exists(SecureStorage::systemPasswordFilePath()));
+
+    PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
+    PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
+    SecureStorage restarted; // no master password given: stays locked
+    restarted.writeSystemPasswordFile();
+    QVERIFY(warned(QStringLiteral("Secure storage is locked. File for system password encryption not written.")));
+    QVERIFY(!QFile::exists(SecureStorage::systemPasswordFilePath()));
 }
 
 void tst_SecureStorage::handOverFileThatDoesNotDecryptChangesNothing()
