@@ -3,7 +3,10 @@
 #include "testsupport/localhttpserver.h"
 #include "testsupport/testenvironment.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QtTest>
 
 using testsupport::LocalHttpServer;
@@ -21,6 +24,7 @@ private slots:
     void statusAndErrors_data();
     void statusAndErrors();
     void redirectLoopEnds();
+    void neverFromHttpsToHttp();
     void redirectTargets_data();
     void redirectTargets();
     void bodySizeIsCapped_data();
@@ -160,6 +164,50 @@ void tst_HttpDownloader::redirectTargets()
     QString reported;
     QCOMPARE(HttpDownloader::redirectTarget(QUrl(from), QUrl(location), &reported).toString(), target);
     QCOMPARE(reported, error);
+}
+
+void tst_HttpDownloader::neverFromHttpsToHttp()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS support in this Qt");
+    // A certificate for 127.0.0.1, trusted by this process only.
+    testsupport::CaseDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                   dir.filePath(QStringLiteral("cert.pem"))});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        QSKIP("cannot make a test certificate");
+    QFile certificateFile(dir.filePath(QStringLiteral("cert.pem")));
+    QFile keyFile(dir.filePath(QStringLiteral("key.pem")));
+    QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    const QSslCertificate certificate(certificateFile.readAll());
+    const QSslKey key(keyFile.readAll(), QSsl::Rsa);
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusted);
+
+    LocalHttpServer tls;
+    QVERIFY(tls.startTls(certificate, key));
+    tls.setPage(QStringLiteral("/page"), "secure page");
+    tls.setRedirect(QStringLiteral("/up"), 302, "/page");
+    tls.setRedirect(QStringLiteral("/down"), 302, m_server->url(QStringLiteral("/page")).toEncoded());
+    m_server->setPage(QStringLiteral("/page"), "plain page");
+
+    HttpDownloader downloader;
+    const auto secure = fetch(downloader, tls.url(QStringLiteral("/up")));
+    QCOMPARE(secure.second, QString());
+    QCOMPARE(secure.first, QByteArray("secure page"));
+
+    const auto refused = fetch(downloader, tls.url(QStringLiteral("/down")));
+    QCOMPARE(refused.first, QByteArray());
+    QCOMPARE(refused.second,
+             QStringLiteral("Refused redirect from https to http for URL: ") + tls.url(QStringLiteral("/down")).toString());
+    QVERIFY(m_server->requests().isEmpty());
 }
 
 void tst_HttpDownloader::bodySizeIsCapped_data()

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -23,9 +24,36 @@ bool LocalHttpServer::start()
     return listen(QHostAddress::LocalHost, 0);
 }
 
+bool LocalHttpServer::startTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_certificate = certificate;
+    m_key = key;
+    return start();
+}
+
+void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
+{
+    if (m_certificate.isNull()) {
+        QTcpServer::incomingConnection(socketDescriptor);
+        return;
+    }
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->startServerEncryption();
+    addPendingConnection(socket);
+}
+
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https"))
+                    .arg(serverPort())
+                    .arg(path));
 }
 
 void LocalHttpServer::setResponse(const QString &path, const Response &response)

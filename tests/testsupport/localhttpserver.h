@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
@@ -37,6 +39,8 @@ public:
     explicit LocalHttpServer(QObject *parent = nullptr);
 
     bool start();
+    // Serves https with the given certificate instead of plain http.
+    bool startTls(const QSslCertificate &certificate, const QSslKey &key);
     QUrl url(const QString &path) const;
 
     void setResponse(const QString &path, const Response &response);
@@ -46,8 +50,14 @@ public:
     // The paths requested so far, in order of arrival.
     QStringList requests() const { return m_requests; }
 
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
 private:
     void serve(QTcpSocket *socket);
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
 
     QHash<QString, Response> m_responses;
     QStringList m_requests;
