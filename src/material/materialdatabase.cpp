@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QSqlRecord>
 
+#include <functional>
+
 using namespace database;
 
 const int MaterialDatabase::_schemaVersion = 11;
@@ -119,6 +121,14 @@ struct MaterialDatabase::Impl
     void refuseNewerDatabase(int version);
     void updateToVersion10();
     void updateFromVersion10To11();
+    // One migration step: backup, foreign keys off, then in one transaction the
+    // tables renamed to "_old" and created anew, the rows copied, the old
+    // tables dropped and the version set; rolled back as a whole on failure.
+    [[nodiscard]] bool migrate(const QString &backupSuffix, int targetVersion, const QString &startLine,
+                               const std::function<bool()> &copyRows);
+    [[nodiscard]] bool dropOldTables();
+    // Springback rows of the "_old" table under the id newId gives (null: skipped).
+    [[nodiscard]] bool copyRangeRows(const std::function<QUuid(const QSqlRecord &)> &newId);
     [[nodiscard]] bool renameAndRecreate();
     QString translatedName(const QString &name, bool deletable) const;
     [[nodiscard]] bool writeType(const Material::Type &type, QUuid &typeId);
@@ -196,7 +206,7 @@ void MaterialDatabase::Impl::checkSchema()
         return;
     if (!db.backup(QString()))
         qCWarning(pavrik) << "Backup of the material database failed.";
-    qCInfo(pavrik) << "Installing current version of Material Database.";
+    qCInfo(pavrik) << QStringLiteral("Installing current version of Material Database.");
     db.open(true);
 }
 
@@ -213,125 +223,116 @@ bool MaterialDatabase::Impl::renameAndRecreate()
     return true;
 }
 
+bool MaterialDatabase::Impl::migrate(const QString &backupSuffix, int targetVersion, const QString &startLine,
+                                     const std::function<bool()> &copyRows)
+{
+    const QString versionText = QString::number(targetVersion);
+    if (!db.backup(backupSuffix))
+        qCWarning(pavrik) << QStringLiteral("Backup before the update to version ") + versionText + QStringLiteral(" failed.");
+    qCDebug(pavrik) << startLine;
+    if (!db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
+        return false;
+
+    const bool ok = db.transaction() && renameAndRecreate() && copyRows() && dropOldTables()
+        && setSchemaVersion(targetVersion) && db.commit();
+    if (!ok) {
+        db.rollback();
+        qCCritical(pavrik) << QStringLiteral("Updating Material database schema to version ") + versionText
+                + QStringLiteral(" failed.");
+    }
+    if (db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;")) && ok) {
+        qCDebug(pavrik) << QStringLiteral("Updating Material database schema to version ") + versionText
+                + QStringLiteral(" .. finished!");
+    }
+    return ok;
+}
+
+bool MaterialDatabase::Impl::dropOldTables()
+{
+    for (const QString &table : tables()) {
+        if (!db.destroyDbTable(table + QStringLiteral("_old")))
+            return false;
+    }
+    return true;
+}
+
+bool MaterialDatabase::Impl::copyRangeRows(const std::function<QUuid(const QSqlRecord &)> &newId)
+{
+    const QList<QSqlRecord> rows = db.executeQuery(selectAllFrom(_materialSpringBackRanges + QStringLiteral("_old")));
+    for (const QSqlRecord &row : rows) {
+        const QUuid id = newId(row);
+        if (id.isNull())
+            continue;
+        StatementValueList values = {id};
+        for (const QString &range : _msrColumnsRangesOnly)
+            values.append(row.value(range).toDouble());
+        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
+            return false;
+    }
+    return true;
+}
+
 void MaterialDatabase::Impl::updateToVersion10()
 {
     const int version = schemaVersion();
     if (version < 0 || version > 9)
         return;
-    if (!db.backup(QStringLiteral("_beforeV10")))
-        qCWarning(pavrik) << "Backup of the material database before version 10 failed.";
-    qCDebug(pavrik) << "Updating Material database schema to version 10.";
-    if (!db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
-        return;
-
-    const auto fail = [this]() {
-        db.rollback();
-        qCCritical(pavrik) << "Updating Material database schema to version 10 failed.";
-        (void)db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;"));
-    };
-    db.transaction();
-    if (!renameAndRecreate())
-        return fail();
-
-    QHash<QString, QUuid> typeIds;
-    const QList<QSqlRecord> oldTypes = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldTypes) {
-        const QString name = row.value(_mtName).toString();
-        if (name.startsWith(QLatin1String("MaterialTypeUnknown")))
-            continue;
-        const QUuid id = QUuid::createUuid();
-        typeIds.insert(name, id);
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialTypes,
-                {id, name, row.value(_mtSpringBackBase).toDouble()})))
-            return fail();
-    }
-
-    QHash<QString, QUuid> materialIds;
-    const QList<QSqlRecord> oldMaterials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldMaterials) {
-        const QString name = row.value(_mName).toString();
-        if (name.startsWith(QLatin1String("MaterialUnknown")))
-            continue;
-        const QUuid id = QUuid::createUuid();
-        materialIds.insert(name, id);
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
-                {id, name, typeIds.value(row.value(_mType).toString()), row.value(_mThickness).toDouble(),
-                 row.value(_mEModule).toDouble(), 0, row.value(_mFavourite).toBool(), false})))
-            return fail();
-    }
-
-    const QList<QSqlRecord> oldRanges =
-        db.executeQuery(selectAllFrom(_materialSpringBackRanges + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldRanges) {
-        const QString name = row.value(QStringLiteral("materialname")).toString();
-        if (!materialIds.contains(name))
-            continue;
-        StatementValueList values = {materialIds.value(name)};
-        for (const QString &range : _msrColumnsRangesOnly)
-            values.append(row.value(range).toDouble());
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
-            return fail();
-    }
-
-    for (const QString &table : tables())
-        db.destroyDbTable(table + QStringLiteral("_old"));
-    if (!setSchemaVersion(10))
-        return fail();
-    db.commit();
-    if (db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;")))
-        qCDebug(pavrik) << "Updating Material database schema to version 10 .. finished!";
+    // The older layout keyed types and materials by name; they get ids now.
+    (void)migrate(QStringLiteral("_beforeV10"), 10, QStringLiteral("Updating Material database schema to version 10."), [this]() {
+        QHash<QString, QUuid> typeIds;
+        const QList<QSqlRecord> types = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
+        for (const QSqlRecord &row : types) {
+            const QString name = row.value(_mtName).toString();
+            if (name.startsWith(QLatin1String("MaterialTypeUnknown")))
+                continue;
+            const QUuid id = QUuid::createUuid();
+            typeIds.insert(name, id);
+            if (!db.executeQueryAndLogIfFailed(
+                    replaceInto(_materialTypes, {id, name, row.value(_mtSpringBackBase).toDouble()})))
+                return false;
+        }
+        QHash<QString, QUuid> materialIds;
+        const QList<QSqlRecord> materials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
+        for (const QSqlRecord &row : materials) {
+            const QString name = row.value(_mName).toString();
+            if (name.startsWith(QLatin1String("MaterialUnknown")))
+                continue;
+            const QUuid id = QUuid::createUuid();
+            materialIds.insert(name, id);
+            if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
+                    {id, name, typeIds.value(row.value(_mType).toString()), row.value(_mThickness).toDouble(),
+                     row.value(_mEModule).toDouble(), 0, row.value(_mFavourite).toBool(), false})))
+                return false;
+        }
+        return copyRangeRows([&materialIds](const QSqlRecord &row) {
+            return materialIds.value(row.value(QStringLiteral("materialname")).toString());
+        });
+    });
 }
 
 void MaterialDatabase::Impl::updateFromVersion10To11()
 {
     if (schemaVersion() != 10)
         return;
-    if (!db.backup(QStringLiteral("_v10")))
-        qCWarning(pavrik) << "Backup of the material database at version 10 failed.";
-    qCDebug(pavrik) << "Updating Material database schema from version 10 to version 11.";
-    if (!db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
-        return;
-
-    const auto fail = [this]() {
-        db.rollback();
-        qCCritical(pavrik) << "Updating Material database schema to version 11 failed.";
-        (void)db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;"));
-    };
-    db.transaction();
-    if (!renameAndRecreate())
-        return fail();
-
-    const QList<QSqlRecord> oldTypes = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldTypes) {
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialTypes,
-                {uuidOf(row, _mtId), row.value(_mtName).toString(), row.value(_mtSpringBackBase).toDouble()})))
-            return fail();
-    }
-    const QList<QSqlRecord> oldMaterials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldMaterials) {
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
-                {uuidOf(row, _mId), row.value(_mName).toString(), uuidOf(row, _mType),
-                 row.value(_mThickness).toDouble(), row.value(_mEModule).toDouble(), row.value(_mColor).toInt(),
-                 row.value(_mFavourite).toBool(), false})))
-            return fail();
-    }
-    const QList<QSqlRecord> oldRanges =
-        db.executeQuery(selectAllFrom(_materialSpringBackRanges + QStringLiteral("_old")));
-    for (const QSqlRecord &row : oldRanges) {
-        StatementValueList values = {uuidOf(row, _msrId)};
-        for (const QString &range : _msrColumnsRangesOnly)
-            values.append(row.value(range).toDouble());
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
-            return fail();
-    }
-
-    for (const QString &table : tables())
-        db.destroyDbTable(table + QStringLiteral("_old"));
-    if (!setSchemaVersion(11))
-        return fail();
-    db.commit();
-    if (db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;")))
-        qCDebug(pavrik) << "Updating Material database schema to version 11 .. finished!";
+    // Adds the deletable flag: every material of a version 10 database is built in.
+    (void)migrate(QStringLiteral("_v10"), 11,
+                  QStringLiteral("Updating Material database schema from version 10 to version 11."), [this]() {
+        const QList<QSqlRecord> types = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
+        for (const QSqlRecord &row : types) {
+            if (!db.executeQueryAndLogIfFailed(replaceInto(_materialTypes,
+                    {uuidOf(row, _mtId), row.value(_mtName).toString(), row.value(_mtSpringBackBase).toDouble()})))
+                return false;
+        }
+        const QList<QSqlRecord> materials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
+        for (const QSqlRecord &row : materials) {
+            if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
+                    {uuidOf(row, _mId), row.value(_mName).toString(), uuidOf(row, _mType),
+                     row.value(_mThickness).toDouble(), row.value(_mEModule).toDouble(), row.value(_mColor).toInt(),
+                     row.value(_mFavourite).toBool(), false})))
+                return false;
+        }
+        return copyRangeRows([](const QSqlRecord &row) { return uuidOf(row, _msrId); });
+    });
 }
 
 QString MaterialDatabase::Impl::translatedName(const QString &name, bool deletable) const

@@ -65,19 +65,23 @@ bool MaterialExporter::writeToResource(QString folder, Material material)
 {
     const QString name = shownName(material);
     const QString path = freePath(folder, name);
+    if (path.isEmpty()) {
+        logging::LogfileLogger::log(QStringLiteral("Material '") + name
+                                        + QStringLiteral("' not exported: its name gives no file name."),
+                                    logging::LogLevel::WARNING, true);
+        return false;
+    }
     logging::LogfileLogger::log(QStringLiteral("Exporting ") + name + QStringLiteral(" to ") + path,
                                 logging::LogLevel::INFO, true);
     bool written = false;
-    if (!path.isEmpty()) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            {
-                QTextStream stream(&file);
-                stream.setCodec("UTF-8");
-                document(material).save(stream, 1);
-            }
-            written = file.commit();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        {
+            QTextStream stream(&file);
+            stream.setCodec("UTF-8");
+            document(material).save(stream, 1);
         }
+        written = file.commit();
     }
     logging::LogfileLogger::log(QStringLiteral("Export of ") + name + QStringLiteral(" finished"),
                                 logging::LogLevel::INFO, true);

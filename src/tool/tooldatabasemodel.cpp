@@ -27,9 +27,8 @@ const QString c_createPoints = QStringLiteral(
 
 // Values are bound, never pasted: texts stay exactly as given and numbers keep
 // their full precision.
-bool run(const QSqlDatabase &db, const QString &statement, const QVariantList &values, QSqlQuery *result = nullptr)
+bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    QSqlQuery query(db);
     query.setForwardOnly(true);
     bool ok = query.prepare(statement);
     if (ok) {
@@ -41,11 +40,24 @@ bool run(const QSqlDatabase &db, const QString &statement, const QVariantList &v
         qCCritical(pavrik) << "Database query failed!";
         qCCritical(pavrik).noquote() << QStringLiteral("Query was: ") + statement;
         qCCritical(pavrik).noquote() << QStringLiteral("Last error was: ") + query.lastError().text();
-        return false;
     }
-    if (result)
-        *result = query;
-    return true;
+    return ok;
+}
+
+bool run(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    return run(query, statement, values);
+}
+
+// A line point replaces its key; the three rows of an arc fill one element in
+// any order.
+void addContourRow(ToolDescriptor &tool, int key, int position, double angle, double x, double y)
+{
+    if (position < 0)
+        tool.insertPoint(key, ToolPoint(x, y));
+    else
+        tool.insertPoint(key, position, angle, x, y);
 }
 
 } // namespace
@@ -85,14 +97,9 @@ ToolDescriptor ToolDatabaseModel::toTool(const QSqlRecord &record) const
 
 void ToolDatabaseModel::insertToolPoint(const QSqlRecord &record, ToolDescriptor &tool)
 {
-    const int position = record.value(QStringLiteral("arcposition")).toInt();
-    const int key = record.value(QStringLiteral("pointnumber")).toInt();
-    const double x = record.value(QStringLiteral("xvalue")).toDouble();
-    const double y = record.value(QStringLiteral("yvalue")).toDouble();
-    if (position < 0)
-        tool.insertPoint(key, ToolPoint(x, y));
-    else
-        tool.insertPoint(key, position, record.value(QStringLiteral("arcangle")).toDouble(), x, y);
+    addContourRow(tool, record.value(QStringLiteral("pointnumber")).toInt(),
+                  record.value(QStringLiteral("arcposition")).toInt(), record.value(QStringLiteral("arcangle")).toDouble(),
+                  record.value(QStringLiteral("xvalue")).toDouble(), record.value(QStringLiteral("yvalue")).toDouble());
 }
 
 QVector<ToolDescriptor> ToolDatabaseModel::getTools(const std::function<bool(ToolDescriptor)> &filter)
@@ -107,23 +114,32 @@ QVector<ToolDescriptor> ToolDatabaseModel::getTools(const std::function<bool(Too
     if (tools.isEmpty())
         return tools;
 
-    // One pass over the contour rows of the kept records instead of one query
-    // per record: listing every tool stays well below a frame's time.
+    // Contour rows are read by column position (no QSqlRecord per row): one
+    // pass over all rows when every record is kept, else one query per record.
     QHash<QString, int> indexOf;
     for (int i = 0; i < tools.size(); ++i)
         indexOf.insert(tools.at(i).getUniqueId(), i);
+    const QString columns = QStringLiteral(
+        "SELECT TOOLSPOINTCOLLECTIONS.tooluniqueid, pointnumber, arcposition, arcangle, xvalue, yvalue "
+        "FROM TOOLS INNER JOIN TOOLSPOINTCOLLECTIONS ON TOOLS.tooluniqueid = TOOLSPOINTCOLLECTIONS.tooluniqueid");
+    const auto readRows = [&tools, &indexOf](QSqlQuery &query) {
+        while (query.next()) {
+            const auto it = indexOf.constFind(query.value(0).toString());
+            if (it == indexOf.constEnd())
+                continue;
+            addContourRow(tools[it.value()], query.value(1).toInt(), query.value(2).toInt(),
+                          query.value(3).toDouble(), query.value(4).toDouble(), query.value(5).toDouble());
+        }
+    };
     QSqlQuery query(database());
-    query.setForwardOnly(true);
-    const QString statement = QStringLiteral(
-        "SELECT TOOLSPOINTCOLLECTIONS.* FROM TOOLS INNER JOIN TOOLSPOINTCOLLECTIONS "
-        "ON TOOLS.tooluniqueid = TOOLSPOINTCOLLECTIONS.tooluniqueid");
-    if (!run(database(), statement, {}, &query))
+    if (tools.size() == headers.size()) {
+        if (run(query, columns, {}))
+            readRows(query);
         return tools;
-    while (query.next()) {
-        const QSqlRecord row = query.record();
-        const auto it = indexOf.constFind(row.value(QStringLiteral("tooluniqueid")).toString());
-        if (it != indexOf.constEnd())
-            insertToolPoint(row, tools[it.value()]);
+    }
+    for (const ToolDescriptor &tool : qAsConst(tools)) {
+        if (run(query, columns + QStringLiteral(" WHERE TOOLS.tooluniqueid = ?"), {tool.getUniqueId()}))
+            readRows(query);
     }
     return tools;
 }

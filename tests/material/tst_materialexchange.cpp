@@ -3,6 +3,7 @@
 
 #include "material/exchangefilename.h"
 #include "testsupport/testenvironment.h"
+#include "testsupport/xmlcanonical.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -12,22 +13,6 @@
 namespace {
 
 const QUuid c_steel(QStringLiteral("{e18a40e0-1720-4db3-9534-9baa123d866b}"));
-
-QString canonical(const QDomElement &element, int depth = 0)
-{
-    QString text = QString(depth, QLatin1Char(' ')) + element.tagName();
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList pairs;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        pairs.append(attribute.name() + QStringLiteral("=\"") + attribute.value() + QLatin1Char('"'));
-    }
-    pairs.sort();
-    text += QLatin1Char(' ') + pairs.join(QLatin1Char(' ')) + QLatin1Char('\n');
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        text += canonical(child, depth + 1);
-    return text;
-}
 
 QDomDocument load(const QString &path)
 {
@@ -91,7 +76,7 @@ void tst_MaterialExchange::writesTheFileFormat()
     const QString path = dir.filePath(QStringLiteral("Steel 0.63.xml"));
     QVERIFY(QFile::exists(path));
     const QString fixture = QFINDTESTDATA("data/Steel 0.63.xml");
-    QCOMPARE(canonical(load(path).documentElement()), canonical(load(fixture).documentElement()));
+    QCOMPARE(testsupport::canonicalXmlFile(path), testsupport::canonicalXmlFile(fixture));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 #include "tool/toolimporter.h"
 
 #include "testsupport/testenvironment.h"
+#include "testsupport/xmlcanonical.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -12,35 +13,6 @@ using tool::ToolDescriptor;
 using tool::ToolPoint;
 
 namespace {
-
-// Element names, attributes (sorted by name, texts exactly) and children in
-// order: attribute order carries no meaning in the files.
-QString canonical(const QDomElement &element, int depth = 0)
-{
-    QString text = QString(depth, QLatin1Char(' ')) + element.tagName();
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList pairs;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        pairs.append(attribute.name() + QStringLiteral("=\"") + attribute.value() + QLatin1Char('"'));
-    }
-    pairs.sort();
-    text += QLatin1Char(' ') + pairs.join(QLatin1Char(' ')) + QLatin1Char('\n');
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        text += canonical(child, depth + 1);
-    return text;
-}
-
-QString canonicalFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("<unreadable>");
-    QDomDocument document;
-    if (!document.setContent(&file))
-        return QStringLiteral("<malformed>");
-    return canonical(document.documentElement());
-}
 
 ToolDescriptor clampingTool()
 {
@@ -125,7 +97,7 @@ void tst_ToolExchange::writesTheFileFormat()
     const QString path = dir.filePath(tool.getUniqueId() + QStringLiteral(".xml"));
     tool::ToolExporter::writeToResource(path, tool, false);
 
-    QCOMPARE(canonicalFile(path), canonicalFile(QFINDTESTDATA(fixture)));
+    QCOMPARE(testsupport::canonicalXmlFile(path), testsupport::canonicalXmlFile(QFINDTESTDATA(fixture)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
