@@ -46,6 +46,13 @@ void ToolDatabase::importFromResource(const QString &path)
     const ToolDescriptor tool = ToolImporter::readFromResource(path);
     if (tool.getUniqueId().isEmpty())
         return;
+    // A file without a usable header (type 0) holds no tool: storing it would
+    // only add a record every caller treats as missing.
+    if (tool.getEnumType() == ToolDescriptor::UNDEFINED) {
+        qCWarning(pavrik).noquote() << QStringLiteral("Tool file '") + path
+                + QStringLiteral("' holds no tool header; nothing stored.");
+        return;
+    }
     if (!_model.insertToolInDbTable(tool))
         qCWarning(pavrik).noquote() << QStringLiteral("Tool file '") + path + QStringLiteral("' was not stored.");
 }

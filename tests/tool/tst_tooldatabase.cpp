@@ -293,6 +293,17 @@ void tst_ToolDatabase::importAndExport()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("BROKEN\\.xml:")));
     db.importFromResource(broken.fileName());
     QCOMPARE(db.getTools().size(), 108);
+
+    // Well-formed, but without its header element: refused with a log line.
+    QFile headless(folder + QStringLiteral("/HEADLESS.xml"));
+    QVERIFY(headless.open(QIODevice::WriteOnly));
+    headless.write("<DXF><DXF-POLYGON-POINT-COLLECTION><POINTS><POINT x=\"1\" y=\"1\"/></POINTS>"
+                   "</DXF-POLYGON-POINT-COLLECTION></DXF>");
+    headless.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("HEADLESS\\.xml' holds no tool header")));
+    db.importFromResource(headless.fileName());
+    QCOMPARE(db.getTool(QStringLiteral("HEADLESS")).getPointCount(), 0);
+    QCOMPARE(db.getTools().size(), 108);
 }
 
 void tst_ToolDatabase::exportStaysInsideTheFolder()
