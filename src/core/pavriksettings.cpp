@@ -1,9 +1,13 @@
 #include "core/pavriksettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cmath>
 
 const QString CONTROLTYPE = QStringLiteral("APPLICATION/ControlType");
 const QString APPLICATION_FULL_SCREEN_SIZE = QStringLiteral("APPLICATION/FullScreenSize");
@@ -29,6 +33,9 @@ const QString LOGFILE_LEVEL = QStringLiteral("APPLICATION/LOGFILE-Level");
 const QString PWD_DEVELOPER = QStringLiteral("APPLICATION/PWD-Developer");
 const QString PWD_SUPPORT = QStringLiteral("APPLICATION/PWD-Support");
 const QString PWD_USER = QStringLiteral("APPLICATION/PWD-User");
+const QString PWD_DEFAULT_DEVELOPER = QStringLiteral("APPLICATION/PWD-Default-Developer");
+const QString PWD_DEFAULT_SUPPORT = QStringLiteral("APPLICATION/PWD-Default-Support");
+const QString PWD_DEFAULT_USER = QStringLiteral("APPLICATION/PWD-Default-User");
 const QString CONFIG_DONE = QStringLiteral("CONFIGURATION/CONFIGURATION-Done");
 const QString CONFIG_NETWORKMOUNTPOINT = QStringLiteral("CONFIGURATION/NETWORK-MountPoint");
 const QString CONFIG_NETWORKDRIVES = QStringLiteral("CONFIGURATION/NETWORK-Drives");
@@ -318,9 +325,15 @@ int PavrikSettings::role() const
     return value(ROLE, 0).toInt();
 }
 
-void PavrikSettings::setRole(int value)
+void PavrikSettings::setRole(dx_core::UserRole::USER_ROLE value)
 {
-    setValue(ROLE, value);
+    setValue(ROLE, int(value));
+}
+
+bool PavrikSettings::isSupervisorOrDeveloper() const
+{
+    const int current = role();
+    return current == dx_core::UserRole::SUPERVISOR || current == dx_core::UserRole::DEVELOPER;
 }
 
 QString PavrikSettings::logfileLevel() const
@@ -695,7 +708,12 @@ void PavrikSettings::setSnapLength(double value)
 
 double PavrikSettings::snapAngle() const
 {
-    return static_cast<double>(value(SNAPANGLE, 30.0).toUInt());
+    // Whole degrees only, with the fraction dropped. QVariant::toUInt would
+    // round a double held in memory but fail on the same number read back
+    // from the file as text, so the two would disagree after a restart.
+    bool ok = false;
+    const double angle = value(SNAPANGLE, 30.0).toDouble(&ok);
+    return ok && angle > 0.0 ? std::floor(angle) : 0.0;
 }
 
 void PavrikSettings::setSnapAngle(double value)
@@ -1112,57 +1130,154 @@ bool PavrikSettings::exportIniFile(const QString &targetPath)
     sync();
     if (!QFile::copy(fileName(), targetPath))
         return false;
-    {
-        QSettings copy(targetPath, QSettings::IniFormat);
-        const QStringList keys = allKeys();
-        for (const QString &key : keys) {
-            if (key.contains(QLatin1String("PWD")))
-                copy.remove(key);
-        }
+    QSettings copy(targetPath, QSettings::IniFormat);
+    const QStringList keys = allKeys();
+    for (const QString &key : keys) {
+        if (key.contains(QLatin1String("PWD")))
+            copy.remove(key);
+    }
+    copy.sync();
+    if (copy.status() != QSettings::NoError) {
+        // The raw copy still holds the password hashes: never leave it behind.
+        QFile::remove(targetPath);
+        return false;
     }
     return true;
 }
 
 bool PavrikSettings::importIniFile(const QString &sourcePath)
 {
-    if (!QFile::exists(sourcePath))
+    QFile source(sourcePath);
+    if (!source.exists() || !source.open(QIODevice::ReadOnly))
         return false;
-    // Copy beside the target first so a failed copy never costs the current settings.
-    const QString target = fileName();
-    const QString temporary = target + QStringLiteral(".import");
-    QFile::remove(temporary);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(sourcePath, temporary))
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError)
         return false;
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
-    }
+
+    // Pending changes go to the old file first, so they cannot be merged into
+    // the imported one later.
     sync();
+    // The default password hashes belong to this installation, not to the
+    // settings that travel between machines (an export leaves them out).
+    const QVariantMap provisioned = provisionedPasswords();
+    const QString target = fileName();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    // QSaveFile writes beside the target and renames into place: a failed
+    // copy leaves the current settings whole.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return false;
+    sync();
+    restoreProvisionedPasswords(provisioned);
     return true;
 }
 
 void PavrikSettings::reset()
 {
     const QString parameterFile = parameterXmlFileInfo().absoluteFilePath();
+    const QVariantMap provisioned = provisionedPasswords();
     clear();
     sync();
     QFile::remove(fileName());
     QFile::remove(parameterFile);
+    // A factory reset must not lock service staff out of their roles.
+    if (!provisioned.isEmpty())
+        restoreProvisionedPasswords(provisioned);
 }
 
-QString PavrikSettings::defaultPwdDeveloper()
+QByteArray PavrikSettings::hashedPassword(const QString &text)
 {
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QString PavrikSettings::passwordSalt(dx_core::UserRole::USER_ROLE role)
+{
+    switch (role) {
+    case dx_core::UserRole::USER:
+        return QStringLiteral("mint-harbor-1947");
+    case dx_core::UserRole::SUPERVISOR:
+        return QStringLiteral("paddock-lumina-1953");
+    case dx_core::UserRole::DEVELOPER:
+        return QStringLiteral("blueheron-gravel-1964");
+    case dx_core::UserRole::UNDEFINED:
+        break;
+    }
     return QString();
 }
 
-QString PavrikSettings::defaultPwdSupport()
+QString PavrikSettings::defaultPwdDeveloper() const
 {
-    return QString();
+    return value(PWD_DEFAULT_DEVELOPER, QString()).toString();
 }
 
-QString PavrikSettings::defaultPwdUser()
+void PavrikSettings::setDefaultPwdDeveloper(const QString &value)
 {
-    return QString();
+    setValue(PWD_DEFAULT_DEVELOPER, value);
+}
+
+QString PavrikSettings::defaultPwdSupport() const
+{
+    return value(PWD_DEFAULT_SUPPORT, QString()).toString();
+}
+
+void PavrikSettings::setDefaultPwdSupport(const QString &value)
+{
+    setValue(PWD_DEFAULT_SUPPORT, value);
+}
+
+QString PavrikSettings::defaultPwdUser() const
+{
+    return value(PWD_DEFAULT_USER, QString()).toString();
+}
+
+void PavrikSettings::setDefaultPwdUser(const QString &value)
+{
+    setValue(PWD_DEFAULT_USER, value);
+}
+
+bool PavrikSettings::isPasswordAccepted(dx_core::UserRole::USER_ROLE role, const QString &password) const
+{
+    QString storedKey;
+    QString defaultHash;
+    switch (role) {
+    case dx_core::UserRole::USER:
+        storedKey = PWD_USER;
+        defaultHash = defaultPwdUser();
+        break;
+    case dx_core::UserRole::SUPERVISOR:
+        storedKey = PWD_SUPPORT;
+        defaultHash = defaultPwdSupport();
+        break;
+    case dx_core::UserRole::DEVELOPER:
+        storedKey = PWD_DEVELOPER;
+        defaultHash = defaultPwdDeveloper();
+        break;
+    case dx_core::UserRole::UNDEFINED:
+        return false;
+    }
+    if (storedKey.isEmpty())
+        return false;
+    const QString expected = contains(storedKey) ? value(storedKey).toString() : defaultHash;
+    // hashedPassword is never empty, so an empty expectation matches nothing.
+    return !expected.isEmpty() && QString::fromLatin1(hashedPassword(passwordSalt(role) + password)) == expected;
+}
+
+QVariantMap PavrikSettings::provisionedPasswords() const
+{
+    QVariantMap provisioned;
+    for (const QString &key : {PWD_DEFAULT_DEVELOPER, PWD_DEFAULT_SUPPORT, PWD_DEFAULT_USER}) {
+        if (contains(key))
+            provisioned.insert(key, value(key));
+    }
+    return provisioned;
+}
+
+void PavrikSettings::restoreProvisionedPasswords(const QVariantMap &provisioned)
+{
+    for (auto it = provisioned.cbegin(); it != provisioned.cend(); ++it) {
+        if (!contains(it.key()))
+            setValue(it.key(), it.value());
+    }
+    sync();
 }

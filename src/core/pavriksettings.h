@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/userrole.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -35,6 +37,10 @@ extern const QString LOGFILE_LEVEL;
 extern const QString PWD_DEVELOPER;
 extern const QString PWD_SUPPORT;
 extern const QString PWD_USER;
+// The hashes of the roles' default passwords, provisioned per installation.
+extern const QString PWD_DEFAULT_DEVELOPER;
+extern const QString PWD_DEFAULT_SUPPORT;
+extern const QString PWD_DEFAULT_USER;
 extern const QString CONFIG_DONE;
 extern const QString CONFIG_NETWORKMOUNTPOINT;
 extern const QString CONFIG_NETWORKDRIVES;
@@ -161,7 +167,8 @@ public:
     QString machineDll() const;
     void setmachineDll(const QString &value);
     int role() const;
-    void setRole(int value);
+    void setRole(dx_core::UserRole::USER_ROLE value);
+    bool isSupervisorOrDeveloper() const;
     QString logfileLevel() const;
     void setLogfileLevel(const QString &value);
     QString pwdDeveloper() const;
@@ -316,13 +323,25 @@ public:
     [[nodiscard]] bool importIniFile(const QString &sourcePath);
     void reset();
 
-    // Role passwords: the stored hash, or while none is stored the default.
-    static QString defaultPwdDeveloper();
-    static QString defaultPwdSupport();
-    static QString defaultPwdUser();
+    // Role passwords. A hash is hashedPassword(passwordSalt(role) + password).
+    // The default hashes are provisioned by the installation; none is built
+    // in, and an empty one matches no password.
+    static QByteArray hashedPassword(const QString &text);
+    static QString passwordSalt(dx_core::UserRole::USER_ROLE role);
+    QString defaultPwdDeveloper() const;
+    void setDefaultPwdDeveloper(const QString &value);
+    QString defaultPwdSupport() const;
+    void setDefaultPwdSupport(const QString &value);
+    QString defaultPwdUser() const;
+    void setDefaultPwdUser(const QString &value);
+    // Whether the password opens the role: its stored hash once the role's
+    // password was changed, its default hash only as long as it never was.
+    bool isPasswordAccepted(dx_core::UserRole::USER_ROLE role, const QString &password) const;
 
 private:
     static QString configurationFolder();
     static QString homeFolder();
     static QString applicationFolder();
+    QVariantMap provisionedPasswords() const;
+    void restoreProvisionedPasswords(const QVariantMap &provisioned);
 };

@@ -1,0 +1,43 @@
+#include "core/pavriklogging.h"
+
+#include <QtConcurrent>
+#include <QtTest>
+
+class tst_PavrikLogging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneCategoryNamedPavrik();
+    void launcherRulesReachTheCategory();
+};
+
+void tst_PavrikLogging::oneCategoryNamedPavrik()
+{
+    // First use from several threads at once builds one category.
+    QVector<QFuture<const QLoggingCategory *>> seen;
+    for (int i = 0; i < 8; ++i)
+        seen << QtConcurrent::run([] { return &pavrik(); });
+    for (QFuture<const QLoggingCategory *> &category : seen)
+        QCOMPARE(category.result(), &pavrik());
+    QCOMPARE(QByteArray(pavrik().categoryName()), QByteArray("Pavrik"));
+    QVERIFY(pavrik().isDebugEnabled());
+    QVERIFY(pavrik().isCriticalEnabled());
+
+    QTest::ignoreMessage(QtWarningMsg, "checked");
+    qCWarning(pavrik) << "checked";
+}
+
+void tst_PavrikLogging::launcherRulesReachTheCategory()
+{
+    // The rules the launcher sets name the category by its own name.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=false\nPavrik.info=true"));
+    QVERIFY(!pavrik().isDebugEnabled());
+    QVERIFY(pavrik().isInfoEnabled());
+    QVERIFY(pavrik().isWarningEnabled());
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(pavrik().isDebugEnabled());
+}
+
+QTEST_GUILESS_MAIN(tst_PavrikLogging)
+#include "tst_pavriklogging.moc"
