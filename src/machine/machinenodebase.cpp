@@ -7,8 +7,7 @@ namespace machine {
 
 MachineNodeBase::MachineNodeBase(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 MachineNodeBase::~MachineNodeBase() = default;
 

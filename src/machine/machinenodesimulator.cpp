@@ -4,8 +4,7 @@ namespace machine {
 
 MachineNodeSimulator::MachineNodeSimulator(QObject *parent)
     : MachineNodeBase(parent)
-{
-}
+{}
 
 MachineNodeSimulator::~MachineNodeSimulator() = default;
 

@@ -5,7 +5,6 @@
 ParameterMode::ParameterMode(DataProviders &providers, QWidget *parent)
     : QWidget(parent)
     , _providers(providers)
-{
-}
+{}
 
 ParameterMode::~ParameterMode() = default;

@@ -58,7 +58,8 @@ bool variantBool(const QVariant &value)
              || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
-QSet<int> typeSet(std::initializer_list<int> numbers, std::initializer_list<std::pair<int, int>> ranges)
+QSet<int> typeSet(std::initializer_list<int> numbers,
+                  std::initializer_list<std::pair<int, int>> ranges)
 {
     QSet<int> set(numbers);
     for (const auto &range : ranges) {
@@ -89,8 +90,7 @@ ParameterInitializationCsv::ParameterInitializationCsv(
     , _yearOfManufacture(yearOfManufacture)
     , _retrofitKitUpgrade(retrofitKitUpgrade)
     , _olderControlUpgrade(olderControlUpgrade)
-{
-}
+{}
 
 bool ParameterInitializationCsv::initializeParameter()
 {
@@ -111,28 +111,27 @@ ParameterType ParameterInitializationCsv::unitType(double number)
     if (!ParameterContainer::isWholeNumber(number))
         return ParameterType(ParameterType::BOOL);
 
-    static const QSet<int> length = typeSet(
-        {107, 215, 217, 218, 314, 315, 316, 319, 325, 331, 334, 340, 341, 415, 417, 418, 510, 530,
-         531, 553, 554, 556, 571, 906, 907, 910, 920, 921, 923},
-        {{201, 204}, {301, 305}, {401, 404}, {501, 506}, {540, 542}, {561, 565}});
+    static const QSet<int> length =
+        typeSet({107, 215, 217, 218, 314, 315, 316, 319, 325, 331, 334, 340, 341, 415, 417,
+                 418, 510, 530, 531, 553, 554, 556, 571, 906, 907, 910, 920, 921, 923},
+                {{201, 204}, {301, 305}, {401, 404}, {501, 506}, {540, 542}, {561, 565}});
     static const QSet<int> angle = typeSet({101, 102, 115, 138, 306, 317, 338, 543}, {});
     static const QSet<int> time = typeSet({112, 132, 135, 208, 332, 335, 408, 532, 912}, {});
     static const QSet<int> digit =
-        typeSet({109, 136, 137, 139, 145, 207, 322, 336, 337, 339, 345, 407, 412, 513, 545, 551,
-                 570, 903, 904, 908, 909, 911, 913, 918, 919, 930},
+        typeSet({109, 136, 137, 139, 145, 207, 322, 336, 337, 339, 345, 407, 412,
+                 513, 545, 551, 570, 903, 904, 908, 909, 911, 913, 918, 919, 930},
                 {});
-    static const QSet<int> boolean =
-        typeSet({149, 209, 220, 349, 420, 520, 549, 552, 555, 901, 902, 905, 914, 915, 917, 922,
-                 925, 931, 932, 949},
-                {});
+    static const QSet<int> boolean = typeSet({149, 209, 220, 349, 420, 520, 549, 552, 555, 901,
+                                              902, 905, 914, 915, 917, 922, 925, 931, 932, 949},
+                                             {});
     static const QSet<int> factor = typeSet({916, 950}, {});
     static const QSet<int> velocity = typeSet({205, 206, 307, 309, 333, 405, 406, 507, 511}, {});
     static const QSet<int> acceleration = typeSet({323, 324, 514, 515}, {});
     static const QSet<int> velocityAngular = typeSet({103, 105, 108}, {});
     static const QSet<int> accelerationAngular = typeSet({110, 111}, {});
-    static const QSet<int> rpm = typeSet({121, 210, 211, 213, 214, 321, 410, 411, 413, 414, 521,
-                                          523, 524, 526, 527},
-                                         {{126, 129}, {310, 313}});
+    static const QSet<int> rpm =
+        typeSet({121, 210, 211, 213, 214, 321, 410, 411, 413, 414, 521, 523, 524, 526, 527},
+                {{126, 129}, {310, 313}});
     static const QSet<int> increment = typeSet({125, 130, 212, 318, 320, 525, 529}, {});
     static const QSet<int> highResolution = typeSet({528, 533}, {});
 
@@ -178,10 +177,10 @@ int ParameterInitializationCsv::machineType(const Cells &header) const
 
 int ParameterInitializationCsv::bgArresterType(const Cells &header) const
 {
-    static const char *const keys[] = {
-        "Riemenanschlag 750",         "Riemenanschlag 1000",        "Spindelanschlag 1000",
-        "Spindelanschlag 1500 norm.", "Spindelanschlag 1500 pneu.", "Spindelanschlag 2000 pneu.",
-        "Spindelanschlag 3150 pneu.", "KT52 Tiefenanschlag"};
+    static const char *const keys[] = {"Riemenanschlag 750",         "Riemenanschlag 1000",
+                                       "Spindelanschlag 1000",       "Spindelanschlag 1500 norm.",
+                                       "Spindelanschlag 1500 pneu.", "Spindelanschlag 2000 pneu.",
+                                       "Spindelanschlag 3150 pneu.", "KT52 Tiefenanschlag"};
     const int arrester = int(_arrester);
     if (arrester < 1 || arrester > 8)
         return -1;
@@ -382,9 +381,7 @@ void ParameterInitializationCsv::setupConfigParameter()
             row[Standard] = v;
             break;
         }
-        case 903:
-            _rows.removeAt(i);
-            continue;
+        case 903: _rows.removeAt(i); continue;
         case 905:
             row[Standard] = _shearInstalled;
             row[Minimum] = false;
@@ -421,7 +418,7 @@ void ParameterInitializationCsv::setupConfigParameter()
 void ParameterInitializationCsv::initializeP903(int switchSum)
 {
     static const std::pair<int, const char *> switches[] = {
-        {1, "SAFETY-15MM"},   {3, "ES-BB-BOTTOM"},  {4, "RS-BG-LEFT"},    {5, "RS-BG-RIGHT"},
+        {1, "SAFETY-15MM"},   {3, "ES-BB-BOTTOM"},   {4, "RS-BG-LEFT"},   {5, "RS-BG-RIGHT"},
         {6, "ES-BG-BOTTOM"},  {10, "KS-MACHINE-ON"}, {11, "BTN-RESET"},   {12, "ES-ROLL-SHEAR"},
         {13, "FS1-CB-CLOSE"}, {14, "FS1-BB-OPEN"},   {15, "FS1-CB-OPEN"}, {16, "FS2-CB-CLOSE"},
         {17, "FS2-BB-OPEN"},  {18, "FS2-CB-OPEN"}};
@@ -431,18 +428,16 @@ void ParameterInitializationCsv::initializeP903(int switchSum)
         const int k = entry.first;
         const double number = QString::number(903.0 + k / 100.0, 'f', 2).toDouble();
         const bool set = (bits >> (k - 1)) & 1u;
-        _rows.append(Row{number,
-                         QStringLiteral("CONFIGURATION:") + QLatin1String(entry.second), set, set,
-                         set});
+        _rows.append(Row{number, QStringLiteral("CONFIGURATION:") + QLatin1String(entry.second),
+                         set, set, set});
     }
 }
 
 void ParameterInitializationCsv::initializeP930()
 {
-    static const char *const axes[] = {"CB-LEFT",     "CB-RIGHT",     "CB-ADJ-LEFT",
-                                       "CB-ADJ-RIGHT", "BB-LEFT",      "BB-RIGHT",
-                                       "BB-ADJ-LEFT", "BB-ADJ-RIGHT", "BG-LEFT",
-                                       "BG-RIGHT",    "PIVOT-ADJ-LEFT", "PIVOT-ADJ-RIGHT"};
+    static const char *const axes[] = {"CB-LEFT", "CB-RIGHT", "CB-ADJ-LEFT",    "CB-ADJ-RIGHT",
+                                       "BB-LEFT", "BB-RIGHT", "BB-ADJ-LEFT",    "BB-ADJ-RIGHT",
+                                       "BG-LEFT", "BG-RIGHT", "PIVOT-ADJ-LEFT", "PIVOT-ADJ-RIGHT"};
     const quint16 bits = quint16(_electricAxisConfiguration);
     for (int i = 1; i <= 12; ++i) {
         const double number = QString::number(930.0 + i / 100.0, 'f', 2).toDouble();

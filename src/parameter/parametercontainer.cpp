@@ -9,12 +9,9 @@ int machineInteger(const ParameterDescriptor &descriptor,
                    ParameterContainer::PARAMETERVALUES selector)
 {
     switch (selector) {
-    case ParameterContainer::MINIMUM:
-        return descriptor.getValueMinAsMachineType();
-    case ParameterContainer::MAXIMUM:
-        return descriptor.getValueMaxAsMachineType();
-    default:
-        return descriptor.getValueAsMachineType();
+    case ParameterContainer::MINIMUM: return descriptor.getValueMinAsMachineType();
+    case ParameterContainer::MAXIMUM: return descriptor.getValueMaxAsMachineType();
+    default: return descriptor.getValueAsMachineType();
     }
 }
 
@@ -28,9 +25,8 @@ bool ParameterContainer::isWholeNumber(double number)
 void ParameterContainer::add(double number, const QString &name, double value, double minimum,
                              double maximum, ParameterType type, bool valueLocked)
 {
-    _parameters.insert(number,
-                       ParameterDescriptor(number, name, value, minimum, maximum, type,
-                                           valueLocked));
+    _parameters.insert(
+        number, ParameterDescriptor(number, name, value, minimum, maximum, type, valueLocked));
 }
 
 void ParameterContainer::set(const ParameterDescriptor &descriptor)

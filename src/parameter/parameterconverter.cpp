@@ -49,9 +49,9 @@ void ParameterConverter::convertParameter(const QSqlRecord &record)
     const QStringList parts = numberText.split(QLatin1Char('.'));
     const int parameter = parts.value(0).toInt();
     const int subNumber = parts.value(1).toInt();
-    _names.insert(parameter, record.value(QStringLiteral("parametername"))
-                                 .toString()
-                                 .section(QLatin1Char(':'), 0, 0));
+    _names.insert(
+        parameter,
+        record.value(QStringLiteral("parametername")).toString().section(QLatin1Char(':'), 0, 0));
 
     const bool value = record.value(QStringLiteral("parametervalue")).toBool();
     const bool minimum = record.value(QStringLiteral("parametermin")).toBool();

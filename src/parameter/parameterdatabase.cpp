@@ -9,34 +9,43 @@
 #include <QVariant>
 
 const QString ParameterDatabase::_parameters = QStringLiteral("PARAMETERS");
-const QString ParameterDatabase::_mNo = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Number"));
-const QString ParameterDatabase::_mName = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Name"));
-const QString ParameterDatabase::_mValue = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Value"));
-const QString ParameterDatabase::_mMin = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Minimum"));
-const QString ParameterDatabase::_mMax = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Maximum"));
+const QString ParameterDatabase::_mNo =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Number"));
+const QString ParameterDatabase::_mName =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Name"));
+const QString ParameterDatabase::_mValue =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Value"));
+const QString ParameterDatabase::_mMin =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Minimum"));
+const QString ParameterDatabase::_mMax =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Maximum"));
 const QString ParameterDatabase::_mType = QStringLiteral("Type");
-const QString ParameterDatabase::_mValueLocked = QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "ValueLocked"));
+const QString ParameterDatabase::_mValueLocked =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "ValueLocked"));
 const QStringList ParameterDatabase::_mColumns = {
-    ParameterDatabase::_mNo,  ParameterDatabase::_mName, ParameterDatabase::_mValue,
-    ParameterDatabase::_mMin, ParameterDatabase::_mMax,  ParameterDatabase::_mType,
+    ParameterDatabase::_mNo,         ParameterDatabase::_mName, ParameterDatabase::_mValue,
+    ParameterDatabase::_mMin,        ParameterDatabase::_mMax,  ParameterDatabase::_mType,
     ParameterDatabase::_mValueLocked};
+
+using database::StatementValue;
+using database::StatementValueList;
 
 namespace {
 
 const char *const writeSavepoint = "parameter_write";
 
 // The seven values of one row, in the column order of the table.
-QList<StatementValue> rowValues(double number, const QString &name, double value, double minimum,
-                                double maximum, int type, bool valueLocked)
+StatementValueList rowValues(double number, const QString &name, double value, double minimum,
+                             double maximum, int type, bool valueLocked)
 {
-    return {StatementValue(number),  StatementValue(name),    StatementValue(value),
-            StatementValue(minimum), StatementValue(maximum), StatementValue(type),
+    return {StatementValue(number),     StatementValue(name),    StatementValue(value),
+            StatementValue(minimum),    StatementValue(maximum), StatementValue(type),
             StatementValue(valueLocked)};
 }
 
 bool readDescriptor(const QSqlRecord &record, ParameterDescriptor &descriptor)
 {
-    if (record.isEmpty() || !recordHasFields(record, ParameterDatabase::_mColumns))
+    if (record.isEmpty() || !database::recordHasFields(record, ParameterDatabase::_mColumns))
         return false;
     const double number = record.value(ParameterDatabase::_mNo).toDouble();
     descriptor.setNr(number);
@@ -86,7 +95,7 @@ bool ParameterDatabase::parameter(const QString &name, ParameterDescriptor &desc
 {
     if (name.isEmpty())
         return false;
-    const QString statement = selectDistinctFrom(_parameters, _mNo)
+    const QString statement = database::selectDistinctFrom(_parameters, _mNo)
                                   .whereEquals(_mName, StatementValue(name))
                                   .toString();
     const QList<QSqlRecord> records = _database.executeQuery(statement);
@@ -98,7 +107,7 @@ bool ParameterDatabase::parameter(const QString &name, ParameterDescriptor &desc
 bool ParameterDatabase::parameter(const double &number, ParameterDescriptor &descriptor) const
 {
     const QString statement =
-        selectAllFrom(_parameters).whereEquals(_mNo, StatementValue(number)).toString();
+        database::selectAllFrom(_parameters).whereEquals(_mNo, StatementValue(number)).toString();
     const QList<QSqlRecord> records = _database.executeQuery(statement);
     if (records.isEmpty())
         return false;
@@ -111,14 +120,14 @@ ParameterContainer ParameterDatabase::parameters() const
     // reads exactly the rows a lookup per number would, at a fraction of the
     // cost of a full reload.
     ParameterContainer container;
-    const QList<QSqlRecord> records = _database.executeQuery(selectAllFrom(_parameters).toString());
+    const QList<QSqlRecord> records =
+        _database.executeQuery(database::selectAllFrom(_parameters).toString());
     for (const QSqlRecord &record : records) {
         ParameterDescriptor descriptor;
         if (!readDescriptor(record, descriptor))
             continue;
         container.add(descriptor.getNo(), descriptor.getName(),
-                      descriptor.getValueAsPrimitiveType(),
-                      descriptor.getValueMinAsPrimitiveType(),
+                      descriptor.getValueAsPrimitiveType(), descriptor.getValueMinAsPrimitiveType(),
                       descriptor.getValueMaxAsPrimitiveType(), descriptor.getType(),
                       descriptor.valueLocked());
     }
@@ -167,11 +176,13 @@ bool ParameterDatabase::createParameterTable()
         return true;
     qCDebug(pavrik) << "Creating table: " << _parameters;
 
-    const QStringList types = {c_sqlDouble, c_sqlTextNotNull, c_sqlDouble,        c_sqlDouble,
-                               c_sqlDouble, c_sqlIntegerNotNull, c_sqlBoolNotNull};
+    const QStringList types = {database::c_sqlDouble,     database::c_sqlTextNotNull,
+                               database::c_sqlDouble,     database::c_sqlDouble,
+                               database::c_sqlDouble,     database::c_sqlIntegerNotNull,
+                               database::c_sqlBoolNotNull};
     QString statement = QStringLiteral("CREATE TABLE ") + _parameters + QStringLiteral(" (");
     for (int i = 0; i < _mColumns.size(); ++i)
-        statement += _mColumns.at(i) + QLatin1Char(' ') + types.at(i) + c_commaSpace;
+        statement += _mColumns.at(i) + QLatin1Char(' ') + types.at(i) + database::c_commaSpace;
     statement += QStringLiteral(" PRIMARY KEY (") + _mNo + QStringLiteral("));");
 
     if (!executeQueryAndLogIfFailed(statement)) {
@@ -185,24 +196,25 @@ bool ParameterDatabase::createParameterTable()
 bool ParameterDatabase::insertIntoParametersTable(const ParameterDescriptor &descriptor)
 {
     const QString statement =
-        replaceInto(_parameters,
-                    rowValues(descriptor.getNo(), descriptor.getName(),
-                              descriptor.getValueAsPrimitiveType(),
-                              descriptor.getValueMinAsPrimitiveType(),
-                              descriptor.getValueMaxAsPrimitiveType(),
-                              descriptor.getType().asInt(), descriptor.valueLocked()))
+        database::replaceInto(_parameters,
+                              rowValues(descriptor.getNo(), descriptor.getName(),
+                                        descriptor.getValueAsPrimitiveType(),
+                                        descriptor.getValueMinAsPrimitiveType(),
+                                        descriptor.getValueMaxAsPrimitiveType(),
+                                        descriptor.getType().asInt(), descriptor.valueLocked()))
             .toString();
     return executeQueryAndLogIfFailed(statement);
 }
 
 bool ParameterDatabase::renameDbTable(const QString &from, const QString &to)
 {
-    return executeQueryAndLogIfFailed(renameTable(from, to));
+    return executeQueryAndLogIfFailed(database::renameTable(from, to));
 }
 
 int ParameterDatabase::querySchemaVersion() const
 {
-    const QList<QSqlRecord> records = _database.executeQuery(QStringLiteral("PRAGMA schema_version;"));
+    const QList<QSqlRecord> records =
+        _database.executeQuery(QStringLiteral("PRAGMA schema_version;"));
     if (records.isEmpty()) {
         qCCritical(pavrik) << "Schema version of Parameter database could not be determined";
         return -1;
@@ -239,7 +251,8 @@ void ParameterDatabase::checkDatabaseVersion()
 
 void ParameterDatabase::logMigrationFailed() const
 {
-    qCCritical(pavrik).noquote() << QStringLiteral("Updating Parameter database schema to version %1 failed.")
+    qCCritical(pavrik).noquote() << QStringLiteral(
+                                        "Updating Parameter database schema to version %1 failed.")
                                         .arg(SUPPORTED_SCHEMA_VERSION);
 }
 
@@ -247,7 +260,8 @@ void ParameterDatabase::prepareUpdateSchemaVersion()
 {
     if (!executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
         return;
-    _database.backup(QStringLiteral("3"));
+    // A failed copy is logged by the access object; the migration goes on.
+    (void)_database.backup(QStringLiteral("3"));
     if (!_database.transaction()) {
         logMigrationFailed();
         return;
@@ -260,13 +274,15 @@ void ParameterDatabase::prepareUpdateSchemaVersion()
         return;
     }
 
-    const QList<QSqlRecord> rows = _database.executeQuery(selectAllFrom(oldTable).toString());
+    const QList<QSqlRecord> rows =
+        _database.executeQuery(database::selectAllFrom(oldTable).toString());
     for (const QSqlRecord &row : rows) {
         const QString statement =
-            replaceInto(_parameters,
-                        rowValues(row.value(_mNo).toDouble(), row.value(_mName).toString(),
-                                  row.value(_mValue).toDouble(), row.value(_mMin).toDouble(),
-                                  row.value(_mMax).toDouble(), row.value(_mType).toInt(), false))
+            database::replaceInto(
+                _parameters,
+                rowValues(row.value(_mNo).toDouble(), row.value(_mName).toString(),
+                          row.value(_mValue).toDouble(), row.value(_mMin).toDouble(),
+                          row.value(_mMax).toDouble(), row.value(_mType).toInt(), false))
                 .toString();
         if (!executeQueryAndLogIfFailed(statement)) {
             _database.rollback();
@@ -281,7 +297,7 @@ void ParameterDatabase::prepareUpdateSchemaVersion()
 
 void ParameterDatabase::finalizeUpdateSchemaVersion()
 {
-    _database.destroyDbTable(_parameters + _oldSuffix);
+    (void)_database.destroyDbTable(_parameters + _oldSuffix);
     if (!updateSchemaVersionTo(SUPPORTED_SCHEMA_VERSION)) {
         if (_migrationOpen)
             _database.rollback();
@@ -293,8 +309,9 @@ void ParameterDatabase::finalizeUpdateSchemaVersion()
         _database.commit();
     _migrationOpen = false;
     if (executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;"))) {
-        qCDebug(pavrik).noquote() << QStringLiteral("Updating Parameter database schema to version %1 finished!")
-                                         .arg(SUPPORTED_SCHEMA_VERSION);
+        qCDebug(pavrik).noquote()
+            << QStringLiteral("Updating Parameter database schema to version %1 finished!")
+                   .arg(SUPPORTED_SCHEMA_VERSION);
         emit schemaVersionUpdateFinished();
     }
 }

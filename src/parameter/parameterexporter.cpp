@@ -143,9 +143,8 @@ bool ParameterExporter::writeToResource(const QString &path, const ParameterCont
         document.createTextNode(approved ? QStringLiteral("1") : QStringLiteral("0")));
     root.appendChild(approvedElement);
 
-    utils::Checksummer checksummer(document,
-                                   {QStringLiteral("min"), QStringLiteral("max"),
-                                    QStringLiteral("type")});
+    utils::Checksummer checksummer(
+        document, {QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("type")});
     checksummer.updateChecksum();
 
     QSaveFile file(path);

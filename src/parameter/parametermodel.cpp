@@ -6,6 +6,7 @@
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,8 @@ bool isPresentationRole(int role)
     case Qt::CheckStateRole:
     case Qt::AccessibleTextRole:
     case Qt::AccessibleDescriptionRole:
-    case Qt::SizeHintRole:
-        return true;
-    default:
-        return false;
+    case Qt::SizeHintRole: return true;
+    default: return false;
     }
 }
 
@@ -134,30 +133,23 @@ QVariant ParameterModel::data(const QModelIndex &index, int role) const
     const ParameterDescriptor parameter = descriptorAt(index.row());
     const int column = index.column();
     switch (role) {
-    case ItemTypeRole:
-        return int(Data);
-    case IsLockedRole:
-        return column == CurrentValue && parameter.valueLocked();
-    case IdRole:
-        return parameter.getNo();
-    default:
-        break;
+    case ItemTypeRole: return int(Data);
+    case IsLockedRole: return column == CurrentValue && parameter.valueLocked();
+    case IdRole: return parameter.getNo();
+    default: break;
     }
 
     switch (column) {
-    case No:
-        return parameter.getNo();
-    case Name:
-        return parameter.getName();
-    case Type:
-        return parameter.getType().asInt();
-    default:
-        break;
+    case No: return parameter.getNo();
+    case Name: return parameter.getName();
+    case Type: return parameter.getType().asInt();
+    default: break;
     }
 
     const double number = parameter.getNo();
     if (qFuzzyCompare(number, 904.0))
-        return machine::MachineGlobal::machineTypeToString(int(parameter.getValueAsPrimitiveType()));
+        return machine::MachineGlobal::machineTypeToString(
+            int(parameter.getValueAsPrimitiveType()));
     if (qFuzzyCompare(number, 551.0))
         return machine::MachineGlobal::bgTypeToString(int(parameter.getValueAsPrimitiveType()));
     switch (column) {
@@ -165,12 +157,9 @@ QVariant ParameterModel::data(const QModelIndex &index, int role) const
         if (role == ResetValueRole && qFuzzyCompare(number, 102.0))
             return parameter.getValueMaxAsPrimitiveType();
         return parameter.getValueAsPrimitiveType();
-    case MinimumValue:
-        return parameter.getValueMinAsPrimitiveType();
-    case MaximumValue:
-        return parameter.getValueMaxAsPrimitiveType();
-    default:
-        return QVariant();
+    case MinimumValue: return parameter.getValueMinAsPrimitiveType();
+    case MaximumValue: return parameter.getValueMaxAsPrimitiveType();
+    default: return QVariant();
     }
 }
 
@@ -234,16 +223,23 @@ bool ParameterModel::setData(const QModelIndex &index, const QVariant &value, in
 bool ParameterModel::saveCell(int row, int column, double x)
 {
     const ParameterDescriptor current = descriptorAt(row);
+    return saveRow(row, column == CurrentValue ? x : current.getValueAsPrimitiveType(),
+                   column == MinimumValue ? x : current.getValueMinAsPrimitiveType(),
+                   column == MaximumValue ? x : current.getValueMaxAsPrimitiveType(),
+                   column != CurrentValue);
+}
+
+bool ParameterModel::saveRow(int row, double value, double minimum, double maximum,
+                             bool boundEdit)
+{
+    const ParameterDescriptor current = descriptorAt(row);
     const double number = current.getNo();
-    const double value = column == CurrentValue ? x : current.getValueAsPrimitiveType();
-    const double minimum = column == MinimumValue ? x : current.getValueMinAsPrimitiveType();
-    const double maximum = column == MaximumValue ? x : current.getValueMaxAsPrimitiveType();
 
     bool locked = false;
     if (qFuzzyCompare(number, 102.0)) {
         // The maximum bending angle is locked while it is narrowed below its
         // maximum, so that a reset returns it to the maximum.
-        const double tested = column == CurrentValue ? x : current.getValueAsPrimitiveType();
+        const double tested = boundEdit ? current.getValueAsPrimitiveType() : value;
         locked = tested > current.getValueMinAsPrimitiveType()
                  && tested < current.getValueMaxAsPrimitiveType();
     }
@@ -306,11 +302,11 @@ bool ParameterModel::coupleHemGap(double clampingBeamUp)
     const int row305 = rowOf(305.0);
     if (row305 < 0)
         return true;
-    if (!saveCell(row305, MinimumValue, clampingBeamUp))
-        return false;
-    if (clampingBeamUp > descriptorAt(row305).getValueAsPrimitiveType())
-        return saveCell(row305, CurrentValue, clampingBeamUp);
-    return true;
+    // One write for both fields, so that the hem gap never lies outside its
+    // bounds in between.
+    const ParameterDescriptor hemGap = descriptorAt(row305);
+    return saveRow(row305, std::max(clampingBeamUp, hemGap.getValueAsPrimitiveType()),
+                   clampingBeamUp, hemGap.getValueMaxAsPrimitiveType(), true);
 }
 
 QVariant ParameterModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -336,10 +332,8 @@ Qt::ItemFlags ParameterModel::flags(const QModelIndex &index) const
         return result | editing;
     }
     case MinimumValue:
-    case MaximumValue:
-        return result | editing;
-    default:
-        return result & ~editing;
+    case MaximumValue: return result | editing;
+    default: return result & ~editing;
     }
 }
 

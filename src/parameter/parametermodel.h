@@ -32,13 +32,13 @@ public:
     };
     Q_ENUM(Columns)
 
-    explicit ParameterModel(QSharedPointer<ParameterProvider> provider,
-                            QObject *parent = nullptr);
+    explicit ParameterModel(QSharedPointer<ParameterProvider> provider, QObject *parent = nullptr);
     ~ParameterModel() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -63,6 +63,8 @@ private:
     ParameterDescriptor descriptorAt(int row) const;
     int rowOf(double number) const;
     [[nodiscard]] bool saveCell(int row, int column, double x);
+    [[nodiscard]] bool saveRow(int row, double value, double minimum, double maximum,
+                               bool boundEdit);
     [[nodiscard]] bool coupleSpindleDistances(double edited, double x);
     [[nodiscard]] bool rebuildParent(double subNumber, int column);
     [[nodiscard]] bool coupleHemGap(double clampingBeamUp);

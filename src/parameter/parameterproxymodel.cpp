@@ -5,8 +5,7 @@
 ParameterProxyModel::ParameterProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
     , _ranges{qMakePair(0.0, 1000.0)}
-{
-}
+{}
 
 ParameterProxyModel::~ParameterProxyModel() = default;
 

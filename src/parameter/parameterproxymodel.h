@@ -21,7 +21,8 @@ public:
     void setIndexRangeFilter(const QVector<QPair<double, double>> &ranges);
     QVector<QPair<double, double>> indexRangeFilter() const;
 
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex index(double number, int column) const;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,

@@ -36,13 +36,11 @@ constexpr int typeCount = int(sizeof(typeInfos) / sizeof(typeInfos[0]));
 
 ParameterType::ParameterType(PARAMETERTYPE type)
     : _type(fromInt(int(type)))
-{
-}
+{}
 
 ParameterType::ParameterType(int type)
     : _type(fromInt(type))
-{
-}
+{}
 
 ParameterType::ParameterType(const QString &text)
 {

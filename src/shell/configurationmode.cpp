@@ -2,19 +2,23 @@
 
 #include "core/pavriklogging.h"
 #include "parameter/parameterdefaults.h"
+#include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 
 ConfigurationMode::ConfigurationMode(DataProviders &providers, QWidget *parent)
     : QWidget(parent)
     , _providers(providers)
     , _checker(providers.parameterProvider(), nullptr)
-{
-}
+{}
 
 ConfigurationMode::~ConfigurationMode() = default;
 
 void ConfigurationMode::reinitiliazeParameter()
 {
+    // The cache was filled before the migration and cannot hold the rows of
+    // an older table; the machine identity must come from the copied rows.
+    if (const auto provider = _providers.parameterProvider())
+        provider->repopulate();
     const ParameterDefaults defaults(_providers.parameterProvider());
     if (defaults.isValid()) {
         ParameterContainer parameters = defaults.get();

@@ -18,8 +18,7 @@ class ParameterConsistencyChecker : public QObject
     Q_OBJECT
 
 public:
-    ParameterConsistencyChecker(const QSharedPointer<ParameterProvider> &provider,
-                                QWidget *parent);
+    ParameterConsistencyChecker(const QSharedPointer<ParameterProvider> &provider, QWidget *parent);
     ~ParameterConsistencyChecker() override;
 
     void checkInitialization(ParameterContainer &parameters);

@@ -31,8 +31,7 @@ ParameterConsistencyCheckerImpl::ParameterConsistencyCheckerImpl(
     QSharedPointer<ParameterProvider> provider, QObject *parent)
     : QObject(parent)
     , _provider(std::move(provider))
-{
-}
+{}
 
 ParameterConsistencyCheckerImpl::~ParameterConsistencyCheckerImpl() = default;
 
@@ -48,12 +47,13 @@ bool ParameterConsistencyCheckerImpl::compareParameter(ParameterContainer &first
 
     if (_values.isEmpty() && _minimums.isEmpty() && _maximums.isEmpty()) {
         logging::LogfileLogger::log(
-            QStringLiteral("Parameter values from 'Software' and from '%1' consistent.").arg(source),
+            QStringLiteral("Parameter values from 'Software' and from '%1' consistent.")
+                .arg(source),
             logging::LogLevel::INFO, true);
         return true;
     }
-    QString line =
-        QStringLiteral("Parameter values from 'Software' and from '%1' not consistent. ").arg(source);
+    QString line = QStringLiteral("Parameter values from 'Software' and from '%1' not consistent. ")
+                       .arg(source);
     if (!_values.isEmpty())
         line += QStringLiteral("Inconsistent std values: ") + listText(_values);
     if (!_minimums.isEmpty())
@@ -119,5 +119,5 @@ void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parame
     if (!updated.isEmpty())
         message += tr("The following parameters are getting updated: \n")
                    + updated.join(QStringLiteral(", "));
-    ConfirmationDialog::message(message, ConfirmationDialog::tr("OK"));
+    ConfirmationDialog::message(message);
 }

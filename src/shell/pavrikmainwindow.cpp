@@ -32,12 +32,13 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
             configurationMode, &ConfigurationMode::reinitiliazeParameter, Qt::DirectConnection);
     connect(configurationMode, &ConfigurationMode::parameterInitialized, parameterDatabase,
             &ParameterDatabase::finalizeUpdateSchemaVersion, Qt::DirectConnection);
-    connect(parameterDatabase, &ParameterDatabase::schemaVersionUpdateFinished, this,
-            [this]() {
-                if (const auto provider = providers.parameterProvider())
-                    provider->repopulate();
-            },
-            Qt::DirectConnection);
+    connect(
+        parameterDatabase, &ParameterDatabase::schemaVersionUpdateFinished, this,
+        [this]() {
+            if (const auto provider = providers.parameterProvider())
+                provider->repopulate();
+        },
+        Qt::DirectConnection);
     connect(parameterMode, &ParameterMode::databaseImported, this,
             &PavrikMainWindow::checkParameterDatabaseVersion, Qt::DirectConnection);
 

@@ -31,19 +31,28 @@ void tst_ParameterDescriptor::typeTable_data()
     QTest::addColumn<QString>("imperial");
     QTest::addColumn<int>("factor");
 
-    QTest::addRow("undefined") << 0 << "UNDEFINED" << 0 << "" << "" << 1;
-    QTest::addRow("length") << 1 << "LENGTH" << 1 << "mm" << "''" << 10000;
-    QTest::addRow("angle") << 2 << "ANGLE" << 1 << "°" << "°" << 10000;
-    QTest::addRow("time") << 3 << "TIME" << 1 << "s" << "s" << 1000;
-    QTest::addRow("bool") << 5 << "BOOL" << 2 << "" << "" << 1;
-    QTest::addRow("factor") << 6 << "FACTOR" << 1 << "" << "" << 1000;
-    QTest::addRow("acceleration angular") << 10 << "ACCELERATIONANGULAR" << 1 << "°/s2" << "°/s2"
-                                          << 10000;
-    QTest::addRow("rpm") << 11 << "RPM" << 1 << "rpm/1000" << "rpm/1000" << 10;
+    QTest::addRow("undefined") << 0 << "UNDEFINED" << 0 << ""
+                               << "" << 1;
+    QTest::addRow("length") << 1 << "LENGTH" << 1 << "mm"
+                            << "''" << 10000;
+    QTest::addRow("angle") << 2 << "ANGLE" << 1 << "°"
+                           << "°" << 10000;
+    QTest::addRow("time") << 3 << "TIME" << 1 << "s"
+                          << "s" << 1000;
+    QTest::addRow("bool") << 5 << "BOOL" << 2 << ""
+                          << "" << 1;
+    QTest::addRow("factor") << 6 << "FACTOR" << 1 << ""
+                            << "" << 1000;
+    QTest::addRow("acceleration angular") << 10 << "ACCELERATIONANGULAR" << 1 << "°/s2"
+                                          << "°/s2" << 10000;
+    QTest::addRow("rpm") << 11 << "RPM" << 1 << "rpm/1000"
+                         << "rpm/1000" << 10;
     QTest::addRow("high resolution") << 13 << "LENGTHHIGHRESOLUTION" << 1 << "mm/1000"
                                      << "''/1000" << 10;
-    QTest::addRow("out of range") << 14 << "UNDEFINED" << 0 << "" << "" << 1;
-    QTest::addRow("negative") << -1 << "UNDEFINED" << 0 << "" << "" << 1;
+    QTest::addRow("out of range") << 14 << "UNDEFINED" << 0 << ""
+                                  << "" << 1;
+    QTest::addRow("negative") << -1 << "UNDEFINED" << 0 << ""
+                              << "" << 1;
 }
 
 void tst_ParameterDescriptor::typeTable()
@@ -227,8 +236,7 @@ void tst_ParameterDescriptor::compareParameterReportsMissingAndDiffering()
     theirs.add(102, QString(), 90, 0, 170, ParameterType(ParameterType::ANGLE), false);
     theirs.add(104, QString(), 1, 0, 5, ParameterType(), false);
 
-    QCOMPARE(mine.compareParameter(theirs, ParameterContainer::VALUE),
-             (QVector<double>{103, 104}));
+    QCOMPARE(mine.compareParameter(theirs, ParameterContainer::VALUE), (QVector<double>{103, 104}));
     QCOMPARE(mine.compareParameter(theirs, ParameterContainer::MAXIMUM),
              (QVector<double>{102, 103, 104}));
     QCOMPARE(mine.compareParameter(theirs, ParameterContainer::PARAMETERVALUES(7)),

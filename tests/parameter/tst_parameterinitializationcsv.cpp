@@ -17,11 +17,10 @@ struct Identity
 
 bool build(const Identity &identity, ParameterContainer *parameters)
 {
-    ParameterInitializationCsv builder(
-        machine::MachineGlobal::TYPE(identity.type), identity.length, 400,
-        machine::MachineGlobal::ARRESTER(identity.arrester),
-        machine::MachineGlobal::BG(identity.bgType), true, false, true, identity.electricAxes,
-        4711, 2026, false, true);
+    ParameterInitializationCsv builder(machine::MachineGlobal::TYPE(identity.type), identity.length,
+                                       400, machine::MachineGlobal::ARRESTER(identity.arrester),
+                                       machine::MachineGlobal::BG(identity.bgType), true, false,
+                                       true, identity.electricAxes, 4711, 2026, false, true);
     const bool ok = builder.initializeParameter();
     *parameters = builder.getParameters();
     return ok;
