@@ -1,0 +1,37 @@
+#include "core/statementvalue.h"
+
+#include "core/statementbuilder.h"
+
+namespace database {
+
+StatementValue::StatementValue(const QString &text)
+    : m_literal(StatementBuilder::quoteString(text))
+{
+}
+
+StatementValue::StatementValue(const char *text)
+    : StatementValue(QString::fromUtf8(text))
+{
+}
+
+StatementValue::StatementValue(const QUuid &id)
+    : m_literal(QLatin1Char('\'') + id.toString(QUuid::WithBraces) + QLatin1Char('\''))
+{
+}
+
+StatementValue::StatementValue(int value)
+    : m_literal(QString::number(value))
+{
+}
+
+StatementValue::StatementValue(double value)
+    : m_literal(QString::number(value, 'f', 5))
+{
+}
+
+StatementValue::StatementValue(bool value)
+    : m_literal(value ? QStringLiteral("1") : QStringLiteral("0"))
+{
+}
+
+} // namespace database

@@ -1,0 +1,291 @@
+#include "core/compressor.h"
+
+#include "testsupport/testenvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+// Builds a ZIP archive with exactly the given entry names, including the
+// hostile ones that zip itself would never write. "link:name=target" makes a
+// symbolic link entry.
+const char *MAKE_ZIP = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as archive:
+    for spec in sys.argv[2:]:
+        mode = 0o100644
+        content = 'x'
+        if spec.startswith('link:'):
+            spec, content = spec[5:].split('=', 1)
+            mode = 0o120777
+        entry = zipfile.ZipInfo(spec)
+        entry.create_system = 3
+        entry.external_attr = mode << 16
+        archive.writestr(entry, content)
+)";
+
+QString python()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+}
+
+bool makeZip(const QString &archive, const QStringList &entries)
+{
+    QProcess process;
+    process.start(python(), QStringList{QStringLiteral("-c"), QString::fromLatin1(MAKE_ZIP), archive} + entries);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit
+           && process.exitCode() == 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file below the folder, relative, sorted.
+QStringList tree(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// A folder with nesting, an empty file and a name that is not ASCII.
+void fillSample(const QString &folder)
+{
+    writeFile(folder + "/a.txt", "alpha");
+    writeFile(folder + "/sub/deeper/b.bin", QByteArray("\0\1\2\3", 4));
+    writeFile(folder + "/sub/empty", QByteArray());
+    writeFile(folder + QString::fromUtf8("/Nutzlänge.xml"), "<L>12.50000</L>");
+}
+
+} // namespace
+
+class tst_Compressor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void zipRoundTrip();
+    void compressFailures_data();
+    void compressFailures();
+    void refusedArchives_data();
+    void refusedArchives();
+    void streamRoundTrip();
+    void streamRecordFormat();
+    void streamOfEmptyFolder();
+    void streamFollowsLinksWithoutLooping();
+    void refusedStreams_data();
+    void refusedStreams();
+};
+
+void tst_Compressor::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/zip")) || !QFileInfo::exists(QStringLiteral("/usr/bin/unzip")))
+        QSKIP("zip and unzip are needed");
+}
+
+void tst_Compressor::zipRoundTrip()
+{
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    fillSample(source);
+    const QString archive = dir.filePath("out/export.zip");
+    QDir().mkpath(dir.filePath("out"));
+
+    utils::Compressor compressor;
+    QVERIFY(compressor.compress(source, archive));
+    const QString target = dir.filePath("target");
+    QVERIFY(compressor.decompress(archive, target));
+    QCOMPARE(tree(target), tree(source));
+    for (const QString &file : tree(source))
+        QCOMPARE(readFile(target + "/" + file), readFile(source + "/" + file));
+
+    // Unpacking again overwrites without asking.
+    writeFile(target + "/a.txt", "changed");
+    QVERIFY(compressor.decompress(archive, target));
+    QCOMPARE(readFile(target + "/a.txt"), QByteArray("alpha"));
+}
+
+void tst_Compressor::compressFailures_data()
+{
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<QString>("archiveName");
+    QTest::addRow("missing folder") << false << "out.zip";
+    QTest::addRow("empty folder, zip has nothing to do") << true << "out.zip";
+    QTest::addRow("archive in a missing folder") << true << "missing/out.zip";
+}
+
+void tst_Compressor::compressFailures()
+{
+    QFETCH(bool, folderExists);
+    QFETCH(QString, archiveName);
+    testsupport::CaseDir dir;
+    const QString folder = dir.filePath("folder");
+    if (folderExists)
+        QDir().mkpath(folder);
+    if (archiveName.startsWith("missing"))
+        writeFile(folder + "/a.txt", "a");
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Packing .* failed"));
+    QVERIFY(!utils::Compressor().compress(folder, dir.filePath(archiveName)));
+}
+
+void tst_Compressor::refusedArchives_data()
+{
+    QTest::addColumn<QStringList>("entries"); // empty: the archive is written below
+    QTest::addColumn<QByteArray>("rawArchive");
+    const QStringList none;
+    QTest::addRow("parent folder") << QStringList{"ok.txt", "../evil.txt"} << QByteArray();
+    QTest::addRow("nested parent folder") << QStringList{"ok.txt", "sub/../../evil.txt"} << QByteArray();
+    QTest::addRow("absolute") << QStringList{"ok.txt", "/tmp/pavrik-evil.txt"} << QByteArray();
+    QTest::addRow("backslash parent folder") << QStringList{"ok.txt", "..\\evil.txt"} << QByteArray();
+    QTest::addRow("symbolic link then a file through it")
+        << QStringList{"ok.txt", "link:up=..", "up/evil.txt"} << QByteArray();
+    QTest::addRow("symbolic link alone") << QStringList{"link:etc=/etc"} << QByteArray();
+    QTest::addRow("not a zip") << none << QByteArray("just some text\n");
+    QTest::addRow("empty file") << none << QByteArray("");
+    QTest::addRow("archive without entries") << QStringList{"<none>"} << QByteArray();
+    QTest::addRow("missing archive") << none << QByteArray("<missing>");
+}
+
+// Nothing at all is extracted from a refused archive, inside the target or
+// outside it.
+void tst_Compressor::refusedArchives()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, rawArchive);
+    testsupport::CaseDir dir;
+    const QString archive = dir.filePath("in.zip");
+    if (!entries.isEmpty()) {
+        if (python().isEmpty())
+            QSKIP("python3 is needed to build hostile archives");
+        if (entries == QStringList{"<none>"})
+            entries.clear();
+        QVERIFY(makeZip(archive, entries));
+    } else if (rawArchive != "<missing>") {
+        QVERIFY(writeFile(archive, rawArchive));
+    }
+    const QString target = dir.filePath("deep/target");
+    QDir().mkpath(target);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking "));
+    QVERIFY(!utils::Compressor().decompress(archive, target));
+    QCOMPARE(tree(target), QStringList());
+    QCOMPARE(tree(dir.path()), QFileInfo::exists(archive) ? QStringList{"in.zip"} : QStringList());
+    QVERIFY(!QFileInfo::exists("/tmp/pavrik-evil.txt"));
+}
+
+void tst_Compressor::streamRoundTrip()
+{
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    fillSample(source);
+    utils::Compressor compressor;
+    QVERIFY(compressor.compressDir(dir.filePath("tree.bin"), source));
+    const QString target = dir.filePath("new/target");
+    QVERIFY(compressor.extractDir(dir.filePath("tree.bin"), target));
+    QCOMPARE(tree(target), tree(source));
+    for (const QString &file : tree(source))
+        QCOMPARE(readFile(target + "/" + file), readFile(source + "/" + file));
+}
+
+void tst_Compressor::streamRecordFormat()
+{
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    writeFile(source + "/B.txt", "b");
+    writeFile(source + "/a.txt", "a");
+    writeFile(source + "/sub/c.txt", "c");
+    writeFile(source + "/.hidden", "h");
+    QVERIFY(utils::Compressor().compressDir(dir.filePath("tree.bin"), source));
+
+    // Subfolders first, then the folder's files by name without regard to
+    // case; each record a big-endian UTF-16 name and qCompress'ed bytes.
+    QByteArray expected;
+    for (const auto &[name, content] : {std::pair<QString, QByteArray>("/sub/c.txt", "c"),
+                                        {"/a.txt", "a"}, {"/B.txt", "b"}}) {
+        const QByteArray utf16(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
+        QByteArray bigEndian;
+        for (int i = 0; i < utf16.size(); i += 2)
+            bigEndian.append(utf16.at(i + 1)).append(utf16.at(i));
+        const QByteArray packed = qCompress(content, 9);
+        auto length = [](int n) {
+            const quint32 be = qToBigEndian(quint32(n));
+            return QByteArray(reinterpret_cast<const char *>(&be), 4);
+        };
+        expected += length(bigEndian.size()) + bigEndian + length(packed.size()) + packed;
+    }
+    QCOMPARE(readFile(dir.filePath("tree.bin")), expected);
+}
+
+void tst_Compressor::streamOfEmptyFolder()
+{
+    testsupport::CaseDir dir;
+    QDir().mkpath(dir.filePath("source/only-empty"));
+    utils::Compressor compressor;
+    QVERIFY(compressor.compressDir(dir.filePath("tree.bin"), dir.filePath("source")));
+    QCOMPARE(QFileInfo(dir.filePath("tree.bin")).size(), qint64(0));
+    QVERIFY(compressor.extractDir(dir.filePath("tree.bin"), dir.filePath("target")));
+    QVERIFY(QFileInfo(dir.filePath("target")).isDir());
+    QCOMPARE(QDir(dir.filePath("target")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!compressor.compressDir(dir.filePath("tree.bin"), dir.filePath("missing")));
+}
+
+void tst_Compressor::streamFollowsLinksWithoutLooping()
+{
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    writeFile(source + "/sub/a.txt", "a");
+    QVERIFY(QFile::link(source, source + "/sub/up"));
+    utils::Compressor compressor;
+    QVERIFY(compressor.compressDir(dir.filePath("tree.bin"), source));
+    QVERIFY(compressor.extractDir(dir.filePath("tree.bin"), dir.filePath("target")));
+    QCOMPARE(tree(dir.filePath("target")), QStringList{"sub/a.txt"});
+}
+
+void tst_Compressor::refusedStreams_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("truncate");
+    QTest::addRow("parent folder") << "/../evil.txt" << false;
+    QTest::addRow("nested parent folder") << "/sub/../../evil.txt" << false;
+    QTest::addRow("backslash parent folder") << "\\..\\evil.txt" << false;
+    QTest::addRow("cut short") << "/fine.txt" << true;
+}
+
+void tst_Compressor::refusedStreams()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, truncate);
+    testsupport::CaseDir dir;
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out << QString("/ok.txt") << qCompress("ok") << name << qCompress("evil");
+    }
+    if (truncate)
+        stream.chop(3);
+    QVERIFY(writeFile(dir.filePath("tree.bin"), stream));
+    const QString target = dir.filePath("deep/target");
+    QVERIFY(!utils::Compressor().extractDir(dir.filePath("tree.bin"), target));
+    QStringList expected = {"deep/target/ok.txt", "tree.bin"};
+    QCOMPARE(tree(dir.path()), expected);
+    QVERIFY(!utils::Compressor().extractDir(dir.filePath("missing.bin"), target));
+}
+
+QTEST_GUILESS_MAIN(tst_Compressor)
+#include "tst_compressor.moc"
