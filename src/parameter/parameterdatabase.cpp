@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
+
 const QString ParameterDatabase::_parameters = QStringLiteral("PARAMETERS");
 const QString ParameterDatabase::_mNo =
     QString::fromUtf8(QT_TRANSLATE_NOOP("ParameterDatabase", "Number"));
@@ -43,18 +45,37 @@ StatementValueList rowValues(double number, const QString &name, double value, d
             StatementValue(valueLocked)};
 }
 
-bool readDescriptor(const QSqlRecord &record, ParameterDescriptor &descriptor)
+// Positions of the seven columns in the records of one query, looked up once
+// instead of by name for every field of every row.
+struct ColumnIndexes
 {
-    if (record.isEmpty() || !database::recordHasFields(record, ParameterDatabase::_mColumns))
+    explicit ColumnIndexes(const QSqlRecord &record)
+    {
+        for (int i = 0; i < 7; ++i)
+            index[i] = record.indexOf(ParameterDatabase::_mColumns.at(i));
+    }
+    bool complete() const
+    {
+        return std::all_of(index, index + 7, [](int i) { return i >= 0; });
+    }
+
+    int index[7];
+};
+
+bool readDescriptor(const QSqlRecord &record, const ColumnIndexes &columns,
+                    ParameterDescriptor &descriptor)
+{
+    if (record.isEmpty() || !columns.complete())
         return false;
-    const double number = record.value(ParameterDatabase::_mNo).toDouble();
+    const int *at = columns.index;
+    const double number = record.value(at[0]).toDouble();
     descriptor.setNr(number);
     descriptor.setName(ParameterDatabase::nameOf(number));
-    descriptor.setType(ParameterType(int(record.value(ParameterDatabase::_mType).toDouble())));
-    descriptor.setValue(record.value(ParameterDatabase::_mValue).toDouble());
-    descriptor.setValueMin(record.value(ParameterDatabase::_mMin).toDouble());
-    descriptor.setValueMax(record.value(ParameterDatabase::_mMax).toDouble());
-    descriptor.setValueLocked(record.value(ParameterDatabase::_mValueLocked).toBool());
+    descriptor.setType(ParameterType(int(record.value(at[5]).toDouble())));
+    descriptor.setValue(record.value(at[2]).toDouble());
+    descriptor.setValueMin(record.value(at[3]).toDouble());
+    descriptor.setValueMax(record.value(at[4]).toDouble());
+    descriptor.setValueLocked(record.value(at[6]).toBool());
     return true;
 }
 
@@ -111,7 +132,7 @@ bool ParameterDatabase::parameter(const double &number, ParameterDescriptor &des
     const QList<QSqlRecord> records = _database.executeQuery(statement);
     if (records.isEmpty())
         return false;
-    return readDescriptor(records.first(), descriptor);
+    return readDescriptor(records.first(), ColumnIndexes(records.first()), descriptor);
 }
 
 ParameterContainer ParameterDatabase::parameters() const
@@ -122,9 +143,12 @@ ParameterContainer ParameterDatabase::parameters() const
     ParameterContainer container;
     const QList<QSqlRecord> records =
         _database.executeQuery(database::selectAllFrom(_parameters).toString());
+    if (records.isEmpty())
+        return container;
+    const ColumnIndexes columns(records.first());
     for (const QSqlRecord &record : records) {
         ParameterDescriptor descriptor;
-        if (!readDescriptor(record, descriptor))
+        if (!readDescriptor(record, columns, descriptor))
             continue;
         container.add(descriptor.getNo(), descriptor.getName(),
                       descriptor.getValueAsPrimitiveType(), descriptor.getValueMinAsPrimitiveType(),

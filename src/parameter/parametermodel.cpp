@@ -229,8 +229,7 @@ bool ParameterModel::saveCell(int row, int column, double x)
                    column != CurrentValue);
 }
 
-bool ParameterModel::saveRow(int row, double value, double minimum, double maximum,
-                             bool boundEdit)
+bool ParameterModel::saveRow(int row, double value, double minimum, double maximum, bool boundEdit)
 {
     const ParameterDescriptor current = descriptorAt(row);
     const double number = current.getNo();

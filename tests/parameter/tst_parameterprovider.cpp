@@ -37,7 +37,10 @@ public:
         stored.set(descriptor);
         return true;
     }
-    void translateColumnNames() override { columns = QStringList{language + QStringLiteral(" Number")}; }
+    void translateColumnNames() override
+    {
+        columns = QStringList{language + QStringLiteral(" Number")};
+    }
 
     ParameterContainer stored;
     QStringList columns;
