@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPolygonF>
+
+namespace process {
+
+// How far each end of the two flat outlines of a piece (main and tapered
+// point set) is lengthened so that both reach the precut: a rectangular
+// precut of a tapered or pluggable profile leaves the surplus at the end
+// (alignment 0), at the start (alignment 2) or split (any other alignment),
+// and the shorter outline also makes up its offset against the longer one.
+struct PrecutOffsets
+{
+    double mainBegin = 0.0;
+    double mainEnd = 0.0;
+    double taperedBegin = 0.0;
+    double taperedEnd = 0.0;
+
+    // precut: the stored precut (0 meaning the longer outline);
+    // fixedLength: used instead when the precut is fixed from the profile.
+    static PrecutOffsets calculate(int precutType, bool taperedOrPluggable, double precut, bool fixedFromProfile,
+                                   double fixedLength, int alignment, const QPolygonF &flatMain,
+                                   const QPolygonF &flatTapered);
+
+    // The outline with its first and last segment lengthened by the offsets
+    // (a negative offset shortens); fewer than two points stay unchanged.
+    static QPolygonF addOffsets(const QPolygonF &outline, double beginOffset, double endOffset);
+};
+
+} // namespace process
