@@ -2,6 +2,7 @@
 
 #include "core/valuehelpers.h"
 #include "profile/bendpoint.h"
+#include "profile/profile_polygon.h"
 
 #include <QDebug>
 
@@ -387,6 +388,109 @@ void BendingStep::resetBendOperations()
         _alignOperation1.reset(new AlignOperation(values, _backgaugeHeight, addition));
         _bendOperation0.reset(new BendOperation(values, _backgaugeHeight, addition));
         _bendOperation1.reset(new BendOperation(values, _backgaugeHeight, addition));
+    }
+    // The precut lists are rewritten by the next update.
+    for (QVector<profile::PointInfo> *list :
+         {&_profiles.alignedFirst, &_profiles.alignedFirstHead, &_profiles.alignedFirstTail, &_profiles.alignedSecond,
+          &_profiles.alignedSecondHead, &_profiles.alignedSecondTail, &_profiles.bentFirst, &_profiles.bentFirstHead,
+          &_profiles.bentFirstTail, &_profiles.bentSecond, &_profiles.bentSecondHead, &_profiles.bentSecondTail})
+        list->clear();
+    _profiles.hemOpeningOutsideMachine = _hemOpeningOutsideMachine;
+    _profiles.closingAngleNotNegative = closingHemAngle() >= 0.0;
+    _profiles.originIndex = originIdx(_alignOperation0);
+}
+
+int BendingStep::originIdx(const BendingOperationPtr &operation) const
+{
+    if (operation.isNull())
+        return -1;
+    const int index = operation->bendingPointIndex();
+    if (!operation->isClosingHemBend())
+        return index;
+    return _hemOpeningOutsideMachine ? std::min(index, operation->otherHemPointIndex())
+                                     : std::max(index, operation->otherHemPointIndex());
+}
+
+QVector<profile::PointInfo> BendingStep::pointInfosFromProfile(const profile::ProfilePolygon &polygon,
+                                                               const QPolygonF &outline, int direction, int sign,
+                                                               const BendingOperationPtr &operation)
+{
+    if (operation.isNull() || outline.size() != polygon.size())
+        return {};
+    QVector<profile::PointInfo> infos = polygon.pointInfos();
+    const int order = operation->accumulatedPointOrder();
+    if (order < 0)
+        std::reverse(infos.begin(), infos.end());
+    for (int i = 0; i < outline.size(); ++i) {
+        profile::PointInfo &info = infos[i];
+        info.position = outline.at(i);
+        info.hemDirection = info.hemDirection * order * -sign * direction;
+        // Running backwards, the hem's opening and closing points swap roles.
+        if (order < 0 && info.isHem()) {
+            info.openingHem = !info.openingHem;
+            info.closingHem = !info.closingHem;
+        }
+    }
+    return infos;
+}
+
+namespace {
+
+void fillGroup(const QVector<profile::PointInfo> &list, int origin, QVector<profile::PointInfo> &whole,
+               QVector<profile::PointInfo> &head, QVector<profile::PointInfo> &tail)
+{
+    whole = list;
+    head = list.mid(0, origin + 1);
+    tail = list.mid(origin);
+}
+
+} // namespace
+
+void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                       const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                       const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
+{
+    Profiles &p = _profiles;
+    p.originIndex = originIdx(_alignOperation0);
+    const int direction = static_cast<int>(_pointIndexDirection);
+    fillGroup(pointInfosFromProfile(firstPolygon, firstOutline, direction, _signum, _alignOperation0), p.originIndex,
+              p.alignedFirst, p.alignedFirstHead, p.alignedFirstTail);
+    fillGroup(pointInfosFromProfile(firstPolygon, firstPrecut, direction, _signum, _alignOperation0), p.originIndex,
+              p.alignedFirstPrecut, p.alignedFirstPrecutHead, p.alignedFirstPrecutTail);
+    if (!secondPolygon.isEmpty() && !secondOutline.isEmpty()) {
+        fillGroup(pointInfosFromProfile(secondPolygon, secondOutline, direction, _signum, _alignOperation0),
+                  p.originIndex, p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail);
+        fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
+                  p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead, p.alignedSecondPrecutTail);
+    } else {
+        fillGroup(p.alignedFirst, p.originIndex, p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail);
+        fillGroup(p.alignedFirstPrecut, p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead,
+                  p.alignedSecondPrecutTail);
+    }
+}
+
+void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                    const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                    const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
+{
+    Profiles &p = _profiles;
+    p.originIndex = originIdx(_bendOperation0);
+    const int direction = static_cast<int>(_pointIndexDirection);
+    fillGroup(pointInfosFromProfile(firstPolygon, firstOutline, direction, _signum, _bendOperation0), p.originIndex,
+              p.bentFirst, p.bentFirstHead, p.bentFirstTail);
+    fillGroup(pointInfosFromProfile(firstPolygon, firstPrecut, direction, _signum, _bendOperation0), p.originIndex,
+              p.bentFirstPrecut, p.bentFirstPrecutHead, p.bentFirstPrecutTail);
+    // The second set is read with align operation 0: the calculation gives
+    // both the same accumulated point order before it calls this.
+    if (!secondPolygon.isEmpty() && !secondOutline.isEmpty()) {
+        fillGroup(pointInfosFromProfile(secondPolygon, secondOutline, direction, _signum, _alignOperation0),
+                  p.originIndex, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
+        fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
+                  p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead, p.bentSecondPrecutTail);
+    } else {
+        fillGroup(p.bentFirst, p.originIndex, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
+        fillGroup(p.bentFirstPrecut, p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead,
+                  p.bentSecondPrecutTail);
     }
 }
 

@@ -3,12 +3,16 @@
 #include "core/backgauge.h"
 #include "process/bendingoperations.h"
 #include "process/hem.h"
+#include "profile/pointinfo.h"
 #include "profile/profileenums.h"
+
+#include <QVector>
 
 class QDebug;
 
 namespace profile {
 class BendPoint;
+class ProfilePolygon;
 }
 
 // One bend of a bending sequence: which point of which piece is bent, in
@@ -20,6 +24,25 @@ class BendPoint;
 class BendingStep
 {
 public:
+    // The point lists of the aligned and the bent part that the views draw:
+    // per state, per point set (the one given first, then the second), per
+    // outline (plain, then with precut offsets) the whole list, its head
+    // (up to and including the origin point) and its tail (from the origin).
+    struct Profiles
+    {
+        QVector<profile::PointInfo> alignedFirst, alignedFirstHead, alignedFirstTail;
+        QVector<profile::PointInfo> alignedFirstPrecut, alignedFirstPrecutHead, alignedFirstPrecutTail;
+        QVector<profile::PointInfo> alignedSecond, alignedSecondHead, alignedSecondTail;
+        QVector<profile::PointInfo> alignedSecondPrecut, alignedSecondPrecutHead, alignedSecondPrecutTail;
+        QVector<profile::PointInfo> bentFirst, bentFirstHead, bentFirstTail;
+        QVector<profile::PointInfo> bentFirstPrecut, bentFirstPrecutHead, bentFirstPrecutTail;
+        QVector<profile::PointInfo> bentSecond, bentSecondHead, bentSecondTail;
+        QVector<profile::PointInfo> bentSecondPrecut, bentSecondPrecutHead, bentSecondPrecutTail;
+        bool closingAngleNotNegative = false;
+        bool hemOpeningOutsideMachine = false;
+        int originIndex = -1;
+    };
+
     BendingStep() = default;
     explicit BendingStep(const profile::BendPoint &bend);
 
@@ -161,10 +184,32 @@ public:
     void changePlane();
     void changeDirection();
 
-    // Makes the four operations afresh from the step's current values.
+    // Makes the four operations afresh from the step's current values and
+    // clears the point lists; runs at the start of every calculation.
     void resetBendOperations();
     BendingOperationPtr alignOperation(TaperedPointSet pointSet) const;
     BendingOperationPtr bendOperation(TaperedPointSet pointSet) const;
+
+    Profiles profiles() const { return _profiles; }
+    void setProfiles(const Profiles &profiles) { _profiles = profiles; }
+    // Fill the aligned or bent lists from the outlines the operations
+    // produced: polygon, outline and precut outline of the first point set,
+    // then of the second (an empty second set repeats the first).
+    void updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                              const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                              const QPolygonF &secondOutline, const QPolygonF &secondPrecut);
+    void updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                           const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                           const QPolygonF &secondOutline, const QPolygonF &secondPrecut);
+
+    // The polygon's point records at the positions of an outline moved by the
+    // operation; empty when the counts differ or there is no operation.
+    static QVector<profile::PointInfo> pointInfosFromProfile(const profile::ProfilePolygon &polygon,
+                                                             const QPolygonF &outline, int direction, int sign,
+                                                             const BendingOperationPtr &operation);
+    // The origin point of the lists: the bending point, or for a closing hem
+    // the hem point on the side the hem opens to.
+    int originIdx(const BendingOperationPtr &operation) const;
 
 private:
     AbstractBendingOperation::StepValues operationValues() const;
@@ -220,6 +265,7 @@ private:
     bool _canChangeSideStop = false;
     TaperedPointSet _rightPointSet = TaperedPointSet::MAIN;
 
+    Profiles _profiles;
     BendingOperationPtr _alignOperation0;
     BendingOperationPtr _alignOperation1;
     BendingOperationPtr _bendOperation0;

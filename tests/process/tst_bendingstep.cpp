@@ -1,5 +1,6 @@
 #include "process/bendingstep.h"
 #include "profile/bendpoint.h"
+#include "profile/profile_polygon.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void clearanceDefaultFollowsUser();
     void unsequence();
     void operationsShared();
+    void pointLists();
+    void pointListsRunningBackwards();
 };
 
 void tst_BendingStep::defaults()
@@ -346,6 +349,89 @@ void tst_BendingStep::operationsShared()
     QVERIFY(step.bendOperation(TaperedPointSet::TAPERED)->isClosingHemBend());
     // The copy still holds the operations of the earlier run.
     QVERIFY(!copy.alignOperation(TaperedPointSet::MAIN)->isClosingHemBend());
+}
+
+namespace {
+
+// The L (0, 0) - (100, 0) - (100, 50); point 2 carries a hem mark so that
+// the swap of the hem roles shows.
+profile::ProfilePolygon lPolygon()
+{
+    QVector<profile::PointInfo> infos{profile::PointInfo(QPointF(0, 0), 0), profile::PointInfo(QPointF(100, 0), 1),
+                                      profile::PointInfo(QPointF(100, 50), 2)};
+    infos[2].openingHem = true;
+    infos[2].hemDirection = 1;
+    return profile::ProfilePolygon(infos);
+}
+
+QPolygonF lOutline()
+{
+    return QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0), QPointF(100, 50)});
+}
+
+} // namespace
+
+void tst_BendingStep::pointLists()
+{
+    BendingStep step = sequenced(1, 1);
+    step.setSignum(-1);
+    step.setBendingAngleEnd(90.0);
+    step.resetBendOperations();
+    QCOMPARE(step.profiles().originIndex, 1);
+
+    const profile::ProfilePolygon polygon = lPolygon();
+    const QPolygonF aligned = step.alignOperation(TaperedPointSet::MAIN)->transform(lOutline());
+    step.updateAlignedProfile(polygon, aligned, aligned, profile::ProfilePolygon(), QPolygonF(), QPolygonF());
+    const BendingStep::Profiles lists = step.profiles();
+    QCOMPARE(lists.alignedFirst.size(), 3);
+    QCOMPARE(lists.alignedFirst.at(2).position, QPointF(50, 0));
+    QCOMPARE(lists.alignedFirstHead.size(), 2);
+    QCOMPARE(lists.alignedFirstTail.size(), 2);
+    QCOMPARE(lists.alignedFirstTail.first().index, 1);
+    // Direction +1, sign -1, forward order: the hem direction stays.
+    QCOMPARE(lists.alignedFirst.at(2).hemDirection, 1);
+    QVERIFY(lists.alignedFirst.at(2).openingHem);
+    // Without a second point set the second lists repeat the first.
+    QCOMPARE(lists.alignedSecond.size(), 3);
+    QCOMPARE(lists.alignedSecondTail.size(), lists.alignedFirstTail.size());
+    QCOMPARE(lists.alignedSecondPrecut.at(2).position, lists.alignedFirstPrecut.at(2).position);
+
+    step.bendOperation(TaperedPointSet::MAIN)->setAccumulatedPointOrder(1);
+    const QPolygonF bent = step.bendOperation(TaperedPointSet::MAIN)->transform(aligned);
+    step.updateBentProfile(polygon, bent, bent, profile::ProfilePolygon(), QPolygonF(), QPolygonF());
+    QCOMPARE(step.profiles().bentSecond.size(), 3);
+    QCOMPARE(step.profiles().bentFirst.at(0).position, bent.at(0));
+
+    // An outline that does not match the polygon gives no lists.
+    QVERIFY(BendingStep::pointInfosFromProfile(polygon, QPolygonF(2), 1, 1, step.alignOperation(TaperedPointSet::MAIN))
+                .isEmpty());
+    QVERIFY(BendingStep::pointInfosFromProfile(polygon, lOutline(), 1, 1, BendingOperationPtr()).isEmpty());
+
+    // A fresh run clears the plain lists and keeps the precut ones.
+    step.resetBendOperations();
+    QVERIFY(step.profiles().alignedFirst.isEmpty());
+    QVERIFY(step.profiles().bentSecond.isEmpty());
+    QCOMPARE(step.profiles().alignedFirstPrecut.size(), 3);
+}
+
+void tst_BendingStep::pointListsRunningBackwards()
+{
+    // Rotated end for end: the outline runs backwards, the records follow it
+    // and the hem roles swap.
+    BendingStep step = sequenced(1, 1);
+    step.setSignum(1);
+    step.setInstruction(Instruction::ROTATE);
+    step.resetBendOperations();
+    const QPolygonF aligned = step.alignOperation(TaperedPointSet::MAIN)->transform(lOutline());
+    step.updateAlignedProfile(lPolygon(), aligned, aligned, profile::ProfilePolygon(), QPolygonF(), QPolygonF());
+    const BendingStep::Profiles lists = step.profiles();
+    QCOMPARE(lists.originIndex, 1);
+    QCOMPARE(lists.alignedFirst.first().index, 2);
+    QVERIFY(lists.alignedFirst.first().closingHem);
+    QVERIFY(!lists.alignedFirst.first().openingHem);
+    // 1 x order -1 x -sign -1 x direction -1.
+    QCOMPARE(lists.alignedFirst.first().hemDirection, -1);
+    QCOMPARE(lists.alignedFirst.last().position, QPointF(100, 0));
 }
 
 QTEST_GUILESS_MAIN(tst_BendingStep)
