@@ -1,6 +1,7 @@
 #include "process/bendingstep.h"
 
 #include "core/valuehelpers.h"
+#include "process/processenumhelpers.h"
 #include "profile/bendpoint.h"
 #include "profile/profile_polygon.h"
 
@@ -104,14 +105,7 @@ double BendingStep::upperBeamClearanceEnd(bool forStorage) const
 
 TaperedPointSet BendingStep::leftPointSet() const
 {
-    switch (_rightPointSet) {
-    case TaperedPointSet::MAIN:
-        return TaperedPointSet::TAPERED;
-    case TaperedPointSet::TAPERED:
-        return TaperedPointSet::MAIN;
-    default:
-        return TaperedPointSet::BOTH;
-    }
+    return reverse(_rightPointSet);
 }
 
 bool BendingStep::setPointIndex(int value) { return assignIfNotEqual(_pointIndex, value); }
