@@ -1,5 +1,9 @@
 #include "process/precutoffsets.h"
 
+#include "core/calculator.h"
+#include "process/bendingstep.h"
+#include "profile/profilegeometry.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -7,14 +11,6 @@
 namespace process {
 
 namespace {
-
-double outlineLength(const QPolygonF &outline)
-{
-    double length = 0.0;
-    for (int i = 1; i < outline.size(); ++i)
-        length += QLineF(outline.at(i - 1), outline.at(i)).length();
-    return length;
-}
 
 double endDistance(const QPolygonF &a, const QPolygonF &b, bool last)
 {
@@ -33,8 +29,8 @@ PrecutOffsets PrecutOffsets::calculate(int precutType, bool taperedOrPluggable, 
     if (precutType != 0 || !taperedOrPluggable)
         return offsets;
 
-    const double l1 = outlineLength(flatMain);
-    const double l2 = outlineLength(flatTapered);
+    const double l1 = profile::polygonLength(flatMain);
+    const double l2 = profile::polygonLength(flatTapered);
     double p = qFuzzyIsNull(precut) ? std::max(l1, l2) : precut;
     if (fixedFromProfile)
         p = fixedLength;
@@ -76,6 +72,50 @@ QPolygonF PrecutOffsets::addOffsets(const QPolygonF &outline, double beginOffset
     end.setLength(end.length() + endOffset);
     result[last] = end.p2();
     return result;
+}
+
+Backgauge PrecutOffsets::stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
+                                    const QPolygonF &compressed0, const QPolygonF &compressed1, double precut,
+                                    bool precutFixed, bool fixedFromProfile, int alignment)
+{
+    Backgauge offset;
+    if (precutType != 0 || !taperedOrPluggable || compressed0.isEmpty() || compressed1.isEmpty())
+        return offset;
+
+    QPolygonF tail;
+    for (const profile::PointInfo &info : step.profiles().alignedSecondTail)
+        tail.append(info.position);
+    // Only an outline running straight from the bending line to the back
+    // gauge lets the back gauge touch the sheet's edge.
+    if (!utils::Calculator::fuzzyCompare(profile::polygonLength(tail), step.backgaugeDistanceProfileEnd().left()))
+        return offset;
+
+    QPolygonF c0 = compressed0;
+    QPolygonF c1 = compressed1;
+    profile::flatten(c0, c1);
+    const int direction = static_cast<int>(step.pointIndexDirection());
+    double o = 0.0;
+    if (direction == 1)
+        o = std::abs(c0.last().x() - c1.last().x());
+    else if (direction == -1)
+        o = std::abs(c0.first().x() - c1.first().x());
+
+    const double l0 = profile::polygonLength(c0);
+    const double l1 = profile::polygonLength(c1);
+    const TaperedPointSet left = step.leftPointSet();
+    if ((left == TaperedPointSet::TAPERED && l0 >= l1) || (left == TaperedPointSet::MAIN && l0 < l1))
+        offset.setLeft(o);
+    else
+        offset.setRight(o);
+
+    if (precutFixed || fixedFromProfile) {
+        const double surplus = precut - std::max(l0, l1);
+        if (alignment == 1)
+            offset += 0.5 * surplus;
+        else if ((alignment == 0 && direction == 1) || (alignment == 2 && direction == -1))
+            offset += surplus;
+    }
+    return offset;
 }
 
 } // namespace process

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/backgauge.h"
+
 #include <QPolygonF>
+
+class BendingStep;
 
 namespace process {
 
@@ -25,6 +29,15 @@ struct PrecutOffsets
     // The outline with its first and last segment lengthened by the offsets
     // (a negative offset shortens); fewer than two points stay unchanged.
     static QPolygonF addOffsets(const QPolygonF &outline, double beginOffset, double endOffset);
+
+    // The back-gauge offset a rectangular precut of a tapered or pluggable
+    // profile causes for a step, from the compressed outlines of its piece
+    // (point set 0 and 1). The end offset between the two outlines counts
+    // only when the back gauge touches the sheet's edge, on the side of the
+    // shorter point set; a fixed precut adds its surplus on both sides.
+    static Backgauge stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
+                                const QPolygonF &compressed0, const QPolygonF &compressed1, double precut,
+                                bool precutFixed, bool fixedFromProfile, int alignment);
 };
 
 } // namespace process

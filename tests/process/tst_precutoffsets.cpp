@@ -1,3 +1,4 @@
+#include "process/bendingstep.h"
 #include "process/precutoffsets.h"
 
 #include "testsupport/testenvironment.h"
@@ -15,6 +16,8 @@ private slots:
     void offsets_data();
     void offsets();
     void addOffsets();
+    void stepOffset_data();
+    void stepOffset();
 };
 
 namespace {
@@ -99,6 +102,56 @@ void tst_PrecutOffsets::addOffsets()
     QCOMPARE(result.at(0), QPointF(-10, 0));
     QCOMPARE(result.at(1), QPointF(100, 0));
     QCOMPARE(result.at(2), QPointF(100, 30));
+}
+
+Q_DECLARE_METATYPE(Backgauge)
+
+void tst_PrecutOffsets::stepOffset_data()
+{
+    QTest::addColumn<int>("precutType");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<double>("gauge");
+    QTest::addColumn<Backgauge>("expected");
+
+    // Compressed outlines of 1000 (point set 0) and 800 mm (point set 1, set
+    // in by 100 at either end). Developed together they end 100 mm apart;
+    // the precut of 1200 leaves 200 over the longer one.
+    QTest::addRow("fixed, centred, edge touched") << 0 << true << 1 << 300.0 << Backgauge(200, 100);
+    // The back gauge rests elsewhere than on the cut edge: the precut does
+    // not move it at all.
+    QTest::addRow("fixed, centred, edge not touched") << 0 << true << 1 << 250.0 << Backgauge(0, 0);
+    QTest::addRow("fixed, at the start") << 0 << true << 0 << 300.0 << Backgauge(300, 200);
+    // End alignment counts only when the step runs backwards.
+    QTest::addRow("fixed, at the end, forward") << 0 << true << 2 << 300.0 << Backgauge(100, 0);
+    QTest::addRow("not fixed, edge touched") << 0 << false << 1 << 300.0 << Backgauge(100, 0);
+    QTest::addRow("tapered precut") << 1 << true << 1 << 300.0 << Backgauge(0, 0);
+}
+
+void tst_PrecutOffsets::stepOffset()
+{
+    QFETCH(int, precutType);
+    QFETCH(bool, fixed);
+    QFETCH(int, alignment);
+    QFETCH(double, gauge);
+    QFETCH(Backgauge, expected);
+
+    BendingStep step;
+    step.setStepNr(1);
+    step.setPointIndex(1);
+    step.setBackgaugeDistanceProfileEnd(Backgauge(gauge, gauge));
+    // The aligned second point set runs 300 mm straight to its end.
+    BendingStep::Profiles lists;
+    lists.alignedSecondTail = {profile::PointInfo(QPointF(0, 0), 1), profile::PointInfo(QPointF(300, 0), 2)};
+    step.setProfiles(lists);
+
+    const QPolygonF c0 = points({QPointF(0, 0), QPointF(500, 0), QPointF(1000, 0)});
+    const QPolygonF c1 = points({QPointF(100, 0), QPointF(500, 0), QPointF(900, 0)});
+    const Backgauge offset = PrecutOffsets::stepOffset(step, precutType, true, c0, c1, 1200.0, fixed, false, alignment);
+    QVERIFY2(qAbs(offset.left() - expected.left()) < 1e-3 && qAbs(offset.right() - expected.right()) < 1e-3,
+             qPrintable(QStringLiteral("(%1, %2)").arg(offset.left()).arg(offset.right())));
+    QCOMPARE(PrecutOffsets::stepOffset(step, 0, false, c0, c1, 1200.0, fixed, false, alignment), Backgauge());
+    QCOMPARE(PrecutOffsets::stepOffset(step, 0, true, QPolygonF(), c1, 1200.0, fixed, false, alignment), Backgauge());
 }
 
 QTEST_GUILESS_MAIN(tst_PrecutOffsets)
