@@ -35,9 +35,10 @@ QString BackgaugePositions::machineError() const
     return QString();
 }
 
+// A pair lies below or above a value only when both its sides do.
 bool BackgaugePositions::outsideTravel(const Backgauge &g) const
 {
-    return g.left() < _minimum || g.right() < _minimum || g.left() > _maximum || g.right() > _maximum;
+    return g < _minimum || g > _maximum;
 }
 
 BackgaugePositions::End BackgaugePositions::end(const Backgauge &g, bool taperedOrPluggable, double length,

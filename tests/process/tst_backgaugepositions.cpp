@@ -85,8 +85,11 @@ void tst_BackgaugePositions::end_data()
     // Without the machine geometry a tapered part is handled as straight.
     QTest::addRow("no machine, tapered inside travel")
         << false << true << 1000.0 << Backgauge(100, 110) << 0 << 0 << Backgauge(100, 110) << 0 << false;
-    QTest::addRow("no machine, default travel")
-        << false << true << 1000.0 << Backgauge(5, 110) << 0 << 0 << Backgauge(5, 110) << 4 << false;
+    QTest::addRow("no machine, below the default travel")
+        << false << true << 1000.0 << Backgauge(3, 5) << 0 << 0 << Backgauge(3, 5) << 4 << false;
+    // A pair is below the travel only when both its sides are.
+    QTest::addRow("no machine, one side below the travel")
+        << false << true << 1000.0 << Backgauge(5, 110) << 0 << 0 << Backgauge(5, 110) << 0 << false;
 }
 
 void tst_BackgaugePositions::end()
