@@ -1,0 +1,372 @@
+#include "process/bendingoperations.h"
+
+#include <QLineF>
+#include <QTransform>
+
+#include <algorithm>
+
+QPoint mirrorFactor(int instruction)
+{
+    switch (instruction) {
+    case 1:
+        return QPoint(1, -1);
+    case 2:
+        return QPoint(-1, 1);
+    case 3:
+        return QPoint(-1, -1);
+    default:
+        return QPoint(1, 1);
+    }
+}
+
+namespace {
+
+// Angle from the reference to the line, folded into (-180, 180).
+double foldedAngle(const QLineF &reference, const QLineF &line)
+{
+    const double angle = reference.angleTo(line);
+    return angle >= 180.0 ? angle - 360.0 : angle;
+}
+
+} // namespace
+
+AbstractBendingOperation::AbstractBendingOperation(const StepValues &step, double backgaugeHeight,
+                                                   double clearanceAddition)
+    : _bendingAngle(step.bendingAngle)
+    , _pointIndexDirection(step.pointIndexDirection)
+    , _bendingPoint(step.pointIndex)
+    , _hemPoint(step.hemPointIndex)
+    , _stepNr(step.stepNr)
+    , _stampIndex(step.stampIndex)
+    , _mirrorFactor(mirrorFactor(step.instruction))
+    , _backgaugeHeight(backgaugeHeight)
+    , _clearanceAddition(clearanceAddition)
+{
+}
+
+AbstractBendingOperation::~AbstractBendingOperation() = default;
+
+int AbstractBendingOperation::stepNr() const { return _stepNr; }
+double AbstractBendingOperation::backgaugeDistance() const { return _backgaugeDistance; }
+
+double AbstractBendingOperation::upperBeamClearance() const
+{
+    return qFuzzyIsNull(_clearance) ? 0.0 : _clearance + _clearanceAddition;
+}
+
+double AbstractBendingOperation::upperBeamClearanceBetween() const
+{
+    return qFuzzyIsNull(_clearanceBetween) ? 0.0 : _clearanceBetween + _clearanceAddition;
+}
+
+double AbstractBendingOperation::bendingAngle() const { return _bendingAngle; }
+int AbstractBendingOperation::segmentCount() const { return 1; }
+bool AbstractBendingOperation::isClosingHemBend() const { return false; }
+
+int AbstractBendingOperation::translatedIndex(int index) const
+{
+    return _accumulatedPointOrder < 0 ? _outline.size() - 1 - index : index;
+}
+
+int AbstractBendingOperation::bendingPointIndex() const { return translatedIndex(_bendingPoint); }
+int AbstractBendingOperation::otherHemPointIndex() const { return translatedIndex(_hemPoint); }
+int AbstractBendingOperation::previousBendingPointIndex() const { return translatedIndex(_previousBendingPoint); }
+
+int AbstractBendingOperation::levellingNeighbourPointIndex() const
+{
+    return bendingPointIndex() + _accumulatedPointOrder * _pointIndexDirection;
+}
+
+int AbstractBendingOperation::bendingNeighbourPointIndex() const
+{
+    return bendingPointIndex() - _accumulatedPointOrder * _pointIndexDirection;
+}
+
+QPointF AbstractBendingOperation::pointAt(int index) const
+{
+    return index >= 0 && index < _outline.size() ? _outline.at(index) : QPointF();
+}
+
+void AbstractBendingOperation::moveAllPoints(const QPointF &offset)
+{
+    for (QPointF &point : _outline)
+        point += offset;
+}
+
+void AbstractBendingOperation::movePointsBefore(int n, const QPointF &offset)
+{
+    const int end = std::min(n, int(_outline.size()));
+    for (int i = 0; i < end; ++i)
+        _outline[i] += offset;
+}
+
+void AbstractBendingOperation::movePointsAfter(int n, const QPointF &offset)
+{
+    for (int i = std::max(n, 0); i < _outline.size(); ++i)
+        _outline[i] += offset;
+}
+
+void AbstractBendingOperation::bendPointsBefore(int n, double angle)
+{
+    if (n < 0 || n > _outline.size())
+        return;
+    const QTransform rotation = QTransform().rotate(angle);
+    for (int i = 0; i < n; ++i)
+        _outline[i] = rotation.map(_outline.at(i));
+}
+
+void AbstractBendingOperation::bendPointsAfter(int n, double angle)
+{
+    if (n < 0 || n > _outline.size())
+        return;
+    const QTransform rotation = QTransform().rotate(angle);
+    for (int i = n + 1; i < _outline.size(); ++i)
+        _outline[i] = rotation.map(_outline.at(i));
+}
+
+void AbstractBendingOperation::bendPointsAroundOrigin()
+{
+    bendPointsBefore(bendingPointIndex(), _bendingAngle);
+}
+
+void AbstractBendingOperation::setOriginPoint(int index)
+{
+    moveAllPoints(-pointAt(index));
+}
+
+void AbstractBendingOperation::mirror()
+{
+    QPolygonF mirrored;
+    mirrored.reserve(_outline.size());
+    for (const QPointF &point : qAsConst(_outline))
+        mirrored.append(QPointF(point.x() * _mirrorFactor.x(), point.y() * _mirrorFactor.y()));
+    if (_mirrorFactor.x() == -1)
+        std::reverse(mirrored.begin(), mirrored.end());
+    _outline = mirrored;
+    _accumulatedPointOrder *= _mirrorFactor.x();
+}
+
+void AbstractBendingOperation::adjustClampedPlane() {}
+
+double AbstractBendingOperation::levellingAngleTo(const QLineF &reference) const
+{
+    return foldedAngle(reference, QLineF(QPointF(), pointAt(levellingNeighbourPointIndex())));
+}
+
+double AbstractBendingOperation::levellingAngle() const
+{
+    return levellingAngleTo(QLineF(0.0, 0.0, 100.0, 0.0));
+}
+
+// QTransform::rotate gives exact values at 90, 180 and 270 degrees (and
+// -90), which keeps aligned flanges exactly on the table.
+void AbstractBendingOperation::rotateAll(double angle)
+{
+    const QTransform rotation = QTransform().rotate(angle);
+    for (QPointF &point : _outline)
+        point = rotation.map(point);
+}
+
+void AbstractBendingOperation::levelWithLowerBeam()
+{
+    rotateAll(levellingAngle());
+}
+
+void AbstractBendingOperation::alignToOrigin()
+{
+    mirror();
+    setOriginPoint(bendingPointIndex());
+    levelWithLowerBeam();
+    adjustClampedPlane();
+}
+
+bool AbstractBendingOperation::intersectsWithXAxis(int index, double &x) const
+{
+    const QPointF p = pointAt(index);
+    const double top = -_backgaugeHeight;
+    if (qFuzzyCompare(p.y(), top) || qFuzzyIsNull(p.y()) || p.y() > 0.0 || (p.y() > top && p.y() < 0.0)) {
+        x = p.x();
+        return true;
+    }
+    // Above the finger: the edge counts where the outline climbs past the
+    // finger's top.
+    const QPointF q = pointAt(index - 1);
+    const QLineF finger(0.0, top, std::max(p.x(), q.x()) + 10.0, top);
+    QPointF crossing;
+    if (QLineF(q, p).intersects(finger, &crossing) == QLineF::BoundedIntersection) {
+        x = crossing.x();
+        return true;
+    }
+    return false;
+}
+
+void AbstractBendingOperation::calculateBackgaugeDistance()
+{
+    if (_outline.isEmpty())
+        return;
+    _backgaugeDistance = 0.0;
+    // Indices before the outline read as (0, 0) and cannot raise the distance.
+    const int first = std::max(bendingPointIndex(), 0);
+    for (int i = _outline.size() - 1; i >= first; --i) {
+        double x = 0.0;
+        if (intersectsWithXAxis(i, x))
+            _backgaugeDistance = std::max(_backgaugeDistance, x);
+    }
+}
+
+double AbstractBendingOperation::calculateUpperBeamClearanceInternal(int first, int last) const
+{
+    double minimum = 0.0;
+    for (int i = first; i <= last; ++i) {
+        const double y = pointAt(i).y();
+        if (qFuzzyIsNull(y) || y < 0.0)
+            minimum = std::min(minimum, y);
+    }
+    return std::abs(minimum);
+}
+
+void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
+{
+    if (_outline.isEmpty())
+        return;
+    _clearance = std::max(_clearance, calculateUpperBeamClearanceInternal(first, last));
+}
+
+void AbstractBendingOperation::calculateUpperBeamClearanceIntermediate(int first, int last)
+{
+    if (_outline.isEmpty())
+        return;
+    _clearanceBetween = calculateUpperBeamClearanceInternal(first, last);
+}
+
+AlignOperation::AlignOperation(const StepValues &step, double backgaugeHeight, double clearanceAddition)
+    : AbstractBendingOperation(step, backgaugeHeight, clearanceAddition)
+{
+}
+
+QPolygonF AlignOperation::transform(const QPolygonF &input)
+{
+    if (input.isEmpty())
+        return QPolygonF();
+    _outline = input;
+    alignToOrigin();
+    calculateBackgaugeDistance();
+    calculateUpperBeamClearance(bendingPointIndex(), _outline.size() - 1);
+    const int previous = previousBendingPointIndex();
+    const int current = bendingPointIndex();
+    calculateUpperBeamClearanceIntermediate(std::min(previous, current), std::max(previous, current));
+    return _outline;
+}
+
+BendOperation::BendOperation(const StepValues &step, double backgaugeHeight, double clearanceAddition)
+    : AbstractBendingOperation(step, backgaugeHeight, clearanceAddition)
+{
+}
+
+QPolygonF BendOperation::transform(const QPolygonF &input)
+{
+    if (input.isEmpty())
+        return QPolygonF();
+    _outline = input;
+    bendPointsAroundOrigin();
+    calculateBackgaugeDistance();
+    calculateUpperBeamClearance(bendingPointIndex(), _outline.size() - 1);
+    return _outline;
+}
+
+BaseCloseHemOperation::BaseCloseHemOperation(const StepValues &step, double backgaugeHeight,
+                                             double clearanceAddition)
+    : AbstractBendingOperation(step, backgaugeHeight, clearanceAddition)
+    , _openingSide(step.hemOpeningOutsideMachine ? -1 : 1)
+    , _hemGap(step.hemGap)
+{
+}
+
+bool BaseCloseHemOperation::isClosingHemBend() const { return true; }
+
+double BaseCloseHemOperation::levellingAngle() const
+{
+    return levellingAngleTo(QLineF(0.0, 0.0, 100.0 * _openingSide, 0.0));
+}
+
+void BaseCloseHemOperation::calculateMachineProperties()
+{
+    calculateBackgaugeDistance();
+    if (_openingSide == -1)
+        calculateUpperBeamClearance(bendingPointIndex(), bendingPointIndex() + 1);
+    else
+        calculateUpperBeamClearance(bendingPointIndex() - 1, _outline.size() - 1);
+}
+
+CloseHemAlignOperation::CloseHemAlignOperation(const StepValues &step, double backgaugeHeight,
+                                               double clearanceAddition)
+    : BaseCloseHemOperation(step, backgaugeHeight, clearanceAddition)
+{
+}
+
+QPolygonF CloseHemAlignOperation::transform(const QPolygonF &input)
+{
+    if (input.isEmpty())
+        return QPolygonF();
+    _outline = input;
+    mirror();
+    setOriginPoint(bendingPointIndex());
+    // The clamped neighbour, passing over the hem's partner point.
+    const int k = _accumulatedPointOrder * _pointIndexDirection * _openingSide;
+    int n = bendingPointIndex() + k;
+    if (n == otherHemPointIndex())
+        n += k;
+    rotateAll(foldedAngle(QLineF(0.0, 0.0, 100.0 * _openingSide, 0.0), QLineF(QPointF(), pointAt(n))));
+    adjustClampedPlane();
+    calculateMachineProperties();
+    return _outline;
+}
+
+void CloseHemAlignOperation::adjustClampedPlane()
+{
+    if (_openingSide == -1)
+        moveAllPoints(QPointF(20.0, 0.0));
+}
+
+CloseHemBendOperation::CloseHemBendOperation(const StepValues &step, double maximumBendingAngle,
+                                             double backgaugeHeight, double clearanceAddition,
+                                             double materialThickness)
+    : BaseCloseHemOperation(step, backgaugeHeight, clearanceAddition)
+    , _closingAngle(180.0 - maximumBendingAngle)
+    , _materialThickness(materialThickness)
+{
+}
+
+QPolygonF CloseHemBendOperation::transform(const QPolygonF &input)
+{
+    if (input.isEmpty())
+        return QPolygonF();
+    _outline = input;
+    _bendingAngle = _closingAngle - 90.0;
+    const QPointF origin = pointAt(bendingPointIndex());
+    if (_openingSide == -1) {
+        moveAllPoints(-origin);
+        bendPointsAfter(bendingPointIndex(), -_bendingAngle);
+        bendPointsAfter(otherHemPointIndex(), -90.0);
+        createHemGap();
+        moveAllPoints(origin);
+    } else {
+        bendPointsAroundOrigin();
+        bendPointsBefore(otherHemPointIndex(), 90.0);
+        createHemGap();
+    }
+    calculateMachineProperties();
+    return _outline;
+}
+
+void CloseHemBendOperation::createHemGap()
+{
+    const QPointF offset(0.0, -(_materialThickness + _hemGap));
+    const int n = std::max(bendingPointIndex(), otherHemPointIndex());
+    const int s = _pointIndexDirection * _openingSide;
+    const bool forward = _accumulatedPointOrder >= 0;
+    if (s == -1 ? forward : !forward)
+        movePointsAfter(n, offset);
+    else
+        movePointsBefore(n, offset);
+}

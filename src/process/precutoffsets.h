@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/backgauge.h"
+
+#include <QPolygonF>
+
+class BendingStep;
+
+namespace process {
+
+// How far each end of the two flat outlines of a piece (main and tapered
+// point set) is lengthened so that both reach the precut: a rectangular
+// precut of a tapered or pluggable profile leaves the surplus at the end
+// (alignment 0), at the start (alignment 2) or split (any other alignment),
+// and the shorter outline also makes up its offset against the longer one.
+struct PrecutOffsets
+{
+    double mainBegin = 0.0;
+    double mainEnd = 0.0;
+    double taperedBegin = 0.0;
+    double taperedEnd = 0.0;
+
+    // precut: the stored precut (0 meaning the longer outline);
+    // fixedLength: used instead when the precut is fixed from the profile.
+    static PrecutOffsets calculate(int precutType, bool taperedOrPluggable, double precut, bool fixedFromProfile,
+                                   double fixedLength, int alignment, const QPolygonF &flatMain,
+                                   const QPolygonF &flatTapered);
+
+    // The outline with its first and last segment lengthened by the offsets
+    // (a negative offset shortens); fewer than two points stay unchanged.
+    static QPolygonF addOffsets(const QPolygonF &outline, double beginOffset, double endOffset);
+
+    // The back-gauge offset a rectangular precut of a tapered or pluggable
+    // profile causes for a step, from the compressed outlines of its piece
+    // (point set 0 and 1). The end offset between the two outlines counts
+    // only when the back gauge touches the sheet's edge, on the side of the
+    // shorter point set; a fixed precut adds its surplus on both sides.
+    static Backgauge stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
+                                const QPolygonF &compressed0, const QPolygonF &compressed1, double precut,
+                                bool precutFixed, bool fixedFromProfile, int alignment);
+};
+
+} // namespace process
