@@ -104,6 +104,8 @@ const QString MANUAL_PATH_CIRCUIT_DIAGRAM = QStringLiteral("SETTINGS/MANUALS-Cir
 const QString MANUAL_PATH_MACHINE = QStringLiteral("SETTINGS/MANUALS-Machine");
 const QString MANUAL_PATH_PAVRIK = QStringLiteral("SETTINGS/MANUALS-Pavrik");
 const QString MISMATCH_PARAMETER_DIALOG_ENABLED = QStringLiteral("TESTING/mismatch-parameter-dialog-enabled");
+const QString SECURE_STORAGE_SUDO_KEY = QStringLiteral("CONFIGURATION/SECURESTORAGE-SudoPwdKey");
+const QString SECURE_STORAGE_SUDO_IV = QStringLiteral("CONFIGURATION/SECURESTORAGE-SudoPwdIV");
 
 const QUuid DEFAULT_MATERIAL_ID = QUuid(QStringLiteral("c861eb0e-28c9-4046-b688-900ba5507594"));
 const QUuid DEFAULT_MATERIALTYPE_ID = QUuid(QStringLiteral("e18a40e0-1720-4db3-9534-9baa123d866b"));
@@ -1092,6 +1094,26 @@ void PavrikSettings::setParameterMismatchDialogEnabled(bool value)
 {
     if (isParameterMismatchDialogEnabled() != value)
         setValue(MISMATCH_PARAMETER_DIALOG_ENABLED, value);
+}
+
+QString PavrikSettings::secureStorageSudoPwdKey() const
+{
+    return value(SECURE_STORAGE_SUDO_KEY, QString()).toString();
+}
+
+void PavrikSettings::setSecureStorageSudoPwdKey(const QString &value)
+{
+    setValue(SECURE_STORAGE_SUDO_KEY, value);
+}
+
+QString PavrikSettings::secureStorageSudoPwdIv() const
+{
+    return value(SECURE_STORAGE_SUDO_IV, QString()).toString();
+}
+
+void PavrikSettings::setSecureStorageSudoPwdIv(const QString &value)
+{
+    setValue(SECURE_STORAGE_SUDO_IV, value);
 }
 
 QString PavrikSettings::timeSinceApplicationStart(const QDateTime &end) const

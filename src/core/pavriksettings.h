@@ -109,6 +109,10 @@ extern const QString MANUAL_PATH_CIRCUIT_DIAGRAM;
 extern const QString MANUAL_PATH_MACHINE;
 extern const QString MANUAL_PATH_PAVRIK;
 extern const QString MISMATCH_PARAMETER_DIALOG_ENABLED;
+// The texts from which the system-password hand-over file's key and IV are
+// derived; provisioned with the installation, empty by default.
+extern const QString SECURE_STORAGE_SUDO_KEY;
+extern const QString SECURE_STORAGE_SUDO_IV;
 
 // The built-in Steel material of thickness 0.63 and the Steel type.
 extern const QUuid DEFAULT_MATERIAL_ID;
@@ -313,6 +317,10 @@ public:
     bool setManualPathPavrik(const QString &value);
     bool isParameterMismatchDialogEnabled() const;
     void setParameterMismatchDialogEnabled(bool value);
+    QString secureStorageSudoPwdKey() const;
+    void setSecureStorageSudoPwdKey(const QString &value);
+    QString secureStorageSudoPwdIv() const;
+    void setSecureStorageSudoPwdIv(const QString &value);
 
     QString timeSinceApplicationStart(const QDateTime &end = QDateTime()) const;
     QString controllerDirectory() const;

@@ -1,5 +1,7 @@
 #include "core/globals.h"
+#include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/pavrikversions.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -18,6 +20,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Pavrik"));
 
     PavrikSettings settings;
+    logging::LogfileLogger logger;
+    logging::LogfileLogger::log(QStringLiteral("This is %1 version %2.")
+                                    .arg(QCoreApplication::applicationName(), PavrikVersions::appVersion()),
+                                logging::LogLevel::INFO);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Torvanek Pavrik"));

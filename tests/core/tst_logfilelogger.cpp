@@ -57,6 +57,7 @@ private slots:
     void echoGoesToDebugOutput();
     void unwritableFolderStillCounts();
     void concurrentCallsGiveWholeLines();
+    void concurrentCountsAreExact();
 };
 
 void tst_LogfileLogger::initTestCase()
@@ -304,6 +305,42 @@ void tst_LogfileLogger::concurrentCallsGiveWholeLines()
         seen.insert(body.captured(1) + QLatin1Char(':') + body.captured(2));
     }
     QCOMPARE(seen.size(), threadCount * callsPerThread);
+}
+
+void tst_LogfileLogger::concurrentCountsAreExact()
+{
+    testsupport::CaseDir dir;
+    LogfileLogger logger;
+    logger.init(dir.path(), QStringLiteral("ERROR"));
+
+    const int infosBefore = LogfileLogger::getCounterInfos();
+    const int warningsBefore = LogfileLogger::getCounterWarnings();
+    const int listBefore = LogfileLogger::getWarnings().size();
+
+    // Filtered lines touch no file, so the calls collide on the counters and
+    // lists as closely as they can.
+    constexpr int threadCount = 8;
+    constexpr int callsPerThread = 5000;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back(QThread::create([] {
+            for (int i = 0; i < callsPerThread; ++i) {
+                LogfileLogger::log(QStringLiteral("i"), LogLevel::INFO, false);
+                LogfileLogger::log(QStringLiteral("w"), LogLevel::WARNING, false);
+            }
+        }));
+    }
+    for (auto &thread : threads)
+        thread->start();
+    // Readers run alongside and must always see a consistent copy.
+    for (int i = 0; i < 100; ++i)
+        QVERIFY(LogfileLogger::getWarnings().size() >= listBefore);
+    for (auto &thread : threads)
+        QVERIFY(thread->wait(60000));
+
+    QCOMPARE(LogfileLogger::getCounterInfos() - infosBefore, threadCount * callsPerThread);
+    QCOMPARE(LogfileLogger::getCounterWarnings() - warningsBefore, threadCount * callsPerThread);
+    QCOMPARE(LogfileLogger::getWarnings().size() - listBefore, threadCount * callsPerThread);
 }
 
 QTEST_GUILESS_MAIN(tst_LogfileLogger)

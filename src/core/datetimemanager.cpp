@@ -1,0 +1,365 @@
+#include "core/datetimemanager.h"
+
+#include "core/logfilelogger.h"
+#include "core/pavriklogging.h"
+#include "core/pavriksettings.h"
+#include "core/systemcommand.h"
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// Runs one command text on the global thread pool and hands its result to
+// `handler` on the receiver's thread. The watcher is a child of the receiver,
+// so a result that arrives after the receiver is gone is dropped.
+template<typename Handler>
+void runInBackground(QObject *receiver, const QString &command, Handler handler)
+{
+    auto *watcher = new QFutureWatcher<SystemCommand::Result>(receiver);
+    QObject::connect(watcher, &QFutureWatcher<SystemCommand::Result>::finished, receiver,
+                     [watcher, handler] {
+                         handler(watcher->result());
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run([command] {
+        return SystemCommand::run(command, DateTimeManager::CommandTimeLimitMs);
+    }));
+}
+
+QString outcome(int exitCode)
+{
+    return exitCode == 0 ? QStringLiteral("succeeded") : QStringLiteral("failed");
+}
+
+void logInfo(const QString &text)
+{
+    logging::LogfileLogger::log(text, logging::LogLevel::INFO, true);
+}
+
+} // namespace
+
+// --- DateTimeManager::DateTime ---------------------------------------------
+
+int DateTimeManager::DateTime::minutesUp()
+{
+    m_minutes = (m_minutes + 1) % 60;
+    return m_minutes;
+}
+
+int DateTimeManager::DateTime::minutesDown()
+{
+    m_minutes = m_minutes <= 0 ? 59 : m_minutes - 1;
+    return m_minutes;
+}
+
+int DateTimeManager::DateTime::hoursUp()
+{
+    m_hours = (m_hours + 1) % 24;
+    return hours();
+}
+
+int DateTimeManager::DateTime::hoursDown()
+{
+    m_hours = m_hours <= 0 ? 23 : m_hours - 1;
+    return hours();
+}
+
+int DateTimeManager::DateTime::dayUp()
+{
+    m_day = m_day >= daysInMonth() ? 1 : m_day + 1;
+    return m_day;
+}
+
+int DateTimeManager::DateTime::dayDown()
+{
+    m_day = m_day <= 1 || m_day > daysInMonth() ? daysInMonth() : m_day - 1;
+    return m_day;
+}
+
+int DateTimeManager::DateTime::monthUp()
+{
+    m_month = m_month >= 12 ? 1 : m_month + 1;
+    return m_month;
+}
+
+int DateTimeManager::DateTime::monthDown()
+{
+    m_month = m_month <= 1 ? 12 : m_month - 1;
+    return m_month;
+}
+
+int DateTimeManager::DateTime::yearUp()
+{
+    return ++m_year;
+}
+
+int DateTimeManager::DateTime::yearDown()
+{
+    return --m_year;
+}
+
+int DateTimeManager::DateTime::daysInMonth() const
+{
+    const QDate first(m_year, m_month, 1);
+    return first.isValid() ? first.daysInMonth() : 31;
+}
+
+int DateTimeManager::DateTime::hoursFormatted() const
+{
+    if (m_format == Format24h)
+        return m_hours;
+    // Midnight is 12 AM and noon 12 PM.
+    const int hours = m_hours % 12;
+    return hours == 0 ? 12 : hours;
+}
+
+QString DateTimeManager::DateTime::ampm() const
+{
+    return evaluateAmPm();
+}
+
+QString DateTimeManager::DateTime::evaluateAmPm() const
+{
+    if (m_format == Format24h)
+        return QString();
+    return m_hours >= 12 ? QStringLiteral("PM") : QStringLiteral("AM");
+}
+
+QString DateTimeManager::DateTime::date() const
+{
+    return twoDigits(m_day) + QLatin1Char(' ') + monthAsString(m_month) + QLatin1Char(' ') + twoDigits(m_year);
+}
+
+QString DateTimeManager::DateTime::time() const
+{
+    return twoDigits(hoursFormatted()) + QLatin1Char(':') + twoDigits(m_minutes) + QLatin1Char(' ') + ampm();
+}
+
+QString DateTimeManager::DateTime::datetimedata(bool format12h) const
+{
+    QString text = QString::number(m_year) + QLatin1Char('-') + twoDigits(m_month) + QLatin1Char('-')
+                   + twoDigits(m_day) + QLatin1Char(' ')
+                   + twoDigits(format12h ? hoursFormatted() : m_hours) + QLatin1Char(':') + twoDigits(m_minutes);
+    if (format12h)
+        text += QLatin1Char(' ') + ampm();
+    return text;
+}
+
+QString DateTimeManager::DateTime::monthAsString(int month)
+{
+    switch (month) {
+    case 1: return DateTimeManager::tr("January");
+    case 2: return DateTimeManager::tr("February");
+    case 3: return DateTimeManager::tr("March");
+    case 4: return DateTimeManager::tr("April");
+    case 5: return DateTimeManager::tr("May");
+    case 6: return DateTimeManager::tr("June");
+    case 7: return DateTimeManager::tr("July");
+    case 8: return DateTimeManager::tr("August");
+    case 9: return DateTimeManager::tr("September");
+    case 10: return DateTimeManager::tr("October");
+    case 11: return DateTimeManager::tr("November");
+    case 12: return DateTimeManager::tr("December");
+    default: return QString();
+    }
+}
+
+// --- DateTimeManager --------------------------------------------------------
+
+class DateTimeManager::Impl
+{
+public:
+    DateTime current;
+    mutable QMutex currentLock;
+    QTimer pollTimer;
+    TimeFormat timeFormat = Format24h;
+    bool clockSynchronization = true;
+};
+
+DateTimeManager::DateTimeManager(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>())
+{
+    qRegisterMetaType<DateTimeManager::DateTime>();
+    d->pollTimer.setInterval(PollIntervalMs);
+    connect(&d->pollTimer, &QTimer::timeout, this, &DateTimeManager::queryDateTime);
+}
+
+DateTimeManager::~DateTimeManager() = default;
+
+void DateTimeManager::initDateTime()
+{
+    const PavrikSettings settings;
+    d->timeFormat = settings.timeFormat() == Format12h ? Format12h : Format24h;
+    d->clockSynchronization = settings.timeSynch();
+    queryDateTime();
+    queryTimezoneList();
+}
+
+void DateTimeManager::setRunning(bool running)
+{
+    if (running) {
+        d->pollTimer.start();
+        queryDateTime();
+    } else {
+        d->pollTimer.stop();
+    }
+}
+
+DateTimeManager::DateTime DateTimeManager::getDateTime() const
+{
+    QMutexLocker locker(&d->currentLock);
+    return d->current;
+}
+
+void DateTimeManager::queryDateTime()
+{
+    runInBackground(this, QStringLiteral("timedatectl"), [this](const SystemCommand::Result &result) {
+        if (!result.succeeded()) {
+            qCWarning(pavrik) << "Reading the system clock failed; keeping the last reading.";
+            return;
+        }
+        extractDateTime(QString::fromUtf8(result.standardOutput + result.standardError));
+    });
+}
+
+void DateTimeManager::queryTimezoneList()
+{
+    runInBackground(this, QStringLiteral("timedatectl list-timezones"), [this](const SystemCommand::Result &result) {
+        if (!result.succeeded()) {
+            qCWarning(pavrik) << "Reading the time zones failed.";
+            return;
+        }
+        updateTimezones(QString::fromUtf8(result.standardOutput + result.standardError));
+    });
+}
+
+void DateTimeManager::changeTimezone(const QString &timezone)
+{
+    runInBackground(this, executeChangeTimezoneOnTerminal(timezone), [this, timezone](const SystemCommand::Result &result) {
+        logInfo(QStringLiteral("Changing of timezone to '%1' %2.").arg(timezone, outcome(result.exitCode)));
+        queryDateTime();
+    });
+}
+
+void DateTimeManager::changeSystemClockSynchronization(bool synchronized)
+{
+    d->clockSynchronization = synchronized;
+    PavrikSettings().setTimeSynch(synchronized);
+    runInBackground(this, executeChangeSystemClockSynchronizationOnTerminal(synchronized),
+                    [this, synchronized](const SystemCommand::Result &result) {
+                        logInfo(QStringLiteral("Setting of system clock synchronization to '%1' %2.")
+                                    .arg(synchronized ? QStringLiteral("active") : QStringLiteral("inactive"),
+                                         outcome(result.exitCode)));
+                        QTimer::singleShot(500, this, &DateTimeManager::queryDateTime);
+                    });
+}
+
+void DateTimeManager::changeDateTime(DateTimeManager::DateTime dateTime)
+{
+    // The system refuses a day the month does not have; send its last day.
+    if (dateTime.day() > dateTime.daysInMonth())
+        dateTime.setDay(dateTime.daysInMonth());
+    const QString text = dateTime.datetimedata(false);
+    runInBackground(this, executeChangeTimeOnTerminal(text), [this, text](const SystemCommand::Result &result) {
+        logInfo(QStringLiteral("Changing of date and time to '%1' %2.").arg(text, outcome(result.exitCode)));
+        // Setting the time switches network time off; the member and the
+        // setting must not claim otherwise.
+        if (result.succeeded()) {
+            d->clockSynchronization = false;
+            PavrikSettings().setTimeSynch(false);
+        }
+        QTimer::singleShot(500, this, &DateTimeManager::queryDateTime);
+    });
+}
+
+void DateTimeManager::changeTimeFormat(DateTimeManager::TimeFormat format)
+{
+    d->timeFormat = format;
+    PavrikSettings().setTimeFormat(format);
+    queryDateTime();
+}
+
+void DateTimeManager::updateTimezones(const QString &output)
+{
+    emit timezonesUpdated(output.split(QLatin1Char('\n'), Qt::KeepEmptyParts));
+}
+
+void DateTimeManager::extractDateTime(const QString &output)
+{
+    DateTime reading;
+    bool found = false;
+
+    const QStringList localTime = output.split(QStringLiteral("Local time: "), Qt::KeepEmptyParts);
+    if (localTime.size() >= 2) {
+        const QStringList words = localTime.at(1).split(QLatin1Char(' '), Qt::KeepEmptyParts);
+        if (words.size() >= 2) {
+            const QStringList date = words.at(1).split(QLatin1Char('-'), Qt::KeepEmptyParts);
+            if (date.size() >= 3) {
+                reading.setYear(date.at(0).toInt());
+                reading.setMonth(date.at(1).toInt());
+                reading.setDay(date.at(2).toInt());
+                found = true;
+            }
+        }
+        if (words.size() >= 3) {
+            const QStringList time = words.at(2).split(QLatin1Char(':'), Qt::KeepEmptyParts);
+            if (time.size() >= 2) {
+                reading.setHours(time.at(0).toInt());
+                reading.setMinutes(time.at(1).toInt());
+            }
+        }
+    }
+
+    const QStringList timeZone = output.split(QStringLiteral("Time zone: "), Qt::KeepEmptyParts);
+    if (timeZone.size() >= 2) {
+        // The name ends at the first blank; the line end also ends it, for a
+        // zone shown without abbreviation and offset.
+        const QString line = timeZone.at(1).section(QLatin1Char('\n'), 0, 0).trimmed();
+        reading.setTimezone(line.split(QLatin1Char(' '), Qt::KeepEmptyParts).at(0));
+        found = found || !reading.timezone().isEmpty();
+    }
+
+    if (!found) {
+        qCWarning(pavrik) << "The system clock gave no reading; keeping the last one.";
+        return;
+    }
+
+    reading.setFormat(d->timeFormat);
+    reading.setSystemClockSynched(d->clockSynchronization);
+    {
+        QMutexLocker locker(&d->currentLock);
+        d->current = reading;
+    }
+    emit datetimeEvaluated(reading);
+}
+
+int DateTimeManager::executeProcessCommand(const QString &command)
+{
+    return SystemCommand::run(command, CommandTimeLimitMs).exitCode;
+}
+
+QString DateTimeManager::executeChangeTimezoneOnTerminal(const QString &timezone)
+{
+    return QStringLiteral("timedatectl set-timezone ") + SystemCommand::quoted(timezone);
+}
+
+QString DateTimeManager::executeChangeTimeOnTerminal(const QString &dateTime)
+{
+    return QStringLiteral("timedatectl set-ntp \"0\" && timedatectl set-time ") + SystemCommand::quoted(dateTime);
+}
+
+QString DateTimeManager::executeChangeSystemClockSynchronizationOnTerminal(bool synchronized)
+{
+    return QStringLiteral("timedatectl set-ntp \"%1\"").arg(synchronized ? 1 : 0);
+}

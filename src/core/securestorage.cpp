@@ -1,0 +1,437 @@
+#include "core/securestorage.h"
+
+#include "core/logfilelogger.h"
+#include "core/pavriklogging.h"
+#include "core/pavriksettings.h"
+#include "core/qaesencryption.h"
+#include "dialogs/confirmationdialog.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+const QString SecureStorage::c_sudokey = QStringLiteral("sudopwd");
+
+namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+void logInfo(const QString &text)
+{
+    logging::LogfileLogger::log(text, logging::LogLevel::INFO, true);
+}
+
+void logWarning(const QString &text)
+{
+    logging::LogfileLogger::log(text, logging::LogLevel::WARNING, true);
+}
+
+void wipe(QByteArray &bytes)
+{
+    bytes.fill('\0');
+    bytes.clear();
+}
+
+QByteArray digest(const QString &text, QCryptographicHash::Algorithm algorithm)
+{
+    return QCryptographicHash::hash(text.toUtf8(), algorithm);
+}
+
+// Writes the whole file or nothing, readable by its owner only.
+bool writeOwnerOnly(const QString &path, const QByteArray &content, bool *opened = nullptr)
+{
+    QSaveFile file(path);
+    const bool isOpen = file.open(QIODevice::WriteOnly);
+    if (opened)
+        *opened = isOpen;
+    if (!isOpen)
+        return false;
+    file.setPermissions(OwnerOnly);
+    // Without commit() the temporary file is discarded and the old one stays.
+    return file.write(content) == content.size() && file.commit();
+}
+
+QByteArray newInitialisationVector()
+{
+    QRandomGenerator generator = QRandomGenerator::securelySeeded();
+    const QString seed = QString::number(generator.generate()) + QString::number(generator.generate());
+    return digest(seed, QCryptographicHash::Md5);
+}
+
+QAESEncryption cipher()
+{
+    return QAESEncryption(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::ISO);
+}
+
+} // namespace
+
+class SecureStorage::Impl
+{
+public:
+    QHash<QString, QString> entries;
+    QByteArray authenticationHash;
+    QString masterPassword;
+    QByteArray initialisationVector;
+    QByteArray key;
+};
+
+SecureStorage::SecureStorage(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>())
+{
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".config"));
+    const PavrikSettings settings;
+    const QString hash = settings.secureStoragePwdHash();
+    const QString iv = settings.secureStorageIvHash();
+    if (!hash.isEmpty() || !iv.isEmpty()) {
+        d->authenticationHash = QByteArray::fromBase64(hash.toUtf8());
+        d->initialisationVector = QByteArray::fromBase64(iv.toUtf8());
+    }
+}
+
+SecureStorage::~SecureStorage()
+{
+    save();
+    lock();
+    d->entries.clear();
+    d->authenticationHash.clear();
+    d->initialisationVector.clear();
+}
+
+bool SecureStorage::isLocked() const
+{
+    return d->key.isEmpty();
+}
+
+bool SecureStorage::hasMasterPassword() const
+{
+    return !d->authenticationHash.isEmpty();
+}
+
+bool SecureStorage::hasValues() const
+{
+    if (!isLocked())
+        return !d->entries.isEmpty();
+    return QFile::exists(secureFilePath());
+}
+
+bool SecureStorage::unlock(const QString &password)
+{
+    lock();
+    if (password.isEmpty()) {
+        logWarning(QStringLiteral("Cannot unlock secure storage: invalid password."));
+        return false;
+    }
+    const QByteArray hash = digest(password, QCryptographicHash::Sha3_512);
+    if (!d->authenticationHash.isEmpty() && d->authenticationHash != hash) {
+        logWarning(QStringLiteral("Cannot unlock secure storage: invalid password."));
+        return false;
+    }
+    if (d->authenticationHash.isEmpty()) {
+        d->initialisationVector = newInitialisationVector();
+        d->authenticationHash = hash;
+        PavrikSettings settings;
+        settings.setSecureStoragePwdHash(QString::fromLatin1(hash.toBase64()));
+        settings.setSecureStorageIvHash(QString::fromLatin1(d->initialisationVector.toBase64()));
+        logInfo(QStringLiteral("Secure storage: new master password for secure storage has been set."));
+    }
+    d->key = digest(password, QCryptographicHash::Sha3_256);
+    if (load() == LoadResult::Failed) {
+        // Nothing may overwrite a store we could not read.
+        lock();
+        return false;
+    }
+    emit unlocked();
+    logInfo(QStringLiteral("Secure storage: secure storage has been unlocked."));
+    return true;
+}
+
+bool SecureStorage::unlock()
+{
+    if (!isLocked())
+        return true;
+    return unlock(d->masterPassword);
+}
+
+bool SecureStorage::setMasterPassword(const QString &password)
+{
+    d->masterPassword = password;
+    return unlock(password);
+}
+
+QString SecureStorage::value(const QString &key)
+{
+    if (key.isEmpty() || !hasValues())
+        return QString();
+    if (isLocked() && !unlock())
+        return QString();
+    return d->entries.value(key);
+}
+
+bool SecureStorage::setValue(const QString &key, const QString &text)
+{
+    if (key.isEmpty())
+        return false;
+    if (isLocked() && !unlock())
+        return false;
+    if (text.isEmpty())
+        d->entries.remove(key);
+    else
+        d->entries.insert(key, text);
+    return save();
+}
+
+QString SecureStorage::valueSudoPassword()
+{
+    return value(c_sudokey);
+}
+
+bool SecureStorage::setValueSudoPassword(const QString &password)
+{
+    return setValue(c_sudokey, password);
+}
+
+void SecureStorage::factoryReset()
+{
+    PavrikSettings settings;
+    settings.setSecureStoragePwdHash(QString());
+    settings.setSecureStorageIvHash(QString());
+    QFile::remove(secureFilePath());
+    lock();
+    d->entries.clear();
+    d->authenticationHash.clear();
+    d->initialisationVector.clear();
+    emit reset();
+}
+
+void SecureStorage::dataReset()
+{
+    const int answer = ConfirmationDialog::question(
+        tr("Do you want to reset connections (wifi and network drives)? This removes the data stored within "
+           "the secure storage.\n\nReally reset?"),
+        tr("Reset"), QString(), tr("Cancel"));
+    if (answer == ConfirmationDialog::FirstAccept)
+        resetSecureStorage();
+}
+
+void SecureStorage::resetSecureStorage()
+{
+    // A locked store would only forget its values in memory and get them back
+    // from the file at the next unlock.
+    if (isLocked() && !unlock()) {
+        logWarning(QStringLiteral("Cannot reset secure storage: secure storage is locked."));
+        return;
+    }
+    const QString systemPassword = d->entries.value(c_sudokey);
+    d->entries.clear();
+    d->entries.insert(c_sudokey, systemPassword);
+    save();
+    emit reset();
+}
+
+void SecureStorage::writeSystemPasswordFile()
+{
+    const PavrikSettings settings;
+    const QString keyText = settings.secureStorageSudoPwdKey();
+    const QString ivText = settings.secureStorageSudoPwdIv();
+    if (keyText.isEmpty() || ivText.isEmpty()) {
+        logWarning(QStringLiteral("No key for the system password file configured. "
+                                  "File for system password encryption not written."));
+        return;
+    }
+    // A locked store would hand over an empty password as if it were the one.
+    if (isLocked() && !unlock()) {
+        logWarning(QStringLiteral("Secure storage is locked. File for system password encryption not written."));
+        return;
+    }
+    QByteArray plain = valueSudoPassword().toUtf8();
+    const QByteArray cipherText = cipher().encode(plain, digest(keyText, QCryptographicHash::Sha256),
+                                                  digest(ivText, QCryptographicHash::Md5));
+    wipe(plain);
+    bool opened = false;
+    if (writeOwnerOnly(systemPasswordFilePath(), cipherText, &opened))
+        logWarning(QStringLiteral("File for system password encryption written."));
+    else if (!opened)
+        logWarning(QStringLiteral("File for system password encryption not open."));
+    else
+        logWarning(QStringLiteral("File for system password encryption not written."));
+}
+
+void SecureStorage::setSystemPassword()
+{
+    const QString path = systemPasswordFilePath();
+    QFile file(path);
+    if (!file.exists()) {
+        if (valueSudoPassword().isEmpty())
+            logWarning(QStringLiteral("No system password set but no password file present. "
+                                      "Password for system not set."));
+        return;
+    }
+    const PavrikSettings settings;
+    const QString keyText = settings.secureStorageSudoPwdKey();
+    const QString ivText = settings.secureStorageSudoPwdIv();
+    if (keyText.isEmpty() || ivText.isEmpty()) {
+        logWarning(QStringLiteral("No key for the system password file configured. Password for system not set."));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        logWarning(QStringLiteral("Password file not opened for reading. Password for system not set."));
+        QFile::remove(path);
+        return;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+    QFile::remove(path);
+    if (content.isEmpty()) {
+        logWarning(QStringLiteral("Password file empty. Password for system not set."));
+        return;
+    }
+
+    const QAESEncryption aes = cipher();
+    QByteArray padded = aes.decode(content, digest(keyText, QCryptographicHash::Sha256),
+                                   digest(ivText, QCryptographicHash::Md5));
+    bool ok = false;
+    QByteArray plain = aes.removePadding(padded, &ok);
+    wipe(padded);
+    if (!ok) {
+        // A wrong key or a damaged file must not wipe the stored password.
+        logWarning(QStringLiteral("Password file cannot be decrypted. Password for system not set."));
+        return;
+    }
+    const bool stored = setValueSudoPassword(QString::fromUtf8(plain));
+    wipe(plain);
+    if (stored)
+        logInfo(QStringLiteral("Password for system was set."));
+    else
+        logWarning(QStringLiteral("Secure storage is locked. Password for system not set."));
+}
+
+QString SecureStorage::systemPasswordFilePath()
+{
+    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".sudopwd.txt");
+}
+
+QString SecureStorage::secureFilePath() const
+{
+    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".config") + QDir::separator()
+           + QStringLiteral("securestorage");
+}
+
+QString SecureStorage::masterPasswordFilePath()
+{
+    return QFileInfo(PavrikSettings().fileName()).absolutePath() + QStringLiteral("/securestorage.key");
+}
+
+QString SecureStorage::installationMasterPassword()
+{
+    const QString path = masterPasswordFilePath();
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(pavrik) << "Cannot read the master password file" << path;
+            return QString();
+        }
+        const QByteArray secret = file.readAll().trimmed();
+        if (secret.isEmpty())
+            qCWarning(pavrik) << "The master password file is empty:" << path;
+        return QString::fromLatin1(secret);
+    }
+
+    QByteArray secret(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(secret.data()), secret.size() / 4);
+    const QByteArray text = secret.toBase64();
+    wipe(secret);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!writeOwnerOnly(path, text)) {
+        qCWarning(pavrik) << "Cannot write the master password file" << path;
+        return QString();
+    }
+    return QString::fromLatin1(text);
+}
+
+void SecureStorage::lock()
+{
+    wipe(d->key);
+    d->entries.clear();
+}
+
+SecureStorage::LoadResult SecureStorage::load()
+{
+    QFile file(secureFilePath());
+    if (!file.exists())
+        return LoadResult::NoFile;
+    if (!file.open(QIODevice::ReadOnly)) {
+        logWarning(QStringLiteral("Couldn't open secure store file for reading."));
+        return LoadResult::Failed;
+    }
+    return decodeData(file.readAll()) ? LoadResult::Loaded : LoadResult::Failed;
+}
+
+bool SecureStorage::save()
+{
+    if (isLocked())
+        return false;
+    const QString path = secureFilePath();
+    if (d->entries.isEmpty())
+        return !QFile::exists(path) || QFile::remove(path);
+
+    QCborMap map;
+    for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it)
+        map.insert(it.key(), it.value());
+    QByteArray plain = QCborValue(map).toCbor();
+    // A fresh initialisation vector for every write: the same IV under the
+    // same key would show which blocks of the store stayed the same.
+    const QByteArray iv = newInitialisationVector();
+    const QByteArray cipherText = cipher().encode(plain, d->key, iv);
+    wipe(plain);
+
+    bool opened = false;
+    if (cipherText.isEmpty() || !writeOwnerOnly(path, cipherText, &opened)) {
+        logWarning(opened ? QStringLiteral("Couldn't write secure store file.")
+                          : QStringLiteral("Couldn't open secure store file for writing."));
+        return false;
+    }
+    d->initialisationVector = iv;
+    PavrikSettings settings;
+    settings.setSecureStorageIvHash(QString::fromLatin1(iv.toBase64()));
+    settings.sync();
+    return true;
+}
+
+bool SecureStorage::decodeData(const QByteArray &data)
+{
+    if (isLocked())
+        return false;
+    if (data.isEmpty() || d->initialisationVector.isEmpty()) {
+        logWarning(QStringLiteral("Couldn't parse contents of secure store."));
+        return false;
+    }
+    d->entries.clear();
+    const QAESEncryption aes = cipher();
+    QByteArray padded = aes.decode(data, d->key, d->initialisationVector);
+    bool ok = false;
+    QByteArray plain = aes.removePadding(padded, &ok);
+    wipe(padded);
+    QCborParserError error;
+    const QCborValue top = ok ? QCborValue::fromCbor(plain, &error) : QCborValue();
+    wipe(plain);
+    if (!ok || error.error != QCborError::NoError || !top.isMap()) {
+        logWarning(QStringLiteral("Couldn't parse contents of secure store."));
+        return false;
+    }
+    const QCborMap map = top.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString key = it.key().toString();
+        const QString text = it.value().toString();
+        if (!key.isEmpty() && !text.isEmpty())
+            d->entries.insert(key, text);
+    }
+    return true;
+}

@@ -1,0 +1,391 @@
+#include "core/datetimemanager.h"
+
+#include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "testsupport/testenvironment.h"
+
+#include <QFile>
+#include <QFutureWatcher>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char StatusOutput[] = "               Local time: Tue 2024-03-05 09:07:42 CET\n"
+                            "           Universal time: Tue 2024-03-05 08:07:42 UTC\n"
+                            "                 RTC time: Tue 2024-03-05 08:07:42\n"
+                            "                Time zone: Europe/Berlin (CET, +0100)\n"
+                            "System clock synchronized: yes\n"
+                            "              NTP service: active\n"
+                            "          RTC in local TZ: no\n";
+
+// A stand-in for timedatectl: records each call as one line, the tool's
+// name and each argument separated by "|", and answers from files of its
+// folder.
+const char FakeTimedatectl[] = "#!/bin/bash\n"
+                               "dir=\"$(dirname \"$0\")\"\n"
+                               "line=timedatectl\n"
+                               "for argument in \"$@\"; do line+=\"|$argument\"; done\n"
+                               "printf '%s\\n' \"$line\" >> \"$dir/calls.txt\"\n"
+                               "case \"$1\" in\n"
+                               "  '') cat \"$dir/status.txt\" 2>/dev/null ;;\n"
+                               "  list-timezones) cat \"$dir/zones.txt\" ;;\n"
+                               "esac\n"
+                               "exit \"$(cat \"$dir/exitcode\" 2>/dev/null || echo 0)\"\n";
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+DateTimeManager::DateTime record(int year, int month, int day, int hours, int minutes,
+                                 DateTimeManager::TimeFormat format = DateTimeManager::Format24h)
+{
+    DateTimeManager::DateTime dateTime;
+    dateTime.setYear(year);
+    dateTime.setMonth(month);
+    dateTime.setDay(day);
+    dateTime.setHours(hours);
+    dateTime.setMinutes(minutes);
+    dateTime.setFormat(format);
+    return dateTime;
+}
+
+// True when no command of the manager is under way or waiting to be handled.
+bool idle(const DateTimeManager &manager)
+{
+    return manager.findChildren<QFutureWatcherBase *>().isEmpty();
+}
+
+bool logged(const QStringList &lines, const QString &message)
+{
+    for (const QString &line : lines) {
+        if (line.endsWith(message))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_DateTimeManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void texts_data();
+    void texts();
+    void editingSteps();
+    void parsing_data();
+    void parsing();
+    void garbageKeepsLastReading_data();
+    void garbageKeepsLastReading();
+
+    void readsClockAndZonesThroughTool();
+    void failedReadKeepsLastReading();
+    void timeFormatChangesNoSystemSetting();
+    void changesSendExactArguments();
+    void timeZoneNameIsOneArgument();
+    void setTimeClampsDayAndSwitchesSynchronisationOff();
+    void failedChangeIsLogged();
+
+private:
+    QStringList calls() const;
+
+    std::unique_ptr<testsupport::CaseDir> m_dir;
+    QByteArray m_path;
+    std::unique_ptr<logging::LogfileLogger> m_logger;
+};
+
+void tst_DateTimeManager::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    m_logger = std::make_unique<logging::LogfileLogger>();
+    m_path = qgetenv("PATH");
+}
+
+void tst_DateTimeManager::init()
+{
+    m_dir = std::make_unique<testsupport::CaseDir>();
+    const QString tool = m_dir->filePath(QStringLiteral("timedatectl"));
+    QVERIFY(writeFile(tool, FakeTimedatectl));
+    QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("status.txt")), StatusOutput));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("zones.txt")), "Europe/Berlin\nEurope/Vienna\n"));
+    qputenv("PATH", QFile::encodeName(m_dir->path()) + ':' + m_path);
+    PavrikSettings().clear();
+}
+
+void tst_DateTimeManager::cleanup()
+{
+    qputenv("PATH", m_path);
+    m_dir.reset();
+}
+
+QStringList tst_DateTimeManager::calls() const
+{
+    QFile file(m_dir->filePath(QStringLiteral("calls.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void tst_DateTimeManager::texts_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("datetime12h");
+
+    QTest::addRow("midnight 12h") << 1 << 0 << 15 << "12:15 AM" << "2024-03-05 12:15 AM";
+    QTest::addRow("morning 12h") << 1 << 9 << 7 << "09:07 AM" << "2024-03-05 09:07 AM";
+    QTest::addRow("noon 12h") << 1 << 12 << 0 << "12:00 PM" << "2024-03-05 12:00 PM";
+    QTest::addRow("after noon 12h") << 1 << 12 << 1 << "12:01 PM" << "2024-03-05 12:01 PM";
+    QTest::addRow("afternoon 12h") << 1 << 13 << 5 << "01:05 PM" << "2024-03-05 01:05 PM";
+    QTest::addRow("last minute 12h") << 1 << 23 << 59 << "11:59 PM" << "2024-03-05 11:59 PM";
+    QTest::addRow("afternoon 24h") << 0 << 13 << 5 << "13:05 " << "2024-03-05 13:05 ";
+    QTest::addRow("midnight 24h") << 0 << 0 << 0 << "00:00 " << "2024-03-05 00:00 ";
+}
+
+void tst_DateTimeManager::texts()
+{
+    QFETCH(int, format);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, time);
+    QFETCH(QString, datetime12h);
+
+    const auto dateTime = record(2024, 3, 5, hours, minutes, DateTimeManager::TimeFormat(format));
+    QCOMPARE(dateTime.time(), time);
+    QCOMPARE(dateTime.datetimedata(true), datetime12h);
+    // What goes to the system is always on the 24-hour clock.
+    QCOMPARE(dateTime.datetimedata(false), QStringLiteral("2024-03-05 %1:%2")
+                                               .arg(hours, 2, 10, QLatin1Char('0'))
+                                               .arg(minutes, 2, 10, QLatin1Char('0')));
+    QCOMPARE(dateTime.date(), QStringLiteral("05 March 2024"));
+}
+
+void tst_DateTimeManager::editingSteps()
+{
+    auto dateTime = record(2024, 2, 29, 0, 0);
+    QCOMPARE(dateTime.dayUp(), 1); // leap February
+    QCOMPARE(dateTime.dayDown(), 29);
+    dateTime.setYear(2023);
+    dateTime.setDay(28);
+    QCOMPARE(dateTime.dayUp(), 1);
+    QCOMPARE(dateTime.dayDown(), 28);
+    dateTime.setMonth(4);
+    dateTime.setDay(30);
+    QCOMPARE(dateTime.dayUp(), 1);
+    QCOMPARE(dateTime.dayDown(), 30);
+    dateTime.setMonth(3);
+    dateTime.setDay(1);
+    QCOMPARE(dateTime.dayDown(), 31);
+    QCOMPARE(dateTime.dayUp(), 1);
+
+    QCOMPARE(dateTime.minutesDown(), 59);
+    QCOMPARE(dateTime.minutesUp(), 0);
+    QCOMPARE(dateTime.hoursDown(), 23);
+    QCOMPARE(dateTime.hoursUp(), 0);
+    dateTime.setFormat(DateTimeManager::Format12h);
+    QCOMPARE(dateTime.hoursDown(), 11); // 23 shown as 11 PM
+    QCOMPARE(dateTime.hoursUp(), 12);   // midnight shown as 12 AM
+    dateTime.setMonth(12);
+    QCOMPARE(dateTime.monthUp(), 1);
+    QCOMPARE(dateTime.monthDown(), 12);
+    QCOMPARE(dateTime.yearUp(), 2024);
+    QCOMPARE(dateTime.yearDown(), 2023);
+
+    QCOMPARE(DateTimeManager::DateTime::monthAsString(0), QString());
+    QCOMPARE(DateTimeManager::DateTime::monthAsString(13), QString());
+    QCOMPARE(DateTimeManager::DateTime::monthAsString(12), QStringLiteral("December"));
+}
+
+void tst_DateTimeManager::parsing_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("zone");
+
+    QTest::addRow("full") << QByteArray(StatusOutput) << "2024-03-05 09:07" << "Europe/Berlin";
+    QTest::addRow("no local time") << QByteArray("  Time zone: Etc/UTC (UTC, +0000)\n") << "0-00-00 00:00"
+                                   << "Etc/UTC";
+    QTest::addRow("no time zone") << QByteArray("Local time: Fri 2025-12-31 23:59:00 CET\n")
+                                  << "2025-12-31 23:59" << "";
+    QTest::addRow("date only") << QByteArray("Local time: Fri 2025-12-31") << "2025-12-31 00:00" << "";
+    QTest::addRow("zone at line end") << QByteArray("Time zone: UTC\nNTP service: active\n") << "0-00-00 00:00"
+                                      << "UTC";
+}
+
+void tst_DateTimeManager::parsing()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, date);
+    QFETCH(QString, zone);
+
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.extractDateTime(QString::fromUtf8(output));
+    QCOMPARE(evaluated.count(), 1);
+    const auto reading = evaluated.at(0).at(0).value<DateTimeManager::DateTime>();
+    QCOMPARE(reading.datetimedata(false), date);
+    QCOMPARE(reading.timezone(), zone);
+    QCOMPARE(manager.getDateTime().datetimedata(false), date);
+    QVERIFY(reading.systemClockSynched());
+}
+
+void tst_DateTimeManager::garbageKeepsLastReading_data()
+{
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::addRow("empty") << QByteArray();
+    QTest::addRow("garbage") << QByteArray("\x01\xff no clock here");
+    QTest::addRow("labels without values") << QByteArray("Local time: \nTime zone: \n");
+    QTest::addRow("one word") << QByteArray("Local time: Tue");
+}
+
+void tst_DateTimeManager::garbageKeepsLastReading()
+{
+    QFETCH(QByteArray, output);
+
+    DateTimeManager manager;
+    manager.extractDateTime(QString::fromUtf8(StatusOutput));
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    QTest::ignoreMessage(QtWarningMsg, "The system clock gave no reading; keeping the last one.");
+    manager.extractDateTime(QString::fromUtf8(output));
+    QCOMPARE(evaluated.count(), 0);
+    QCOMPARE(manager.getDateTime().datetimedata(false), QStringLiteral("2024-03-05 09:07"));
+    QCOMPARE(manager.getDateTime().timezone(), QStringLiteral("Europe/Berlin"));
+}
+
+void tst_DateTimeManager::readsClockAndZonesThroughTool()
+{
+    PavrikSettings().setTimeFormat(DateTimeManager::Format12h);
+    PavrikSettings().setTimeSynch(false);
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    QSignalSpy zones(&manager, &DateTimeManager::timezonesUpdated);
+    manager.initDateTime();
+
+    QTRY_COMPARE(evaluated.count(), 1);
+    QTRY_COMPARE(zones.count(), 1);
+    const auto reading = evaluated.at(0).at(0).value<DateTimeManager::DateTime>();
+    QCOMPARE(reading.time(), QStringLiteral("09:07 AM"));
+    QCOMPARE(reading.timezone(), QStringLiteral("Europe/Berlin"));
+    QVERIFY(!reading.systemClockSynched()); // the setting, not the tool's output
+    QCOMPARE(zones.at(0).at(0).toStringList(),
+             QStringList({QStringLiteral("Europe/Berlin"), QStringLiteral("Europe/Vienna"), QString()}));
+    QCOMPARE(calls().size(), 2);
+    QVERIFY(calls().contains(QStringLiteral("timedatectl")));
+    QVERIFY(calls().contains(QStringLiteral("timedatectl|list-timezones")));
+}
+
+void tst_DateTimeManager::failedReadKeepsLastReading()
+{
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.queryDateTime();
+    QTRY_COMPARE(evaluated.count(), 1);
+
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("status.txt")), "Failed to connect to bus\n"));
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("exitcode")), "1"));
+    QTest::ignoreMessage(QtWarningMsg, "Reading the system clock failed; keeping the last reading.");
+    manager.queryDateTime();
+    QTRY_VERIFY(idle(manager));
+    QCOMPARE(evaluated.count(), 1);
+    QCOMPARE(manager.getDateTime().timezone(), QStringLiteral("Europe/Berlin"));
+}
+
+void tst_DateTimeManager::timeFormatChangesNoSystemSetting()
+{
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.changeTimeFormat(DateTimeManager::Format12h);
+    QCOMPARE(PavrikSettings().timeFormat(), 1);
+    QTRY_COMPARE(evaluated.count(), 1);
+    QCOMPARE(evaluated.at(0).at(0).value<DateTimeManager::DateTime>().format(), DateTimeManager::Format12h);
+    QCOMPARE(calls(), QStringList({QStringLiteral("timedatectl")}));
+}
+
+void tst_DateTimeManager::changesSendExactArguments()
+{
+    DateTimeManager manager;
+    manager.changeSystemClockSynchronization(false);
+    QVERIFY(!PavrikSettings().timeSynch());
+    QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
+                       QStringLiteral("Setting of system clock synchronization to 'inactive' succeeded.")));
+    QCOMPARE(calls().value(0), QStringLiteral("timedatectl|set-ntp|0"));
+
+    manager.changeSystemClockSynchronization(true);
+    QVERIFY(PavrikSettings().timeSynch());
+    QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
+                       QStringLiteral("Setting of system clock synchronization to 'active' succeeded.")));
+    QVERIFY(calls().contains(QStringLiteral("timedatectl|set-ntp|1")));
+    // Each change reads the clock again half a second later.
+    QTRY_VERIFY(calls().contains(QStringLiteral("timedatectl")));
+
+    QCOMPARE(DateTimeManager::executeChangeSystemClockSynchronizationOnTerminal(true),
+             QStringLiteral("timedatectl set-ntp \"1\""));
+    QCOMPARE(DateTimeManager::executeProcessCommand(QStringLiteral("exit 4")), 4);
+}
+
+void tst_DateTimeManager::timeZoneNameIsOneArgument()
+{
+    const QString marker = m_dir->filePath(QStringLiteral("x"));
+    const QString zone = QStringLiteral("a'; touch %1; '").arg(marker);
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.changeTimezone(zone);
+
+    QTRY_COMPARE(evaluated.count(), 1); // read again at once
+    QCOMPARE(calls().value(0), QStringLiteral("timedatectl|set-timezone|") + zone);
+    QVERIFY(!QFile::exists(marker));
+    QVERIFY(logged(logging::LogfileLogger::getInfos(),
+                   QStringLiteral("Changing of timezone to '%1' succeeded.").arg(zone)));
+}
+
+void tst_DateTimeManager::setTimeClampsDayAndSwitchesSynchronisationOff()
+{
+    PavrikSettings().setTimeSynch(true);
+    DateTimeManager manager;
+    manager.initDateTime();
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    QTRY_COMPARE(evaluated.count(), 1);
+
+    manager.changeDateTime(record(2023, 2, 31, 9, 7, DateTimeManager::Format12h));
+    QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
+                       QStringLiteral("Changing of date and time to '2023-02-28 09:07' succeeded.")));
+    QVERIFY(calls().contains(QStringLiteral("timedatectl|set-ntp|0")));
+    QVERIFY(calls().contains(QStringLiteral("timedatectl|set-time|2023-02-28 09:07")));
+    QVERIFY(!PavrikSettings().timeSynch());
+    QTRY_COMPARE(evaluated.count(), 2);
+    QVERIFY(!evaluated.at(1).at(0).value<DateTimeManager::DateTime>().systemClockSynched());
+}
+
+void tst_DateTimeManager::failedChangeIsLogged()
+{
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("exitcode")), "1"));
+    PavrikSettings().setTimeSynch(true);
+    DateTimeManager manager;
+    manager.changeDateTime(record(2024, 2, 29, 23, 59));
+    QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
+                       QStringLiteral("Changing of date and time to '2024-02-29 23:59' failed.")));
+    // Only set-ntp ran: the && stopped the rest.
+    QCOMPARE(calls().value(0), QStringLiteral("timedatectl|set-ntp|0"));
+    QVERIFY(!calls().contains(QStringLiteral("timedatectl|set-time|2024-02-29 23:59")));
+    QVERIFY(PavrikSettings().timeSynch());
+    QTest::ignoreMessage(QtWarningMsg, "Reading the system clock failed; keeping the last reading.");
+    QTRY_COMPARE(calls().size(), 2);
+    QTRY_VERIFY(idle(manager));
+}
+
+QTEST_GUILESS_MAIN(tst_DateTimeManager)
+#include "tst_datetimemanager.moc"

@@ -1,0 +1,251 @@
+#include "core/httpdownloader.h"
+
+#include "testsupport/localhttpserver.h"
+#include "testsupport/testenvironment.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QtTest>
+
+using testsupport::LocalHttpServer;
+
+class tst_HttpDownloader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void redirects_data();
+    void redirects();
+    void statusAndErrors_data();
+    void statusAndErrors();
+    void redirectLoopEnds();
+    void neverFromHttpsToHttp();
+    void redirectTargets_data();
+    void redirectTargets();
+    void bodySizeIsCapped_data();
+    void bodySizeIsCapped();
+    void silentServerTimesOut();
+
+private:
+    // Downloads and waits for the one `finished`; returns (bytes, error).
+    QPair<QByteArray, QString> fetch(HttpDownloader &downloader, const QUrl &url, bool quiet = false);
+
+    std::unique_ptr<LocalHttpServer> m_server;
+};
+
+void tst_HttpDownloader::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_HttpDownloader::init()
+{
+    m_server = std::make_unique<LocalHttpServer>();
+    QVERIFY(m_server->start());
+}
+
+QPair<QByteArray, QString> tst_HttpDownloader::fetch(HttpDownloader &downloader, const QUrl &url, bool quiet)
+{
+    QSignalSpy finished(&downloader, &HttpDownloader::finished);
+    downloader.download(url, quiet);
+    if (finished.isEmpty() && !finished.wait(20000))
+        return {QByteArray(), QStringLiteral("no answer")};
+    // Exactly one result per download, also after redirects.
+    QTest::qWait(50);
+    if (finished.count() != 1)
+        return {QByteArray(), QStringLiteral("%1 results").arg(finished.count())};
+    return {finished.at(0).at(0).toByteArray(), finished.at(0).at(1).toString()};
+}
+
+void tst_HttpDownloader::redirects_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("relative");
+
+    QTest::addRow("301") << 301 << false;
+    QTest::addRow("302") << 302 << false;
+    QTest::addRow("307") << 307 << false;
+    QTest::addRow("308") << 308 << false;
+    QTest::addRow("302 relative") << 302 << true;
+}
+
+void tst_HttpDownloader::redirects()
+{
+    QFETCH(int, status);
+    QFETCH(bool, relative);
+
+    m_server->setPage(QStringLiteral("/target"), "the page");
+    m_server->setRedirect(QStringLiteral("/start"), status,
+                          relative ? QByteArray("/target") : m_server->url(QStringLiteral("/target")).toEncoded());
+    HttpDownloader downloader;
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/start")));
+    QCOMPARE(result.second, QString());
+    QCOMPARE(result.first, QByteArray("the page"));
+    QCOMPARE(m_server->requests(), QStringList({QStringLiteral("/start"), QStringLiteral("/target")}));
+}
+
+void tst_HttpDownloader::statusAndErrors_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<QString>("error");
+
+    QTest::addRow("unhandled status") << "/created" << false
+                                      << "Server sent an unhandled HTTP status response (201) for URL: %1/created";
+    QTest::addRow("303 is not followed") << "/seeother" << false
+                                         << "Server sent an unhandled HTTP status response (303) for URL: %1/seeother";
+    QTest::addRow("304 without target") << "/notmodified" << false << "Invalid URL: ";
+    QTest::addRow("not found") << "/missing" << false
+                               << "Error transferring %1/missing - server replied: Status";
+    QTest::addRow("not found, quiet") << "/missing" << true << "";
+    QTest::addRow("invalid URL") << "http://exa mple.com/" << false << "Invalid URL: ";
+    QTest::addRow("local file") << "file:///etc/passwd" << false << "Invalid URL: file:///etc/passwd";
+}
+
+void tst_HttpDownloader::statusAndErrors()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, quiet);
+    QFETCH(QString, error);
+
+    const QString base = m_server->url(QString()).toString();
+    m_server->setResponse(QStringLiteral("/created"), {201, "body", {}, LocalHttpServer::Behaviour::Answer});
+    m_server->setRedirect(QStringLiteral("/seeother"), 303, m_server->url(QStringLiteral("/created")).toEncoded());
+    m_server->setRedirect(QStringLiteral("/notmodified"), 304, QByteArray());
+
+    HttpDownloader downloader;
+    const QUrl target = url.startsWith(QLatin1Char('/')) ? m_server->url(url) : QUrl(url);
+    const auto result = fetch(downloader, target, quiet);
+    QCOMPARE(result.first, QByteArray());
+    QCOMPARE(result.second, error.contains(QLatin1String("%1")) ? error.arg(base) : error);
+}
+
+void tst_HttpDownloader::redirectLoopEnds()
+{
+    m_server->setRedirect(QStringLiteral("/a"), 302, "/b");
+    m_server->setRedirect(QStringLiteral("/b"), 302, "/a");
+    HttpDownloader downloader;
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/a")));
+    QCOMPARE(result.first, QByteArray());
+    QVERIFY2(result.second.startsWith(QLatin1String("Too many redirects for URL: ")), qPrintable(result.second));
+    QCOMPARE(m_server->requests().size(), HttpDownloader::MaxRedirects + 1);
+}
+
+void tst_HttpDownloader::redirectTargets_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("error");
+
+    QTest::addRow("absolute") << "http://a.example/x" << "https://b.example/y" << "https://b.example/y" << "";
+    QTest::addRow("relative path") << "https://a.example/dir/x" << "y" << "https://a.example/dir/y" << "";
+    QTest::addRow("relative root") << "https://a.example/dir/x" << "/y" << "https://a.example/y" << "";
+    QTest::addRow("https to https") << "https://a.example/" << "https://b.example/" << "https://b.example/" << "";
+    QTest::addRow("https to http") << "https://a.example/" << "http://a.example/" << ""
+                                   << "Refused redirect from https to http for URL: https://a.example/";
+    QTest::addRow("scheme-relative") << "http://a.example/" << "//b.example/" << "http://b.example/"
+                                                   << "";
+    QTest::addRow("empty") << "http://a.example/" << "" << "" << "Invalid URL: ";
+}
+
+void tst_HttpDownloader::redirectTargets()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, location);
+    QFETCH(QString, target);
+    QFETCH(QString, error);
+
+    QString reported;
+    QCOMPARE(HttpDownloader::redirectTarget(QUrl(from), QUrl(location), &reported).toString(), target);
+    QCOMPARE(reported, error);
+}
+
+void tst_HttpDownloader::neverFromHttpsToHttp()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS support in this Qt");
+    // A certificate for 127.0.0.1, trusted by this process only.
+    testsupport::CaseDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                   dir.filePath(QStringLiteral("cert.pem"))});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        QSKIP("cannot make a test certificate");
+    QFile certificateFile(dir.filePath(QStringLiteral("cert.pem")));
+    QFile keyFile(dir.filePath(QStringLiteral("key.pem")));
+    QVERIFY(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    const QSslCertificate certificate(certificateFile.readAll());
+    const QSslKey key(keyFile.readAll(), QSsl::Rsa);
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusted);
+
+    LocalHttpServer tls;
+    QVERIFY(tls.startTls(certificate, key));
+    tls.setPage(QStringLiteral("/page"), "secure page");
+    tls.setRedirect(QStringLiteral("/up"), 302, "/page");
+    tls.setRedirect(QStringLiteral("/down"), 302, m_server->url(QStringLiteral("/page")).toEncoded());
+    m_server->setPage(QStringLiteral("/page"), "plain page");
+
+    HttpDownloader downloader;
+    const auto secure = fetch(downloader, tls.url(QStringLiteral("/up")));
+    QCOMPARE(secure.second, QString());
+    QCOMPARE(secure.first, QByteArray("secure page"));
+
+    const auto refused = fetch(downloader, tls.url(QStringLiteral("/down")));
+    QCOMPARE(refused.first, QByteArray());
+    QCOMPARE(refused.second,
+             QStringLiteral("Refused redirect from https to http for URL: ") + tls.url(QStringLiteral("/down")).toString());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_HttpDownloader::bodySizeIsCapped_data()
+{
+    QTest::addColumn<bool>("endless");
+
+    QTest::addRow("too large") << false;
+    QTest::addRow("never ending") << true;
+}
+
+void tst_HttpDownloader::bodySizeIsCapped()
+{
+    QFETCH(bool, endless);
+
+    LocalHttpServer::Response response;
+    response.body = QByteArray(300 * 1024, 'b');
+    response.behaviour = endless ? LocalHttpServer::Behaviour::EndlessBody : LocalHttpServer::Behaviour::Answer;
+    m_server->setResponse(QStringLiteral("/big"), response);
+
+    HttpDownloader downloader;
+    downloader.setMaxBodySize(256 * 1024);
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/big")), true);
+    QCOMPARE(result.first, QByteArray());
+    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/big")).toString());
+}
+
+void tst_HttpDownloader::silentServerTimesOut()
+{
+    LocalHttpServer::Response response;
+    response.behaviour = LocalHttpServer::Behaviour::NeverAnswer;
+    m_server->setResponse(QStringLiteral("/silent"), response);
+
+    HttpDownloader downloader;
+    downloader.setTimeLimit(300);
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/silent")), true);
+    QCOMPARE(result.first, QByteArray());
+    QCOMPARE(result.second, QStringLiteral("Request timed out for URL: ") + m_server->url(QStringLiteral("/silent")).toString());
+}
+
+QTEST_GUILESS_MAIN(tst_HttpDownloader)
+#include "tst_httpdownloader.moc"

@@ -1,0 +1,471 @@
+#include "core/securestorage.h"
+
+#include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "testsupport/opensslcipher.h"
+#include "testsupport/testenvironment.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString Master = QStringLiteral("master-Pässwort");
+const QString WifiPassword = QStringLiteral("wifi-secret-4711");
+const QString DrivePassword = QStringLiteral("drive-secret-0815");
+const QString SudoPassword = QStringLiteral("sudo-secret-42");
+const QString HandOverKey = QStringLiteral("HANDOVER-KEY-TEXT");
+const QString HandOverIv = QStringLiteral("1234***5678");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool ownerOnly(const QString &path)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return QFile::exists(path) && (QFile::permissions(path) & others) == 0;
+}
+
+QByteArray storeIv()
+{
+    return QByteArray::fromBase64(PavrikSettings().secureStorageIvHash().toUtf8());
+}
+
+// The store file decrypted with OpenSSL alone, from what the file format
+// promises: key SHA3-256 of the password, IV from its setting.
+QCborValue decryptStoreIndependently(const QString &path, const QString &password)
+{
+    const QByteArray padded = testsupport::aes256Cbc(false, readFile(path), testsupport::sha3_256(password.toUtf8()),
+                                                     storeIv());
+    return QCborValue::fromCbor(testsupport::isoUnpad(padded));
+}
+
+bool warned(const QString &message)
+{
+    const QStringList warnings = logging::LogfileLogger::getWarnings();
+    return !warnings.isEmpty() && warnings.last().endsWith(message);
+}
+
+} // namespace
+
+class tst_SecureStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void storeFileIsCborMapUnderAes();
+    void wrongPasswordLocks();
+    void emptyPasswordNeverUnlocks();
+    void damagedStoreStaysLockedAndUntouched_data();
+    void damagedStoreStaysLockedAndUntouched();
+    void skipsPairsThatAreNotText();
+    void removingLastValueDeletesFile();
+    void factoryResetForgetsMasterPassword();
+    void dataResetKeepsOnlySystemPassword_data();
+    void dataResetKeepsOnlySystemPassword();
+    void systemPasswordHandOver();
+    void handOverNeedsConfiguredKey();
+    void handOverFileThatDoesNotDecryptChangesNothing();
+    void installationMasterPassword();
+
+private:
+    QString storePath() const;
+    void clearFiles();
+};
+
+void tst_SecureStorage::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    // The operator log, with its folder in the isolated settings.
+    static logging::LogfileLogger logger;
+    Q_UNUSED(logger)
+}
+
+QString tst_SecureStorage::storePath() const
+{
+    return SecureStorage().secureFilePath();
+}
+
+void tst_SecureStorage::clearFiles()
+{
+    // The store lives in the application folder, the test binary's folder;
+    // this test is the only one that uses it.
+    QFile::remove(SecureStorage::systemPasswordFilePath());
+    QFile::remove(SecureStorage::masterPasswordFilePath());
+    PavrikSettings settings;
+    settings.setSecureStoragePwdHash(QString());
+    settings.setSecureStorageIvHash(QString());
+    settings.setSecureStorageSudoPwdKey(QString());
+    settings.setSecureStorageSudoPwdIv(QString());
+    QFile::remove(SecureStorage().secureFilePath());
+}
+
+void tst_SecureStorage::init()
+{
+    clearFiles();
+}
+
+void tst_SecureStorage::cleanup()
+{
+    ConfirmationDialog::setAnswerProvider({});
+    clearFiles();
+    // No password, key or stored value ever reaches the log.
+    const QStringList lines = logging::LogfileLogger::getInfos() + logging::LogfileLogger::getWarnings()
+                              + logging::LogfileLogger::getErrors();
+    for (const QString &line : lines) {
+        for (const QString &secret : {Master, WifiPassword, DrivePassword, SudoPassword, HandOverKey, HandOverIv})
+            QVERIFY2(!line.contains(secret), qPrintable(line));
+    }
+}
+
+void tst_SecureStorage::storeFileIsCborMapUnderAes()
+{
+    SecureStorage storage;
+    QVERIFY(!storage.hasMasterPassword());
+    QSignalSpy unlocked(&storage, &SecureStorage::unlocked);
+    QVERIFY(storage.setMasterPassword(Master));
+    QCOMPARE(unlocked.count(), 1);
+    QVERIFY(storage.hasMasterPassword());
+    QVERIFY(!storage.isLocked());
+
+    QVERIFY(storage.setValue(QStringLiteral("wifihandler#Halle 2"), WifiPassword));
+    const QByteArray firstIv = storeIv();
+    const QByteArray firstFile = readFile(storePath());
+    QVERIFY(storage.setValue(QStringLiteral("networkdrive#Büro"), DrivePassword));
+    QVERIFY(storage.setValueSudoPassword(SudoPassword));
+
+    QCborMap expected;
+    expected.insert(QStringLiteral("wifihandler#Halle 2"), WifiPassword);
+    expected.insert(QStringLiteral("networkdrive#Büro"), DrivePassword);
+    expected.insert(QStringLiteral("sudopwd"), SudoPassword);
+    const QCborValue stored = decryptStoreIndependently(storePath(), Master);
+    QVERIFY(stored.isMap());
+    QCOMPARE(stored.toMap().toVariantMap(), expected.toVariantMap());
+    QVERIFY(ownerOnly(storePath()));
+    QVERIFY(!readFile(storePath()).contains(SudoPassword.toUtf8()));
+
+    // Every save draws a fresh initialisation vector.
+    QCOMPARE(storeIv().size(), 16);
+    QVERIFY(storeIv() != firstIv);
+    QVERIFY(readFile(storePath()) != firstFile);
+
+    // A new run reads the values back with the same master password.
+    SecureStorage again;
+    QVERIFY(again.isLocked());
+    QVERIFY(again.hasValues());
+    QCOMPARE(again.value(QStringLiteral("sudopwd")), QString()); // no master password given yet
+    QVERIFY(again.setMasterPassword(Master));
+    QCOMPARE(again.valueSudoPassword(), SudoPassword);
+    QCOMPARE(again.value(QStringLiteral("networkdrive#Büro")), DrivePassword);
+    QCOMPARE(again.value(QStringLiteral("unknown")), QString());
+}
+
+void tst_SecureStorage::wrongPasswordLocks()
+{
+    SecureStorage storage;
+    QVERIFY(storage.unlock(Master));
+    QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
+    const QByteArray file = readFile(storePath());
+
+    QSignalSpy unlocked(&storage, &SecureStorage::unlocked);
+    QVERIFY(!storage.unlock(QStringLiteral("wrong")));
+    QVERIFY(warned(QStringLiteral("Cannot unlock secure storage: invalid password.")));
+    QVERIFY(storage.isLocked());
+    QCOMPARE(unlocked.count(), 0);
+    QVERIFY(storage.hasValues()); // locked: the file exists
+    QVERIFY(!storage.setValue(QStringLiteral("k"), QStringLiteral("other"))); // no master password held
+    QCOMPARE(readFile(storePath()), file);
+
+    SecureStorage restarted;
+    QVERIFY(!restarted.setMasterPassword(QStringLiteral("wrong")));
+    QVERIFY(restarted.isLocked());
+    QCOMPARE(restarted.value(QStringLiteral("k")), QString());
+    QVERIFY(restarted.unlock(Master));
+    QCOMPARE(restarted.value(QStringLiteral("k")), WifiPassword);
+}
+
+void tst_SecureStorage::emptyPasswordNeverUnlocks()
+{
+    SecureStorage storage;
+    QVERIFY(!storage.unlock(QString()));
+    QVERIFY(warned(QStringLiteral("Cannot unlock secure storage: invalid password.")));
+    QVERIFY(!storage.hasMasterPassword());
+    QVERIFY(!storage.unlock()); // no master password given
+    QVERIFY(storage.unlock(Master));
+    QVERIFY(!storage.unlock(QString()));
+    QVERIFY(storage.isLocked());
+}
+
+void tst_SecureStorage::damagedStoreStaysLockedAndUntouched_data()
+{
+    QTest::addColumn<QString>("damage");
+
+    // Without an authentication code in the format, only damage that
+    // certainly breaks the padding or the CBOR is detected for sure.
+    QTest::addRow("truncated") << QStringLiteral("truncate");
+    QTest::addRow("one block short") << QStringLiteral("block");
+    QTest::addRow("empty") << QStringLiteral("empty");
+    QTest::addRow("not a map") << QStringLiteral("array");
+}
+
+void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
+{
+    QFETCH(QString, damage);
+    {
+        SecureStorage storage;
+        QVERIFY(storage.setMasterPassword(Master));
+        QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
+    }
+    QByteArray file = readFile(storePath());
+    if (damage == QLatin1String("truncate"))
+        file.chop(5);
+    else if (damage == QLatin1String("block"))
+        file.chop(16);
+    else if (damage == QLatin1String("empty"))
+        file.clear();
+    else
+        file = testsupport::aes256Cbc(true, testsupport::isoPad(QCborValue(QCborArray{QStringLiteral("k")}).toCbor()),
+                                      testsupport::sha3_256(Master.toUtf8()), storeIv());
+    QVERIFY(writeFile(storePath(), file));
+
+    SecureStorage storage;
+    QSignalSpy unlocked(&storage, &SecureStorage::unlocked);
+    QVERIFY(!storage.setMasterPassword(Master));
+    QVERIFY(warned(QStringLiteral("Couldn't parse contents of secure store.")));
+    QVERIFY(storage.isLocked());
+    QCOMPARE(unlocked.count(), 0);
+    QVERIFY(!storage.setValue(QStringLiteral("k"), DrivePassword));
+    QCOMPARE(storage.value(QStringLiteral("k")), QString());
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    storage.dataReset();
+    QCOMPARE(readFile(storePath()), file);
+}
+
+void tst_SecureStorage::skipsPairsThatAreNotText()
+{
+    {
+        SecureStorage storage;
+        QVERIFY(storage.setMasterPassword(Master));
+        QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
+    }
+    QCborMap map;
+    map.insert(QStringLiteral("kept"), WifiPassword);
+    map.insert(5, QStringLiteral("number key"));
+    map.insert(QStringLiteral("number value"), 7);
+    map.insert(QString(), QStringLiteral("empty key"));
+    map.insert(QStringLiteral("empty value"), QString());
+    QVERIFY(writeFile(storePath(), testsupport::aes256Cbc(true, testsupport::isoPad(QCborValue(map).toCbor()),
+                                                          testsupport::sha3_256(Master.toUtf8()), storeIv())));
+
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QCOMPARE(storage.value(QStringLiteral("kept")), WifiPassword);
+    QCOMPARE(storage.value(QStringLiteral("number value")), QString());
+    QCOMPARE(storage.value(QStringLiteral("empty value")), QString());
+}
+
+void tst_SecureStorage::removingLastValueDeletesFile()
+{
+    SecureStorage storage;
+    QVERIFY(!storage.hasValues());
+    QVERIFY(!storage.setValue(QString(), WifiPassword));
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(!storage.setValue(QString(), WifiPassword));
+    QVERIFY(!QFile::exists(storePath()));
+
+    QVERIFY(storage.setValue(QStringLiteral("a"), WifiPassword));
+    QVERIFY(storage.setValue(QStringLiteral("b"), DrivePassword));
+    QVERIFY(storage.setValue(QStringLiteral("a"), QString()));
+    QCOMPARE(decryptStoreIndependently(storePath(), Master).toMap().toVariantMap().keys(),
+             QStringList({QStringLiteral("b")}));
+    QVERIFY(storage.setValue(QStringLiteral("b"), QString()));
+    QVERIFY(!QFile::exists(storePath()));
+    QVERIFY(!storage.hasValues());
+
+    QVERIFY(!storage.unlock(QStringLiteral("wrong")));
+    QVERIFY(!storage.hasValues()); // locked, and no file
+}
+
+void tst_SecureStorage::factoryResetForgetsMasterPassword()
+{
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
+    const QString oldHash = PavrikSettings().secureStoragePwdHash();
+
+    QSignalSpy reset(&storage, &SecureStorage::reset);
+    storage.factoryReset();
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(storage.isLocked());
+    QVERIFY(!storage.hasMasterPassword());
+    QVERIFY(!QFile::exists(storePath()));
+    QVERIFY(PavrikSettings().secureStoragePwdHash().isEmpty());
+    QVERIFY(PavrikSettings().secureStorageIvHash().isEmpty());
+
+    // The held master password becomes the new one at the next unlock.
+    QVERIFY(storage.unlock());
+    QCOMPARE(PavrikSettings().secureStoragePwdHash(), oldHash);
+    QVERIFY(!PavrikSettings().secureStorageIvHash().isEmpty());
+    QVERIFY(!storage.hasValues());
+
+    storage.factoryReset();
+    QVERIFY(storage.unlock(QStringLiteral("another master")));
+    QVERIFY(PavrikSettings().secureStoragePwdHash() != oldHash);
+}
+
+void tst_SecureStorage::dataResetKeepsOnlySystemPassword_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("withSystemPassword");
+    QTest::addColumn<bool>("locked");
+
+    QTest::addRow("reset") << 0 << true << false;
+    QTest::addRow("reset without system password") << 0 << false << false;
+    QTest::addRow("reset while locked") << 0 << true << true;
+    QTest::addRow("cancel") << -1 << true << false;
+}
+
+void tst_SecureStorage::dataResetKeepsOnlySystemPassword()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, withSystemPassword);
+    QFETCH(bool, locked);
+
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(storage.setValue(QStringLiteral("wifihandler#Halle"), WifiPassword));
+    if (withSystemPassword)
+        QVERIFY(storage.setValueSudoPassword(SudoPassword));
+    if (locked)
+        QVERIFY(!storage.unlock(QStringLiteral("wrong")));
+
+    QStringList captions;
+    ConfirmationDialog::setAnswerProvider([&captions, answer](const QString &, const QStringList &asked) {
+        captions = asked;
+        return answer;
+    });
+    QSignalSpy reset(&storage, &SecureStorage::reset);
+    storage.dataReset();
+    QCOMPARE(captions, QStringList({QStringLiteral("Reset"), QString(), QStringLiteral("Cancel")}));
+
+    QCborMap expected;
+    if (answer == 0) {
+        QCOMPARE(reset.count(), 1);
+        expected.insert(QStringLiteral("sudopwd"), withSystemPassword ? SudoPassword : QString());
+    } else {
+        QCOMPARE(reset.count(), 0);
+        expected.insert(QStringLiteral("wifihandler#Halle"), WifiPassword);
+        expected.insert(QStringLiteral("sudopwd"), SudoPassword);
+    }
+    QCOMPARE(decryptStoreIndependently(storePath(), Master).toMap().toVariantMap(), expected.toVariantMap());
+    QCOMPARE(storage.value(QStringLiteral("wifihandler#Halle")), answer == 0 ? QString() : WifiPassword);
+}
+
+void tst_SecureStorage::systemPasswordHandOver()
+{
+    PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
+    PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(storage.setValueSudoPassword(SudoPassword));
+
+    storage.writeSystemPasswordFile();
+    QVERIFY(warned(QStringLiteral("File for system password encryption written.")));
+    const QString path = SecureStorage::systemPasswordFilePath();
+    QVERIFY(ownerOnly(path));
+    const QByteArray padded = testsupport::aes256Cbc(false, readFile(path), testsupport::sha256(HandOverKey.toUtf8()),
+                                                     testsupport::md5(HandOverIv.toUtf8()));
+    QCOMPARE(testsupport::isoUnpad(padded), SudoPassword.toUtf8());
+
+    QVERIFY(storage.setValueSudoPassword(QString()));
+    storage.setSystemPassword();
+    QVERIFY(logging::LogfileLogger::getInfos().last().endsWith(QStringLiteral("Password for system was set.")));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(storage.valueSudoPassword(), SudoPassword);
+
+    QVERIFY(writeFile(path, QByteArray()));
+    storage.setSystemPassword();
+    QVERIFY(warned(QStringLiteral("Password file empty. Password for system not set.")));
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(storage.setValueSudoPassword(QString()));
+    storage.setSystemPassword();
+    QVERIFY(warned(QStringLiteral("No system password set but no password file present. Password for system not set.")));
+}
+
+void tst_SecureStorage::handOverNeedsConfiguredKey()
+{
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(storage.setValueSudoPassword(SudoPassword));
+    storage.writeSystemPasswordFile();
+    QVERIFY(warned(QStringLiteral("No key for the system password file configured. "
+                                  "File for system password encryption not written.")));
+    QVERIFY(!QFile::exists(SecureStorage::systemPasswordFilePath()));
+
+    PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
+    PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
+    SecureStorage restarted; // no master password given: stays locked
+    restarted.writeSystemPasswordFile();
+    QVERIFY(warned(QStringLiteral("Secure storage is locked. File for system password encryption not written.")));
+    QVERIFY(!QFile::exists(SecureStorage::systemPasswordFilePath()));
+}
+
+void tst_SecureStorage::handOverFileThatDoesNotDecryptChangesNothing()
+{
+    PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
+    PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QVERIFY(storage.setValueSudoPassword(SudoPassword));
+
+    // Written with another key: decrypts to noise.
+    const QString path = SecureStorage::systemPasswordFilePath();
+    QVERIFY(writeFile(path, testsupport::aes256Cbc(true, testsupport::isoPad("other"),
+                                                   testsupport::sha256("OTHER-KEY"), testsupport::md5("0000"))));
+    storage.setSystemPassword();
+    QVERIFY(warned(QStringLiteral("Password file cannot be decrypted. Password for system not set.")));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(storage.valueSudoPassword(), SudoPassword);
+}
+
+void tst_SecureStorage::installationMasterPassword()
+{
+    const QString secret = SecureStorage::installationMasterPassword();
+    QCOMPARE(QByteArray::fromBase64(secret.toLatin1()).size(), 32);
+    QVERIFY(ownerOnly(SecureStorage::masterPasswordFilePath()));
+    QCOMPARE(QFileInfo(SecureStorage::masterPasswordFilePath()).absolutePath(),
+             QFileInfo(PavrikSettings().fileName()).absolutePath());
+    QCOMPARE(SecureStorage::installationMasterPassword(), secret);
+
+    // A file that cannot be read is never replaced: a new secret would lose
+    // every stored password.
+    QVERIFY(writeFile(SecureStorage::masterPasswordFilePath(), QByteArray()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("master password file is empty")));
+    QCOMPARE(SecureStorage::installationMasterPassword(), QString());
+    QCOMPARE(readFile(SecureStorage::masterPasswordFilePath()), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(tst_SecureStorage)
+#include "tst_securestorage.moc"
