@@ -158,6 +158,28 @@ BendPoint bendFromRecord(const QSqlRecord &r)
                      sideStopFromInt(intOf(r, D::_pbsSideStop)));
 }
 
+ProfileDescriptor fromHeader(const QSqlRecord &r)
+{
+    using D = ProfileDatabase;
+    ProfileDescriptor profile;
+    profile.setHeader(textOf(r, D::_pProfileName), doubleOf(r, D::_pPrecut), doubleOf(r, D::_pLength), idOf(r, D::_pMaterial),
+                      doubleOf(r, D::_pThickness), doubleOf(r, D::_pProfileCorrectionAngle),
+                      coatingFromString(textOf(r, D::_pCoating)),
+                      ProfileDescriptor::creatorAsEnum(intOf(r, D::_pProfileCreator)), textOf(r, D::_pProfileInfo),
+                      textOf(r, D::_pLinkedFile), textOf(r, D::_pAppVersion), textOf(r, D::_pXmlVersion),
+                      profileTypeFromInt(intOf(r, D::_pProfileType)), doubleOf(r, D::_pOverlap), doubleOf(r, D::_pPieces),
+                      doubleOf(r, D::_pTotalLength), doubleOf(r, D::_pPlugSpacing), plugSideFromInt(intOf(r, D::_pPlugSide)),
+                      plugFlowFromInt(intOf(r, D::_pPlugFlow)), precutTypeFromInt(intOf(r, D::_pPrecutType)),
+                      partialPiecePositionFromInt(intOf(r, D::_pPartialPiecePosition)), boolOf(r, D::_pPrecutFixed),
+                      precutAlignmentFromInt(intOf(r, D::_pPrecutAlignment)));
+    profile.setFolderId(idOf(r, D::_pFolder));
+    profile.setId(idOf(r, D::_pProfileId));
+    profile.setReadOnly(boolOf(r, D::_pReadOnly));
+    profile.setPlugViewUpsideDown(boolOf(r, D::_pPlugViewUpsideDown));
+    profile.setPrecutFixedFromProfile(boolOf(r, D::_pPrecutFixedFromProfile));
+    return profile;
+}
+
 const QStringList c_tableNames = {ProfileDatabase::_profiles, ProfileDatabase::_profilesPointCollections,
                                   ProfileDatabase::_profilesBendSequences, ProfileDatabase::_folders};
 
@@ -230,22 +252,7 @@ ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
     const auto header = m_database->executeQuery(database::selectAllFrom(_profiles).whereEquals(_pProfileId, id));
     if (header.isEmpty())
         return profile;
-    const QSqlRecord &r = header.first();
-    profile.setHeader(textOf(r, _pProfileName), doubleOf(r, _pPrecut), doubleOf(r, _pLength), idOf(r, _pMaterial),
-                      doubleOf(r, _pThickness), doubleOf(r, _pProfileCorrectionAngle),
-                      coatingFromString(textOf(r, _pCoating)),
-                      ProfileDescriptor::creatorAsEnum(intOf(r, _pProfileCreator)), textOf(r, _pProfileInfo),
-                      textOf(r, _pLinkedFile), textOf(r, _pAppVersion), textOf(r, _pXmlVersion),
-                      profileTypeFromInt(intOf(r, _pProfileType)), doubleOf(r, _pOverlap), doubleOf(r, _pPieces),
-                      doubleOf(r, _pTotalLength), doubleOf(r, _pPlugSpacing), plugSideFromInt(intOf(r, _pPlugSide)),
-                      plugFlowFromInt(intOf(r, _pPlugFlow)), precutTypeFromInt(intOf(r, _pPrecutType)),
-                      partialPiecePositionFromInt(intOf(r, _pPartialPiecePosition)), boolOf(r, _pPrecutFixed),
-                      precutAlignmentFromInt(intOf(r, _pPrecutAlignment)));
-    profile.setFolderId(idOf(r, _pFolder));
-    profile.setId(idOf(r, _pProfileId));
-    profile.setReadOnly(boolOf(r, _pReadOnly));
-    profile.setPlugViewUpsideDown(boolOf(r, _pPlugViewUpsideDown));
-    profile.setPrecutFixedFromProfile(boolOf(r, _pPrecutFixedFromProfile));
+    profile = fromHeader(header.first());
 
     const QString points = database::selectAllFromInnerJoin(_profiles, _pProfileId, _profilesPointCollections,
                                                             _ppcProfileId)
@@ -270,9 +277,34 @@ ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
 
 QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 {
+    // Three statements for all profiles instead of three per profile: the
+    // provider reads every profile at start-up.
     QList<ProfileDescriptor> result;
-    for (const QSqlRecord &row : m_database->executeQuery(database::selectFrom(_profiles, _pProfileId)))
-        result.append(getProfile(idOf(row, _pProfileId)));
+    QHash<QUuid, int> positions;
+    for (const QSqlRecord &row : m_database->executeQuery(database::selectAllFrom(_profiles))) {
+        positions.insert(idOf(row, _pProfileId), result.size());
+        result.append(fromHeader(row));
+    }
+    if (result.isEmpty())
+        return result;
+    const QString points = database::selectAllFrom(_profilesPointCollections)
+                               .append(QStringLiteral(" ORDER BY %1, %2, %3, %4")
+                                           .arg(_ppcProfileId, _ppcPieceNumber, _ppcPointNumber, _ppcPointSet));
+    for (const QSqlRecord &row : m_database->executeQuery(points)) {
+        const auto it = positions.constFind(idOf(row, _ppcProfileId));
+        if (it != positions.cend()) {
+            result[*it].appendPoint(pointFromRecord(row), taperedPointSetFromInt(intOf(row, _ppcPointSet)),
+                                    intOf(row, _ppcPieceNumber));
+        }
+    }
+    const QString bends = database::selectAllFrom(_profilesBendSequences)
+                              .append(QStringLiteral(" ORDER BY %1, %2, %3")
+                                          .arg(_pbsProfileId, _pbsPieceNumber, _pbsBendNumber));
+    for (const QSqlRecord &row : m_database->executeQuery(bends)) {
+        const auto it = positions.constFind(idOf(row, _pbsProfileId));
+        if (it != positions.cend())
+            result[*it].appendBend(bendFromRecord(row), intOf(row, _pbsPieceNumber));
+    }
     return result;
 }
 

@@ -434,7 +434,14 @@ void ProfileDatabase::checkStandardProfiles()
     {
         const ProfileDatabase builtIn{QFileInfo(path), QString()};
         const QList<ProfileDescriptor> builtInProfiles = builtIn.getProfiles();
-        const QHash<QString, ProfileDescriptor> live = standardProfiles(getProfiles());
+        // Only the Standard folder takes part; reading the rest would cost a
+        // start-up as many statements as the operator has profiles.
+        QList<ProfileDescriptor> standard;
+        const auto ids = m_database->executeQuery(
+            selectFrom(_profiles, _pProfileId).whereEquals(_pFolder, _standardFolderId, _profiles));
+        for (const QSqlRecord &row : ids)
+            standard.append(getProfile(QUuid(column(row, _pProfileId).toString())));
+        const QHash<QString, ProfileDescriptor> live = standardProfiles(standard);
         qCInfo(pavrik) << "Checking standard profiles...";
         for (const ProfileDescriptor &profile : builtInProfiles) {
             const auto it = live.constFind(profile.getName());
