@@ -173,6 +173,7 @@ private slots:
     void failedStepKeepsProfiles();
     void corruptFile();
     void standardProfiles();
+    void factoryResetRestoresBuiltIn();
 
 private:
     std::unique_ptr<testsupport::CaseDir> m_dir;
@@ -463,6 +464,24 @@ void tst_ProfileDatabase::standardProfiles()
     QVERIFY(store.getProfile(replacedId).id().isNull());
     QCOMPARE(store.getProfiles().size(), 9);
     QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/CheckProfileDb")));
+}
+
+void tst_ProfileDatabase::factoryResetRestoresBuiltIn()
+{
+    testsupport::CaseDir dir;
+    PavrikSettings().setDatabaseDirectory(dir.path());
+    ProfileDatabase store;
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("ProfileDb"))));
+    QCOMPARE(store.getProfiles().size(), 8);
+    QVERIFY(store.setProfile(taperedPluggable()));
+    store.setFolder({QUuid::createUuid(), QStringLiteral("F"), QUuid()});
+    store.factoryReset();
+    QCOMPARE(store.schemaState(), ProfileDatabase::SchemaState::Current);
+    QCOMPARE(store.getProfiles().size(), 8);
+    QCOMPARE(store.getFolders().size(), 4);
+    store.closeConnection();
+    store.openConnection();
+    QCOMPARE(store.getFolders().size(), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_ProfileDatabase)
