@@ -14,7 +14,7 @@ class MachineGlobal : public QObject
 public:
     // Machine model. The code text is part of the tool files, the export
     // archive name and the 3D asset paths; 0 (unset) reads as KOR.
-    enum TYPE {
+    enum TYPE : int {
         KEL = 1,
         KUT = 2,
         KIP = 3,
@@ -29,7 +29,7 @@ public:
     Q_ENUM(TYPE)
 
     // Back-gauge type; the parameter tables use -1 for none.
-    enum BG {
+    enum BG : int {
         STANDARD = 0,
         STEP = 1,
         MULTI = 2,
@@ -38,7 +38,7 @@ public:
     Q_ENUM(BG)
 
     // Back-gauge arrester, stored in parameter 913.
-    enum ARRESTER {
+    enum ARRESTER : int {
         NO_ARRESTER = 0,
         BELT_750 = 1,
         BELT_1000 = 2,

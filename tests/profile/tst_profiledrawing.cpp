@@ -191,6 +191,8 @@ void TestProfileDrawing::arcs()
         QVERIFY(qAbs(QLineF(centre, polygon.point(i)).length() - radius) < 1e-9);
     QVERIFY(polygon.isArcComplete(1) == false); // nothing follows the arc yet
     QCOMPARE(polygon.pointLabels().at(5).type(), Label::Arc); // 1 + qRound(10 / 2)
+    if (qFuzzyCompare(radius, 20.0))
+        QCOMPARE(polygon.pointLabels().at(5).text(), QStringLiteral("R20/90°\nS3.1"));
 }
 
 void TestProfileDrawing::lineLeavingAnArcFollowsItsTangent()

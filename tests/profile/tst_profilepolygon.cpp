@@ -1,5 +1,7 @@
 #include "profile/profile_polygon.h"
 
+#include "core/unittransformer.h"
+
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -52,6 +54,7 @@ private slots:
     void labelUpkeepOff();
     void labelTexts_data();
     void labelTexts();
+    void lengthsFollowTheDisplayUnits();
     void arcStarts();
     void arcLabelPosition_data();
     void arcLabelPosition();
@@ -158,6 +161,17 @@ void TestProfilePolygon::labelTexts()
     QFETCH(Label, label);
     QTEST(label.text(), "text");
     QTEST(label.isSequenced(), "sequenced");
+}
+
+void TestProfilePolygon::lengthsFollowTheDisplayUnits()
+{
+    UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
+    const QString inches = Label::fromLength(10).text();
+    const QString arc = Label::fromArc(25.4, 90, 254).text();
+    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    QCOMPARE(inches, QStringLiteral("0.394"));
+    QCOMPARE(arc, QStringLiteral("R1.000/90°\nS10.000"));
+    QCOMPARE(Label::fromLength(10).text(), QStringLiteral("10"));
 }
 
 void TestProfilePolygon::arcStarts()

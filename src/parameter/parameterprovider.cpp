@@ -1,0 +1,109 @@
+#include "parameter/parameterprovider.h"
+
+#include "core/pavriklogging.h"
+#include "core/pavriksettings.h"
+#include "machine/machinenodebase.h"
+
+ParameterProvider::ParameterProvider(QSharedPointer<IParameterPersistentStorage> storage)
+    : _storage(std::move(storage))
+{
+    populate();
+}
+
+ParameterProvider::~ParameterProvider() = default;
+
+void ParameterProvider::populate()
+{
+    _cache.clear();
+    if (!_storage) {
+        qCWarning(pavrik) << "Initialisation failed - invalid storage";
+        return;
+    }
+    const QList<ParameterDescriptor> stored = _storage->parameters().valueList();
+    for (const ParameterDescriptor &p : stored) {
+        _cache.add(p.getNo(), p.getName(), p.getValueAsPrimitiveType(),
+                   p.getValueMinAsPrimitiveType(), p.getValueMaxAsPrimitiveType(), p.getType(),
+                   p.valueLocked());
+    }
+    _columnNames.clear();
+    _storage->translateColumnNames();
+    const QList<QString> names = _storage->columnNames();
+    for (const QString &name : names)
+        _columnNames.append(QSharedPointer<QString>::create(name));
+}
+
+QSharedPointer<ParameterDescriptor> ParameterProvider::parameter(const double &number) const
+{
+    auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+    _cache.findFuzzy(number, *descriptor);
+    return descriptor;
+}
+
+ParameterContainer ParameterProvider::parameters() const
+{
+    return _cache;
+}
+
+QVector<QSharedPointer<QString>> ParameterProvider::columnNames() const
+{
+    return _columnNames;
+}
+
+bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descriptor)
+{
+    if (!descriptor || !_storage)
+        return false;
+    const double value = descriptor->getValueAsPrimitiveType();
+    const double minimum = descriptor->getValueMinAsPrimitiveType();
+    const double maximum = descriptor->getValueMaxAsPrimitiveType();
+    if (minimum > maximum || value < minimum || value > maximum) {
+        qCWarning(pavrik).noquote()
+            << QStringLiteral("Parameter %1 not saved: value %2 outside [%3, %4].")
+                   .arg(descriptor->getNo())
+                   .arg(value)
+                   .arg(minimum)
+                   .arg(maximum);
+        return false;
+    }
+    if (!_storage->setParameter(*descriptor))
+        return false;
+    _cache.set(*descriptor);
+
+    if (!PavrikSettings().configDone())
+        return true;
+    if (ParameterContainer::isWholeNumber(descriptor->getNo()))
+        machine::control()->setParameter(*descriptor);
+    return true;
+}
+
+void ParameterProvider::repopulate()
+{
+    populate();
+}
+
+void ParameterProvider::setLanguageResources()
+{
+    populate();
+}
+
+void ParameterProvider::factoryReset()
+{
+    if (!_storage)
+        return;
+    _storage->factoryReset();
+    populate();
+}
+
+void ParameterProvider::closeConnection()
+{
+    if (_storage)
+        _storage->closeConnection();
+}
+
+void ParameterProvider::openConnection()
+{
+    if (!_storage)
+        return;
+    _storage->openConnection();
+    populate();
+}

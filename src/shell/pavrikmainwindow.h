@@ -1,0 +1,38 @@
+#pragma once
+
+#include "profile/dataproviders.h"
+
+#include <QWidget>
+
+class ConfigurationMode;
+class ParameterDatabase;
+class ParameterMode;
+class QStackedWidget;
+
+/**
+ * The single top-level window: opens the data stores, bundles them, holds the
+ * screens in one stack and wires the parameter store's schema handshake.
+ */
+class PavrikMainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PavrikMainWindow(QWidget *parent = nullptr);
+    ~PavrikMainWindow() override;
+
+    ConfigurationMode *configurationScreen() const { return configurationMode; }
+    ParameterMode *parameterScreen() const { return parameterMode; }
+    const DataProviders &dataProviders() const { return providers; }
+
+public slots:
+    void checkParameterDatabaseVersion();
+    void showConfigurationMode();
+
+private:
+    ParameterDatabase *parameterDatabase = nullptr;
+    DataProviders providers;
+    QStackedWidget *screenStack = nullptr;
+    ConfigurationMode *configurationMode = nullptr;
+    ParameterMode *parameterMode = nullptr;
+};

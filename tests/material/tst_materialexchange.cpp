@@ -1,0 +1,225 @@
+#include "material/materialexporter.h"
+#include "material/materialimporter.h"
+
+#include "material/exchangefilename.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/xmlcanonical.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QUuid c_steel(QStringLiteral("{e18a40e0-1720-4db3-9534-9baa123d866b}"));
+
+QDomDocument load(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (file.open(QIODevice::ReadOnly))
+        document.setContent(&file);
+    return document;
+}
+
+Material builtInSteel()
+{
+    Material m;
+    m.setType(c_steel, QStringLiteral("Steel"), 6.0);
+    m.setThickness(0.63);
+    m.setColor(Material::Steel);
+    m.setDeletable(false);
+    m.setSpringBackRange(3, 1.25);
+    m.setSpringBackRange(6, -4.0);
+    return m;
+}
+
+Material userMaterial(const QString &name)
+{
+    Material m;
+    m.setName(name);
+    m.setType(QUuid::createUuid(), QStringLiteral("Blech"), 2.0);
+    m.setThickness(2.0);
+    return m;
+}
+
+} // namespace
+
+class tst_MaterialExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writesTheFileFormat();
+    void roundTrip();
+    void sameShownNameNeverOverwrites();
+    void namesBecomeOneFileInTheFolder_data();
+    void namesBecomeOneFileInTheFolder();
+    void unwritableFolderIsReported();
+    void readsMaterialElementDefaults();
+    void readsOlderList();
+    void olderListRefusesBadFiles_data();
+    void olderListRefusesBadFiles();
+};
+
+void tst_MaterialExchange::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_MaterialExchange::writesTheFileFormat()
+{
+    testsupport::CaseDir dir;
+    QVERIFY(MaterialExporter::writeToResource(dir.path(), builtInSteel()));
+    const QString path = dir.filePath(QStringLiteral("Steel 0.63.xml"));
+    QVERIFY(QFile::exists(path));
+    const QString fixture = QFINDTESTDATA("data/Steel 0.63.xml");
+    QCOMPARE(testsupport::canonicalXmlFile(path), testsupport::canonicalXmlFile(fixture));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    QVERIFY(file.readLine().startsWith("<MATERIAL "));
+    QVERIFY(file.readLine().startsWith(" <MATERIAL-TYPE "));
+}
+
+void tst_MaterialExchange::roundTrip()
+{
+    testsupport::CaseDir dir;
+    Material written = userMaterial(QStringLiteral("Blech 2"));
+    written.setColor(Material::Custom1);
+    written.setEModule(2.25);
+    for (int i = 0; i < 7; ++i)
+        written.setSpringBackRange(i, 0.5 * i - 1.0);
+    QVERIFY(MaterialExporter::writeToResource(dir.path(), written));
+    const QDomDocument document = load(dir.filePath(QStringLiteral("Blech 2.xml")));
+    const Material read = MaterialImporter::readMaterialElement(document.documentElement());
+
+    QVERIFY(read.id().isNull());
+    QCOMPARE(read.name(), written.name());
+    QCOMPARE(read.thickness(), written.thickness());
+    QCOMPARE(read.color(), written.color());
+    QCOMPARE(read.eModule(), written.eModule());
+    QCOMPARE(read.type().id, written.type().id);
+    QCOMPARE(read.type().name, written.type().name);
+    QCOMPARE(read.type().springBackBase, written.type().springBackBase);
+    QCOMPARE(read.springBackRanges(), written.springBackRanges());
+}
+
+void tst_MaterialExchange::sameShownNameNeverOverwrites()
+{
+    testsupport::CaseDir dir;
+    Material first = builtInSteel();
+    Material second = builtInSteel();
+    second.setSpringBackRange(0, 9.0);
+    QVERIFY(MaterialExporter::writeToResource(dir.path(), first));
+    QVERIFY(MaterialExporter::writeToResource(dir.path(), second));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Steel 0.63.xml"))));
+    const QString secondPath = dir.filePath(QStringLiteral("Steel 0.63 (2).xml"));
+    QVERIFY(QFile::exists(secondPath));
+    const Material read = MaterialImporter::readMaterialElement(load(secondPath).documentElement());
+    QCOMPARE(read.springBackRanges().first(), 9.0);
+}
+
+void tst_MaterialExchange::namesBecomeOneFileInTheFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addRow("parent reference") << "../../etc/passwd" << "___.._etc_passwd.xml";
+    QTest::addRow("quotes") << "O'Neil \"best\"" << "O'Neil _best_.xml";
+    QTest::addRow("dot only") << "." << "_.xml";
+    QTest::addRow("backslash") << "a\\b" << "a_b.xml";
+    QTest::addRow("German") << "Nutzlänge 1" << "Nutzlänge 1.xml";
+}
+
+void tst_MaterialExchange::namesBecomeOneFileInTheFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    testsupport::CaseDir dir;
+    const QString folder = dir.filePath(QStringLiteral("a/b"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(MaterialExporter::writeToResource(folder, userMaterial(name)));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The file keeps the material's own name.
+    const Material read = MaterialImporter::readMaterialElement(load(folder + QLatin1Char('/') + file).documentElement());
+    QCOMPARE(read.name(), name);
+}
+
+void tst_MaterialExchange::unwritableFolderIsReported()
+{
+    testsupport::CaseDir dir;
+    QVERIFY(!MaterialExporter::writeToResource(dir.filePath(QStringLiteral("missing")), builtInSteel()));
+    QVERIFY(!MaterialExporter::writeToResource(dir.path(), userMaterial(QStringLiteral("   "))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_MaterialExchange::readsMaterialElementDefaults()
+{
+    QDomDocument document;
+    QVERIFY(document.setContent(QByteArray(
+        "<MATERIAL name=\"x\" thickness=\"-2\" color=\"12\">"
+        "<MATERIAL-TYPE type-id=\"not an id\" name=\"T\" springback-base=\"3.5\"/>"
+        "<SPRINGBACK-VALUES><SPRINGBACK-VALUE index=\"9\" value=\"5\"/><SPRINGBACK-VALUE value=\"2\"/>"
+        "</SPRINGBACK-VALUES></MATERIAL>")));
+    const Material read = MaterialImporter::readMaterialElement(document.documentElement());
+    QCOMPARE(read.eModule(), 1.0);
+    QCOMPARE(read.thickness(), 0.0);
+    QCOMPARE(int(read.color()), 0);
+    QVERIFY(read.type().id.isNull());
+    QCOMPARE(read.type().springBackBase, 3.5);
+    QCOMPARE(read.springBackRanges(), (QVector<double>{2, 0, 0, 0, 0, 0, 0}));
+    QVERIFY(!read.isValid());
+}
+
+void tst_MaterialExchange::readsOlderList()
+{
+    QList<Material> materials = {Material()};
+    MaterialImporter::readFromResource(QFINDTESTDATA("data/oldlist.xml"), materials);
+    QCOMPARE(materials.size(), 2);
+    const Material first = materials.at(0);
+    QCOMPARE(first.name(), QStringLiteral("Blech 2"));
+    QCOMPARE(first.type().name, QStringLiteral("Copper"));
+    QCOMPARE(first.type().id, QUuid(QStringLiteral("{32821fc3-09ff-4c5c-b6d3-f1b0f10919bb}")));
+    QCOMPARE(first.thickness(), 2.0);
+    QCOMPARE(first.eModule(), 0.0);
+    QCOMPARE(int(first.color()), 9);
+    QVERIFY(first.favorite());
+    QVERIFY(first.deletable());
+    QCOMPARE(first.springBackRanges(), (QVector<double>{1.5, 0, 0, 0, 0, 0, 7}));
+    const Material second = materials.at(1);
+    QCOMPARE(second.thickness(), 0.0);
+    QCOMPARE(second.eModule(), 2.5);
+    QVERIFY(!second.favorite());
+    QVERIFY(second.type().id.isNull());
+}
+
+void tst_MaterialExchange::olderListRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("malformed");
+    QTest::addRow("truncated") << QByteArray("<Materials><Material Name=\"a\"") << true;
+    QTest::addRow("no header element") << QByteArray("<Other><Material Name=\"a\"/></Other>") << false;
+}
+
+void tst_MaterialExchange::olderListRefusesBadFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, malformed);
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    if (malformed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("list\\.xml:\\d+:\\d+: ")));
+    QVERIFY(MaterialImporter::readMaterials(path).isEmpty());
+    QVERIFY(MaterialImporter::readMaterials(dir.filePath(QStringLiteral("missing.xml"))).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_MaterialExchange)
+#include "tst_materialexchange.moc"

@@ -1,0 +1,194 @@
+#include "parameter/parameterexporter.h"
+
+#include "testsupport/testenvironment.h"
+
+#include <QDomDocument>
+#include <QtTest>
+
+namespace {
+
+QDomDocument read(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, &error, &line, &column))
+        qWarning("%s:%d:%d: %s", qPrintable(path), line, column, qPrintable(error));
+    return document;
+}
+
+QStringList childTags(const QDomElement &element)
+{
+    QStringList tags;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        tags << child.tagName();
+    }
+    return tags;
+}
+
+const QStringList sectionTags = {"GENERAL-PARAMETERS",
+                                 "BENDING-BEAM-PARAMETERS",
+                                 "CLAMPING-BEAM-PARAMETERS",
+                                 "BACKGAUGE-PARAMETERS",
+                                 "MULTISTAGE-PARAMETERS",
+                                 "TOOL-CLAMPING-BEAM-ADJUSTMENT-PARAMETERS",
+                                 "TOOL-BENDING-BEAM-ADJUSTMENT-PARAMETERS",
+                                 "DPV-PARAMETERS",
+                                 "APPROVED"};
+
+} // namespace
+
+class tst_ParameterExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptySet();
+    void sectionsByNumberRange();
+    void appendUpdatesAHandWrittenRecord();
+    void appendLeavesForeignFilesAlone_data();
+    void appendLeavesForeignFilesAlone();
+};
+
+void tst_ParameterExporter::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_ParameterExporter::emptySet()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameter.xml"));
+    QVERIFY(ParameterExporter().writeToResource(path, ParameterContainer(), false, false));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<PAVRIK-PARAMETER XML_VERSION=\"0\">\n <GENERAL-PARAMETERS/>\n"));
+    QVERIFY(text.contains("\n <APPROVED>0</APPROVED>\n</PAVRIK-PARAMETER>"));
+
+    const QDomElement root = read(path).documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("PAVRIK-PARAMETER"));
+    QCOMPARE(childTags(root), sectionTags);
+}
+
+void tst_ParameterExporter::sectionsByNumberRange()
+{
+    ParameterContainer set;
+    set.add(103, QStringLiteral("V Hand"), 30, 0, 85, ParameterType(ParameterType::VELOCITYANGULAR),
+            false);
+    set.add(903.13, QStringLiteral("Pedal 1: CB close"), 1, 0, 1,
+            ParameterType(ParameterType::BOOL), false);
+    set.add(903, QStringLiteral("Configuration"), 61, 0, 262143,
+            ParameterType(ParameterType::DIGIT), false);
+    set.add(201, QStringLiteral("Référence <links>"), -2.5, -10, 10,
+            ParameterType(ParameterType::LENGTH), false);
+    for (const double outside : {100.0, 200.0, 300.0, 450.0, 550.0, 600.0, 610.0, 1000.0})
+        set.add(outside, QStringLiteral("outside"), 1, 0, 1, ParameterType(), false);
+
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameter.xml"));
+    QVERIFY(ParameterExporter().writeToResource(path, set, false, true));
+
+    const QDomElement root = read(path).documentElement();
+    QCOMPARE(root.attribute(QStringLiteral("XML_VERSION")), QStringLiteral("0"));
+    QCOMPARE(childTags(root), sectionTags);
+    const QDomElement general = root.firstChildElement(QStringLiteral("GENERAL-PARAMETERS"));
+    QCOMPARE(childTags(general), (QStringList{"P903-CONFIGURATION", "P903.13-PEDAL_1__CB_CLOSE"}));
+    const QDomElement bending = root.firstChildElement(QStringLiteral("BENDING-BEAM-PARAMETERS"));
+    QCOMPARE(childTags(bending), QStringList{"P103-V_HAND"});
+    const QDomElement vHand = bending.firstChildElement();
+    QCOMPARE(vHand.attribute(QStringLiteral("type")), QStringLiteral("VELOCITYANGULAR"));
+    QCOMPARE(vHand.attribute(QStringLiteral("min")), QStringLiteral("0.00000"));
+    QCOMPARE(vHand.attribute(QStringLiteral("max")), QStringLiteral("85.00000"));
+    QCOMPARE(vHand.text(), QStringLiteral("30.00000"));
+    const QDomElement dpv = root.firstChildElement(QStringLiteral("DPV-PARAMETERS"));
+    QCOMPARE(childTags(dpv), QStringList{"P201-RÉFÉRENCE__LINKS_"});
+    QCOMPARE(dpv.firstChildElement().text(), QStringLiteral("-2.50000"));
+    for (const QString &section :
+         QStringList{"CLAMPING-BEAM-PARAMETERS", "BACKGAUGE-PARAMETERS", "MULTISTAGE-PARAMETERS",
+                     "TOOL-CLAMPING-BEAM-ADJUSTMENT-PARAMETERS",
+                     "TOOL-BENDING-BEAM-ADJUSTMENT-PARAMETERS"}) {
+        QVERIFY2(childTags(root.firstChildElement(section)).isEmpty(), qPrintable(section));
+    }
+    QCOMPARE(root.firstChildElement(QStringLiteral("APPROVED")).text(), QStringLiteral("1"));
+}
+
+void tst_ParameterExporter::appendUpdatesAHandWrittenRecord()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameter.xml"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("data/parameter.xml"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+
+    ParameterContainer set;
+    set.add(101, QStringLiteral("Reference point"), 1.25, -3, 3,
+            ParameterType(ParameterType::ANGLE), false);
+    set.add(903.13, QStringLiteral("Pedal 1: CB close"), 1, 0, 1,
+            ParameterType(ParameterType::BOOL), false);
+    set.add(304, QStringLiteral("Automatic up"), 20, 0, 200, ParameterType(ParameterType::LENGTH),
+            false);
+    QVERIFY(ParameterExporter().writeToResource(path, set, true, true));
+
+    const QDomElement root = read(path).documentElement();
+    QCOMPARE(childTags(root), sectionTags);
+    const QDomElement reference =
+        root.firstChildElement(QStringLiteral("BENDING-BEAM-PARAMETERS")).firstChildElement();
+    QCOMPARE(reference.tagName(), QStringLiteral("P101-REFERENCE_POINT"));
+    QCOMPARE(reference.text(), QStringLiteral("1.25000"));
+    QCOMPARE(reference.attribute(QStringLiteral("min")), QStringLiteral("-3.00000"));
+    QCOMPARE(reference.attribute(QStringLiteral("type")), QStringLiteral("ANGLE"));
+
+    const QDomElement general = root.firstChildElement(QStringLiteral("GENERAL-PARAMETERS"));
+    QCOMPARE(general.firstChildElement().text(), QStringLiteral("1.00000"));
+    // Elements whose parameter the set lacks keep their values; no element is added.
+    QCOMPARE(general.firstChildElement().nextSiblingElement().text(), QStringLiteral("2540.00000"));
+    const QDomElement backgauge = root.firstChildElement(QStringLiteral("BACKGAUGE-PARAMETERS"));
+    QCOMPARE(backgauge.firstChildElement().text(), QStringLiteral("1010.00000"));
+    QVERIFY(
+        childTags(root.firstChildElement(QStringLiteral("CLAMPING-BEAM-PARAMETERS"))).isEmpty());
+
+    // One approval, the new one.
+    QCOMPARE(root.elementsByTagName(QStringLiteral("APPROVED")).count(), 1);
+    QCOMPARE(root.firstChildElement(QStringLiteral("APPROVED")).text(), QStringLiteral("1"));
+}
+
+void tst_ParameterExporter::appendLeavesForeignFilesAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+
+    QTest::addRow("missing") << QByteArray() << false;
+    QTest::addRow("not xml") << QByteArray("P101,0,5\r\n") << true;
+    QTest::addRow("other root") << QByteArray("<DXF><P101-X>1</P101-X></DXF>") << true;
+}
+
+void tst_ParameterExporter::appendLeavesForeignFilesAlone()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameter.xml"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    ParameterContainer set;
+    set.add(101, QString(), 1, 0, 5, ParameterType(), false);
+    QVERIFY(!ParameterExporter().writeToResource(path, set, true, true));
+    QCOMPARE(QFile::exists(path), exists);
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ParameterExporter)
+#include "tst_parameterexporter.moc"

@@ -1,0 +1,217 @@
+#include "parameter/parameterprovider.h"
+
+#include "core/pavriksettings.h"
+#include "machine/machinenodebase.h"
+#include "testsupport/testenvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+// A storage in memory whose writes can be refused.
+class MemoryStorage : public IParameterPersistentStorage
+{
+public:
+    void factoryReset() override
+    {
+        ++resets;
+        stored.clear();
+    }
+    void closeConnection() override { open = false; }
+    void openConnection() override { open = true; }
+    bool parameter(const QString &, ParameterDescriptor &) const override { return false; }
+    bool parameter(const double &number, ParameterDescriptor &descriptor) const override
+    {
+        if (!stored.exists(number))
+            return false;
+        descriptor = stored.get(number);
+        return true;
+    }
+    ParameterContainer parameters() const override { return open ? stored : ParameterContainer(); }
+    QList<QString> columnNames() const override { return columns; }
+    bool setParameter(const ParameterDescriptor &descriptor) override
+    {
+        ++writes;
+        if (refuse)
+            return false;
+        stored.set(descriptor);
+        return true;
+    }
+    void translateColumnNames() override
+    {
+        columns = QStringList{language + QStringLiteral(" Number")};
+    }
+
+    ParameterContainer stored;
+    QStringList columns;
+    QString language = QStringLiteral("en");
+    bool refuse = false;
+    bool open = true;
+    int writes = 0;
+    int resets = 0;
+};
+
+QSharedPointer<ParameterDescriptor> parameter(double number, double value, double minimum = 0,
+                                              double maximum = 1000)
+{
+    return QSharedPointer<ParameterDescriptor>::create(number, QStringLiteral("name"), value,
+                                                       minimum, maximum,
+                                                       ParameterType(ParameterType::LENGTH), false);
+}
+
+} // namespace
+
+class tst_ParameterProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void lookupByNumber_data();
+    void lookupByNumber();
+    void handsOutCopies();
+    void refusedWriteKeepsTheCache();
+    void boundsAreChecked_data();
+    void boundsAreChecked();
+    void withoutStorage();
+    void machineGetsSavedParametersOnceConfigured();
+    void reloads();
+
+private:
+    QSharedPointer<MemoryStorage> m_storage;
+    QSharedPointer<ParameterProvider> m_provider;
+};
+
+void tst_ParameterProvider::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_ParameterProvider::init()
+{
+    PavrikSettings().setConfigDone(false);
+    m_storage = QSharedPointer<MemoryStorage>::create();
+    for (const double number : {903.0, 903.01, 903.13, 903.14, 930.07, 304.0})
+        m_storage->stored.add(number, QStringLiteral("name"), 1, 0, 1000, ParameterType(), false);
+    m_provider = QSharedPointer<ParameterProvider>::create(m_storage);
+}
+
+void tst_ParameterProvider::lookupByNumber_data()
+{
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<double>("found");
+
+    QTest::addRow("sub-number") << 903.13 << 903.13;
+    QTest::addRow("parent") << 903.0 << 903.0;
+    QTest::addRow("noise") << 903.1300000000001 << 903.13;
+    QTest::addRow("another bit") << 903.1 << 0.0;
+    QTest::addRow("missing") << 123.0 << 0.0;
+}
+
+void tst_ParameterProvider::lookupByNumber()
+{
+    QFETCH(double, asked);
+    const QSharedPointer<ParameterDescriptor> result = m_provider->parameter(asked);
+    QVERIFY(result);
+    QTEST(result->getNo(), "found");
+}
+
+void tst_ParameterProvider::handsOutCopies()
+{
+    QSharedPointer<ParameterDescriptor> copy = m_provider->parameter(304);
+    copy->setValue(500.0);
+    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
+    QVERIFY(m_provider->parameter(304) != m_provider->parameter(304));
+}
+
+void tst_ParameterProvider::refusedWriteKeepsTheCache()
+{
+    m_storage->refuse = true;
+    QVERIFY(!m_provider->save(parameter(304, 20)));
+    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
+    m_storage->refuse = false;
+    QVERIFY(m_provider->save(parameter(304, 20)));
+    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
+    QVERIFY(!m_provider->save(QSharedPointer<ParameterDescriptor>()));
+}
+
+void tst_ParameterProvider::boundsAreChecked_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<bool>("saved");
+
+    QTest::addRow("inside") << 5.0 << 0.0 << 10.0 << true;
+    QTest::addRow("on the bounds") << 10.0 << 10.0 << 10.0 << true;
+    QTest::addRow("below") << -1.0 << 0.0 << 10.0 << false;
+    QTest::addRow("above") << 11.0 << 0.0 << 10.0 << false;
+    QTest::addRow("minimum above maximum") << 5.0 << 6.0 << 4.0 << false;
+}
+
+void tst_ParameterProvider::boundsAreChecked()
+{
+    QFETCH(double, value);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(bool, saved);
+    if (!saved)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Parameter 304 not saved"));
+    QCOMPARE(m_provider->save(parameter(304, value, minimum, maximum)), saved);
+    QCOMPARE(m_storage->writes, saved ? 1 : 0);
+}
+
+void tst_ParameterProvider::withoutStorage()
+{
+    QTest::ignoreMessage(QtWarningMsg, "Initialisation failed - invalid storage");
+    ParameterProvider provider{QSharedPointer<IParameterPersistentStorage>()};
+    QCOMPARE(provider.parameter(304)->getNo(), 0.0);
+    QVERIFY(provider.parameters().isEmpty());
+    QVERIFY(!provider.save(parameter(304, 1)));
+    provider.factoryReset();
+    provider.closeConnection();
+    provider.openConnection();
+}
+
+void tst_ParameterProvider::machineGetsSavedParametersOnceConfigured()
+{
+    QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
+    QVERIFY(m_provider->save(parameter(304, 20)));
+    QCOMPARE(sent.count(), 0);
+
+    PavrikSettings().setConfigDone(true);
+    // The simulator's node refuses, yet the save succeeds.
+    QVERIFY(m_provider->save(parameter(304, 25.5)));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).toInt(), 304);
+    QCOMPARE(sent.at(0).at(1).toDouble(), 25.5);
+
+    QVERIFY(m_provider->save(parameter(930.07, 1, 0, 1)));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(m_storage->stored.get(930.07).getValueAsPrimitiveType(), 1.0);
+}
+
+void tst_ParameterProvider::reloads()
+{
+    QCOMPARE(*m_provider->columnNames().value(0), QStringLiteral("en Number"));
+    m_storage->language = QStringLiteral("de");
+    m_storage->stored.add(101, QStringLiteral("Referenzpunkt"), 0, -5, 5, ParameterType(), false);
+    m_provider->setLanguageResources();
+    QCOMPARE(*m_provider->columnNames().value(0), QStringLiteral("de Number"));
+    QCOMPARE(m_provider->parameter(101)->getName(), QStringLiteral("Referenzpunkt"));
+
+    m_provider->closeConnection();
+    QVERIFY(m_provider->parameters().exists(101));
+    m_storage->stored.add(102, QString(), 0, 0, 180, ParameterType(), false);
+    m_provider->openConnection();
+    QVERIFY(m_provider->parameters().exists(102));
+
+    m_provider->factoryReset();
+    QCOMPARE(m_storage->resets, 1);
+    QVERIFY(m_provider->parameters().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_ParameterProvider)
+#include "tst_parameterprovider.moc"
