@@ -6,6 +6,9 @@ function(pavrik_target_settings target)
     QT_NO_FOREACH
     QT_RESTRICTED_CAST_FROM_ASCII)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PAVRIK_CCACHE)
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
   if(PAVRIK_SANITIZE)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
