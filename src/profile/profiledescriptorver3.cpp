@@ -104,8 +104,8 @@ void ProfileDescriptorVer3::fixupArcs()
 {
     bool open = false;
     bool reversed = false;
-    int end = -1;
-    int passed = 0;
+    qint64 end = -1;
+    qint64 passed = 0;
     const QList<int> keys = points.keys();
     for (const int k : keys) {
         if (!points.value(k).arcMember) {
@@ -114,14 +114,14 @@ void ProfileDescriptorVer3::fixupArcs()
         }
         if (!open) {
             open = true;
-            end = k + points.value(k).arcSegmentCount;
-            reversed = bends[end].backgauge > bends[k].backgauge;
+            end = qint64(k) + points.value(k).arcSegmentCount;
+            reversed = end <= points.lastKey() && bends[int(end)].backgauge > bends[k].backgauge;
             passed = 0;
         }
         bends[k].bend2 = -1;
-        const int mirror = end - passed;
+        const qint64 mirror = end - passed;
         if (reversed && mirror > k)
-            std::swap(bends[k].backgauge, bends[mirror].backgauge);
+            std::swap(bends[k].backgauge, bends[int(mirror)].backgauge);
         ++passed;
         if (k == end) {
             open = false;

@@ -442,8 +442,8 @@ void ProfileImporter::fixupArcs()
         return;
     QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();
-    int arcEnd = -1;
-    int offset = 0;
+    qint64 arcEnd = -1;
+    qint64 offset = 0;
     int segments = 0;
     bool left = false;
     const QList<int> keys = points.keys();
@@ -452,14 +452,14 @@ void ProfileImporter::fixupArcs()
         if (point.isArcMember()) {
             if (arcEnd < 0) {
                 segments = point.getArcSegmentCount();
-                arcEnd = k + segments;
+                arcEnd = qint64(k) + segments;
                 offset = 0;
                 left = bends[k].getBendPlane1().toUpper() == c_valLeft;
             }
             point.setArcValues(segments, point.getArcAngle(), point.getArcRadius(), point.getArcRise());
         }
         if (left) {
-            const int mirror = arcEnd - offset;
+            const qint64 mirror = arcEnd - offset;
             if (k < mirror && mirror < points.size()) {
                 const Backgauge backgauge = bends[k].getBackgauge();
                 bends[k].setBackgauge(bends[mirror].getBackgauge());
@@ -495,10 +495,10 @@ void ProfileImporter::fixupStampIndexes()
         const ProfilePoint point = points.value(k);
         if (!point.isArcMember())
             continue;
-        const int r = point.getArcSegmentCount() + 1;
+        // A run never reaches past the outline, whatever segment count the file claims.
+        const int r = int(std::min<qint64>(qint64(point.getArcSegmentCount()) + 1, count));
         const QString plane = bends[k].getBendPlane1().toUpper();
         bool filled = false;
-        // A run never reaches past the outline, whatever segment count the file claims.
         if (plane == c_valLeft) {
             for (int i = 1; i <= r && k < count; ++i, ++k)
                 fill(k, i, r);

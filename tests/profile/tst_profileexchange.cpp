@@ -132,6 +132,7 @@ private slots:
     void readFixtureVersion4();
     void readFixtureVersion3();
     void readFixtureBeforeFormat2();
+    void oldArcWithHugeSegmentCount();
     void badInput_data();
     void badInput();
     void version3Hems_data();
@@ -434,6 +435,26 @@ void TestProfileExchange::readFixtureBeforeFormat2()
     QCOMPARE(bends.value(1).getBendPlane1(), QStringLiteral("RIGHT"));
     QCOMPARE(std::abs(bends.value(1).getBendingAngle()), 90.0);
     QCOMPARE(bends.value(2).getInstruction(), Instruction::ROTATE);
+}
+
+// Files before format 2.0.0.0 pass through the fix-ups; segment counts from
+// the file must not drive them past the outline.
+void TestProfileExchange::oldArcWithHugeSegmentCount()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("Arc.xml"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PROFILE XML_VERSION=\"1.1.0.0\"><POINTS>"
+                    "<POINT x=\"0\"/><POINT x=\"1\" arc-member=\"TRUE\" arc-segmentcount=\"2147483647\"/>"
+                    "<POINT x=\"2\" arc-member=\"TRUE\"/><POINT x=\"3\"/></POINTS><BEND-SEQUENCE>"
+                    "<BEND-POINT/><!-- no bend --><BEND-POINT bendplane-nr1=\"LEFT\" backgauge=\"5\"/>"
+                    "<BEND-POINT backgauge=\"7\"/><BEND-POINT/></BEND-SEQUENCE></PROFILE>");
+    const ProfileImporter::ImportResult result = importFile(path);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.profile->getPointCollection(TaperedPointSet::MAIN, -1).size(), 4);
+    const QMap<int, BendPoint> bends = result.profile->getBendsInPointOrder(-1);
+    QCOMPARE(bends.size(), 4);
+    QCOMPARE(bends.value(1).getStamp(), Stamping::AUTOMATIC);
+    QCOMPARE(bends.value(2).getStamp(), Stamping::AUTOMATIC);
 }
 
 void TestProfileExchange::badInput_data()
