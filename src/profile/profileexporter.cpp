@@ -112,7 +112,6 @@ void appendMaterial(QDomDocument &document, QDomElement &root, const Material &m
     root.appendChild(element);
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("ProfileExporter", text); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "profile/profiledescriptor.h"
 
 #include <QDomDocument>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // exporter, calls doExport once and drops it.
 class ProfileExporter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProfileExporter)
+
 public:
     ProfileExporter(const profile::ProfileDescriptor &profile, const Material &material, const QString &folder,
                     int versions);

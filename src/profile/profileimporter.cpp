@@ -21,7 +21,6 @@ using namespace profile::exchange;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ProfileImporter", text); }
 
 // Legacy spellings of names and the names they stand for. Only element and
 // attribute names are renamed; text values stay as the file holds them.

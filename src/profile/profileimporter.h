@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMap>
 #include <QSharedPointer>
+#include <QCoreApplication>
 #include <QString>
 #include <QUuid>
 
@@ -18,6 +19,8 @@
 // creates its own importer, calls doImport once and hands the result on.
 class ProfileImporter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProfileImporter)
+
 public:
     struct ImportResult
     {
