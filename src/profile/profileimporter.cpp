@@ -22,8 +22,8 @@ using namespace profile::exchange;
 namespace {
 
 
-// Legacy spellings of names and the names they stand for. Only element and
-// attribute names are renamed; text values stay as the file holds them.
+// Legacy spellings of attribute names and the names they stand for. Only
+// names are renamed; text values stay as the file holds them.
 const QVector<std::pair<QString, QString>> &nameReplacements()
 {
     static const QVector<std::pair<QString, QString>> table{
@@ -40,36 +40,23 @@ const QVector<std::pair<QString, QString>> &nameReplacements()
         {c_attBackgaugePointIndexLeft_ver3, c_attBackgaugePointIndexLeft},
         {c_attBackgaugePointIndexRight_ver3, c_attBackgaugePointIndexRight},
         {c_attStamp_ver3, c_attStamp},
-        {c_tagBendSequence_ver3, c_tagBendSequence},
     };
     return table;
-}
-
-QString renamed(QString name)
-{
-    for (const auto &row : nameReplacements())
-        name.replace(row.first, row.second);
-    return name;
 }
 
 // Brings the oldest format's tree into the newer one: the two wrapper
 // elements disappear and legacy names take their current spelling.
 void normaliseNames(QDomElement element)
 {
-    QDomNamedNodeMap attributes = element.attributes();
-    QVector<std::pair<QString, QString>> renames;
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).nodeName();
-        const QString newName = renamed(name);
-        if (newName != name)
-            renames.append({name, newName});
+    for (const auto &row : nameReplacements()) {
+        if (!element.hasAttribute(row.first))
+            continue;
+        const QString value = element.attribute(row.first);
+        element.removeAttribute(row.first);
+        element.setAttribute(row.second, value);
     }
-    for (const auto &rename : renames) {
-        const QString value = element.attribute(rename.first);
-        element.removeAttribute(rename.first);
-        element.setAttribute(rename.second, value);
-    }
-    element.setTagName(renamed(element.tagName()));
+    if (element.tagName() == c_tagBendSequence_ver3)
+        element.setTagName(c_tagBendSequence);
 
     QDomNode child = element.firstChild();
     while (!child.isNull()) {
