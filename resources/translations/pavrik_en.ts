@@ -2,6 +2,722 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeManager</name>
+    <message>
+        <source>January</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabase</name>
+    <message>
+        <source>Aluminum</source>
+        <translation>Aluminum</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Stainless Steel</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinc</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialTypeModel</name>
+    <message>
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyCheckerImpl</name>
+    <message>
+        <source>The following parameters are getting added: 
+</source>
+        <translation>The following parameters are getting added: 
+</translation>
+    </message>
+    <message>
+        <source>The following parameters are getting updated: 
+</source>
+        <translation>The following parameters are getting updated: 
+</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterDatabase</name>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>ValueLocked</source>
+        <translation>ValueLocked</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>Reference point</translation>
+    </message>
+    <message>
+        <source>Maximum bending angle</source>
+        <translation>Maximum bending angle</translation>
+    </message>
+    <message>
+        <source>V manual</source>
+        <translation>V manual</translation>
+    </message>
+    <message>
+        <source>Speed automatic</source>
+        <translation>Speed automatic</translation>
+    </message>
+    <message>
+        <source>Automatic powermode</source>
+        <translation>Automatic powermode</translation>
+    </message>
+    <message>
+        <source>V Powermode</source>
+        <translation>V Powermode</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleration</translation>
+    </message>
+    <message>
+        <source>Residence time</source>
+        <translation>Residence time</translation>
+    </message>
+    <message>
+        <source>Zero-point tolerance</source>
+        <translation>Zero-point tolerance</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Minimum engine speed</translation>
+    </message>
+    <message>
+        <source>Encoder resolution</source>
+        <translation>Encoder resolution</translation>
+    </message>
+    <message>
+        <source>Output speed transmission</source>
+        <translation>Output speed transmission</translation>
+    </message>
+    <message>
+        <source>Output speed gear</source>
+        <translation>Output speed gear</translation>
+    </message>
+    <message>
+        <source>Nominal engine speed</source>
+        <translation>Nominal engine speed</translation>
+    </message>
+    <message>
+        <source>Maximum eninge speed</source>
+        <translation>Maximum eninge speed</translation>
+    </message>
+    <message>
+        <source>Increments per motor rotation</source>
+        <translation>Increments per motor rotation</translation>
+    </message>
+    <message>
+        <source>Dead time</source>
+        <translation>Dead time</translation>
+    </message>
+    <message>
+        <source>Tjerk</source>
+        <translation>Tjerk</translation>
+    </message>
+    <message>
+        <source>VKV</source>
+        <translation>VKV</translation>
+    </message>
+    <message>
+        <source>VVU</source>
+        <translation>VVU</translation>
+    </message>
+    <message>
+        <source>Contouring tolerance</source>
+        <translation>Contouring tolerance</translation>
+    </message>
+    <message>
+        <source>Positioning tolerance</source>
+        <translation>Positioning tolerance</translation>
+    </message>
+    <message>
+        <source>Direction of referencing</source>
+        <translation>Direction of referencing</translation>
+    </message>
+    <message>
+        <source>Long-term test</source>
+        <translation>Long-term test</translation>
+    </message>
+    <message>
+        <source>Reference point left</source>
+        <translation>Reference point left</translation>
+    </message>
+    <message>
+        <source>Reference point right</source>
+        <translation>Reference point right</translation>
+    </message>
+    <message>
+        <source>Minimum position</source>
+        <translation>Minimum position</translation>
+    </message>
+    <message>
+        <source>Maximum position</source>
+        <translation>Maximum position</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Dynamic bending beam lowering</source>
+        <translation>Dynamic bending beam lowering</translation>
+    </message>
+    <message>
+        <source>Spindle pitch</source>
+        <translation>Spindle pitch</translation>
+    </message>
+    <message>
+        <source>Power-on tolerance</source>
+        <translation>Power-on tolerance</translation>
+    </message>
+    <message>
+        <source>Control active</source>
+        <translation>Control active</translation>
+    </message>
+    <message>
+        <source>Maximum height</source>
+        <translation>Maximum height</translation>
+    </message>
+    <message>
+        <source>Safety stop</source>
+        <translation>Safety stop</translation>
+    </message>
+    <message>
+        <source>Automatic up</source>
+        <translation>Automatic up</translation>
+    </message>
+    <message>
+        <source>Hemgap up</source>
+        <translation>Hemgap up</translation>
+    </message>
+    <message>
+        <source>Angle for automatic CB-clearance</source>
+        <translation>Angle for automatic CB-clearance</translation>
+    </message>
+    <message>
+        <source>Drilling hole distance</source>
+        <translation>Drilling hole distance</translation>
+    </message>
+    <message>
+        <source>Eccentric lifting range</source>
+        <translation>Eccentric lifting range</translation>
+    </message>
+    <message>
+        <source>Eccentric pivot offset</source>
+        <translation>Eccentric pivot offset</translation>
+    </message>
+    <message>
+        <source>Eccentric offset</source>
+        <translation>Eccentric offset</translation>
+    </message>
+    <message>
+        <source>Minimum speed</source>
+        <translation>Minimum speed</translation>
+    </message>
+    <message>
+        <source>Tool height</source>
+        <translation>Tool height</translation>
+    </message>
+    <message>
+        <source>Monitoring 15mm down</source>
+        <translation>Monitoring 15mm down</translation>
+    </message>
+    <message>
+        <source>Safety closing speed</source>
+        <translation>Safety closing speed</translation>
+    </message>
+    <message>
+        <source>Monitoring 15mm up</source>
+        <translation>Monitoring 15mm up</translation>
+    </message>
+    <message>
+        <source>Basic value</source>
+        <translation>Basic value</translation>
+    </message>
+    <message>
+        <source>Clamping pressure</source>
+        <translation>Clamping pressure</translation>
+    </message>
+    <message>
+        <source>Direction of referecing</source>
+        <translation>Direction of referecing</translation>
+    </message>
+    <message>
+        <source>Minimum Position</source>
+        <translation>Minimum Position</translation>
+    </message>
+    <message>
+        <source>Maximum Position</source>
+        <translation>Maximum Position</translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment for hem</source>
+        <translation>Clamping beam adjustment for hem</translation>
+    </message>
+    <message>
+        <source>Maximum input length</source>
+        <translation>Maximum input length</translation>
+    </message>
+    <message>
+        <source>Software limit switch front</source>
+        <translation>Software limit switch front</translation>
+    </message>
+    <message>
+        <source>Software limit switch rear</source>
+        <translation>Software limit switch rear</translation>
+    </message>
+    <message>
+        <source>Move back</source>
+        <translation>Move back</translation>
+    </message>
+    <message>
+        <source>Maximum travel distance</source>
+        <translation>Maximum travel distance</translation>
+    </message>
+    <message>
+        <source>Backgauge off</source>
+        <translation>Backgauge off</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed</source>
+        <translation>Maximum engine speed</translation>
+    </message>
+    <message>
+        <source>Spindle pitch left</source>
+        <translation>Spindle pitch left</translation>
+    </message>
+    <message>
+        <source>BG height top</source>
+        <translation>BG height top</translation>
+    </message>
+    <message>
+        <source>BG height bottom</source>
+        <translation>BG height bottom</translation>
+    </message>
+    <message>
+        <source>Spindle pitch right</source>
+        <translation>Spindle pitch right</translation>
+    </message>
+    <message>
+        <source>Distance stop spindle middle left</source>
+        <translation>Distance stop spindle middle left</translation>
+    </message>
+    <message>
+        <source>Distance stop spindle middle right</source>
+        <translation>Distance stop spindle middle right</translation>
+    </message>
+    <message>
+        <source>Distance spindle middle</source>
+        <translation>Distance spindle middle</translation>
+    </message>
+    <message>
+        <source>Maximum backgauge offset</source>
+        <translation>Maximum backgauge offset</translation>
+    </message>
+    <message>
+        <source>Backgauge type</source>
+        <translation>Backgauge type</translation>
+    </message>
+    <message>
+        <source>Lowering active</source>
+        <translation>Lowering active</translation>
+    </message>
+    <message>
+        <source>Software limit switch normal for special finger</source>
+        <translation>Software limit switch normal for special finger</translation>
+    </message>
+    <message>
+        <source>Lowering point</source>
+        <translation>Lowering point</translation>
+    </message>
+    <message>
+        <source>Lowering manual</source>
+        <translation>Lowering manual</translation>
+    </message>
+    <message>
+        <source>Finger length</source>
+        <translation>Finger length</translation>
+    </message>
+    <message>
+        <source>Finger selected</source>
+        <translation>Finger selected</translation>
+    </message>
+    <message>
+        <source>Special finger difference</source>
+        <translation>Special finger difference</translation>
+    </message>
+    <message>
+        <source>Automatic emergency stop</source>
+        <translation>Automatic emergency stop</translation>
+    </message>
+    <message>
+        <source>Enable stamping</source>
+        <translation>Enable stamping</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>Shear installed</source>
+        <translation>Shear installed</translation>
+    </message>
+    <message>
+        <source>Bending edge offset</source>
+        <translation>Bending edge offset</translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation>Machine length</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation>Year of manufacture</translation>
+    </message>
+    <message>
+        <source>Bending beam pivot</source>
+        <translation>Bending beam pivot</translation>
+    </message>
+    <message>
+        <source>Connection voltage</source>
+        <translation>Connection voltage</translation>
+    </message>
+    <message>
+        <source>Machine timeout</source>
+        <translation>Machine timeout</translation>
+    </message>
+    <message>
+        <source>Backgauge spindle / belt type</source>
+        <translation>Backgauge spindle / belt type</translation>
+    </message>
+    <message>
+        <source>Tapered Backgauge</source>
+        <translation>Tapered Backgauge</translation>
+    </message>
+    <message>
+        <source>Neutral plane</source>
+        <translation>Neutral plane</translation>
+    </message>
+    <message>
+        <source>K-Factor</source>
+        <translation>K-Factor</translation>
+    </message>
+    <message>
+        <source>Light barrier installed</source>
+        <translation>Light barrier installed</translation>
+    </message>
+    <message>
+        <source>Machine configuration</source>
+        <translation>Machine configuration</translation>
+    </message>
+    <message>
+        <source>Backgauge configuration</source>
+        <translation>Backgauge configuration</translation>
+    </message>
+    <message>
+        <source>Clearance</source>
+        <translation>Clearance</translation>
+    </message>
+    <message>
+        <source>Clearance hems</source>
+        <translation>Clearance hems</translation>
+    </message>
+    <message>
+        <source>Setup mode light barrier</source>
+        <translation>Setup mode light barrier</translation>
+    </message>
+    <message>
+        <source>Sidestand offset</source>
+        <translation>Sidestand offset</translation>
+    </message>
+    <message>
+        <source>Sequence diagnosis</source>
+        <translation>Sequence diagnosis</translation>
+    </message>
+    <message>
+        <source>Electric axis configuration</source>
+        <translation>Electric axis configuration</translation>
+    </message>
+    <message>
+        <source>KT52 Upgrade</source>
+        <translation>KT52 Upgrade</translation>
+    </message>
+    <message>
+        <source>ZEM30 Upgrade</source>
+        <translation>ZEM30 Upgrade</translation>
+    </message>
+    <message>
+        <source>Exhibition mode</source>
+        <translation>Exhibition mode</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Safety switch 15 mm</source>
+        <translation>Safety switch 15 mm</translation>
+    </message>
+    <message>
+        <source>Limit switch BB bottom</source>
+        <translation>Limit switch BB bottom</translation>
+    </message>
+    <message>
+        <source>Reference switch BG left</source>
+        <translation>Reference switch BG left</translation>
+    </message>
+    <message>
+        <source>Reference switch BG right</source>
+        <translation>Reference switch BG right</translation>
+    </message>
+    <message>
+        <source>Limit switch BG bottom</source>
+        <translation>Limit switch BG bottom</translation>
+    </message>
+    <message>
+        <source>Push button BG forwards</source>
+        <translation>Push button BG forwards</translation>
+    </message>
+    <message>
+        <source>Push button BG backwards</source>
+        <translation>Push button BG backwards</translation>
+    </message>
+    <message>
+        <source>Push button BG fast</source>
+        <translation>Push button BG fast</translation>
+    </message>
+    <message>
+        <source>Key switch machine on</source>
+        <translation>Key switch machine on</translation>
+    </message>
+    <message>
+        <source>Push button reset</source>
+        <translation>Push button reset</translation>
+    </message>
+    <message>
+        <source>Limit switch shear</source>
+        <translation>Limit switch shear</translation>
+    </message>
+    <message>
+        <source>CB close</source>
+        <translation>CB close</translation>
+    </message>
+    <message>
+        <source>BB open</source>
+        <translation>BB open</translation>
+    </message>
+    <message>
+        <source>CB open</source>
+        <translation>CB open</translation>
+    </message>
+    <message>
+        <source>CB left</source>
+        <translation>CB left</translation>
+    </message>
+    <message>
+        <source>CB right</source>
+        <translation>CB right</translation>
+    </message>
+    <message>
+        <source>CB adjustment left</source>
+        <translation>CB adjustment left</translation>
+    </message>
+    <message>
+        <source>CB adjustment right</source>
+        <translation>CB adjustment right</translation>
+    </message>
+    <message>
+        <source>BB left</source>
+        <translation>BB left</translation>
+    </message>
+    <message>
+        <source>BB right</source>
+        <translation>BB right</translation>
+    </message>
+    <message>
+        <source>BB adjustment left</source>
+        <translation>BB adjustment left</translation>
+    </message>
+    <message>
+        <source>BB adjustment right</source>
+        <translation>BB adjustment right</translation>
+    </message>
+    <message>
+        <source>BG left</source>
+        <translation>BG left</translation>
+    </message>
+    <message>
+        <source>BG right</source>
+        <translation>BG right</translation>
+    </message>
+    <message>
+        <source>Pivot adjustment left</source>
+        <translation>Pivot adjustment left</translation>
+    </message>
+    <message>
+        <source>Pivot adjustment right</source>
+        <translation>Pivot adjustment right</translation>
+    </message>
+    <message>
+        <source>Pedal</source>
+        <translation>Pedal</translation>
+    </message>
+</context>
+<context>
+    <name>SecureStorage</name>
+    <message>
+        <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
+
+Really reset?</source>
+        <translation>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
+
+Really reset?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDescriptor</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematic</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
