@@ -133,6 +133,7 @@ private slots:
     void readFixtureVersion3();
     void readFixtureBeforeFormat2();
     void oldArcWithHugeSegmentCount();
+    void oldHemBecomesTwoBends();
     void badInput_data();
     void badInput();
     void version3Hems_data();
@@ -455,6 +456,36 @@ void TestProfileExchange::oldArcWithHugeSegmentCount()
     QCOMPARE(bends.size(), 4);
     QCOMPARE(bends.value(1).getStamp(), Stamping::AUTOMATIC);
     QCOMPARE(bends.value(2).getStamp(), Stamping::AUTOMATIC);
+}
+
+// Before format 2.0.0.0 a hem was one bend with two sequence numbers on a
+// folded-back outline; it arrives as an opening and a closing bend.
+void TestProfileExchange::oldHemBecomesTwoBends()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("Hem.xml"));
+    writeFile(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PROFILE XML_VERSION=\"1.1.0.0\"><POINTS>"
+                    "<POINT x=\"0\" y=\"0\"/><POINT x=\"100\" y=\"0\" turn-over-type=\"NO\"/>"
+                    "<POINT x=\"100\" y=\"1\" is-overturn-point=\"TRUE\"/><POINT x=\"0\" y=\"1\"/></POINTS>"
+                    "<BEND-SEQUENCE><BEND-POINT/>"
+                    "<BEND-POINT bend-nr1=\"2\" bend-nr2=\"3\" bendplane-nr1=\"RIGHT\" bendplane-nr2=\"LEFT\"/>"
+                    "<BEND-POINT/><BEND-POINT/></BEND-SEQUENCE></PROFILE>");
+    const ProfileImporter::ImportResult result = importFile(path);
+    QCOMPARE(result.error, QString());
+    const QMap<int, BendPoint> bends = result.profile->getBendsInPointOrder(-1);
+    const BendPoint opening = bends.value(1);
+    const BendPoint closing = bends.value(2);
+    QCOMPARE(opening.getDirection(), 1);
+    QCOMPARE(opening.pointIndex(), 2);
+    QCOMPARE(opening.getBend2(), -1);
+    QCOMPARE(opening.getBendPlane2(), QStringLiteral("NO"));
+    QVERIFY(!opening.isClosingHem());
+    QVERIFY(closing.isClosingHem());
+    QCOMPARE(closing.getBend1(), 3);
+    QCOMPARE(closing.getBendPlane1(), QStringLiteral("LEFT"));
+    QCOMPARE(closing.hemPointIndex(), 1);
+    QCOMPARE(closing.pointIndex(), 2);
+    QCOMPARE(closing.getTurnOverType(), QStringLiteral("LEFT"));
 }
 
 void TestProfileExchange::badInput_data()
