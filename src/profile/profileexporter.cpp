@@ -1,0 +1,362 @@
+#include "profile/profileexporter.h"
+
+#include "core/boolvalue.h"
+#include "core/xmlformatter.h"
+#include "material/exchangefilename.h"
+#include "profile/profiledescriptorver3.h"
+#include "profile/profileexporternames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cmath>
+
+using namespace profile;
+using namespace profile::exchange;
+
+namespace {
+
+QString number(double value) { return utils::XmlFormatter::out(value); }
+QString boolean(bool value) { return utils::BoolValue::asString(value); }
+
+int pieceSlots(double pieces) { return std::max(1, int(std::ceil(pieces))); }
+
+QDomElement createRoot(QDomDocument &document)
+{
+    document.appendChild(document.createProcessingInstruction(c_piTagXml, c_piAttXml));
+    QDomElement root = document.createElement(c_tagProfile);
+    document.appendChild(root);
+    return root;
+}
+
+// The attributes every version writes for a point, after the 4.3 position ones.
+void setPointValues(QDomElement &element, const ProfilePoint &point)
+{
+    element.setAttribute(c_attX, number(point.getValueX()));
+    element.setAttribute(c_attY, number(point.getValueY()));
+    element.setAttribute(c_attZ, number(point.getValueZ()));
+    element.setAttribute(c_attIsOverturnPoint, boolean(point.isTurnOverPoint()));
+    element.setAttribute(c_attTurnOverType, point.getTurnOverType());
+    element.setAttribute(c_attArcMember, boolean(point.isArcMember()));
+    element.setAttribute(c_attArcSegmentCount, point.getArcSegmentCount());
+    element.setAttribute(c_attArcRadius, number(point.getArcRadius()));
+    element.setAttribute(c_attArcAngle, number(point.getArcAngle()));
+    element.setAttribute(c_attArcRise, number(point.getArcRise()));
+    element.setAttribute(c_attDimensionType, point.getDimensionType());
+}
+
+// Versions 4.3 and 4 share these bend attributes; only the back gauge and
+// the piece information differ.
+void setBendHead(QDomElement &element, const BendPoint &bend)
+{
+    element.setAttribute(c_attBendNr1, bend.getBend1());
+    element.setAttribute(c_attBendNr2, bend.getBend2());
+    element.setAttribute(c_attBendPlaneNr1, bend.getBendPlane1());
+    element.setAttribute(c_attBendPlaneNr2, bend.getBendPlane2());
+    element.setAttribute(c_attPlaneNr1, bend.getPlane1());
+    element.setAttribute(c_attPlaneNr2, bend.getPlane2());
+    element.setAttribute(c_attDirection, bend.getDirection());
+}
+
+void setBendTail(QDomElement &element, const BendPoint &bend)
+{
+    element.setAttribute(c_attBackgaugeUnderTable, asString(bend.getBackgaugeUnderTable()));
+    element.setAttribute(c_attBendingAngle, number(bend.getBendingAngle()));
+    element.setAttribute(c_attInstruction, asString(bend.getInstruction(), false));
+    element.setAttribute(c_attUpperBeamUp, number(bend.getUpperBeamUp()));
+    element.setAttribute(c_attUpperBeamDown, number(bend.getUpperBeamDown()));
+    element.setAttribute(c_attCorrectionAngle, number(bend.getCorrectionAngle()));
+    element.setAttribute(c_attCorrectionBackgauge, number(bend.getCorrectionBackgauge()));
+    element.setAttribute(c_attBackgaugeRetreat, number(bend.getRetreatBackgauge()));
+    element.setAttribute(c_attCorrectionBendingBeamDrop, number(bend.getCorrectionBbDrop()));
+    element.setAttribute(c_attCorrectionClamping, number(bend.getCorrectionClamping()));
+    element.setAttribute(c_attCorrectionPivot, number(bend.getCorrectionPivot()));
+    element.setAttribute(c_attStamp, asStampString(bend.getStamp()));
+    element.setAttribute(c_attStampMode, asString(bend.getStamp()));
+    element.setAttribute(c_attPowerMode, asString(bend.getPowerMode()));
+    element.setAttribute(c_attSwap, boolean(bend.getSwap()));
+    element.setAttribute(c_attRepetitions, bend.getRepetitions());
+    element.setAttribute(c_attTeachIn, boolean(bend.getTeachIn()));
+    element.setAttribute(c_attPointIndex, bend.pointIndex());
+    element.setAttribute(c_attHemType, bend.getTurnOverType());
+    element.setAttribute(c_attStampIndex, bend.stampIndex());
+}
+
+void appendMaterial(QDomDocument &document, QDomElement &root, const Material &material)
+{
+    QDomElement element = document.createElement(c_tagMaterial);
+    element.setAttribute(c_attName, material.name());
+    element.setAttribute(c_attThickness, number(material.thickness()));
+    element.setAttribute(c_attColor, Material::colorToInt(material.color()));
+    element.setAttribute(c_attEModule, number(material.eModule()));
+
+    const Material::Type type = material.type();
+    QDomElement typeElement = document.createElement(c_tagMaterialType);
+    typeElement.setAttribute(c_attTypeId, type.id.toString(QUuid::WithBraces));
+    typeElement.setAttribute(c_attName, type.name);
+    typeElement.setAttribute(c_attSpringBackBase, number(type.springBackBase));
+    element.appendChild(typeElement);
+
+    QDomElement values = document.createElement(c_tagSpringbackValues);
+    const QVector<double> ranges = material.springBackRanges();
+    for (int i = 0; i < ranges.size(); ++i) {
+        QDomElement value = document.createElement(c_tagSpringbackValue);
+        value.setAttribute(c_attIndex, i);
+        value.setAttribute(c_attValue, number(ranges.at(i)));
+        values.appendChild(value);
+    }
+    element.appendChild(values);
+    root.appendChild(element);
+}
+
+
+} // namespace
+
+ProfileExporter::ProfileExporter(const ProfileDescriptor &profile, const Material &material, const QString &folder,
+                                 int versions)
+    : m_profile(profile), m_material(material), m_folder(folder), m_versions(versions)
+{
+}
+
+ProfileExporter::~ProfileExporter() = default;
+
+QString ProfileExporter::baseName(const QString &profileName)
+{
+    static const QRegularExpression versionSuffix(QStringLiteral("_Version\\d{1}(?:[_]{1}\\d{1}){0,1}"));
+    QString name = profileName;
+    return name.remove(versionSuffix);
+}
+
+QStringList ProfileExporter::doExport()
+{
+    QStringList messages;
+    for (const auto version : {PavrikVersions::Version_4_3, PavrikVersions::Version_4, PavrikVersions::Version_3}) {
+        if (!(m_versions & version))
+            continue;
+        const QString message = exportVersion(version);
+        if (!message.isEmpty())
+            messages.append(message);
+    }
+    return messages;
+}
+
+QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
+{
+    if ((m_profile.tapered() || m_profile.pluggable()) && int(version) <= PavrikVersions::Version_3) {
+        return tr("Cannot export tapered and/or pluggable profile '%1' to version %2!")
+            .arg(m_profile.getName(), PavrikVersions::profileVersionToString(version));
+    }
+    if (version != PavrikVersions::Version_3 && !m_material.isValid())
+        return tr("Invalid material in exported profile '%1'!").arg(m_profile.getName());
+
+    m_document = QDomDocument();
+    QString name = baseName(m_profile.getName());
+    switch (version) {
+    case PavrikVersions::Version_3:
+        name += QStringLiteral("_Version3");
+        generateXmlVersion3();
+        break;
+    case PavrikVersions::Version_4_3:
+        generateXmlVersion_4_3();
+        break;
+    case PavrikVersions::Version_4:
+        name += QStringLiteral("_Version4");
+        generateXmlVersion4();
+        break;
+    default:
+        return tr("Unknown profile version to export to!");
+    }
+
+    // The name comes from the operator or from an imported file: it must stay
+    // one file name inside the chosen folder.
+    const QString path = ExchangeFileName::pathInFolder(m_folder, name, QStringLiteral(".xml"));
+    const QString shownPath = path.isEmpty() ? QDir(m_folder).filePath(name + QStringLiteral(".xml")) : path;
+    if (path.isEmpty())
+        return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
+    {
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        m_document.save(stream, 1);
+    }
+    if (!file.commit())
+        return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
+    return QString();
+}
+
+void ProfileExporter::generateXmlVersion_4_3()
+{
+    QDomElement root = createRoot(m_document);
+    root.setAttribute(c_attProfileName, m_profile.getName());
+    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(m_profile.getCreator()));
+    root.setAttribute(c_attInfo, m_profile.getInfo());
+    root.setAttribute(c_attAppVersion, m_profile.getAppVersion());
+    root.setAttribute(c_attXmlVersion, c_valXmlVersion_2_2_0_0);
+    root.setAttribute(c_attProfileType, asInt(m_profile.type()));
+    root.setAttribute(c_attCoating, asString(m_profile.getCoating()));
+    root.setAttribute(c_attLength, number(m_profile.getLength()));
+    root.setAttribute(c_attPieces, number(m_profile.pieces()));
+    root.setAttribute(c_attPrecut, number(m_profile.getPrecut()));
+    root.setAttribute(c_attPrecutType, asInt(m_profile.precutType()));
+    root.setAttribute(c_attPrecutAlignment, asInt(m_profile.precutAlignment()));
+    root.setAttribute(c_attPrecutFixed, boolean(m_profile.precutFixed()));
+    root.setAttribute(c_attPrecutFixedFromProfile, boolean(m_profile.precutFixedFromProfile()));
+    root.setAttribute(c_attOverlap, number(m_profile.overlap()));
+    root.setAttribute(c_attPartialPiecePosition, asInt(m_profile.partialPiecePosition()));
+    root.setAttribute(c_attPlugFlow, asInt(m_profile.plugFlow()));
+    root.setAttribute(c_attPlugSide, asInt(m_profile.plugSide()));
+    root.setAttribute(c_attPlugSpacing, number(m_profile.plugSpacing()));
+    root.setAttribute(c_attPlugViewUpsideDown, boolean(m_profile.plugViewUpsideDown()));
+    root.setAttribute(c_attTotalLength, number(m_profile.totalLength()));
+    root.setAttribute(c_attCorrectionAngle, number(m_profile.getCorrectionAngle()));
+
+    const int pieces = pieceSlots(m_profile.pieces());
+    QVector<TaperedPointSet> sets{TaperedPointSet::MAIN};
+    if (m_profile.tapered() || m_profile.pluggable())
+        sets.append(TaperedPointSet::TAPERED);
+
+    QDomElement pointsElement = m_document.createElement(c_tagPoints);
+    for (int piece = 0; piece < pieces; ++piece) {
+        for (const TaperedPointSet set : sets) {
+            const QMap<int, ProfilePoint> points = m_profile.getPointCollection(set, piece);
+            for (auto it = points.cbegin(); it != points.cend(); ++it) {
+                QDomElement element = m_document.createElement(c_tagPoint);
+                element.setAttribute(c_attPieceNumber, piece);
+                element.setAttribute(c_attTaperedPointSet, asInt(set));
+                element.setAttribute(c_attPointIndex, it.key());
+                setPointValues(element, it.value());
+                pointsElement.appendChild(element);
+            }
+        }
+    }
+    root.appendChild(pointsElement);
+
+    QDomElement bendsElement = m_document.createElement(c_tagBendSequence);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const QMap<int, BendPoint> bends = m_profile.getBendsInPointOrder(piece);
+        for (auto it = bends.cbegin(); it != bends.cend(); ++it) {
+            const BendPoint &bend = it.value();
+            QDomElement element = m_document.createElement(c_tagBendPoint);
+            element.setAttribute(c_attPieceNumber, piece);
+            element.setAttribute(c_attBendPointIndex, it.key());
+            setBendHead(element, bend);
+            element.setAttribute(c_attBackgaugeLeft, number(bend.getBackgauge().left()));
+            element.setAttribute(c_attBackgaugeRight, number(bend.getBackgauge().right()));
+            setBendTail(element, bend);
+            element.setAttribute(c_attSideStop, asInt(bend.sideStop()));
+            bendsElement.appendChild(element);
+        }
+    }
+    root.appendChild(bendsElement);
+    appendMaterial(m_document, root, m_material);
+}
+
+void ProfileExporter::generateXmlVersion4()
+{
+    QDomElement root = createRoot(m_document);
+    root.setAttribute(c_attPrecut, number(m_profile.getPrecut()));
+    root.setAttribute(c_attLength, number(m_profile.getLength()));
+    root.setAttribute(c_attCorrectionAngle, number(m_profile.getCorrectionAngle()));
+    root.setAttribute(c_attCoating, asString(m_profile.getCoating()));
+    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(m_profile.getCreator()));
+    root.setAttribute(c_attInfo, m_profile.getInfo());
+    root.setAttribute(c_attAppVersion, m_profile.getAppVersion());
+    root.setAttribute(c_attXmlVersion, c_valXmlVersion);
+
+    QDomElement pointsElement = m_document.createElement(c_tagPoints);
+    const QMap<int, ProfilePoint> points = m_profile.getPointCollection(TaperedPointSet::MAIN, -1);
+    for (const ProfilePoint &point : points) {
+        QDomElement element = m_document.createElement(c_tagPoint);
+        setPointValues(element, point);
+        pointsElement.appendChild(element);
+    }
+    root.appendChild(pointsElement);
+
+    QDomElement bendsElement = m_document.createElement(c_tagBendSequence);
+    const QMap<int, BendPoint> bends = m_profile.getBendsInPointOrder(-1);
+    for (const BendPoint &bend : bends) {
+        QDomElement element = m_document.createElement(c_tagBendPoint);
+        setBendHead(element, bend);
+        element.setAttribute(c_attBackgauge, number(bend.getBackgauge().left()));
+        element.setAttribute(c_attBackgaugePointIndexLeft, -1);
+        element.setAttribute(c_attBackgaugePointIndexRight, -1);
+        setBendTail(element, bend);
+        bendsElement.appendChild(element);
+    }
+    root.appendChild(bendsElement);
+    appendMaterial(m_document, root, m_material);
+}
+
+void ProfileExporter::generateXmlVersion3()
+{
+    const ProfileDescriptorVer3 record(m_profile);
+    QDomElement root = createRoot(m_document);
+    root.setAttribute(c_attPrecut_ver3, number(record.precut));
+    root.setAttribute(c_attLength_ver3, number(record.length));
+    QString materialText = m_material.type().name + QStringLiteral("_")
+        + QString::number(m_material.thickness(), 'f', 2);
+    root.setAttribute(c_attMaterial_ver3, materialText.replace(QLatin1Char('.'), QLatin1Char(',')));
+    root.setAttribute(c_attThickness_ver3, number(m_material.thickness()));
+    root.setAttribute(c_attCoating_ver3, asString(record.coating));
+    root.setAttribute(c_attCreator_ver3, ProfileDescriptor::creatorAsString(record.creator));
+    root.setAttribute(c_attInfo_ver3, record.info);
+    root.setAttribute(c_attAppVersion_ver3, record.appVersion);
+    root.setAttribute(c_attXmlVersion_ver3, c_valXmlVersion_ver3);
+
+    QDomElement collection = m_document.createElement(c_tagPointCollection_ver3);
+    QDomElement pointsElement = m_document.createElement(c_tagPoints);
+    pointsElement.setAttribute(c_attPointsCount_ver3, record.points.size());
+    for (const ProfilePointVer3 &point : record.points) {
+        QDomElement element = m_document.createElement(c_tagPoint);
+        element.setAttribute(c_attX, number(point.x));
+        element.setAttribute(c_attY, number(point.y));
+        element.setAttribute(c_attZ, number(point.z));
+        element.setAttribute(c_attIsOverturnPoint, boolean(point.turnOverPoint));
+        element.setAttribute(c_attTurnOverType, point.turnOverType);
+        element.setAttribute(c_attArcMember, boolean(point.arcMember));
+        element.setAttribute(c_attArcSegmentCount_ver3, point.arcSegmentCount);
+        element.setAttribute(c_attArcRadius, number(point.arcRadius));
+        element.setAttribute(c_attArcAngle, number(point.arcAngle));
+        element.setAttribute(c_attArcRise, number(point.arcRise));
+        element.setAttribute(c_attDimensionType, point.dimensionType);
+        pointsElement.appendChild(element);
+    }
+    collection.appendChild(pointsElement);
+    root.appendChild(collection);
+
+    QDomElement sequences = m_document.createElement(c_tagBendSequences_ver3);
+    QDomElement sequence = m_document.createElement(c_tagBendSequence_ver3);
+    sequence.setAttribute(c_attPointsCount_ver3, record.bends.size());
+    for (const BendPointVer3 &bend : record.bends) {
+        QDomElement element = m_document.createElement(c_tagBendPoint);
+        element.setAttribute(c_attBendNr1, bend.bend1);
+        element.setAttribute(c_attBendNr2, bend.bend2);
+        element.setAttribute(c_attBendPlaneNr1, bend.bendPlane1);
+        element.setAttribute(c_attBendPlaneNr2, bend.bendPlane2);
+        element.setAttribute(c_attPlaneNr1, bend.plane1);
+        element.setAttribute(c_attPlaneNr2, bend.plane2);
+        element.setAttribute(c_attDirection, bend.direction);
+        element.setAttribute(c_attBackgauge, number(bend.backgauge));
+        element.setAttribute(c_attBackgaugePointIndexLeft_ver3, -1);
+        element.setAttribute(c_attBackgaugePointIndexRight_ver3, -1);
+        element.setAttribute(c_attBendingAngle, number(bend.bendingAngle));
+        element.setAttribute(c_attInstruction, asString(bend.instruction, false));
+        element.setAttribute(c_attUpperBeamUp, number(bend.upperBeamUp));
+        element.setAttribute(c_attUpperBeamDown, number(bend.upperBeamDown));
+        element.setAttribute(c_attCorrectionAngle, number(bend.correctionAngle));
+        element.setAttribute(c_attCorrectionBackgauge, number(bend.correctionBackgauge));
+        element.setAttribute(c_attBackgaugeRetreat, number(bend.retreatBackgauge));
+        element.setAttribute(c_attCorrectionBendingBeamDrop, number(bend.correctionBbDrop));
+        element.setAttribute(c_attCorrectionPivot, number(bend.correctionPivot));
+        element.setAttribute(c_attStamp_ver3, boolean(bend.stamp));
+        element.setAttribute(c_attPowerMode, boolean(bend.powerMode));
+        sequence.appendChild(element);
+    }
+    sequences.appendChild(sequence);
+    root.appendChild(sequences);
+}
