@@ -1,0 +1,73 @@
+#pragma once
+
+#include "profile/profiledescriptor.h"
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QUuid>
+#include <QVector>
+
+#include <functional>
+
+namespace profile {
+
+class IProfilePersistentStorage;
+class ProfileFolderModel;
+
+// The cache in front of the profile store, and the rules of the profile
+// collection (read-only Standard folder, recycle bin, unique names).
+class ProfileProvider
+{
+public:
+    using ProfilePtr = QSharedPointer<ProfileDescriptor>;
+    using Predicate = std::function<bool(const ProfilePtr &)>;
+
+    explicit ProfileProvider(const QSharedPointer<IProfilePersistentStorage> &store);
+    virtual ~ProfileProvider();
+
+    void factoryReset();
+    void closeConnection();
+    void openConnection();
+    QSharedPointer<ProfileFolderModel> folderTreeModel() const;
+    void populate();
+
+    int profileCount() const;
+    ProfilePtr profile(const QUuid &id) const;
+    ProfilePtr load(const QUuid &id) const;
+    ProfilePtr newProfile() const;
+    QVector<ProfilePtr> profiles() const;
+    QVector<ProfilePtr> profiles(const Predicate &predicate) const;
+    QVector<ProfilePtr> profilesAllButDeleted() const;
+    QVector<ProfilePtr> profilesInFolder(const QUuid &folderId) const;
+    QVector<ProfilePtr> profilesByName(const QString &name) const;
+    QVector<ProfilePtr> profilesByNameInFolder(const QString &searchText, const QUuid &folderId) const;
+    ProfilePtr profileByNameInFolder(const QString &name, const QUuid &folderId) const;
+
+    // The id the profile was stored under; null when nothing was stored.
+    [[nodiscard]] QUuid save(ProfilePtr profile, const QString &name, QUuid folderId, const QString &info);
+    void save(ProfilePtr profile);
+    ProfilePtr fromProfileDescriptor(const ProfileDescriptor &descriptor);
+    bool moveProfile(ProfilePtr profile, const QUuid &folderId);
+    bool moveProfiles(const QVector<ProfilePtr> &profiles, const QUuid &folderId);
+    bool copyProfile(ProfilePtr profile, const QUuid &folderId);
+    bool copyProfiles(const QVector<ProfilePtr> &profiles, const QUuid &folderId);
+    bool deleteProfile(ProfilePtr profile, bool force);
+    bool deleteProfiles(const QVector<ProfilePtr> &profiles, bool force);
+    void forceDeleteProfile(ProfilePtr profile);
+    void forceDeleteProfiles(const QVector<ProfilePtr> &profiles);
+
+    QUuid ensureNonNullTargetFolder(const QUuid &folderId);
+    bool isReadOnlyFolder(const QUuid &folderId) const;
+    bool isProfileInTrash(const ProfilePtr &profile) const;
+    bool validProfileAndDestination(const ProfilePtr &profile, const QUuid &folderId) const;
+    QString uniqueProfileName(const QString &name, const QUuid &folderId) const;
+
+private:
+    void onFolderDeleted(const QUuid &folderId);
+
+    QSharedPointer<IProfilePersistentStorage> m_store;
+    QSharedPointer<ProfileFolderModel> m_folderModel;
+    QMap<QUuid, ProfilePtr> m_cache;
+};
+
+} // namespace profile
