@@ -7,6 +7,7 @@
 #include "profile/dataproviders.h"
 #include "profile/iprofilepersistentstorage.h"
 #include "profile/profile_polygon.h"
+#include "profile/profileprovider.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
 #include "testsupport/testenvironment.h"
@@ -49,12 +50,14 @@ private:
 class EmptyProfiles : public profile::IProfilePersistentStorage
 {
 public:
+    QList<profile::ProfileDescriptor> stored;
+
     void factoryReset() override {}
     void closeConnection() override {}
     void openConnection() override {}
     profile::ProfileDescriptor getProfile(const QString &) const override { return {}; }
     profile::ProfileDescriptor getProfile(const QUuid &) const override { return {}; }
-    QList<profile::ProfileDescriptor> getProfiles() const override { return {}; }
+    QList<profile::ProfileDescriptor> getProfiles() const override { return stored; }
     bool setProfile(const profile::ProfileDescriptor &) override { return false; }
     void removeProfile(const QString &) override {}
     void removeProfile(const QUuid &) override {}
@@ -137,6 +140,7 @@ private slots:
     void invalidHemPointsAreReported();
     void lookupsOutsideTheListsFindNothing();
     void withoutDataProviders();
+    void loadedProfileIsACopy();
 };
 
 void tst_Pipeline::loadProfileSignalsInOrder()
@@ -301,6 +305,24 @@ void tst_Pipeline::withoutDataProviders()
     QVERIFY(!pipeline.isBendingBeamDropSupported());
     QVERIFY(pipeline.saveProfile(QStringLiteral("x"), QUuid(), QString()).isNull());
     QVERIFY(pipeline.saveProfileAs(QStringLiteral("x"), QUuid(), QString()).isNull());
+}
+
+void tst_Pipeline::loadedProfileIsACopy()
+{
+    auto *store = new EmptyProfiles;
+    const auto stored = makeProfile({{0, 0}, {100, 0}, {100, -50}}, {1});
+    store->stored << *stored;
+    const DataProviders bundle(nullptr, store, nullptr, new SeededParameters(machine()), nullptr);
+    Pipeline pipeline(bundle);
+
+    const auto loaded = pipeline.loadProfile(stored->id());
+    QCOMPARE(loaded->id(), stored->id());
+    QCOMPARE(pipeline.stepCount(), 1);
+    // Unsaved edits stay in the Pipeline's copy; the provider's cached
+    // descriptor, which the explorer and the exports read, is untouched.
+    QVERIFY(loaded != bundle.profileProvider()->profile(stored->id()));
+    loaded->setName(QStringLiteral("edited"));
+    QCOMPARE(bundle.profileProvider()->profile(stored->id())->getName(), QStringLiteral("test"));
 }
 
 QTEST_GUILESS_MAIN(tst_Pipeline)
