@@ -1,0 +1,79 @@
+// Prints how long a full recompute of a bending sequence takes: a typical
+// 10-bend profile (target under 0.5 ms), 40 and 120 steps on one piece, and
+// the largest job of 120 steps over 3 pieces (target under 4 ms), each with
+// its cost per step, which must not grow with the number of steps.
+
+#include "process/pipeline.h"
+#include "profile/bendpoint.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profilepoint.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// A zigzag of bends 30 mm apart, every inner point sequenced in point order.
+QSharedPointer<profile::ProfileDescriptor> zigzag(int bendsPerPiece, int pieces)
+{
+    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
+    descriptor->setType(pieces > 1 ? ProfileType::NOT_TAPERED_PLUGGABLE : ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+    descriptor->setLength(1000.0);
+    descriptor->setPieces(pieces);
+    descriptor->setTotalLength(1000.0 * pieces);
+    for (int piece = 0; piece < pieces; ++piece) {
+        for (int i = 0; i < bendsPerPiece + 2; ++i) {
+            const profile::ProfilePoint point(30.0 * i, (i % 2) * 20.0);
+            descriptor->appendPoint(point, TaperedPointSet::MAIN, piece);
+            if (pieces > 1)
+                descriptor->appendPoint(point, TaperedPointSet::TAPERED, piece);
+        }
+        descriptor->appendBend(profile::BendPoint(), piece);
+        for (int i = 1; i <= bendsPerPiece; ++i) {
+            profile::BendPoint bend;
+            bend.setPointIndex(i);
+            bend.setBend1(i);
+            descriptor->appendBend(bend, piece);
+        }
+        descriptor->appendBend(profile::BendPoint(), piece);
+    }
+    return descriptor;
+}
+
+void measure(QTextStream &out, int bendsPerPiece, int pieces)
+{
+    Pipeline pipeline;
+    pipeline.setProfile(zigzag(bendsPerPiece, pieces));
+    int steps = 0;
+    for (int piece = 0; piece < pipeline.fullPieces(); ++piece)
+        steps += pipeline.stepCount(piece);
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        pipeline.recalculateDrop(); // a full recompute of every step
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    out << QStringLiteral("%1 steps over %2 piece(s): %3 ms, %4 us per step")
+               .arg(steps)
+               .arg(pieces)
+               .arg(best, 0, 'f', 3)
+               .arg(1000.0 * best / std::max(1, steps), 0, 'f', 2)
+        << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    measure(out, 10, 1);
+    measure(out, 40, 1);
+    measure(out, 120, 1);
+    measure(out, 40, 3);
+    return 0;
+}

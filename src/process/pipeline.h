@@ -1,0 +1,138 @@
+#pragma once
+
+#include "material/material.h"
+#include "process/bendingstep.h"
+#include "profile/profileenums.h"
+
+#include <QObject>
+#include <QPolygonF>
+#include <QSharedPointer>
+#include <QString>
+#include <QUuid>
+#include <QVector>
+
+#include <memory>
+
+class DataProviders;
+class QDebug;
+
+namespace profile {
+class ProfileDescriptor;
+class ProfilePolygon;
+}
+
+// The bending-sequence calculator of one profile screen: takes a profile,
+// builds the point sets, developed outlines and one step per bend for every
+// piece, and recalculates every machine value of every step after each
+// change. A facade over Impl, which holds all state; readers only read steps
+// and outlines and react to the signals. GUI thread only.
+//
+// The Pipeline works on its own copy of a loaded profile, so unsaved edits
+// never reach the copy the profile provider hands to other screens; saving
+// writes the copy back.
+class Pipeline : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Pipeline(QObject *parent = nullptr);
+    explicit Pipeline(const DataProviders &dataProviders, QObject *parent = nullptr);
+    ~Pipeline() override;
+
+    QSharedPointer<profile::ProfileDescriptor> profile() const;
+    QSharedPointer<profile::ProfileDescriptor> loadProfile(const QUuid &id);
+    void setProfile(const QSharedPointer<profile::ProfileDescriptor> &profile);
+    void clearProfile();
+    [[nodiscard]] QUuid saveProfile(const QString &name, const QUuid &folderId, const QString &info);
+    [[nodiscard]] QUuid saveProfileAs(const QString &name, const QUuid &folderId, const QString &info);
+
+    // Why the last calculation stopped (missing or contradictory machine
+    // parameters, a profile with invalid hem points, a position that is not
+    // finite); empty after a complete run. A stopped run keeps the last good
+    // result in the step lists.
+    QString calculationStatus() const;
+    // Why the last taken profile was given up (its hem points failed the
+    // plausibility checks); empty when the profile was taken as it is.
+    QString profileStatus() const;
+
+    QSharedPointer<Material> material() const;
+    double precut() const;
+    bool precutFixed() const;
+    bool precutFixedFromProfile() const;
+    PrecutAlignment precutAlignment() const;
+    double length(int piece = 0) const;
+    ProfileType profileType() const;
+    bool tapered() const;
+    bool pluggable() const;
+    bool continuous() const;
+    double overlap() const;
+    double pieces() const;
+    int fullPieces() const;
+    double totalLength() const;
+    double plugSpacing() const;
+    PlugSide plugSide() const;
+    PlugFlow plugFlow() const;
+    PrecutType precutType() const;
+    PartialPiecePosition partialPiecePosition() const;
+    bool plugViewUpsideDown() const;
+    double materialCorrection() const;
+    double profileCorrection() const;
+
+    void setProfileModified();
+
+    QVector<BendingStep> allSteps(int piece = 0) const;
+    QVector<BendingStep> allStepsCompressed(bool onlySequenced, int piece = 0) const;
+    int stepCount(int piece = 0) const;
+    const BendingStep &step(int stepNr, int stampIndex = 0, int piece = 0) const;
+    const BendingStep &stepAtIndex(int stepIndex, bool clamp = false, int piece = 0) const;
+    int maximumStepNumber(int piece = 0) const;
+    int firstStepIndexForStepNumber(int stepNr, int piece = 0) const;
+    int lastStepIndexForStepNumber(int stepNr, int piece = 0) const;
+
+    profile::ProfilePolygon finalSequenceProfile(int piece = 0) const;
+    profile::ProfilePolygon finalDrawProfile(TaperedPointSet pointSet, int piece = 0) const;
+    QPolygonF flatProfile(int piece, TaperedPointSet pointSet) const;
+    bool isBendingBeamDropSupported() const;
+
+public slots:
+    void recalculateDrop();
+
+signals:
+    void loadProfileBegin();
+    void backgaugeChanged(int stepNr);
+    void backgaugeCorrectionChanged(int stepNr);
+    void bendRemoved(int stepNr);
+    void bendingBeamAngleCorrectionChanged(int stepNr);
+    void upperBeamChanged(int stepNr = -1);
+    void upperBeamCorrectionChanged(int stepNr);
+    void bendingBeamDropCorrectionChanged(int stepNr);
+    void directionChanged(int stepIndex);
+    void stampingChanged(int stepIndex);
+    void powerModeChanged(int stepIndex);
+    void hemGapChanged(int stepNr);
+    void materialChanged(QSharedPointer<Material> material);
+    void materialCorrectionChanged(double correction);
+    void maximumAngleChanged(double angle);
+    void planeChanged(int stepIndex);
+    void profileCorrectionChanged(double correction);
+    void retreatChanged(int stepNr = -1);
+    void stepRemoved(int stepNr);
+    void teachInChanged(int stepNr);
+    void backgaugeUnderTableChanged(int stepIndex);
+    void sequenceChanged();
+    void profileModified();
+    void profileUpdated(bool mustFit = false);
+    void profileTypeChanged(ProfileType type);
+    void plugSpacingChanged(int plugSpacing);
+
+private:
+    friend QDebug operator<<(QDebug debug, const Pipeline &pipeline);
+
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+QDebug operator<<(QDebug debug, const Pipeline &pipeline);
+
+// Carried by materialChanged, also across queued connections.
+Q_DECLARE_METATYPE(QSharedPointer<Material>)

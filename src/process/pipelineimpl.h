@@ -1,0 +1,136 @@
+#pragma once
+
+#include "process/backgaugepositions.h"
+#include "process/bbdrop.h"
+#include "process/bendingstep.h"
+#include "process/piecesdatacollection.h"
+#include "process/pipeline.h"
+#include "process/precutoffsets.h"
+#include "profile/dataproviders.h"
+#include "profile/label.h"
+#include "profile/profiledescriptor.h"
+
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class Material;
+
+// All state and work of a Pipeline: the profile being sequenced with its
+// header values, the per-piece point sets, outlines and step lists, and the
+// calculation that derives every machine value of every step.
+class Pipeline::Impl
+{
+public:
+    // Where a lookup found a step: piece, list index and the entry; a lookup
+    // that finds nothing gives (-1, -1, the empty step).
+    struct StepReference
+    {
+        int piece = -1;
+        int index = -1;
+        const BendingStep *step = nullptr;
+    };
+
+    Impl();
+    explicit Impl(const DataProviders &dataProviders);
+
+    // Taking, loading, clearing and saving a profile.
+    void setProfile(const QSharedPointer<profile::ProfileDescriptor> &profile);
+    void load(const QUuid &id);
+    void clear();
+    QUuid save(const QString &name, const QUuid &folderId, const QString &info);
+    QUuid saveAs(const QString &name, const QUuid &folderId, const QString &info);
+
+    // The calculation. A run that cannot give finite positions stops, keeps
+    // the last good result and leaves the reason in calculationStatus.
+    bool runPipeline();
+    void resetPipeline();
+    bool updateSteps();
+    bool setDefaultValues();
+    bool checkProfilePlausability() const;
+    bool checkStepsPlausability() const;
+    Coating nextCoating(Coating coating, Instruction instruction) const;
+    PointIndexDirection nextDirection(PointIndexDirection direction, Instruction instruction) const;
+    void updateInstructionTurn(int piece, BendingStep &step);
+    void calculateUpperBeamClearanceBegin(BendingStep &previous, BendingStep &step, double between,
+                                          double clearance, double &lastClearance) const;
+    void updateTotalProfileData();
+    BendingStep calculateTotalProfileStep(int index) const;
+    bool isBendingBeamDropSupported() const;
+    void recalculateDrop();
+    void updateDropModel();
+
+    // Back-gauge positions.
+    void calculateBackgaugeDistanceEnd(BendingStep &step, const process::BackgaugePositions &positions);
+    Backgauge calculatePrecutOffset(const BendingStep &step) const;
+    process::BackgaugePositions backgaugePositions() const;
+
+    // Calculation support.
+    double precut() const;
+    process::PrecutOffsets calculatePrecutOffsets(const QPolygonF &flatMain, const QPolygonF &flatTapered) const;
+    QPolygonF compressedProfile(int piece, TaperedPointSet pointSet) const;
+    QVector<int> undefinedPointIndexes(int piece) const;
+    QPair<int, int> openAndCloseIndices(int piece, int pointIndex) const;
+    StepReference maxPreviousStep(int piece, int stepNr) const;
+    void calculateStampingSteps();
+
+    // Lookups and outlines.
+    QVector<BendingStep> steps(int piece) const;
+    QVector<BendingStep> stepsCompressed(int piece, bool onlySequenced) const;
+    int stepCount(int piece) const;
+    StepReference step(int piece, int stepNr, int stampIndex) const;
+    StepReference stepAtIndex(int piece, int index, bool clamp) const;
+    StepReference lastStep(int piece, int stepNr) const;
+    int maxStepNr(int piece) const;
+    QPolygonF flatProfile(int piece, TaperedPointSet pointSet) const;
+    profile::ProfilePolygon finalProfile(int piece, const QVector<profile::Label> &labels,
+                                         TaperedPointSet pointSet) const;
+    QVector<profile::Label> sequenceLabels() const;
+
+    bool tapered() const;
+    bool pluggable() const;
+    bool continuous() const;
+    int fullPieces() const;
+    double materialThickness() const;
+    double parameterValue(double number) const;
+
+    DataProviders dataProviders;
+    bool hasDataProviders = false;
+    QSharedPointer<profile::ProfileDescriptor> profile;
+    QSharedPointer<Material> material;
+    PiecesDataCollection piecesData;
+    BendingStep emptyStep;
+    double length = 0.0;
+    double precutValue = 0.0;
+    bool precutFixed = false;
+    bool precutFixedFromProfile = false;
+    PrecutAlignment precutAlignment = PrecutAlignment(1);
+    double automaticUp = 0.0;
+    double hemGapUp = 0.0;
+    double retreat = 0.0;
+    double materialCorrection = 0.0;
+    double profileCorrection = 0.0;
+    double maximumAngle = 135.0;
+    double backgaugeHeight = 0.0;
+    double clearanceAdditional = 0.0;
+    double clearanceHemAdditional = 0.0;
+    BBDrop dropModel;
+    ProfileType profileType = ProfileType(0);
+    double overlap = 0.0;
+    double pieces = 1.0;
+    double totalLength = 0.0;
+    double plugSpacing = 0.0;
+    PlugSide plugSide = PlugSide(0);
+    PlugFlow plugFlow = PlugFlow(0);
+    PrecutType precutType = PrecutType(0);
+    PartialPiecePosition partialPiecePosition = PartialPiecePosition(0);
+    bool plugViewUpsideDown = false;
+
+    QString calculationStatus;
+    QString profileStatus;
+
+private:
+    bool stopRun(const PiecesDataCollection &lastGood, const QString &reason);
+    QString machineParameterError() const;
+};
