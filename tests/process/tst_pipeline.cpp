@@ -6,6 +6,7 @@
 #include "profile/bendpoint.h"
 #include "profile/dataproviders.h"
 #include "profile/iprofilepersistentstorage.h"
+#include "testsupport/nullprofilestorage.h"
 #include "profile/profile_polygon.h"
 #include "profile/profileprovider.h"
 #include "profile/profiledescriptor.h"
@@ -47,34 +48,7 @@ private:
 };
 
 // A profile store that holds nothing: every id is unknown to it.
-class EmptyProfiles : public profile::IProfilePersistentStorage
-{
-public:
-    QList<profile::ProfileDescriptor> stored;
-
-    void factoryReset() override {}
-    void closeConnection() override {}
-    void openConnection() override {}
-    profile::ProfileDescriptor getProfile(const QString &) const override { return {}; }
-    profile::ProfileDescriptor getProfile(const QUuid &) const override { return {}; }
-    QList<profile::ProfileDescriptor> getProfiles() const override { return stored; }
-    bool setProfile(const profile::ProfileDescriptor &) override { return false; }
-    void removeProfile(const QString &) override {}
-    void removeProfile(const QUuid &) override {}
-    QVector<profile::ProfileFolder> getFolders() const override { return {}; }
-    void setFolder(const profile::ProfileFolder &) override {}
-    void setFolders(const QVector<profile::ProfileFolder> &) override {}
-    void removeFolder(const QUuid &) override {}
-    void removeFolders(const QVector<QUuid> &) override {}
-    QUuid standardFolderId() const override { return {}; }
-    QString standardFolderName() const override { return {}; }
-    QUuid trashFolderId() const override { return {}; }
-    QString trashFolderName() const override { return {}; }
-    QUuid rootFolderId() const override { return {}; }
-    QString rootFolderName() const override { return {}; }
-    QUuid myProfilesFolderId() const override { return {}; }
-    QString myProfilesFolderName() const override { return {}; }
-};
+using EmptyProfiles = testsupport::NullProfileStorage;
 
 // Back gauge 5.9 .. 750, a 3000 mm machine with spindles 100 mm in from
 // each end; no bending-beam drop.

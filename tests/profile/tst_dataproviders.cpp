@@ -5,6 +5,7 @@
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 #include "profile/iprofilepersistentstorage.h"
+#include "testsupport/nullprofilestorage.h"
 #include "profile/profileprovider.h"
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
@@ -36,31 +37,10 @@ public:
     void removeMaterial(const QUuid &) override {}
 };
 
-class FakeProfiles : public profile::IProfilePersistentStorage, Alive
+class FakeProfiles : public testsupport::NullProfileStorage, Alive
 {
 public:
     void factoryReset() override { g_log << QStringLiteral("profiles"); }
-    void closeConnection() override {}
-    void openConnection() override {}
-    profile::ProfileDescriptor getProfile(const QString &) const override { return {}; }
-    profile::ProfileDescriptor getProfile(const QUuid &) const override { return {}; }
-    QList<profile::ProfileDescriptor> getProfiles() const override { return {}; }
-    bool setProfile(const profile::ProfileDescriptor &) override { return false; }
-    void removeProfile(const QString &) override {}
-    void removeProfile(const QUuid &) override {}
-    QVector<profile::ProfileFolder> getFolders() const override { return {}; }
-    void setFolder(const profile::ProfileFolder &) override {}
-    void setFolders(const QVector<profile::ProfileFolder> &) override {}
-    void removeFolder(const QUuid &) override {}
-    void removeFolders(const QVector<QUuid> &) override {}
-    QUuid standardFolderId() const override { return {}; }
-    QString standardFolderName() const override { return {}; }
-    QUuid trashFolderId() const override { return {}; }
-    QString trashFolderName() const override { return {}; }
-    QUuid rootFolderId() const override { return {}; }
-    QString rootFolderName() const override { return {}; }
-    QUuid myProfilesFolderId() const override { return {}; }
-    QString myProfilesFolderName() const override { return {}; }
 };
 
 class FakeTools : public IToolPersistentStorage, Alive
