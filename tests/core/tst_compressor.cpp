@@ -12,13 +12,13 @@ namespace {
 const char *MAKE_ZIP = R"(
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], 'w') as archive:
-    for spec in sys.argv[2:]:
+    for name in sys.argv[2:]:
         mode = 0o100644
         content = 'x'
-        if spec.startswith('link:'):
-            spec, content = spec[5:].split('=', 1)
+        if name.startswith('link:'):
+            name, content = name[5:].split('=', 1)
             mode = 0o120777
-        entry = zipfile.ZipInfo(spec)
+        entry = zipfile.ZipInfo(name)
         entry.create_system = 3
         entry.external_attr = mode << 16
         archive.writestr(entry, content)
