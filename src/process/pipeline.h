@@ -80,6 +80,14 @@ public:
 
     void setProfileModified();
 
+    // Sequencing.
+
+    // Settings and corrections.
+
+    // Pieces and point updates.
+
+    // Manual steps.
+
     QVector<BendingStep> allSteps(int piece = 0) const;
     QVector<BendingStep> allStepsCompressed(bool onlySequenced, int piece = 0) const;
     int stepCount(int piece = 0) const;

@@ -635,6 +635,99 @@ void Pipeline::Impl::updateInstructionTurn(int piece, BendingStep &e)
         e.setMustTurn(e.signum() != previous.step->signum());
 }
 
+void Pipeline::Impl::updateInstructionRotate(int piece, BendingStep &e)
+{
+    if (!e.isValid() || !piecesData.validPieceIndex(piece))
+        return;
+    const int n = e.stepNr();
+    PointIndexDirection d = calculatePointIndexDirection(piece, e.pointIndex());
+    const StepReference previous = maxPreviousStep(piece, n);
+    if (d == PointIndexDirection::UNDEFINED)
+        d = n == 1 ? PointIndexDirection::FORWARD : previous.step->pointIndexDirection();
+    if (e.hem() == Hem::OPENING && d == PointIndexDirection::BACKWARD)
+        process::steplist::swapHemPointIndices(piecesData[piece].steps, e.pointIndex(), d);
+    e.setPointIndexDirection(d);
+    e.setMustRotate((n == 1 && d == PointIndexDirection::BACKWARD)
+                    || (n > 1 && d != previous.step->pointIndexDirection()));
+}
+
+PointIndexDirection Pipeline::Impl::calculatePointIndexDirection(int piece, int pointIndex) const
+{
+    if (!piecesData.validPieceIndex(piece))
+        return PointIndexDirection::UNDEFINED;
+    const PiecesDataCollection::PieceData &data = piecesData[piece];
+    const profile::ProfilePolygon &polygon = data.mainPointSet;
+    const int count = polygon.size();
+    if (pointIndex < 0 || pointIndex >= count)
+        return PointIndexDirection::UNDEFINED;
+
+    int start = pointIndex;
+    int end = pointIndex;
+    if (polygon.isArc(pointIndex)) {
+        start = polygon.arcStartPointIndex(pointIndex);
+        end = start + polygon.at(pointIndex).arcSegmentCount;
+    }
+    // The free flange on each side reaches to the nearest bend already in the
+    // sequence, or to the end of the profile.
+    int lower = -1;
+    int upper = count;
+    for (const BendingStep &entry : data.steps) {
+        if (entry.stepNr() <= 0)
+            continue;
+        const int q = entry.pointIndex();
+        if (q < start)
+            lower = qMax(lower, q);
+        else if (q > end)
+            upper = qMin(upper, q);
+    }
+    lower = qMax(lower, 0);
+    upper = qMin(upper, count - 1);
+
+    auto lengthBetween = [&polygon](int from, int to) {
+        double sum = 0.0;
+        for (int k = from; k < to; ++k)
+            sum += polygon.lineLength(k);
+        return sum;
+    };
+    const double before = lengthBetween(lower, start);
+    const double after = lengthBetween(end, upper);
+    if (qFuzzyCompare(before, after))
+        return PointIndexDirection::UNDEFINED;
+    return before > after ? PointIndexDirection::BACKWARD : PointIndexDirection::FORWARD;
+}
+
+int Pipeline::Impl::removeHemPoint(int piece, int pointIndex)
+{
+    if (!piecesData.validPieceIndex(piece))
+        return 0;
+    QVector<BendingStep> &list = piecesData[piece].steps;
+    const QPair<int, int> indices = openAndCloseIndices(piece, pointIndex);
+    int removed = 0;
+    // The closing entry first: removing the opening one would shift it.
+    for (int index : {indices.second, indices.first}) {
+        if (index >= 0 && index < list.size()) {
+            list.remove(index);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool Pipeline::Impl::isValidPolygonPair(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int k = 0; k < a.size(); ++k) {
+        const profile::PointInfo &p = a.pointInfos().at(k);
+        const profile::PointInfo &q = b.pointInfos().at(k);
+        if (p.arcMember != q.arcMember || p.openingHem != q.openingHem || p.closingHem != q.closingHem
+            || p.hemDirection != q.hemDirection || p.arcSegmentCount != q.arcSegmentCount
+            || !qFuzzyCompare(p.arcAngle, q.arcAngle))
+            return false;
+    }
+    return true;
+}
+
 void Pipeline::Impl::calculateUpperBeamClearanceBegin(BendingStep &previous, BendingStep &e, double between,
                                                       double clearance, double &lastClearance) const
 {
@@ -797,7 +890,7 @@ Pipeline::Impl::StepReference Pipeline::Impl::maxPreviousStep(int piece, int ste
     const QVector<BendingStep> &list = piecesData[piece].steps;
     for (int k = 0; k < list.size(); ++k) {
         if (list.at(k).stepNr() > 0 && list.at(k).stepNr() < stepNr)
-            found = StepReference{0, k, &list.at(k)};
+            found = StepReference{piece, k, &list.at(k)};
     }
     return found;
 }

@@ -53,6 +53,15 @@ public:
     Coating nextCoating(Coating coating, Instruction instruction) const;
     PointIndexDirection nextDirection(PointIndexDirection direction, Instruction instruction) const;
     void updateInstructionTurn(int piece, BendingStep &step);
+    void updateInstructionRotate(int piece, BendingStep &step);
+    // Towards the longer free flange, measured up to the nearest sequenced
+    // bend or the profile's end; UNDEFINED when both are equally long.
+    PointIndexDirection calculatePointIndexDirection(int piece, int pointIndex) const;
+    // Removes both entries of the hem at the point; the number removed.
+    int removeHemPoint(int piece, int pointIndex);
+    // Whether two point sets have the same kind of point at every index
+    // (arc, hem and their counts and angles); positions are not compared.
+    static bool isValidPolygonPair(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b);
     void calculateUpperBeamClearanceBegin(BendingStep &previous, BendingStep &step, double between,
                                           double clearance, double &lastClearance) const;
     void updateTotalProfileData();
@@ -74,6 +83,19 @@ public:
     QPair<int, int> openAndCloseIndices(int piece, int pointIndex) const;
     StepReference maxPreviousStep(int piece, int stepNr) const;
     void calculateStampingSteps();
+
+    // Sequencing: the operator's bend order.
+
+    // Settings and corrections: profile-wide values and per-step edits.
+
+    // Pieces of a pluggable or tapered profile.
+
+    // Taking new point sets while keeping the bend order.
+
+    // Manual steps and the small bends of arcs and stamped steps.
+    // The list index where step stepNr starts or would start, assuming one
+    // entry (or one run of small bends) per step number before it.
+    int proposedStepIndex(int piece, int stepNr) const;
 
     // Lookups and outlines.
     QVector<BendingStep> steps(int piece) const;

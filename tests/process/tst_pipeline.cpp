@@ -11,6 +11,8 @@
 #include "profile/profileprovider.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/seededparameters.h"
 #include "testsupport/testenvironment.h"
 
 #include <QSignalSpy>
@@ -20,77 +22,13 @@
 
 namespace {
 
-// Machine parameters as a test seeds them; anything not seeded reads as 0.
-class SeededParameters : public IParameterPersistentStorage
-{
-public:
-    explicit SeededParameters(const QMap<double, double> &values)
-    {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            _container.add(it.key(), QStringLiteral("P%1").arg(it.key()), it.value(), -1e9, 1e9, ParameterType(),
-                           false);
-    }
-    void factoryReset() override {}
-    void closeConnection() override {}
-    void openConnection() override {}
-    bool parameter(const QString &, ParameterDescriptor &) const override { return false; }
-    bool parameter(const double &number, ParameterDescriptor &descriptor) const override
-    {
-        return _container.findFuzzy(number, descriptor);
-    }
-    ParameterContainer parameters() const override { return _container; }
-    QList<QString> columnNames() const override { return {}; }
-    bool setParameter(const ParameterDescriptor &) override { return false; }
-    void translateColumnNames() override {}
-
-private:
-    ParameterContainer _container;
-};
-
-// A profile store that holds nothing: every id is unknown to it.
-using EmptyProfiles = testsupport::NullProfileStorage;
-
-// Back gauge 5.9 .. 750, a 3000 mm machine with spindles 100 mm in from
-// each end; no bending-beam drop.
-QMap<double, double> machine()
-{
-    return {{502, 750.0}, {503, 5.9}, {907, 3000.0}, {540, 100.0}, {541, 100.0}};
-}
+using testsupport::bendAt;
+using testsupport::machine;
+using testsupport::makeProfile;
 
 DataProviders providers(const QMap<double, double> &parameters)
 {
-    return DataProviders(nullptr, new EmptyProfiles, nullptr, new SeededParameters(parameters), nullptr);
-}
-
-profile::BendPoint bendAt(int pointIndex, int stepNr)
-{
-    profile::BendPoint bend;
-    bend.setPointIndex(pointIndex);
-    bend.setBend1(stepNr);
-    return bend;
-}
-
-// A one-piece profile from its outline and the step numbers of its inner
-// points (0: unsequenced).
-QSharedPointer<profile::ProfileDescriptor> makeProfile(const QVector<QPointF> &points, const QVector<int> &stepNrs,
-                                                       ProfileType type = ProfileType::NOT_TAPERED_NOT_PLUGGABLE)
-{
-    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
-    descriptor->setId(QUuid::createUuid());
-    descriptor->setName(QStringLiteral("test"));
-    descriptor->setType(type);
-    descriptor->setLength(1000.0);
-    descriptor->setPrecut(200.0);
-    for (const QPointF &point : points) {
-        descriptor->appendPoint(profile::ProfilePoint(point.x(), point.y()), TaperedPointSet::MAIN, 0);
-        if (type != ProfileType::NOT_TAPERED_NOT_PLUGGABLE)
-            descriptor->appendPoint(profile::ProfilePoint(point.x(), point.y()), TaperedPointSet::TAPERED, 0);
-    }
-    descriptor->appendBend(profile::BendPoint(), 0);
-    for (int i = 0; i < stepNrs.size(); ++i)
-        descriptor->appendBend(bendAt(i + 1, stepNrs.at(i) > 0 ? stepNrs.at(i) : -1), 0);
-    descriptor->appendBend(profile::BendPoint(), 0);
-    return descriptor;
+    return testsupport::pipelineProviders(parameters);
 }
 
 bool finite(const Backgauge &g)
@@ -283,10 +221,10 @@ void tst_Pipeline::withoutDataProviders()
 
 void tst_Pipeline::loadedProfileIsACopy()
 {
-    auto *store = new EmptyProfiles;
+    auto *store = new testsupport::NullProfileStorage;
     const auto stored = makeProfile({{0, 0}, {100, 0}, {100, -50}}, {1});
     store->stored << *stored;
-    const DataProviders bundle(nullptr, store, nullptr, new SeededParameters(machine()), nullptr);
+    const DataProviders bundle(nullptr, store, nullptr, new testsupport::SeededParameters(machine()), nullptr);
     Pipeline pipeline(bundle);
 
     const auto loaded = pipeline.loadProfile(stored->id());
