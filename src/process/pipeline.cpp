@@ -254,6 +254,71 @@ void Pipeline::recalculateDrop()
 // ---------------------------------------------------------------------------
 // Sequencing
 
+namespace {
+
+// A sequence edit that was made modifies the profile and its bend order.
+bool sequenceEdited(Pipeline *pipeline, bool changed)
+{
+    if (changed) {
+        emit pipeline->profileModified();
+        emit pipeline->sequenceChanged();
+    }
+    return changed;
+}
+
+} // namespace
+
+bool Pipeline::sequencePoint(int pointIndex)
+{
+    return sequenceEdited(this, d->sequencePoint(pointIndex));
+}
+
+bool Pipeline::isSequenced() const
+{
+    return d->isSequenced();
+}
+
+bool Pipeline::isSequenced(int pointIndex, bool any) const
+{
+    return d->isSequenced(pointIndex, any);
+}
+
+bool Pipeline::sequenceByPointOrder()
+{
+    return sequenceEdited(this, d->sequenceByPointOrder());
+}
+
+bool Pipeline::unsequenceLastStep()
+{
+    return sequenceEdited(this, d->unsequenceLastStep());
+}
+
+bool Pipeline::unsequenceAll()
+{
+    return sequenceEdited(this, d->unsequenceAll());
+}
+
+bool Pipeline::changePlane(int stepIndex, int piece)
+{
+    if (!d->changePlane(stepIndex, piece))
+        return false;
+    emit planeChanged(stepIndex);
+    return true;
+}
+
+bool Pipeline::changeDirection(int stepIndex)
+{
+    if (!d->changeDirection(stepIndex))
+        return false;
+    emit directionChanged(stepIndex);
+    return true;
+}
+
+bool Pipeline::switchStartAndEnd(int pointCount)
+{
+    return d->switchStartAndEnd(pointCount);
+}
+
 // ---------------------------------------------------------------------------
 // Settings and corrections
 

@@ -81,6 +81,20 @@ public:
     void setProfileModified();
 
     // Sequencing.
+    // Each edit reports whether it was made; a refused one changes nothing
+    // and signals nothing.
+    bool sequencePoint(int pointIndex);
+    bool isSequenced() const;
+    bool isSequenced(int pointIndex, bool any) const;
+    bool sequenceByPointOrder();
+    bool unsequenceLastStep();
+    bool unsequenceAll();
+    // Piece -1 turns the step over in every piece.
+    bool changePlane(int stepIndex, int piece = -1);
+    bool changeDirection(int stepIndex);
+    // Mirrors the sequence after the draw editor reversed its drawing of
+    // pointCount points; no calculation runs.
+    bool switchStartAndEnd(int pointCount);
 
     // Settings and corrections.
 

@@ -85,6 +85,29 @@ public:
     void calculateStampingSteps();
 
     // Sequencing: the operator's bend order.
+    // Every edit applies to all pieces alike and is all or nothing: a refused
+    // edit leaves every piece as it was.
+    bool sequencePoint(int pointIndex);
+    // One piece's share of sequencePoint; false leaves that piece half
+    // edited, so the caller restores its copy.
+    bool sequencePointInPiece(int piece, int pointIndex);
+    bool isSequenced() const;
+    bool isSequenced(int pointIndex, bool any) const;
+    bool sequenceByPointOrder();
+    bool unsequenceLastStep();
+    bool unsequenceAll();
+    bool changePlane(int index, int piece);
+    bool changeDirection(int index);
+    bool switchStartAndEnd(int pointCount);
+    // A hem's opening step always precedes its closing step.
+    void keepOpenCloseHemOrder();
+    // (source, destination): the first unsequenced entry at the point and the
+    // first unsequenced entry of all; (-1, -1) where there is none.
+    QPair<int, int> srcAndDestIndices(int piece, int pointIndex) const;
+    StepReference lastSequencedStep(int piece) const;
+    // Takes the entry at the list index, or its whole hem or arc, out of the
+    // order.
+    void unsequenceStep(int piece, int index);
 
     // Settings and corrections: profile-wide values and per-step edits.
 

@@ -1,0 +1,439 @@
+#include "process/pipelineimpl.h"
+
+#include "core/logfilelogger.h"
+#include "process/steplistsupport.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+// The operator's bend order: giving the next step number to a tapped point,
+// undoing steps, turning a step over, reversing its direction and mirroring
+// the whole profile. The opening and closing steps of hems and the small
+// bends of arcs are kept together throughout.
+//
+// The pieces of a split profile carry the same list layout, so every edit is
+// made on all of them; an edit that fails on any piece restores the copy
+// taken before it, so that no piece is left half edited.
+
+namespace {
+
+bool isBackward(PointIndexDirection direction)
+{
+    return direction == PointIndexDirection::BACKWARD;
+}
+
+// Moves the entry at from to the smaller list index to; the entries between
+// move back by one.
+void moveEntry(QVector<BendingStep> &list, int from, int to)
+{
+    if (from > to)
+        std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+}
+
+void reverseRun(QVector<BendingStep> &list, int first, int last)
+{
+    std::reverse(list.begin() + first, list.begin() + last + 1);
+}
+
+} // namespace
+
+QPair<int, int> Pipeline::Impl::srcAndDestIndices(int piece, int pointIndex) const
+{
+    if (!piecesData.validPieceIndex(piece))
+        return qMakePair(-1, -1);
+    const PiecesDataCollection::PieceData &data = piecesData[piece];
+    if (pointIndex < 1 || pointIndex > data.mainPointSet.size() - 2)
+        return qMakePair(-1, -1);
+    int source = -1;
+    int destination = -1;
+    for (int k = 0; k < data.steps.size() && source < 0; ++k) {
+        const BendingStep &entry = data.steps.at(k);
+        if (entry.isSequenced())
+            continue;
+        if (destination < 0)
+            destination = k;
+        if (entry.pointIndex() == pointIndex)
+            source = k;
+    }
+    return qMakePair(source, destination);
+}
+
+bool Pipeline::Impl::sequencePoint(int pointIndex)
+{
+    const int size = piecesData[0].mainPointSet.size();
+    if (pointIndex <= 0 || pointIndex >= size - 1 || isSequenced(pointIndex, false))
+        return false;
+    const PiecesDataCollection before = piecesData;
+    for (int i = 0; i < fullPieces(); ++i) {
+        if (!sequencePointInPiece(i, pointIndex)) {
+            piecesData = before;
+            return false;
+        }
+    }
+    keepOpenCloseHemOrder();
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::sequencePointInPiece(int piece, int pointIndex)
+{
+    if (!piecesData.validPieceIndex(piece))
+        return false;
+    QPair<int, int> indices = srcAndDestIndices(piece, pointIndex);
+    if (indices.first < 0 || indices.second < 0)
+        return false;
+    PiecesDataCollection::PieceData &data = piecesData[piece];
+    QVector<BendingStep> &list = data.steps;
+    // An unsequenced entry may carry -1 as read from a stored profile.
+    const int stepNr = std::max(0, list.at(std::max(0, indices.second - 1)).stepNr()) + 1;
+
+    // An arc is sequenced as a whole, from its first point.
+    const profile::ProfilePolygon &polygon = data.mainPointSet;
+    const bool arc = polygon.isArc(pointIndex);
+    const int arcStart = arc ? polygon.arcStartPointIndex(pointIndex) : pointIndex;
+    if (arc) {
+        indices = srcAndDestIndices(piece, arcStart);
+        if (indices.first < 0 || indices.second < 0)
+            return false;
+    }
+    const int destination = indices.second;
+    list[indices.first].setStepNr(stepNr);
+    moveEntry(list, indices.first, destination);
+
+    BendingStep &entry = list[destination];
+    updateInstructionTurn(piece, entry);
+    updateInstructionRotate(piece, entry);
+
+    // Piece 0 decides the orientation of every piece.
+    if (piece > 0 && destination < piecesData[0].steps.size()) {
+        const BendingStep first = piecesData[0].steps.at(destination);
+        if (first.instruction() != entry.instruction()) {
+            entry.setPointIndexDirection(first.pointIndexDirection());
+            entry.setMustTurn(first.mustTurn());
+            entry.setMustRotate(first.mustRotate());
+            // The hem's two entries follow to the points piece 0's hem now
+            // carries: one point back when worked backwards, else forward.
+            const int shift = first.pointIndex() - entry.pointIndex();
+            if (entry.hem() == Hem::OPENING && std::abs(shift) == 1)
+                process::steplist::swapHemPointIndices(list, entry.pointIndex(), PointIndexDirection(shift));
+        }
+    }
+
+    if (!arc)
+        return true;
+    const PointIndexDirection direction = entry.pointIndexDirection();
+    const int repetitions = entry.stampRepetitions();
+    const bool backward = isBackward(direction);
+    if (backward)
+        entry.setStampIndex(repetitions - entry.stampIndex() + 1);
+    const int segments = polygon.at(pointIndex).arcSegmentCount;
+    for (int j = arcStart + 1; j <= arcStart + segments; ++j) {
+        const QPair<int, int> next = srcAndDestIndices(piece, j);
+        if (next.first < 0 || next.second < 0)
+            return false;
+        BendingStep &bend = list[next.first];
+        bend.setStepNr(stepNr);
+        bend.setMustTurn(false);
+        bend.setMustRotate(false);
+        bend.setPointIndexDirection(direction);
+        if (backward)
+            bend.setStampIndex(repetitions - bend.stampIndex() + 1);
+        moveEntry(list, next.first, next.second);
+    }
+    if (backward) {
+        // Listed from the arc's end point, the turn and rotate flags again on
+        // the first small bend made.
+        const int last = destination + segments;
+        list[last].setMustRotate(list.at(destination).mustRotate());
+        list[last].setMustTurn(list.at(destination).mustTurn());
+        list[destination].setMustRotate(false);
+        list[destination].setMustTurn(false);
+        reverseRun(list, destination, last);
+    }
+    return true;
+}
+
+void Pipeline::Impl::keepOpenCloseHemOrder()
+{
+    for (int i = 0; i < fullPieces() && piecesData.validPieceIndex(i); ++i) {
+        const QVector<BendingStep> &list = qAsConst(piecesData)[i].steps;
+        // Point index -> (opening list index, closing list index).
+        QMap<int, QPair<int, int>> open;
+        for (int k = 0; k < list.size(); ++k) {
+            const BendingStep &entry = list.at(k);
+            if (!entry.isHem())
+                continue;
+            QPair<int, int> pair = open.value(entry.pointIndex(), qMakePair(-1, -1));
+            if (entry.hem() == Hem::OPENING)
+                pair.first = k;
+            else
+                pair.second = k;
+            if (pair.first >= 0 && pair.second >= 0 && pair.first < pair.second)
+                open.remove(entry.pointIndex());
+            else
+                open.insert(entry.pointIndex(), pair);
+        }
+        for (const QPair<int, int> &pair : qAsConst(open)) {
+            if (pair.first >= 0 && pair.second >= 0 && pair.second < pair.first)
+                std::swap(piecesData[i].steps[pair.first], piecesData[i].steps[pair.second]);
+        }
+    }
+}
+
+bool Pipeline::Impl::isSequenced() const
+{
+    const QVector<BendingStep> &list = piecesData[0].steps;
+    return std::any_of(list.cbegin(), list.cend(), [](const BendingStep &entry) { return entry.isSequenced(); });
+}
+
+bool Pipeline::Impl::isSequenced(int pointIndex, bool any) const
+{
+    if (piecesData.isEmpty())
+        return false;
+    const PiecesDataCollection::PieceData &data = piecesData[0];
+    if (data.steps.isEmpty() || pointIndex < 1 || pointIndex > data.mainPointSet.size() - 2)
+        return false;
+    bool carried = false;
+    bool unsequenced = false;
+    for (const BendingStep &entry : data.steps) {
+        if (entry.pointIndex() != pointIndex && entry.hemPointIndex() != pointIndex)
+            continue;
+        if (any && entry.isSequenced())
+            return true;
+        carried = carried || entry.pointIndex() == pointIndex;
+        unsequenced = unsequenced || !entry.isSequenced();
+    }
+    // A hem point counts only when both its steps are in the order.
+    return carried && !unsequenced;
+}
+
+bool Pipeline::Impl::sequenceByPointOrder()
+{
+    bool any = false;
+    const int size = piecesData[0].mainPointSet.size();
+    for (int p = 1; p <= size - 2; ++p)
+        any = sequencePoint(p) || any;
+    return any;
+}
+
+Pipeline::Impl::StepReference Pipeline::Impl::lastSequencedStep(int piece) const
+{
+    if (piece != -1 && !piecesData.validPieceIndex(piece))
+        return StepReference{-1, -1, &emptyStep};
+    const QVector<BendingStep> &list = piecesData[piece].steps;
+    for (int k = list.size() - 1; k >= 0; --k) {
+        if (list.at(k).isSequenced())
+            return StepReference{piece, k, &list.at(k)};
+    }
+    return StepReference{-1, -1, &emptyStep};
+}
+
+void Pipeline::Impl::unsequenceStep(int piece, int index)
+{
+    if (!piecesData.validPieceIndex(piece) || index < 0 || index >= piecesData[piece].steps.size())
+        return;
+    QVector<BendingStep> &list = piecesData[piece].steps;
+    const BendingStep entry = list.at(index);
+    if (entry.hem() == Hem::OPENING) {
+        // Both steps of the hem go, and the hem's points return to their
+        // unsequenced places.
+        const QPair<int, int> hem = openAndCloseIndices(piece, entry.pointIndex());
+        if (hem.first >= 0 && hem.second >= 0) {
+            list[hem.first].unsequence(true);
+            list[hem.second].unsequence(true);
+        }
+        return;
+    }
+    if (!entry.isArc()) {
+        list[index].unsequence(false);
+        return;
+    }
+    const StepReference first = step(piece, entry.stepNr(), 0);
+    for (int k = first.index; k >= 0 && k < list.size() && list.at(k).stepNr() == entry.stepNr(); ++k)
+        list[k].unsequence(false);
+}
+
+bool Pipeline::Impl::unsequenceLastStep()
+{
+    const int count = fullPieces();
+    for (int i = 0; i < count; ++i) {
+        if (lastSequencedStep(i).index < 0)
+            return false;
+    }
+    for (int i = 0; i < count; ++i)
+        unsequenceStep(i, lastSequencedStep(i).index);
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::unsequenceAll()
+{
+    bool any = false;
+    for (int i = 0; i < fullPieces() && piecesData.validPieceIndex(i); ++i) {
+        for (int k = 0; k < piecesData[i].steps.size(); ++k) {
+            if (piecesData[i].steps.at(k).isSequenced()) {
+                unsequenceStep(i, k);
+                any = true;
+            }
+        }
+    }
+    (void)runPipeline();
+    return any;
+}
+
+bool Pipeline::Impl::changePlane(int index, int piece)
+{
+    if ((piece != -1 && !piecesData.validPieceIndex(piece)) || index < 0 || index >= stepCount(piece))
+        return false;
+    const int first = piece == -1 ? 0 : piece;
+    const int last = piece == -1 ? fullPieces() - 1 : piece;
+
+    // Every piece is checked before any changes: the small bends of an arc
+    // must stand as one run of its step number.
+    for (int i = first; i <= last; ++i) {
+        if (!piecesData.validPieceIndex(i) || index >= piecesData[i].steps.size())
+            return false;
+        const QVector<BendingStep> &list = piecesData[i].steps;
+        const BendingStep &entry = list.at(index);
+        if (!entry.isArc())
+            continue;
+        const int start = entry.isSequenced() ? proposedStepIndex(i, entry.stepNr()) : -1;
+        const int end = start + entry.stampRepetitions() - 1;
+        if (start < 0 || end >= list.size() || index < start || index > end)
+            return false;
+        for (int k = start; k <= end; ++k) {
+            if (list.at(k).stepNr() != entry.stepNr())
+                return false;
+        }
+    }
+
+    for (int i = first; i <= last; ++i) {
+        QVector<BendingStep> &list = piecesData[i].steps;
+        BendingStep &entry = list[index];
+        int next = index + 1;
+        if (entry.isArc()) {
+            const int start = proposedStepIndex(i, entry.stepNr());
+            const int repetitions = entry.stampRepetitions();
+            const int end = start + repetitions - 1;
+            const bool turn = list.at(start).mustTurn();
+            const bool rotate = list.at(start).mustRotate();
+            for (int k = start; k <= end; ++k) {
+                BendingStep &bend = list[k];
+                bend.togglePointIndexDirection();
+                bend.setStampIndex(repetitions - bend.stampIndex() + 1);
+                bend.setMustRotate(false);
+                bend.setMustTurn(false);
+            }
+            reverseRun(list, start, end);
+            list[start].setMustTurn(turn);
+            list[start].setMustRotate(!rotate);
+            next = end + 1;
+        } else if (entry.hem() == Hem::OPENING) {
+            entry.changePlane();
+            const int pointIndex = entry.pointIndex();
+            process::steplist::swapHemPointIndices(list, pointIndex, entry.pointIndexDirection());
+        } else {
+            entry.changePlane();
+        }
+        // After the turned step the sheet has to be rotated back.
+        if (next < list.size())
+            list[next].toggleMustRotate();
+    }
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::changeDirection(int index)
+{
+    if (index < 0 || index >= piecesData[0].steps.size())
+        return false;
+    const int count = fullPieces();
+    for (int i = 0; i < count; ++i) {
+        if (!piecesData.validPieceIndex(i) || index >= piecesData[i].steps.size())
+            return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        QVector<BendingStep> &list = piecesData[i].steps;
+        list[index].changeDirection();
+        if (index + 1 < list.size())
+            list[index + 1].toggleMustRotate();
+    }
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::switchStartAndEnd(int pointCount)
+{
+    const int count = fullPieces();
+    // Point indices are mirrored on the drawn profile's count: any other
+    // count would carry them outside the point sets.
+    for (int i = 0; i < count; ++i) {
+        if (!piecesData.validPieceIndex(i) || piecesData[i].mainPointSet.size() < 2
+            || piecesData[i].mainPointSet.size() != pointCount)
+            return false;
+    }
+
+    const QString name = profile ? profile->getName() : QString();
+    const QString id = profile ? profile->id().toString() : QString();
+    const PiecesDataCollection before = piecesData;
+    const auto fail = [&](const QString &message) {
+        logging::LogfileLogger::log(message, logging::LogLevel::ERROR, true);
+        piecesData = before;
+        return false;
+    };
+    const auto mirrored = [pointCount](int index) { return pointCount - 1 - index; };
+
+    for (int i = 0; i < count; ++i) {
+        PiecesDataCollection::PieceData &data = piecesData[i];
+        data.mainPointSet.switchStartAndEnd();
+        data.taperedPointSet.switchStartAndEnd();
+        std::reverse(data.flatMainOutline.begin(), data.flatMainOutline.end());
+        std::reverse(data.flatTaperedOutline.begin(), data.flatTaperedOutline.end());
+
+        QVector<BendingStep> &list = data.steps;
+        for (int k = 0; k < list.size(); ++k) {
+            BendingStep &entry = list[k];
+            if (entry.pointIndex() >= 0)
+                entry.setPointIndex(mirrored(entry.pointIndex()));
+            if (entry.hemPointIndex() >= 0)
+                entry.setHemPointIndex(mirrored(entry.hemPointIndex()));
+
+            if (entry.isSequenced()) {
+                entry.togglePointIndexDirection();
+                if (entry.stepNr() == 1)
+                    entry.toggleMustRotate();
+            } else if (entry.hem() == Hem::CLOSING) {
+                // The hem's points changed roles: both entries move to the
+                // new closing point, remembering the new opening point.
+                const QPair<int, int> hem = openAndCloseIndices(i, entry.pointIndex());
+                if (hem.first < 0 || hem.second < 0)
+                    return fail(QStringLiteral("Switching start and end points failed: invalid hem points in "
+                                               "steps of profile %1 (%2)")
+                                    .arg(name, id));
+                const QString missing
+                    = QStringLiteral("Switching start and end points of profile %1 (%2) failed: piece %3 does not "
+                                     "contain step for index %4");
+                if (hem.first >= list.size())
+                    return fail(missing.arg(name, id, QString::number(i), QString::number(hem.first)));
+                if (!list.at(hem.first).isSequenced()) {
+                    if (hem.second >= list.size())
+                        return fail(missing.arg(name, id, QString::number(i), QString::number(hem.second)));
+                    BendingStep &closing = list[hem.second];
+                    const int point = closing.pointIndex();
+                    const int hemPoint = closing.hemPointIndex();
+                    list[hem.first].setPointIndex(hemPoint);
+                    closing.setPointIndex(hemPoint);
+                    closing.setHemPointIndex(point);
+                }
+            } else if (entry.isArc()) {
+                const int repetitions = entry.stampRepetitions();
+                entry.setStampIndex(repetitions - entry.stampIndex() + 1);
+                if (entry.stampIndex() == repetitions && k - repetitions + 1 >= 0)
+                    reverseRun(list, k - repetitions + 1, k);
+            }
+        }
+    }
+    updateTotalProfileData();
+    return true;
+}
