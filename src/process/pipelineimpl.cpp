@@ -263,8 +263,20 @@ QUuid Pipeline::Impl::save(const QString &name, const QUuid &folderId, const QSt
         p.appendBend(profile::BendPoint(), i);
     }
 
-    // The provider keeps what it stores; we keep working on our own copy.
-    const QUuid id = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(p), name, folderId, info);
+    // Saving writes our copy back into the provider's cached descriptor, so
+    // every screen holding that descriptor sees what was stored; a refused
+    // save, or one the provider turns into a new profile, leaves it as it was.
+    // We keep working on our own copy.
+    QUuid id;
+    if (const QSharedPointer<profile::ProfileDescriptor> cached = provider->profile(p.id())) {
+        const profile::ProfileDescriptor before = *cached;
+        *cached = p;
+        id = provider->save(cached, name, folderId, info);
+        if (id != p.id())
+            *cached = before;
+    } else {
+        id = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(p), name, folderId, info);
+    }
     if (!id.isNull() && id == p.id()) {
         p.setName(name);
         p.setInfo(info);

@@ -1,10 +1,7 @@
 #include "process/pipeline.h"
-#include "profile/bendpoint.h"
-#include "profile/profiledescriptor.h"
-#include "profile/profilepoint.h"
-#include "profile/profileprovider.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
+#include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -52,6 +49,13 @@
 
 namespace {
 
+const PointIndexDirection Forward = PointIndexDirection::FORWARD;
+const PointIndexDirection Backward = PointIndexDirection::BACKWARD;
+using testsupport::bendPoint;
+using testsupport::closingHemPoint;
+using testsupport::endPoint;
+using testsupport::openingHemPoint;
+
 const double Tolerance = 1e-3;
 
 QMap<double, double> goldenMachine()
@@ -64,13 +68,6 @@ QMap<double, double> goldenMachine()
     parameters.insert(204, 10.0);
     return parameters;
 }
-
-// One point of the stored profile with the bend record stored under it.
-struct GoldenPoint
-{
-    QPointF position;
-    profile::BendPoint bend;
-};
 
 // What a step must carry after the run.
 struct GoldenStep
@@ -113,68 +110,9 @@ GoldenStep goldenStep(int stepNr, int pointIndex, double angle, double begin, do
 
 struct GoldenCase
 {
-    ProfileType type = ProfileType::NOT_TAPERED_NOT_PLUGGABLE;
-    PrecutType precutType = PrecutType::RECTANGULAR;
-    QVector<GoldenPoint> points;
-    QVector<QPointF> taperedPoints;
+    testsupport::SequencedProfile profile;
     QVector<GoldenStep> steps;
 };
-
-// An end point of the outline, never bent.
-GoldenPoint end(double x, double y)
-{
-    return {QPointF(x, y), profile::BendPoint()};
-}
-
-// A plain bend as the operator's sequencing stores it: its step number, the
-// plane of its point-index direction and its instruction.
-GoldenPoint bend(double x, double y, int pointIndex, int stepNr, PointIndexDirection direction,
-                 Instruction instruction)
-{
-    profile::BendPoint record = testsupport::bendAt(pointIndex, stepNr);
-    record.setBendPlane1(direction == PointIndexDirection::BACKWARD ? QStringLiteral("LEFT")
-                                                                    : QStringLiteral("RIGHT"));
-    record.setInstruction(instruction);
-    return {QPointF(x, y), record};
-}
-
-// The first point of a hem (its opening record; hemDirection 2 for a fold
-// whose bend angle is negative) and the point at the hem spacing (its closing
-// record). Both steps carry the fold's point index.
-GoldenPoint openingHem(double x, double y, int pointIndex, int stepNr, int hemDirection)
-{
-    GoldenPoint point = bend(x, y, pointIndex, stepNr, PointIndexDirection::FORWARD, Instruction::NO_ACTION);
-    point.bend.setDirection(hemDirection);
-    return point;
-}
-
-GoldenPoint closingHem(double x, double y, int pointIndex, int stepNr)
-{
-    GoldenPoint point = bend(x, y, pointIndex, stepNr, PointIndexDirection::FORWARD, Instruction::NO_ACTION);
-    point.bend.setClosingHem(true);
-    point.bend.setTurnOverType(QStringLiteral("LEFT"));
-    return point;
-}
-
-QSharedPointer<profile::ProfileDescriptor> descriptorOf(const GoldenCase &golden, const QString &name,
-                                                        const QUuid &material)
-{
-    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
-    descriptor->setId(QUuid::createUuid());
-    descriptor->setName(name);
-    descriptor->setType(golden.type);
-    descriptor->setLength(1000.0);
-    descriptor->setPrecutType(golden.precutType);
-    descriptor->setMaterial(material, testsupport::PipelineStore::MaterialThickness);
-    for (const GoldenPoint &point : golden.points) {
-        descriptor->appendPoint(profile::ProfilePoint(point.position.x(), point.position.y()),
-                                TaperedPointSet::MAIN, 0);
-        descriptor->appendBend(point.bend, 0);
-    }
-    for (const QPointF &point : golden.taperedPoints)
-        descriptor->appendPoint(profile::ProfilePoint(point.x(), point.y()), TaperedPointSet::TAPERED, 0);
-    return descriptor;
-}
 
 bool near(double a, double b)
 {
@@ -225,7 +163,8 @@ void tst_PipelineGolden::sequence_data()
         // so the point sets exchange sides (right point set 1); the two
         // sides of the back gauge are the same anyway.
         GoldenCase l;
-        l.points = {end(0, 0), bend(100, 0, 1, 1, PointIndexDirection::BACKWARD, Instruction::ROTATE), end(100, -50)};
+        l.profile.points = {endPoint(0, 0), bendPoint(100, 0, 1, 1, Backward, Instruction::ROTATE),
+                            endPoint(100, -50)};
         GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 100.0, 3.5);
         s1.direction = PointIndexDirection::BACKWARD;
         s1.instruction = Instruction::ROTATE;
@@ -256,8 +195,8 @@ void tst_PipelineGolden::sequence_data()
         // Coating bottom, direction -1 after the rotate: turned, right point
         // set 1. Step 2 begins at step 1's end 140.
         GoldenCase u;
-        u.points = {end(0, -40), bend(0, 0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
-                    bend(100, 0, 2, 2, PointIndexDirection::BACKWARD, Instruction::ROTATE), end(100, -40)};
+        u.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION),
+                            bendPoint(100, 0, 2, 2, Backward, Instruction::ROTATE), endPoint(100, -40)};
         GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
         s1.clearanceEnd = 40.0;
         GoldenStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
@@ -286,8 +225,8 @@ void tst_PipelineGolden::sequence_data()
         // Coating top after the turn with direction +1: turned, right point
         // set 1.
         GoldenCase z;
-        z.points = {end(0, 0), bend(60, 0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
-                    bend(60, -40, 2, 2, PointIndexDirection::FORWARD, Instruction::TURN), end(160, -40)};
+        z.profile.points = {endPoint(0, 0), bendPoint(60, 0, 1, 1, Forward, Instruction::NO_ACTION),
+                            bendPoint(60, -40, 2, 2, Forward, Instruction::TURN), endPoint(160, -40)};
         GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
         GoldenStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
         s2.instruction = Instruction::TURN;
@@ -329,8 +268,8 @@ void tst_PipelineGolden::sequence_data()
         // step 3 begins with 1.5. Turned (bottom, direction -1): right point
         // set 1.
         GoldenCase hem;
-        hem.points = {end(20, -1), openingHem(0, -1, 2, 1, 2), closingHem(0, 0, 2, 2),
-                      bend(100, 0, 3, 3, PointIndexDirection::BACKWARD, Instruction::ROTATE), end(100, -40)};
+        hem.profile.points = {endPoint(20, -1), openingHemPoint(0, -1, 2, 1, 2), closingHemPoint(0, 0, 2, 2),
+                              bendPoint(100, 0, 3, 3, Backward, Instruction::ROTATE), endPoint(100, -40)};
         GoldenStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
         s1.hem = Hem::OPENING;
         GoldenStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
@@ -369,11 +308,11 @@ void tst_PipelineGolden::sequence_data()
         // step 1 ended, (149, 121); its plain-outline begin is step 1's
         // plain-outline end (150, 140). Clearances as in the U.
         GoldenCase tapered;
-        tapered.type = ProfileType::TAPERED_NOT_PLUGGABLE;
-        tapered.precutType = PrecutType::TAPERED;
-        tapered.points = {end(0, -40), bend(0, 0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
-                          bend(100, 0, 2, 2, PointIndexDirection::BACKWARD, Instruction::ROTATE), end(100, -40)};
-        tapered.taperedPoints = {{0, -40}, {0, 0}, {110, 0}, {110, -40}};
+        tapered.profile.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+        tapered.profile.precutType = PrecutType::TAPERED;
+        tapered.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION),
+                                  bendPoint(100, 0, 2, 2, Backward, Instruction::ROTATE), endPoint(100, -40)};
+        tapered.profile.taperedPoints = {{0, -40}, {0, 0}, {110, 0}, {110, -40}};
         GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 0.0, 3.5);
         s1.profileEnd = s1.precutEnd = Backgauge(150.0, 140.0);
         s1.end = Backgauge(149.0, 121.0);
@@ -410,10 +349,10 @@ void tst_PipelineGolden::sequence_data()
         // on the precut sheet, which is rectangular. Both sides equal: no
         // side stop, nothing to change.
         GoldenCase precut;
-        precut.type = ProfileType::TAPERED_NOT_PLUGGABLE;
-        precut.points = {end(0, 0), bend(50, 0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
-                         end(50, -100)};
-        precut.taperedPoints = {{0, 0}, {50, 0}, {50, -110}};
+        precut.profile.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+        precut.profile.points = {endPoint(0, 0), bendPoint(50, 0, 1, 1, Forward, Instruction::NO_ACTION),
+                                 endPoint(50, -100)};
+        precut.profile.taperedPoints = {{0, 0}, {50, 0}, {50, -110}};
         GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 110.0, 3.5);
         s1.profileEnd = Backgauge(110.0, 100.0);
         precut.steps = {s1};
@@ -427,7 +366,8 @@ void tst_PipelineGolden::sequence()
 
     testsupport::PipelineStore store(goldenMachine());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(descriptorOf(golden, QString::fromUtf8(QTest::currentDataTag()), store.materialId()));
+    const QUuid id = store.store(testsupport::descriptorOf(golden.profile, QString::fromUtf8(QTest::currentDataTag()),
+                                                        store.materialId(), store.MaterialThickness));
     QVERIFY(!id.isNull());
 
     Pipeline pipeline(store.providers());
