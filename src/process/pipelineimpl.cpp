@@ -172,9 +172,14 @@ void Pipeline::Impl::setProfile(const QSharedPointer<profile::ProfileDescriptor>
         (void)runPipeline();
         return;
     }
-    if (!setDefaultValues()) {
-        // The caller learns why; the operator log already holds the reason.
-        const QString reason = QStringLiteral("Invalid hem points in profile %1").arg(p.getName());
+    // The caller learns which check failed; the operator log already holds
+    // the same text.
+    QString reason;
+    if (!checkProfilePlausability())
+        reason = QStringLiteral("Invalid hem points in profile %1").arg(p.getName());
+    else if (!checkStepsPlausability())
+        reason = QStringLiteral("Invalid hem points in steps of profile %1").arg(p.getName());
+    if (!reason.isEmpty() || !setDefaultValues()) {
         load(QUuid());
         profileStatus = reason;
         return;

@@ -58,17 +58,6 @@ using testsupport::openingHemPoint;
 
 const double Tolerance = 1e-3;
 
-QMap<double, double> goldenMachine()
-{
-    QMap<double, double> parameters = testsupport::machine();
-    parameters.insert(930.07, 1.0);
-    parameters.insert(209, 1.0);
-    parameters.insert(910, 5.0);
-    parameters.insert(203, -10.0);
-    parameters.insert(204, 10.0);
-    return parameters;
-}
-
 // What a step must carry after the run.
 struct GoldenStep
 {
@@ -364,7 +353,7 @@ void tst_PipelineGolden::sequence()
 {
     QFETCH(GoldenCase, golden);
 
-    testsupport::PipelineStore store(goldenMachine());
+    testsupport::PipelineStore store(testsupport::dropMachine());
     QVERIFY(store.isValid());
     const QUuid id = store.store(testsupport::descriptorOf(golden.profile, QString::fromUtf8(QTest::currentDataTag()),
                                                         store.materialId(), store.MaterialThickness));

@@ -6,6 +6,7 @@
 #include "material/material.h"
 #include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
+#include "testsupport/pipelinefixture.h"
 #include "testsupport/seededparameters.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
@@ -68,6 +69,17 @@ public:
 };
 
 } // namespace
+
+QMap<double, double> dropMachine()
+{
+    QMap<double, double> parameters = machine();
+    parameters.insert(930.07, 1.0);
+    parameters.insert(209, 1.0);
+    parameters.insert(910, 5.0);
+    parameters.insert(203, -10.0);
+    parameters.insert(204, 10.0);
+    return parameters;
+}
 
 PipelineStore::PipelineStore(const QMap<double, double> &parameters)
     : m_dir(std::make_unique<CaseDir>())

@@ -13,6 +13,12 @@
 
 namespace testsupport {
 
+// The seeded machine (testsupport::machine) with a dynamic bending-beam
+// drop: supported (930.07 = 1), dynamic (209 = 1), pivot 5 (910), limits
+// -10 .. 10 (203, 204). With the store's material and clamping-beam tool
+// the drop is 0.0 at 0 degrees, 3.5 at 90 and 5.0 at 135.
+QMap<double, double> dropMachine();
+
 // A real profile store (the ProfileDb schema in a per-case temporary
 // folder) with seeded machine parameters, one material and one
 // clamping-beam tool, bundled as the Pipeline's data providers. The tool is
