@@ -1,3 +1,4 @@
+#include "core/logfilelogger.h"
 #include "material/imaterialpersistentstorage.h"
 #include "material/material.h"
 #include "parameter/iparameterpersistentstorage.h"
@@ -47,7 +48,12 @@ class tst_Pipeline : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testsupport::isolateStandardPaths(); }
+    void initTestCase()
+    {
+        testsupport::isolateStandardPaths();
+        // The operator log goes to the isolated configuration folder.
+        m_log = std::make_unique<logging::LogfileLogger>();
+    }
     void loadProfileSignalsInOrder();
     void setProfileSignalsOnlyUpdate();
     void firstSequencedStepBeginsAtRest();
@@ -64,6 +70,9 @@ private slots:
     void lookupsOutsideTheListsFindNothing();
     void withoutDataProviders();
     void loadedProfileIsACopy();
+
+private:
+    std::unique_ptr<logging::LogfileLogger> m_log;
 };
 
 void tst_Pipeline::loadProfileSignalsInOrder()
@@ -206,9 +215,13 @@ void tst_Pipeline::invalidHemPointsAreReported()
     for (const profile::BendPoint &bend : bends)
         descriptor->appendBend(bend, 0);
 
+    const int errors = logging::LogfileLogger::getCounterErrors();
     Pipeline pipeline(providers(machine()));
     pipeline.setProfile(descriptor);
     QCOMPARE(pipeline.profileStatus(), status);
+    // The same reason, once, in the operator log.
+    QCOMPARE(logging::LogfileLogger::getCounterErrors(), errors + 1);
+    QVERIFY(logging::LogfileLogger::getErrors().last().contains(status));
     QVERIFY(pipeline.profile() != descriptor);
     QCOMPARE(pipeline.stepCount(), 0);
 
