@@ -1,4 +1,6 @@
 #include "process/pipeline.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profilepoint.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
 #include "testsupport/sequencedprofile.h"
@@ -97,6 +99,33 @@ GoldenStep goldenStep(int stepNr, int pointIndex, double angle, double begin, do
     return step;
 }
 
+// The two steps of a tapered U sequenced as the U (step 2 after a rotate),
+// with its plain-outline and machine back-gauge pairs; both steps rest at
+// the left end and may change that.
+QVector<GoldenStep> taperedUSteps(const Backgauge &plain1, const Backgauge &end1, const Backgauge &plain2,
+                                  const Backgauge &end2)
+{
+    GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 0.0, 3.5);
+    s1.profileEnd = s1.precutEnd = plain1;
+    s1.end = end1;
+    s1.sideStop = SideStop::LEFT;
+    s1.canChangeSideStop = true;
+    s1.clearanceEnd = 40.0;
+    GoldenStep s2 = goldenStep(2, 2, 90.0, 0.0, 0.0, 3.5);
+    s2.profileBegin = s2.precutBegin = plain1;
+    s2.begin = end1;
+    s2.profileEnd = s2.precutEnd = plain2;
+    s2.end = end2;
+    s2.sideStop = SideStop::LEFT;
+    s2.canChangeSideStop = true;
+    s2.direction = PointIndexDirection::BACKWARD;
+    s2.instruction = Instruction::ROTATE;
+    s2.rightPointSet = TaperedPointSet::TAPERED;
+    s2.clearanceBegin = 40.0;
+    s2.clearanceEnd = 40.0;
+    return {s1, s2};
+}
+
 struct GoldenCase
 {
     testsupport::SequencedProfile profile;
@@ -118,6 +147,48 @@ QString text(const Backgauge &g)
     return QStringLiteral("(%1, %2)").arg(g.left(), 0, 'f', 4).arg(g.right(), 0, 'f', 4);
 }
 
+// Every step of a computed list against its hand-derived values.
+void compareSteps(const QVector<BendingStep> &steps, const QVector<GoldenStep> &expected)
+{
+    QCOMPARE(steps.size(), expected.size());
+    for (int k = 0; k < steps.size(); ++k) {
+        const BendingStep &s = steps.at(k);
+        const GoldenStep &x = expected.at(k);
+        const QByteArray where = QByteArray("step ") + QByteArray::number(x.stepNr) + ": ";
+        QCOMPARE(s.stepNr(), x.stepNr);
+        QCOMPARE(s.pointIndex(), x.pointIndex);
+        QCOMPARE(s.hemPointIndex(), x.hemPointIndex);
+        QCOMPARE(s.hem(), x.hem);
+        QCOMPARE(s.pointIndexDirection(), x.direction);
+        QCOMPARE(s.instruction(), x.instruction);
+        QCOMPARE(s.coating(), x.coating);
+        QCOMPARE(s.rightPointSet(), x.rightPointSet);
+        QCOMPARE(s.sideStop(), x.sideStop);
+        QCOMPARE(s.canChangeSideStop(), x.canChangeSideStop);
+        const auto checkLength = [&where](const char *name, double actual, double expected) {
+            QVERIFY2(near(actual, expected),
+                     (where + name + " is " + QByteArray::number(actual, 'f', 4) + ", expected "
+                      + QByteArray::number(expected, 'f', 4))
+                         .constData());
+        };
+        const auto checkGauge = [&where](const char *name, const Backgauge &actual, const Backgauge &expected) {
+            QVERIFY2(near(actual, expected),
+                     (where + name + " is " + text(actual).toUtf8() + ", expected " + text(expected).toUtf8())
+                         .constData());
+        };
+        checkLength("bending angle", s.bendingAngleEnd(), x.angle);
+        checkGauge("profile begin", s.backgaugeDistanceProfileBegin(), x.profileBegin);
+        checkGauge("profile end", s.backgaugeDistanceProfileEnd(), x.profileEnd);
+        checkGauge("precut begin", s.backgaugeDistancePrecutBegin(), x.precutBegin);
+        checkGauge("precut end", s.backgaugeDistancePrecutEnd(), x.precutEnd);
+        checkGauge("begin", s.backgaugeDistanceBegin(), x.begin);
+        checkGauge("end", s.backgaugeDistanceEnd(), x.end);
+        checkLength("clearance begin", s.upperBeamClearanceBegin(), x.clearanceBegin);
+        checkLength("clearance end", s.upperBeamClearanceEnd(false), x.clearanceEnd);
+        checkLength("drop", s.bendingBeamDrop(), x.drop);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GoldenCase)
@@ -130,6 +201,7 @@ private slots:
     void initTestCase() { testsupport::isolateStandardPaths(); }
     void sequence_data();
     void sequence();
+    void pluggableWholeProfile();
 };
 
 void tst_PipelineGolden::sequence_data()
@@ -302,25 +374,8 @@ void tst_PipelineGolden::sequence_data()
         tapered.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION),
                                   bendPoint(100, 0, 2, 2, Backward, Instruction::ROTATE), endPoint(100, -40)};
         tapered.profile.taperedPoints = {{0, -40}, {0, 0}, {110, 0}, {110, -40}};
-        GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 0.0, 3.5);
-        s1.profileEnd = s1.precutEnd = Backgauge(150.0, 140.0);
-        s1.end = Backgauge(149.0, 121.0);
-        s1.sideStop = SideStop::LEFT;
-        s1.canChangeSideStop = true;
-        s1.clearanceEnd = 40.0;
-        GoldenStep s2 = goldenStep(2, 2, 90.0, 0.0, 0.0, 3.5);
-        s2.profileBegin = s2.precutBegin = s1.profileEnd;
-        s2.begin = s1.end;
-        s2.profileEnd = s2.precutEnd = Backgauge(100.0, 110.0);
-        s2.end = Backgauge(101.0, 129.0);
-        s2.sideStop = SideStop::LEFT;
-        s2.canChangeSideStop = true;
-        s2.direction = PointIndexDirection::BACKWARD;
-        s2.instruction = Instruction::ROTATE;
-        s2.rightPointSet = TaperedPointSet::TAPERED;
-        s2.clearanceBegin = 40.0;
-        s2.clearanceEnd = 40.0;
-        tapered.steps = {s1, s2};
+        tapered.steps = taperedUSteps(Backgauge(150.0, 140.0), Backgauge(149.0, 121.0), Backgauge(100.0, 110.0),
+                                      Backgauge(101.0, 129.0));
         QTest::addRow("tapered U, side stops") << tapered;
     }
     {
@@ -366,44 +421,85 @@ void tst_PipelineGolden::sequence()
     QVERIFY(pipeline.material());
     QVERIFY(pipeline.isBendingBeamDropSupported());
 
-    const QVector<BendingStep> steps = pipeline.allSteps();
-    QCOMPARE(steps.size(), golden.steps.size());
-    for (int k = 0; k < steps.size(); ++k) {
-        const BendingStep &s = steps.at(k);
-        const GoldenStep &x = golden.steps.at(k);
-        const QByteArray where = QByteArray("step ") + QByteArray::number(x.stepNr) + ": ";
-        QCOMPARE(s.stepNr(), x.stepNr);
-        QCOMPARE(s.pointIndex(), x.pointIndex);
-        QCOMPARE(s.hemPointIndex(), x.hemPointIndex);
-        QCOMPARE(s.hem(), x.hem);
-        QCOMPARE(s.pointIndexDirection(), x.direction);
-        QCOMPARE(s.instruction(), x.instruction);
-        QCOMPARE(s.coating(), x.coating);
-        QCOMPARE(s.rightPointSet(), x.rightPointSet);
-        QCOMPARE(s.sideStop(), x.sideStop);
-        QCOMPARE(s.canChangeSideStop(), x.canChangeSideStop);
-        const auto checkLength = [&where](const char *name, double actual, double expected) {
-            QVERIFY2(near(actual, expected),
-                     (where + name + " is " + QByteArray::number(actual, 'f', 4) + ", expected "
-                      + QByteArray::number(expected, 'f', 4))
-                         .constData());
-        };
-        const auto checkGauge = [&where](const char *name, const Backgauge &actual, const Backgauge &expected) {
-            QVERIFY2(near(actual, expected),
-                     (where + name + " is " + text(actual).toUtf8() + ", expected " + text(expected).toUtf8())
-                         .constData());
-        };
-        checkLength("bending angle", s.bendingAngleEnd(), x.angle);
-        checkGauge("profile begin", s.backgaugeDistanceProfileBegin(), x.profileBegin);
-        checkGauge("profile end", s.backgaugeDistanceProfileEnd(), x.profileEnd);
-        checkGauge("precut begin", s.backgaugeDistancePrecutBegin(), x.precutBegin);
-        checkGauge("precut end", s.backgaugeDistancePrecutEnd(), x.precutEnd);
-        checkGauge("begin", s.backgaugeDistanceBegin(), x.begin);
-        checkGauge("end", s.backgaugeDistanceEnd(), x.end);
-        checkLength("clearance begin", s.upperBeamClearanceBegin(), x.clearanceBegin);
-        checkLength("clearance end", s.upperBeamClearanceEnd(false), x.clearanceEnd);
-        checkLength("drop", s.bendingBeamDrop(), x.drop);
+    compareSteps(pipeline.allSteps(), golden.steps);
+}
+
+void tst_PipelineGolden::pluggableWholeProfile()
+{
+    // A tapered pluggable U of two pieces, 1000 each, cut to the taper (no
+    // precut offsets). The base widens from 100 to 110 over the whole part:
+    // piece 0 runs from 100 (main point set) to 105 (tapered one), piece 1
+    // from 105 to 110. Both pieces are sequenced as the U: step 1 at point
+    // 1, step 2 at point 2 after a rotate.
+    //
+    // Each piece is computed on its own, as the tapered U with 5 mm taper
+    // (0.29 deg, 15 mm over the 3000 mm machine, slope 0.005 at the
+    // spindles, both ends always possible, side stop 1 kept):
+    //   piece 0, step 1: main 140, tapered 145, not turned: (145, 140);
+    //     the line through 145 and 130: (144.5, 130.5).
+    //   piece 0, step 2: main 100, tapered 105, turned: (100, 105);
+    //     the line through 100 and 115: (100.5, 114.5).
+    //   piece 1, step 1: (150, 145) -> the line through 150 and 135:
+    //     (149.5, 135.5); step 2: (105, 110) -> through 105 and 120:
+    //     (105.5, 119.5).
+    // The whole profile is one tapered part with piece 0 at one end and
+    // piece 1 at the other. Step 1 is not turned, so the tapered side (left)
+    // comes from the last piece and the main side (right) from the first:
+    // plain outline (150, 140), end (149.5, 130.5); everything else is piece
+    // 0's step. Step 2 is turned: it is piece 1's step with the left side
+    // from piece 0 and the right side from piece 1: plain-outline begin
+    // (145, 145), end (100, 110); begin (144.5, 135.5), end (100.5, 119.5).
+    const QVector<QVector<QPointF>> main = {{{0, -40}, {0, 0}, {100, 0}, {100, -40}},
+                                           {{0, -40}, {0, 0}, {105, 0}, {105, -40}}};
+    const QVector<QVector<QPointF>> taper = {{{0, -40}, {0, 0}, {105, 0}, {105, -40}},
+                                            {{0, -40}, {0, 0}, {110, 0}, {110, -40}}};
+    testsupport::PipelineStore store(testsupport::dropMachine());
+    QVERIFY(store.isValid());
+    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
+    descriptor->setId(QUuid::createUuid());
+    descriptor->setName(QStringLiteral("pluggable"));
+    descriptor->setType(ProfileType::TAPERED_PLUGGABLE);
+    descriptor->setLength(1000.0);
+    descriptor->setPieces(2.0);
+    descriptor->setTotalLength(2000.0);
+    descriptor->setPrecutType(PrecutType::TAPERED);
+    descriptor->setMaterial(store.materialId(), store.MaterialThickness);
+    const QVector<profile::BendPoint> bends = {profile::BendPoint(),
+                                               bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION).bend,
+                                               bendPoint(0, 0, 2, 2, Backward, Instruction::ROTATE).bend,
+                                               profile::BendPoint()};
+    for (int piece = 0; piece < 2; ++piece) {
+        for (int k = 0; k < 4; ++k) {
+            const QPointF m = main.at(piece).at(k);
+            const QPointF t = taper.at(piece).at(k);
+            descriptor->appendPoint(profile::ProfilePoint(m.x(), m.y()), TaperedPointSet::MAIN, piece);
+            descriptor->appendPoint(profile::ProfilePoint(t.x(), t.y()), TaperedPointSet::TAPERED, piece);
+            descriptor->appendBend(bends.at(k), piece);
+        }
     }
+    const QUuid id = store.store(descriptor);
+    QVERIFY(!id.isNull());
+
+    Pipeline pipeline(store.providers());
+    pipeline.loadProfile(id);
+    QVERIFY2(pipeline.calculationStatus().isEmpty(), qPrintable(pipeline.calculationStatus()));
+    QCOMPARE(pipeline.fullPieces(), 2);
+
+    const QVector<GoldenStep> first = taperedUSteps(Backgauge(145.0, 140.0), Backgauge(144.5, 130.5),
+                                                    Backgauge(100.0, 105.0), Backgauge(100.5, 114.5));
+    const QVector<GoldenStep> last = taperedUSteps(Backgauge(150.0, 145.0), Backgauge(149.5, 135.5),
+                                                   Backgauge(105.0, 110.0), Backgauge(105.5, 119.5));
+    compareSteps(pipeline.allSteps(0), first);
+    compareSteps(pipeline.allSteps(1), last);
+
+    QVector<GoldenStep> whole = first;
+    whole[0].profileEnd = whole[0].precutEnd = Backgauge(150.0, 140.0);
+    whole[0].end = Backgauge(149.5, 130.5);
+    whole[1].profileBegin = whole[1].precutBegin = Backgauge(145.0, 145.0);
+    whole[1].profileEnd = whole[1].precutEnd = Backgauge(100.0, 110.0);
+    whole[1].begin = Backgauge(144.5, 135.5);
+    whole[1].end = Backgauge(100.5, 119.5);
+    compareSteps(pipeline.allSteps(-1), whole);
 }
 
 QTEST_GUILESS_MAIN(tst_PipelineGolden)
