@@ -108,6 +108,7 @@ private slots:
     void linesOfArcs();
     void noLinesForOldOrUnreadableVersions_data();
     void noLinesForOldOrUnreadableVersions();
+    void noLinesWithoutBends();
     void lineOperations();
 
     void header();
@@ -228,6 +229,18 @@ void tst_ProcessContainer::noLinesForOldOrUnreadableVersions()
     QCOMPARE(container.getNumProcessLines(), 0);
     QCOMPARE(container.getImportVersion(), version);
     QCOMPARE(container.getProcessName(), QStringLiteral("Rinne"));
+}
+
+void tst_ProcessContainer::noLinesWithoutBends()
+{
+    const QStringList versions = {QStringLiteral("4.3.11"), QStringLiteral("3.2.0"), QStringLiteral("2.5.0")};
+    for (const QString &version : versions) {
+        ProfileDescriptor bare;
+        bare.setAppVersion(version);
+        QCOMPARE(ProcessContainer(bare).getNumProcessLines(), 0);
+        // Only the two end points: still no bend.
+        QCOMPARE(ProcessContainer(profileOf(version, {})).getNumProcessLines(), 0);
+    }
 }
 
 void tst_ProcessContainer::lineOperations()
