@@ -67,6 +67,8 @@ private slots:
     void unsequencedStepsKeepStoredValues();
     void takingHeaderValues_data();
     void takingHeaderValues();
+    void badProfilesStayFinite_data();
+    void badProfilesStayFinite();
     void lookupsOutsideTheListsFindNothing();
     void withoutDataProviders();
     void loadedProfileIsACopy();
@@ -392,6 +394,52 @@ void tst_Pipeline::takingHeaderValues()
     for (int i = 0; i < lengths.size(); ++i)
         QCOMPARE(pipeline.length(i), lengths.at(i));
     QCOMPARE(int(pipeline.precutAlignment()), alignment);
+}
+
+void tst_Pipeline::badProfilesStayFinite_data()
+{
+    QTest::addColumn<QVector<QPointF>>("outline");
+    QTest::addColumn<QVector<profile::BendPoint>>("bends");
+    QTest::addColumn<int>("steps");
+
+    const profile::BendPoint none;
+    QTest::addRow("one point") << QVector<QPointF>{{0, 0}} << QVector<profile::BendPoint>{none} << 0;
+    QTest::addRow("two points") << QVector<QPointF>{{0, 0}, {100, 0}} << QVector<profile::BendPoint>{none, none}
+                                << 0;
+    QTest::addRow("sequenced bend beyond the outline")
+        << QVector<QPointF>{{0, 0}, {100, 0}, {100, -50}} << QVector<profile::BendPoint>{none, bendAt(7, 1), none}
+        << 1;
+    QTest::addRow("more new bends than free points")
+        << QVector<QPointF>{{0, 0}, {100, 0}, {100, -50}}
+        << QVector<profile::BendPoint>{none, bendAt(-1, -1), bendAt(-1, -1), bendAt(-1, 2), none} << 3;
+    QTest::addRow("bends without points") << QVector<QPointF>{}
+                                          << QVector<profile::BendPoint>{none, bendAt(1, 1), none} << 1;
+}
+
+void tst_Pipeline::badProfilesStayFinite()
+{
+    QFETCH(QVector<QPointF>, outline);
+    QFETCH(QVector<profile::BendPoint>, bends);
+    QFETCH(int, steps);
+
+    auto descriptor = makeProfile(outline, {});
+    descriptor->clearBends();
+    for (const profile::BendPoint &bend : bends)
+        descriptor->appendBend(bend, 0);
+    // A material and a clamping-beam tool the stores do not know.
+    descriptor->setMaterial(QUuid::createUuid(), 2.0);
+
+    Pipeline pipeline(providers(machine()));
+    pipeline.setProfile(descriptor);
+    QCOMPARE(pipeline.stepCount(), steps);
+    QVERIFY(pipeline.material().isNull());
+    for (const BendingStep &step : pipeline.allSteps()) {
+        QVERIFY(finite(step.backgaugeDistanceEnd()));
+        QVERIFY(finite(step.backgaugeDistanceBegin()));
+        QVERIFY(std::isfinite(step.upperBeamClearanceEnd(false)));
+        QVERIFY(std::isfinite(step.bendingBeamDrop()));
+    }
+    QVERIFY(pipeline.finalSequenceProfile().size() == outline.size());
 }
 
 void tst_Pipeline::lookupsOutsideTheListsFindNothing()
