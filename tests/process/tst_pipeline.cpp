@@ -126,7 +126,8 @@ void tst_Pipeline::operationsEmitOnlyTheirSignals_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("emitted");
 
-    QTest::addRow("clearProfile") << QStringLiteral("clear") << QStringList{QStringLiteral("profileUpdated(bool) true")};
+    QTest::addRow("clearProfile") << QStringLiteral("clear")
+                                  << QStringList{QStringLiteral("profileUpdated(bool) true")};
     QTest::addRow("recalculateDrop") << QStringLiteral("drop")
                                      << QStringList{QStringLiteral("profileUpdated(bool) false")};
     QTest::addRow("setProfileModified") << QStringLiteral("modified")
