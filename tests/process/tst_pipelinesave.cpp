@@ -83,6 +83,7 @@ private slots:
     void refusedSavesReturnNoId_data();
     void refusedSavesReturnNoId();
     void saveAsWithoutStepsStoresNothing();
+    void saveAsUnderTheSameNameSaves();
 };
 
 void tst_PipelineSave::saveWritesTheSequence_data()
@@ -266,6 +267,26 @@ void tst_PipelineSave::saveAsWithoutStepsStoresNothing()
     QCOMPARE(pipeline.stepCount(), 0);
     QVERIFY(pipeline.saveProfileAs(QStringLiteral("empty"), store.myProfilesFolder(), QString()).isNull());
     QCOMPARE(store.providers().profileProvider()->profileCount(), profiles);
+}
+
+void tst_PipelineSave::saveAsUnderTheSameNameSaves()
+{
+    PipelineStore store(parameters());
+    QVERIFY(store.isValid());
+    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
+                                                           PipelineStore::MaterialThickness));
+    const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
+    const QSharedPointer<profile::ProfileDescriptor> explorer = provider->profile(id);
+    const int profiles = provider->profileCount();
+    Pipeline pipeline(store.providers());
+    pipeline.loadProfile(id);
+
+    QCOMPARE(pipeline.saveProfileAs(QStringLiteral("part"), store.myProfilesFolder(), QStringLiteral("again")), id);
+    QCOMPARE(provider->profileCount(), profiles);
+    // Stored in place: the descriptor screens hold is the one that changed.
+    QCOMPARE(provider->profile(id), explorer);
+    QCOMPARE(explorer->getInfo(), QStringLiteral("again"));
+    QCOMPARE(explorer->getBendsInPointOrder(0).value(3).getBackgauge(), pipeline.step(3).backgaugeDistanceEnd());
 }
 
 QTEST_GUILESS_MAIN(tst_PipelineSave)
