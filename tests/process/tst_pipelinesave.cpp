@@ -29,6 +29,13 @@ SequencedProfile hemmed()
     return p;
 }
 
+// The hemmed part stored as "part" in My Profiles; its id.
+QUuid storeHemmed(const PipelineStore &store)
+{
+    return store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
+                                                 PipelineStore::MaterialThickness));
+}
+
 // A tapered U whose steps rest at a side stop.
 SequencedProfile taperedU()
 {
@@ -163,8 +170,7 @@ void tst_PipelineSave::saveAsStoresACopy()
 {
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     Pipeline pipeline(store.providers());
     pipeline.loadProfile(id);
     const QVector<BendingStep> computed = pipeline.allSteps();
@@ -194,8 +200,7 @@ void tst_PipelineSave::unsavedEditsStayInThePipeline()
 {
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
     const int points = provider->profile(id)->getPointCount(TaperedPointSet::MAIN);
     const int bends = provider->profile(id)->getBendsInPointOrder(0).size();
@@ -232,8 +237,7 @@ void tst_PipelineSave::refusedSavesReturnNoId()
     QFETCH(bool, saveAs);
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
     const int profiles = provider->profileCount();
     const QSharedPointer<profile::ProfileDescriptor> cached = provider->profile(id);
@@ -273,8 +277,7 @@ void tst_PipelineSave::saveAsUnderTheSameNameSaves()
 {
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
     const QSharedPointer<profile::ProfileDescriptor> explorer = provider->profile(id);
     const int profiles = provider->profileCount();
