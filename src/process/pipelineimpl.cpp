@@ -297,8 +297,13 @@ QUuid Pipeline::Impl::saveAs(const QString &name, const QUuid &folderId, const Q
     if (!provider || !profile || piecesData[0].steps.isEmpty())
         return QUuid();
     const QSharedPointer<profile::ProfileDescriptor> current = profile;
-    const QUuid newId = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(*current), name, folderId,
-                                       info);
+    // Under another name or folder the provider stores a copy and leaves what
+    // it is given alone; under the same ones it stores the profile in place,
+    // so it is given its own cached descriptor, which screens may be holding.
+    QSharedPointer<profile::ProfileDescriptor> source = provider->profile(current->id());
+    if (!source)
+        source = QSharedPointer<profile::ProfileDescriptor>::create(*current);
+    const QUuid newId = provider->save(source, name, folderId, info);
     if (newId.isNull())
         return QUuid();
     const QSharedPointer<profile::ProfileDescriptor> stored = provider->load(newId);

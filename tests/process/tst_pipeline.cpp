@@ -56,6 +56,8 @@ private slots:
     }
     void loadProfileSignalsInOrder();
     void setProfileSignalsOnlyUpdate();
+    void operationsEmitOnlyTheirSignals_data();
+    void operationsEmitOnlyTheirSignals();
     void firstSequencedStepBeginsAtRest();
     void contradictoryMachineStopsWithStatus_data();
     void contradictoryMachineStopsWithStatus();
@@ -67,6 +69,8 @@ private slots:
     void unsequencedStepsKeepStoredValues();
     void takingHeaderValues_data();
     void takingHeaderValues();
+    void badProfilesStayFinite_data();
+    void badProfilesStayFinite();
     void lookupsOutsideTheListsFindNothing();
     void withoutDataProviders();
     void loadedProfileIsACopy();
@@ -115,6 +119,65 @@ void tst_Pipeline::setProfileSignalsOnlyUpdate()
     QCOMPARE(updated.count(), 2);
     QCOMPARE(pipeline.fullPieces(), 1);
     QCOMPARE(pipeline.stepCount(), 0);
+}
+
+void tst_Pipeline::operationsEmitOnlyTheirSignals_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("emitted");
+
+    QTest::addRow("clearProfile") << QStringLiteral("clear")
+                                  << QStringList{QStringLiteral("profileUpdated(bool) true")};
+    QTest::addRow("recalculateDrop") << QStringLiteral("drop")
+                                     << QStringList{QStringLiteral("profileUpdated(bool) false")};
+    QTest::addRow("setProfileModified") << QStringLiteral("modified")
+                                        << QStringList{QStringLiteral("profileModified()")};
+    QTest::addRow("saveProfile") << QStringLiteral("save") << QStringList{};
+    QTest::addRow("saveProfileAs") << QStringLiteral("saveAs") << QStringList{};
+}
+
+void tst_Pipeline::operationsEmitOnlyTheirSignals()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, emitted);
+
+    testsupport::PipelineStore store(testsupport::dropMachine());
+    QVERIFY(store.isValid());
+    const QUuid id = store.store(makeProfile({{0, 0}, {100, 0}, {100, -50}}, {1}));
+    Pipeline pipeline(store.providers());
+    pipeline.loadProfile(id);
+
+    // Every signal of the facade.
+    QStringList fired;
+    const QMetaObject *meta = pipeline.metaObject();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        // A signal with a default argument also has a clone without it.
+        if (method.methodType() == QMetaMethod::Signal && !(method.attributes() & QMetaMethod::Cloned))
+            spies.push_back(std::make_unique<QSignalSpy>(&pipeline, method));
+    }
+
+    if (operation == QLatin1String("clear"))
+        pipeline.clearProfile();
+    else if (operation == QLatin1String("drop"))
+        pipeline.recalculateDrop();
+    else if (operation == QLatin1String("modified"))
+        pipeline.setProfileModified();
+    else if (operation == QLatin1String("save"))
+        QVERIFY(!pipeline.saveProfile(QStringLiteral("test"), store.myProfilesFolder(), QString()).isNull());
+    else
+        QVERIFY(!pipeline.saveProfileAs(QStringLiteral("copy"), store.myProfilesFolder(), QString()).isNull());
+
+    for (const auto &spy : spies) {
+        for (const QList<QVariant> &arguments : qAsConst(*spy)) {
+            QString entry = QString::fromLatin1(spy->signal());
+            if (!arguments.isEmpty() && arguments.first().type() == QVariant::Bool)
+                entry += arguments.first().toBool() ? QStringLiteral(" true") : QStringLiteral(" false");
+            fired << entry;
+        }
+    }
+    QCOMPARE(fired, emitted);
 }
 
 void tst_Pipeline::firstSequencedStepBeginsAtRest()
@@ -392,6 +455,52 @@ void tst_Pipeline::takingHeaderValues()
     for (int i = 0; i < lengths.size(); ++i)
         QCOMPARE(pipeline.length(i), lengths.at(i));
     QCOMPARE(int(pipeline.precutAlignment()), alignment);
+}
+
+void tst_Pipeline::badProfilesStayFinite_data()
+{
+    QTest::addColumn<QVector<QPointF>>("outline");
+    QTest::addColumn<QVector<profile::BendPoint>>("bends");
+    QTest::addColumn<int>("steps");
+
+    const profile::BendPoint none;
+    QTest::addRow("one point") << QVector<QPointF>{{0, 0}} << QVector<profile::BendPoint>{none} << 0;
+    QTest::addRow("two points") << QVector<QPointF>{{0, 0}, {100, 0}} << QVector<profile::BendPoint>{none, none}
+                                << 0;
+    QTest::addRow("sequenced bend beyond the outline")
+        << QVector<QPointF>{{0, 0}, {100, 0}, {100, -50}} << QVector<profile::BendPoint>{none, bendAt(7, 1), none}
+        << 1;
+    QTest::addRow("more new bends than free points")
+        << QVector<QPointF>{{0, 0}, {100, 0}, {100, -50}}
+        << QVector<profile::BendPoint>{none, bendAt(-1, -1), bendAt(-1, -1), bendAt(-1, 2), none} << 3;
+    QTest::addRow("bends without points") << QVector<QPointF>{}
+                                          << QVector<profile::BendPoint>{none, bendAt(1, 1), none} << 1;
+}
+
+void tst_Pipeline::badProfilesStayFinite()
+{
+    QFETCH(QVector<QPointF>, outline);
+    QFETCH(QVector<profile::BendPoint>, bends);
+    QFETCH(int, steps);
+
+    auto descriptor = makeProfile(outline, {});
+    descriptor->clearBends();
+    for (const profile::BendPoint &bend : bends)
+        descriptor->appendBend(bend, 0);
+    // A material and a clamping-beam tool the stores do not know.
+    descriptor->setMaterial(QUuid::createUuid(), 2.0);
+
+    Pipeline pipeline(providers(machine()));
+    pipeline.setProfile(descriptor);
+    QCOMPARE(pipeline.stepCount(), steps);
+    QVERIFY(pipeline.material().isNull());
+    for (const BendingStep &step : pipeline.allSteps()) {
+        QVERIFY(finite(step.backgaugeDistanceEnd()));
+        QVERIFY(finite(step.backgaugeDistanceBegin()));
+        QVERIFY(std::isfinite(step.upperBeamClearanceEnd(false)));
+        QVERIFY(std::isfinite(step.bendingBeamDrop()));
+    }
+    QVERIFY(pipeline.finalSequenceProfile().size() == outline.size());
 }
 
 void tst_Pipeline::lookupsOutsideTheListsFindNothing()

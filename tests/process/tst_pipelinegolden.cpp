@@ -347,6 +347,60 @@ void tst_PipelineGolden::sequence_data()
         QTest::addRow("hemmed") << hem;
     }
     {
+        // Hemmed at the end and worked backwards: a rising 40 mm flange, then
+        // a 20 mm hem folded up at the far end: (0,-40) (0,0) (100,0)
+        // (100,-1) (80,-1); point 2 carries the opening record, point 3 the
+        // closing one, the fold's sign is -1.
+        // Step 1 (opening) at the fold, point 3: 141 before, 20 after:
+        // direction -1, a rotate as the first step, and the hem's steps move
+        // to the hem's first point: both at point 2, the closing one
+        // remembering point 3. Step 2 (closing) at point 2: 140 before, 21
+        // after: -1, as before, no rotate. Step 3 at point 1: 40 before, 100
+        // after (up to the hem): +1, which differs: a rotate. One sign
+        // throughout: no turn.
+        //
+        // Flat with the gap squeezed out: (0,0) (40,0) (140,0) (140,0)
+        // (160,0).
+        // Step 1: rotate: (-160,0) (-140,0) (-140,0) (-40,0) (0,0), order -1,
+        // bending point index 2; origin: (-20,0) (0,0) (0,0) (100,0) (140,0):
+        // the long side on the table, back gauge 140, clearance 0, the hem
+        // leg swings up by 135 to (14.142,-14.142); drop(135) 5.0.
+        // Step 2: the neighbour past the fold lies along +x already: back
+        // gauge 140, clearance 0, drop 0.0. Pressing lays the leg onto the
+        // sheet 1.5 above it: (20,-1.5) (0,-1.5) (0,0) (100,0) (140,0).
+        // Step 3: rotate back: (-140,0) (-100,0) (0,0) (0,-1.5) (-20,-1.5),
+        // order +1, bending point index 1; origin: (-40,0) (0,0) (100,0)
+        // (100,-1.5) (80,-1.5): back gauge 100, clearance 1.5, which the
+        // closing step now ends with and step 3 begins with.
+        // Coating stays bottom; direction -1 for the hem (turned, right point
+        // set 1), +1 again for step 3 (not turned).
+        GoldenCase hem;
+        testsupport::SequencedPoint opening = openingHemPoint(100, 0, 2, 1, 2);
+        opening.bend.setBendPlane1(QStringLiteral("LEFT"));
+        opening.bend.setInstruction(Instruction::ROTATE);
+        testsupport::SequencedPoint closing = closingHemPoint(100, -1, 2, 2);
+        closing.bend.setBendPlane1(QStringLiteral("LEFT"));
+        hem.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 3, Forward, Instruction::ROTATE), opening,
+                              closing, endPoint(80, -1)};
+        GoldenStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
+        s1.hem = Hem::OPENING;
+        s1.direction = PointIndexDirection::BACKWARD;
+        s1.instruction = Instruction::ROTATE;
+        s1.rightPointSet = TaperedPointSet::TAPERED;
+        GoldenStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
+        s2.hemPointIndex = 3;
+        s2.hem = Hem::CLOSING;
+        s2.direction = PointIndexDirection::BACKWARD;
+        s2.rightPointSet = TaperedPointSet::TAPERED;
+        s2.clearanceEnd = 1.5;
+        GoldenStep s3 = goldenStep(3, 1, 90.0, 140.0, 100.0, 3.5);
+        s3.instruction = Instruction::ROTATE;
+        s3.clearanceBegin = 1.5;
+        s3.clearanceEnd = 1.5;
+        hem.steps = {s1, s2, s3};
+        QTest::addRow("hemmed at the end, backwards") << hem;
+    }
+    {
         // Tapered U, 1000 long, cut to the taper (no precut offsets): main
         // point set (0,-40) (0,0) (100,0) (100,-40), the tapered one with a
         // 110 mm base (0,-40) (0,0) (110,0) (110,-40). Sequenced as the U.

@@ -29,6 +29,13 @@ SequencedProfile hemmed()
     return p;
 }
 
+// The hemmed part stored as "part" in My Profiles; its id.
+QUuid storeHemmed(const PipelineStore &store)
+{
+    return store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
+                                                 PipelineStore::MaterialThickness));
+}
+
 // A tapered U whose steps rest at a side stop.
 SequencedProfile taperedU()
 {
@@ -83,6 +90,7 @@ private slots:
     void refusedSavesReturnNoId_data();
     void refusedSavesReturnNoId();
     void saveAsWithoutStepsStoresNothing();
+    void saveAsUnderTheSameNameSaves();
 };
 
 void tst_PipelineSave::saveWritesTheSequence_data()
@@ -162,8 +170,7 @@ void tst_PipelineSave::saveAsStoresACopy()
 {
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     Pipeline pipeline(store.providers());
     pipeline.loadProfile(id);
     const QVector<BendingStep> computed = pipeline.allSteps();
@@ -193,8 +200,7 @@ void tst_PipelineSave::unsavedEditsStayInThePipeline()
 {
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
     const int points = provider->profile(id)->getPointCount(TaperedPointSet::MAIN);
     const int bends = provider->profile(id)->getBendsInPointOrder(0).size();
@@ -231,8 +237,7 @@ void tst_PipelineSave::refusedSavesReturnNoId()
     QFETCH(bool, saveAs);
     PipelineStore store(parameters());
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("part"), store.materialId(),
-                                                           PipelineStore::MaterialThickness));
+    const QUuid id = storeHemmed(store);
     const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
     const int profiles = provider->profileCount();
     const QSharedPointer<profile::ProfileDescriptor> cached = provider->profile(id);
@@ -266,6 +271,25 @@ void tst_PipelineSave::saveAsWithoutStepsStoresNothing()
     QCOMPARE(pipeline.stepCount(), 0);
     QVERIFY(pipeline.saveProfileAs(QStringLiteral("empty"), store.myProfilesFolder(), QString()).isNull());
     QCOMPARE(store.providers().profileProvider()->profileCount(), profiles);
+}
+
+void tst_PipelineSave::saveAsUnderTheSameNameSaves()
+{
+    PipelineStore store(parameters());
+    QVERIFY(store.isValid());
+    const QUuid id = storeHemmed(store);
+    const QSharedPointer<profile::ProfileProvider> provider = store.providers().profileProvider();
+    const QSharedPointer<profile::ProfileDescriptor> explorer = provider->profile(id);
+    const int profiles = provider->profileCount();
+    Pipeline pipeline(store.providers());
+    pipeline.loadProfile(id);
+
+    QCOMPARE(pipeline.saveProfileAs(QStringLiteral("part"), store.myProfilesFolder(), QStringLiteral("again")), id);
+    QCOMPARE(provider->profileCount(), profiles);
+    // Stored in place: the descriptor screens hold is the one that changed.
+    QCOMPARE(provider->profile(id), explorer);
+    QCOMPARE(explorer->getInfo(), QStringLiteral("again"));
+    QCOMPARE(explorer->getBendsInPointOrder(0).value(3).getBackgauge(), pipeline.step(3).backgaugeDistanceEnd());
 }
 
 QTEST_GUILESS_MAIN(tst_PipelineSave)
