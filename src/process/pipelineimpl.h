@@ -158,6 +158,8 @@ public:
     // The list index where step stepNr starts or would start, assuming one
     // entry (or one run of small bends) per step number before it.
     int proposedStepIndex(int piece, int stepNr) const;
+    // proposedStepIndex when it names an entry of a valid piece, else -1.
+    int existingStepIndex(int piece, int stepNr) const;
     // The first entry of step stepNr, appended (with the steps missing
     // before it) when the list ends before it; (-1, -1) for an invalid piece
     // or a step number below 1.

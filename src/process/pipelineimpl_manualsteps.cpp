@@ -17,6 +17,14 @@ int Pipeline::Impl::proposedStepIndex(int piece, int stepNr) const
     return previous.index + stepNr - previous.step->stepNr();
 }
 
+int Pipeline::Impl::existingStepIndex(int piece, int stepNr) const
+{
+    if (!piecesData.validPieceIndex(piece))
+        return -1;
+    const int index = proposedStepIndex(piece, stepNr);
+    return index >= 0 && index < piecesData[piece].steps.size() ? index : -1;
+}
+
 namespace {
 
 // A fresh manual entry that continues the list after the template.
@@ -95,12 +103,10 @@ void Pipeline::Impl::insertStepWithBackgauge(int piece, int stepNr, double backg
 
 void Pipeline::Impl::updateStepIndexes(int piece, int stepNr, int delta)
 {
-    if (!piecesData.validPieceIndex(piece))
+    const int p = existingStepIndex(piece, stepNr);
+    if (p < 0)
         return;
     QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
-    if (p < 0 || p >= list.size())
-        return;
     const int count = std::max(list.at(p).stampRepetitions(), 1);
     for (int k = p + count; k < list.size(); ++k) {
         // Unsequenced entries stay unsequenced.
@@ -126,12 +132,10 @@ void Pipeline::Impl::updatePointIndexes(int piece, int stepNr, int oldCount, int
 void Pipeline::Impl::updateStampingSteps(int piece, int stepNr, int repetitions, const Backgauge &stamp,
                                          double angle)
 {
-    if (!piecesData.validPieceIndex(piece) || repetitions < 1 || stepNr < 1)
+    const int f = existingStepIndex(piece, stepNr);
+    if (f < 0 || repetitions < 1 || stepNr < 1)
         return;
     QVector<BendingStep> &list = piecesData[piece].steps;
-    const int f = proposedStepIndex(piece, stepNr);
-    if (f < 0 || f >= list.size())
-        return;
     const int last = std::min(f + repetitions, int(list.size())) - 1;
     const int firstPoint = f > 0 ? list.at(f - 1).pointIndex() + 1 : 1;
     const int previousRepetitions = list.at(f).stampRepetitions();
@@ -163,12 +167,10 @@ void Pipeline::Impl::updateStampingSteps(int piece, int stepNr, int repetitions,
 
 void Pipeline::Impl::insertStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
 {
-    if (!piecesData.validPieceIndex(piece))
+    const int p = existingStepIndex(piece, stepNr);
+    if (p < 0)
         return;
     QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
-    if (p < 0 || p >= list.size())
-        return;
     const BendingStep &q = list.at(p);
     const Backgauge stamp = oldRepetitions > 1 && p + 1 < list.size()
         ? q.backgaugeDistanceEnd() - list.at(p + 1).backgaugeDistanceEnd()
@@ -184,12 +186,10 @@ void Pipeline::Impl::insertStampingSteps(int piece, int stepNr, int oldRepetitio
 
 void Pipeline::Impl::removeStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
 {
-    if (!piecesData.validPieceIndex(piece))
+    const int p = existingStepIndex(piece, stepNr);
+    if (p < 0)
         return;
     QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
-    if (p < 0 || p >= list.size())
-        return;
     const Backgauge stamp = p + 1 < list.size()
         ? list.at(p).backgaugeDistanceEnd() - list.at(p + 1).backgaugeDistanceEnd()
         : list.at(p).backgaugeStamp();
