@@ -1,0 +1,58 @@
+#include "testsupport/sequencedprofile.h"
+
+#include "profile/profilepoint.h"
+#include "testsupport/pipelinefixture.h"
+
+namespace testsupport {
+
+SequencedPoint endPoint(double x, double y)
+{
+    return {QPointF(x, y), profile::BendPoint()};
+}
+
+SequencedPoint bendPoint(double x, double y, int pointIndex, int stepNr, PointIndexDirection direction,
+                         Instruction instruction)
+{
+    profile::BendPoint record = bendAt(pointIndex, stepNr);
+    record.setBendPlane1(direction == PointIndexDirection::BACKWARD ? QStringLiteral("LEFT")
+                                                                    : QStringLiteral("RIGHT"));
+    record.setInstruction(instruction);
+    return {QPointF(x, y), record};
+}
+
+SequencedPoint openingHemPoint(double x, double y, int pointIndex, int stepNr, int hemDirection)
+{
+    SequencedPoint point = bendPoint(x, y, pointIndex, stepNr, PointIndexDirection::FORWARD, Instruction::NO_ACTION);
+    point.bend.setDirection(hemDirection);
+    return point;
+}
+
+SequencedPoint closingHemPoint(double x, double y, int pointIndex, int stepNr)
+{
+    SequencedPoint point = bendPoint(x, y, pointIndex, stepNr, PointIndexDirection::FORWARD, Instruction::NO_ACTION);
+    point.bend.setClosingHem(true);
+    point.bend.setTurnOverType(QStringLiteral("LEFT"));
+    return point;
+}
+
+QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &sequenced, const QString &name,
+                                                        const QUuid &material, double thickness)
+{
+    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
+    descriptor->setId(QUuid::createUuid());
+    descriptor->setName(name);
+    descriptor->setType(sequenced.type);
+    descriptor->setLength(1000.0);
+    descriptor->setPrecutType(sequenced.precutType);
+    descriptor->setMaterial(material, thickness);
+    for (const SequencedPoint &point : sequenced.points) {
+        descriptor->appendPoint(profile::ProfilePoint(point.position.x(), point.position.y()),
+                                TaperedPointSet::MAIN, 0);
+        descriptor->appendBend(point.bend, 0);
+    }
+    for (const QPointF &point : sequenced.taperedPoints)
+        descriptor->appendPoint(profile::ProfilePoint(point.x(), point.y()), TaperedPointSet::TAPERED, 0);
+    return descriptor;
+}
+
+} // namespace testsupport
