@@ -41,9 +41,10 @@ ProfilePolygon arcProfile(int segments)
 }
 
 // A one-piece profile of the point set, the arc's small bends sequenced as
-// step 1 (stamp indices counting down from its start) and the bend after it
-// as step 2.
-QSharedPointer<profile::ProfileDescriptor> sequencedArcProfile(const ProfilePolygon &polygon)
+// step 1 and the bend after it as step 2. The arc is bent from its start
+// (stamp indices counting down from its first point) or, backward, from its
+// end after rotating the part.
+QSharedPointer<profile::ProfileDescriptor> sequencedArcProfile(const ProfilePolygon &polygon, bool backward)
 {
     auto descriptor = testsupport::makeProfile({}, {});
     const int segments = polygon.at(1).arcSegmentCount;
@@ -58,10 +59,17 @@ QSharedPointer<profile::ProfileDescriptor> sequencedArcProfile(const ProfilePoly
     for (int q = 1; q <= segments + 1; ++q) {
         profile::BendPoint bend = testsupport::bendAt(q, 1);
         bend.setRepetitions(segments + 1);
-        bend.setStampIndex(segments + 2 - q);
+        bend.setStampIndex(backward ? q : segments + 2 - q);
+        if (backward)
+            bend.setBendPlane1(QStringLiteral("LEFT"));
+        if (backward && q == segments + 1)
+            bend.setInstruction(Instruction::ROTATE);
         descriptor->appendBend(bend, 0);
     }
-    descriptor->appendBend(testsupport::bendAt(segments + 2, 2), 0);
+    profile::BendPoint after = testsupport::bendAt(segments + 2, 2);
+    if (backward)
+        after.setBendPlane1(QStringLiteral("LEFT"));
+    descriptor->appendBend(after, 0);
     descriptor->appendBend(profile::BendPoint(), 0);
     return descriptor;
 }
@@ -93,6 +101,9 @@ private slots:
     void arcSegmentCountChanges_data();
     void arcSegmentCountChanges();
     void taperedSetFollowsMainWhenNotTapered();
+    void pointSetsOfTaperedAndPluggableProfiles_data();
+    void pointSetsOfTaperedAndPluggableProfiles();
+    void removedPointTakesOnlyItsOwnStep();
     void emptyPointSetClearsThePiece();
     void piecesOutsideTheProfileChangeNothing();
 };
@@ -207,17 +218,22 @@ void tst_PipelinePointUpdates::arcSegmentCountChanges_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("backward");
 
-    QTest::addRow("grown") << 3 << 5;
-    QTest::addRow("shrunk") << 5 << 2;
+    QTest::addRow("grown") << 3 << 5 << false;
+    QTest::addRow("shrunk") << 5 << 2 << false;
+    QTest::addRow("grown, bent from its end") << 3 << 5 << true;
+    QTest::addRow("shrunk, bent from its end") << 5 << 2 << true;
 }
 
 void tst_PipelinePointUpdates::arcSegmentCountChanges()
 {
     QFETCH(int, from);
     QFETCH(int, to);
+    QFETCH(bool, backward);
     Pipeline pipeline(testsupport::pipelineProviders(testsupport::machine()));
-    pipeline.setProfile(sequencedArcProfile(arcProfile(from)));
+    pipeline.setProfile(sequencedArcProfile(arcProfile(from), backward));
+    QCOMPARE(pipeline.stepAtIndex(0).pointIndex(), backward ? from + 1 : 1);
     QCOMPARE(pipeline.stepCount(), from + 2);
     QCOMPARE(pipeline.step(2).pointIndex(), from + 2);
 
@@ -225,12 +241,13 @@ void tst_PipelinePointUpdates::arcSegmentCountChanges()
 
     QCOMPARE(pipeline.stepCount(), to + 2);
     const QVector<BendingStep> steps = pipeline.allSteps();
-    // The arc keeps its step number; its small bends count down from its
-    // start.
+    // The arc keeps its step number; its small bends count down from the
+    // end it is bent from, and only the first one rotates the part.
     for (int k = 0; k <= to; ++k) {
         const BendingStep &small = steps.at(k);
         QCOMPARE(small.stepNr(), 1);
-        QCOMPARE(small.pointIndex(), 1 + k);
+        QCOMPARE(small.pointIndex(), backward ? 1 + to - k : 1 + k);
+        QCOMPARE(small.mustRotate(), backward && k == 0);
         QCOMPARE(small.stampRepetitions(), to + 1);
         QCOMPARE(small.stampIndex(), to + 1 - k);
     }
@@ -254,6 +271,71 @@ void tst_PipelinePointUpdates::taperedSetFollowsMainWhenNotTapered()
     QCOMPARE(first.point(3), QPointF(180, -50));
     // The flat tapered outline is that of the main point set.
     QCOMPARE(pipeline.flatProfile(0, TaperedPointSet::TAPERED), pipeline.flatProfile(0, TaperedPointSet::MAIN));
+}
+
+void tst_PipelinePointUpdates::pointSetsOfTaperedAndPluggableProfiles_data()
+{
+    QTest::addColumn<ProfileType>("type");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QVector<QPointF>>("tapered");
+    QTest::addColumn<QPointF>("mainStart");
+    QTest::addColumn<QPointF>("taperedEnd");
+    QTest::addColumn<int>("modified");
+
+    const QVector<QPointF> taller{{0, 0}, {100, 0}, {100, -50}, {160, -50}, {160, -30}};
+    QTest::addRow("tapered end taken") << ProfileType::TAPERED_NOT_PLUGGABLE << QPointF() << taller << QPointF()
+                                       << QPointF(160, -30) << 1;
+    QTest::addRow("no tapered end") << ProfileType::TAPERED_NOT_PLUGGABLE << QPointF() << QVector<QPointF>()
+                                    << QPointF() << QPointF(160, -10) << 0;
+    // A tapered end that does not match the main one point for point.
+    QTest::addRow("tapered end of another shape")
+        << ProfileType::TAPERED_NOT_PLUGGABLE << QPointF() << QVector<QPointF>{{0, 0}, {10, 0}, {10, -10}}
+        << QPointF() << QPointF(160, -10) << 1;
+    QTest::addRow("tapered profile moved to the origin") << ProfileType::TAPERED_NOT_PLUGGABLE << QPointF(5, 5)
+                                                          << taller << QPointF() << QPointF(155, -35) << 1;
+    // Pieces of a pluggable profile keep where their editors put them.
+    QTest::addRow("pluggable profile keeps its place") << ProfileType::TAPERED_PLUGGABLE << QPointF(5, 5) << taller
+                                                        << QPointF(5, 5) << QPointF(160, -30) << 1;
+}
+
+void tst_PipelinePointUpdates::pointSetsOfTaperedAndPluggableProfiles()
+{
+    QFETCH(ProfileType, type);
+    QFETCH(QPointF, shift);
+    QFETCH(QVector<QPointF>, tapered);
+    QFETCH(QPointF, mainStart);
+    QFETCH(QPointF, taperedEnd);
+    QFETCH(int, modified);
+    Pipeline pipeline(testsupport::pipelineProviders(testsupport::machine()));
+    pipeline.setProfile(testsupport::makeProfile(zigzag, {1, 2, 3}, type));
+    QSignalSpy modifiedSpy(&pipeline, &Pipeline::profileModified);
+
+    ProfilePolygon main = outline(zigzag);
+    main.translate(shift.x(), shift.y());
+    pipeline.updateProfilePoints(main, tapered.isEmpty() ? ProfilePolygon() : outline(tapered), 0, 0.0);
+
+    QCOMPARE(modifiedSpy.count(), modified);
+    QCOMPARE(pipeline.finalDrawProfile(TaperedPointSet::MAIN).point(0), mainStart);
+    const ProfilePolygon taperedSet = pipeline.finalDrawProfile(TaperedPointSet::TAPERED);
+    QCOMPARE(taperedSet.size(), zigzag.size());
+    QCOMPARE(taperedSet.point(-1), taperedEnd);
+    QCOMPARE(pipeline.maximumStepNumber(), 3);
+}
+
+void tst_PipelinePointUpdates::removedPointTakesOnlyItsOwnStep()
+{
+    Pipeline pipeline(testsupport::pipelineProviders(testsupport::machine()));
+    pipeline.setProfile(testsupport::makeProfile(zigzag, {3, 2, 1}));
+
+    // The last flange taken back: the bend at point 3 is gone.
+    pipeline.updateProfilePoints(outline(zigzag.mid(0, 4)), ProfilePolygon(), 0, 0.0);
+
+    QCOMPARE(pipeline.stepCount(), 2);
+    const QMap<int, QPair<int, int>> steps = stepsByPoint(pipeline);
+    QCOMPARE(steps.keys(), QList<int>({1, 2}));
+    QCOMPARE(steps.value(1).first, 3);
+    QCOMPARE(steps.value(2).first, 2);
+    QVERIFY2(pipeline.calculationStatus().isEmpty(), qPrintable(pipeline.calculationStatus()));
 }
 
 void tst_PipelinePointUpdates::emptyPointSetClearsThePiece()
