@@ -531,6 +531,28 @@ void Pipeline::updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value)
 // ---------------------------------------------------------------------------
 // Pieces and point updates
 
+QVector<ProfilePiece> Pipeline::calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                                const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                                PlugFlow flow) const
+{
+    return d->calculatePieces(mainPointSet, taperedPointSet, side, flow);
+}
+
+void Pipeline::updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
+                                   const profile::ProfilePolygon &taperedPointSet, int piece, double length)
+{
+    if (d->updateProfilePoints(piece, mainPointSet, taperedPointSet, length))
+        emit profileModified();
+    emit profileUpdated(false);
+}
+
+void Pipeline::updateProfilePoints(const QVector<ProfilePiece> &pieces, bool force)
+{
+    if (d->updateProfilePoints(pieces) || force)
+        emit profileModified();
+    emit profileUpdated(false);
+}
+
 // ---------------------------------------------------------------------------
 // Manual steps
 

@@ -2,6 +2,7 @@
 
 #include "material/material.h"
 #include "process/bendingstep.h"
+#include "process/profilepiece.h"
 #include "profile/profileenums.h"
 
 #include <QObject>
@@ -142,6 +143,14 @@ public slots:
 public:
 
     // Pieces and point updates.
+    QVector<ProfilePiece> calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                          const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                          PlugFlow flow) const;
+    // Takes new point sets for one piece, or for every piece of the list,
+    // keeping the bend order where the points still allow it.
+    void updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
+                             const profile::ProfilePolygon &taperedPointSet, int piece, double length);
+    void updateProfilePoints(const QVector<ProfilePiece> &pieces, bool force);
 
     // Manual steps.
     // Step numbers from 1; a back gauge of a stamped step is the advance

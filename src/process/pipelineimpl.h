@@ -151,8 +151,32 @@ public:
     int prepareStepCollections(int stepNr, bool &appended);
 
     // Pieces of a pluggable or tapered profile.
+    // Splits the profile into the pieces the machine bends one after the
+    // other, with plugged ends where they join; never empty.
+    QVector<ProfilePiece> calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                          const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                          PlugFlow flow) const;
+    // The cross-section at a fraction of the way from the main to the
+    // tapered point set.
+    static profile::ProfilePolygon calculatePiece(double fraction, const profile::ProfilePolygon &mainPointSet,
+                                                  const profile::ProfilePolygon &taperedPointSet);
+    // Moves both point sets so that the leftmost of their first points lies
+    // at the origin.
+    static void fixProfilePoints(profile::ProfilePolygon &mainPointSet, profile::ProfilePolygon &taperedPointSet);
 
     // Taking new point sets while keeping the bend order.
+    // Each gives whether a piece changed.
+    bool updateProfilePoints(int piece, const profile::ProfilePolygon &mainPointSet,
+                             const profile::ProfilePolygon &taperedPointSet, double length);
+    bool updateProfilePoints(const QVector<ProfilePiece> &newPieces);
+    bool updateProfilePointsAux(int piece, const profile::ProfilePolygon &mainPointSet,
+                                const profile::ProfilePolygon &taperedPointSet, double length);
+    // Resizes the run of small bends of the arc starting at arcStart to a new
+    // segment count; whether the step list changed.
+    bool changeArc(int piece, int arcStart, int segmentCount);
+    void offsetStepPointIndices(int firstPointIndex, int delta, int piece);
+    void correctArcStepValues(int arcStart, int repetitions, int piece);
+    StepReference stepForPointIndex(int pointIndex, int piece) const;
 
     // Manual steps and the small bends of arcs and stamped steps.
     // The list index where step stepNr starts or would start, assuming one
