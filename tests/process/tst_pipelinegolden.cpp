@@ -83,6 +83,9 @@ struct GoldenStep
     double clearanceBegin = 0.0;
     double clearanceEnd = 0.0;
     double drop = 0.0;
+    int stampIndex = 0;
+    int stampRepetitions = 0;
+    Backgauge stamp;
 };
 
 // A step of a part without taper or precut: the plain-outline, precut and
@@ -186,6 +189,9 @@ void compareSteps(const QVector<BendingStep> &steps, const QVector<GoldenStep> &
         checkLength("clearance begin", s.upperBeamClearanceBegin(), x.clearanceBegin);
         checkLength("clearance end", s.upperBeamClearanceEnd(false), x.clearanceEnd);
         checkLength("drop", s.bendingBeamDrop(), x.drop);
+        QCOMPARE(s.stampIndex(), x.stampIndex);
+        QCOMPARE(s.stampRepetitions(), x.stampRepetitions);
+        checkGauge("stamp", s.backgaugeStamp(), x.stamp);
     }
 }
 
@@ -399,6 +405,43 @@ void tst_PipelineGolden::sequence_data()
         s3.clearanceEnd = 1.5;
         hem.steps = {s1, s2, s3};
         QTest::addRow("hemmed at the end, backwards") << hem;
+    }
+    {
+        // An arc: 60 mm straight, a quarter circle of radius 40 rising in two
+        // chords (points 1 to 3, centre (60,-40)), then 80 mm straight up:
+        // (0,0) (60,0) (88.284,-11.716) (100,-40) (100,-120). Its three small
+        // bends share step 1 and are made from the arc's first point on,
+        // stamp indices 3, 2, 1. The chords turn by 22.5 at each end point of
+        // the arc and by 45 in its middle, all rising (sign -1). The arc as a
+        // whole has 60 before it and 80 after it: direction +1.
+        //
+        // Chord length c = 2 * 40 * sin(22.5) = 30.6147. Flat: (0,0) (60,0)
+        // (60 + c,0) (60 + 2c,0) (140 + 2c,0).
+        // Small bend at point 1: the rest lies flat on the table: back gauge
+        // 80 + 2c = 141.2293; drop(22.5) 0.6. At point 2: 80 + c = 110.6147,
+        // drop(45) 1.4. At point 3: 80, drop 0.6. Nothing before a bending
+        // point has risen between two small bends: all clearances 0. Each
+        // small bend begins where the one before ended.
+        // The stamp of the arc is its mean advance: (141.2293 - 80) / 2 =
+        // c; a drawn profile keeps the end positions derived above.
+        GoldenCase arc;
+        const double c = 2.0 * 40.0 * std::sin(qDegreesToRadians(22.5));
+        const double rise = 40.0 - 40.0 * std::cos(qDegreesToRadians(45.0));
+        arc.profile.points = {endPoint(0, 0), testsupport::arcPoint(60, 0, 1, 1, 3, 2, 90.0, 40.0, rise),
+                              testsupport::arcPoint(88.2842712, -11.7157288, 2, 1, 2, 2, 90.0, 40.0, rise),
+                              testsupport::arcPoint(100, -40, 3, 1, 1, 2, 90.0, 40.0, rise), endPoint(100, -120)};
+        GoldenStep s1 = goldenStep(1, 1, 22.5, 500.0, 80.0 + 2 * c, 0.6);
+        GoldenStep s2 = goldenStep(1, 2, 45.0, 80.0 + 2 * c, 80.0 + c, 1.4);
+        GoldenStep s3 = goldenStep(1, 3, 22.5, 80.0 + c, 80.0, 0.6);
+        s1.stampIndex = 3;
+        s2.stampIndex = 2;
+        s3.stampIndex = 1;
+        for (GoldenStep *step : {&s1, &s2, &s3}) {
+            step->stampRepetitions = 3;
+            step->stamp = Backgauge(c, c);
+        }
+        arc.steps = {s1, s2, s3};
+        QTest::addRow("arc of two chords") << arc;
     }
     {
         // Tapered U, 1000 long, cut to the taper (no precut offsets): main

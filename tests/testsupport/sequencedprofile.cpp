@@ -35,6 +35,21 @@ SequencedPoint closingHemPoint(double x, double y, int pointIndex, int stepNr)
     return point;
 }
 
+SequencedPoint arcPoint(double x, double y, int pointIndex, int stepNr, int stampIndex, int segments, double angle,
+                        double radius, double rise)
+{
+    SequencedPoint point = bendPoint(x, y, pointIndex, stepNr, PointIndexDirection::FORWARD, Instruction::NO_ACTION);
+    point.bend.setStampIndex(stampIndex);
+    point.bend.setRepetitions(segments + 1);
+    point.bend.setBend2(segments + 1 - stampIndex + 1);
+    point.bend.setStampState(Stamping::AUTOMATIC);
+    point.arcSegments = segments;
+    point.arcAngle = angle;
+    point.arcRadius = radius;
+    point.arcRise = rise;
+    return point;
+}
+
 QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &sequenced, const QString &name,
                                                         const QUuid &material, double thickness)
 {
@@ -46,8 +61,10 @@ QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &
     descriptor->setPrecutType(sequenced.precutType);
     descriptor->setMaterial(material, thickness);
     for (const SequencedPoint &point : sequenced.points) {
-        descriptor->appendPoint(profile::ProfilePoint(point.position.x(), point.position.y()),
-                                TaperedPointSet::MAIN, 0);
+        profile::ProfilePoint stored(point.position.x(), point.position.y());
+        if (point.arcSegments > 0)
+            stored.setArcValues(point.arcSegments, point.arcAngle, point.arcRadius, point.arcRise);
+        descriptor->appendPoint(stored, TaperedPointSet::MAIN, 0);
         descriptor->appendBend(point.bend, 0);
     }
     for (const QPointF &point : sequenced.taperedPoints)

@@ -18,6 +18,12 @@ struct SequencedPoint
 {
     QPointF position;
     profile::BendPoint bend;
+    // A chord point of an arc: its segment count (0 for any other point),
+    // angle, radius and rise.
+    int arcSegments = 0;
+    double arcAngle = 0.0;
+    double arcRadius = 0.0;
+    double arcRise = 0.0;
 };
 
 // An end point of the outline, never bent.
@@ -33,6 +39,11 @@ SequencedPoint bendPoint(double x, double y, int pointIndex, int stepNr, PointIn
 // record). Both steps carry the fold's point index.
 SequencedPoint openingHemPoint(double x, double y, int pointIndex, int stepNr, int hemDirection);
 SequencedPoint closingHemPoint(double x, double y, int pointIndex, int stepNr);
+
+// A small bend of an arc of the given segments (angle, radius, rise), worked
+// in direction +1 as stamp stampIndex of segments + 1.
+SequencedPoint arcPoint(double x, double y, int pointIndex, int stepNr, int stampIndex, int segments, double angle,
+                        double radius, double rise);
 
 struct SequencedProfile
 {
