@@ -72,6 +72,7 @@ private slots:
     void removeStep_data();
     void removeStep();
     void badStepNumbersChangeNothing();
+    void removeStepIsAllOrNothing();
 };
 
 void tst_PipelineManualSteps::addStep_data()
@@ -142,6 +143,12 @@ void tst_PipelineManualSteps::repetitions_data()
     QTest::addRow("4 to 0")
         << QVector<Entry>{{1, 500, 90}, {2, 100, 90}, {3, 300, 90}} << QVector<int>{4, 0}
         << QStringList{QStringLiteral("1 p1 bg500 a90 s0"), QStringLiteral("2 p2 bg100 a90 s0"),
+                       QStringLiteral("3 p3 bg300 a90 s0")};
+    // One small bend: it stays at the previous position with the angle
+    // entered.
+    QTest::addRow("0 to 1")
+        << QVector<Entry>{{1, 500, 90}, {2, 100, 90}, {3, 300, 90}} << QVector<int>{1}
+        << QStringList{QStringLiteral("1 p1 bg500 a90 s0"), QStringLiteral("2 p2 bg500 a90 s1"),
                        QStringLiteral("3 p3 bg300 a90 s0")};
     QTest::addRow("2 to 4")
         << QVector<Entry>{{1, 500, 90}, {2, 100, 90}, {3, 300, 90}} << QVector<int>{2, 4}
@@ -252,6 +259,23 @@ void tst_PipelineManualSteps::badStepNumbersChangeNothing()
 
     QCOMPARE(removed.count(), 0);
     QCOMPARE(describe(pipeline.allSteps()), before);
+}
+
+void tst_PipelineManualSteps::removeStepIsAllOrNothing()
+{
+    Pipeline pipeline(testsupport::pipelineProviders(testsupport::machine()));
+    pipeline.setProfile(manualProfile(2));
+    addSteps(pipeline, {{1, 500, 90}, {2, 100, 90}});
+    // Step 3 only in piece 0.
+    pipeline.updateUpperBeamCorrection(3, 1.0, 0);
+    QCOMPARE(pipeline.maximumStepNumber(0), 3);
+    QCOMPARE(pipeline.maximumStepNumber(1), 2);
+    const QStringList piece0 = describe(pipeline.allSteps(0));
+    QSignalSpy removed(&pipeline, &Pipeline::stepRemoved);
+
+    QVERIFY(!pipeline.removeStep(3));
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(describe(pipeline.allSteps(0)), piece0);
 }
 
 QTEST_GUILESS_MAIN(tst_PipelineManualSteps)

@@ -181,6 +181,7 @@ private slots:
     void dropCorrectionOfTheCalculatedDrop();
     void teachInIsAllOrNothing();
     void preferredSideStop();
+    void stepValueEdits();
     void removeLastBendPoint();
 };
 
@@ -587,6 +588,35 @@ void tst_PipelineSettings::preferredSideStop()
         for (const BendingStep &s : pipeline.allSteps(piece))
             QCOMPARE(s.preferredSideStop(), s.stepNr() == 2 ? SideStop::LEFT : SideStop::NONE);
     }
+}
+
+void tst_PipelineSettings::stepValueEdits()
+{
+    Pipeline pipeline(providers());
+    pipeline.setProfile(manualProfile(1));
+    pipeline.addStepWithBackgauge(1, 500, 90);
+    pipeline.addStepWithBackgauge(2, 300, 90);
+    SignalLog log(pipeline);
+    QSignalSpy hemGap(&pipeline, &Pipeline::hemGapChanged);
+
+    pipeline.updateUpperBeam(1, 20.0);
+    QCOMPARE(log.take(), QStringList({QStringLiteral("profileModified"), QStringLiteral("upperBeamChanged(1)")}));
+    QCOMPARE(pipeline.step(1).upperBeamClearanceEnd(), 20.0);
+    pipeline.updateUpperBeam(1, 20.0);
+    QCOMPARE(log.take(), QStringList());
+
+    // A gap makes the step a closing hem; signalled every time.
+    pipeline.updateHemGap(2, 2.0, false);
+    pipeline.updateHemGap(2, 2.0, false);
+    QCOMPARE(hemGap.count(), 2);
+    QCOMPARE(log.take(), QStringList({QStringLiteral("profileModified"), QStringLiteral("profileModified")}));
+    QCOMPARE(pipeline.step(2).hem(), Hem::CLOSING);
+    QCOMPARE(pipeline.step(2).hemGap(), 2.0);
+
+    pipeline.updateInstruction(2, Instruction::TURN);
+    QVERIFY(pipeline.step(2).mustTurn());
+    QVERIFY(!pipeline.step(1).mustTurn());
+    QCOMPARE(log.take(), QStringList());
 }
 
 void tst_PipelineSettings::removeLastBendPoint()
