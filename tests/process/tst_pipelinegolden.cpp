@@ -133,6 +133,8 @@ struct GoldenCase
 {
     testsupport::SequencedProfile profile;
     QVector<GoldenStep> steps;
+    // The graphic screen's additional hem clearance, set after loading.
+    double clearanceHemAdditional = 0.0;
 };
 
 bool near(double a, double b)
@@ -351,6 +353,16 @@ void tst_PipelineGolden::sequence_data()
         s3.clearanceEnd = 1.5;
         hem.steps = {s1, s2, s3};
         QTest::addRow("hemmed") << hem;
+
+        // The same part with an additional hem clearance of 12: the step
+        // before the closing hem (the opening one, which ended with 0) opens
+        // the clamping beam to 12, and the closing hem begins with it. The
+        // rotate before step 3 still asks only 1.5, below what step 2 ended
+        // with (0), so step 2 ends with 1.5 as before.
+        hem.clearanceHemAdditional = 12.0;
+        hem.steps[0].clearanceEnd = 12.0;
+        hem.steps[1].clearanceBegin = 12.0;
+        QTest::addRow("hemmed, hem clearance 12") << hem;
     }
     {
         // Hemmed at the end and worked backwards: a rising 40 mm flange, then
@@ -513,6 +525,8 @@ void tst_PipelineGolden::sequence()
 
     Pipeline pipeline(store.providers());
     pipeline.loadProfile(id);
+    if (golden.clearanceHemAdditional != 0.0)
+        pipeline.setClearanceHemAdditional(golden.clearanceHemAdditional);
     QVERIFY2(pipeline.calculationStatus().isEmpty(), qPrintable(pipeline.calculationStatus()));
     QVERIFY(pipeline.profileStatus().isEmpty());
     QVERIFY(pipeline.material());
