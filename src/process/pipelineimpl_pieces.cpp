@@ -85,8 +85,11 @@ QVector<ProfilePiece> Pipeline::Impl::calculatePieces(const profile::ProfilePoly
     const QVector<ProfilePiece> single{ProfilePiece(0, first, last, pieceLength)};
     if (!pluggable() || side == PlugSide::NONE || first.size() < 2 || last.size() < 2 || pieces < 1.0)
         return single;
-    // Without a total length or a piece length there is nothing to divide.
-    if (totalLength <= 0.0 || qFuzzyIsNull(totalLength) || pieceLength <= 0.0 || qFuzzyIsNull(pieceLength))
+    // Without a total length or a piece length there is nothing to divide,
+    // and pieces that overlap by their whole length never get further.
+    const double advance = pieceLength - overlap;
+    if (totalLength <= 0.0 || qFuzzyIsNull(totalLength) || pieceLength <= 0.0 || qFuzzyIsNull(pieceLength)
+        || advance <= 0.0 || qFuzzyIsNull(advance))
         return single;
 
     const int count = fullPieces();

@@ -32,14 +32,14 @@ double positionOf(const ProfilePolygon &crossSection)
     return -crossSection.point(2).y() - 50.0;
 }
 
-// (0,0) to (20,0), a quarter arc of 4 chords turning up to radius r, then a
-// flange of 20 straight up.
-ProfilePolygon quarterArc(double radius)
+// (0,0) to (20,0), a quarter arc of 4 chords turning up with the radius (and
+// flattened to the rise), then a flange of 20 straight up.
+ProfilePolygon quarterArc(double radius, double rise = 0.0)
 {
     QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0),
-                                 PointInfo(QPointF(20, 0), 1, true, 4, -90, radius, 0, false, false, 0)};
+                                 PointInfo(QPointF(20, 0), 1, true, 4, -90, radius, rise, false, false, 0)};
     for (int i = 0; i < 4; ++i)
-        points.append(PointInfo(QPointF(), 2 + i, true, 4, -90, radius, 0, false, false, 0));
+        points.append(PointInfo(QPointF(), 2 + i, true, 4, -90, radius, rise, false, false, 0));
     points.append(PointInfo(QPointF(), 6));
     ProfilePolygon polygon(points);
     polygon.calculateArcPoints(1);
@@ -157,6 +157,8 @@ void tst_ProfilePiece::split_data()
     // The rest -2700 lies below minus the piece length.
     QTest::addRow("inconsistent total length") << 100.0 << 100.0 << 3.0 << int(P::LAST) << QVector<double>{1000}
                                                << QVector<double>{0};
+    QTest::addRow("overlap of a whole piece") << 1000.0 << 2800.0 << 3.0 << int(P::NONE) << QVector<double>{1000}
+                                              << QVector<double>{0};
     // No full piece fits and no partial piece is placed.
     QTest::addRow("nothing fits") << 0.0 << 500.0 << 1.0 << int(P::NONE) << QVector<double>{1000} << QVector<double>{0};
 }
@@ -231,6 +233,14 @@ void tst_ProfilePiece::arcBetweenTaperedEnds()
     QVERIFY(near(QLineF(middle.point(6), QPointF(50, -50)).length(), 0.0));
     QCOMPARE(result.at(0).mainPointSet().at(1).arcRadius, 20.0);
     QCOMPARE(result.at(1).taperedPointSet().at(1).arcRadius, 40.0);
+
+    // A flattened arc keeps its rise in proportion to the radius.
+    const QVector<ProfilePiece> flattened
+        = pipeline.calculatePieces(quarterArc(20, 2), quarterArc(40, 4), PlugSide::FIRST, PlugFlow::FIRST);
+    const ProfilePolygon flatMiddle = flattened.at(1).mainPointSet();
+    QVERIFY(near(flatMiddle.at(1).arcRadius, 30.0));
+    QVERIFY2(near(flatMiddle.at(1).arcRise, 3.0), qPrintable(QString::number(flatMiddle.at(1).arcRise)));
+    QVERIFY(near(QLineF(flatMiddle.point(5), QPointF(50, -30)).length(), 0.0));
 }
 
 QTEST_GUILESS_MAIN(tst_ProfilePiece)
