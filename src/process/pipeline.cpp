@@ -85,7 +85,7 @@ bool Pipeline::precutFixed() const
 
 bool Pipeline::precutFixedFromProfile() const
 {
-    return d->precutFixedFromProfile;
+    return d->precutFixedFromProfileValue();
 }
 
 PrecutAlignment Pipeline::precutAlignment() const
@@ -95,9 +95,7 @@ PrecutAlignment Pipeline::precutAlignment() const
 
 double Pipeline::length(int piece) const
 {
-    if (piece != -1 && !d->piecesData.validPieceIndex(piece))
-        return 0.0;
-    return d->piecesData[piece].length;
+    return d->lengthOf(piece);
 }
 
 ProfileType Pipeline::profileType() const
@@ -147,12 +145,12 @@ double Pipeline::plugSpacing() const
 
 PlugSide Pipeline::plugSide() const
 {
-    return d->plugSide;
+    return d->plugSideValue();
 }
 
 PlugFlow Pipeline::plugFlow() const
 {
-    return d->plugFlow;
+    return d->plugFlowValue();
 }
 
 PrecutType Pipeline::precutType() const
@@ -322,11 +320,331 @@ bool Pipeline::switchStartAndEnd(int pointCount)
 // ---------------------------------------------------------------------------
 // Settings and corrections
 
+bool Pipeline::setMaterial(const QSharedPointer<Material> &material)
+{
+    if (!d->setMaterial(material))
+        return false;
+    emit materialChanged(d->material);
+    return true;
+}
+
+bool Pipeline::setPrecut(double precut)
+{
+    return d->setPrecut(precut);
+}
+
+bool Pipeline::setPrecutFixed(bool fixed)
+{
+    return d->setPrecutFixed(fixed);
+}
+
+bool Pipeline::setPrecutFixedFromProfile(bool fixed)
+{
+    return d->setPrecutFixedFromProfile(fixed);
+}
+
+bool Pipeline::setPrecutAlignment(PrecutAlignment alignment)
+{
+    return d->setPrecutAlignment(alignment);
+}
+
+bool Pipeline::setPrecutType(PrecutType type)
+{
+    return d->setPrecutType(type);
+}
+
+bool Pipeline::setLength(double length, int piece)
+{
+    return d->setLength(length, piece);
+}
+
+bool Pipeline::setProfileType(ProfileType type)
+{
+    if (!d->setProfileType(type))
+        return false;
+    emit profileTypeChanged(type);
+    return true;
+}
+
+bool Pipeline::setOverlap(double overlap)
+{
+    return d->setOverlap(overlap);
+}
+
+bool Pipeline::setPieces(double pieces)
+{
+    return d->setPieces(pieces);
+}
+
+bool Pipeline::setTotalLength(double totalLength)
+{
+    return d->setTotalLength(totalLength);
+}
+
+bool Pipeline::setPlugSpacing(double plugSpacing)
+{
+    return d->setPlugSpacing(plugSpacing);
+}
+
+bool Pipeline::setPlugSide(PlugSide side)
+{
+    if (!d->setPlugSide(side))
+        return false;
+    emit profileModified();
+    return true;
+}
+
+bool Pipeline::setPlugFlow(PlugFlow flow)
+{
+    if (!d->setPlugFlow(flow))
+        return false;
+    emit profileModified();
+    return true;
+}
+
+bool Pipeline::setPartialPiecePosition(PartialPiecePosition position)
+{
+    return d->setPartialPiecePosition(position);
+}
+
+bool Pipeline::setPlugViewUpsideDown(bool upsideDown)
+{
+    if (!d->setPlugViewUpsideDown(upsideDown))
+        return false;
+    emit profileModified();
+    return true;
+}
+
+void Pipeline::setAutomaticUp(double value)
+{
+    if (d->setAutomaticUp(value))
+        emit upperBeamChanged(-1);
+}
+
+void Pipeline::setHemGapUp(double value)
+{
+    if (d->setHemGapUp(value))
+        emit upperBeamChanged(-1);
+}
+
+void Pipeline::setRetreat(double value)
+{
+    if (d->setRetreat(value))
+        emit retreatChanged(-1);
+}
+
+void Pipeline::setMaterialCorrection(double correction)
+{
+    if (d->setMaterialCorrection(correction))
+        emit materialCorrectionChanged(correction);
+}
+
+void Pipeline::setProfileCorrection(double correction)
+{
+    if (d->setProfileCorrection(correction))
+        emit profileCorrectionChanged(correction);
+}
+
+void Pipeline::setMaximumAngle(double angle)
+{
+    if (d->setMaximumAngle(angle))
+        emit maximumAngleChanged(angle);
+}
+
+void Pipeline::setBackgaugeHeight(double height)
+{
+    (void)d->setBackgaugeHeight(height);
+    emit profileUpdated(false);
+}
+
+void Pipeline::setClearanceAdditional(double clearance)
+{
+    (void)d->setClearanceAdditional(clearance);
+    emit profileUpdated(false);
+}
+
+void Pipeline::setClearanceHemAdditional(double clearance)
+{
+    (void)d->setClearanceHemAdditional(clearance);
+}
+
+void Pipeline::setCoating(Coating coating)
+{
+    if (d->setCoating(coating))
+        emit profileModified();
+    emit profileUpdated(false);
+}
+
+void Pipeline::setStamping(int stepIndex, Stamping stamping)
+{
+    if (d->setStamping(stepIndex, stamping))
+        emit stampingChanged(stepIndex);
+}
+
+void Pipeline::setPowerMode(int stepIndex, PowerMode mode)
+{
+    if (d->setPowerMode(stepIndex, mode))
+        emit powerModeChanged(stepIndex);
+}
+
+void Pipeline::setBackgaugeUnderTable(int stepIndex, BackgaugeUnderTable value)
+{
+    if (d->setBackgaugeUnderTable(stepIndex, value))
+        emit backgaugeUnderTableChanged(stepIndex);
+}
+
+void Pipeline::removeLastBendPoint(const profile::ProfilePolygon &drawn)
+{
+    d->removeLastBendPoint(drawn);
+}
+
+void Pipeline::confirmTeachIn(int stepNr, double angle)
+{
+    if (d->confirmTeachIn(stepNr, angle))
+        emit teachInChanged(stepNr);
+}
+
+bool Pipeline::setPreferredSideStop(int stepNr, int piece, SideStop sideStop)
+{
+    if (!d->setPreferredSideStop(stepNr, piece, sideStop))
+        return false;
+    emit profileModified();
+    return true;
+}
+
+void Pipeline::updateBackgaugeCorrection(int stepNr, double value, int piece)
+{
+    if (!d->updateBackgaugeCorrection(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit backgaugeCorrectionChanged(stepNr);
+}
+
+void Pipeline::updateUpperBeam(int stepNr, double value, int piece)
+{
+    if (!d->updateUpperBeam(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit upperBeamChanged(stepNr);
+}
+
+void Pipeline::updateBendingBeamAngleCorrection(int stepNr, double value, int piece)
+{
+    if (!d->updateBendingBeamAngleCorrection(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit bendingBeamAngleCorrectionChanged(stepNr);
+}
+
+void Pipeline::updateBendingBeamDropCorrection(int stepNr, double value, int piece)
+{
+    if (!d->updateBendingBeamDropCorrection(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit bendingBeamDropCorrectionChanged(stepNr);
+}
+
+void Pipeline::updateUpperBeamCorrection(int stepNr, double value, int piece)
+{
+    if (!d->updateUpperBeamCorrection(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit upperBeamCorrectionChanged(stepNr);
+}
+
+void Pipeline::updateHemGap(int stepNr, double gap, bool forceClosingHem, int piece)
+{
+    if (!d->updateHemGap(stepNr, gap, forceClosingHem, piece))
+        return;
+    emit profileModified();
+    emit hemGapChanged(stepNr);
+}
+
+void Pipeline::updateRetreat(int stepNr, double value, int piece)
+{
+    if (!d->updateRetreat(stepNr, value, piece))
+        return;
+    emit profileModified();
+    emit retreatChanged(stepNr);
+}
+
+void Pipeline::updateInstruction(int stepNr, Instruction instruction)
+{
+    (void)d->updateInstruction(stepNr, instruction);
+}
+
+void Pipeline::updateTeachIn(int stepNr, bool teachIn)
+{
+    (void)d->updateTeachIn(stepNr, teachIn);
+}
+
+void Pipeline::updatePowerMode(int stepNr, PowerMode mode)
+{
+    (void)d->updatePowerMode(stepNr, mode);
+}
+
+void Pipeline::updateStamping(int stepNr, Stamping stamping)
+{
+    (void)d->updateStamping(stepNr, stamping);
+}
+
+void Pipeline::updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value)
+{
+    (void)d->updateBackgaugeUnderTable(stepNr, value);
+}
+
 // ---------------------------------------------------------------------------
 // Pieces and point updates
 
+QVector<ProfilePiece> Pipeline::calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                                const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                                PlugFlow flow) const
+{
+    return d->calculatePieces(mainPointSet, taperedPointSet, side, flow);
+}
+
+void Pipeline::updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
+                                   const profile::ProfilePolygon &taperedPointSet, int piece, double length)
+{
+    if (d->updateProfilePoints(piece, mainPointSet, taperedPointSet, length))
+        emit profileModified();
+    emit profileUpdated(false);
+}
+
+void Pipeline::updateProfilePoints(const QVector<ProfilePiece> &pieces, bool force)
+{
+    if (d->updateProfilePoints(pieces) || force)
+        emit profileModified();
+    emit profileUpdated(false);
+}
+
 // ---------------------------------------------------------------------------
 // Manual steps
+
+void Pipeline::addStepWithBackgauge(int stepNr, double backgauge, double angle)
+{
+    d->addStepWithBackgauge(stepNr, backgauge, angle);
+}
+
+bool Pipeline::updateStepWithBackgauge(int stepNr, double backgauge, double angle)
+{
+    const bool result = d->updateStepWithBackgauge(stepNr, backgauge, angle);
+    emit backgaugeChanged(stepNr);
+    return result;
+}
+
+bool Pipeline::updateRepetitions(int stepNr, int repetitions)
+{
+    return d->updateRepetitions(stepNr, repetitions);
+}
+
+bool Pipeline::removeStep(int stepNr)
+{
+    if (!d->removeStep(stepNr))
+        return false;
+    emit stepRemoved(stepNr);
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "material/material.h"
 #include "process/bendingstep.h"
+#include "process/profilepiece.h"
 #include "profile/profileenums.h"
 
 #include <QObject>
@@ -97,10 +98,81 @@ public:
     bool switchStartAndEnd(int pointCount);
 
     // Settings and corrections.
+    // Setters report a real change and signal only then, except where noted.
+    bool setMaterial(const QSharedPointer<Material> &material);
+    bool setPrecut(double precut);
+    bool setPrecutFixed(bool fixed);
+    bool setPrecutFixedFromProfile(bool fixed);
+    bool setPrecutAlignment(PrecutAlignment alignment);
+    bool setPrecutType(PrecutType type);
+    // A negative piece sets the profile length and every piece's length.
+    // The setters up to setPlugViewUpsideDown do not recalculate beyond the
+    // precut: callers follow with new profile points.
+    bool setLength(double length, int piece);
+    bool setProfileType(ProfileType type);
+    bool setOverlap(double overlap);
+    bool setPieces(double pieces);
+    bool setTotalLength(double totalLength);
+    bool setPlugSpacing(double plugSpacing);
+    bool setPlugSide(PlugSide side);
+    bool setPlugFlow(PlugFlow flow);
+    bool setPartialPiecePosition(PartialPiecePosition position);
+    bool setPlugViewUpsideDown(bool upsideDown);
+    void setAutomaticUp(double value);
+    void setHemGapUp(double value);
+    void setRetreat(double value);
+    void setMaterialCorrection(double correction);
+    void setProfileCorrection(double correction);
+    void setMaximumAngle(double angle);
+    // Always recalculate; the first two always signal profileUpdated.
+    void setBackgaugeHeight(double height);
+    void setClearanceAdditional(double clearance);
+    void setClearanceHemAdditional(double clearance);
+    // By list index, in every piece.
+    void setStamping(int stepIndex, Stamping stamping);
+    void setPowerMode(int stepIndex, PowerMode mode);
+    void setBackgaugeUnderTable(int stepIndex, BackgaugeUnderTable value);
+    void removeLastBendPoint(const profile::ProfilePolygon &drawn);
+    // By step number; piece -1 means every piece. A step that does not
+    // exist yet is created (manual profiles grow that way), except for
+    // confirmTeachIn and setPreferredSideStop.
+    void confirmTeachIn(int stepNr, double angle);
+    bool setPreferredSideStop(int stepNr, int piece, SideStop sideStop);
+    void updateBackgaugeCorrection(int stepNr, double value, int piece = -1);
+    void updateUpperBeam(int stepNr, double value, int piece = -1);
+    void updateBendingBeamAngleCorrection(int stepNr, double value, int piece = -1);
+    void updateBendingBeamDropCorrection(int stepNr, double value, int piece = -1);
+    void updateUpperBeamCorrection(int stepNr, double value, int piece = -1);
+    void updateHemGap(int stepNr, double gap, bool forceClosingHem, int piece = -1);
+    void updateRetreat(int stepNr, double value, int piece = -1);
+    void updateInstruction(int stepNr, Instruction instruction);
+    void updateTeachIn(int stepNr, bool teachIn);
+    void updatePowerMode(int stepNr, PowerMode mode);
+    void updateStamping(int stepNr, Stamping stamping);
+    void updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value);
+
+public slots:
+    void setCoating(Coating coating);
+
+public:
 
     // Pieces and point updates.
+    QVector<ProfilePiece> calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                          const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                          PlugFlow flow) const;
+    // Takes new point sets for one piece, or for every piece of the list,
+    // keeping the bend order where the points still allow it.
+    void updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
+                             const profile::ProfilePolygon &taperedPointSet, int piece, double length);
+    void updateProfilePoints(const QVector<ProfilePiece> &pieces, bool force);
 
     // Manual steps.
+    // Step numbers from 1; a back gauge of a stamped step is the advance
+    // between two of its small bends, its angle that of one full small bend.
+    void addStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateRepetitions(int stepNr, int repetitions);
+    bool removeStep(int stepNr);
 
     QVector<BendingStep> allSteps(int piece = 0) const;
     QVector<BendingStep> allStepsCompressed(bool onlySequenced, int piece = 0) const;

@@ -172,9 +172,14 @@ void Pipeline::Impl::setProfile(const QSharedPointer<profile::ProfileDescriptor>
         (void)runPipeline();
         return;
     }
-    if (!setDefaultValues()) {
-        // The caller learns why; the operator log already holds the reason.
-        const QString reason = QStringLiteral("Invalid hem points in profile %1").arg(p.getName());
+    // The caller learns which check failed; the operator log already holds
+    // the same text.
+    QString reason;
+    if (!checkProfilePlausability())
+        reason = QStringLiteral("Invalid hem points in profile %1").arg(p.getName());
+    else if (!checkStepsPlausability())
+        reason = QStringLiteral("Invalid hem points in steps of profile %1").arg(p.getName());
+    if (!reason.isEmpty() || !setDefaultValues()) {
         load(QUuid());
         profileStatus = reason;
         return;
@@ -263,8 +268,20 @@ QUuid Pipeline::Impl::save(const QString &name, const QUuid &folderId, const QSt
         p.appendBend(profile::BendPoint(), i);
     }
 
-    // The provider keeps what it stores; we keep working on our own copy.
-    const QUuid id = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(p), name, folderId, info);
+    // Saving writes our copy back into the provider's cached descriptor, so
+    // every screen holding that descriptor sees what was stored; a refused
+    // save, or one the provider turns into a new profile, leaves it as it was.
+    // We keep working on our own copy.
+    QUuid id;
+    if (const QSharedPointer<profile::ProfileDescriptor> cached = provider->profile(p.id())) {
+        const profile::ProfileDescriptor before = *cached;
+        *cached = p;
+        id = provider->save(cached, name, folderId, info);
+        if (id != p.id())
+            *cached = before;
+    } else {
+        id = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(p), name, folderId, info);
+    }
     if (!id.isNull() && id == p.id()) {
         p.setName(name);
         p.setInfo(info);
@@ -280,8 +297,13 @@ QUuid Pipeline::Impl::saveAs(const QString &name, const QUuid &folderId, const Q
     if (!provider || !profile || piecesData[0].steps.isEmpty())
         return QUuid();
     const QSharedPointer<profile::ProfileDescriptor> current = profile;
-    const QUuid newId = provider->save(QSharedPointer<profile::ProfileDescriptor>::create(*current), name, folderId,
-                                       info);
+    // Under another name or folder the provider stores a copy and leaves what
+    // it is given alone; under the same ones it stores the profile in place,
+    // so it is given its own cached descriptor, which screens may be holding.
+    QSharedPointer<profile::ProfileDescriptor> source = provider->profile(current->id());
+    if (!source)
+        source = QSharedPointer<profile::ProfileDescriptor>::create(*current);
+    const QUuid newId = provider->save(source, name, folderId, info);
     if (newId.isNull())
         return QUuid();
     const QSharedPointer<profile::ProfileDescriptor> stored = provider->load(newId);

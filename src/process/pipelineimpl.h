@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class Material;
 
 // All state and work of a Pipeline: the profile being sequenced with its
@@ -110,15 +112,116 @@ public:
     void unsequenceStep(int piece, int index);
 
     // Settings and corrections: profile-wide values and per-step edits.
+    // Setters report a real change; the getters with rules read through
+    // these (the plain fields below hold what was stored).
+    double lengthOf(int piece) const;
+    bool precutFixedFromProfileValue() const;
+    PlugSide plugSideValue() const;
+    PlugFlow plugFlowValue() const;
+    bool setMaterial(const QSharedPointer<Material> &value);
+    bool setPrecut(double value);
+    bool setPrecutFixed(bool value);
+    bool setPrecutFixedFromProfile(bool value);
+    bool setPrecutAlignment(PrecutAlignment value);
+    bool setPrecutType(PrecutType value);
+    bool setLength(double value, int piece);
+    bool setProfileType(ProfileType value);
+    bool setOverlap(double value);
+    bool setPieces(double value);
+    bool setTotalLength(double value);
+    bool setPlugSpacing(double value);
+    bool setPlugSide(PlugSide value);
+    bool setPlugFlow(PlugFlow value);
+    bool setPartialPiecePosition(PartialPiecePosition value);
+    bool setPlugViewUpsideDown(bool value);
+    bool setAutomaticUp(double value);
+    bool setHemGapUp(double value);
+    bool setRetreat(double value);
+    bool setMaterialCorrection(double value);
+    bool setProfileCorrection(double value);
+    bool setMaximumAngle(double value);
+    bool setBackgaugeHeight(double value);
+    bool setClearanceAdditional(double value);
+    bool setClearanceHemAdditional(double value);
+    bool setCoating(Coating value);
+    // By list index, in every piece; false for an index outside any list.
+    bool setStamping(int index, Stamping value);
+    bool setPowerMode(int index, PowerMode value);
+    bool setBackgaugeUnderTable(int index, BackgaugeUnderTable value);
+    // By step number; piece -1 means every piece.
+    bool confirmTeachIn(int stepNr, double angle);
+    bool setPreferredSideStop(int stepNr, int piece, SideStop value);
+    bool updateBackgaugeCorrection(int stepNr, double value, int piece);
+    bool updateUpperBeam(int stepNr, double value, int piece);
+    bool updateBendingBeamAngleCorrection(int stepNr, double value, int piece);
+    bool updateBendingBeamDropCorrection(int stepNr, double value, int piece);
+    bool updateUpperBeamCorrection(int stepNr, double value, int piece);
+    bool updateHemGap(int stepNr, double gap, bool forceClosingHem, int piece);
+    bool updateRetreat(int stepNr, double value, int piece);
+    bool updateInstruction(int stepNr, Instruction value);
+    bool updateTeachIn(int stepNr, bool value);
+    bool updatePowerMode(int stepNr, PowerMode value);
+    bool updateStamping(int stepNr, Stamping value);
+    bool updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value);
+    // The drawn point set before its last point goes: its last bend point
+    // (a whole arc, a hem as a pair) leaves every step list.
+    void removeLastBendPoint(const profile::ProfilePolygon &drawn);
+    // Edits the entries of step stepNr (all of them, or only the first) in
+    // the addressed pieces, creating the step where it is missing; whether
+    // an edit or an append changed anything.
+    bool editStep(int stepNr, int piece, bool allEntries, const std::function<bool(BendingStep &)> &edit);
+    // Prepares step stepNr in every piece; the list index in piece 0.
+    int prepareStepCollections(int stepNr, bool &appended);
 
     // Pieces of a pluggable or tapered profile.
+    // Splits the profile into the pieces the machine bends one after the
+    // other, with plugged ends where they join; never empty.
+    QVector<ProfilePiece> calculatePieces(const profile::ProfilePolygon &mainPointSet,
+                                          const profile::ProfilePolygon &taperedPointSet, PlugSide side,
+                                          PlugFlow flow) const;
+    // The cross-section at a fraction of the way from the main to the
+    // tapered point set.
+    static profile::ProfilePolygon calculatePiece(double fraction, const profile::ProfilePolygon &mainPointSet,
+                                                  const profile::ProfilePolygon &taperedPointSet);
+    // Moves both point sets so that the leftmost of their first points lies
+    // at the origin.
+    static void fixProfilePoints(profile::ProfilePolygon &mainPointSet, profile::ProfilePolygon &taperedPointSet);
 
     // Taking new point sets while keeping the bend order.
+    // Each gives whether a piece changed.
+    bool updateProfilePoints(int piece, const profile::ProfilePolygon &mainPointSet,
+                             const profile::ProfilePolygon &taperedPointSet, double length);
+    bool updateProfilePoints(const QVector<ProfilePiece> &newPieces);
+    bool updateProfilePointsAux(int piece, const profile::ProfilePolygon &mainPointSet,
+                                const profile::ProfilePolygon &taperedPointSet, double length);
+    // Resizes the run of small bends of the arc starting at arcStart to a new
+    // segment count; whether the step list changed.
+    bool changeArc(int piece, int arcStart, int segmentCount);
+    void offsetStepPointIndices(int firstPointIndex, int delta, int piece);
+    void correctArcStepValues(int arcStart, int repetitions, int piece);
+    StepReference stepForPointIndex(int pointIndex, int piece) const;
 
     // Manual steps and the small bends of arcs and stamped steps.
     // The list index where step stepNr starts or would start, assuming one
     // entry (or one run of small bends) per step number before it.
     int proposedStepIndex(int piece, int stepNr) const;
+    // proposedStepIndex when it names an entry of a valid piece, else -1.
+    int existingStepIndex(int piece, int stepNr) const;
+    // The first entry of step stepNr, appended (with the steps missing
+    // before it) when the list ends before it; (-1, -1) for an invalid piece
+    // or a step number below 1.
+    StepReference prepareStepCollection(int piece, int stepNr);
+    void appendStepWithBackgauge(int piece, int stepNr, int repetitions, double backgauge, double angle);
+    void insertStepWithBackgauge(int piece, int stepNr, double backgauge, double angle);
+    void updateStepIndexes(int piece, int stepNr, int delta);
+    void updatePointIndexes(int piece, int stepNr, int oldCount, int newCount);
+    void updateStampingSteps(int piece, int stepNr, int repetitions, const Backgauge &stamp, double angle);
+    void insertStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions);
+    void removeStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions);
+    void addStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateRepetitions(int stepNr, int repetitions);
+    bool removeStep(int stepNr);
 
     // Lookups and outlines.
     QVector<BendingStep> steps(int piece) const;

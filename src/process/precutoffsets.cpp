@@ -86,7 +86,10 @@ Backgauge PrecutOffsets::stepOffset(const BendingStep &step, int precutType, boo
     for (const profile::PointInfo &info : step.profiles().alignedSecondTail)
         tail.append(info.position);
     // Only an outline running straight from the bending line to the back
-    // gauge lets the back gauge touch the sheet's edge.
+    // gauge lets the back gauge touch the sheet's edge. That holds for the
+    // precut surplus as much as for the end offset: extra sheet beyond a
+    // flange that climbs past the finger does not move where the finger
+    // touches, so neither is added then.
     if (!utils::Calculator::fuzzyCompare(profile::polygonLength(tail), step.backgaugeDistanceProfileEnd().left()))
         return offset;
 

@@ -17,6 +17,9 @@ void isolateStandardPaths()
     qputenv("XDG_DATA_HOME", QByteArray());
     qputenv("XDG_CACHE_HOME", QByteArray());
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // Whatever is written relative to the working folder (the operator log
+    // before the application points it at its folder) lands here too.
+    QDir::setCurrent(home.path());
 }
 
 CaseDir::CaseDir() = default;
