@@ -388,7 +388,7 @@ void BendingStep::resetBendOperations()
          {&_profiles.alignedFirst, &_profiles.alignedFirstHead, &_profiles.alignedFirstTail, &_profiles.alignedSecond,
           &_profiles.alignedSecondHead, &_profiles.alignedSecondTail, &_profiles.bentFirst, &_profiles.bentFirstHead,
           &_profiles.bentFirstTail, &_profiles.bentSecond, &_profiles.bentSecondHead, &_profiles.bentSecondTail})
-        list->clear();
+        *list = QVector<profile::PointInfo>(); // clear() would first detach a list shared with a copy of the step
     _profiles.hemOpeningOutsideMachine = _hemOpeningOutsideMachine;
     _profiles.closingAngleNotNegative = closingHemAngle() >= 0.0;
     _profiles.originIndex = originIdx(_alignOperation0);
