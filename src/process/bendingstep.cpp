@@ -438,6 +438,17 @@ void fillGroup(const QVector<profile::PointInfo> &list, int origin, QVector<prof
     tail = list.mid(origin);
 }
 
+// The second point set repeating the first: its lists share the first's
+// data instead of cutting the same head and tail again.
+void shareGroup(const QVector<profile::PointInfo> &whole, const QVector<profile::PointInfo> &head,
+                const QVector<profile::PointInfo> &tail, QVector<profile::PointInfo> &toWhole,
+                QVector<profile::PointInfo> &toHead, QVector<profile::PointInfo> &toTail)
+{
+    toWhole = whole;
+    toHead = head;
+    toTail = tail;
+}
+
 } // namespace
 
 void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
@@ -457,9 +468,10 @@ void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolyg
         fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
                   p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead, p.alignedSecondPrecutTail);
     } else {
-        fillGroup(p.alignedFirst, p.originIndex, p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail);
-        fillGroup(p.alignedFirstPrecut, p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead,
-                  p.alignedSecondPrecutTail);
+        shareGroup(p.alignedFirst, p.alignedFirstHead, p.alignedFirstTail, p.alignedSecond, p.alignedSecondHead,
+                   p.alignedSecondTail);
+        shareGroup(p.alignedFirstPrecut, p.alignedFirstPrecutHead, p.alignedFirstPrecutTail, p.alignedSecondPrecut,
+                   p.alignedSecondPrecutHead, p.alignedSecondPrecutTail);
     }
 }
 
@@ -482,9 +494,9 @@ void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon,
         fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
                   p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead, p.bentSecondPrecutTail);
     } else {
-        fillGroup(p.bentFirst, p.originIndex, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
-        fillGroup(p.bentFirstPrecut, p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead,
-                  p.bentSecondPrecutTail);
+        shareGroup(p.bentFirst, p.bentFirstHead, p.bentFirstTail, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
+        shareGroup(p.bentFirstPrecut, p.bentFirstPrecutHead, p.bentFirstPrecutTail, p.bentSecondPrecut,
+                   p.bentSecondPrecutHead, p.bentSecondPrecutTail);
     }
 }
 
