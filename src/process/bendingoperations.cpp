@@ -136,6 +136,9 @@ void AbstractBendingOperation::setOriginPoint(int index)
 
 void AbstractBendingOperation::mirror()
 {
+    // Most steps neither turn nor rotate: the identity needs no copy.
+    if (_mirrorFactor == QPoint(1, 1))
+        return;
     QPolygonF mirrored;
     mirrored.reserve(_outline.size());
     for (const QPointF &point : qAsConst(_outline))

@@ -388,7 +388,7 @@ void BendingStep::resetBendOperations()
          {&_profiles.alignedFirst, &_profiles.alignedFirstHead, &_profiles.alignedFirstTail, &_profiles.alignedSecond,
           &_profiles.alignedSecondHead, &_profiles.alignedSecondTail, &_profiles.bentFirst, &_profiles.bentFirstHead,
           &_profiles.bentFirstTail, &_profiles.bentSecond, &_profiles.bentSecondHead, &_profiles.bentSecondTail})
-        list->clear();
+        *list = QVector<profile::PointInfo>(); // clear() would first detach a list shared with a copy of the step
     _profiles.hemOpeningOutsideMachine = _hemOpeningOutsideMachine;
     _profiles.closingAngleNotNegative = closingHemAngle() >= 0.0;
     _profiles.originIndex = originIdx(_alignOperation0);
@@ -415,14 +415,15 @@ QVector<profile::PointInfo> BendingStep::pointInfosFromProfile(const profile::Pr
     const int order = operation->accumulatedPointOrder();
     if (order < 0)
         std::reverse(infos.begin(), infos.end());
+    // One detach for the whole list rather than a check at every element.
+    profile::PointInfo *info = infos.data();
     for (int i = 0; i < outline.size(); ++i) {
-        profile::PointInfo &info = infos[i];
-        info.position = outline.at(i);
-        info.hemDirection = info.hemDirection * order * -sign * direction;
+        info[i].position = outline.at(i);
+        info[i].hemDirection = info[i].hemDirection * order * -sign * direction;
         // Running backwards, the hem's opening and closing points swap roles.
-        if (order < 0 && info.isHem()) {
-            info.openingHem = !info.openingHem;
-            info.closingHem = !info.closingHem;
+        if (order < 0 && info[i].isHem()) {
+            info[i].openingHem = !info[i].openingHem;
+            info[i].closingHem = !info[i].closingHem;
         }
     }
     return infos;
@@ -430,12 +431,83 @@ QVector<profile::PointInfo> BendingStep::pointInfosFromProfile(const profile::Pr
 
 namespace {
 
-void fillGroup(const QVector<profile::PointInfo> &list, int origin, QVector<profile::PointInfo> &whole,
-               QVector<profile::PointInfo> &head, QVector<profile::PointInfo> &tail)
+using PointInfos = QVector<profile::PointInfo>;
+
+// A whole list with its head and tail.
+struct Lists
 {
-    whole = list;
-    head = list.mid(0, origin + 1);
-    tail = list.mid(origin);
+    PointInfos &whole;
+    PointInfos &head;
+    PointInfos &tail;
+};
+
+void fillLists(const PointInfos &list, int origin, Lists to)
+{
+    to.whole = list;
+    to.head = list.mid(0, origin + 1);
+    to.tail = list.mid(origin);
+}
+
+// The second point set repeating the first: its lists share the first's
+// data instead of cutting the same head and tail again.
+void shareLists(Lists from, Lists to)
+{
+    to.whole = from.whole;
+    to.head = from.head;
+    to.tail = from.tail;
+}
+
+// One point set's polygon with the outline an operation moved it to and
+// that outline with precut offsets.
+struct Source
+{
+    const profile::ProfilePolygon &polygon;
+    const QPolygonF &outline;
+    const QPolygonF &precut;
+};
+
+// The lists of one point set, plain and with precut offsets. The precut
+// outline differs from the plain one only in its positions, so its records
+// are the plain records with the precut positions rather than made afresh.
+void fillGroups(const Source &source, int direction, int sign, const BendingOperationPtr &operation, int origin,
+                Lists plain, Lists withPrecut)
+{
+    const PointInfos records
+        = BendingStep::pointInfosFromProfile(source.polygon, source.outline, direction, sign, operation);
+    fillLists(records, origin, plain);
+    if (source.precut.size() != source.outline.size() || records.isEmpty()) {
+        fillLists(BendingStep::pointInfosFromProfile(source.polygon, source.precut, direction, sign, operation),
+                  origin, withPrecut);
+        return;
+    }
+    PointInfos precutRecords = records;
+    profile::PointInfo *info = precutRecords.data();
+    for (int i = 0; i < source.precut.size(); ++i)
+        info[i].position = source.precut.at(i);
+    fillLists(precutRecords, origin, withPrecut);
+}
+
+// The lists of one state (aligned or bent) of both point sets; an empty
+// second set repeats the first.
+struct State
+{
+    Lists first;
+    Lists firstPrecut;
+    Lists second;
+    Lists secondPrecut;
+};
+
+void fillState(const Source &first, const Source &second, int direction, int sign,
+               const BendingOperationPtr &firstOperation, const BendingOperationPtr &secondOperation, int origin,
+               const State &to)
+{
+    fillGroups(first, direction, sign, firstOperation, origin, to.first, to.firstPrecut);
+    if (!second.polygon.isEmpty() && !second.outline.isEmpty()) {
+        fillGroups(second, direction, sign, secondOperation, origin, to.second, to.secondPrecut);
+    } else {
+        shareLists(to.first, to.second);
+        shareLists(to.firstPrecut, to.secondPrecut);
+    }
 }
 
 } // namespace
@@ -446,21 +518,12 @@ void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolyg
 {
     Profiles &p = _profiles;
     p.originIndex = originIdx(_alignOperation0);
-    const int direction = static_cast<int>(_pointIndexDirection);
-    fillGroup(pointInfosFromProfile(firstPolygon, firstOutline, direction, _signum, _alignOperation0), p.originIndex,
-              p.alignedFirst, p.alignedFirstHead, p.alignedFirstTail);
-    fillGroup(pointInfosFromProfile(firstPolygon, firstPrecut, direction, _signum, _alignOperation0), p.originIndex,
-              p.alignedFirstPrecut, p.alignedFirstPrecutHead, p.alignedFirstPrecutTail);
-    if (!secondPolygon.isEmpty() && !secondOutline.isEmpty()) {
-        fillGroup(pointInfosFromProfile(secondPolygon, secondOutline, direction, _signum, _alignOperation0),
-                  p.originIndex, p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail);
-        fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
-                  p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead, p.alignedSecondPrecutTail);
-    } else {
-        fillGroup(p.alignedFirst, p.originIndex, p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail);
-        fillGroup(p.alignedFirstPrecut, p.originIndex, p.alignedSecondPrecut, p.alignedSecondPrecutHead,
-                  p.alignedSecondPrecutTail);
-    }
+    const State to{{p.alignedFirst, p.alignedFirstHead, p.alignedFirstTail},
+                   {p.alignedFirstPrecut, p.alignedFirstPrecutHead, p.alignedFirstPrecutTail},
+                   {p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail},
+                   {p.alignedSecondPrecut, p.alignedSecondPrecutHead, p.alignedSecondPrecutTail}};
+    fillState({firstPolygon, firstOutline, firstPrecut}, {secondPolygon, secondOutline, secondPrecut},
+              static_cast<int>(_pointIndexDirection), _signum, _alignOperation0, _alignOperation0, p.originIndex, to);
 }
 
 void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
@@ -469,23 +532,14 @@ void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon,
 {
     Profiles &p = _profiles;
     p.originIndex = originIdx(_bendOperation0);
-    const int direction = static_cast<int>(_pointIndexDirection);
-    fillGroup(pointInfosFromProfile(firstPolygon, firstOutline, direction, _signum, _bendOperation0), p.originIndex,
-              p.bentFirst, p.bentFirstHead, p.bentFirstTail);
-    fillGroup(pointInfosFromProfile(firstPolygon, firstPrecut, direction, _signum, _bendOperation0), p.originIndex,
-              p.bentFirstPrecut, p.bentFirstPrecutHead, p.bentFirstPrecutTail);
+    const State to{{p.bentFirst, p.bentFirstHead, p.bentFirstTail},
+                   {p.bentFirstPrecut, p.bentFirstPrecutHead, p.bentFirstPrecutTail},
+                   {p.bentSecond, p.bentSecondHead, p.bentSecondTail},
+                   {p.bentSecondPrecut, p.bentSecondPrecutHead, p.bentSecondPrecutTail}};
     // The second set is read with align operation 0: the calculation gives
     // both the same accumulated point order before it calls this.
-    if (!secondPolygon.isEmpty() && !secondOutline.isEmpty()) {
-        fillGroup(pointInfosFromProfile(secondPolygon, secondOutline, direction, _signum, _alignOperation0),
-                  p.originIndex, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
-        fillGroup(pointInfosFromProfile(secondPolygon, secondPrecut, direction, _signum, _alignOperation0),
-                  p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead, p.bentSecondPrecutTail);
-    } else {
-        fillGroup(p.bentFirst, p.originIndex, p.bentSecond, p.bentSecondHead, p.bentSecondTail);
-        fillGroup(p.bentFirstPrecut, p.originIndex, p.bentSecondPrecut, p.bentSecondPrecutHead,
-                  p.bentSecondPrecutTail);
-    }
+    fillState({firstPolygon, firstOutline, firstPrecut}, {secondPolygon, secondOutline, secondPrecut},
+              static_cast<int>(_pointIndexDirection), _signum, _bendOperation0, _alignOperation0, p.originIndex, to);
 }
 
 BendingOperationPtr BendingStep::alignOperation(TaperedPointSet pointSet) const

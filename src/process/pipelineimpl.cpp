@@ -854,6 +854,10 @@ void Pipeline::Impl::calculateBackgaugeDistanceEnd(BendingStep &e, const process
 
 Backgauge Pipeline::Impl::calculatePrecutOffset(const BendingStep &e) const
 {
+    // Runs for every step: the outlines are compressed only where an offset
+    // can arise at all.
+    if (precutType != PrecutType::RECTANGULAR || !(tapered() || pluggable()))
+        return Backgauge();
     return process::PrecutOffsets::stepOffset(
         e, int(precutType), tapered() || pluggable(), compressedProfile(e.pieceIndex(), TaperedPointSet::MAIN),
         compressedProfile(e.pieceIndex(), TaperedPointSet::TAPERED), precut(), precutFixed, precutFixedFromProfile,
