@@ -188,6 +188,9 @@ public:
     static void fixProfilePoints(profile::ProfilePolygon &mainPointSet, profile::ProfilePolygon &taperedPointSet);
 
     // Taking new point sets while keeping the bend order.
+    // Same positions and the same kind of point at every index: a new point
+    // set that differs in either counts as a change.
+    static bool samePoints(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b);
     // Each gives whether a piece changed.
     bool updateProfilePoints(int piece, const profile::ProfilePolygon &mainPointSet,
                              const profile::ProfilePolygon &taperedPointSet, double length);

@@ -7,22 +7,6 @@
 
 namespace {
 
-// Whether two point sets hold the same points: positions and the marks that
-// decide which steps a point has (arc, its segment count, hem ends).
-bool samePoints(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        const profile::PointInfo &p = a.pointInfos().at(i);
-        const profile::PointInfo &q = b.pointInfos().at(i);
-        if (p.position != q.position || p.arcMember != q.arcMember || p.arcSegmentCount != q.arcSegmentCount
-            || p.openingHem != q.openingHem || p.closingHem != q.closingHem)
-            return false;
-    }
-    return true;
-}
-
 // Whether a step entry still belongs to the point it names: a hem entry needs
 // a hem point, a plain (or arc) entry a point that is none, and both an inner
 // point of the new point set.
@@ -39,6 +23,11 @@ bool fitsPoint(const BendingStep &entry, const profile::ProfilePolygon &pointSet
 }
 
 } // namespace
+
+bool Pipeline::Impl::samePoints(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b)
+{
+    return isValidPolygonPair(a, b) && a.asPolygon() == b.asPolygon();
+}
 
 bool Pipeline::Impl::updateProfilePoints(int piece, const profile::ProfilePolygon &mainPointSet,
                                          const profile::ProfilePolygon &taperedPointSet, double pieceLength)
