@@ -4,6 +4,7 @@
 #include "process/processenumhelpers.h"
 #include "profile/bendpoint.h"
 #include "profile/profile_polygon.h"
+#include "profile/profilegeometry.h"
 
 #include <QDebug>
 
@@ -540,6 +541,14 @@ void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon,
     // both the same accumulated point order before it calls this.
     fillState({firstPolygon, firstOutline, firstPrecut}, {secondPolygon, secondOutline, secondPrecut},
               static_cast<int>(_pointIndexDirection), _signum, _bendOperation0, _alignOperation0, p.originIndex, to);
+}
+
+double BendingStep::alignedSecondTailLength() const
+{
+    QPolygonF tail;
+    for (const profile::PointInfo &info : _profiles.alignedSecondTail)
+        tail.append(info.position);
+    return profile::polygonLength(tail);
 }
 
 BendingOperationPtr BendingStep::alignOperation(TaperedPointSet pointSet) const

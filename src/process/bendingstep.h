@@ -192,6 +192,9 @@ public:
 
     Profiles profiles() const { return _profiles; }
     void setProfiles(const Profiles &profiles) { _profiles = profiles; }
+    // The developed length of alignedSecondTail: the aligned second point
+    // set from the origin point to its end.
+    double alignedSecondTailLength() const;
     // Fill the aligned or bent lists from the outlines the operations
     // produced: polygon, outline and precut outline of the first point set,
     // then of the second (an empty second set repeats the first).
