@@ -8,7 +8,13 @@
 
 #include <QVector>
 
+#include <memory>
+
 class QDebug;
+
+namespace process {
+class StepPointLists;
+}
 
 namespace profile {
 class BendPoint;
@@ -190,11 +196,15 @@ public:
     BendingOperationPtr alignOperation(TaperedPointSet pointSet) const;
     BendingOperationPtr bendOperation(TaperedPointSet pointSet) const;
 
-    Profiles profiles() const { return _profiles; }
-    void setProfiles(const Profiles &profiles) { _profiles = profiles; }
+    // The lists are made when first read; copies of a step share them.
+    Profiles profiles() const;
+    void setProfiles(const Profiles &profiles);
     // The developed length of alignedSecondTail: the aligned second point
     // set from the origin point to its end.
     double alignedSecondTailLength() const;
+    // Takes alignedSecond and bentSecond with their heads and tails from
+    // another step (the precut lists stay).
+    void takeSecondListsFrom(const BendingStep &other);
     // Fill the aligned or bent lists from the outlines the operations
     // produced: polygon, outline and precut outline of the first point set,
     // then of the second (an empty second set repeats the first).
@@ -216,6 +226,8 @@ public:
 
 private:
     AbstractBendingOperation::StepValues operationValues() const;
+    // The lists' store, a store of its own when it is shared.
+    process::StepPointLists &writableLists();
 
     int _pointIndex = -1;
     int _stepNr = 0;
@@ -268,7 +280,8 @@ private:
     bool _canChangeSideStop = false;
     TaperedPointSet _rightPointSet = TaperedPointSet::MAIN;
 
-    Profiles _profiles;
+    // Null while the step has no lists at all.
+    std::shared_ptr<process::StepPointLists> _lists;
     BendingOperationPtr _alignOperation0;
     BendingOperationPtr _alignOperation1;
     BendingOperationPtr _bendOperation0;

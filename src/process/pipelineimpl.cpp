@@ -639,15 +639,7 @@ BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
     const BendingStep &leftFrom = fromLast ? f : l;
     const BendingStep &rightFrom = fromLast ? l : f;
 
-    BendingStep::Profiles profiles = result.profiles();
-    const BendingStep::Profiles other = listsFrom.profiles();
-    profiles.alignedSecond = other.alignedSecond;
-    profiles.alignedSecondHead = other.alignedSecondHead;
-    profiles.alignedSecondTail = other.alignedSecondTail;
-    profiles.bentSecond = other.bentSecond;
-    profiles.bentSecondHead = other.bentSecondHead;
-    profiles.bentSecondTail = other.bentSecondTail;
-    result.setProfiles(profiles);
+    result.takeSecondListsFrom(listsFrom);
 
     const auto join = [&](Backgauge (BendingStep::*getter)() const) {
         return Backgauge((leftFrom.*getter)().left(), (rightFrom.*getter)().right());

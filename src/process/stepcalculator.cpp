@@ -4,6 +4,7 @@
 #include "process/steplistsupport.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace process {
 
@@ -12,6 +13,37 @@ namespace {
 bool finite(const Backgauge &g)
 {
     return std::isfinite(g.left()) && std::isfinite(g.right());
+}
+
+bool sameBits(const QPolygonF &a, const QPolygonF &b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), sizeof(QPointF) * a.size()) == 0;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The two point sets of a part without taper are one outline: the operations
+// of point set 1, twins of those of point set 0, then give what point set 0's
+// give, so they take that result instead of working it out again.
+bool oneOutline(const QPolygonF &outline0, const QPolygonF &outline1)
+{
+    return outline0.constData() == outline1.constData() && outline0.size() == outline1.size();
+}
+
+void transformBoth(const BendingOperationPtr &operation0, const BendingOperationPtr &operation1,
+                   QPolygonF &outline0, QPolygonF &outline1)
+{
+    const bool one = oneOutline(outline0, outline1);
+    outline0 = operation0->transform(outline0);
+    if (one) {
+        operation1->adoptResult(*operation0);
+        outline1 = outline0;
+    } else {
+        outline1 = operation1->transform(outline1);
+    }
 }
 
 } // namespace
@@ -39,9 +71,13 @@ StepCalculator::RunState StepCalculator::start(const PiecesDataCollection::Piece
     state.piece = pieceIndex;
     state.outline0 = compressedProfile(piece, TaperedPointSet::MAIN, s.taperedOrPluggable);
     state.outline1 = compressedProfile(piece, TaperedPointSet::TAPERED, s.taperedOrPluggable);
+    if (sameBits(state.outline0, state.outline1))
+        state.outline1 = state.outline0;
     state.offsets = PrecutOffsets::calculate(int(s.precutType), s.taperedOrPluggable, s.storedPrecut,
                                              s.precutFixedFromProfile, s.fixedLength, int(s.precutAlignment),
                                              state.outline0, state.outline1);
+    state.offsetsAlike = sameBits(state.offsets.mainBegin, state.offsets.taperedBegin)
+        && sameBits(state.offsets.mainEnd, state.offsets.taperedEnd);
     // Only a rectangular precut of a tapered or pluggable profile moves the
     // back gauge.
     if (s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable)
@@ -74,8 +110,8 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     rightAlign->setPreviousBendingPointIndex(state.previousPoint);
     state.previousPoint = e.pointIndex();
 
-    state.outline0 = leftAlign->transform(state.outline0);
-    state.outline1 = rightAlign->transform(state.outline1);
+    transformBoth(leftAlign, rightAlign, state.outline0, state.outline1);
+    const bool alignedAsOne = oneOutline(state.outline0, state.outline1) && state.offsetsAlike;
 
     state.coating = nextCoating(state.coating, e.instruction());
     e.setCoating(state.coating);
@@ -86,9 +122,9 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     const bool forward = state.direction == PointIndexDirection::FORWARD;
     const QPolygonF alignedPrecut0 = forward ? PrecutOffsets::addOffsets(state.outline0, o.mainBegin, o.mainEnd)
                                              : PrecutOffsets::addOffsets(state.outline0, o.mainEnd, o.mainBegin);
-    const QPolygonF alignedPrecut1 = forward
-        ? PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd)
-        : PrecutOffsets::addOffsets(state.outline1, o.taperedEnd, o.taperedBegin);
+    const QPolygonF alignedPrecut1 = alignedAsOne ? alignedPrecut0
+        : forward ? PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd)
+                  : PrecutOffsets::addOffsets(state.outline1, o.taperedEnd, o.taperedBegin);
 
     // The sheet lies turned over when its coated side and its point order
     // together say so.
@@ -144,10 +180,11 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
 
     leftBend->setAccumulatedPointOrder(state.pointOrder);
     rightBend->setAccumulatedPointOrder(state.pointOrder);
-    state.outline0 = leftBend->transform(state.outline0);
-    state.outline1 = rightBend->transform(state.outline1);
+    transformBoth(leftBend, rightBend, state.outline0, state.outline1);
+    const bool bentAsOne = oneOutline(state.outline0, state.outline1) && state.offsetsAlike;
     const QPolygonF bentPrecut0 = PrecutOffsets::addOffsets(state.outline0, o.mainBegin, o.mainEnd);
-    const QPolygonF bentPrecut1 = PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd);
+    const QPolygonF bentPrecut1
+        = bentAsOne ? bentPrecut0 : PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd);
     if (turned)
         e.updateBentProfile(p1, state.outline1, bentPrecut1, p0, state.outline0, bentPrecut0);
     else
