@@ -1,7 +1,7 @@
 #include "process/piecesdatacollection.h"
 #include "process/sequencer.h"
-#include "profile/pointinfo.h"
 #include "profile/profile_polygon.h"
+#include "testsupport/pipelineoutline.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -14,89 +14,16 @@
 
 namespace {
 
-// An outline with at most one arc and one hem (its fold point and closing
-// point), as the draw editor marks them, and the entries the step defaults
-// give it: one per inner point, the arc's small bends with their stamp
-// indices, both hem entries at the closing point.
-struct Part
-{
-    QVector<QPointF> points;
-    int arcStart = -1;
-    int arcSegments = 0;
-    int hemPoint = -1;
-};
+using testsupport::Outline;
 
-PiecesDataCollection::PieceData pieceOf(const Part &part)
-{
-    QVector<profile::PointInfo> records;
-    for (int k = 0; k < part.points.size(); ++k) {
-        profile::PointInfo info(part.points.at(k), k);
-        if (part.arcStart >= 0 && k >= part.arcStart && k <= part.arcStart + part.arcSegments) {
-            info.arcMember = true;
-            info.arcSegmentCount = part.arcSegments;
-            info.arcAngle = 90.0;
-            info.arcRadius = 20.0;
-        }
-        info.openingHem = k == part.hemPoint;
-        info.closingHem = part.hemPoint >= 0 && k == part.hemPoint + 1;
-        records.append(info);
-    }
-    PiecesDataCollection::PieceData piece;
-    piece.mainPointSet = profile::ProfilePolygon(records);
-    piece.taperedPointSet = piece.mainPointSet;
-    piece.flatMainOutline = piece.mainPointSet.asPolygon();
-    piece.flatTaperedOutline = piece.flatMainOutline;
-    for (int k = 1; k + 1 < part.points.size(); ++k) {
-        BendingStep entry;
-        entry.setPointIndex(k);
-        entry.setSignum(1);
-        if (k == part.hemPoint) {
-            entry.setHem(Hem::OPENING);
-            entry.setPointIndex(k + 1);
-        } else if (part.hemPoint >= 0 && k == part.hemPoint + 1) {
-            entry.setHem(Hem::CLOSING);
-            entry.setHemPointIndex(k - 1);
-        } else if (records.at(k).arcMember) {
-            entry.setStampRepetitions(part.arcSegments + 1, false);
-            entry.setStampIndex(part.arcSegments + 1 - (k - part.arcStart));
-        }
-        piece.steps.append(entry);
-    }
-    std::sort(piece.steps.begin(), piece.steps.end());
-    return piece;
-}
-
-PiecesDataCollection piecesOf(const Part &part, int count)
+PiecesDataCollection piecesOf(const Outline &outline, int count)
 {
     PiecesDataCollection data;
     data.resize(count);
     for (int i = 0; i < count; ++i)
-        data[i] = pieceOf(part);
-    data[-1] = pieceOf(part);
+        data[i] = testsupport::pieceOf(outline);
+    data[-1] = testsupport::pieceOf(outline);
     return data;
-}
-
-// Segments 10, 20, 30, 40, turning at every inner point.
-Part zigzag()
-{
-    return Part{{{0, 0}, {10, 0}, {10, -20}, {40, -20}, {40, -60}}};
-}
-
-// A quarter arc in two chords at points 2 to 4 after a long flange.
-Part arcAfterLongFlange()
-{
-    Part part{{{0, -40}, {0, 0}, {150, 0}, {164.142, -5.858}, {170, -20}, {170, -30}, {160, -30}}};
-    part.arcStart = 2;
-    part.arcSegments = 2;
-    return part;
-}
-
-// A hem folded at point 2 and closed at point 3.
-Part hemmed()
-{
-    Part part{{{0, 0}, {100, 0}, {100, -60}, {105, -60}, {105, -20}}};
-    part.hemPoint = 2;
-    return part;
 }
 
 // Step number, point, hem kind and hem point, stamp index, direction and
@@ -149,7 +76,7 @@ private slots:
 
 void tst_Sequencer::tapsOrderTheEntries()
 {
-    PiecesDataCollection data = piecesOf(zigzag(), 1);
+    PiecesDataCollection data = piecesOf(testsupport::zigzag({10, 20, 30, 40}), 1);
     process::Sequencer sequencer(data, 1);
     QVERIFY(!sequencer.isSequenced());
 
@@ -174,7 +101,7 @@ void tst_Sequencer::tapsOrderTheEntries()
 
 void tst_Sequencer::arcWorkedBackwardsIsOneRunFromItsEnd()
 {
-    PiecesDataCollection data = piecesOf(arcAfterLongFlange(), 2);
+    PiecesDataCollection data = piecesOf(testsupport::arcAfterLongFlange(), 2);
     process::Sequencer sequencer(data, 2);
 
     // Tapping the arc's middle point sequences the arc from its first point;
@@ -198,7 +125,7 @@ void tst_Sequencer::arcWorkedBackwardsIsOneRunFromItsEnd()
 
 void tst_Sequencer::hemOpeningStepComesFirst()
 {
-    PiecesDataCollection data = piecesOf(hemmed(), 1);
+    PiecesDataCollection data = piecesOf(testsupport::hemAfterLongFlange(), 1);
     process::Sequencer sequencer(data, 1);
     // Both steps of the hem are sequenced, the closing one first.
     QVector<BendingStep> &list = data[0].steps;
@@ -247,7 +174,7 @@ void tst_Sequencer::editRefusedByALaterPieceChangesNoPiece()
     QFETCH(Spoil, spoil);
     QFETCH(Edit, edit);
 
-    PiecesDataCollection data = piecesOf(arcAfterLongFlange(), 2);
+    PiecesDataCollection data = piecesOf(testsupport::arcAfterLongFlange(), 2);
     process::Sequencer sequencer(data, 2);
     QVERIFY(sequencer.sequencePoint(3));
     spoil(data);
