@@ -455,12 +455,14 @@ void BendingStep::takeSecondListsFrom(const BendingStep &other)
 namespace {
 
 // One point set's polygon with the outline an operation moved it to and
-// that outline with precut offsets.
-struct Source
+// that outline with precut offsets: given, or made from the outline and the
+// lengths its ends grow by.
+struct PointSet
 {
     const profile::ProfilePolygon &polygon;
     const QPolygonF &outline;
-    const QPolygonF &precut;
+    const QPolygonF *precut;
+    BendingStep::PrecutEnds ends;
 };
 
 // One group's source: the point set's records at the outline's points.
@@ -469,6 +471,7 @@ void setSource(process::StepPointLists::Source &source, const profile::ProfilePo
 {
     source.records = polygon.pointInfos();
     source.outline = outline;
+    source.lengthened = false;
     source.direction = direction;
     source.sign = sign;
     source.operation = !operation.isNull();
@@ -477,27 +480,35 @@ void setSource(process::StepPointLists::Source &source, const profile::ProfilePo
     source.given.reset();
 }
 
+void setSources(process::StepPointLists &lists, process::StepPointLists::Group group, const PointSet &set,
+                int direction, int sign, const BendingOperationPtr &operation, int origin)
+{
+    using G = process::StepPointLists::Group;
+    setSource(lists.writableSource(group), set.polygon, set.outline, direction, sign, operation, origin);
+    process::StepPointLists::Source &precut = lists.writableSource(G(group + 1));
+    setSource(precut, set.polygon, set.precut ? *set.precut : set.outline, direction, sign, operation, origin);
+    if (!set.precut) {
+        precut.lengthened = true;
+        precut.beginOffset = set.ends.begin;
+        precut.endOffset = set.ends.end;
+    }
+}
+
 // The groups of one state (aligned or bent): the first point set plain and
 // with precut offsets, then the second; an empty second set repeats the
 // first.
-void setState(process::StepPointLists &lists, process::StepPointLists::Group firstGroup, const Source &first,
-              const Source &second, int direction, int sign, const BendingOperationPtr &firstOperation,
+void setState(process::StepPointLists &lists, process::StepPointLists::Group firstGroup, const PointSet &first,
+              const PointSet &second, int direction, int sign, const BendingOperationPtr &firstOperation,
               const BendingOperationPtr &secondOperation, int origin)
 {
     using G = process::StepPointLists::Group;
-    const G firstPrecut = G(firstGroup + 1);
     const G secondGroup = G(firstGroup + 2);
-    const G secondPrecut = G(firstGroup + 3);
-    setSource(lists.writableSource(firstGroup), first.polygon, first.outline, direction, sign, firstOperation, origin);
-    setSource(lists.writableSource(firstPrecut), first.polygon, first.precut, direction, sign, firstOperation, origin);
+    setSources(lists, firstGroup, first, direction, sign, firstOperation, origin);
     if (!second.polygon.isEmpty() && !second.outline.isEmpty()) {
-        setSource(lists.writableSource(secondGroup), second.polygon, second.outline, direction, sign, secondOperation,
-                  origin);
-        setSource(lists.writableSource(secondPrecut), second.polygon, second.precut, direction, sign, secondOperation,
-                  origin);
+        setSources(lists, secondGroup, second, direction, sign, secondOperation, origin);
     } else {
         lists.setSource(secondGroup, qAsConst(lists).source(firstGroup));
-        lists.setSource(secondPrecut, qAsConst(lists).source(firstPrecut));
+        lists.setSource(G(secondGroup + 1), qAsConst(lists).source(G(firstGroup + 1)));
     }
 }
 
@@ -507,26 +518,46 @@ void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolyg
                                        const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                                        const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
 {
-    process::StepPointLists &lists = writableLists();
-    const int origin = originIdx(_alignOperation0);
-    lists.setOriginIndex(origin);
-    setState(lists, process::StepPointLists::AlignedFirst, {firstPolygon, firstOutline, firstPrecut},
-             {secondPolygon, secondOutline, secondPrecut}, static_cast<int>(_pointIndexDirection), _signum,
-             _alignOperation0, _alignOperation0, origin);
+    updateLists(true, firstPolygon, firstOutline, &firstPrecut, {}, secondPolygon, secondOutline, &secondPrecut, {});
 }
 
 void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
                                     const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                                     const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
 {
+    updateLists(false, firstPolygon, firstOutline, &firstPrecut, {}, secondPolygon, secondOutline, &secondPrecut, {});
+}
+
+void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                       const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                       const QPolygonF &secondOutline, const PrecutEnds &secondPrecut)
+{
+    updateLists(true, firstPolygon, firstOutline, nullptr, firstPrecut, secondPolygon, secondOutline, nullptr,
+                secondPrecut);
+}
+
+void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                    const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                    const QPolygonF &secondOutline, const PrecutEnds &secondPrecut)
+{
+    updateLists(false, firstPolygon, firstOutline, nullptr, firstPrecut, secondPolygon, secondOutline, nullptr,
+                secondPrecut);
+}
+
+void BendingStep::updateLists(bool aligned, const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                              const QPolygonF *firstPrecut, const PrecutEnds &firstEnds,
+                              const profile::ProfilePolygon &secondPolygon, const QPolygonF &secondOutline,
+                              const QPolygonF *secondPrecut, const PrecutEnds &secondEnds)
+{
     process::StepPointLists &lists = writableLists();
-    const int origin = originIdx(_bendOperation0);
+    // The bent second set is read with align operation 0: the calculation
+    // gives both the same accumulated point order before it bends.
+    const BendingOperationPtr &firstOperation = aligned ? _alignOperation0 : _bendOperation0;
+    const int origin = originIdx(firstOperation);
     lists.setOriginIndex(origin);
-    // The second set is read with align operation 0: the calculation gives
-    // both the same accumulated point order before it calls this.
-    setState(lists, process::StepPointLists::BentFirst, {firstPolygon, firstOutline, firstPrecut},
-             {secondPolygon, secondOutline, secondPrecut}, static_cast<int>(_pointIndexDirection), _signum,
-             _bendOperation0, _alignOperation0, origin);
+    setState(lists, aligned ? process::StepPointLists::AlignedFirst : process::StepPointLists::BentFirst,
+             {firstPolygon, firstOutline, firstPrecut, firstEnds}, {secondPolygon, secondOutline, secondPrecut, secondEnds},
+             static_cast<int>(_pointIndexDirection), _signum, firstOperation, _alignOperation0, origin);
 }
 
 BendingOperationPtr BendingStep::alignOperation(TaperedPointSet pointSet) const

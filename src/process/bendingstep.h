@@ -214,6 +214,20 @@ public:
     void updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
                            const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                            const QPolygonF &secondOutline, const QPolygonF &secondPrecut);
+    // A precut outline given as the plain outline with its first and last
+    // segment lengthened (PrecutOffsets::addOffsets): it is made only when
+    // the lists are read.
+    struct PrecutEnds
+    {
+        double begin = 0.0;
+        double end = 0.0;
+    };
+    void updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                              const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                              const QPolygonF &secondOutline, const PrecutEnds &secondPrecut);
+    void updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                           const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                           const QPolygonF &secondOutline, const PrecutEnds &secondPrecut);
 
     // The polygon's point records at the positions of an outline moved by the
     // operation; empty when the counts differ or there is no operation.
@@ -228,6 +242,12 @@ private:
     AbstractBendingOperation::StepValues operationValues() const;
     // The lists' store, a store of its own when it is shared.
     process::StepPointLists &writableLists();
+    // The aligned or bent lists of both point sets, each with its precut
+    // outline given or with the ends the plain outline grows by.
+    void updateLists(bool aligned, const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                     const QPolygonF *firstPrecut, const PrecutEnds &firstEnds,
+                     const profile::ProfilePolygon &secondPolygon, const QPolygonF &secondOutline,
+                     const QPolygonF *secondPrecut, const PrecutEnds &secondEnds);
 
     int _pointIndex = -1;
     int _stepNr = 0;

@@ -20,11 +20,6 @@ bool sameBits(const QPolygonF &a, const QPolygonF &b)
     return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), sizeof(QPointF) * a.size()) == 0;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 // The two point sets of a part without taper are one outline: the operations
 // of point set 1, twins of those of point set 0, then give what point set 0's
 // give, so they take that result instead of working it out again.
@@ -76,8 +71,6 @@ StepCalculator::RunState StepCalculator::start(const PiecesDataCollection::Piece
     state.offsets = PrecutOffsets::calculate(int(s.precutType), s.taperedOrPluggable, s.storedPrecut,
                                              s.precutFixedFromProfile, s.fixedLength, int(s.precutAlignment),
                                              state.outline0, state.outline1);
-    state.offsetsAlike = sameBits(state.offsets.mainBegin, state.offsets.taperedBegin)
-        && sameBits(state.offsets.mainEnd, state.offsets.taperedEnd);
     // Only a rectangular precut of a tapered or pluggable profile moves the
     // back gauge.
     if (s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable)
@@ -111,20 +104,20 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     state.previousPoint = e.pointIndex();
 
     transformBoth(leftAlign, rightAlign, state.outline0, state.outline1);
-    const bool alignedAsOne = oneOutline(state.outline0, state.outline1) && state.offsetsAlike;
 
     state.coating = nextCoating(state.coating, e.instruction());
     e.setCoating(state.coating);
     state.direction = nextDirection(state.direction, e.instruction());
     e.setPointIndexDirection(state.direction);
 
+    // The precut outlines reach out to the precut, at the other end when the
+    // part is worked backwards; they are made when the point lists are read.
     const PrecutOffsets &o = state.offsets;
     const bool forward = state.direction == PointIndexDirection::FORWARD;
-    const QPolygonF alignedPrecut0 = forward ? PrecutOffsets::addOffsets(state.outline0, o.mainBegin, o.mainEnd)
-                                             : PrecutOffsets::addOffsets(state.outline0, o.mainEnd, o.mainBegin);
-    const QPolygonF alignedPrecut1 = alignedAsOne ? alignedPrecut0
-        : forward ? PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd)
-                  : PrecutOffsets::addOffsets(state.outline1, o.taperedEnd, o.taperedBegin);
+    const BendingStep::PrecutEnds alignedPrecut0 = forward ? BendingStep::PrecutEnds{o.mainBegin, o.mainEnd}
+                                                           : BendingStep::PrecutEnds{o.mainEnd, o.mainBegin};
+    const BendingStep::PrecutEnds alignedPrecut1 = forward ? BendingStep::PrecutEnds{o.taperedBegin, o.taperedEnd}
+                                                           : BendingStep::PrecutEnds{o.taperedEnd, o.taperedBegin};
 
     // The sheet lies turned over when its coated side and its point order
     // together say so.
@@ -181,10 +174,8 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     leftBend->setAccumulatedPointOrder(state.pointOrder);
     rightBend->setAccumulatedPointOrder(state.pointOrder);
     transformBoth(leftBend, rightBend, state.outline0, state.outline1);
-    const bool bentAsOne = oneOutline(state.outline0, state.outline1) && state.offsetsAlike;
-    const QPolygonF bentPrecut0 = PrecutOffsets::addOffsets(state.outline0, o.mainBegin, o.mainEnd);
-    const QPolygonF bentPrecut1
-        = bentAsOne ? bentPrecut0 : PrecutOffsets::addOffsets(state.outline1, o.taperedBegin, o.taperedEnd);
+    const BendingStep::PrecutEnds bentPrecut0{o.mainBegin, o.mainEnd};
+    const BendingStep::PrecutEnds bentPrecut1{o.taperedBegin, o.taperedEnd};
     if (turned)
         e.updateBentProfile(p1, state.outline1, bentPrecut1, p0, state.outline0, bentPrecut0);
     else

@@ -59,9 +59,6 @@ public:
         // offsets read of the compressed outlines.
         PrecutOffsets offsets;
         PrecutOffsets::EdgeGeometry edges;
-        // Both point sets reach out alike: while the two outlines are one
-        // (a part without taper), so are their precut outlines.
-        bool offsetsAlike = false;
         // The point order handed from operation to operation.
         int pointOrder = 1;
         // Point index of the step handled before.

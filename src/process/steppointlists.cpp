@@ -1,5 +1,6 @@
 #include "process/steppointlists.h"
 
+#include "process/precutoffsets.h"
 #include "profile/profilegeometry.h"
 
 #include <algorithm>
@@ -94,6 +95,12 @@ QVector<profile::PointInfo> StepPointLists::records(const QVector<profile::Point
     return infos;
 }
 
+QPolygonF StepPointLists::outlineOf(const Source &source)
+{
+    return source.lengthened ? PrecutOffsets::addOffsets(source.outline, source.beginOffset, source.endOffset)
+                             : source.outline;
+}
+
 void StepPointLists::make(Group group, PointInfos &whole, PointInfos &head, PointInfos &tail) const
 {
     const Source &s = _sources[group];
@@ -104,7 +111,7 @@ void StepPointLists::make(Group group, PointInfos &whole, PointInfos &head, Poin
         return;
     }
     if (s.operation)
-        whole = records(s.records, s.outline, s.direction, s.sign, s.order);
+        whole = records(s.records, outlineOf(s), s.direction, s.sign, s.order);
     head = whole.mid(0, s.origin + 1);
     tail = whole.mid(s.origin);
 }
@@ -139,7 +146,7 @@ double StepPointLists::tailLength(Group group) const
             tail.append(info.position);
     } else if (s.operation && s.outline.size() == s.records.size()) {
         // The records take the outline's points one by one.
-        tail = s.outline.mid(s.origin);
+        tail = outlineOf(s).mid(s.origin);
     }
     return profile::polygonLength(tail);
 }

@@ -48,6 +48,11 @@ public:
     {
         QVector<profile::PointInfo> records;
         QPolygonF outline;
+        // The outline's first and last segment lengthened by these (the
+        // precut outline), when set.
+        bool lengthened = false;
+        double beginOffset = 0.0;
+        double endOffset = 0.0;
         int direction = 0;
         int sign = 0;
         int order = 1;
@@ -84,6 +89,8 @@ public:
                                                int direction, int sign, int order);
 
 private:
+    // The outline the group's records take their points from.
+    static QPolygonF outlineOf(const Source &source);
     void make(Group group, QVector<profile::PointInfo> &whole, QVector<profile::PointInfo> &head,
               QVector<profile::PointInfo> &tail) const;
 
