@@ -1,55 +1,123 @@
+#include "core/pavrikversions.h"
+#include "material/material.h"
+#include "material/materialprovider.h"
 #include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
+#include "profile/profileexporter.h"
+#include "profile/profileimporter.h"
 #include "profile/profilepoint.h"
+#include "testsupport/goldencase.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include <cmath>
 
-// Golden sequences: a profile is stored in a real profile database, loaded
-// into a Pipeline through the profile provider and computed; every step of
-// the result is compared with values derived by hand from the calculation's
-// rules. Lengths compare to 1e-3 mm.
-//
-// The machine of every case: back gauge travel 5.9 .. 750 (503, 502), a
-// 3000 mm machine (907) with the spindles 100 mm in from each end (540, 541);
-// bending-beam drop supported (930.07 = 1) and dynamic (209 = 1) with the
-// pivot at 5 (910) and limits -10 .. 10 (203, 204); the selected clamping-beam
-// tool has radius 1 and the material is 1.5 thick. Back-gauge height,
-// clearance additions, automatic up and hem gap up are the Pipeline's
-// defaults (0), the maximum angle 135.
-//
-// The drop model then has l = radius + thickness - pivot = -2.5,
-// phi = atan(1 / -2.5) = -21.80 deg, arm = l / cos(phi) = -2.6926, and
-// drop(a) = 5 + arm * cos(a - phi) - 1.5 - 1, rounded to 0.1:
-//   drop(0) = 5 - 2.5 - 2.5 = 0.0
-//   drop(90) = 5 + 2.6926 * 0.3714 - 2.5 = 3.5
-//   drop(135) = 5 + 2.6926 * 0.9191 - 2.5 = 4.97 -> 5.0
-//
-// How a run works, in the words the derivations below use: each piece starts
-// as its developed (flat) outline on the x axis, hem gaps squeezed out. Each
-// sequenced step aligns the outline: a rotate reverses it end for end
-// (x negated, point order reversed), a turn mirrors it top to bottom
-// (y negated); the bending point moves to the origin and the neighbour in
-// the step's point-index direction is laid along +x (the table, towards the
-// back gauge). The back gauge stands at the farthest point from the bending
-// point to the part's end that lies on or below the table, or where the
-// outline climbs past the finger's top (height 0 here). The clamping-beam
-// clearance is the highest point above the table from the bending point to
-// the end. Then the points in front of the bending line swing up by the
-// bending angle. The first sequenced step begins at back gauge (500, 500)
-// and clearance 0; every later one begins where the one before ended.
-// Coating starts at the profile's (bottom) and flips at each turn; the
-// direction starts at +1 and flips at each rotate. The sheet counts as
-// turned (the two point sets exchange sides) when coating and direction
-// disagree: the profile's coating with direction -1, or the other coating
-// with direction +1.
+// Golden sequences: each folder under golden/ holds a profile exchange file
+// and the steps derived from it by hand (golden/README.md tells the rules of
+// the derivations and how to add a case). The file is imported into a real
+// profile database, loaded into a Pipeline through the profile provider and
+// computed; every step of every piece is compared with its row of the table,
+// lengths to 1e-3 mm.
 
 namespace {
+
+// Imports the exchange file into the store as the profile screens do: the
+// importer reads it into My Profiles, the store's material stands in for the
+// one that came with it (the calculation reads only its thickness, which
+// must match), and the profile provider stores it.
+QUuid importProfile(const testsupport::PipelineStore &store, const QString &path, QString &error)
+{
+    ProfileImporter importer(path, store.myProfilesFolder(), true);
+    const ProfileImporter::ImportResult result = importer.doImport();
+    if (!result.error.isEmpty()) {
+        error = result.error;
+        return QUuid();
+    }
+    const QSharedPointer<Material> material = store.providers().materialProvider()->material(store.materialId());
+    if (!material || !result.material || !qFuzzyCompare(result.material->thickness(), material->thickness())) {
+        error = QStringLiteral("%1: the profile's material is not %2 mm thick like the test store's")
+                    .arg(path)
+                    .arg(store.MaterialThickness);
+        return QUuid();
+    }
+    result.profile->setMaterial(material->id(), material->thickness());
+    const QUuid id = store.store(result.profile);
+    if (id.isNull())
+        error = QStringLiteral("%1: the imported profile could not be stored").arg(path);
+    return id;
+}
+
+// The pieces a table lists, in the order of their first row.
+QVector<int> piecesOf(const QVector<testsupport::GoldenStep> &steps)
+{
+    QVector<int> pieces;
+    for (const testsupport::GoldenStep &step : steps) {
+        if (!pieces.contains(step.piece))
+            pieces.append(step.piece);
+    }
+    return pieces;
+}
+
+// Every difference between the computed steps and the table, one line each,
+// naming the table line, the piece, the step and the field.
+QStringList differences(const Pipeline &pipeline, const testsupport::GoldenCase &golden,
+                        QVector<testsupport::GoldenStep> &computed)
+{
+    QStringList found;
+    const QVector<int> pieces = piecesOf(golden.steps());
+    for (int piece = 0; piece < pipeline.fullPieces(); ++piece) {
+        if (!pieces.contains(piece))
+            found.append(QStringLiteral("%1: piece %2 has no rows").arg(golden.stepsPath()).arg(piece));
+    }
+    for (const int piece : pieces) {
+        QVector<testsupport::GoldenStep> expected;
+        for (const testsupport::GoldenStep &step : golden.steps()) {
+            if (step.piece == piece)
+                expected.append(step);
+        }
+        const QString pieceName =
+            piece == testsupport::GoldenStep::WholeProfile ? QStringLiteral("whole") : QString::number(piece);
+        if (piece >= pipeline.fullPieces()) {
+            found.append(QStringLiteral("%1:%2: the profile has no piece %3")
+                             .arg(golden.stepsPath())
+                             .arg(expected.constFirst().line)
+                             .arg(pieceName));
+            continue;
+        }
+        const QVector<BendingStep> steps = pipeline.allSteps(piece);
+        for (const BendingStep &step : steps)
+            computed.append(testsupport::goldenStepOf(step, piece));
+        if (steps.size() != expected.size()) {
+            found.append(QStringLiteral("%1:%2: piece %3 has %4 steps, the table %5")
+                             .arg(golden.stepsPath())
+                             .arg(expected.constFirst().line)
+                             .arg(pieceName)
+                             .arg(steps.size())
+                             .arg(expected.size()));
+            continue;
+        }
+        for (int k = 0; k < steps.size(); ++k) {
+            const testsupport::GoldenStep &x = expected.at(k);
+            const QString where = QStringLiteral("%1:%2: piece %3, step %4, point %5: ")
+                                      .arg(golden.stepsPath())
+                                      .arg(x.line)
+                                      .arg(pieceName)
+                                      .arg(x.stepNr)
+                                      .arg(x.pointIndex);
+            const QStringList fields = testsupport::goldenStepDifferences(computed.at(computed.size() - steps.size() + k), x);
+            for (const QString &field : fields)
+                found.append(where + field);
+        }
+    }
+    return found;
+}
+
 
 const PointIndexDirection Forward = PointIndexDirection::FORWARD;
 const PointIndexDirection Backward = PointIndexDirection::BACKWARD;
@@ -61,7 +129,7 @@ using testsupport::openingHemPoint;
 const double Tolerance = 1e-3;
 
 // What a step must carry after the run.
-struct GoldenStep
+struct StructStep
 {
     int stepNr = 0;
     int pointIndex = -1;
@@ -90,9 +158,9 @@ struct GoldenStep
 
 // A step of a part without taper or precut: the plain-outline, precut and
 // machine back-gauge pairs all agree, both sides alike.
-GoldenStep goldenStep(int stepNr, int pointIndex, double angle, double begin, double end, double drop)
+StructStep goldenStep(int stepNr, int pointIndex, double angle, double begin, double end, double drop)
 {
-    GoldenStep step;
+    StructStep step;
     step.stepNr = stepNr;
     step.pointIndex = pointIndex;
     step.angle = angle;
@@ -105,16 +173,16 @@ GoldenStep goldenStep(int stepNr, int pointIndex, double angle, double begin, do
 // The two steps of a tapered U sequenced as the U (step 2 after a rotate),
 // with its plain-outline and machine back-gauge pairs; both steps rest at
 // the left end and may change that.
-QVector<GoldenStep> taperedUSteps(const Backgauge &plain1, const Backgauge &end1, const Backgauge &plain2,
+QVector<StructStep> taperedUSteps(const Backgauge &plain1, const Backgauge &end1, const Backgauge &plain2,
                                   const Backgauge &end2)
 {
-    GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 0.0, 3.5);
+    StructStep s1 = goldenStep(1, 1, 90.0, 500.0, 0.0, 3.5);
     s1.profileEnd = s1.precutEnd = plain1;
     s1.end = end1;
     s1.sideStop = SideStop::LEFT;
     s1.canChangeSideStop = true;
     s1.clearanceEnd = 40.0;
-    GoldenStep s2 = goldenStep(2, 2, 90.0, 0.0, 0.0, 3.5);
+    StructStep s2 = goldenStep(2, 2, 90.0, 0.0, 0.0, 3.5);
     s2.profileBegin = s2.precutBegin = plain1;
     s2.begin = end1;
     s2.profileEnd = s2.precutEnd = plain2;
@@ -129,12 +197,17 @@ QVector<GoldenStep> taperedUSteps(const Backgauge &plain1, const Backgauge &end1
     return {s1, s2};
 }
 
-struct GoldenCase
+struct StructCase
 {
     testsupport::SequencedProfile profile;
-    QVector<GoldenStep> steps;
+    QVector<StructStep> steps;
     // The graphic screen's additional hem clearance, set after loading.
     double clearanceHemAdditional = 0.0;
+    // The tapered pluggable U: its descriptor comes from pluggableDescriptor,
+    // steps holds piece 0, these piece 1 and the whole profile.
+    bool pluggable = false;
+    QVector<StructStep> piece1;
+    QVector<StructStep> whole;
 };
 
 bool near(double a, double b)
@@ -153,12 +226,12 @@ QString text(const Backgauge &g)
 }
 
 // Every step of a computed list against its hand-derived values.
-void compareSteps(const QVector<BendingStep> &steps, const QVector<GoldenStep> &expected)
+void compareSteps(const QVector<BendingStep> &steps, const QVector<StructStep> &expected)
 {
     QCOMPARE(steps.size(), expected.size());
     for (int k = 0; k < steps.size(); ++k) {
         const BendingStep &s = steps.at(k);
-        const GoldenStep &x = expected.at(k);
+        const StructStep &x = expected.at(k);
         const QByteArray where = QByteArray("step ") + QByteArray::number(x.stepNr) + ": ";
         QCOMPARE(s.stepNr(), x.stepNr);
         QCOMPARE(s.pointIndex(), x.pointIndex);
@@ -197,24 +270,117 @@ void compareSteps(const QVector<BendingStep> &steps, const QVector<GoldenStep> &
     }
 }
 
-} // namespace
 
-Q_DECLARE_METATYPE(GoldenCase)
 
-class tst_PipelineGolden : public QObject
+QSharedPointer<profile::ProfileDescriptor> pluggableDescriptor(const QString &name, const QUuid &material,
+                                                              double thickness)
 {
-    Q_OBJECT
+    const QVector<QVector<QPointF>> main = {{{0, -40}, {0, 0}, {100, 0}, {100, -40}},
+                                           {{0, -40}, {0, 0}, {105, 0}, {105, -40}}};
+    const QVector<QVector<QPointF>> taper = {{{0, -40}, {0, 0}, {105, 0}, {105, -40}},
+                                            {{0, -40}, {0, 0}, {110, 0}, {110, -40}}};
+    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
+    descriptor->setId(QUuid::createUuid());
+    descriptor->setName(name);
+    descriptor->setType(ProfileType::TAPERED_PLUGGABLE);
+    descriptor->setLength(1000.0);
+    descriptor->setPieces(2.0);
+    descriptor->setTotalLength(2000.0);
+    descriptor->setPrecutType(PrecutType::TAPERED);
+    descriptor->setMaterial(material, thickness);
+    const QVector<profile::BendPoint> bends = {profile::BendPoint(),
+                                               bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION).bend,
+                                               bendPoint(0, 0, 2, 2, Backward, Instruction::ROTATE).bend,
+                                               profile::BendPoint()};
+    for (int piece = 0; piece < 2; ++piece) {
+        for (int k = 0; k < 4; ++k) {
+            const QPointF m = main.at(piece).at(k);
+            const QPointF t = taper.at(piece).at(k);
+            descriptor->appendPoint(profile::ProfilePoint(m.x(), m.y()), TaperedPointSet::MAIN, piece);
+            descriptor->appendPoint(profile::ProfilePoint(t.x(), t.y()), TaperedPointSet::TAPERED, piece);
+            descriptor->appendBend(bends.at(k), piece);
+        }
+    }
+    return descriptor;
+}
 
-private slots:
-    void initTestCase() { testsupport::isolateStandardPaths(); }
-    void sequence_data();
-    void sequence();
-    void pluggableWholeProfile();
-};
-
-void tst_PipelineGolden::sequence_data()
+StructCase pluggableCase()
 {
-    QTest::addColumn<GoldenCase>("golden");
+    StructCase c;
+    c.pluggable = true;
+    const QVector<StructStep> first = taperedUSteps(Backgauge(145.0, 140.0), Backgauge(144.5, 130.5),
+                                                    Backgauge(100.0, 105.0), Backgauge(100.5, 114.5));
+    const QVector<StructStep> last = taperedUSteps(Backgauge(150.0, 145.0), Backgauge(149.5, 135.5),
+                                                   Backgauge(105.0, 110.0), Backgauge(105.5, 119.5));
+    QVector<StructStep> whole = first;
+    whole[0].profileEnd = whole[0].precutEnd = Backgauge(150.0, 140.0);
+    whole[0].end = Backgauge(149.5, 130.5);
+    whole[1].profileBegin = whole[1].precutBegin = Backgauge(145.0, 145.0);
+    whole[1].profileEnd = whole[1].precutEnd = Backgauge(100.0, 110.0);
+    whole[1].begin = Backgauge(144.5, 135.5);
+    whole[1].end = Backgauge(100.5, 119.5);
+    c.steps = first;
+    c.piece1 = last;
+    c.whole = whole;
+    return c;
+}
+
+QSharedPointer<profile::ProfileDescriptor> structDescriptor(const StructCase &c, const QString &name,
+                                                           const testsupport::PipelineStore &store)
+{
+    return c.pluggable ? pluggableDescriptor(name, store.materialId(), store.MaterialThickness)
+                       : testsupport::descriptorOf(c.profile, name, store.materialId(), store.MaterialThickness);
+}
+
+QVector<std::pair<int, QVector<StructStep>>> structPieces(const StructCase &c)
+{
+    QVector<std::pair<int, QVector<StructStep>>> pieces{{0, c.steps}};
+    if (c.pluggable) {
+        pieces.append({1, c.piece1});
+        pieces.append({testsupport::GoldenStep::WholeProfile, c.whole});
+    }
+    return pieces;
+}
+
+// The struct expectations in the table's terms.
+QVector<testsupport::GoldenStep> structAsGolden(const StructCase &c)
+{
+    QVector<testsupport::GoldenStep> rows;
+    for (const auto &piece : structPieces(c)) {
+        for (const StructStep &x : piece.second) {
+            testsupport::GoldenStep g;
+            g.piece = piece.first;
+            g.stepNr = x.stepNr;
+            g.pointIndex = x.pointIndex;
+            g.hemPointIndex = x.hemPointIndex;
+            g.hem = x.hem;
+            g.direction = x.direction;
+            g.instruction = x.instruction;
+            g.coating = x.coating;
+            g.rightPointSet = x.rightPointSet;
+            g.angle = x.angle;
+            g.profileBegin = x.profileBegin;
+            g.profileEnd = x.profileEnd;
+            g.precutBegin = x.precutBegin;
+            g.precutEnd = x.precutEnd;
+            g.begin = x.begin;
+            g.end = x.end;
+            g.sideStop = x.sideStop;
+            g.canChangeSideStop = x.canChangeSideStop;
+            g.clearanceBegin = x.clearanceBegin;
+            g.clearanceEnd = x.clearanceEnd;
+            g.drop = x.drop;
+            g.stampIndex = x.stampIndex;
+            g.stampRepetitions = x.stampRepetitions;
+            g.stamp = x.stamp;
+            rows.append(g);
+        }
+    }
+    return rows;
+}
+QMap<QString, StructCase> structCases()
+{
+    QMap<QString, StructCase> cases;
 
     {
         // L: (0,0) (100,0) (100,-50), one bend at point 1 whose 50 mm flange
@@ -231,15 +397,15 @@ void tst_PipelineGolden::sequence_data()
         // Coating stays bottom, direction -1: the sheet counts as turned,
         // so the point sets exchange sides (right point set 1); the two
         // sides of the back gauge are the same anyway.
-        GoldenCase l;
+        StructCase l;
         l.profile.points = {endPoint(0, 0), bendPoint(100, 0, 1, 1, Backward, Instruction::ROTATE),
                             endPoint(100, -50)};
-        GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 100.0, 3.5);
+        StructStep s1 = goldenStep(1, 1, 90.0, 500.0, 100.0, 3.5);
         s1.direction = PointIndexDirection::BACKWARD;
         s1.instruction = Instruction::ROTATE;
         s1.rightPointSet = TaperedPointSet::TAPERED;
         l.steps = {s1};
-        QTest::addRow("L") << l;
+        cases.insert("l", l);
     }
     {
         // U: (0,-40) (0,0) (100,0) (100,-40), both flanges rising (sign -1
@@ -263,19 +429,19 @@ void tst_PipelineGolden::sequence_data()
         // step 2 begins with 40 and ends with its own 40.
         // Coating bottom, direction -1 after the rotate: turned, right point
         // set 1. Step 2 begins at step 1's end 140.
-        GoldenCase u;
+        StructCase u;
         u.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION),
                             bendPoint(100, 0, 2, 2, Backward, Instruction::ROTATE), endPoint(100, -40)};
-        GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
+        StructStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
         s1.clearanceEnd = 40.0;
-        GoldenStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
+        StructStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
         s2.direction = PointIndexDirection::BACKWARD;
         s2.instruction = Instruction::ROTATE;
         s2.rightPointSet = TaperedPointSet::TAPERED;
         s2.clearanceBegin = 40.0;
         s2.clearanceEnd = 40.0;
         u.steps = {s1, s2};
-        QTest::addRow("U") << u;
+        cases.insert("u", u);
     }
     {
         // Z: (0,0) (60,0) (60,-40) (160,-40): point 1 bends up (sign -1),
@@ -293,16 +459,16 @@ void tst_PipelineGolden::sequence_data()
         // larger clearance leaves step 1's clearance at 0.
         // Coating top after the turn with direction +1: turned, right point
         // set 1.
-        GoldenCase z;
+        StructCase z;
         z.profile.points = {endPoint(0, 0), bendPoint(60, 0, 1, 1, Forward, Instruction::NO_ACTION),
                             bendPoint(60, -40, 2, 2, Forward, Instruction::TURN), endPoint(160, -40)};
-        GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
-        GoldenStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
+        StructStep s1 = goldenStep(1, 1, 90.0, 500.0, 140.0, 3.5);
+        StructStep s2 = goldenStep(2, 2, 90.0, 140.0, 100.0, 3.5);
         s2.instruction = Instruction::TURN;
         s2.coating = Coating::TOP;
         s2.rightPointSet = TaperedPointSet::TAPERED;
         z.steps = {s1, s2};
-        QTest::addRow("Z") << z;
+        cases.insert("z", z);
     }
     {
         // Hemmed: a 20 mm hem at the start, then a rising 40 mm flange:
@@ -336,23 +502,23 @@ void tst_PipelineGolden::sequence_data()
         // clearance step 2 ended with (0): step 2 now ends with 1.5 and
         // step 3 begins with 1.5. Turned (bottom, direction -1): right point
         // set 1.
-        GoldenCase hem;
+        StructCase hem;
         hem.profile.points = {endPoint(20, -1), openingHemPoint(0, -1, 2, 1, 2), closingHemPoint(0, 0, 2, 2),
                               bendPoint(100, 0, 3, 3, Backward, Instruction::ROTATE), endPoint(100, -40)};
-        GoldenStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
+        StructStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
         s1.hem = Hem::OPENING;
-        GoldenStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
+        StructStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
         s2.hemPointIndex = 1;
         s2.hem = Hem::CLOSING;
         s2.clearanceEnd = 1.5;
-        GoldenStep s3 = goldenStep(3, 3, 90.0, 140.0, 100.0, 3.5);
+        StructStep s3 = goldenStep(3, 3, 90.0, 140.0, 100.0, 3.5);
         s3.direction = PointIndexDirection::BACKWARD;
         s3.instruction = Instruction::ROTATE;
         s3.rightPointSet = TaperedPointSet::TAPERED;
         s3.clearanceBegin = 1.5;
         s3.clearanceEnd = 1.5;
         hem.steps = {s1, s2, s3};
-        QTest::addRow("hemmed") << hem;
+        cases.insert("hemmed", hem);
 
         // The same part with an additional hem clearance of 12: the step
         // before the closing hem (the opening one, which ended with 0) opens
@@ -362,7 +528,7 @@ void tst_PipelineGolden::sequence_data()
         hem.clearanceHemAdditional = 12.0;
         hem.steps[0].clearanceEnd = 12.0;
         hem.steps[1].clearanceBegin = 12.0;
-        QTest::addRow("hemmed, hem clearance 12") << hem;
+        cases.insert("hemmed-hem-clearance-12", hem);
     }
     {
         // Hemmed at the end and worked backwards: a rising 40 mm flange, then
@@ -392,7 +558,7 @@ void tst_PipelineGolden::sequence_data()
         // closing step now ends with and step 3 begins with.
         // Coating stays bottom; direction -1 for the hem (turned, right point
         // set 1), +1 again for step 3 (not turned).
-        GoldenCase hem;
+        StructCase hem;
         testsupport::SequencedPoint opening = openingHemPoint(100, 0, 2, 1, 2);
         opening.bend.setBendPlane1(QStringLiteral("LEFT"));
         opening.bend.setInstruction(Instruction::ROTATE);
@@ -400,23 +566,23 @@ void tst_PipelineGolden::sequence_data()
         closing.bend.setBendPlane1(QStringLiteral("LEFT"));
         hem.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 3, Forward, Instruction::ROTATE), opening,
                               closing, endPoint(80, -1)};
-        GoldenStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
+        StructStep s1 = goldenStep(1, 2, 135.0, 500.0, 140.0, 5.0);
         s1.hem = Hem::OPENING;
         s1.direction = PointIndexDirection::BACKWARD;
         s1.instruction = Instruction::ROTATE;
         s1.rightPointSet = TaperedPointSet::TAPERED;
-        GoldenStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
+        StructStep s2 = goldenStep(2, 2, 0.0, 140.0, 140.0, 0.0);
         s2.hemPointIndex = 3;
         s2.hem = Hem::CLOSING;
         s2.direction = PointIndexDirection::BACKWARD;
         s2.rightPointSet = TaperedPointSet::TAPERED;
         s2.clearanceEnd = 1.5;
-        GoldenStep s3 = goldenStep(3, 1, 90.0, 140.0, 100.0, 3.5);
+        StructStep s3 = goldenStep(3, 1, 90.0, 140.0, 100.0, 3.5);
         s3.instruction = Instruction::ROTATE;
         s3.clearanceBegin = 1.5;
         s3.clearanceEnd = 1.5;
         hem.steps = {s1, s2, s3};
-        QTest::addRow("hemmed at the end, backwards") << hem;
+        cases.insert("hemmed-at-end-backwards", hem);
     }
     {
         // An arc: 60 mm straight, a quarter circle of radius 40 rising in two
@@ -436,24 +602,24 @@ void tst_PipelineGolden::sequence_data()
         // small bend begins where the one before ended.
         // The stamp of the arc is its mean advance: (141.2293 - 80) / 2 =
         // c; a drawn profile keeps the end positions derived above.
-        GoldenCase arc;
+        StructCase arc;
         const double c = 2.0 * 40.0 * std::sin(qDegreesToRadians(22.5));
         const double rise = 40.0 - 40.0 * std::cos(qDegreesToRadians(45.0));
         arc.profile.points = {endPoint(0, 0), testsupport::arcPoint(60, 0, 1, 1, 3, 2, 90.0, 40.0, rise),
                               testsupport::arcPoint(88.2842712, -11.7157288, 2, 1, 2, 2, 90.0, 40.0, rise),
                               testsupport::arcPoint(100, -40, 3, 1, 1, 2, 90.0, 40.0, rise), endPoint(100, -120)};
-        GoldenStep s1 = goldenStep(1, 1, 22.5, 500.0, 80.0 + 2 * c, 0.6);
-        GoldenStep s2 = goldenStep(1, 2, 45.0, 80.0 + 2 * c, 80.0 + c, 1.4);
-        GoldenStep s3 = goldenStep(1, 3, 22.5, 80.0 + c, 80.0, 0.6);
+        StructStep s1 = goldenStep(1, 1, 22.5, 500.0, 80.0 + 2 * c, 0.6);
+        StructStep s2 = goldenStep(1, 2, 45.0, 80.0 + 2 * c, 80.0 + c, 1.4);
+        StructStep s3 = goldenStep(1, 3, 22.5, 80.0 + c, 80.0, 0.6);
         s1.stampIndex = 3;
         s2.stampIndex = 2;
         s3.stampIndex = 1;
-        for (GoldenStep *step : {&s1, &s2, &s3}) {
+        for (StructStep *step : {&s1, &s2, &s3}) {
             step->stampRepetitions = 3;
             step->stamp = Backgauge(c, c);
         }
         arc.steps = {s1, s2, s3};
-        QTest::addRow("arc of two chords") << arc;
+        cases.insert("arc-of-two-chords", arc);
     }
     {
         // Tapered U, 1000 long, cut to the taper (no precut offsets): main
@@ -477,7 +643,7 @@ void tst_PipelineGolden::sequence_data()
         // through 100 and 130, at the spindles (101, 129). It begins where
         // step 1 ended, (149, 121); its plain-outline begin is step 1's
         // plain-outline end (150, 140). Clearances as in the U.
-        GoldenCase tapered;
+        StructCase tapered;
         tapered.profile.type = ProfileType::TAPERED_NOT_PLUGGABLE;
         tapered.profile.precutType = PrecutType::TAPERED;
         tapered.profile.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION),
@@ -485,7 +651,7 @@ void tst_PipelineGolden::sequence_data()
         tapered.profile.taperedPoints = {{0, -40}, {0, 0}, {110, 0}, {110, -40}};
         tapered.steps = taperedUSteps(Backgauge(150.0, 140.0), Backgauge(149.0, 121.0), Backgauge(100.0, 110.0),
                                       Backgauge(101.0, 129.0));
-        QTest::addRow("tapered U, side stops") << tapered;
+        cases.insert("tapered-u-side-stops", tapered);
     }
     {
         // Tapered L with a rectangular precut (none stored: the longer
@@ -501,116 +667,146 @@ void tst_PipelineGolden::sequence_data()
         // side of the shorter (main) set, which is the right side: (110, 110)
         // on the precut sheet, which is rectangular. Both sides equal: no
         // side stop, nothing to change.
-        GoldenCase precut;
+        StructCase precut;
         precut.profile.type = ProfileType::TAPERED_NOT_PLUGGABLE;
         precut.profile.points = {endPoint(0, 0), bendPoint(50, 0, 1, 1, Forward, Instruction::NO_ACTION),
                                  endPoint(50, -100)};
         precut.profile.taperedPoints = {{0, 0}, {50, 0}, {50, -110}};
-        GoldenStep s1 = goldenStep(1, 1, 90.0, 500.0, 110.0, 3.5);
+        StructStep s1 = goldenStep(1, 1, 90.0, 500.0, 110.0, 3.5);
         s1.profileEnd = Backgauge(110.0, 100.0);
         precut.steps = {s1};
-        QTest::addRow("tapered L, rectangular precut") << precut;
+        cases.insert("tapered-l-rectangular-precut", precut);
     }
+    cases.insert(QStringLiteral("tapered-pluggable-u"), pluggableCase());
+    return cases;
+}
+
+} // namespace
+
+class tst_PipelineGolden : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::isolateStandardPaths(); }
+    void writeGolden();
+    void sequence_data();
+    void sequence();
+};
+
+// Temporary: writes every struct case as a golden folder into the folder
+// PAVRIK_WRITE_GOLDEN names.
+void tst_PipelineGolden::writeGolden()
+{
+    const QString target = qEnvironmentVariable("PAVRIK_WRITE_GOLDEN");
+    if (target.isEmpty())
+        QSKIP("PAVRIK_WRITE_GOLDEN not set");
+    const QMap<QString, StructCase> cases = structCases();
+    for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
+        testsupport::PipelineStore store(testsupport::dropMachine());
+        QVERIFY(store.isValid());
+        const QString folder = QDir(target).filePath(it.key());
+        QVERIFY(QDir().mkpath(folder));
+        const QSharedPointer<Material> material =
+            store.providers().materialProvider()->material(store.materialId());
+        QVERIFY(material);
+        ProfileExporter exporter(*structDescriptor(it.value(), it.key(), store), *material, folder,
+                                 PavrikVersions::Version_4_3);
+        const QStringList errors = exporter.doExport();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QFile steps(QDir(folder).filePath(QStringLiteral("steps.txt")));
+        QVERIFY(steps.open(QIODevice::WriteOnly | QIODevice::Text));
+        steps.write(testsupport::goldenStepsTable(structAsGolden(it.value())).toUtf8());
+        if (it.value().clearanceHemAdditional != 0.0) {
+            QFile settings(QDir(folder).filePath(QStringLiteral("settings.txt")));
+            QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Text));
+            settings.write(QStringLiteral("clearanceHemAdditional = %1\n")
+                               .arg(it.value().clearanceHemAdditional)
+                               .toUtf8());
+        }
+    }
+}
+
+void tst_PipelineGolden::sequence_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QString root = QFINDTESTDATA("golden");
+    QVERIFY2(!root.isEmpty(), "the golden folder is missing");
+    const QStringList cases = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY2(!cases.isEmpty(), qPrintable(root + QStringLiteral(" holds no cases")));
+    for (const QString &name : cases)
+        QTest::addRow("%s", qPrintable(name)) << QDir(root).filePath(name);
 }
 
 void tst_PipelineGolden::sequence()
 {
-    QFETCH(GoldenCase, golden);
+    QFETCH(QString, folder);
+    const testsupport::CaseDir dir; // kept with the computed steps when the case fails
+    testsupport::GoldenCase golden;
+    const QString readError = golden.read(folder);
+    QVERIFY2(readError.isEmpty(), qPrintable(readError));
 
-    testsupport::PipelineStore store(testsupport::dropMachine());
+    const QMap<double, double> parameters = golden.parameters(testsupport::dropMachine());
+    testsupport::PipelineStore store(parameters);
     QVERIFY(store.isValid());
-    const QUuid id = store.store(testsupport::descriptorOf(golden.profile, QString::fromUtf8(QTest::currentDataTag()),
-                                                        store.materialId(), store.MaterialThickness));
-    QVERIFY(!id.isNull());
+    QString importError;
+    const QUuid id = importProfile(store, golden.profilePath(), importError);
+    QVERIFY2(!id.isNull(), qPrintable(importError));
 
     Pipeline pipeline(store.providers());
     pipeline.loadProfile(id);
-    if (golden.clearanceHemAdditional != 0.0)
-        pipeline.setClearanceHemAdditional(golden.clearanceHemAdditional);
+    if (golden.clearanceHemAdditional())
+        pipeline.setClearanceHemAdditional(*golden.clearanceHemAdditional());
     QVERIFY2(pipeline.calculationStatus().isEmpty(), qPrintable(pipeline.calculationStatus()));
-    QVERIFY(pipeline.profileStatus().isEmpty());
+    QVERIFY2(pipeline.profileStatus().isEmpty(), qPrintable(pipeline.profileStatus()));
     QVERIFY(pipeline.material());
-    QVERIFY(pipeline.isBendingBeamDropSupported());
+    QCOMPARE(pipeline.isBendingBeamDropSupported(), parameters.value(930.07) != 0.0 || parameters.value(930.08) != 0.0);
 
-    compareSteps(pipeline.allSteps(), golden.steps);
-}
-
-void tst_PipelineGolden::pluggableWholeProfile()
-{
-    // A tapered pluggable U of two pieces, 1000 each, cut to the taper (no
-    // precut offsets). The base widens from 100 to 110 over the whole part:
-    // piece 0 runs from 100 (main point set) to 105 (tapered one), piece 1
-    // from 105 to 110. Both pieces are sequenced as the U: step 1 at point
-    // 1, step 2 at point 2 after a rotate.
-    //
-    // Each piece is computed on its own, as the tapered U with 5 mm taper
-    // (0.29 deg, 15 mm over the 3000 mm machine, slope 0.005 at the
-    // spindles, both ends always possible, side stop 1 kept):
-    //   piece 0, step 1: main 140, tapered 145, not turned: (145, 140);
-    //     the line through 145 and 130: (144.5, 130.5).
-    //   piece 0, step 2: main 100, tapered 105, turned: (100, 105);
-    //     the line through 100 and 115: (100.5, 114.5).
-    //   piece 1, step 1: (150, 145) -> the line through 150 and 135:
-    //     (149.5, 135.5); step 2: (105, 110) -> through 105 and 120:
-    //     (105.5, 119.5).
-    // The whole profile is one tapered part with piece 0 at one end and
-    // piece 1 at the other. Step 1 is not turned, so the tapered side (left)
-    // comes from the last piece and the main side (right) from the first:
-    // plain outline (150, 140), end (149.5, 130.5); everything else is piece
-    // 0's step. Step 2 is turned: it is piece 1's step with the left side
-    // from piece 0 and the right side from piece 1: plain-outline begin
-    // (145, 145), end (100, 110); begin (144.5, 135.5), end (100.5, 119.5).
-    const QVector<QVector<QPointF>> main = {{{0, -40}, {0, 0}, {100, 0}, {100, -40}},
-                                           {{0, -40}, {0, 0}, {105, 0}, {105, -40}}};
-    const QVector<QVector<QPointF>> taper = {{{0, -40}, {0, 0}, {105, 0}, {105, -40}},
-                                            {{0, -40}, {0, 0}, {110, 0}, {110, -40}}};
-    testsupport::PipelineStore store(testsupport::dropMachine());
-    QVERIFY(store.isValid());
-    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
-    descriptor->setId(QUuid::createUuid());
-    descriptor->setName(QStringLiteral("pluggable"));
-    descriptor->setType(ProfileType::TAPERED_PLUGGABLE);
-    descriptor->setLength(1000.0);
-    descriptor->setPieces(2.0);
-    descriptor->setTotalLength(2000.0);
-    descriptor->setPrecutType(PrecutType::TAPERED);
-    descriptor->setMaterial(store.materialId(), store.MaterialThickness);
-    const QVector<profile::BendPoint> bends = {profile::BendPoint(),
-                                               bendPoint(0, 0, 1, 1, Forward, Instruction::NO_ACTION).bend,
-                                               bendPoint(0, 0, 2, 2, Backward, Instruction::ROTATE).bend,
-                                               profile::BendPoint()};
-    for (int piece = 0; piece < 2; ++piece) {
-        for (int k = 0; k < 4; ++k) {
-            const QPointF m = main.at(piece).at(k);
-            const QPointF t = taper.at(piece).at(k);
-            descriptor->appendPoint(profile::ProfilePoint(m.x(), m.y()), TaperedPointSet::MAIN, piece);
-            descriptor->appendPoint(profile::ProfilePoint(t.x(), t.y()), TaperedPointSet::TAPERED, piece);
-            descriptor->appendBend(bends.at(k), piece);
+    QVector<testsupport::GoldenStep> computed;
+    QStringList found = differences(pipeline, golden, computed);
+    if (!found.isEmpty()) {
+        QFile file(dir.filePath(QStringLiteral("computed-steps.txt")));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            file.write(testsupport::goldenStepsTable(computed).toUtf8());
+            found.append(QStringLiteral("the computed steps are in %1").arg(file.fileName()));
         }
     }
-    const QUuid id = store.store(descriptor);
-    QVERIFY(!id.isNull());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 
-    Pipeline pipeline(store.providers());
-    pipeline.loadProfile(id);
-    QVERIFY2(pipeline.calculationStatus().isEmpty(), qPrintable(pipeline.calculationStatus()));
-    QCOMPARE(pipeline.fullPieces(), 2);
+    // Temporary: the struct case of the same name, computed the old way,
+    // and its expectations against the table.
+    const QMap<QString, StructCase> cases = structCases();
+    const QString name = QDir(folder).dirName();
+    QVERIFY2(cases.contains(name), qPrintable(name));
+    const StructCase &old = cases[name];
+    QCOMPARE(testsupport::goldenStepsTable(golden.steps()), testsupport::goldenStepsTable(structAsGolden(old)));
 
-    const QVector<GoldenStep> first = taperedUSteps(Backgauge(145.0, 140.0), Backgauge(144.5, 130.5),
-                                                    Backgauge(100.0, 105.0), Backgauge(100.5, 114.5));
-    const QVector<GoldenStep> last = taperedUSteps(Backgauge(150.0, 145.0), Backgauge(149.5, 135.5),
-                                                   Backgauge(105.0, 110.0), Backgauge(105.5, 119.5));
-    compareSteps(pipeline.allSteps(0), first);
-    compareSteps(pipeline.allSteps(1), last);
-
-    QVector<GoldenStep> whole = first;
-    whole[0].profileEnd = whole[0].precutEnd = Backgauge(150.0, 140.0);
-    whole[0].end = Backgauge(149.5, 130.5);
-    whole[1].profileBegin = whole[1].precutBegin = Backgauge(145.0, 145.0);
-    whole[1].profileEnd = whole[1].precutEnd = Backgauge(100.0, 110.0);
-    whole[1].begin = Backgauge(144.5, 135.5);
-    whole[1].end = Backgauge(100.5, 119.5);
-    compareSteps(pipeline.allSteps(-1), whole);
+    testsupport::PipelineStore oldStore(testsupport::dropMachine());
+    QVERIFY(oldStore.isValid());
+    const QUuid oldId = oldStore.store(structDescriptor(old, name, oldStore));
+    QVERIFY(!oldId.isNull());
+    Pipeline oldPipeline(oldStore.providers());
+    oldPipeline.loadProfile(oldId);
+    if (old.clearanceHemAdditional != 0.0)
+        oldPipeline.setClearanceHemAdditional(old.clearanceHemAdditional);
+    QVERIFY2(oldPipeline.calculationStatus().isEmpty(), qPrintable(oldPipeline.calculationStatus()));
+    QVector<testsupport::GoldenStep> oldComputed;
+    for (const auto &piece : structPieces(old)) {
+        compareSteps(oldPipeline.allSteps(piece.first), piece.second);
+        if (QTest::currentTestFailed())
+            return;
+        for (const BendingStep &step : oldPipeline.allSteps(piece.first))
+            oldComputed.append(testsupport::goldenStepOf(step, piece.first));
+    }
+    // The imported profile computes the same steps as the one built in code.
+    if (testsupport::goldenStepsTable(computed) != testsupport::goldenStepsTable(oldComputed)) {
+        qInfo("imported:\n%s", qPrintable(testsupport::goldenStepsTable(computed)));
+        qInfo("built in code:\n%s", qPrintable(testsupport::goldenStepsTable(oldComputed)));
+    }
+    QCOMPARE(computed.size(), oldComputed.size());
+    for (int k = 0; k < computed.size(); ++k)
+        QVERIFY2(testsupport::goldenStepDifferences(computed.at(k), oldComputed.at(k)).isEmpty(), "differs");
+    qInfo("%s: struct and table agree", qPrintable(name));
 }
 
 QTEST_GUILESS_MAIN(tst_PipelineGolden)
