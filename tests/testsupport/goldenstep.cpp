@@ -325,9 +325,8 @@ QString readGoldenSteps(const QString &path, QVector<GoldenStep> &steps)
             }
             continue;
         }
-        if (cells.size() != order.size()) {
-            return where(1) + QStringLiteral("%1 cells, the header names %2 columns").arg(cells.size()).arg(order.size());
-        }
+        if (cells.size() != order.size())
+            return where(1) + QStringLiteral("%1 cells, the header names %2").arg(cells.size()).arg(order.size());
         GoldenStep step;
         step.line = lineNr;
         for (int c = 0; c < cells.size(); ++c) {
