@@ -3,7 +3,8 @@
 
 The program recolours every drawing at run time (only the alpha channel
 counts), so the colour written here matters only where a style sheet shows a
-drawing as it is (the combo-box arrow, the check-box minus). All drawings share
+drawing as it is: the combo-box arrow in the combo boxes' text colour (BLUE)
+and the check-box minus in the check boxes' text colour (BLUE_5). All drawings share
 one grid and one stroke weight so that the set reads as one family on the
 touch panel:
 
@@ -95,6 +96,11 @@ def group(transform, *items):
 
 def dashed(*points, w=T, dash='3 3'):
     return '<polyline points="%s" %s stroke-dasharray="%s"/>' % (pts(points), stroke_attrs(w), dash)
+
+
+def group_colored(color, items):
+    """The items in another colour than the set's own."""
+    return ''.join(flatten(items)).replace(COLOR, color)
 
 
 def flatten(items):
@@ -429,8 +435,9 @@ def _():
 
 @icon('Minus_selected')
 def _():
-    # shown as it is as the unchecked mark of check boxes
-    return [circle(24, 24, 17), line((15, 24), (33, 24), w=S + 0.5)]
+    # shown as it is as the unchecked mark of the entry forms' check boxes,
+    # in their text colour (BLUE_5) like the check mark beside it
+    return group_colored('#668fb5', [circle(24, 24, 17), line((15, 24), (33, 24), w=S + 0.5)])
 
 
 @icon('OK')
@@ -1001,12 +1008,13 @@ def _():
 
 @icon('MachineBendingBeamUp')
 def _():
-    return machine(bending=True, bending_angle=30, show_upper=False) + arc_arrow(31, 25.5, 19, 5, 290, w=T, size=7)
+    return machine(bending=True, show_upper=False) + arc_arrow(31, 25.5, 15, 355, 290, w=T, size=7)
 
 
 @icon('MachineBendingBeamDown')
 def _():
-    return machine(bending=True, bending_angle=30, show_upper=False) + arc_arrow(31, 25.5, 19, 290, 365, w=T, size=7)
+    return machine(bending=True, bending_angle=50, show_upper=False) + \
+        arc_arrow(31, 25.5, 15.5, 300, 350, w=T, size=7)
 
 
 @icon('MachineBendingBeamAdjustment')
@@ -1016,8 +1024,8 @@ def _():
 
 @icon('MachineBend')
 def _():
-    return [part(UPPER, False), part(LOWER, False), part(BENDING, True, rotate=-60),
-            line((3, SHEET_Y), (31, SHEET_Y), (39, 10), w=S)]
+    return [part(UPPER, False), part(LOWER, False), part(BENDING, True, rotate=-45),
+            line((3, SHEET_Y), (31, SHEET_Y), (41, 14), w=S)]
 
 
 @icon('MachineHemClosing')
@@ -1062,15 +1070,16 @@ def _():
 # Commands of the bending steps.
 @icon('CommandTurn')
 def _():
-    # upside down: the part mirrored top to bottom
-    return [path('M6 15 H28 L36 7', S), path('M6 33 H28 L36 41', S)] + \
-        arc_arrow(34, 24, 8, 300, 420, w=T, size=6)
+    # upside down: the part and its mirror image across the long axis
+    return [path('M4 15 H24 L31 8', S), path('M4 33 H24 L31 40', S), dashed((4, 24), (28, 24), w=T)] + \
+        arc_arrow(33, 24, 9, 290, 430, w=T, size=7)
 
 
 @icon('CommandRotate')
 def _():
-    # end to end: the part and its mirror image left to right
-    return [path('M4 36 H16 L22 28', S), path('M44 36 H32 L26 28', S)] + arc_arrow(24, 26, 15, 200, 340, w=T, size=7)
+    # end to end: the part and its mirror image across the upright axis
+    return [path('M4 40 H14 L20 32', S), path('M44 40 H34 L28 32', S), dashed((24, 26), (24, 44), w=T)] + \
+        arc_arrow(24, 28, 14, 200, 340, w=T, size=7)
 
 
 @icon('CommandFlip')
