@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -41,20 +42,26 @@ int main(int argc, char *argv[])
     }
 
     // The machine is shared; the median of several starts says more than
-    // one start, the best shows what a quiet machine would see.
+    // one start, the best shows what a quiet machine would see, and the
+    // processor time what the start costs whatever else runs.
     constexpr int runs = 9;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     int loaded = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         profile::ProfileProvider provider(
             QSharedPointer<profile::IProfilePersistentStorage>(new profile::ProfileDatabase));
         loaded = provider.profileCount();
+        cpuTimes.push_back(1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    out << "profile provider start-up: " << loaded << " profiles, median " << times[runs / 2] << " ms, best "
-        << times.front() << " ms of " << runs << " starts (target < 100 ms)\n";
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    out << "profile provider start-up: " << loaded << " profiles, median " << times[runs / 2] << " ms (processor "
+        << cpuTimes[runs / 2] << " ms), best " << times.front() << " ms of " << runs
+        << " starts (target < 100 ms)\n";
     return 0;
 }
