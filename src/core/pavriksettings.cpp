@@ -41,6 +41,7 @@ const QString CONFIG_NETWORKMOUNTPOINT = QStringLiteral("CONFIGURATION/NETWORK-M
 const QString CONFIG_NETWORKDRIVES = QStringLiteral("CONFIGURATION/NETWORK-Drives");
 const QString CONFIG_SECURE_STORAGE_PWD = QStringLiteral("CONFIGURATION/SECURESTORAGE-AuthPwd");
 const QString SECURE_STORAGE_IV = QStringLiteral("CONFIGURATION/SECURESTORAGE-IV");
+const QString SECURE_STORAGE_IV_PENDING = QStringLiteral("CONFIGURATION/SECURESTORAGE-IV-Pending");
 const QString CONFIG_WIFI_KNOWN_SSID = QStringLiteral("CONFIGURATION/NETWORK-WiFi-KnownSSID");
 const QString CONFIG_WIFI_LAST_CONNECTED = QStringLiteral("CONFIGURATION/NETWORK-WiFi-LastConnectedSSID");
 const QString CONFIG_LAN_IPV4_METHOD = QStringLiteral("CONFIGURATION/NETWORK-LanIpV4-Method");
@@ -426,6 +427,19 @@ QString PavrikSettings::secureStorageIvHash() const
 void PavrikSettings::setSecureStorageIvHash(const QString &value)
 {
     setValue(SECURE_STORAGE_IV, value);
+}
+
+QString PavrikSettings::secureStoragePendingIv() const
+{
+    return value(SECURE_STORAGE_IV_PENDING, QString()).toString();
+}
+
+void PavrikSettings::setSecureStoragePendingIv(const QString &value)
+{
+    if (value.isEmpty())
+        remove(SECURE_STORAGE_IV_PENDING);
+    else
+        setValue(SECURE_STORAGE_IV_PENDING, value);
 }
 
 QString PavrikSettings::wifiKnownSsids() const

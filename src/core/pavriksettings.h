@@ -46,6 +46,9 @@ extern const QString CONFIG_NETWORKMOUNTPOINT;
 extern const QString CONFIG_NETWORKDRIVES;
 extern const QString CONFIG_SECURE_STORAGE_PWD;
 extern const QString SECURE_STORAGE_IV;
+// The IV of a store file being written and the checksum of that file, until
+// the file is in place (see SecureStorage).
+extern const QString SECURE_STORAGE_IV_PENDING;
 extern const QString CONFIG_WIFI_KNOWN_SSID;
 extern const QString CONFIG_WIFI_LAST_CONNECTED;
 extern const QString CONFIG_LAN_IPV4_METHOD;
@@ -191,6 +194,9 @@ public:
     void setSecureStoragePwdHash(const QString &value);
     QString secureStorageIvHash() const;
     void setSecureStorageIvHash(const QString &value);
+    // An empty text removes the key.
+    QString secureStoragePendingIv() const;
+    void setSecureStoragePendingIv(const QString &value);
     QString wifiKnownSsids() const;
     void setWifiKnownSsids(const QString &value);
     QString wifiLastConnectedSsid() const;
