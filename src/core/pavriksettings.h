@@ -334,7 +334,12 @@ public:
     QPair<QString, QString> correspondingBeamAndTool(const QString &name) const;
 
     [[nodiscard]] bool exportIniFile(const QString &targetPath);
-    [[nodiscard]] bool importIniFile(const QString &sourcePath);
+    // Takes the program's own settings from another installation's file:
+    // read as text, only known keys with values of their type, never this
+    // installation's passwords, secure-storage values, folders or session;
+    // then the live file is replaced in one step. A refused import changes
+    // nothing and, when reason is given, says why there.
+    [[nodiscard]] bool importIniFile(const QString &sourcePath, QString *reason = nullptr);
     void reset();
 
     // Role passwords. A hash is hashedPassword(passwordSalt(role) + password).
