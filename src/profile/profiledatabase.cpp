@@ -239,6 +239,8 @@ void ProfileDatabase::exportToResource(const QString &, const QString &, int, bo
 
 ProfileDescriptor ProfileDatabase::getProfile(const QString &name) const
 {
+    if (refused())
+        return ProfileDescriptor();
     const auto rows = m_database->executeQuery(
         database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles));
     if (rows.isEmpty())
@@ -248,6 +250,8 @@ ProfileDescriptor ProfileDatabase::getProfile(const QString &name) const
 
 ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
 {
+    if (refused())
+        return ProfileDescriptor();
     ProfileDescriptor profile;
     const auto header = m_database->executeQuery(database::selectAllFrom(_profiles).whereEquals(_pProfileId, id));
     if (header.isEmpty())
@@ -277,6 +281,8 @@ ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
 
 QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 {
+    if (refused())
+        return {};
     // Three statements for all profiles instead of three per profile: the
     // provider reads every profile at start-up.
     QList<ProfileDescriptor> result;
@@ -310,6 +316,8 @@ QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 
 bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
 {
+    if (refused())
+        return false;
     if (!m_database->dbTableExists(_profiles) || profile.id().isNull())
         return false;
     if (!m_database->transaction())
@@ -358,6 +366,8 @@ bool ProfileDatabase::removeProfileRows(const QUuid &id)
 
 void ProfileDatabase::removeProfile(const QUuid &id)
 {
+    if (refused())
+        return;
     (void)removeFromTableWhere(_profiles, _pProfileId, id);
     (void)removeFromTableWhere(_profilesPointCollections, _ppcProfileId, id);
     (void)removeFromTableWhere(_profilesBendSequences, _pbsProfileId, id);
@@ -365,6 +375,8 @@ void ProfileDatabase::removeProfile(const QUuid &id)
 
 void ProfileDatabase::removeProfile(const QString &name)
 {
+    if (refused())
+        return;
     const auto rows = m_database->executeQuery(
         database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles));
     for (const QSqlRecord &row : rows)
@@ -419,6 +431,8 @@ bool ProfileDatabase::executeQueryAndLogIfFailed(const QString &statement)
 
 QVector<ProfileFolder> ProfileDatabase::getFolders() const
 {
+    if (refused())
+        return {};
     QVector<ProfileFolder> result;
     if (!m_database->dbTableExists(_folders))
         return result;
@@ -451,6 +465,8 @@ const QStringList c_folderColumns = {ProfileDatabase::_fId, ProfileDatabase::_fN
 
 void ProfileDatabase::setFolder(const ProfileFolder &folder)
 {
+    if (refused())
+        return;
     if (!m_database->dbTableExists(_folders))
         return;
     (void)executeQueryAndLogIfFailed(database::replaceInto(_folders, c_folderColumns, folderValues(folder)));
@@ -458,6 +474,8 @@ void ProfileDatabase::setFolder(const ProfileFolder &folder)
 
 void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 {
+    if (refused())
+        return;
     if (!m_database->dbTableExists(_folders))
         return;
     QVector<StatementValueList> rows;
@@ -469,6 +487,8 @@ void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 
 void ProfileDatabase::removeFolder(const QUuid &id)
 {
+    if (refused())
+        return;
     if (!m_database->dbTableExists(_folders))
         return;
     (void)removeFromTableWhere(_folders, _fId, id);
@@ -476,6 +496,8 @@ void ProfileDatabase::removeFolder(const QUuid &id)
 
 void ProfileDatabase::removeFolders(const QVector<QUuid> &ids)
 {
+    if (refused())
+        return;
     if (ids.isEmpty() || !m_database->dbTableExists(_folders))
         return;
     StatementValueList values;
