@@ -57,8 +57,8 @@ public:
 
     // How the last schema check ended, and its message (empty when current).
     // A refused store (Refused, MigrationFailed) serves and writes nothing.
-    SchemaState schemaState() const { return m_schemaState; }
-    QString schemaMessage() const { return m_schemaMessage; }
+    SchemaState schemaState() const { return _schemaState; }
+    QString schemaMessage() const { return _schemaMessage; }
 
     static const QUuid _rootFolderId;
     static const QUuid _standardFolderId;
@@ -169,7 +169,7 @@ public:
 private:
     bool refused() const
     {
-        return m_schemaState == SchemaState::Refused || m_schemaState == SchemaState::MigrationFailed;
+        return _schemaState == SchemaState::Refused || _schemaState == SchemaState::MigrationFailed;
     }
     void onDatabaseChanged();
     [[nodiscard]] bool insertElementInProfilesTable(const ProfileDescriptor &profile);
@@ -212,10 +212,10 @@ private:
     [[nodiscard]] bool rebuildBendTableV15();
     void checkStandardProfiles();
 
-    std::unique_ptr<database::Database> m_database;
-    SchemaState m_schemaState = SchemaState::Current;
-    QString m_schemaMessage;
-    bool m_checking = false;
+    std::unique_ptr<database::Database> _database;
+    SchemaState _schemaState = SchemaState::Current;
+    QString _schemaMessage;
+    bool _checking = false;
 };
 
 } // namespace profile
