@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 QPoint mirrorFactor(int instruction)
 {
@@ -226,16 +227,23 @@ void AbstractBendingOperation::rotateAll(double angle)
     rotatePoints(0, _outline.size(), angle);
 }
 
-void AbstractBendingOperation::levelWithLowerBeam()
-{
-    rotateAll(levellingAngle());
-}
-
 void AbstractBendingOperation::alignToOrigin()
 {
     mirror();
-    setOriginPoint(bendingPointIndex());
-    levelWithLowerBeam();
+    // Moving the bending point to the origin and levelling, in one pass over
+    // the outline: the levelling angle reads only the neighbour, which is
+    // moved first. Each point gets the same sums as moving every point and
+    // then rotating every point would give it.
+    const QPointF offset = -pointAt(bendingPointIndex());
+    const int neighbour = levellingNeighbourPointIndex();
+    const bool hasNeighbour = neighbour >= 0 && neighbour < _outline.size();
+    if (hasNeighbour)
+        _outline[neighbour] += offset;
+    const double angle = levellingAngle();
+    const PointMap rotation(QTransform().rotate(angle));
+    QPointF *points = _outline.data();
+    for (int i = 0; i < _outline.size(); ++i)
+        points[i] = rotation(hasNeighbour && i == neighbour ? points[i] : points[i] + offset);
     adjustClampedPlane();
 }
 
@@ -267,8 +275,16 @@ void AbstractBendingOperation::calculateBackgaugeDistance()
     const QPointF *points = _outline.constData();
     const int count = _outline.size();
     for (int i = count - 1; i >= first; --i) {
+        const QPointF p = pointOf(points, count, i);
+        const QPointF q = pointOf(points, count, i - 1);
+        // What a point gives lies between its x and the x of the point before
+        // it (up to the rounding of the crossing): a pair that stays clearly
+        // short of the distance found so far cannot raise it.
+        const double reach = std::max(p.x(), q.x());
+        if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < _backgaugeDistance)
+            continue;
         double x = 0.0;
-        if (intersectsWithXAxis(pointOf(points, count, i), pointOf(points, count, i - 1), x))
+        if (intersectsWithXAxis(p, q, x))
             _backgaugeDistance = std::max(_backgaugeDistance, x);
     }
 }

@@ -93,7 +93,6 @@ public:
 
 protected:
     double levellingAngleTo(const QLineF &reference) const;
-    void levelWithLowerBeam();
     void calculateBackgaugeDistance();
     void calculateUpperBeamClearance(int first, int last);
     void calculateUpperBeamClearanceIntermediate(int first, int last);
