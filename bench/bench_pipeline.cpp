@@ -1,18 +1,16 @@
 // Prints how long a full recompute of a bending sequence takes (best and
-// median of 41 runs): a typical 10-bend profile (target under 0.5 ms), 40
-// and 120 steps on one piece, and the largest job of 120 steps over 3 pieces
-// (target under 4 ms), each with its cost per step.
+// median of 41 runs): a typical 10-bend profile, 40 and 120 steps on one
+// piece, and the largest job of 120 steps over 3 pieces (target under
+// 0.4 ms), each with its cost per step.
 //
-// What "linear" means here: every step keeps its own copy of the whole
-// outline of its piece (aligned and bent, plain and with precut offsets,
-// each with its head and tail), and each of its operations moves the whole
-// outline. A step therefore costs in proportion to the points of its piece.
-// With the outline per piece fixed the recompute grows linearly with the
-// number of steps: 120 steps over 3 pieces and 240 over 6 (40 bends on each
-// piece) cost the same per step. On a single piece the outline grows with
-// its bends (n bends, n + 2 points), so the per-step cost rises with n and
-// the whole recompute with n squared; that is the honest limit of a model
-// in which each step stores the whole outline.
+// A recompute makes no point list: a step keeps the outlines its operations
+// gave and makes its lists when something reads them. What still grows with
+// the bends of a piece is the geometry itself: each operation moves and
+// measures the whole outline of the piece (n bends, n + 2 points), exactly
+// as the drawn and sent values need it, so the cost per step rises slowly
+// with n (the points) on top of a fixed part per step. With the outline per
+// piece fixed the recompute grows linearly with the number of steps: 120
+// steps over 3 pieces and 240 over 6 cost the same per step.
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"
