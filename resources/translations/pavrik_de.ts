@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ColorPicker</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -60,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
@@ -87,6 +144,17 @@
     <message>
         <source>Favourites</source>
         <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -668,6 +736,86 @@
     </message>
 </context>
 <context>
+    <name>PasswordChangeDialog</name>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Bitte geben Sie das aktuelle Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Please enter your new password!</source>
+        <translation>Bitte geben Sie Ihr neues Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Please confirm new password!</source>
+        <translation>Bitte bestätigen Sie das neue Passwort!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>Das eingegebene Passwort ist falsch!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Bitte geben Sie das aktuelle Passwort ein!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>Das eingegebene Passwort ist falsch!</translation>
+    </message>
+</context>
+<context>
+    <name>RoleChangeDialog</name>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Bitte geben Sie das aktuelle Passwort ein!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>Das eingegebene Passwort ist falsch!</translation>
+    </message>
+</context>
+<context>
     <name>SecureStorage</name>
     <message>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
@@ -715,6 +863,69 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Width</source>
         <translation>Breite</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation>Update wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation>Update wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation>Update des Betriebssystems</translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation>Kein Update des Betriebssystems</translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation>Alte Konfiguration wird gelöscht</translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation>Kein Update der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation>Neue Konfiguration wird erstellt</translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation>Kein Update der Firmware</translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation>Alte idx- und lob-Dateien werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation>Neue idx- und lob-Dateien werden erstellt</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Update der Software</translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation>Kein Update der Software</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

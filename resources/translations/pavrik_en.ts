@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ColorPicker</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -60,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
@@ -87,6 +144,17 @@
     <message>
         <source>Favourites</source>
         <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -668,6 +736,86 @@
     </message>
 </context>
 <context>
+    <name>PasswordChangeDialog</name>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>Please enter your new password!</source>
+        <translation>Please enter your new password!</translation>
+    </message>
+    <message>
+        <source>Please confirm new password!</source>
+        <translation>Please confirm new password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>RoleChangeDialog</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
     <name>SecureStorage</name>
     <message>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
@@ -715,6 +863,69 @@ Really reset?</translation>
     <message>
         <source>Width</source>
         <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation>Preparing update</translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation>Applying update</translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation>Update finished</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation>Operating system update</translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation>No operating system update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation>Deleting old configuration</translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation>No configuration update applied</translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation>Creating new configuration</translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation>No firmware update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation>Deleting old idx and lob files</translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation>Creating new idx and lob files</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation>No software update applied</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
