@@ -271,7 +271,11 @@ private slots:
     void slidingOffAKeyTypesNothing();
     void digitPadTypesANumberAndEnter();
     void digitKeysKeepTheGivenSize();
+    void pressedLookEndsAfterTheTap_data();
     void pressedLookEndsAfterTheTap();
+    void pressedLookFollowsAHeldKeyAtMostFiftyRechecks();
+    void popupWidthForPlacing_data();
+    void popupWidthForPlacing();
     void changingTheLanguageRebuildsTheLetterPad();
     void languageWithoutLayoutTypesNothing();
     void buttonMaxWidthFollowsTheScreen_data();
@@ -318,6 +322,16 @@ void tst_KeyBoard::formBuildsEveryKeyWithAParent()
     }
     QCOMPARE(keyBoard->findChild<LetterButton *>(QStringLiteral("BTN_Space"))->toolButtonStyle(),
              Qt::ToolButtonTextOnly);
+    // At each show the letter keys are as high as a key is wide; the five
+    // wide keys keep their free height.
+    const int keyWidth = keyBoard->findChild<LetterButton *>(QStringLiteral("BTN_A"))->width();
+    for (LetterButton *key : letterKeys) {
+        static const QStringList wide = {"BTN_Backspace", "BTN_Enter", "BTN_Shift", "BTN_Space", "BTN_SwitchState"};
+        if (key->isVisible() && !wide.contains(key->objectName()))
+            QCOMPARE(key->height(), keyWidth);
+        else if (key->isVisible())
+            QCOMPARE(key->maximumHeight(), QWIDGETSIZE_MAX);
+    }
 
     // The digit pad: 7 8 9 / 4 5 6 R / 1 2 3 E / ± 0 . E, enter two rows high.
     auto *digits = keyBoard->findChild<QFrame *>(QStringLiteral("FR_DigitPad"));
@@ -570,21 +584,61 @@ void tst_KeyBoard::digitKeysKeepTheGivenSize()
     }
 }
 
+void tst_KeyBoard::pressedLookEndsAfterTheTap_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QString>("normalFont");
+    QTest::addColumn<QString>("pressedFont");
+
+    QTest::addRow("default size") << 0 << "font-size: 30px; } " << "font-size: 25px; } ";
+    QTest::addRow("35 px") << 35 << "font-size: 35px; } " << "font-size: 29px; } ";
+}
+
 void tst_KeyBoard::pressedLookEndsAfterTheTap()
 {
-    Panel panel(KeyBoard::MODE_DIGITPAD, 0);
-    QVERIFY(panel.showFocused());
-    auto *key = panel.keyBoard->findChild<keyboard::DigitButton *>(QStringLiteral("BTN_Digit1"));
-    const QString normal = key->styleSheet();
-    QVERIFY(normal.startsWith(Style::CSS_PAVRIKDIGITBUTTON));
-    QVERIFY(normal.endsWith(QStringLiteral("font-size: 30px; } ")));
-    tap(key);
-    QVERIFY(key->styleSheet().startsWith(Style::CSS_PAVRIKDIGITBUTTON_PRESSED));
-    QVERIFY(key->styleSheet().endsWith(QStringLiteral("font-size: 25px; } ")));
-    QTRY_COMPARE(key->styleSheet(), normal);
+    QFETCH(int, fontSize);
+    QFETCH(QString, normalFont);
+    QFETCH(QString, pressedFont);
 
+    QWidget parent;
+    keyboard::DigitButton key(fontSize, &parent);
+    parent.show();
+    const QString normal = key.styleSheet();
+    QVERIFY(normal.startsWith(Style::CSS_PAVRIKDIGITBUTTON));
+    QVERIFY(normal.endsWith(normalFont));
+    tap(&key);
+    QVERIFY(key.styleSheet().startsWith(Style::CSS_PAVRIKDIGITBUTTON_PRESSED));
+    QVERIFY(key.styleSheet().endsWith(pressedFont));
+    QTRY_COMPARE(key.styleSheet(), normal);
+}
+
+void tst_KeyBoard::pressedLookFollowsAHeldKeyAtMostFiftyRechecks()
+{
+    // A finger that rests keeps the pressed look for 50 re-checks after the
+    // first 150 ms, then the normal look returns although the key is down.
+    keyboard::DigitButton digit(0, nullptr);
     LetterButton letter;
     QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON);
+    const QString digitNormal = digit.styleSheet();
+    digit.setDown(true);
+    letter.setDown(true);
+    digit.buttonPressed();
+    letter.buttonPressed();
+    for (int recheck = 0; recheck < 50; ++recheck) {
+        digit.updateStyle();
+        letter.updateStyle();
+        QVERIFY(digit.styleSheet() != digitNormal);
+        QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON_PRESSED);
+    }
+    digit.updateStyle();
+    letter.updateStyle();
+    QCOMPARE(digit.styleSheet(), digitNormal);
+    QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON);
+    // Released, the next re-check ends the look at once.
+    digit.buttonPressed();
+    digit.setDown(false);
+    digit.updateStyle();
+    QCOMPARE(digit.styleSheet(), digitNormal);
 }
 
 void tst_KeyBoard::changingTheLanguageRebuildsTheLetterPad()
@@ -840,6 +894,39 @@ void tst_KeyBoard::longPressOpensTheAlternativesOverTheHeldKey()
     });
     QTRY_VERIFY(done);
     QCOMPARE(panel.edit->text(), held);
+}
+
+void tst_KeyBoard::popupWidthForPlacing_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("keys");
+
+    // Keys 100 pixels wide, one pixel apart.
+    QTest::addRow("a at the left end") << int(Qt::Key_A) << false << 1 << 100 + 6 * 101 - 500 << 8;
+    QTest::addRow("A at the left end") << int(Qt::Key_A) << true << 1 << 100 + 5 * 101 - 400 << 7;
+    QTest::addRow("o at the right end") << int(Qt::Key_O) << false << 16 << 100 + 5 * 101 + 300 << 7;
+    QTest::addRow("e with room") << int(Qt::Key_E) << false << 4 << 100 + 4 * 101 << 6;
+    QTest::addRow("S has one alternative") << int(Qt::Key_S) << true << 3 << 100 << 2;
+}
+
+void tst_KeyBoard::popupWidthForPlacing()
+{
+    QFETCH(int, letter);
+    QFETCH(bool, upperCase);
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QFETCH(int, keys);
+
+    QWidget parent;
+    KeySelectDialog popup(nullptr, letter, upperCase, column, 100, &parent);
+    QCOMPARE(popup.dialogWidth(), width);
+    QCOMPARE(popup.findChildren<QToolButton *>().size(), keys);
+    QCOMPARE(popup.windowFlags() & ~Qt::WindowType_Mask,
+             Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    QCOMPARE(popup.windowType(), Qt::Popup);
 }
 
 void tst_KeyBoard::noPopupWithoutAStillLetterHold_data()
