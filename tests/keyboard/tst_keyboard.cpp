@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 using keyboard::KeyBoard;
 using keyboard::LetterButton;
 
@@ -415,6 +417,10 @@ void tst_KeyBoard::typesEveryCellOfEveryKey()
         }
     }
 
+    // State by state, so that the pad changes state only where a tap ended
+    // the upper case for one key.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const PadCell &a, const PadCell &b) { return a.state < b.state; });
     for (const PadCell &cell : qAsConst(cells)) {
         const QString where =
             QStringLiteral("%1 (%2, %3) in state %4").arg(cell.formKey).arg(cell.row).arg(cell.column).arg(cell.state);
@@ -428,7 +434,8 @@ void tst_KeyBoard::typesEveryCellOfEveryKey()
         QVERIFY2(column == cell.column && columnSpan == cell.span, qPrintable(where));
         QVERIFY2(key->objectName() == cell.name, qPrintable(where + QStringLiteral(" named ") + key->objectName()));
 
-        enterState(keyBoard, cell.state);
+        if (int(comma(keyBoard)->currentState()) != cell.state)
+            enterState(keyBoard, cell.state);
         QVERIFY2(key->isVisible() == cell.shown, qPrintable(where));
         if (!cell.shown)
             continue;
