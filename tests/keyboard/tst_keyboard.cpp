@@ -9,14 +9,19 @@
 #include "widgets/style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QSignalSpy>
+#include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 using keyboard::KeyBoard;
 using keyboard::LetterButton;
@@ -71,106 +76,71 @@ public:
 };
 
 // ---------------------------------------------------------------------------
-// The letter pads as the operator sees them, transcribed from the layouts:
-// per arrangement the first grid column of every key, row by row, and the
-// symbols of the letter keys; per language the letters. "·" is a cell
-// without text.
+// The letter pads as the operator meets them, one line per key and state, in
+// data/letterpads.tsv (written by data/make_letterpads.py from the layouts).
 
-const QString EMPTY = QStringLiteral("·");
-
-struct Arrangement
+struct PadCell
 {
-    QVector<QVector<int>> columns;   // first column of each key, rows 0 to 3
-    int columnCount;
-    QStringList symbols;             // letter keys of rows 0 to 2, state 3
-    QStringList symbols2;            // the same, state 4
-    QVector<int> hiddenInSymbols2;   // letter keys of row 1 hidden in state 4
-};
-
-const Arrangement DEFAULT_PAD = {
-    {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18}, {1, 3, 5, 7, 9, 11, 13, 15, 17}, {0, 3, 5, 7, 9, 11, 13, 15, 17},
-     {0, 3, 5, 15, 17}},
-    20,
-    {QStringLiteral("1234567890"), QStringLiteral("@#&_-()=%"), QStringLiteral("\"*':/!?")},
-    {QStringLiteral("$€¥§©®™~¿¡"), QStringLiteral("·[]{}<>^·"), QStringLiteral("`;%\\|¦°")},
-    {0, 8},
-};
-
-const Arrangement FRENCH_PAD = {
-    {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18}, {0, 3, 5, 7, 9, 11, 13, 15},
-     {0, 3, 5, 15, 17}},
-    20,
-    {QStringLiteral("1234567890"), QStringLiteral("@#&_-()=%?"), QStringLiteral("\"*':/!")},
-    {QStringLiteral("$€¥§©®™~¿¡"), QStringLiteral("·[]{}<>^°·"), QStringLiteral("`;%\\|¦")},
-    {0, 9},
-};
-
-const Arrangement RUSSIAN_PAD = {
-    {{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22},
-     {0, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}, {0, 3, 5, 17, 19}},
-    24,
-    {QStringLiteral("1234567890··"), QStringLiteral("@#&_-()=%···"), QStringLiteral("\"*':/!?··")},
-    {QStringLiteral("$€¥§©®™~¿¡··"), QStringLiteral("·[]{}<>^····"), QStringLiteral("`;%\\|¦°··")},
-    {0, 8},
-};
-
-const QStringList QWERTZ = {QStringLiteral("qwertzuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("yxcvbnm")};
-const QStringList QWERTY = {QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
-const QStringList AZERTY = {QStringLiteral("azertyuiop"), QStringLiteral("qsdfghjklm"), QStringLiteral("wxcvbn")};
-const QStringList RUSSIAN = {QStringLiteral("йцукенгшщзхъ"), QStringLiteral("фывапролджэё"),
-                             QStringLiteral("ячсмитьбю")};
-// The Russian letter keys keep the Latin key codes of their form names; "?"
-// marks the extra keys, which have none.
-const QStringList RUSSIAN_CODES = {QStringLiteral("QWERTZUIOP??"), QStringLiteral("ASDFGHJKL???"),
-                                   QStringLiteral("YXCVBNM??")};
-
-// Symbols that carry no key code of their own.
-const QString WITHOUT_KEY_CODE = QStringLiteral("€®™~");
-
-struct Cell
-{
-    QString text;
+    int row;
+    int column;
+    int span;
+    QString formKey; // the name the form gives the key
+    QString name;    // its name once the layout is applied
+    int state;
+    bool shown;
+    QString label;   // the key's text, "&&" for an ampersand
+    QString typed;
     int key;
 };
 
-Cell symbolCell(QChar symbol)
+QString unescaped(const QString &field)
 {
-    if (symbol == EMPTY.at(0))
-        return {QString(), Qt::Key_unknown};
-    if (WITHOUT_KEY_CODE.contains(symbol))
-        return {QString(symbol), Qt::Key_unknown};
-    return {QString(symbol), symbol.unicode()};
-}
-
-// The cell of a letter key in a state: its letter in the letter states, the
-// symbol of its place in the symbol states.
-Cell letterCell(QChar letter, QChar code, QChar symbol, QChar symbol2, int state)
-{
-    switch (state) {
-    case 0:
-        return {QString(letter), code == QLatin1Char('?') ? int(Qt::Key_unknown) : code.unicode()};
-    case 1:
-    case 2:
-        return {QString(letter).toUpper(), code == QLatin1Char('?') ? int(Qt::Key_unknown) : code.unicode()};
-    case 3:
-        return symbolCell(symbol);
-    default:
-        return symbolCell(symbol2);
+    QString text;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == QLatin1Char('\\') && i + 1 < field.size()) {
+            ++i;
+            text += field.at(i) == QLatin1Char('s') ? QLatin1Char(' ') : field.at(i);
+        } else {
+            text += field.at(i);
+        }
     }
+    return text;
 }
 
-// Row 2 starts with shift and ends with backspace; row 3 holds switch,
-// comma, space, point and enter. Their cells are the same in every state.
-Cell functionCell(int row, int index)
+// The lines of the table by language, in the order of the file.
+QMap<QString, QStringList> letterPadLines()
 {
-    if (row == 2)
-        return index == 0 ? Cell{QString(), Qt::Key_Shift} : Cell{QString(), Qt::Key_Backspace};
-    const Cell bottom[] = {{QString(), Qt::Key_ChannelUp},
-                           {QStringLiteral(","), Qt::Key_Comma},
-                           {QStringLiteral(" "), Qt::Key_Space},
-                           {QStringLiteral("."), Qt::Key_Period},
-                           {QString(), Qt::Key_Enter}};
-    return bottom[index];
+    QMap<QString, QStringList> lines;
+    QFile file(QFINDTESTDATA("data/letterpads.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines[line.section(QLatin1Char('\t'), 0, 0)] << line;
+    }
+    return lines;
+}
+
+PadCell padCell(const QString &line)
+{
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    Q_ASSERT(fields.size() == 11);
+    bool known = false;
+    const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(fields.at(10).toLatin1().constData(), &known);
+    Q_ASSERT(known);
+    return {fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4), fields.at(5),
+            fields.at(6).toInt(), fields.at(7) == QLatin1String("1"), unescaped(fields.at(8)),
+            unescaped(fields.at(9)), key};
+}
+
+QLocale::Language languageNamed(const QString &name)
+{
+    bool known = false;
+    const int value = QMetaEnum::fromType<QLocale::Language>().keyToValue(name.toLatin1().constData(), &known);
+    return known ? QLocale::Language(value) : QLocale::AnyLanguage;
 }
 
 QGridLayout *letterGrid(KeyBoard *keyBoard)
@@ -303,7 +273,11 @@ private slots:
     void slidingOffAKeyTypesNothing();
     void digitPadTypesANumberAndEnter();
     void digitKeysKeepTheGivenSize();
+    void pressedLookEndsAfterTheTap_data();
     void pressedLookEndsAfterTheTap();
+    void pressedLookFollowsAHeldKeyAtMostFiftyRechecks();
+    void popupWidthForPlacing_data();
+    void popupWidthForPlacing();
     void changingTheLanguageRebuildsTheLetterPad();
     void languageWithoutLayoutTypesNothing();
     void buttonMaxWidthFollowsTheScreen_data();
@@ -350,6 +324,16 @@ void tst_KeyBoard::formBuildsEveryKeyWithAParent()
     }
     QCOMPARE(keyBoard->findChild<LetterButton *>(QStringLiteral("BTN_Space"))->toolButtonStyle(),
              Qt::ToolButtonTextOnly);
+    // At each show the letter keys are as high as a key is wide; the five
+    // wide keys keep their free height.
+    const int keyWidth = keyBoard->findChild<LetterButton *>(QStringLiteral("BTN_A"))->width();
+    for (LetterButton *key : letterKeys) {
+        static const QStringList wide = {"BTN_Backspace", "BTN_Enter", "BTN_Shift", "BTN_Space", "BTN_SwitchState"};
+        if (key->isVisible() && !wide.contains(key->objectName()))
+            QCOMPARE(key->height(), keyWidth);
+        else if (key->isVisible())
+            QCOMPARE(key->maximumHeight(), QWIDGETSIZE_MAX);
+    }
 
     // The digit pad: 7 8 9 / 4 5 6 R / 1 2 3 E / ± 0 . E, enter two rows high.
     auto *digits = keyBoard->findChild<QFrame *>(QStringLiteral("FR_DigitPad"));
@@ -375,91 +359,94 @@ void tst_KeyBoard::formBuildsEveryKeyWithAParent()
 
 void tst_KeyBoard::typesEveryCellOfEveryKey_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<int>("arrangement");
-    QTest::addColumn<QStringList>("letters");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("lines");
 
-    enum { Default, French, Russian };
-    QTest::addRow("Czech") << int(QLocale::Czech) << int(Default) << QWERTZ;
-    QTest::addRow("Danish") << int(QLocale::Danish) << int(Default) << QWERTY;
-    QTest::addRow("Dutch") << int(QLocale::Dutch) << int(Default) << QWERTY;
-    QTest::addRow("English") << int(QLocale::English) << int(Default) << QWERTY;
-    QTest::addRow("Finnish") << int(QLocale::Finnish) << int(Default) << QWERTY;
-    QTest::addRow("French") << int(QLocale::French) << int(French) << AZERTY;
-    QTest::addRow("German") << int(QLocale::German) << int(Default) << QWERTZ;
-    QTest::addRow("Italian") << int(QLocale::Italian) << int(Default) << QWERTY;
-    QTest::addRow("Norwegian") << int(QLocale::NorwegianBokmal) << int(Default) << QWERTY;
-    QTest::addRow("Polish") << int(QLocale::Polish) << int(Default) << QWERTZ;
-    QTest::addRow("Russian") << int(QLocale::Russian) << int(Russian) << RUSSIAN;
-    QTest::addRow("Slovak") << int(QLocale::Slovak) << int(Default) << QWERTY;
-    QTest::addRow("Spanish") << int(QLocale::Spanish) << int(Default) << QWERTY;
-    QTest::addRow("Swedish") << int(QLocale::Swedish) << int(Default) << QWERTY;
-    QTest::addRow("Turkish") << int(QLocale::Turkish) << int(Default) << QWERTY;
+    // Each pad once on a keyboard built for its language and once after a
+    // change from a language that moves other letters, renames other keys or
+    // stands on another arrangement: nothing of that may remain.
+    const QMap<QString, QString> before = {
+        {QStringLiteral("Czech"), QStringLiteral("French")},   {QStringLiteral("German"), QStringLiteral("French")},
+        {QStringLiteral("Polish"), QStringLiteral("Turkish")}, {QStringLiteral("French"), QStringLiteral("Finnish")},
+        {QStringLiteral("Russian"), QStringLiteral("French")},
+    };
+    const QMap<QString, QStringList> lines = letterPadLines();
+    QCOMPARE(lines.size(), 15);
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        QTest::addRow("%s", qPrintable(it.key())) << it.key() << QString() << it.value();
+        const QString previous = before.value(it.key(), QStringLiteral("Russian"));
+        QTest::addRow("%s after %s", qPrintable(it.key()), qPrintable(previous))
+            << it.key() << previous << it.value();
+    }
 }
 
 void tst_KeyBoard::typesEveryCellOfEveryKey()
 {
-    QFETCH(int, language);
-    QFETCH(int, arrangement);
-    QFETCH(QStringList, letters);
+    QFETCH(QString, language);
+    QFETCH(QString, before);
+    QFETCH(QStringList, lines);
 
-    const Arrangement &pad = arrangement == 1 ? FRENCH_PAD : arrangement == 2 ? RUSSIAN_PAD : DEFAULT_PAD;
-    const bool russian = arrangement == 2;
-    setLanguage(QLocale::Language(language));
+    setLanguage(languageNamed(before.isEmpty() ? language : before));
     Panel panel(KeyBoard::MODE_LETTERPAD, 1200);
     QVERIFY(panel.showFocused());
     KeyBoard *keyBoard = panel.keyBoard;
-    QCOMPARE(letterGrid(keyBoard)->columnCount(), pad.columnCount);
+    if (!before.isEmpty()) {
+        setLanguage(languageNamed(language));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(keyBoard, &languageChange);
+    }
 
-    for (int state = 0; state < 5; ++state) {
-        int extraKey = 0;
-        for (int row = 0; row < 4; ++row) {
-            const QVector<int> &columns = pad.columns.at(row);
-            // The letter keys of rows 0 and 1 fill the row; row 2 has shift
-            // and backspace at its ends.
-            const int firstLetter = row == 2 ? 1 : 0;
-            for (int index = 0; index < columns.size(); ++index) {
-                LetterButton *key = keyAt(keyBoard, row, columns.at(index));
-                QVERIFY2(key, qPrintable(QStringLiteral("no key at %1, %2").arg(row).arg(columns.at(index))));
-                const bool letterKey = row < 3 && index >= firstLetter && (row < 2 || index < columns.size() - 1);
-                Cell cell;
-                QString name;
-                if (letterKey) {
-                    const int position = index - firstLetter;
-                    const QChar letter = letters.at(row).at(position);
-                    const QChar code = russian ? RUSSIAN_CODES.at(row).at(position) : letter.toUpper();
-                    cell = letterCell(letter, code, pad.symbols.at(row).at(position),
-                                      pad.symbols2.at(row).at(position), state);
-                    // Every key is named after the letter it types, so the
-                    // long press finds it.
-                    name = code == QLatin1Char('?') ? QStringLiteral("BTN_RUS%1").arg(extraKey++)
-                                                    : QStringLiteral("BTN_") + code;
-                    QCOMPARE(key->objectName(), name);
-                    if (state == 4 && row == 1 && pad.hiddenInSymbols2.contains(position)) {
-                        QVERIFY2(key->isHidden(), qPrintable(name));
-                        continue;
-                    }
-                } else {
-                    cell = functionCell(row, row == 2 ? (index == 0 ? 0 : 1) : index);
-                }
-                QVERIFY2(key->isVisible(), qPrintable(key->objectName()));
-
-                enterState(keyBoard, state);
-                const QString label = key->toolButtonStyle() == Qt::ToolButtonTextOnly
-                                          ? (cell.text == QLatin1String("&") ? QStringLiteral("&&") : cell.text)
-                                          : QString();
-                const QString where = QStringLiteral("%1 in state %2").arg(key->objectName()).arg(state);
-                QVERIFY2(key->text() == label, qPrintable(where + QStringLiteral(" shows ") + key->text()));
-                panel.edit->typed.clear();
-                tap(key);
-                QVERIFY2(panel.edit->typed.size() == 1, qPrintable(where));
-                const Typed typed = panel.edit->typed.constFirst();
-                QVERIFY2(typed.text == cell.text, qPrintable(where + QStringLiteral(" typed ") + typed.text));
-                QVERIFY2(typed.key == cell.key,
-                         qPrintable(where + QStringLiteral(" sent key 0x%1").arg(typed.key, 0, 16)));
-                QCOMPARE(typed.modifiers, Qt::NoModifier);
-            }
+    QVector<PadCell> cells;
+    for (const QString &line : qAsConst(lines))
+        cells << padCell(line);
+    // The grid holds the keys of the table and no others.
+    QGridLayout *grid = letterGrid(keyBoard);
+    int columns = 0;
+    for (const PadCell &cell : qAsConst(cells))
+        columns = std::max(columns, cell.column + cell.span);
+    QCOMPARE(grid->columnCount(), columns);
+    QCOMPARE(grid->count(), cells.size() / 5);
+    // Keys outside the grid are never shown and carry nothing.
+    const QList<LetterButton *> keys = keyBoard->findChildren<LetterButton *>();
+    QCOMPARE(keys.size(), 40);
+    for (LetterButton *key : keys) {
+        if (grid->indexOf(key) < 0) {
+            QVERIFY(key->isHidden());
+            QCOMPARE(key->text(), QString());
         }
+    }
+
+    // State by state, so that the pad changes state only where a tap ended
+    // the upper case for one key.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const PadCell &a, const PadCell &b) { return a.state < b.state; });
+    for (const PadCell &cell : qAsConst(cells)) {
+        const QString where =
+            QStringLiteral("%1 (%2, %3) in state %4").arg(cell.formKey).arg(cell.row).arg(cell.column).arg(cell.state);
+        LetterButton *key = keyAt(keyBoard, cell.row, cell.column);
+        QVERIFY2(key, qPrintable(where + QStringLiteral(": no key")));
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(key), &row, &column, &rowSpan, &columnSpan);
+        QVERIFY2(column == cell.column && columnSpan == cell.span, qPrintable(where));
+        QVERIFY2(key->objectName() == cell.name, qPrintable(where + QStringLiteral(" named ") + key->objectName()));
+
+        if (int(comma(keyBoard)->currentState()) != cell.state)
+            enterState(keyBoard, cell.state);
+        QVERIFY2(key->isVisible() == cell.shown, qPrintable(where));
+        if (!cell.shown)
+            continue;
+        QVERIFY2(key->text() == cell.label, qPrintable(where + QStringLiteral(" shows ") + key->text()));
+        panel.edit->typed.clear();
+        tap(key);
+        QVERIFY2(panel.edit->typed.size() == 1, qPrintable(where));
+        const Typed typed = panel.edit->typed.constFirst();
+        QVERIFY2(typed.text == cell.typed, qPrintable(where + QStringLiteral(" typed ") + typed.text));
+        QVERIFY2(typed.key == cell.key, qPrintable(where + QStringLiteral(" sent key 0x%1").arg(typed.key, 0, 16)));
+        QCOMPARE(typed.modifiers, Qt::NoModifier);
     }
     QCOMPARE(QApplication::focusWidget(), panel.edit);
 }
@@ -604,21 +591,61 @@ void tst_KeyBoard::digitKeysKeepTheGivenSize()
     }
 }
 
+void tst_KeyBoard::pressedLookEndsAfterTheTap_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QString>("normalFont");
+    QTest::addColumn<QString>("pressedFont");
+
+    QTest::addRow("default size") << 0 << "font-size: 30px; } " << "font-size: 25px; } ";
+    QTest::addRow("35 px") << 35 << "font-size: 35px; } " << "font-size: 29px; } ";
+}
+
 void tst_KeyBoard::pressedLookEndsAfterTheTap()
 {
-    Panel panel(KeyBoard::MODE_DIGITPAD, 0);
-    QVERIFY(panel.showFocused());
-    auto *key = panel.keyBoard->findChild<keyboard::DigitButton *>(QStringLiteral("BTN_Digit1"));
-    const QString normal = key->styleSheet();
-    QVERIFY(normal.startsWith(Style::CSS_PAVRIKDIGITBUTTON));
-    QVERIFY(normal.endsWith(QStringLiteral("font-size: 30px; } ")));
-    tap(key);
-    QVERIFY(key->styleSheet().startsWith(Style::CSS_PAVRIKDIGITBUTTON_PRESSED));
-    QVERIFY(key->styleSheet().endsWith(QStringLiteral("font-size: 25px; } ")));
-    QTRY_COMPARE(key->styleSheet(), normal);
+    QFETCH(int, fontSize);
+    QFETCH(QString, normalFont);
+    QFETCH(QString, pressedFont);
 
+    QWidget parent;
+    keyboard::DigitButton key(fontSize, &parent);
+    parent.show();
+    const QString normal = key.styleSheet();
+    QVERIFY(normal.startsWith(Style::CSS_PAVRIKDIGITBUTTON));
+    QVERIFY(normal.endsWith(normalFont));
+    tap(&key);
+    QVERIFY(key.styleSheet().startsWith(Style::CSS_PAVRIKDIGITBUTTON_PRESSED));
+    QVERIFY(key.styleSheet().endsWith(pressedFont));
+    QTRY_COMPARE(key.styleSheet(), normal);
+}
+
+void tst_KeyBoard::pressedLookFollowsAHeldKeyAtMostFiftyRechecks()
+{
+    // A finger that rests keeps the pressed look for 50 re-checks after the
+    // first 150 ms, then the normal look returns although the key is down.
+    keyboard::DigitButton digit(0, nullptr);
     LetterButton letter;
     QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON);
+    const QString digitNormal = digit.styleSheet();
+    digit.setDown(true);
+    letter.setDown(true);
+    digit.buttonPressed();
+    letter.buttonPressed();
+    for (int recheck = 0; recheck < 50; ++recheck) {
+        digit.updateStyle();
+        letter.updateStyle();
+        QVERIFY(digit.styleSheet() != digitNormal);
+        QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON_PRESSED);
+    }
+    digit.updateStyle();
+    letter.updateStyle();
+    QCOMPARE(digit.styleSheet(), digitNormal);
+    QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON);
+    // Released, the next re-check ends the look at once.
+    digit.buttonPressed();
+    digit.setDown(false);
+    digit.updateStyle();
+    QCOMPARE(digit.styleSheet(), digitNormal);
 }
 
 void tst_KeyBoard::changingTheLanguageRebuildsTheLetterPad()
@@ -874,6 +901,39 @@ void tst_KeyBoard::longPressOpensTheAlternativesOverTheHeldKey()
     });
     QTRY_VERIFY(done);
     QCOMPARE(panel.edit->text(), held);
+}
+
+void tst_KeyBoard::popupWidthForPlacing_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<bool>("upperCase");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("keys");
+
+    // Keys 100 pixels wide, one pixel apart.
+    QTest::addRow("a at the left end") << int(Qt::Key_A) << false << 1 << 100 + 6 * 101 - 500 << 8;
+    QTest::addRow("A at the left end") << int(Qt::Key_A) << true << 1 << 100 + 5 * 101 - 400 << 7;
+    QTest::addRow("o at the right end") << int(Qt::Key_O) << false << 16 << 100 + 5 * 101 + 300 << 7;
+    QTest::addRow("e with room") << int(Qt::Key_E) << false << 4 << 100 + 4 * 101 << 6;
+    QTest::addRow("S has one alternative") << int(Qt::Key_S) << true << 3 << 100 << 2;
+}
+
+void tst_KeyBoard::popupWidthForPlacing()
+{
+    QFETCH(int, letter);
+    QFETCH(bool, upperCase);
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QFETCH(int, keys);
+
+    QWidget parent;
+    KeySelectDialog popup(nullptr, letter, upperCase, column, 100, &parent);
+    QCOMPARE(popup.dialogWidth(), width);
+    QCOMPARE(popup.findChildren<QToolButton *>().size(), keys);
+    QCOMPARE(popup.windowFlags() & ~Qt::WindowType_Mask,
+             Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    QCOMPARE(popup.windowType(), Qt::Popup);
 }
 
 void tst_KeyBoard::noPopupWithoutAStillLetterHold_data()
