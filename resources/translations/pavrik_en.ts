@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ColorPicker</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Hours</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -60,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
@@ -87,6 +144,17 @@
     <message>
         <source>Favourites</source>
         <translation>Favourites</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -668,6 +736,86 @@
     </message>
 </context>
 <context>
+    <name>PasswordChangeDialog</name>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>Please enter your new password!</source>
+        <translation>Please enter your new password!</translation>
+    </message>
+    <message>
+        <source>Please confirm new password!</source>
+        <translation>Please confirm new password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>RoleChangeDialog</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation>Please enter current password!</translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
     <name>SecureStorage</name>
     <message>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
@@ -718,6 +866,69 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation>Preparing update</translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation>Applying update</translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation>Update finished</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation>Operating system update</translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation>No operating system update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation>Deleting old configuration</translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation>No configuration update applied</translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation>Creating new configuration</translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation>No firmware update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation>Deleting old idx and lob files</translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation>Creating new idx and lob files</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation>No software update applied</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
@@ -730,6 +941,225 @@ Really reset?</translation>
     <message>
         <source>Developer</source>
         <translation>Developer</translation>
+    </message>
+</context>
+<context>
+    <name>TouchWidgetsPage</name>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Back gauge under the table</source>
+        <translation>Back gauge under the table</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>Touch buttons</source>
+        <translation>Touch buttons</translation>
+    </message>
+    <message>
+        <source>Tap to choose the material</source>
+        <translation>Tap to choose the material</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>A profile name far too long for its label scrolls</source>
+        <translation>A profile name far too long for its label scrolls</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Small controls and line edits</source>
+        <translation>Small controls and line edits</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Springback correction</source>
+        <translation>Springback correction</translation>
+    </message>
+    <message>
+        <source>Value fields</source>
+        <translation>Value fields</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Tiled view</source>
+        <translation>Tiled view</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Touch list</source>
+        <translation>Touch list</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Maximum bending angle</source>
+        <translation>Maximum bending angle</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Clamping beam up</translation>
+    </message>
+    <message>
+        <source>Back gauge type</source>
+        <translation>Back gauge type</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>K factor</source>
+        <translation>K factor</translation>
+    </message>
+    <message>
+        <source>Touch table</source>
+        <translation>Touch table</translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Gutters</source>
+        <translation>Gutters</translation>
+    </message>
+    <message>
+        <source>Ridges</source>
+        <translation>Ridges</translation>
+    </message>
+    <message>
+        <source>Facade</source>
+        <translation>Facade</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Flashings</source>
+        <translation>Flashings</translation>
+    </message>
+    <message>
+        <source>Touch tree</source>
+        <translation>Touch tree</translation>
+    </message>
+    <message>
+        <source>Stainless steel</source>
+        <translation>Stainless steel</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinc</translation>
     </message>
 </context>
 </TS>

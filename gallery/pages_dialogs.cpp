@@ -1,0 +1,274 @@
+// Gallery pages of the dialogs area: every message, progress, entry and
+// password dialog as the operator meets it, over a dimmed screen.
+
+#include "gallery.h"
+
+#include "core/datetimemanager.h"
+#include "core/pavriksettings.h"
+#include "dialogs/colorpicker.h"
+#include "dialogs/confirmationdialog.h"
+#include "dialogs/datetimedialog.h"
+#include "dialogs/inputdialog.h"
+#include "dialogs/numberinputdialog.h"
+#include "dialogs/passwordchangedialog.h"
+#include "dialogs/progressdialog.h"
+#include "dialogs/resetdialog.h"
+#include "dialogs/rolechangedialog.h"
+#include "dialogs/updateprogressdialog.h"
+#include "dialogs/valueedit.h"
+#include "widgets/style.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+// A dialog as it stands over the screen: the screen dimmed, the dialog
+// centred at the size it takes on its own.
+class Backdrop : public QWidget
+{
+public:
+    explicit Backdrop(const QPixmap &dialog)
+        : _dialog(dialog)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Style::GREY_5);
+        const QPoint topLeft((width() - _dialog.width()) / 2, (height() - _dialog.height()) / 2);
+        painter.drawPixmap(topLeft, _dialog);
+    }
+
+private:
+    QPixmap _dialog;
+};
+
+// Lays the dialog out at the size it asks for (the offscreen screen would
+// cut a window to two thirds of its own size), then pictures it.
+std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow = {})
+{
+    QSize size = dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(dialog.maximumSize());
+    if (dialog.layout() && dialog.layout()->hasHeightForWidth())
+        size.setHeight(qMax(size.height(), dialog.layout()->totalHeightForWidth(size.width())));
+    dialog.resize(size);
+    dialog.show();
+    QApplication::processEvents();
+    if (afterShow)
+        afterShow();
+    QApplication::processEvents();
+    const QPixmap pixmap = dialog.grab();
+    dialog.hide();
+    return std::make_unique<Backdrop>(pixmap);
+}
+
+// Texts of the program's own parts go through the program's translations.
+QString text(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+// Sample data of a page (what an operator might have typed or a caller
+// might say) in the page's language.
+QString sample(const gallery::Context &context, const char *english, const char *german)
+{
+    return QString::fromUtf8(context.language == QLatin1String("de") ? german : english);
+}
+
+std::unique_ptr<QWidget> messageBox(const gallery::Context &)
+{
+    ConfirmationDialog dialog(text("SecureStorage", "Do you want to reset connections (wifi and network drives)? "
+                                                    "This removes the data stored within the secure storage.\n\n"
+                                                    "Really reset?"),
+                              text("SecureStorage", "Reset"), QString(), text("SecureStorage", "Cancel"));
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> questionBox(const gallery::Context &context)
+{
+    ConfirmationDialog dialog(
+        sample(context, "The profile has been changed. Do you want to save it before opening another profile?",
+               "Das Profil wurde geändert. Möchten Sie es speichern, bevor ein anderes Profil geöffnet wird?"),
+        sample(context, "Save", "Speichern"), sample(context, "Discard", "Verwerfen"),
+        text("ConfirmationDialog", "Cancel"));
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> progressBusy(const gallery::Context &context)
+{
+    ProgressDialog dialog;
+    dialog.setText(sample(context, "Exporting application data. Please wait ...",
+                          "Die Anwendungsdaten werden exportiert. Bitte warten ..."),
+                   true);
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> progressFinished(const gallery::Context &context)
+{
+    ProgressDialog dialog;
+    dialog.setText(sample(context,
+                          "The application data was exported to TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip.",
+                          "Die Anwendungsdaten wurden nach TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip "
+                          "exportiert."),
+                   false);
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> updateRunning(const gallery::Context &)
+{
+    UpdateProgressDialog dialog(true, true, true, true);
+    dialog.startStep1();
+    dialog.stopStep1();
+    dialog.startStep2();
+    dialog.startStep3();
+    return picture(dialog, [&dialog] {
+        dialog.findChild<QProgressBar *>(QStringLiteral("PB_Step3"))->setValue(3);
+        dialog.findChild<QLabel *>(QStringLiteral("LB_Heading"))->setText(
+            QCoreApplication::translate("UpdateProgressDialog", "Applying update"));
+    });
+}
+
+std::unique_ptr<QWidget> updateFailed(const gallery::Context &context)
+{
+    UpdateProgressDialog dialog(false, true, true, false);
+    dialog.startStep2();
+    dialog.startStep3();
+    dialog.findChild<QProgressBar *>(QStringLiteral("PB_Step3"))->setValue(2);
+    dialog.stopStep6();
+    dialog.setText(sample(context, "The controller could not be updated. Please contact the service.",
+                          "Die Steuerung konnte nicht aktualisiert werden. Bitte wenden Sie sich an den Service."));
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> dateTime(const gallery::Context &context)
+{
+    DateTimeManager::DateTime now;
+    now.setYear(2024);
+    now.setMonth(6);
+    now.setDay(12);
+    now.setHours(12);
+    now.setMinutes(5);
+    now.setFormat(context.language == QLatin1String("en") ? DateTimeManager::Format12h
+                                                          : DateTimeManager::Format24h);
+    now.setSystemClockSynched(false);
+    DateTimeDialog dialog;
+    dialog.setDateAndTime(now);
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> colorPicker(const gallery::Context &)
+{
+    ColorPicker dialog;
+    return picture(dialog, [&dialog] {
+        dialog.findChild<QFrame *>(QStringLiteral("FR_Preview"))
+            ->setStyleSheet(QStringLiteral("background-color:rgb(%1, %2, %3)")
+                                .arg(Style::BLUE_9.red())
+                                .arg(Style::BLUE_9.green())
+                                .arg(Style::BLUE_9.blue()));
+    });
+}
+
+std::unique_ptr<QWidget> textEntry(const gallery::Context &context)
+{
+    InputDialog dialog(false, InputDialogBase::SingleLine);
+    dialog.setText(sample(context, "Angle 40x40 galvanised", "Winkelprofil 40x40 verzinkt"));
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> textEntryMultiLine(const gallery::Context &context)
+{
+    InputDialog dialog(true, InputDialogBase::MultiLine);
+    dialog.setText(sample(context, "Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02.",
+                          "Maschine in Halle 3 aufgestellt.\nBiegewangenwerkzeug 30° am 02.05.2024 getauscht."));
+    return picture(dialog);
+}
+
+std::unique_ptr<QWidget> numberEntry(const gallery::Context &context)
+{
+    NumberInputDialog dialog(nullptr, sample(context, "Machine number", "Maschinennummer"));
+    QIntValidator validator(1, 99999);
+    dialog.setValidator(&validator);
+    dialog.setText(QStringLiteral("4711"));
+    return picture(dialog);
+}
+
+// Value edits in their three hints, as the material and precut editors
+// show them.
+std::unique_ptr<QWidget> valueEdits(const gallery::Context &context)
+{
+    auto page = std::make_unique<QWidget>();
+    page->setStyleSheet(QStringLiteral("QWidget { background-color: %1; } QLabel { color: %2; font-size: 21px; }")
+                            .arg(Style::GREY.name(), Style::BLUE.name()));
+    auto *form = new QFormLayout(page.get());
+    form->setContentsMargins(40, 40, 40, 40);
+    form->setVerticalSpacing(20);
+    const auto add = [&form](const QString &label, const QString &value, ValueEdit::StateHint hint, bool enabled) {
+        auto *edit = new ValueEdit;
+        edit->setText(value);
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        edit->setStateHint(hint);
+        edit->setEnabled(enabled);
+        edit->setFixedWidth(240);
+        form->addRow(label, edit);
+    };
+    add(sample(context, "Thickness", "Dicke"), QStringLiteral("1.5"), ValueEdit::StateHint::None, true);
+    add(sample(context, "Springback", "Rückfederung"), QStringLiteral("2.3"), ValueEdit::StateHint::Ok, true);
+    add(sample(context, "Precut", "Zuschnitt"), QStringLiteral("-4.0"), ValueEdit::StateHint::NotOk, true);
+    add(sample(context, "Length (locked)", "Länge (gesperrt)"), QStringLiteral("2500.0"),
+        ValueEdit::StateHint::None, false);
+    return page;
+}
+
+std::unique_ptr<QWidget> roleChange(const gallery::Context &)
+{
+    RoleChangeDialog dialog(dx_core::UserRole::SUPERVISOR);
+    return picture(dialog, [&dialog] {
+        auto *editor = dialog.findChild<QLineEdit *>(QStringLiteral("editor"));
+        editor->setText(QStringLiteral("guess"));
+        dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"))->click();
+    });
+}
+
+std::unique_ptr<QWidget> passwordChange(const gallery::Context &)
+{
+    PasswordChangeDialog dialog;
+    return picture(dialog, [&dialog] {
+        dialog.findChild<QLineEdit *>(QStringLiteral("editor"))->setText(QStringLiteral("secret"));
+    });
+}
+
+std::unique_ptr<QWidget> resetPrompt(const gallery::Context &)
+{
+    ResetDialog dialog;
+    return picture(dialog);
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("dialogs_message"), &messageBox});
+    gallery::addPage({QStringLiteral("dialogs_question"), &questionBox});
+    gallery::addPage({QStringLiteral("dialogs_progress_busy"), &progressBusy});
+    gallery::addPage({QStringLiteral("dialogs_progress_finished"), &progressFinished});
+    gallery::addPage({QStringLiteral("dialogs_update_running"), &updateRunning});
+    gallery::addPage({QStringLiteral("dialogs_update_failed"), &updateFailed});
+    gallery::addPage({QStringLiteral("dialogs_datetime"), &dateTime});
+    gallery::addPage({QStringLiteral("dialogs_colorpicker"), &colorPicker});
+    gallery::addPage({QStringLiteral("dialogs_textentry"), &textEntry});
+    gallery::addPage({QStringLiteral("dialogs_textentry_multiline"), &textEntryMultiLine});
+    gallery::addPage({QStringLiteral("dialogs_numberentry"), &numberEntry});
+    gallery::addPage({QStringLiteral("dialogs_valueedit"), &valueEdits});
+    gallery::addPage({QStringLiteral("dialogs_rolechange"), &roleChange});
+    gallery::addPage({QStringLiteral("dialogs_passwordchange"), &passwordChange});
+    gallery::addPage({QStringLiteral("dialogs_reset"), &resetPrompt});
+});
+
+} // namespace

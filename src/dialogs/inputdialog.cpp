@@ -1,0 +1,64 @@
+#include "dialogs/inputdialog.h"
+
+#include "core/pavriksettings.h"
+#include "widgets/pavrikpushbutton.h"
+#include "widgets/style.h"
+
+#include <QVBoxLayout>
+
+InputDialog::InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, QWidget *parent)
+    : QDialog(parent)
+    , _emptyAllowed(emptyAllowed)
+{
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
+                   | Qt::BypassWindowManagerHint);
+    setStyleSheet(Style::CSS_INPUTDIALOG);
+    _inputBase = new InputDialogBase(this, type);
+    _inputBase->editor()->setFocus();
+    setMaximumWidth(PavrikSettings().fullScreenSize().width());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_inputBase);
+
+    PavrikPushButton *ok = _inputBase->okButton();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_inputBase->cancelButton(), &QPushButton::clicked, this, &QDialog::reject);
+    connect(_inputBase, &InputDialogBase::textChanged, this, [this, ok] { textChanged(ok); });
+    // An empty text may already be acceptable.
+    textChanged(ok);
+}
+
+InputDialog::~InputDialog() = default;
+
+QString InputDialog::text() const
+{
+    return _inputBase->text();
+}
+
+void InputDialog::setText(const QString &text)
+{
+    _inputBase->setText(text);
+    _inputBase->setSelection(0, text.length());
+}
+
+void InputDialog::setInputMask(const QString &mask)
+{
+    _inputBase->setInputMask(mask);
+    textChanged(_inputBase->okButton());
+}
+
+void InputDialog::setValidator(const QValidator *validator)
+{
+    _inputBase->setValidator(validator);
+    textChanged(_inputBase->okButton());
+}
+
+void InputDialog::textChanged(PavrikPushButton *okButton)
+{
+    bool acceptable = _emptyAllowed || !_inputBase->text().isEmpty();
+    // A validator or mask decides, empty allowed or not.
+    if (_inputBase->validator() || !_inputBase->inputMask().isEmpty())
+        acceptable = _inputBase->hasAcceptableInput();
+    okButton->setEnabled(acceptable);
+}

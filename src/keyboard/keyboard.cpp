@@ -1,0 +1,541 @@
+#include "keyboard/keyboard.h"
+
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+#include "keyboard/digitbutton.h"
+#include "keyboard/keyboardform.h"
+#include "keyboard/keyselectdialog.h"
+#include "keyboard/keysupport.h"
+#include "keyboard/letterbutton.h"
+#include "keyboard/letterlayout.h"
+#include "widgets/iconprovider.h"
+#include "widgets/style.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace keyboard {
+
+namespace {
+
+// The plain blue-and-white keys of the number entry: %1 key colour, %2 text
+// colour, %3 font size, %4 font size while pressed.
+const QString BW_SHEET = QStringLiteral(
+    "QToolButton { background-color: %1; border: none; border-radius: none; color: %2; font-size: %3px;"
+    " padding: 20px 20px 20px 20px; }"
+    "QToolButton:pressed { background-color: rgba(0,0,0,70); border: none; color: %2; font-size: %4px;"
+    " padding: 20px 20px 20px 20px; }");
+
+// The wide keys of the letter pad keep their free height.
+bool keepsFreeHeight(const QString &objectName)
+{
+    static const QStringList wideKeys = {
+        QStringLiteral("BTN_Backspace"), QStringLiteral("BTN_Enter"), QStringLiteral("BTN_Shift"),
+        QStringLiteral("BTN_Space"), QStringLiteral("BTN_SwitchState"),
+    };
+    return wideKeys.contains(objectName);
+}
+
+qint64 steadyClock()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+} // namespace
+
+class KeyBoard::Impl
+{
+public:
+    explicit Impl(KeyBoard *keyBoard)
+        : q(keyBoard)
+    {
+    }
+
+    QList<LetterButton *> letterKeys() const { return q->findChildren<LetterButton *>(); }
+    LetterButton::STATE state() const { return form->BTN_A->currentState(); }
+
+    void setState(LetterButton::STATE newState)
+    {
+        const QList<LetterButton *> keys = letterKeys();
+        for (LetterButton *key : keys)
+            key->setState(newState);
+    }
+
+    // The two keys at the ends of the second row, whose second symbol planes are empty.
+    void showRowEnds(bool shown)
+    {
+        form->BTN_A->setVisible(shown);
+        form->BTN_L->setVisible(shown);
+    }
+
+    void placeLetterKeys(LetterLayout::Arrangement newArrangement);
+    void applyLayout(QLocale::Language newLanguage);
+    void fixKeyHeights();
+
+    KeyBoard *q;
+    std::unique_ptr<Ui::KeyBoard> form = std::make_unique<Ui::KeyBoard>();
+    MODE mode = MODE_LETTERPAD;
+    int width = 0;
+    QFrame *letterFrame = nullptr;
+    QGridLayout *letterGrid = nullptr;
+    LetterLayout::Arrangement arrangement = LetterLayout::Arrangement::Default;
+    QLocale::Language language = QLocale::AnyLanguage;
+    QPointer<KeySelectDialog> popup;
+    qint64 lastActivity = 0;
+    bool keyHeld = false;
+    bool popupOpen = false;
+    QIcon shiftState0;
+    QIcon shiftState1;
+    QIcon shiftState2;
+    QIcon letters;
+    QIcon numbers;
+    QIcon additional;
+
+    QTimer holdTimer;
+    int heldKeyCode = Qt::Key_unknown;
+    int holdTimerDelay = c_pressHoldTime;
+    std::function<qint64()> clock = &steadyClock;
+};
+
+void KeyBoard::Impl::placeLetterKeys(LetterLayout::Arrangement newArrangement)
+{
+    // A new grid: a grid keeps the columns it once had, and the arrangements
+    // differ in their column count. The keys stay children of the frame.
+    delete letterGrid;
+    letterGrid = new QGridLayout(letterFrame);
+    letterGrid->setSpacing(1);
+    letterGrid->setContentsMargins(0, 0, 0, 0);
+    for (int key = 0; key < PAD_KEYS; ++key)
+        form->letterButton(PadKey(key))->hide();
+    for (const LetterLayout::Place &place : LetterLayout::places(newArrangement)) {
+        LetterButton *key = form->letterButton(place.key);
+        letterGrid->addWidget(key, place.row, place.column, 1, place.columnSpan);
+        key->show();
+    }
+    for (int column = 0; column < letterGrid->columnCount(); ++column)
+        letterGrid->setColumnStretch(column, 1);
+    for (int row = 0; row < 4; ++row)
+        letterGrid->setRowStretch(row, 1);
+    if (state() == LetterButton::SYMBOLS_2)
+        showRowEnds(false);
+    arrangement = newArrangement;
+}
+
+void KeyBoard::Impl::applyLayout(QLocale::Language newLanguage)
+{
+    // Nothing of an earlier layout survives: not the cells of a key the new
+    // one leaves alone (the Russian extra keys), not a name it gave a key.
+    const QList<Qt::Key> noKeys = {Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown};
+    const QStringList noTexts = {QString(), QString(), QString(), QString()};
+    const QList<Qt::KeyboardModifier> noModifiers = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
+                                                     Qt::NoModifier};
+    for (int index = 0; index < PAD_KEYS; ++index) {
+        LetterButton *key = form->letterButton(PadKey(index));
+        key->setButtonText(noKeys, noTexts, noModifiers);
+        key->setObjectName(LetterLayout::formName(PadKey(index)));
+    }
+    language = newLanguage;
+    const LetterLayout *layout = LetterLayout::forLanguage(newLanguage);
+    if (!layout)
+        return;
+    for (const LetterLayout::Row &row : layout->rows) {
+        QList<Qt::Key> keys;
+        QStringList texts;
+        for (const LetterLayout::Cell &cell : row.planes) {
+            keys << cell.key;
+            texts << cell.text;
+        }
+        form->letterButton(row.key)->setButtonText(keys, texts, noModifiers);
+    }
+    for (const LetterLayout::Name &name : layout->names)
+        form->letterButton(name.key)->setObjectName(name.objectName);
+}
+
+void KeyBoard::Impl::fixKeyHeights()
+{
+    // Letter keys as high as a key is wide.
+    const int height = form->BTN_A->width();
+    for (int index = 0; index < letterGrid->count(); ++index) {
+        QWidget *key = letterGrid->itemAt(index)->widget();
+        if (key && !keepsFreeHeight(key->objectName()))
+            key->setFixedHeight(height);
+    }
+}
+
+KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize)
+    : QWidget(parent)
+    , _impl(std::make_unique<Impl>(this))
+{
+    _impl->mode = mode;
+    _impl->width = width;
+    Ui::KeyBoard &form = *_impl->form;
+    form.setupUi(this, c_buttonMaxSize.width(), c_buttonMaxSize.height(), digitFontSize);
+    createUi();
+    setFocusPolicy(Qt::NoFocus);
+    setMode();
+    setLanguageResources();
+
+    IconProvider icons;
+    form.BTN_Backspace->setIcon(icons.icon(Icon::KeyBackspace, Style::WHITE, Style::ICON_SIZE_50));
+    form.BTN_Backspace->setIconSize(Style::ICON_SIZE_50);
+    form.BTN_Enter->setIcon(icons.icon(Icon::KeyEnter1, Style::WHITE, Style::ICON_SIZE_50));
+    form.BTN_Enter->setIconSize(Style::ICON_SIZE_50);
+    _impl->shiftState0 = icons.icon(Icon::KeyboardShiftState0, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->shiftState1 = icons.icon(Icon::KeyboardShiftState1, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->shiftState2 = icons.icon(Icon::KeyboardShiftState2, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->letters = icons.icon(Icon::KeyboardStateLetter, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->numbers = icons.icon(Icon::KeyboardStateNumber, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->additional = icons.icon(Icon::KeyboardStateAdditional, Style::WHITE, Style::ICON_SIZE_50);
+    form.BTN_Shift->setIcon(_impl->shiftState0);
+    form.BTN_Shift->setIconSize(Style::ICON_SIZE_50);
+    form.BTN_SwitchState->setIcon(_impl->numbers);
+    form.BTN_SwitchState->setIconSize(Style::ICON_SIZE_50);
+
+    // After each key's own connection, so that its release has been typed
+    // before the state moves on.
+    for (int key = int(PadKey::A); key <= int(PadKey::Z); ++key)
+        connect(form.letterButton(PadKey(key)), &QAbstractButton::clicked, this, &KeyBoard::checkState);
+    connect(form.BTN_Shift, &QAbstractButton::clicked, this, &KeyBoard::shiftButtonClicked);
+    connect(form.BTN_SwitchState, &QAbstractButton::clicked, this, &KeyBoard::changeState);
+    connect(form.BTN_Enter, &QAbstractButton::clicked, this, &KeyBoard::signalEnterClicked);
+
+    const QList<std::pair<DigitButton *, Qt::Key>> digitKeys = {
+        {form.BTN_Digit0, Qt::Key_0}, {form.BTN_Digit1, Qt::Key_1}, {form.BTN_Digit2, Qt::Key_2},
+        {form.BTN_Digit3, Qt::Key_3}, {form.BTN_Digit4, Qt::Key_4}, {form.BTN_Digit5, Qt::Key_5},
+        {form.BTN_Digit6, Qt::Key_6}, {form.BTN_Digit7, Qt::Key_7}, {form.BTN_Digit8, Qt::Key_8},
+        {form.BTN_Digit9, Qt::Key_9}, {form.BTN_DigitDecimal, Qt::Key_Period},
+        {form.BTN_DigitPM, Qt::Key_plusminus}, {form.BTN_DigitE, Qt::Key_Enter},
+        {form.BTN_DigitR, Qt::Key_Backspace},
+    };
+    for (const auto &[key, code] : digitKeys)
+        key->setButtonKey(code);
+    form.BTN_DigitE->setIcon(icons.icon(Icon::KeyEnter1, Style::WHITE, Style::ICON_SIZE_60));
+    form.BTN_DigitE->setIconSize(Style::ICON_SIZE_60);
+    form.BTN_DigitR->setIcon(icons.icon(Icon::KeyBackspace, Style::WHITE, Style::ICON_SIZE_60));
+    form.BTN_DigitR->setIconSize(Style::ICON_SIZE_60);
+    if (digitKeySize.isValid()) {
+        const QList<DigitButton *> keys = form.digitButtons();
+        for (DigitButton *key : keys)
+            key->setMinimumSize(digitKeySize);
+    }
+    connect(form.BTN_DigitE, &QAbstractButton::clicked, this, &KeyBoard::signalEnterClicked);
+
+    _impl->holdTimer.setSingleShot(true);
+    _impl->holdTimer.setTimerType(Qt::PreciseTimer);
+    connect(&_impl->holdTimer, &QTimer::timeout, this, [this] { openAdditionalCharacters(_impl->heldKeyCode); });
+}
+
+KeyBoard::~KeyBoard() = default;
+
+void KeyBoard::createUi()
+{
+    setStyleSheet(smallScreen() ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);
+    _impl->letterFrame = new QFrame(this);
+    _impl->letterFrame->setObjectName(QStringLiteral("frameLetterPad"));
+    _impl->letterFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    _impl->letterFrame->setFrameShape(QFrame::StyledPanel);
+    _impl->letterFrame->setFrameShadow(QFrame::Raised);
+    _impl->placeLetterKeys(LetterLayout::arrangementFor(PavrikSettings().locale().language()));
+    _impl->letterFrame->setFixedWidth(_impl->width);
+    _impl->form->gridLayout->addWidget(_impl->letterFrame, 0, 0);
+}
+
+void KeyBoard::setMode(MODE mode)
+{
+    _impl->mode = mode;
+    setMode();
+}
+
+void KeyBoard::setMode()
+{
+    const bool digits = _impl->mode == MODE_DIGITPAD;
+    _impl->letterFrame->setVisible(!digits);
+    _impl->form->FR_DigitPad->setVisible(digits);
+}
+
+void KeyBoard::setLanguageResources()
+{
+    Ui::KeyBoard &form = *_impl->form;
+    // Plain captions, the same in every language; they are also the text
+    // that a digit key types.
+    form.BTN_DigitPM->setText(QStringLiteral("±"));
+    for (int digit = 0; digit <= 9; ++digit)
+        form.digitButtons().at(digit)->setText(QString::number(digit));
+    form.BTN_DigitDecimal->setText(QStringLiteral("."));
+    form.BTN_DigitE->setText(QStringLiteral("E"));
+
+    const QLocale::Language language = PavrikSettings().locale().language();
+    const LetterLayout::Arrangement arrangement = LetterLayout::arrangementFor(language);
+    if (arrangement != _impl->arrangement) {
+        _impl->placeLetterKeys(arrangement);
+        if (isVisible()) {
+            _impl->form->gridLayout->activate();
+            _impl->letterGrid->activate();
+            _impl->fixKeyHeights();
+        }
+    }
+    _impl->applyLayout(language);
+    const QList<LetterButton *> keys = _impl->letterKeys();
+    for (LetterButton *key : keys)
+        key->setText();
+}
+
+void KeyBoard::setColorSchemeBw()
+{
+    setStyleSheet(BW_SHEET.arg(Style::BLUE_2.name(), Style::WHITE.name())
+                      .arg(Style::FONTSIZE_30)
+                      .arg(Style::FONTSIZE_30 * 5 / 6));
+}
+
+int KeyBoard::buttonMaxWidth() const
+{
+    if (!smallScreen())
+        return c_buttonMaxSize.width();
+    const int keys = _impl->letterGrid->columnCount() / 2;
+    const int spacing = _impl->letterGrid->horizontalSpacing();
+    return (Globals::SIZE_MIN.width() - (keys - 1) * spacing) / keys;
+}
+
+void KeyBoard::openAdditionalCharacters(int keyCode)
+{
+    // One popup at a time; the open one clears the held flag when it closes.
+    if (_impl->popupOpen)
+        return;
+    Ui::KeyBoard &form = *_impl->form;
+    const bool heldStill = _impl->keyHeld && _impl->clock() - _impl->lastActivity >= c_pressHoldTime;
+    const LetterButton::STATE state = _impl->state();
+    LetterButton *key = nullptr;
+    int column = -1;
+    if (heldStill && state <= LetterButton::UPPER_CASE_LOCKED && KeySelectDialog::hasAlternatives(keyCode)) {
+        // Layouts that move letters rename the keys, so the name finds the
+        // key that shows the letter.
+        key = findChild<LetterButton *>(QStringLiteral("BTN_") + QChar(keyCode));
+        const int index = key ? _impl->letterGrid->indexOf(key) : -1;
+        int row = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        if (index >= 0)
+            _impl->letterGrid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    }
+    if (column < 0) {
+        _impl->keyHeld = false;
+        return;
+    }
+
+    _impl->popupOpen = true;
+    auto *popup = new KeySelectDialog(QApplication::focusWidget(), keyCode, state != LetterButton::LOWER_CASE,
+                                      column, form.BTN_A->width(), this);
+    _impl->popup = popup;
+    const QPoint keyPosition = key->mapTo(this, QPoint(0, 0));
+    const QPoint place(keyPosition.x() - (popup->dialogWidth() - form.BTN_A->width()) / 2,
+                       keyPosition.y() - key->height());
+    popup->move(mapToGlobal(place));
+
+    const QPointer<KeyBoard> alive(this);
+    popup->exec();
+    if (!alive)
+        return;
+    delete popup;
+    // The popup took the finger's release: the held key must not click.
+    key->setDown(false);
+    _impl->popupOpen = false;
+    checkState();
+    _impl->keyHeld = false;
+}
+
+void KeyBoard::setCzech()
+{
+    _impl->applyLayout(QLocale::Czech);
+}
+
+void KeyBoard::setDanish()
+{
+    _impl->applyLayout(QLocale::Danish);
+}
+
+void KeyBoard::setDutch()
+{
+    _impl->applyLayout(QLocale::Dutch);
+}
+
+void KeyBoard::setEnglish()
+{
+    _impl->applyLayout(QLocale::English);
+}
+
+void KeyBoard::setFinnish()
+{
+    _impl->applyLayout(QLocale::Finnish);
+}
+
+void KeyBoard::setFrench()
+{
+    _impl->applyLayout(QLocale::French);
+}
+
+void KeyBoard::setGerman()
+{
+    _impl->applyLayout(QLocale::German);
+}
+
+void KeyBoard::setItalian()
+{
+    _impl->applyLayout(QLocale::Italian);
+}
+
+void KeyBoard::setNorwegian()
+{
+    _impl->applyLayout(QLocale::NorwegianBokmal);
+}
+
+void KeyBoard::setPolish()
+{
+    _impl->applyLayout(QLocale::Polish);
+}
+
+void KeyBoard::setRussian()
+{
+    _impl->applyLayout(QLocale::Russian);
+}
+
+void KeyBoard::setSlovakian()
+{
+    _impl->applyLayout(QLocale::Slovak);
+}
+
+void KeyBoard::setSpanish()
+{
+    _impl->applyLayout(QLocale::Spanish);
+}
+
+void KeyBoard::setSwedish()
+{
+    _impl->applyLayout(QLocale::Swedish);
+}
+
+void KeyBoard::setTurkish()
+{
+    _impl->applyLayout(QLocale::Turkish);
+}
+
+void KeyBoard::setLongPressTiming(std::function<qint64()> clock, int timerDelay)
+{
+    _impl->clock = clock ? std::move(clock) : std::function<qint64()>(&steadyClock);
+    _impl->holdTimerDelay = timerDelay;
+}
+
+void KeyBoard::shiftButtonClicked()
+{
+    Ui::KeyBoard &form = *_impl->form;
+    switch (_impl->state()) {
+    case LetterButton::LOWER_CASE:
+        _impl->setState(LetterButton::UPPER_CASE);
+        form.BTN_Shift->setIcon(_impl->shiftState1);
+        break;
+    case LetterButton::UPPER_CASE:
+        _impl->setState(LetterButton::UPPER_CASE_LOCKED);
+        form.BTN_Shift->setIcon(_impl->shiftState2);
+        break;
+    case LetterButton::UPPER_CASE_LOCKED:
+        _impl->setState(LetterButton::LOWER_CASE);
+        form.BTN_Shift->setIcon(_impl->shiftState0);
+        break;
+    case LetterButton::SYMBOLS:
+        _impl->setState(LetterButton::SYMBOLS_2);
+        form.BTN_Shift->setIcon(_impl->numbers);
+        _impl->showRowEnds(false);
+        return;
+    case LetterButton::SYMBOLS_2:
+        _impl->setState(LetterButton::SYMBOLS);
+        form.BTN_Shift->setIcon(_impl->additional);
+        break;
+    }
+    _impl->showRowEnds(true);
+}
+
+void KeyBoard::changeState()
+{
+    Ui::KeyBoard &form = *_impl->form;
+    if (_impl->state() <= LetterButton::UPPER_CASE) {
+        _impl->setState(LetterButton::SYMBOLS);
+        form.BTN_Shift->setIcon(_impl->additional);
+        form.BTN_SwitchState->setIcon(_impl->letters);
+        return;
+    }
+    _impl->showRowEnds(true);
+    _impl->setState(LetterButton::LOWER_CASE);
+    form.BTN_Shift->setIcon(_impl->shiftState0);
+    form.BTN_SwitchState->setIcon(_impl->numbers);
+}
+
+void KeyBoard::checkState()
+{
+    if (_impl->state() != LetterButton::UPPER_CASE)
+        return;
+    _impl->setState(LetterButton::LOWER_CASE);
+    _impl->form->BTN_Shift->setIcon(_impl->shiftState0);
+}
+
+void KeyBoard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (_impl->keyHeld)
+        _impl->lastActivity = _impl->clock();
+    if (_impl->popupOpen && _impl->popup)
+        _impl->popup->mouseMoveEventParent(event);
+    QWidget::mouseMoveEvent(event);
+}
+
+void KeyBoard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Enter)
+        QWidget::keyPressEvent(event);
+    event->accept();
+    // Russian letters have no alternatives, and their keys carry the codes of
+    // Latin letters that have.
+    if (_impl->language == QLocale::Russian)
+        return;
+    _impl->keyHeld = true;
+    _impl->lastActivity = _impl->clock();
+    _impl->heldKeyCode = event->key();
+    _impl->holdTimer.start(_impl->holdTimerDelay);
+}
+
+void KeyBoard::keyReleaseEvent(QKeyEvent *event)
+{
+    // Left unaccepted: the release goes on up through the parents.
+    QWidget::keyReleaseEvent(event);
+    _impl->keyHeld = false;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    focus->activateWindow();
+    sendKey(focus, QEvent::KeyPress, Qt::Key(event->key()), event->modifiers(), event->text());
+}
+
+void KeyBoard::showEvent(QShowEvent *event)
+{
+    _impl->fixKeyHeights();
+    QWidget::showEvent(event);
+}
+
+void KeyBoard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setLanguageResources();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace keyboard

@@ -1,0 +1,36 @@
+#include "keyboard/keysupport.h"
+
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace keyboard {
+
+bool smallScreen()
+{
+    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+}
+
+bool keepPressedLook(const QAbstractButton &key, int &recheckCount)
+{
+    if (key.isDown() && recheckCount < PRESSED_LOOK_RECHECKS) {
+        ++recheckCount;
+        return true;
+    }
+    recheckCount = 0;
+    return false;
+}
+
+void sendKey(QWidget *receiver, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+             const QString &text)
+{
+    if (!receiver)
+        return;
+    QKeyEvent event(type, key, modifiers, text, false, 1);
+    QCoreApplication::sendEvent(receiver, &event);
+}
+
+} // namespace keyboard
