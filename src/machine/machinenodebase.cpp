@@ -67,6 +67,7 @@ MachineNodeBase::MachineNodeBase(QObject *parent)
     qRegisterMetaType<MACHINE_STATUS>();
     qRegisterMetaType<LIGHT_BARRIER>();
     _impl->_statusTimer = new QTimer(this);
+    _impl->_statusTimer->setObjectName(QStringLiteral("statusTimer"));
     {
         const PavrikSettings settings;
         setupDelays(settings.commDelayIdle(), settings.commDelayReference(), settings.commDelayHand(),
@@ -97,11 +98,13 @@ bool MachineNodeBase::machineAvailable()
 
 bool MachineNodeBase::updateMachineOs(const QString &, const QString &)
 {
+    emit updateMachineOSFinished(true);
     return true;
 }
 
 bool MachineNodeBase::updateMachine(const QString &)
 {
+    emit updateMachineFinished(true);
     return true;
 }
 

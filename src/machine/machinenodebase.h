@@ -54,7 +54,8 @@ public:
     virtual bool connectMachine();
     virtual bool disconnectMachine();
     virtual bool machineAvailable();
-    // Blocking; run on the controller update thread.
+    // Blocking; run on the controller update thread. Each ends with its
+    // finished signal carrying the result.
     virtual bool updateMachineOs(const QString &folder, const QString &file);
     virtual bool updateMachine(const QString &folder);
     virtual bool configsDirectoryExists();
@@ -129,7 +130,8 @@ signals:
     void parameterChanged(int id, double value);
     void lightBarrierStatus(machine::MachineNodeBase::LIGHT_BARRIER status);
     void updateMachineOSStart();
-    void updateMachineOSFinished();
+    // Every operating-system update ends with this, also one that failed.
+    void updateMachineOSFinished(bool success);
     void updateDeleteConfigStart();
     void updateDeleteConfigFinished();
     void updateCopyConfigStart();
@@ -138,6 +140,8 @@ signals:
     void updateDeleteIdxFinished();
     void updateCopyIdxStart();
     void updateCopyIdxFinished();
+    // Every controller project update ends with this, also one that failed.
+    void updateMachineFinished(bool success);
 
 protected:
     // The steps of a status tick, for the derived nodes.

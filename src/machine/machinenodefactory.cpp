@@ -1,15 +1,31 @@
 #include "machine/machinenodefactory.h"
 
+#include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "machine/machinenode.h"
 #include "machine/machinenodesimulator.h"
+
+#include <QFileInfo>
+
+using logging::LogfileLogger;
+using logging::LogLevel;
 
 namespace machine {
 
 std::unique_ptr<MachineNodeBase> createMachineNode()
 {
-    // The controller node over the client library named by
-    // APPLICATION/MACHINE-Dll takes precedence here once it exists; until
-    // then, and wherever that library cannot be loaded, the simulator stands
-    // in for the machine.
+    // A panel without the controller's client library (a development machine,
+    // the Windows build) runs on the simulator.
+    const QString library = PavrikSettings().machineDll();
+    if (QFileInfo(library).isFile()) {
+        auto node = std::make_unique<MachineNode>();
+        if (node->libraryLoaded())
+            return node;
+    }
+    LogfileLogger::log(QStringLiteral("Controller library '%1' not loaded. The machine simulator stands in for the "
+                                      "machine.")
+                               .arg(library),
+                       LogLevel::INFO);
     return std::make_unique<MachineNodeSimulator>();
 }
 

@@ -4,6 +4,7 @@
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
 #include "material/material.h"
+#include "testsupport/plainstep.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <memory>
 
 using job::JobProcess;
+using testsupport::plainStep;
 
 Q_DECLARE_METATYPE(BendingStep)
 
@@ -43,18 +45,6 @@ QSharedPointer<Material> material(double thickness)
     sheet->setName(QStringLiteral("Steel"));
     sheet->setThickness(thickness);
     return sheet;
-}
-
-// A plain step of the given number bent to 90 degrees.
-BendingStep plainStep(int stepNr)
-{
-    BendingStep step;
-    step.setStepNr(stepNr);
-    step.setBendingAngleEnd(90);
-    step.setBackgaugeDistanceEnd(Backgauge(100 + stepNr, 100 + stepNr));
-    step.setUpperBeamClearanceDefault(10, 10);
-    step.setPiecesTotal(1);
-    return step;
 }
 
 using Expected = QMap<int, int>;

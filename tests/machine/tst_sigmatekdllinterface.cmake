@@ -1,0 +1,2 @@
+# The fake controller library this test binds.
+include(${dir}/fakecontroller/fakecontroller.cmake)
