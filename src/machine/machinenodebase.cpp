@@ -2,6 +2,7 @@
 
 #include "machine/machinenodesimulator.h"
 #include "parameter/parameterdescriptor.h"
+#include "parameter/parametersink.h"
 
 namespace machine {
 
@@ -23,6 +24,11 @@ MachineNodeBase *control()
     // reach the node while the application object is torn down.
     static MachineNodeBase *const node = new MachineNodeSimulator;
     return node;
+}
+
+void installParameterSink()
+{
+    ParameterSink::setReceiver([](const ParameterDescriptor &parameter) { control()->setParameter(parameter); });
 }
 
 } // namespace machine

@@ -30,4 +30,8 @@ signals:
 // program ends. Never null.
 MachineNodeBase *control();
 
+// Makes saved parameters reach the process-wide node (ParameterSink); the node
+// is still made on first use.
+void installParameterSink();
+
 } // namespace machine

@@ -2,6 +2,8 @@
 
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
 #include "parameter/parameterdatabase.h"
 #include "parameter/parameterprovider.h"
@@ -16,6 +18,12 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     , providers(nullptr, nullptr, nullptr, parameterDatabase, nullptr)
     , screenStack(new QStackedWidget(this))
 {
+    // The stores below ask the operator and reach the machine only through
+    // these seams.
+    ConfirmationDialog::installAsOperatorQuestion();
+    machine::installParameterSink();
+
+    setObjectName(QStringLiteral("PavrikMainWindow"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(screenStack);

@@ -87,6 +87,8 @@ private:
 void tst_ParameterProvider::initTestCase()
 {
     testsupport::isolateStandardPaths();
+    // As at start-up: the machine link takes the saved parameters.
+    machine::installParameterSink();
 }
 
 void tst_ParameterProvider::init()
