@@ -15,4 +15,10 @@ constexpr int NR_OF_MESSAGES = 10;
 constexpr int SIZE_OF_JOB = 25;
 constexpr int NR_OF_JOB_VALUES = 3001;
 
+// The first value of a job vector: what the controller does with the steps.
+enum JOB_MODE : int { JOB_SHEAR = 2, JOB_BEND = 3 };
+
+// Which current job of the operating screens is selected.
+enum EM_MODE : int { EM_NONE = 0, EM_BEND = 1, EM_SHEAR = 2 };
+
 } // namespace Globals

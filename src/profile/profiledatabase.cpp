@@ -3,9 +3,8 @@
 #include "core/database.h"
 #include "core/dbutils.h"
 #include "core/pavriklogging.h"
+#include "profile/profilerowreader.h"
 
-#include <QSqlRecord>
-#include <QVariant>
 
 namespace profile {
 
@@ -115,69 +114,177 @@ const QString ProfileDatabase::_pbsBackGaugeIdxRight = QStringLiteral("backgauge
 
 namespace {
 
-// A column the row lacks reads as an empty value.
-QVariant column(const QSqlRecord &record, const QString &name)
+using D = ProfileDatabase;
+
+// Column positions of one result, looked up once per statement.
+struct HeaderColumns
 {
-    const int index = record.indexOf(name);
-    return index < 0 ? QVariant() : record.value(index);
+    explicit HeaderColumns(const ProfileRowReader &r)
+        : name(r.indexOf(D::_pProfileName))
+        , precut(r.indexOf(D::_pPrecut))
+        , length(r.indexOf(D::_pLength))
+        , material(r.indexOf(D::_pMaterial))
+        , thickness(r.indexOf(D::_pThickness))
+        , correctionAngle(r.indexOf(D::_pProfileCorrectionAngle))
+        , coating(r.indexOf(D::_pCoating))
+        , creator(r.indexOf(D::_pProfileCreator))
+        , info(r.indexOf(D::_pProfileInfo))
+        , linkedFile(r.indexOf(D::_pLinkedFile))
+        , appVersion(r.indexOf(D::_pAppVersion))
+        , xmlVersion(r.indexOf(D::_pXmlVersion))
+        , type(r.indexOf(D::_pProfileType))
+        , overlap(r.indexOf(D::_pOverlap))
+        , pieces(r.indexOf(D::_pPieces))
+        , totalLength(r.indexOf(D::_pTotalLength))
+        , plugSpacing(r.indexOf(D::_pPlugSpacing))
+        , plugSide(r.indexOf(D::_pPlugSide))
+        , plugFlow(r.indexOf(D::_pPlugFlow))
+        , precutType(r.indexOf(D::_pPrecutType))
+        , partialPiecePosition(r.indexOf(D::_pPartialPiecePosition))
+        , precutFixed(r.indexOf(D::_pPrecutFixed))
+        , precutAlignment(r.indexOf(D::_pPrecutAlignment))
+        , folder(r.indexOf(D::_pFolder))
+        , id(r.indexOf(D::_pProfileId))
+        , readOnly(r.indexOf(D::_pReadOnly))
+        , plugViewUpsideDown(r.indexOf(D::_pPlugViewUpsideDown))
+        , precutFixedFromProfile(r.indexOf(D::_pPrecutFixedFromProfile))
+    {
+    }
+    int name, precut, length, material, thickness, correctionAngle, coating, creator, info, linkedFile, appVersion,
+        xmlVersion, type, overlap, pieces, totalLength, plugSpacing, plugSide, plugFlow, precutType,
+        partialPiecePosition, precutFixed, precutAlignment, folder, id, readOnly, plugViewUpsideDown,
+        precutFixedFromProfile;
+};
+
+struct PointColumns
+{
+    explicit PointColumns(const ProfileRowReader &r)
+        : profileId(r.indexOf(D::_ppcProfileId))
+        , piece(r.indexOf(D::_ppcPieceNumber))
+        , set(r.indexOf(D::_ppcPointSet))
+        , x(r.indexOf(D::_ppcValueX))
+        , y(r.indexOf(D::_ppcValueY))
+        , z(r.indexOf(D::_ppcValueZ))
+        , number(r.indexOf(D::_ppcPointNumber))
+        , turnoverPoint(r.indexOf(D::_ppcTurnoverPoint))
+        , turnoverType(r.indexOf(D::_ppcTurnoverType))
+        , arcMember(r.indexOf(D::_ppcArcMember))
+        , arcSegmentCount(r.indexOf(D::_ppcArcSegmentCount))
+        , arcRadius(r.indexOf(D::_ppcArcRadius))
+        , arcAngle(r.indexOf(D::_ppcArcAngle))
+        , arcRise(r.indexOf(D::_ppcArcRise))
+        , dimensionType(r.indexOf(D::_ppcDimensionType))
+    {
+    }
+    int profileId, piece, set, x, y, z, number, turnoverPoint, turnoverType, arcMember, arcSegmentCount, arcRadius,
+        arcAngle, arcRise, dimensionType;
+};
+
+struct BendColumns
+{
+    explicit BendColumns(const ProfileRowReader &r)
+        : profileId(r.indexOf(D::_pbsProfileId))
+        , piece(r.indexOf(D::_pbsPieceNumber))
+        , bend1(r.indexOf(D::_pbsBend1))
+        , bend2(r.indexOf(D::_pbsBend2))
+        , bendPlane1(r.indexOf(D::_pbsBendPlane1))
+        , bendPlane2(r.indexOf(D::_pbsBendPlane2))
+        , plane1(r.indexOf(D::_pbsPlane1))
+        , plane2(r.indexOf(D::_pbsPlane2))
+        , direction(r.indexOf(D::_pbsDirection))
+        , backGaugeLeft(r.indexOf(D::_pbsBackGaugeLeft))
+        , backGaugeRight(r.indexOf(D::_pbsBackGaugeRight))
+        , bendingAngle(r.indexOf(D::_pbsBendingAngle))
+        , instruction(r.indexOf(D::_pbsInstruction))
+        , upperBeamUp(r.indexOf(D::_pbsUpperBeamUp))
+        , upperBeamDown(r.indexOf(D::_pbsUpperBeamDown))
+        , correctionAngle(r.indexOf(D::_pbsCorrectionAngle))
+        , correctionBackGauge(r.indexOf(D::_pbsCorrectionBackGauge))
+        , retreatBackGauge(r.indexOf(D::_pbsRetreatBackGauge))
+        , correctionClamping(r.indexOf(D::_pbsCorrectionClamping))
+        , correctionBBDrop(r.indexOf(D::_pbsCorrectionBBDrop))
+        , correctionPivot(r.indexOf(D::_pbsCorrectionPivot))
+        , stamp(r.indexOf(D::_pbsStamp))
+        , powerMode(r.indexOf(D::_pbsPowerMode))
+        , swap(r.indexOf(D::_pbsSwap))
+        , repetitions(r.indexOf(D::_pbsRepetitions))
+        , teachin(r.indexOf(D::_pbsTeachin))
+        , pointIndex(r.indexOf(D::_pbsPointIndex))
+        , hemType(r.indexOf(D::_pbsHemType))
+        , stampIndex(r.indexOf(D::_pbsStampIndex))
+        , backGaugeUnderTable(r.indexOf(D::_pbsBackGaugeUnderTable))
+        , sideStop(r.indexOf(D::_pbsSideStop))
+    {
+    }
+    int profileId, piece, bend1, bend2, bendPlane1, bendPlane2, plane1, plane2, direction, backGaugeLeft,
+        backGaugeRight, bendingAngle, instruction, upperBeamUp, upperBeamDown, correctionAngle, correctionBackGauge,
+        retreatBackGauge, correctionClamping, correctionBBDrop, correctionPivot, stamp, powerMode, swap,
+        repetitions, teachin, pointIndex, hemType, stampIndex, backGaugeUnderTable, sideStop;
+};
+
+ProfilePoint pointFromRow(const ProfileRowReader &r, const PointColumns &c)
+{
+    return ProfilePoint(r.real(c.x), r.real(c.y), r.real(c.z), r.integer(c.number), r.boolean(c.turnoverPoint),
+                        r.text(c.turnoverType), r.boolean(c.arcMember), r.integer(c.arcSegmentCount),
+                        r.real(c.arcRadius), r.real(c.arcAngle), r.real(c.arcRise), r.text(c.dimensionType));
 }
 
-QString textOf(const QSqlRecord &r, const QString &name) { return column(r, name).toString(); }
-int intOf(const QSqlRecord &r, const QString &name) { return column(r, name).toInt(); }
-double doubleOf(const QSqlRecord &r, const QString &name) { return column(r, name).toDouble(); }
-bool boolOf(const QSqlRecord &r, const QString &name) { return column(r, name).toInt() != 0; }
-QUuid idOf(const QSqlRecord &r, const QString &name) { return QUuid(column(r, name).toString()); }
-
-ProfilePoint pointFromRecord(const QSqlRecord &r)
+BendPoint bendFromRow(const ProfileRowReader &r, const BendColumns &c)
 {
-    using D = ProfileDatabase;
-    return ProfilePoint(doubleOf(r, D::_ppcValueX), doubleOf(r, D::_ppcValueY), doubleOf(r, D::_ppcValueZ),
-                        intOf(r, D::_ppcPointNumber), boolOf(r, D::_ppcTurnoverPoint),
-                        textOf(r, D::_ppcTurnoverType), boolOf(r, D::_ppcArcMember),
-                        intOf(r, D::_ppcArcSegmentCount), doubleOf(r, D::_ppcArcRadius),
-                        doubleOf(r, D::_ppcArcAngle), doubleOf(r, D::_ppcArcRise),
-                        textOf(r, D::_ppcDimensionType));
+    return BendPoint(r.integer(c.bend1), r.integer(c.bend2), r.text(c.bendPlane1), r.text(c.bendPlane2),
+                     r.integer(c.plane1), r.integer(c.plane2), r.integer(c.direction),
+                     Backgauge(r.real(c.backGaugeLeft), r.real(c.backGaugeRight)), r.real(c.bendingAngle),
+                     instructionFromString(r.text(c.instruction)), r.real(c.upperBeamUp), r.real(c.upperBeamDown),
+                     r.real(c.correctionAngle), r.real(c.correctionBackGauge), r.real(c.retreatBackGauge),
+                     r.real(c.correctionClamping), r.real(c.correctionBBDrop), r.real(c.correctionPivot),
+                     static_cast<Stamping>(r.integer(c.stamp)), powerModeFromInt(r.integer(c.powerMode) & 1),
+                     r.boolean(c.swap), r.integer(c.repetitions), r.boolean(c.teachin), r.integer(c.pointIndex),
+                     r.text(c.hemType), -1, r.integer(c.stampIndex),
+                     backgaugeUnderTableFromInt(r.integer(c.backGaugeUnderTable)),
+                     sideStopFromInt(r.integer(c.sideStop)));
 }
 
-BendPoint bendFromRecord(const QSqlRecord &r)
+ProfileDescriptor fromHeader(const ProfileRowReader &r, const HeaderColumns &c)
 {
-    using D = ProfileDatabase;
-    return BendPoint(intOf(r, D::_pbsBend1), intOf(r, D::_pbsBend2), textOf(r, D::_pbsBendPlane1),
-                     textOf(r, D::_pbsBendPlane2), intOf(r, D::_pbsPlane1), intOf(r, D::_pbsPlane2),
-                     intOf(r, D::_pbsDirection),
-                     Backgauge(doubleOf(r, D::_pbsBackGaugeLeft), doubleOf(r, D::_pbsBackGaugeRight)),
-                     doubleOf(r, D::_pbsBendingAngle), instructionFromString(textOf(r, D::_pbsInstruction)),
-                     doubleOf(r, D::_pbsUpperBeamUp), doubleOf(r, D::_pbsUpperBeamDown),
-                     doubleOf(r, D::_pbsCorrectionAngle), doubleOf(r, D::_pbsCorrectionBackGauge),
-                     doubleOf(r, D::_pbsRetreatBackGauge), doubleOf(r, D::_pbsCorrectionClamping),
-                     doubleOf(r, D::_pbsCorrectionBBDrop), doubleOf(r, D::_pbsCorrectionPivot),
-                     static_cast<Stamping>(intOf(r, D::_pbsStamp)), powerModeFromInt(intOf(r, D::_pbsPowerMode) & 1),
-                     boolOf(r, D::_pbsSwap), intOf(r, D::_pbsRepetitions), boolOf(r, D::_pbsTeachin),
-                     intOf(r, D::_pbsPointIndex), textOf(r, D::_pbsHemType), -1, intOf(r, D::_pbsStampIndex),
-                     backgaugeUnderTableFromInt(intOf(r, D::_pbsBackGaugeUnderTable)),
-                     sideStopFromInt(intOf(r, D::_pbsSideStop)));
-}
-
-ProfileDescriptor fromHeader(const QSqlRecord &r)
-{
-    using D = ProfileDatabase;
     ProfileDescriptor profile;
-    profile.setHeader(textOf(r, D::_pProfileName), doubleOf(r, D::_pPrecut), doubleOf(r, D::_pLength), idOf(r, D::_pMaterial),
-                      doubleOf(r, D::_pThickness), doubleOf(r, D::_pProfileCorrectionAngle),
-                      coatingFromString(textOf(r, D::_pCoating)),
-                      ProfileDescriptor::creatorAsEnum(intOf(r, D::_pProfileCreator)), textOf(r, D::_pProfileInfo),
-                      textOf(r, D::_pLinkedFile), textOf(r, D::_pAppVersion), textOf(r, D::_pXmlVersion),
-                      profileTypeFromInt(intOf(r, D::_pProfileType)), doubleOf(r, D::_pOverlap), doubleOf(r, D::_pPieces),
-                      doubleOf(r, D::_pTotalLength), doubleOf(r, D::_pPlugSpacing), plugSideFromInt(intOf(r, D::_pPlugSide)),
-                      plugFlowFromInt(intOf(r, D::_pPlugFlow)), precutTypeFromInt(intOf(r, D::_pPrecutType)),
-                      partialPiecePositionFromInt(intOf(r, D::_pPartialPiecePosition)), boolOf(r, D::_pPrecutFixed),
-                      precutAlignmentFromInt(intOf(r, D::_pPrecutAlignment)));
-    profile.setFolderId(idOf(r, D::_pFolder));
-    profile.setId(idOf(r, D::_pProfileId));
-    profile.setReadOnly(boolOf(r, D::_pReadOnly));
-    profile.setPlugViewUpsideDown(boolOf(r, D::_pPlugViewUpsideDown));
-    profile.setPrecutFixedFromProfile(boolOf(r, D::_pPrecutFixedFromProfile));
+    profile.setHeader(r.text(c.name), r.real(c.precut), r.real(c.length), r.id(c.material), r.real(c.thickness),
+                      r.real(c.correctionAngle), coatingFromString(r.text(c.coating)),
+                      ProfileDescriptor::creatorAsEnum(r.integer(c.creator)), r.text(c.info), r.text(c.linkedFile),
+                      r.text(c.appVersion), r.text(c.xmlVersion), profileTypeFromInt(r.integer(c.type)),
+                      r.real(c.overlap), r.real(c.pieces), r.real(c.totalLength), r.real(c.plugSpacing),
+                      plugSideFromInt(r.integer(c.plugSide)), plugFlowFromInt(r.integer(c.plugFlow)),
+                      precutTypeFromInt(r.integer(c.precutType)),
+                      partialPiecePositionFromInt(r.integer(c.partialPiecePosition)), r.boolean(c.precutFixed),
+                      precutAlignmentFromInt(r.integer(c.precutAlignment)));
+    profile.setFolderId(r.id(c.folder));
+    profile.setId(r.id(c.id));
+    profile.setReadOnly(r.boolean(c.readOnly));
+    profile.setPlugViewUpsideDown(r.boolean(c.plugViewUpsideDown));
+    profile.setPrecutFixedFromProfile(r.boolean(c.precutFixedFromProfile));
     return profile;
+}
+
+// The ids of the rows a single-column id statement gives.
+QVector<QUuid> idsOf(const database::Database &db, const QString &statement, const QString &column)
+{
+    QVector<QUuid> ids;
+    ProfileRowReader r(db, statement);
+    const int index = r.indexOf(column);
+    while (r.next())
+        ids.append(r.id(index));
+    return ids;
+}
+
+QVector<ProfileFolder> foldersOf(const database::Database &db, const QString &statement)
+{
+    QVector<ProfileFolder> folders;
+    ProfileRowReader r(db, statement);
+    const int id = r.indexOf(ProfileDatabase::_fId);
+    const int name = r.indexOf(ProfileDatabase::_fName);
+    const int parent = r.indexOf(ProfileDatabase::_fParentFolderId);
+    while (r.next())
+        folders.append({r.id(id), r.text(name), r.id(parent)});
+    return folders;
 }
 
 const QStringList c_tableNames = {ProfileDatabase::_profiles, ProfileDatabase::_profilesPointCollections,
@@ -187,24 +294,24 @@ const QStringList c_tableNames = {ProfileDatabase::_profiles, ProfileDatabase::_
 
 ProfileDatabase::ProfileDatabase(QObject *parent)
     : QObject(parent)
-    , m_database(std::make_unique<database::Database>(QStringLiteral("ProfileDb"), QStringLiteral("profiles"),
-                                                      c_tableNames))
+    , _database(std::make_unique<database::Database>(QStringLiteral("ProfileDb"), QStringLiteral("profiles"),
+                                                     c_tableNames))
 {
     checkDatabaseVersion();
-    if (m_schemaState == SchemaState::Current || m_schemaState == SchemaState::Undetermined)
+    if (_schemaState == SchemaState::Current || _schemaState == SchemaState::Undetermined)
         checkStandardProfiles();
-    connect(m_database.get(), &database::Database::databaseChanged, this, &ProfileDatabase::onDatabaseChanged,
+    connect(_database.get(), &database::Database::databaseChanged, this, &ProfileDatabase::onDatabaseChanged,
             Qt::DirectConnection);
 }
 
 ProfileDatabase::ProfileDatabase(const QFileInfo &file, const QString &connectionName, QObject *parent)
     : QObject(parent)
-    , m_database(std::make_unique<database::Database>(file.absoluteFilePath(),
-                                                      connectionName.isEmpty() ? file.fileName() : connectionName,
-                                                      QString(), c_tableNames))
+    , _database(std::make_unique<database::Database>(file.absoluteFilePath(),
+                                                     connectionName.isEmpty() ? file.fileName() : connectionName,
+                                                     QString(), c_tableNames))
 {
     checkDatabaseVersion();
-    connect(m_database.get(), &database::Database::databaseChanged, this, &ProfileDatabase::onDatabaseChanged,
+    connect(_database.get(), &database::Database::databaseChanged, this, &ProfileDatabase::onDatabaseChanged,
             Qt::DirectConnection);
 }
 
@@ -214,23 +321,23 @@ void ProfileDatabase::onDatabaseChanged()
 {
     // The reinstallation inside a running check reopens the file; that check
     // goes on by itself.
-    if (!m_checking)
+    if (!_checking)
         checkDatabaseVersion();
 }
 
 void ProfileDatabase::factoryReset()
 {
-    (void)m_database->open(true);
+    (void)_database->open(true);
 }
 
 void ProfileDatabase::closeConnection()
 {
-    m_database->close();
+    _database->close();
 }
 
 void ProfileDatabase::openConnection()
 {
-    (void)m_database->open(false);
+    (void)_database->open(false);
 }
 
 void ProfileDatabase::importFromResource(const QString &) {}
@@ -239,20 +346,24 @@ void ProfileDatabase::exportToResource(const QString &, const QString &, int, bo
 
 ProfileDescriptor ProfileDatabase::getProfile(const QString &name) const
 {
-    const auto rows = m_database->executeQuery(
-        database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles));
-    if (rows.isEmpty())
+    const QVector<QUuid> ids = idsOf(
+        *_database,
+        database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles),
+        _pProfileId);
+    if (ids.isEmpty())
         return ProfileDescriptor();
-    return getProfile(idOf(rows.first(), _pProfileId));
+    return getProfile(ids.first());
 }
 
 ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
 {
     ProfileDescriptor profile;
-    const auto header = m_database->executeQuery(database::selectAllFrom(_profiles).whereEquals(_pProfileId, id));
-    if (header.isEmpty())
-        return profile;
-    profile = fromHeader(header.first());
+    {
+        ProfileRowReader header(*_database, database::selectAllFrom(_profiles).whereEquals(_pProfileId, id));
+        if (!header.next())
+            return profile;
+        profile = fromHeader(header, HeaderColumns(header));
+    }
 
     const QString points = database::selectAllFromInnerJoin(_profiles, _pProfileId, _profilesPointCollections,
                                                             _ppcProfileId)
@@ -260,9 +371,12 @@ ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
                                .append(QStringLiteral(" ORDER BY %1.%2, %1.%3, %1.%4")
                                            .arg(_profilesPointCollections, _ppcPieceNumber, _ppcPointNumber,
                                                 _ppcPointSet));
-    for (const QSqlRecord &row : m_database->executeQuery(points)) {
-        profile.appendPoint(pointFromRecord(row), taperedPointSetFromInt(intOf(row, _ppcPointSet)),
-                            intOf(row, _ppcPieceNumber));
+    ProfileRowReader pointRows(*_database, points);
+    const PointColumns pointColumns(pointRows);
+    while (pointRows.next()) {
+        profile.appendPoint(pointFromRow(pointRows, pointColumns),
+                            taperedPointSetFromInt(pointRows.integer(pointColumns.set)),
+                            pointRows.integer(pointColumns.piece));
     }
 
     const QString bends = database::selectAllFromInnerJoin(_profiles, _pProfileId, _profilesBendSequences,
@@ -270,49 +384,86 @@ ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
                               .whereEquals(_pProfileId, id, _profiles)
                               .append(QStringLiteral(" ORDER BY %1.%2, %1.%3")
                                           .arg(_profilesBendSequences, _pbsPieceNumber, _pbsBendNumber));
-    for (const QSqlRecord &row : m_database->executeQuery(bends))
-        profile.appendBend(bendFromRecord(row), intOf(row, _pbsPieceNumber));
+    ProfileRowReader bendRows(*_database, bends);
+    const BendColumns bendColumns(bendRows);
+    while (bendRows.next())
+        profile.appendBend(bendFromRow(bendRows, bendColumns), bendRows.integer(bendColumns.piece));
     return profile;
 }
+
+namespace {
+
+// The position in profiles of the profile a row belongs to; rows come sorted
+// by profile, so the id text is parsed and looked up once per profile.
+class ProfilePositions
+{
+public:
+    void add(const QUuid &id, int position) { _positions.insert(id, position); }
+    int positionOf(const QString &idText)
+    {
+        if (idText != _lastText) {
+            _lastText = idText;
+            _lastPosition = _positions.value(QUuid(idText), -1);
+        }
+        return _lastPosition;
+    }
+
+private:
+    QHash<QUuid, int> _positions;
+    QString _lastText;
+    int _lastPosition = -1;
+};
+
+} // namespace
 
 QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 {
     // Three statements for all profiles instead of three per profile: the
     // provider reads every profile at start-up.
     QList<ProfileDescriptor> result;
-    QHash<QUuid, int> positions;
-    for (const QSqlRecord &row : m_database->executeQuery(database::selectAllFrom(_profiles))) {
-        positions.insert(idOf(row, _pProfileId), result.size());
-        result.append(fromHeader(row));
+    ProfilePositions positions;
+    {
+        ProfileRowReader rows(*_database, database::selectAllFrom(_profiles));
+        const HeaderColumns columns(rows);
+        while (rows.next()) {
+            result.append(fromHeader(rows, columns));
+            positions.add(result.constLast().id(), result.size() - 1);
+        }
     }
     if (result.isEmpty())
         return result;
-    const QString points = database::selectAllFrom(_profilesPointCollections)
-                               .append(QStringLiteral(" ORDER BY %1, %2, %3, %4")
-                                           .arg(_ppcProfileId, _ppcPieceNumber, _ppcPointNumber, _ppcPointSet));
-    for (const QSqlRecord &row : m_database->executeQuery(points)) {
-        const auto it = positions.constFind(idOf(row, _ppcProfileId));
-        if (it != positions.cend()) {
-            result[*it].appendPoint(pointFromRecord(row), taperedPointSetFromInt(intOf(row, _ppcPointSet)),
-                                    intOf(row, _ppcPieceNumber));
+    {
+        ProfileRowReader rows(*_database,
+                              database::selectAllFrom(_profilesPointCollections)
+                                  .append(QStringLiteral(" ORDER BY %1, %2, %3, %4")
+                                              .arg(_ppcProfileId, _ppcPieceNumber, _ppcPointNumber, _ppcPointSet)));
+        const PointColumns columns(rows);
+        while (rows.next()) {
+            const int position = positions.positionOf(rows.text(columns.profileId));
+            if (position >= 0) {
+                result[position].appendPoint(pointFromRow(rows, columns),
+                                             taperedPointSetFromInt(rows.integer(columns.set)),
+                                             rows.integer(columns.piece));
+            }
         }
     }
-    const QString bends = database::selectAllFrom(_profilesBendSequences)
-                              .append(QStringLiteral(" ORDER BY %1, %2, %3")
-                                          .arg(_pbsProfileId, _pbsPieceNumber, _pbsBendNumber));
-    for (const QSqlRecord &row : m_database->executeQuery(bends)) {
-        const auto it = positions.constFind(idOf(row, _pbsProfileId));
-        if (it != positions.cend())
-            result[*it].appendBend(bendFromRecord(row), intOf(row, _pbsPieceNumber));
+    ProfileRowReader rows(*_database, database::selectAllFrom(_profilesBendSequences)
+                                          .append(QStringLiteral(" ORDER BY %1, %2, %3")
+                                                      .arg(_pbsProfileId, _pbsPieceNumber, _pbsBendNumber)));
+    const BendColumns columns(rows);
+    while (rows.next()) {
+        const int position = positions.positionOf(rows.text(columns.profileId));
+        if (position >= 0)
+            result[position].appendBend(bendFromRow(rows, columns), rows.integer(columns.piece));
     }
     return result;
 }
 
 bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
 {
-    if (!m_database->dbTableExists(_profiles) || profile.id().isNull())
+    if (!_database->dbTableExists(_profiles) || profile.id().isNull())
         return false;
-    if (!m_database->transaction())
+    if (!_database->transaction())
         return false;
 
     // All or nothing: a profile missing some of its rows would load as a
@@ -341,8 +492,8 @@ bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
         }
         return true;
     };
-    if (!write() || !m_database->commit()) {
-        (void)m_database->rollback();
+    if (!write() || !_database->commit()) {
+        (void)_database->rollback();
         qCWarning(pavrik).noquote() << "Saving profile" << profile.getName() << "failed; nothing was stored.";
         return false;
     }
@@ -365,10 +516,12 @@ void ProfileDatabase::removeProfile(const QUuid &id)
 
 void ProfileDatabase::removeProfile(const QString &name)
 {
-    const auto rows = m_database->executeQuery(
-        database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles));
-    for (const QSqlRecord &row : rows)
-        removeProfile(idOf(row, _pProfileId));
+    const QVector<QUuid> ids = idsOf(
+        *_database,
+        database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles),
+        _pProfileId);
+    for (const QUuid &id : ids)
+        removeProfile(id);
 }
 
 bool ProfileDatabase::insertElementInProfilesTable(const ProfileDescriptor &p)
@@ -414,27 +567,22 @@ bool ProfileDatabase::removeFromTableWhere(const QString &table, const QString &
 
 bool ProfileDatabase::executeQueryAndLogIfFailed(const QString &statement)
 {
-    return m_database->executeQueryAndLogIfFailed(statement);
+    return _database->executeQueryAndLogIfFailed(statement);
 }
 
 QVector<ProfileFolder> ProfileDatabase::getFolders() const
 {
-    QVector<ProfileFolder> result;
-    if (!m_database->dbTableExists(_folders))
-        return result;
-    for (const QSqlRecord &row : m_database->executeQuery(database::selectAllFrom(_folders)))
-        result.append({idOf(row, _fId), textOf(row, _fName), idOf(row, _fParentFolderId)});
-    return result;
+    if (!_database->dbTableExists(_folders))
+        return {};
+    return foldersOf(*_database, database::selectAllFrom(_folders));
 }
 
 ProfileFolder ProfileDatabase::folder(const QUuid &id) const
 {
-    if (id.isNull() || !m_database->dbTableExists(_folders))
+    if (id.isNull() || !_database->dbTableExists(_folders))
         return {};
-    const auto rows = m_database->executeQuery(database::selectAllFrom(_folders).whereEquals(_fId, id));
-    if (rows.isEmpty())
-        return {};
-    return {idOf(rows.first(), _fId), textOf(rows.first(), _fName), idOf(rows.first(), _fParentFolderId)};
+    const QVector<ProfileFolder> rows = foldersOf(*_database, database::selectAllFrom(_folders).whereEquals(_fId, id));
+    return rows.isEmpty() ? ProfileFolder() : rows.first();
 }
 
 namespace {
@@ -451,14 +599,14 @@ const QStringList c_folderColumns = {ProfileDatabase::_fId, ProfileDatabase::_fN
 
 void ProfileDatabase::setFolder(const ProfileFolder &folder)
 {
-    if (!m_database->dbTableExists(_folders))
+    if (!_database->dbTableExists(_folders))
         return;
     (void)executeQueryAndLogIfFailed(database::replaceInto(_folders, c_folderColumns, folderValues(folder)));
 }
 
 void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 {
-    if (!m_database->dbTableExists(_folders))
+    if (!_database->dbTableExists(_folders))
         return;
     QVector<StatementValueList> rows;
     rows.reserve(folders.size());
@@ -469,14 +617,14 @@ void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 
 void ProfileDatabase::removeFolder(const QUuid &id)
 {
-    if (!m_database->dbTableExists(_folders))
+    if (!_database->dbTableExists(_folders))
         return;
     (void)removeFromTableWhere(_folders, _fId, id);
 }
 
 void ProfileDatabase::removeFolders(const QVector<QUuid> &ids)
 {
-    if (ids.isEmpty() || !m_database->dbTableExists(_folders))
+    if (ids.isEmpty() || !_database->dbTableExists(_folders))
         return;
     StatementValueList values;
     for (const QUuid &id : ids)

@@ -56,8 +56,8 @@ public:
     QString myProfilesFolderName() const override;
 
     // How the last schema check ended, and its message (empty when current).
-    SchemaState schemaState() const { return m_schemaState; }
-    QString schemaMessage() const { return m_schemaMessage; }
+    SchemaState schemaState() const { return _schemaState; }
+    QString schemaMessage() const { return _schemaMessage; }
 
     static const QUuid _rootFolderId;
     static const QUuid _standardFolderId;
@@ -207,10 +207,10 @@ private:
     [[nodiscard]] bool rebuildBendTableV15();
     void checkStandardProfiles();
 
-    std::unique_ptr<database::Database> m_database;
-    SchemaState m_schemaState = SchemaState::Current;
-    QString m_schemaMessage;
-    bool m_checking = false;
+    std::unique_ptr<database::Database> _database;
+    SchemaState _schemaState = SchemaState::Current;
+    QString _schemaMessage;
+    bool _checking = false;
 };
 
 } // namespace profile

@@ -30,7 +30,7 @@ QString col(const QString &name, const QString &type) { return name + c_space + 
 
 int ProfileDatabase::querySchemaVersion() const
 {
-    const auto rows = m_database->executeQuery(QStringLiteral("PRAGMA schema_version;"));
+    const auto rows = _database->executeQuery(QStringLiteral("PRAGMA schema_version;"));
     if (rows.isEmpty()) {
         qCCritical(pavrik) << "Schema version of Profile database could not be determined";
         return -1;
@@ -40,27 +40,27 @@ int ProfileDatabase::querySchemaVersion() const
 
 void ProfileDatabase::checkDatabaseVersion()
 {
-    m_checking = true;
-    m_schemaMessage.clear();
-    m_schemaState = SchemaState::Current;
+    _checking = true;
+    _schemaMessage.clear();
+    _schemaState = SchemaState::Current;
     const int version = querySchemaVersion();
     if (version < 0) {
-        m_schemaState = SchemaState::Undetermined;
-        m_schemaMessage = QStringLiteral("Schema version of Profile database could not be determined");
+        _schemaState = SchemaState::Undetermined;
+        _schemaMessage = QStringLiteral("Schema version of Profile database could not be determined");
     } else if (version > c_currentSchemaVersion) {
         qCCritical(pavrik) << "Schema version of Profile database is higher than supported version!";
         qCCritical(pavrik) << "Current:" << version;
         qCCritical(pavrik) << "Supported:" << c_currentSchemaVersion;
         qCCritical(pavrik) << "The current version of Pavrik is not suitable to run with this database!";
-        m_schemaState = SchemaState::Refused;
-        m_schemaMessage = QStringLiteral("Schema version of Profile database is higher than supported version!");
+        _schemaState = SchemaState::Refused;
+        _schemaMessage = QStringLiteral("Schema version of Profile database is higher than supported version!");
     } else if (version < c_oldestMigratedSchemaVersion) {
         qCCritical(pavrik) << "Schema version of Profile database is lower than the version supported for an update!";
         qCCritical(pavrik).noquote() << QStringLiteral("Current: %1").arg(version);
         qCCritical(pavrik) << "Supported for an update: 13";
         qCCritical(pavrik) << "Please update to a supported application version first!";
-        m_schemaState = SchemaState::Refused;
-        m_schemaMessage =
+        _schemaState = SchemaState::Refused;
+        _schemaMessage =
             QStringLiteral("Schema version of Profile database is lower than the version supported for an update!");
     } else if (version < c_currentSchemaVersion) {
         updateSchemaVersion13To14();
@@ -75,16 +75,16 @@ void ProfileDatabase::checkDatabaseVersion()
         if (reached != c_currentSchemaVersion) {
             // The operator's profiles stay where they are: the file keeps the
             // state of the last step that succeeded and a copy goes beside it.
-            (void)m_database->backup(QString());
-            m_schemaState = SchemaState::MigrationFailed;
-            m_schemaMessage = QStringLiteral("Updating Profile database schema from version %1 stopped at version %2.")
-                                  .arg(version)
-                                  .arg(reached);
-            qCCritical(pavrik).noquote() << m_schemaMessage;
+            (void)_database->backup(QString());
+            _schemaState = SchemaState::MigrationFailed;
+            _schemaMessage = QStringLiteral("Updating Profile database schema from version %1 stopped at version %2.")
+                                 .arg(version)
+                                 .arg(reached);
+            qCCritical(pavrik).noquote() << _schemaMessage;
         }
     }
-    m_checking = false;
-    if (m_schemaState == SchemaState::Refused) {
+    _checking = false;
+    if (_schemaState == SchemaState::Refused) {
         // The file is left untouched; the program ends as soon as its event
         // loop runs (exit code 0).
         if (QCoreApplication::instance())
@@ -96,18 +96,18 @@ bool ProfileDatabase::beginStep(int from)
 {
     if (querySchemaVersion() != from)
         return false;
-    (void)m_database->backup(QStringLiteral("_v%1").arg(from));
+    (void)_database->backup(QStringLiteral("_v%1").arg(from));
     qCDebug(pavrik).noquote()
         << QStringLiteral("Updating Profile database schema from version %1 to version %2.").arg(from).arg(from + 1);
     if (!executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
         return false;
-    return m_database->transaction();
+    return _database->transaction();
 }
 
 void ProfileDatabase::finishStep(int from)
 {
-    if (!m_database->commit()) {
-        (void)m_database->rollback();
+    if (!_database->commit()) {
+        (void)_database->rollback();
         qCCritical(pavrik).noquote()
             << QStringLiteral("Updating Profile database schema to version %1 failed.").arg(from + 1);
         return;
@@ -126,14 +126,14 @@ void ProfileDatabase::addColumnsStep(int from, const QString &table,
         return;
     for (const auto &c : columns) {
         if (!addColumnToDbTable(table, c.first, c.second.first, c.second.second)) {
-            (void)m_database->rollback();
+            (void)_database->rollback();
             qCCritical(pavrik).noquote()
                 << (columnMessage.contains(QLatin1String("%1")) ? columnMessage.arg(c.first) : columnMessage);
             return;
         }
     }
     if (!updateSchemaVersionTo(from + 1)) {
-        (void)m_database->rollback();
+        (void)_database->rollback();
         qCCritical(pavrik).noquote() << failureMessage;
         return;
     }
@@ -173,13 +173,13 @@ void ProfileDatabase::updateSchemaVersion14To15()
         {_pPlugFlow, {c_sqlIntegerDefault0, QStringLiteral("0")}}};
     for (const auto &c : columns) {
         if (!addColumnToDbTable(_profiles, c.first, c.second.first, c.second.second)) {
-            (void)m_database->rollback();
+            (void)_database->rollback();
             qCCritical(pavrik).noquote() << columnMessage(15).arg(c.first);
             return;
         }
     }
     if (!rebuildPointTableV14() || !rebuildBendTableV14() || !updateSchemaVersionTo(15)) {
-        (void)m_database->rollback();
+        (void)_database->rollback();
         qCCritical(pavrik).noquote() << failureMessage(15);
         return;
     }
@@ -191,12 +191,12 @@ void ProfileDatabase::updateSchemaVersion15To16()
     if (!beginStep(15))
         return;
     if (!addColumnToDbTable(_profiles, _pPrecutType, c_sqlIntegerDefault0, num(asInt(PrecutType(0))))) {
-        (void)m_database->rollback();
+        (void)_database->rollback();
         qCCritical(pavrik).noquote() << columnMessage(16).arg(_pPrecutType);
         return;
     }
     if (!rebuildBendTableV15() || !updateSchemaVersionTo(16)) {
-        (void)m_database->rollback();
+        (void)_database->rollback();
         qCCritical(pavrik).noquote() << failureMessage(16);
         return;
     }
@@ -244,7 +244,7 @@ bool ProfileDatabase::updateSchemaVersionTo(int version)
 bool ProfileDatabase::addColumnToDbTable(const QString &table, const QString &column, const QString &type,
                                          const QString &defaultValue)
 {
-    if (!m_database->executeQueryAndLogIfFailed(addColumnToTable(table, column, type, defaultValue))) {
+    if (!_database->executeQueryAndLogIfFailed(addColumnToTable(table, column, type, defaultValue))) {
         qCCritical(pavrik).noquote() << QStringLiteral("Adding column %1 to table %2 ... FAILED!").arg(column, table);
         return false;
     }
@@ -259,7 +259,7 @@ bool ProfileDatabase::renameDbTable(const QString &oldName, const QString &newNa
 
 bool ProfileDatabase::createTable(const QString &table, const QStringList &columns, const QString &logName)
 {
-    if (m_database->dbTableExists(table))
+    if (_database->dbTableExists(table))
         return true;
     qCDebug(pavrik).noquote() << QStringLiteral("Creating table: ") + logName;
     const QString statement = QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (")
@@ -377,7 +377,7 @@ bool ProfileDatabase::rebuildPointTableV14()
     const QString old = _profilesPointCollections + oldSuffix;
     if (!renameDbTable(_profilesPointCollections, old) || !createPointCollectionsTable())
         return false;
-    return copyRows(*m_database, old, _profilesPointCollections, [](const QSqlRecord &r) {
+    return copyRows(*_database, old, _profilesPointCollections, [](const QSqlRecord &r) {
         return StatementValueList{textOf(r, _ppcProfileId), 0, intOf(r, _ppcPointNumber),
                                   asInt(TaperedPointSet::MAIN), doubleOf(r, _ppcValueX), doubleOf(r, _ppcValueY),
                                   doubleOf(r, _ppcValueZ), boolOf(r, _ppcTurnoverPoint), textOf(r, _ppcTurnoverType),
@@ -392,7 +392,7 @@ bool ProfileDatabase::rebuildBendTableV14()
     const QString old = _profilesBendSequences + oldSuffix;
     if (!renameDbTable(_profilesBendSequences, old) || !createBendSequencesTable_v15())
         return false;
-    return copyRows(*m_database, old, _profilesBendSequences, [](const QSqlRecord &r) {
+    return copyRows(*_database, old, _profilesBendSequences, [](const QSqlRecord &r) {
         StatementValueList v{textOf(r, _pbsProfileId), 0, intOf(r, _pbsBendNumber), intOf(r, _pbsBend1),
                              intOf(r, _pbsBend2), textOf(r, _pbsBendPlane1), textOf(r, _pbsBendPlane2),
                              intOf(r, _pbsPlane1), intOf(r, _pbsPlane2), intOf(r, _pbsDirection),
@@ -410,7 +410,7 @@ bool ProfileDatabase::rebuildBendTableV15()
     const QString old = _profilesBendSequences + oldSuffix;
     if (!renameDbTable(_profilesBendSequences, old) || !createBendSequencesTable())
         return false;
-    return copyRows(*m_database, old, _profilesBendSequences, [](const QSqlRecord &r) {
+    return copyRows(*_database, old, _profilesBendSequences, [](const QSqlRecord &r) {
         StatementValueList v{textOf(r, _pbsProfileId), intOf(r, _pbsPieceNumber), intOf(r, _pbsBendNumber),
                              intOf(r, _pbsBend1), intOf(r, _pbsBend2), textOf(r, _pbsBendPlane1),
                              textOf(r, _pbsBendPlane2), intOf(r, _pbsPlane1), intOf(r, _pbsPlane2),
@@ -437,7 +437,7 @@ void ProfileDatabase::checkStandardProfiles()
         // Only the Standard folder takes part; reading the rest would cost a
         // start-up as many statements as the operator has profiles.
         QList<ProfileDescriptor> standard;
-        const auto ids = m_database->executeQuery(
+        const auto ids = _database->executeQuery(
             selectFrom(_profiles, _pProfileId).whereEquals(_pFolder, _standardFolderId, _profiles));
         for (const QSqlRecord &row : ids)
             standard.append(getProfile(QUuid(column(row, _pProfileId).toString())));

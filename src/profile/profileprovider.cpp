@@ -30,13 +30,13 @@ bool nameLess(const ProfileProvider::ProfilePtr &a, const ProfileProvider::Profi
 } // namespace
 
 ProfileProvider::ProfileProvider(const QSharedPointer<IProfilePersistentStorage> &store)
-    : m_store(store)
-    , m_folderModel(QSharedPointer<ProfileFolderModel>::create())
+    : _store(store)
+    , _folderModel(QSharedPointer<ProfileFolderModel>::create())
 {
     populate();
-    if (m_store) {
-        m_folderModel->setDatabase(m_store);
-        QObject::connect(m_folderModel.data(), &ProfileFolderModel::folderDeleted, m_folderModel.data(),
+    if (_store) {
+        _folderModel->setDatabase(_store);
+        QObject::connect(_folderModel.data(), &ProfileFolderModel::folderDeleted, _folderModel.data(),
                          [this](const QUuid &folderId) { onFolderDeleted(folderId); });
     }
 }
@@ -44,7 +44,7 @@ ProfileProvider::ProfileProvider(const QSharedPointer<IProfilePersistentStorage>
 ProfileProvider::~ProfileProvider()
 {
     // The model's handler points at this provider.
-    QObject::disconnect(m_folderModel.data(), &ProfileFolderModel::folderDeleted, nullptr, nullptr);
+    QObject::disconnect(_folderModel.data(), &ProfileFolderModel::folderDeleted, nullptr, nullptr);
 }
 
 void ProfileProvider::onFolderDeleted(const QUuid &folderId)
@@ -54,58 +54,61 @@ void ProfileProvider::onFolderDeleted(const QUuid &folderId)
 
 void ProfileProvider::factoryReset()
 {
-    if (!m_store)
+    if (!_store)
         return;
-    m_cache.clear();
-    m_folderModel->setDatabase({});
-    m_store->factoryReset();
-    m_folderModel->setDatabase(m_store);
+    _cache.clear();
+    _folderModel->setDatabase({});
+    _store->factoryReset();
+    _folderModel->setDatabase(_store);
     populate();
 }
 
 void ProfileProvider::closeConnection()
 {
-    if (!m_store)
+    if (!_store)
         return;
-    m_folderModel->setDatabase({});
-    m_store->closeConnection();
+    _folderModel->setDatabase({});
+    _store->closeConnection();
 }
 
 void ProfileProvider::openConnection()
 {
-    if (!m_store)
+    if (!_store)
         return;
-    m_store->openConnection();
-    m_folderModel->setDatabase(m_store);
+    _store->openConnection();
+    _folderModel->setDatabase(_store);
     populate();
 }
 
 QSharedPointer<ProfileFolderModel> ProfileProvider::folderTreeModel() const
 {
-    return m_folderModel;
+    return _folderModel;
 }
 
 void ProfileProvider::populate()
 {
-    if (!m_store)
+    if (!_store)
         return;
-    for (const ProfileDescriptor &profile : m_store->getProfiles())
-        m_cache.insert(profile.id(), ProfilePtr::create(profile));
+    QList<ProfileDescriptor> profiles = _store->getProfiles();
+    for (ProfileDescriptor &profile : profiles) {
+        const QUuid id = profile.id();
+        _cache.insert(id, ProfilePtr::create(std::move(profile)));
+    }
 }
 
 int ProfileProvider::profileCount() const
 {
-    return m_cache.size();
+    return _cache.size();
 }
 
 ProfileProvider::ProfilePtr ProfileProvider::profile(const QUuid &id) const
 {
-    return m_cache.value(id);
+    return _cache.value(id);
 }
 
 ProfileProvider::ProfilePtr ProfileProvider::load(const QUuid &id) const
 {
-    const ProfilePtr cached = m_cache.value(id);
+    const ProfilePtr cached = _cache.value(id);
     return cached ? cached : newProfile();
 }
 
@@ -124,13 +127,13 @@ ProfileProvider::ProfilePtr ProfileProvider::newProfile() const
 
 QVector<ProfileProvider::ProfilePtr> ProfileProvider::profiles() const
 {
-    return m_cache.values().toVector();
+    return _cache.values().toVector();
 }
 
 QVector<ProfileProvider::ProfilePtr> ProfileProvider::profiles(const Predicate &predicate) const
 {
     QVector<ProfilePtr> result;
-    for (const ProfilePtr &profile : m_cache) {
+    for (const ProfilePtr &profile : _cache) {
         if (!profile)
             continue;
         const int controlType = PavrikSettings().controlType();
@@ -153,7 +156,7 @@ QVector<ProfileProvider::ProfilePtr> ProfileProvider::profiles(const Predicate &
 
 QVector<ProfileProvider::ProfilePtr> ProfileProvider::profilesAllButDeleted() const
 {
-    const QUuid trash = m_folderModel->trashFolderId();
+    const QUuid trash = _folderModel->trashFolderId();
     if (trash.isNull())
         return {};
     return profiles([trash](const ProfilePtr &p) { return !p->folderId().isNull() && p->folderId() != trash; });
@@ -175,7 +178,7 @@ QVector<ProfileProvider::ProfilePtr> ProfileProvider::profilesByNameInFolder(con
                                                                              const QUuid &folderId) const
 {
     const QString text = searchText.toLower();
-    const QUuid trash = m_folderModel->trashFolderId();
+    const QUuid trash = _folderModel->trashFolderId();
     return profiles([=](const ProfilePtr &p) {
         const bool inFolder = folderId.isNull() ? p->folderId() != trash : p->folderId() == folderId;
         return inFolder && p->getName().toLower().contains(text);
@@ -199,7 +202,7 @@ QUuid ProfileProvider::save(ProfilePtr profile, const QString &name, QUuid folde
         return {};
     // Never store a profile where no folder shows it.
     folderId = ensureNonNullTargetFolder(folderId);
-    if (m_store && (folderId.isNull() || !m_folderModel->isValidFolder(folderId)))
+    if (_store && (folderId.isNull() || !_folderModel->isValidFolder(folderId)))
         return {};
 
     ProfilePtr target = profile;
@@ -212,10 +215,10 @@ QUuid ProfileProvider::save(ProfilePtr profile, const QString &name, QUuid folde
     stored.setInfo(info);
     stored.setFolderId(folderId);
     stored.setReadOnly(false);
-    if (m_store && !m_store->setProfile(stored))
+    if (_store && !_store->setProfile(stored))
         return {};
     *target = stored;
-    m_cache.insert(target->id(), target);
+    _cache.insert(target->id(), target);
     return target->id();
 }
 
@@ -246,10 +249,10 @@ bool ProfileProvider::moveProfile(ProfilePtr profile, const QUuid &folderId)
     moved.setName(name);
     moved.setFolderId(folderId);
     moved.setReadOnly(false);
-    if (m_store && !m_store->setProfile(moved))
+    if (_store && !_store->setProfile(moved))
         return false;
     *profile = moved;
-    m_cache.insert(profile->id(), profile);
+    _cache.insert(profile->id(), profile);
     return true;
 }
 
@@ -265,7 +268,7 @@ bool ProfileProvider::deleteProfile(ProfilePtr profile, bool force)
     if (!profile)
         return true;
     if (!force && !isProfileInTrash(profile))
-        return moveProfile(profile, m_folderModel->trashFolderId());
+        return moveProfile(profile, _folderModel->trashFolderId());
     forceDeleteProfile(profile);
     return true;
 }
@@ -307,9 +310,9 @@ void ProfileProvider::forceDeleteProfile(ProfilePtr profile)
 {
     if (!profile)
         return;
-    if (m_store)
-        m_store->removeProfile(profile->id());
-    m_cache.remove(profile->id());
+    if (_store)
+        _store->removeProfile(profile->id());
+    _cache.remove(profile->id());
 }
 
 void ProfileProvider::forceDeleteProfiles(const QVector<ProfilePtr> &profiles)
@@ -322,31 +325,31 @@ QUuid ProfileProvider::ensureNonNullTargetFolder(const QUuid &folderId)
 {
     if (!folderId.isNull())
         return folderId;
-    if (m_folderModel->myProfilesFolderName().isEmpty() || !m_folderModel->isValidFolder(m_folderModel->myProfilesFolderId())) {
+    if (_folderModel->myProfilesFolderName().isEmpty() || !_folderModel->isValidFolder(_folderModel->myProfilesFolderId())) {
         // My Profiles was removed (or no store is attached): bring it back so
         // the profile stays visible.
-        m_folderModel->createMyProfilesFolder();
-        if (m_store)
-            m_folderModel->setDatabase(m_store);
+        _folderModel->createMyProfilesFolder();
+        if (_store)
+            _folderModel->setDatabase(_store);
     }
-    return m_folderModel->myProfilesFolderId();
+    return _folderModel->myProfilesFolderId();
 }
 
 bool ProfileProvider::isReadOnlyFolder(const QUuid &folderId) const
 {
-    return m_folderModel->isStandardFolder(folderId);
+    return _folderModel->isStandardFolder(folderId);
 }
 
 bool ProfileProvider::isProfileInTrash(const ProfilePtr &profile) const
 {
     if (!profile)
         return false;
-    return m_folderModel->isTrashFolder(profile->folderId()) || m_folderModel->isFolderInTrash(profile->folderId());
+    return _folderModel->isTrashFolder(profile->folderId()) || _folderModel->isFolderInTrash(profile->folderId());
 }
 
 bool ProfileProvider::validProfileAndDestination(const ProfilePtr &profile, const QUuid &folderId) const
 {
-    return profile && m_folderModel->isValidFolder(folderId) && !m_folderModel->isStandardFolder(folderId);
+    return profile && _folderModel->isValidFolder(folderId) && !_folderModel->isStandardFolder(folderId);
 }
 
 QString ProfileProvider::uniqueProfileName(const QString &name, const QUuid &folderId) const

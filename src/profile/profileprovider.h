@@ -65,9 +65,9 @@ public:
 private:
     void onFolderDeleted(const QUuid &folderId);
 
-    QSharedPointer<IProfilePersistentStorage> m_store;
-    QSharedPointer<ProfileFolderModel> m_folderModel;
-    QMap<QUuid, ProfilePtr> m_cache;
+    QSharedPointer<IProfilePersistentStorage> _store;
+    QSharedPointer<ProfileFolderModel> _folderModel;
+    QMap<QUuid, ProfilePtr> _cache;
 };
 
 } // namespace profile

@@ -176,7 +176,7 @@ private slots:
     void factoryResetRestoresBuiltIn();
 
 private:
-    std::unique_ptr<testsupport::CaseDir> m_dir;
+    std::unique_ptr<testsupport::CaseDir> _dir;
 };
 
 void tst_ProfileDatabase::initTestCase()

@@ -1,6 +1,11 @@
 #include "widgets/icon.h"
+
+#include "widgets/colorsvg.h"
 #include "widgets/style.h"
 
+#include "testsupport/testenvironment.h"
+
+#include <QMetaEnum>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -9,53 +14,124 @@ class tst_Icon : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void toString();
-    void drawingIsBuiltIn();
+    void unknownNumberGivesFolder_data();
     void unknownNumberGivesFolder();
-    void materialColours_data();
-    void materialColours();
+    void drawingIsBuiltIn_data();
+    void drawingIsBuiltIn();
+    void rendersRecolouredAtEverySize_data();
+    void rendersRecolouredAtEverySize();
 };
+
+namespace {
+
+// The names whose drawings are not among the resources on purpose.
+bool withoutDrawing(Icon::Name name)
+{
+    return name == Icon::NewProfile || name == Icon::RoundDown || name == Icon::RoundUp;
+}
+
+} // namespace
+
+void tst_Icon::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
 
 void tst_Icon::toString()
 {
     QCOMPARE(Icon::toString(Icon::NoIcon), QString());
+    QCOMPARE(Icon::toString(Icon::Wifi), QStringLiteral(":/Icons/resources/icons/Wifi.svg"));
     QCOMPARE(Icon::toString(Icon::MaterialFavorite), QStringLiteral(":/Icons/resources/icons/MaterialFavorite.svg"));
+    QCOMPARE(Icon::toString(Icon::nontapered_nonpluggable),
+             QStringLiteral(":/Icons/resources/icons/nontapered_nonpluggable.svg"));
+    // Numbers are stored in item models and files; they must not move.
     QCOMPARE(int(Icon::MaterialFavorite), 77);
+    QCOMPARE(int(Icon::Folder), 45);
+    QCOMPARE(int(Icon::Trash), 163);
+    QCOMPARE(int(Icon::ZoomOut), 176);
+    QCOMPARE(QMetaEnum::fromType<Icon::Name>().keyCount(), 177);
 }
 
-void tst_Icon::drawingIsBuiltIn()
+void tst_Icon::unknownNumberGivesFolder_data()
 {
-    QSvgRenderer renderer(Icon::toString(Icon::MaterialFavorite));
-    QVERIFY(renderer.isValid());
+    QTest::addColumn<int>("number");
+    QTest::addRow("above the last") << 177;
+    QTest::addRow("negative") << -1;
 }
 
 void tst_Icon::unknownNumberGivesFolder()
 {
+    QFETCH(int, number);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
-        "^static QString Icon::toString\\(Icon::Name\\) \\[\\d+\\] No icon found for enum value 176$")));
-    QCOMPARE(Icon::toString(Icon::Name(176)), QStringLiteral(":/Icons/resources/icons/"));
+        "^static QString Icon::toString\\(Icon::Name\\) \\[\\d+\\] No icon found for enum value %1$").arg(number)));
+    QCOMPARE(Icon::toString(Icon::Name(number)), QStringLiteral(":/Icons/resources/icons/"));
 }
 
-void tst_Icon::materialColours_data()
+// One row per name but NoIcon.
+static void addNameRows()
 {
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<QString>("name");
-
-    QTest::addRow("BLUE_9") << QColor(Style::BLUE_9) << "#00adee";
-    QTest::addRow("GREEN_8") << QColor(Style::GREEN_8) << "#a7c767";
-    QTest::addRow("BLUE_10") << QColor(Style::BLUE_10) << "#7766ff";
-    QTest::addRow("MAGENTA") << QColor(Style::MAGENTA) << "#ff00ff";
-    QTest::addRow("ORANGE_2") << QColor(Style::ORANGE_2) << "#ff9900";
-    QTest::addRow("GREEN_9") << QColor(Style::GREEN_9) << "#7c944b";
-    QTest::addRow("YELLOW") << QColor(Style::YELLOW) << "#ffff00";
+    QTest::addColumn<Icon::Name>("name");
+    const QMetaEnum names = QMetaEnum::fromType<Icon::Name>();
+    for (int i = 0; i < names.keyCount(); ++i) {
+        if (names.value(i) != Icon::NoIcon)
+            QTest::addRow("%s", names.key(i)) << Icon::Name(names.value(i));
+    }
 }
 
-void tst_Icon::materialColours()
+void tst_Icon::drawingIsBuiltIn_data()
 {
-    QFETCH(QColor, colour);
-    QFETCH(QString, name);
-    QCOMPARE(colour.name(), name);
-    QCOMPARE(colour.alpha(), 255);
+    addNameRows();
+}
+
+void tst_Icon::drawingIsBuiltIn()
+{
+    QFETCH(Icon::Name, name);
+    const QString path = Icon::toString(name);
+    QVERIFY(path.endsWith(QLatin1String(QMetaEnum::fromType<Icon::Name>().valueToKey(name)) + QLatin1String(".svg")));
+    QCOMPARE(QFile::exists(path), !withoutDrawing(name));
+    if (withoutDrawing(name))
+        return;
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    // One grid for the whole set.
+    QCOMPARE(renderer.defaultSize(), QSize(48, 48));
+}
+
+void tst_Icon::rendersRecolouredAtEverySize_data()
+{
+    addNameRows();
+}
+
+void tst_Icon::rendersRecolouredAtEverySize()
+{
+    QFETCH(Icon::Name, name);
+    if (withoutDrawing(name))
+        QSKIP("no drawing on purpose");
+
+    const QSize sizes[] = {Style::ICON_SIZE_40, Style::ICON_SIZE_45, Style::ICON_SIZE_50, Style::ICON_SIZE_60,
+                           Style::ICON_SIZE_70, Style::ICON_SIZE_80, Style::ICON_SIZE_100, Style::ICON_SIZE_180};
+    for (const QSize &size : sizes) {
+        const QImage image = utils::ColorSvg(name, Style::GREEN, size).asPixmap().toImage();
+        QCOMPARE(image.size(), size);
+        int covered = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() == 0)
+                    continue;
+                ++covered;
+                // Only the alpha of the drawing counts; anti-aliased edges
+                // round a little when unpremultiplied.
+                if (pixel.alpha() == 255)
+                    QCOMPARE(pixel.rgb(), Style::GREEN.rgb());
+            }
+        }
+        // Something recognisable is drawn: neither a speck nor a filled square.
+        const double coverage = double(covered) / (size.width() * size.height());
+        QVERIFY2(coverage > 0.05 && coverage < 0.9, qPrintable(QString::number(coverage)));
+    }
 }
 
 QTEST_MAIN(tst_Icon)

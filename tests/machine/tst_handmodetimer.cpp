@@ -1,0 +1,163 @@
+#include "core/logfilelogger.h"
+#include "machine/handmodetimer.h"
+#include "machine/machinenodebase.h"
+#include "testsupport/testenvironment.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A machine that answers moves as told and keeps them.
+class MoveRecorder : public machine::MachineNodeBase
+{
+public:
+    bool moveElement(int element, int command) override
+    {
+        moves << qMakePair(element, command);
+        return answer;
+    }
+
+    QVector<QPair<int, int>> moves;
+    bool answer = true;
+};
+
+// The messages of the operator log written during one case, each as
+// "LEVEL message".
+class OperatorLog
+{
+public:
+    explicit OperatorLog(const QString &folder)
+        : _folder(folder)
+    {
+        _logger.init(folder, QStringLiteral("DEBUG"));
+    }
+
+    QStringList messages() const
+    {
+        const QString name = QStringLiteral("logfile_%1.txt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        QFile file(_folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QStringList result;
+        const QRegularExpression line(QStringLiteral("^\\S+ \\S+ \\[(\\w+)\\] : (.*)$"));
+        for (const QString &text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = line.match(text);
+            if (match.hasMatch() && !match.captured(2).startsWith(QLatin1String("*****")))
+                result << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+        }
+        return result;
+    }
+
+private:
+    QString _folder;
+    logging::LogfileLogger _logger;
+};
+
+const QString moveSucceeded =
+        QStringLiteral("DEBUG Connection successful while trying to move element 'BG' with command 'FORWARD'.");
+const QString moveFailed =
+        QStringLiteral("WARNING Connection to machine failed while trying to move element 'BG' with command 'FORWARD'.");
+const QString stopSucceeded = QStringLiteral("DEBUG Connection successful while trying to stop moving element.");
+const QString stopFailed = QStringLiteral("WARNING Connection to machine failed while trying to stop moving element.");
+
+} // namespace
+
+class tst_HandModeTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::isolateStandardPaths(); }
+    void init();
+    void heldButtonRepeatsTheMove();
+    void refusedMoveIsLoggedOncePerPress();
+    void stopWithoutStartStillStops();
+    void timerGoneWhileHeldStops();
+
+private:
+    MoveRecorder *_node = nullptr;
+};
+
+void tst_HandModeTimer::init()
+{
+    auto node = std::make_unique<MoveRecorder>();
+    _node = node.get();
+    machine::installControl(std::move(node));
+}
+
+void tst_HandModeTimer::heldButtonRepeatsTheMove()
+{
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    timer.start();
+    // Nothing at the press itself.
+    QVERIFY(_node->moves.isEmpty());
+    QTRY_VERIFY(_node->moves.size() >= 3);
+    timer.stop();
+    const QPair<int, int> stopMove = _node->moves.takeLast();
+    QCOMPARE(stopMove, qMakePair(0, 0));
+    for (const auto &move : qAsConst(_node->moves))
+        QCOMPARE(move, qMakePair(768, 0x10000));
+    const int sent = _node->moves.size();
+    QTest::qWait(100);
+    QCOMPARE(_node->moves.size(), sent);
+
+    QStringList expected{QStringLiteral("DEBUG Button timer started.")};
+    for (int k = 0; k < sent; ++k)
+        expected << moveSucceeded;
+    expected << QStringLiteral("DEBUG Button timer stopped.") << stopSucceeded;
+    QCOMPARE(log.messages(), expected);
+}
+
+void tst_HandModeTimer::refusedMoveIsLoggedOncePerPress()
+{
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    _node->answer = false;
+    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    for (int press = 0; press < 2; ++press) {
+        _node->moves.clear();
+        timer.start();
+        QTRY_VERIFY(_node->moves.size() >= 3);
+        timer.stop();
+    }
+    const QStringList expected{QStringLiteral("DEBUG Button timer started."), moveFailed,
+                               QStringLiteral("DEBUG Button timer stopped."), stopFailed};
+    QCOMPARE(log.messages(), expected + expected);
+}
+
+void tst_HandModeTimer::stopWithoutStartStillStops()
+{
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    timer.stop();
+    QCOMPARE(_node->moves, (QVector<QPair<int, int>>{{0, 0}}));
+    timer.start();
+    timer.start();
+    timer.stop();
+    QCOMPARE(log.messages(), QStringList({QStringLiteral("DEBUG Button timer already stopped before."), stopSucceeded,
+                                          QStringLiteral("DEBUG Button timer started."),
+                                          QStringLiteral("DEBUG Button timer already started before."),
+                                          QStringLiteral("DEBUG Button timer stopped."), stopSucceeded}));
+}
+
+void tst_HandModeTimer::timerGoneWhileHeldStops()
+{
+    {
+        HandModeTimer idle(QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
+    }
+    QVERIFY(_node->moves.isEmpty());
+    {
+        HandModeTimer held(QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
+        held.start();
+    }
+    // The page went while the button was held: the axis must not go on.
+    QCOMPARE(_node->moves, (QVector<QPair<int, int>>{{0, 0}}));
+}
+
+QTEST_GUILESS_MAIN(tst_HandModeTimer)
+#include "tst_handmodetimer.moc"
