@@ -114,7 +114,7 @@ void writeFile(const QString &path, const QByteArray &data)
 
 } // namespace
 
-class TestProfileExchange : public QObject
+class tst_ProfileExchange : public QObject
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ private slots:
     void version3Arcs();
 };
 
-void TestProfileExchange::roundTripVersion_4_3()
+void tst_ProfileExchange::roundTripVersion_4_3()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Plugged"), ProfileType::TAPERED_PLUGGABLE, 2.5);
@@ -196,7 +196,7 @@ void TestProfileExchange::roundTripVersion_4_3()
     QVERIFY(importFile(dir.filePath(QStringLiteral("Plugged.xml"))).profile->id() != read.id());
 }
 
-void TestProfileExchange::roundTripVersion4()
+void tst_ProfileExchange::roundTripVersion4()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Roof"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -219,7 +219,7 @@ void TestProfileExchange::roundTripVersion4()
     QVERIFY(result.material);
 }
 
-void TestProfileExchange::roundTripVersion3()
+void tst_ProfileExchange::roundTripVersion3()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Shed"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -244,7 +244,7 @@ void TestProfileExchange::roundTripVersion3()
     QCOMPARE(read.getBendsInPointOrder(-1).size(), 4);
 }
 
-void TestProfileExchange::exportRefusals()
+void tst_ProfileExchange::exportRefusals()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor tapered = sampleProfile(QStringLiteral("Cone"), ProfileType::TAPERED_NOT_PLUGGABLE, 1);
@@ -275,7 +275,7 @@ void TestProfileExchange::exportRefusals()
     QVERIFY(missingFolder.first().contains(QStringLiteral("could not be opened for writing")));
 }
 
-void TestProfileExchange::exportFileNames_data()
+void tst_ProfileExchange::exportFileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("files");
@@ -286,7 +286,7 @@ void TestProfileExchange::exportFileNames_data()
     QTest::newRow("quotes") << QStringLiteral("A \"quoted\" 'name'") << QStringList();
 }
 
-void TestProfileExchange::exportFileNames()
+void tst_ProfileExchange::exportFileNames()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, files);
@@ -309,7 +309,7 @@ void TestProfileExchange::exportFileNames()
     QCOMPARE(result.profile->getName(), ProfileExporter::baseName(name));
 }
 
-void TestProfileExchange::exportVersion3Values()
+void tst_ProfileExchange::exportVersion3Values()
 {
     testsupport::CaseDir dir;
     ProfileDescriptor profile = sampleProfile(QStringLiteral("Old"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -340,7 +340,7 @@ void TestProfileExchange::exportVersion3Values()
     QVERIFY(!document.documentElement().hasAttribute(QStringLiteral("profile-name")));
 }
 
-void TestProfileExchange::readFixtureVersion_4_3()
+void tst_ProfileExchange::readFixtureVersion_4_3()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Gutter.xml"));
     QCOMPARE(result.error, QString());
@@ -380,7 +380,7 @@ void TestProfileExchange::readFixtureVersion_4_3()
     QVERIFY(!importFile(QFINDTESTDATA("data/Gutter.xml"), false).material);
 }
 
-void TestProfileExchange::readFixtureVersion4()
+void tst_ProfileExchange::readFixtureVersion4()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Roof_Version4.xml"));
     QCOMPARE(result.error, QString());
@@ -397,7 +397,7 @@ void TestProfileExchange::readFixtureVersion4()
     QCOMPARE(b.getInstruction(), Instruction::TURN);
 }
 
-void TestProfileExchange::readFixtureVersion3()
+void tst_ProfileExchange::readFixtureVersion3()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Shed_Version3.xml"));
     QCOMPARE(result.error, QString());
@@ -423,7 +423,7 @@ void TestProfileExchange::readFixtureVersion3()
     QCOMPARE(bends.value(2).getStamp(), Stamping::NO);
 }
 
-void TestProfileExchange::readFixtureBeforeFormat2()
+void tst_ProfileExchange::readFixtureBeforeFormat2()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Ancient.xml"));
     QCOMPARE(result.error, QString());
@@ -440,7 +440,7 @@ void TestProfileExchange::readFixtureBeforeFormat2()
 
 // Files before format 2.0.0.0 pass through the fix-ups; segment counts from
 // the file must not drive them past the outline.
-void TestProfileExchange::oldArcWithHugeSegmentCount()
+void tst_ProfileExchange::oldArcWithHugeSegmentCount()
 {
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("Arc.xml"));
@@ -460,7 +460,7 @@ void TestProfileExchange::oldArcWithHugeSegmentCount()
 
 // Before format 2.0.0.0 a hem was one bend with two sequence numbers on a
 // folded-back outline; it arrives as an opening and a closing bend.
-void TestProfileExchange::oldHemBecomesTwoBends()
+void tst_ProfileExchange::oldHemBecomesTwoBends()
 {
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("Hem.xml"));
@@ -488,7 +488,7 @@ void TestProfileExchange::oldHemBecomesTwoBends()
     QCOMPARE(closing.getTurnOverType(), QStringLiteral("LEFT"));
 }
 
-void TestProfileExchange::badInput_data()
+void tst_ProfileExchange::badInput_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
@@ -520,7 +520,7 @@ void TestProfileExchange::badInput_data()
         << "bend outside the profile's pieces" << false;
 }
 
-void TestProfileExchange::badInput()
+void tst_ProfileExchange::badInput()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
@@ -538,14 +538,14 @@ void TestProfileExchange::badInput()
     QVERIFY(!result.material);
 }
 
-void TestProfileExchange::version3Hems_data()
+void tst_ProfileExchange::version3Hems_data()
 {
     QTest::addColumn<int>("closingStep");
     QTest::newRow("sequenced closing") << 4;
     QTest::newRow("unsequenced closing") << -1;
 }
 
-void TestProfileExchange::version3Hems()
+void tst_ProfileExchange::version3Hems()
 {
     QFETCH(int, closingStep);
     ProfileDescriptor profile;
@@ -586,7 +586,7 @@ void TestProfileExchange::version3Hems()
     }
 }
 
-void TestProfileExchange::version3Arcs_data()
+void tst_ProfileExchange::version3Arcs_data()
 {
     QTest::addColumn<QVector<double>>("backgauges");
     QTest::addColumn<QVector<double>>("expected");
@@ -594,7 +594,7 @@ void TestProfileExchange::version3Arcs_data()
     QTest::newRow("falling run stays") << QVector<double>{40, 30, 20, 10} << QVector<double>{40, 30, 20, 10};
 }
 
-void TestProfileExchange::version3Arcs()
+void tst_ProfileExchange::version3Arcs()
 {
     QFETCH(QVector<double>, backgauges);
     QFETCH(QVector<double>, expected);
@@ -628,5 +628,5 @@ void TestProfileExchange::version3Arcs()
     QCOMPARE(record.bends.value(2).instruction, Instruction::ROTATE);
 }
 
-QTEST_GUILESS_MAIN(TestProfileExchange)
+QTEST_GUILESS_MAIN(tst_ProfileExchange)
 #include "tst_profileexchange.moc"

@@ -48,7 +48,7 @@ public:
     void setRedirect(const QString &path, int status, const QByteArray &location);
 
     // The paths requested so far, in order of arrival.
-    QStringList requests() const { return m_requests; }
+    QStringList requests() const { return _requests; }
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -56,11 +56,11 @@ protected:
 private:
     void serve(QTcpSocket *socket);
 
-    QSslCertificate m_certificate;
-    QSslKey m_key;
+    QSslCertificate _certificate;
+    QSslKey _key;
 
-    QHash<QString, Response> m_responses;
-    QStringList m_requests;
+    QHash<QString, Response> _responses;
+    QStringList _requests;
 };
 
 } // namespace testsupport
