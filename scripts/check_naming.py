@@ -25,7 +25,7 @@ import re
 import sys
 
 SOURCE_SUFFIXES = {".h", ".cpp"}
-DEFAULT_FOLDERS = ["src", "tests", "bench", "gallery"]
+DEFAULT_FOLDERS = ["src", "tests", "bench", "gallery", "fuzz"]
 # Namespaces that keep their capitals: Globals as the system names it, and
 # Qt's own, which tests specialise.
 NAMESPACE_EXCEPTIONS = {"Globals", "QTest", "Qt"}
