@@ -9,19 +9,19 @@ AppTimer *AppTimer::instance()
 
 AppTimer::AppTimer()
 {
-    startTimer(m_interval, Qt::CoarseTimer);
+    startTimer(_interval, Qt::CoarseTimer);
 }
 
 AppTimer::~AppTimer() = default;
 
 void AppTimer::timerEvent(QTimerEvent *)
 {
-    if (m_counter == 1)
+    if (_counter == 1)
         emit startScroll();
-    if (m_counter == 2) {
+    if (_counter == 2) {
         emit stopScroll();
-        m_counter = 0;
+        _counter = 0;
     } else {
-        ++m_counter;
+        ++_counter;
     }
 }

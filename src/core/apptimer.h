@@ -23,6 +23,6 @@ protected:
 private:
     AppTimer();
 
-    int m_interval = 5000;
-    int m_counter = 0;
+    int _interval = 5000;
+    int _counter = 0;
 };

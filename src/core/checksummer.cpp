@@ -8,8 +8,8 @@ namespace utils {
 const QString Checksummer::CHECKSUM_TAG = QStringLiteral("CHECKSUM");
 
 Checksummer::Checksummer(const QDomDocument &document, const QStringList &attributeNames)
-    : m_document(document)
-    , m_attributeNames(attributeNames)
+    : _document(document)
+    , _attributeNames(attributeNames)
 {
 }
 
@@ -38,14 +38,14 @@ QByteArray Checksummer::checksumBytes() const
     // Walked with an explicit stack so that a deeply nested file cannot
     // exhaust the call stack.
     QVector<QDomElement> pending;
-    for (QDomElement e = m_document.lastChildElement(); !e.isNull(); e = e.previousSiblingElement())
+    for (QDomElement e = _document.lastChildElement(); !e.isNull(); e = e.previousSiblingElement())
         pending.append(e);
 
     while (!pending.isEmpty()) {
         const QDomElement element = pending.takeLast();
         if (element.tagName() != CHECKSUM_TAG) {
             QString attributes;
-            for (const QString &name : m_attributeNames)
+            for (const QString &name : _attributeNames)
                 attributes += element.attribute(name);
             bytes += element.tagName().toUtf8();
             // Only a text node counts; a CDATA section is a text node to
@@ -64,7 +64,7 @@ QByteArray Checksummer::checksumBytes() const
 
 QDomElement Checksummer::firstChecksumElement() const
 {
-    return m_document.elementsByTagName(CHECKSUM_TAG).item(0).toElement();
+    return _document.elementsByTagName(CHECKSUM_TAG).item(0).toElement();
 }
 
 } // namespace utils

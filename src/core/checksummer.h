@@ -29,8 +29,8 @@ private:
     QByteArray checksumBytes() const;
     QDomElement firstChecksumElement() const;
 
-    QDomDocument m_document;
-    QStringList m_attributeNames;
+    QDomDocument _document;
+    QStringList _attributeNames;
 };
 
 } // namespace utils

@@ -103,18 +103,18 @@ bool copyFromResources(const QString &source, const QString &target)
 
 struct Database::Impl
 {
-    QString connectionName;
-    QString filePath;
-    QString resourcePackageName;
-    QString resourcePath;
-    QStringList tableNames;
-    bool initializeFromResources = false;
-    bool reopening = false;
+    QString _connectionName;
+    QString _filePath;
+    QString _resourcePackageName;
+    QString _resourcePath;
+    QStringList _tableNames;
+    bool _initializeFromResources = false;
+    bool _reopening = false;
 };
 
 Database::Database(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , _d(std::make_unique<Impl>())
 {
 }
 
@@ -123,11 +123,11 @@ Database::Database(const QString &name, const QString &resourcePackage, const QS
     : Database(parent)
 {
     const PavrikSettings settings;
-    d->connectionName = name;
-    d->filePath = settings.databaseDirectory() + QLatin1Char('/') + name;
-    d->resourcePackageName = resourcePackage;
-    d->resourcePath = settings.distributionDirectory() + QLatin1Char('/') + resourcePackage;
-    d->tableNames = tableNames;
+    _d->_connectionName = name;
+    _d->_filePath = settings.databaseDirectory() + QLatin1Char('/') + name;
+    _d->_resourcePackageName = resourcePackage;
+    _d->_resourcePath = settings.distributionDirectory() + QLatin1Char('/') + resourcePackage;
+    _d->_tableNames = tableNames;
     (void)open(false); // a failure is logged; every later statement reports it again
 }
 
@@ -136,10 +136,10 @@ Database::Database(const QString &filePath, const QString &connectionName, const
     : Database(parent)
 {
     Q_UNUSED(unused)
-    d->connectionName = connectionName;
-    d->filePath = filePath;
-    d->tableNames = tableNames;
-    QSqlDatabase::addDatabase(driverName, d->connectionName);
+    _d->_connectionName = connectionName;
+    _d->_filePath = filePath;
+    _d->_tableNames = tableNames;
+    QSqlDatabase::addDatabase(driverName, _d->_connectionName);
     (void)createDbConnection();
 }
 
@@ -156,9 +156,9 @@ void Database::init(const QString &name, const QString &resourcePackage, const Q
     Q_UNUSED(path)
     Q_UNUSED(replace)
     Q_UNUSED(options)
-    d->initializeFromResources = initializeFromResources;
+    _d->_initializeFromResources = initializeFromResources;
     createDbTables();
-    if (d->initializeFromResources)
+    if (_d->_initializeFromResources)
         initializeDbTablesFromResource();
     updateDbTables();
     emit databaseChanged();
@@ -166,12 +166,12 @@ void Database::init(const QString &name, const QString &resourcePackage, const Q
 
 QStringList Database::getTableNames() const
 {
-    return d->tableNames;
+    return _d->_tableNames;
 }
 
 QString Database::getName() const
 {
-    return d->filePath;
+    return _d->_filePath;
 }
 
 bool Database::changeConnection(const QString &filePath)
@@ -235,7 +235,7 @@ bool Database::checkExists(const QString &table, const QString &id, const QStrin
 bool Database::clear()
 {
     bool cleared = true;
-    for (const QString &table : qAsConst(d->tableNames)) {
+    for (const QString &table : qAsConst(_d->_tableNames)) {
         const QSqlDatabase db = database();
         QSqlQuery query(db);
         const QString start = QLatin1String("Database query 'DELETE FROM' for table '") + table;
@@ -251,8 +251,8 @@ bool Database::clear()
 
 bool Database::changeDbConnection(const QString &filePath)
 {
-    d->filePath = filePath;
-    QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
+    _d->_filePath = filePath;
+    QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
     db.close();
     db.setDatabaseName(filePath);
     if (!openDatabase())
@@ -264,7 +264,7 @@ bool Database::changeDbConnection(const QString &filePath)
 
 void Database::createDbTables()
 {
-    for (const QString &table : qAsConst(d->tableNames)) {
+    for (const QString &table : qAsConst(_d->_tableNames)) {
         if (!dbTableExists(table))
             createDbTable(table);
     }
@@ -272,7 +272,7 @@ void Database::createDbTables()
 
 void Database::initializeDbTablesFromResource()
 {
-    for (const QString &table : qAsConst(d->tableNames)) {
+    for (const QString &table : qAsConst(_d->_tableNames)) {
         if (!dbTableExists(table))
             continue;
         transaction();
@@ -307,12 +307,12 @@ void Database::updateDbTables()
 
 bool Database::openDatabase()
 {
-    QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
+    QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
     if (!db.open()) {
-        logCritical(QLatin1String("Opening database '") + d->filePath + QLatin1String("' failed!"));
+        logCritical(QLatin1String("Opening database '") + _d->_filePath + QLatin1String("' failed!"));
         return false;
     }
-    logInfo(QLatin1String("Opening database '") + d->filePath + QLatin1String("' successful!"));
+    logInfo(QLatin1String("Opening database '") + _d->_filePath + QLatin1String("' successful!"));
     bool foreignKeys = false;
     {
         QSqlQuery query(db);
@@ -330,14 +330,14 @@ bool Database::open(bool replace)
 {
     close();
     (void)installDbFile(replace); // failures are logged; opening reports the outcome
-    QSqlDatabase::addDatabase(driverName, d->connectionName);
+    QSqlDatabase::addDatabase(driverName, _d->_connectionName);
     return createDbConnection();
 }
 
 bool Database::createDbConnection()
 {
-    QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
-    db.setDatabaseName(d->filePath);
+    QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
+    db.setDatabaseName(_d->_filePath);
     if (!openDatabase())
         return false;
     emit databaseChanged();
@@ -346,13 +346,13 @@ bool Database::createDbConnection()
 
 void Database::close()
 {
-    if (d->connectionName.isEmpty() || !QSqlDatabase::contains(d->connectionName))
+    if (_d->_connectionName.isEmpty() || !QSqlDatabase::contains(_d->_connectionName))
         return;
     {
-        QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
+        QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(d->connectionName);
+    QSqlDatabase::removeDatabase(_d->_connectionName);
 }
 
 bool Database::transaction()
@@ -399,7 +399,7 @@ bool Database::executeQueryAndLogIfFailed(const QString &statement)
 
 bool Database::installDbFile(bool replace)
 {
-    QFileInfo info(d->filePath);
+    QFileInfo info(_d->_filePath);
     if (replace && info.exists()) {
         logInfo(QLatin1String("Removing database ") + info.absoluteFilePath());
         if (!QFile::remove(info.absoluteFilePath())) {
@@ -445,16 +445,16 @@ bool Database::installDbFileTo(const QString &name, const QString &target)
 
 bool Database::backup(const QString &suffix)
 {
-    const QString target = d->filePath + (suffix.isEmpty() ? QStringLiteral("_bck") : suffix);
+    const QString target = _d->_filePath + (suffix.isEmpty() ? QStringLiteral("_bck") : suffix);
     // Keep the previous backup when there is nothing to replace it with.
-    if (!QFileInfo::exists(d->filePath)) {
-        logWarning(QLatin1String("Couldn't create backup of ") + d->filePath);
+    if (!QFileInfo::exists(_d->_filePath)) {
+        logWarning(QLatin1String("Couldn't create backup of ") + _d->_filePath);
         return false;
     }
     if (QFileInfo::exists(target))
         QFile::remove(target);
-    if (!QFile::copy(d->filePath, target)) {
-        logWarning(QLatin1String("Couldn't create backup of ") + d->filePath);
+    if (!QFile::copy(_d->_filePath, target)) {
+        logWarning(QLatin1String("Couldn't create backup of ") + _d->_filePath);
         return false;
     }
     return true;
@@ -462,38 +462,38 @@ bool Database::backup(const QString &suffix)
 
 QString Database::databaseName() const
 {
-    return d->filePath;
+    return _d->_filePath;
 }
 
 void Database::setDatabaseName(const QString &filePath)
 {
-    d->filePath = filePath;
+    _d->_filePath = filePath;
 }
 
 QString Database::resourcePackageName() const
 {
-    return d->resourcePackageName;
+    return _d->_resourcePackageName;
 }
 
 void Database::setResourcePackageName(const QString &name)
 {
-    d->resourcePackageName = name;
+    _d->_resourcePackageName = name;
 }
 
 QString Database::resourcePath() const
 {
-    return d->resourcePath;
+    return _d->_resourcePath;
 }
 
 QSqlDatabase Database::database() const
 {
-    QSqlDatabase db = QSqlDatabase::database(d->connectionName, false);
+    QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
     // Qt would reopen a closed connection on its own, without switching
     // foreign keys on; go through openDatabase() instead.
-    if (db.isValid() && !db.isOpen() && !d->reopening) {
-        d->reopening = true;
+    if (db.isValid() && !db.isOpen() && !_d->_reopening) {
+        _d->_reopening = true;
         const_cast<Database *>(this)->openDatabase();
-        d->reopening = false;
+        _d->_reopening = false;
     }
     return db;
 }

@@ -98,7 +98,7 @@ signals:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _d;
 };
 
 } // namespace database

@@ -52,74 +52,74 @@ void logInfo(const QString &text)
 
 int DateTimeManager::DateTime::minutesUp()
 {
-    m_minutes = (m_minutes + 1) % 60;
-    return m_minutes;
+    _minutes = (_minutes + 1) % 60;
+    return _minutes;
 }
 
 int DateTimeManager::DateTime::minutesDown()
 {
-    m_minutes = m_minutes <= 0 ? 59 : m_minutes - 1;
-    return m_minutes;
+    _minutes = _minutes <= 0 ? 59 : _minutes - 1;
+    return _minutes;
 }
 
 int DateTimeManager::DateTime::hoursUp()
 {
-    m_hours = (m_hours + 1) % 24;
+    _hours = (_hours + 1) % 24;
     return hours();
 }
 
 int DateTimeManager::DateTime::hoursDown()
 {
-    m_hours = m_hours <= 0 ? 23 : m_hours - 1;
+    _hours = _hours <= 0 ? 23 : _hours - 1;
     return hours();
 }
 
 int DateTimeManager::DateTime::dayUp()
 {
-    m_day = m_day >= daysInMonth() ? 1 : m_day + 1;
-    return m_day;
+    _day = _day >= daysInMonth() ? 1 : _day + 1;
+    return _day;
 }
 
 int DateTimeManager::DateTime::dayDown()
 {
-    m_day = m_day <= 1 || m_day > daysInMonth() ? daysInMonth() : m_day - 1;
-    return m_day;
+    _day = _day <= 1 || _day > daysInMonth() ? daysInMonth() : _day - 1;
+    return _day;
 }
 
 int DateTimeManager::DateTime::monthUp()
 {
-    m_month = m_month >= 12 ? 1 : m_month + 1;
-    return m_month;
+    _month = _month >= 12 ? 1 : _month + 1;
+    return _month;
 }
 
 int DateTimeManager::DateTime::monthDown()
 {
-    m_month = m_month <= 1 ? 12 : m_month - 1;
-    return m_month;
+    _month = _month <= 1 ? 12 : _month - 1;
+    return _month;
 }
 
 int DateTimeManager::DateTime::yearUp()
 {
-    return ++m_year;
+    return ++_year;
 }
 
 int DateTimeManager::DateTime::yearDown()
 {
-    return --m_year;
+    return --_year;
 }
 
 int DateTimeManager::DateTime::daysInMonth() const
 {
-    const QDate first(m_year, m_month, 1);
+    const QDate first(_year, _month, 1);
     return first.isValid() ? first.daysInMonth() : 31;
 }
 
 int DateTimeManager::DateTime::hoursFormatted() const
 {
-    if (m_format == Format24h)
-        return m_hours;
+    if (_format == Format24h)
+        return _hours;
     // Midnight is 12 AM and noon 12 PM.
-    const int hours = m_hours % 12;
+    const int hours = _hours % 12;
     return hours == 0 ? 12 : hours;
 }
 
@@ -130,26 +130,26 @@ QString DateTimeManager::DateTime::ampm() const
 
 QString DateTimeManager::DateTime::evaluateAmPm() const
 {
-    if (m_format == Format24h)
+    if (_format == Format24h)
         return QString();
-    return m_hours >= 12 ? QStringLiteral("PM") : QStringLiteral("AM");
+    return _hours >= 12 ? QStringLiteral("PM") : QStringLiteral("AM");
 }
 
 QString DateTimeManager::DateTime::date() const
 {
-    return twoDigits(m_day) + QLatin1Char(' ') + monthAsString(m_month) + QLatin1Char(' ') + twoDigits(m_year);
+    return twoDigits(_day) + QLatin1Char(' ') + monthAsString(_month) + QLatin1Char(' ') + twoDigits(_year);
 }
 
 QString DateTimeManager::DateTime::time() const
 {
-    return twoDigits(hoursFormatted()) + QLatin1Char(':') + twoDigits(m_minutes) + QLatin1Char(' ') + ampm();
+    return twoDigits(hoursFormatted()) + QLatin1Char(':') + twoDigits(_minutes) + QLatin1Char(' ') + ampm();
 }
 
 QString DateTimeManager::DateTime::datetimedata(bool format12h) const
 {
-    QString text = QString::number(m_year) + QLatin1Char('-') + twoDigits(m_month) + QLatin1Char('-')
-                   + twoDigits(m_day) + QLatin1Char(' ')
-                   + twoDigits(format12h ? hoursFormatted() : m_hours) + QLatin1Char(':') + twoDigits(m_minutes);
+    QString text = QString::number(_year) + QLatin1Char('-') + twoDigits(_month) + QLatin1Char('-')
+                   + twoDigits(_day) + QLatin1Char(' ')
+                   + twoDigits(format12h ? hoursFormatted() : _hours) + QLatin1Char(':') + twoDigits(_minutes);
     if (format12h)
         text += QLatin1Char(' ') + ampm();
     return text;
@@ -179,20 +179,20 @@ QString DateTimeManager::DateTime::monthAsString(int month)
 class DateTimeManager::Impl
 {
 public:
-    DateTime current;
-    mutable QMutex currentLock;
-    QTimer pollTimer;
-    TimeFormat timeFormat = Format24h;
-    bool clockSynchronization = true;
+    DateTime _current;
+    mutable QMutex _currentLock;
+    QTimer _pollTimer;
+    TimeFormat _timeFormat = Format24h;
+    bool _clockSynchronization = true;
 };
 
 DateTimeManager::DateTimeManager(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , _d(std::make_unique<Impl>())
 {
     qRegisterMetaType<DateTimeManager::DateTime>();
-    d->pollTimer.setInterval(PollIntervalMs);
-    connect(&d->pollTimer, &QTimer::timeout, this, &DateTimeManager::queryDateTime);
+    _d->_pollTimer.setInterval(PollIntervalMs);
+    connect(&_d->_pollTimer, &QTimer::timeout, this, &DateTimeManager::queryDateTime);
 }
 
 DateTimeManager::~DateTimeManager() = default;
@@ -200,8 +200,8 @@ DateTimeManager::~DateTimeManager() = default;
 void DateTimeManager::initDateTime()
 {
     const PavrikSettings settings;
-    d->timeFormat = settings.timeFormat() == Format12h ? Format12h : Format24h;
-    d->clockSynchronization = settings.timeSynch();
+    _d->_timeFormat = settings.timeFormat() == Format12h ? Format12h : Format24h;
+    _d->_clockSynchronization = settings.timeSynch();
     queryDateTime();
     queryTimezoneList();
 }
@@ -209,17 +209,17 @@ void DateTimeManager::initDateTime()
 void DateTimeManager::setRunning(bool running)
 {
     if (running) {
-        d->pollTimer.start();
+        _d->_pollTimer.start();
         queryDateTime();
     } else {
-        d->pollTimer.stop();
+        _d->_pollTimer.stop();
     }
 }
 
 DateTimeManager::DateTime DateTimeManager::getDateTime() const
 {
-    QMutexLocker locker(&d->currentLock);
-    return d->current;
+    QMutexLocker locker(&_d->_currentLock);
+    return _d->_current;
 }
 
 void DateTimeManager::queryDateTime()
@@ -254,7 +254,7 @@ void DateTimeManager::changeTimezone(const QString &timezone)
 
 void DateTimeManager::changeSystemClockSynchronization(bool synchronized)
 {
-    d->clockSynchronization = synchronized;
+    _d->_clockSynchronization = synchronized;
     PavrikSettings().setTimeSynch(synchronized);
     runInBackground(this, executeChangeSystemClockSynchronizationOnTerminal(synchronized),
                     [this, synchronized](const SystemCommand::Result &result) {
@@ -276,7 +276,7 @@ void DateTimeManager::changeDateTime(DateTimeManager::DateTime dateTime)
         // Setting the time switches network time off; the member and the
         // setting must not claim otherwise.
         if (result.succeeded()) {
-            d->clockSynchronization = false;
+            _d->_clockSynchronization = false;
             PavrikSettings().setTimeSynch(false);
         }
         QTimer::singleShot(500, this, &DateTimeManager::queryDateTime);
@@ -285,7 +285,7 @@ void DateTimeManager::changeDateTime(DateTimeManager::DateTime dateTime)
 
 void DateTimeManager::changeTimeFormat(DateTimeManager::TimeFormat format)
 {
-    d->timeFormat = format;
+    _d->_timeFormat = format;
     PavrikSettings().setTimeFormat(format);
     queryDateTime();
 }
@@ -335,11 +335,11 @@ void DateTimeManager::extractDateTime(const QString &output)
         return;
     }
 
-    reading.setFormat(d->timeFormat);
-    reading.setSystemClockSynched(d->clockSynchronization);
+    reading.setFormat(_d->_timeFormat);
+    reading.setSystemClockSynched(_d->_clockSynchronization);
     {
-        QMutexLocker locker(&d->currentLock);
-        d->current = reading;
+        QMutexLocker locker(&_d->_currentLock);
+        _d->_current = reading;
     }
     emit datetimeEvaluated(reading);
 }

@@ -29,23 +29,23 @@ public:
     class DateTime
     {
     public:
-        int year() const { return m_year; }
-        int month() const { return m_month; }
-        int day() const { return m_day; }
+        int year() const { return _year; }
+        int month() const { return _month; }
+        int day() const { return _day; }
         int hours() const { return hoursFormatted(); }
-        int minutes() const { return m_minutes; }
-        TimeFormat format() const { return m_format; }
-        QString timezone() const { return m_timezone; }
-        bool systemClockSynched() const { return m_systemClockSynched; }
+        int minutes() const { return _minutes; }
+        TimeFormat format() const { return _format; }
+        QString timezone() const { return _timezone; }
+        bool systemClockSynched() const { return _systemClockSynched; }
 
-        void setYear(int value) { m_year = value; }
-        void setMonth(int value) { m_month = value; }
-        void setDay(int value) { m_day = value; }
-        void setHours(int value) { m_hours = value; }
-        void setMinutes(int value) { m_minutes = value; }
-        void setFormat(TimeFormat value) { m_format = value; }
-        void setTimezone(const QString &value) { m_timezone = value; }
-        void setSystemClockSynched(bool value) { m_systemClockSynched = value; }
+        void setYear(int value) { _year = value; }
+        void setMonth(int value) { _month = value; }
+        void setDay(int value) { _day = value; }
+        void setHours(int value) { _hours = value; }
+        void setMinutes(int value) { _minutes = value; }
+        void setFormat(TimeFormat value) { _format = value; }
+        void setTimezone(const QString &value) { _timezone = value; }
+        void setSystemClockSynched(bool value) { _systemClockSynched = value; }
 
         int minutesUp();
         int minutesDown();
@@ -72,14 +72,14 @@ public:
     private:
         QString evaluateAmPm() const;
 
-        int m_year = 0;
-        int m_month = 0;
-        int m_day = 0;
-        int m_hours = 0;
-        int m_minutes = 0;
-        TimeFormat m_format = Format24h;
-        QString m_timezone;
-        bool m_systemClockSynched = true;
+        int _year = 0;
+        int _month = 0;
+        int _day = 0;
+        int _hours = 0;
+        int _minutes = 0;
+        TimeFormat _format = Format24h;
+        QString _timezone;
+        bool _systemClockSynched = true;
     };
 
     // A command that has not finished after this time is killed and counts
@@ -117,7 +117,7 @@ signals:
 
 private:
     class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _d;
 };
 
 Q_DECLARE_METATYPE(DateTimeManager::DateTime)

@@ -67,7 +67,7 @@ bool append(const QString &fileName, const QString &text)
 } // namespace
 
 LogfileLogger::LogfileLogger()
-    : m_prefix(QStringLiteral("logfile"))
+    : _prefix(QStringLiteral("logfile"))
 {
     const PavrikSettings settings;
     init(settings.logfileDirectory(), settings.logfileLevel());
@@ -86,7 +86,7 @@ void LogfileLogger::init(const QString &folder, const QString &levelText)
         qCWarning(pavrik, "Cannot create the log folder %s", qUtf8Printable(folder));
 
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    s.logFile = folder + QLatin1Char('/') + m_prefix + QLatin1Char('_') + date + QLatin1String(".txt");
+    s.logFile = folder + QLatin1Char('/') + _prefix + QLatin1Char('_') + date + QLatin1String(".txt");
 
     const bool existed = QFileInfo::exists(s.logFile);
     const QString startLine = timeStamp() + QLatin1String(" [") + LogLevel::toString(s.logLevel)

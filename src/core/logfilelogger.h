@@ -45,7 +45,7 @@ public:
     static QStringList getErrors();
 
 private:
-    QString m_prefix;
+    QString _prefix;
 };
 
 } // namespace logging

@@ -1,10 +1,10 @@
 #include "core/securestorage.h"
 
 #include "core/logfilelogger.h"
+#include "core/operatorquestion.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
 #include "core/qaesencryption.h"
-#include "dialogs/confirmationdialog.h"
 
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -107,24 +107,24 @@ QAESEncryption cipher()
 class SecureStorage::Impl
 {
 public:
-    QHash<QString, QString> entries;
-    QByteArray authenticationHash;
-    QString masterPassword;
-    QByteArray initialisationVector;
-    QByteArray key;
+    QHash<QString, QString> _entries;
+    QByteArray _authenticationHash;
+    QString _masterPassword;
+    QByteArray _initialisationVector;
+    QByteArray _key;
 };
 
 SecureStorage::SecureStorage(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , _d(std::make_unique<Impl>())
 {
     QDir().mkpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".config"));
     const PavrikSettings settings;
     const QString hash = settings.secureStoragePwdHash();
     const QString iv = settings.secureStorageIvHash();
     if (!hash.isEmpty() || !iv.isEmpty()) {
-        d->authenticationHash = QByteArray::fromBase64(hash.toUtf8());
-        d->initialisationVector = QByteArray::fromBase64(iv.toUtf8());
+        _d->_authenticationHash = QByteArray::fromBase64(hash.toUtf8());
+        _d->_initialisationVector = QByteArray::fromBase64(iv.toUtf8());
     }
 }
 
@@ -132,25 +132,25 @@ SecureStorage::~SecureStorage()
 {
     save();
     lock();
-    d->entries.clear();
-    d->authenticationHash.clear();
-    d->initialisationVector.clear();
+    _d->_entries.clear();
+    _d->_authenticationHash.clear();
+    _d->_initialisationVector.clear();
 }
 
 bool SecureStorage::isLocked() const
 {
-    return d->key.isEmpty();
+    return _d->_key.isEmpty();
 }
 
 bool SecureStorage::hasMasterPassword() const
 {
-    return !d->authenticationHash.isEmpty();
+    return !_d->_authenticationHash.isEmpty();
 }
 
 bool SecureStorage::hasValues() const
 {
     if (!isLocked())
-        return !d->entries.isEmpty();
+        return !_d->_entries.isEmpty();
     return QFile::exists(secureFilePath());
 }
 
@@ -162,19 +162,19 @@ bool SecureStorage::unlock(const QString &password)
         return false;
     }
     const QByteArray hash = digest(password, QCryptographicHash::Sha3_512);
-    if (!d->authenticationHash.isEmpty() && d->authenticationHash != hash) {
+    if (!_d->_authenticationHash.isEmpty() && _d->_authenticationHash != hash) {
         logWarning(QStringLiteral("Cannot unlock secure storage: invalid password."));
         return false;
     }
-    if (d->authenticationHash.isEmpty()) {
-        d->initialisationVector = newInitialisationVector();
-        d->authenticationHash = hash;
+    if (_d->_authenticationHash.isEmpty()) {
+        _d->_initialisationVector = newInitialisationVector();
+        _d->_authenticationHash = hash;
         PavrikSettings settings;
         settings.setSecureStoragePwdHash(QString::fromLatin1(hash.toBase64()));
-        settings.setSecureStorageIvHash(QString::fromLatin1(d->initialisationVector.toBase64()));
+        settings.setSecureStorageIvHash(QString::fromLatin1(_d->_initialisationVector.toBase64()));
         logInfo(QStringLiteral("Secure storage: new master password for secure storage has been set."));
     }
-    d->key = digest(password, QCryptographicHash::Sha3_256);
+    _d->_key = digest(password, QCryptographicHash::Sha3_256);
     if (load() == LoadResult::Failed) {
         // Nothing may overwrite a store we could not read.
         lock();
@@ -189,12 +189,12 @@ bool SecureStorage::unlock()
 {
     if (!isLocked())
         return true;
-    return unlock(d->masterPassword);
+    return unlock(_d->_masterPassword);
 }
 
 bool SecureStorage::setMasterPassword(const QString &password)
 {
-    d->masterPassword = password;
+    _d->_masterPassword = password;
     return unlock(password);
 }
 
@@ -204,7 +204,7 @@ QString SecureStorage::value(const QString &key)
         return QString();
     if (isLocked() && !unlock())
         return QString();
-    return d->entries.value(key);
+    return _d->_entries.value(key);
 }
 
 bool SecureStorage::setValue(const QString &key, const QString &text)
@@ -214,9 +214,9 @@ bool SecureStorage::setValue(const QString &key, const QString &text)
     if (isLocked() && !unlock())
         return false;
     if (text.isEmpty())
-        d->entries.remove(key);
+        _d->_entries.remove(key);
     else
-        d->entries.insert(key, text);
+        _d->_entries.insert(key, text);
     return save();
 }
 
@@ -238,19 +238,19 @@ void SecureStorage::factoryReset()
     settings.setSecureStoragePendingIv(QString());
     QFile::remove(secureFilePath());
     lock();
-    d->entries.clear();
-    d->authenticationHash.clear();
-    d->initialisationVector.clear();
+    _d->_entries.clear();
+    _d->_authenticationHash.clear();
+    _d->_initialisationVector.clear();
     emit reset();
 }
 
 void SecureStorage::dataReset()
 {
-    const int answer = ConfirmationDialog::question(
+    const int answer = OperatorQuestion::ask(
         tr("Do you want to reset connections (wifi and network drives)? This removes the data stored within "
            "the secure storage.\n\nReally reset?"),
         tr("Reset"), QString(), tr("Cancel"));
-    if (answer == ConfirmationDialog::FirstAccept)
+    if (answer == OperatorQuestion::FirstAccept)
         resetSecureStorage();
 }
 
@@ -262,9 +262,9 @@ void SecureStorage::resetSecureStorage()
         logWarning(QStringLiteral("Cannot reset secure storage: secure storage is locked."));
         return;
     }
-    const QString systemPassword = d->entries.value(c_sudokey);
-    d->entries.clear();
-    d->entries.insert(c_sudokey, systemPassword);
+    const QString systemPassword = _d->_entries.value(c_sudokey);
+    _d->_entries.clear();
+    _d->_entries.insert(c_sudokey, systemPassword);
     save();
     emit reset();
 }
@@ -391,8 +391,8 @@ QString SecureStorage::installationMasterPassword()
 
 void SecureStorage::lock()
 {
-    wipe(d->key);
-    d->entries.clear();
+    wipe(_d->_key);
+    _d->_entries.clear();
 }
 
 SecureStorage::LoadResult SecureStorage::load()
@@ -422,7 +422,7 @@ void SecureStorage::finishInterruptedSave(const QByteArray &data)
     // and the store keeps its IV.
     if (!data.isEmpty()
         && QByteArray::fromBase64(pending.at(1).toLatin1()) == QCryptographicHash::hash(data, QCryptographicHash::Sha256)) {
-        d->initialisationVector = QByteArray::fromBase64(pending.at(0).toLatin1());
+        _d->_initialisationVector = QByteArray::fromBase64(pending.at(0).toLatin1());
         settings.setSecureStorageIvHash(pending.at(0));
     }
     settings.setSecureStoragePendingIv(QString());
@@ -434,17 +434,17 @@ bool SecureStorage::save()
     if (isLocked())
         return false;
     const QString path = secureFilePath();
-    if (d->entries.isEmpty())
+    if (_d->_entries.isEmpty())
         return !QFile::exists(path) || QFile::remove(path);
 
     QCborMap map;
-    for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it)
+    for (auto it = _d->_entries.cbegin(); it != _d->_entries.cend(); ++it)
         map.insert(it.key(), it.value());
     QByteArray plain = QCborValue(map).toCbor();
     // A fresh initialisation vector for every write: the same IV under the
     // same key would show which blocks of the store stayed the same.
     const QByteArray iv = newInitialisationVector();
-    const QByteArray cipherText = cipher().encode(plain, d->key, iv);
+    const QByteArray cipherText = cipher().encode(plain, _d->_key, iv);
     wipe(plain);
 
     if (cipherText.isEmpty()) {
@@ -475,7 +475,7 @@ bool SecureStorage::save()
         settings.sync();
         return false;
     }
-    d->initialisationVector = iv;
+    _d->_initialisationVector = iv;
     settings.setSecureStorageIvHash(ivText);
     settings.setSecureStoragePendingIv(QString());
     settings.sync();
@@ -486,13 +486,13 @@ bool SecureStorage::decodeData(const QByteArray &data)
 {
     if (isLocked())
         return false;
-    if (data.isEmpty() || d->initialisationVector.isEmpty()) {
+    if (data.isEmpty() || _d->_initialisationVector.isEmpty()) {
         logWarning(QStringLiteral("Couldn't parse contents of secure store."));
         return false;
     }
-    d->entries.clear();
+    _d->_entries.clear();
     const QAESEncryption aes = cipher();
-    QByteArray padded = aes.decode(data, d->key, d->initialisationVector);
+    QByteArray padded = aes.decode(data, _d->_key, _d->_initialisationVector);
     bool ok = false;
     QByteArray plain = aes.removePadding(padded, &ok);
     wipe(padded);
@@ -509,7 +509,7 @@ bool SecureStorage::decodeData(const QByteArray &data)
         const QString key = it.key().toString();
         const QString text = it.value().toString();
         if (!key.isEmpty() && !text.isEmpty())
-            d->entries.insert(key, text);
+            _d->_entries.insert(key, text);
     }
     return true;
 }

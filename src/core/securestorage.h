@@ -74,5 +74,5 @@ private:
     void lock();
 
     class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _d;
 };

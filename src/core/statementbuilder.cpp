@@ -15,31 +15,31 @@ bool isSpace(QChar c)
 
 StatementBuilder::StatementBuilder()
 {
-    m_statement.reserve(reservedLength);
+    _statement.reserve(reservedLength);
 }
 
 StatementBuilder::StatementBuilder(const QString &text, const QString &tableName)
     : StatementBuilder()
 {
-    m_statement.append(text);
-    m_tableName = tableName;
+    _statement.append(text);
+    _tableName = tableName;
 }
 
 QString StatementBuilder::qualified(const QString &column) const
 {
     // A clause without a table ("WHERE .ID") would be invalid SQL; leave the
     // column unqualified instead.
-    if (m_tableName.isEmpty())
+    if (_tableName.isEmpty())
         return column;
-    return m_tableName + QLatin1Char('.') + column;
+    return _tableName + QLatin1Char('.') + column;
 }
 
 StatementBuilder &StatementBuilder::whereEquals(const QString &column, const StatementValue &value,
                                                 const QString &tableName)
 {
     if (!tableName.isEmpty())
-        m_tableName = tableName;
-    m_statement += QLatin1String(" WHERE ") + qualified(column) + QLatin1String(" = ")
+        _tableName = tableName;
+    _statement += QLatin1String(" WHERE ") + qualified(column) + QLatin1String(" = ")
             + value.toString() + QLatin1Char(' ');
     return *this;
 }
@@ -48,8 +48,8 @@ StatementBuilder &StatementBuilder::whereIn(const QString &column, const Stateme
                                             const QString &tableName)
 {
     if (!tableName.isEmpty())
-        m_tableName = tableName;
-    m_statement += QLatin1String(" WHERE ") + qualified(column) + QLatin1String(" IN (")
+        _tableName = tableName;
+    _statement += QLatin1String(" WHERE ") + qualified(column) + QLatin1String(" IN (")
             + join(values, QStringLiteral(", ")) + QLatin1String(") ");
     return *this;
 }
@@ -57,7 +57,7 @@ StatementBuilder &StatementBuilder::whereIn(const QString &column, const Stateme
 StatementBuilder &StatementBuilder::innerJoin(const QString &table, const QString &column,
                                               const QString &joinTable, const QString &joinColumn)
 {
-    m_statement += QLatin1String(" INNER JOIN ") + joinTable + QLatin1String(" ON ") + table
+    _statement += QLatin1String(" INNER JOIN ") + joinTable + QLatin1String(" ON ") + table
             + QLatin1Char('.') + column + QLatin1String(" = ") + joinTable + QLatin1Char('.')
             + joinColumn + QLatin1Char(' ');
     return *this;
@@ -65,21 +65,21 @@ StatementBuilder &StatementBuilder::innerJoin(const QString &table, const QStrin
 
 StatementBuilder &StatementBuilder::andEquals(const QString &column, const StatementValue &value)
 {
-    m_statement += QLatin1String(" AND ") + qualified(column) + QLatin1String(" = ")
+    _statement += QLatin1String(" AND ") + qualified(column) + QLatin1String(" = ")
             + value.toString() + QLatin1Char(' ');
     return *this;
 }
 
 StatementBuilder &StatementBuilder::orEquals(const QString &column, const StatementValue &value)
 {
-    m_statement += QLatin1String(" OR ") + qualified(column) + QLatin1String(" = ")
+    _statement += QLatin1String(" OR ") + qualified(column) + QLatin1String(" = ")
             + value.toString() + QLatin1Char(' ');
     return *this;
 }
 
 StatementBuilder &StatementBuilder::append(const QString &text)
 {
-    m_statement += text;
+    _statement += text;
     return *this;
 }
 
@@ -90,15 +90,15 @@ QString StatementBuilder::toString() const
     // Inside a literal a doubled quote toggles the state twice, so the walk
     // stays in step with SQLite's own reading of the text.
     QString result;
-    result.reserve(m_statement.size());
+    result.reserve(_statement.size());
     bool inLiteral = false;
-    const int size = m_statement.size();
+    const int size = _statement.size();
     for (int i = 0; i < size; ++i) {
-        const QChar c = m_statement.at(i);
+        const QChar c = _statement.at(i);
         if (c == QLatin1Char('\''))
             inLiteral = !inLiteral;
-        if (!inLiteral && isSpace(c) && i + 1 < size && isSpace(m_statement.at(i + 1))) {
-            while (i + 1 < size && isSpace(m_statement.at(i + 1)))
+        if (!inLiteral && isSpace(c) && i + 1 < size && isSpace(_statement.at(i + 1))) {
+            while (i + 1 < size && isSpace(_statement.at(i + 1)))
                 ++i;
             result += QLatin1Char(' ');
             continue;

@@ -33,7 +33,7 @@ public:
     // Program-built SQL only; appended unchanged.
     StatementBuilder &append(const QString &text);
 
-    QString tableName() const { return m_tableName; }
+    QString tableName() const { return _tableName; }
 
     // The statement as executed: trimmed, and every run of two or more
     // white-space characters outside quoted literals replaced by one blank.
@@ -49,8 +49,8 @@ public:
 private:
     QString qualified(const QString &column) const;
 
-    QString m_statement;
-    QString m_tableName;
+    QString _statement;
+    QString _tableName;
 };
 
 } // namespace database

@@ -5,7 +5,7 @@
 namespace database {
 
 StatementValue::StatementValue(const QString &text)
-    : m_literal(StatementBuilder::quoteString(text))
+    : _literal(StatementBuilder::quoteString(text))
 {
 }
 
@@ -15,22 +15,22 @@ StatementValue::StatementValue(const char *text)
 }
 
 StatementValue::StatementValue(const QUuid &id)
-    : m_literal(QLatin1Char('\'') + id.toString(QUuid::WithBraces) + QLatin1Char('\''))
+    : _literal(QLatin1Char('\'') + id.toString(QUuid::WithBraces) + QLatin1Char('\''))
 {
 }
 
 StatementValue::StatementValue(int value)
-    : m_literal(QString::number(value))
+    : _literal(QString::number(value))
 {
 }
 
 StatementValue::StatementValue(double value)
-    : m_literal(QString::number(value, 'f', 5))
+    : _literal(QString::number(value, 'f', 5))
 {
 }
 
 StatementValue::StatementValue(bool value)
-    : m_literal(value ? QStringLiteral("1") : QStringLiteral("0"))
+    : _literal(value ? QStringLiteral("1") : QStringLiteral("0"))
 {
 }
 

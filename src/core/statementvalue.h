@@ -25,11 +25,11 @@ public:
     // 1 or 0.
     StatementValue(bool value);
 
-    QString toString() const { return m_literal; }
-    operator QString() const { return m_literal; }
+    QString toString() const { return _literal; }
+    operator QString() const { return _literal; }
 
 private:
-    QString m_literal;
+    QString _literal;
 };
 
 using StatementValueList = QVector<StatementValue>;

@@ -72,26 +72,26 @@ void keep(const QString &path, qint64 bytes, quint64 generation)
 } // namespace
 
 SystemDirectoryManager::SystemDirectoryManager()
-    : m_path(PavrikSettings().systemDirectory())
+    : _path(PavrikSettings().systemDirectory())
 {
 }
 
 void SystemDirectoryManager::init() const
 {
-    QDir().mkpath(m_path);
+    QDir().mkpath(_path);
 }
 
 bool SystemDirectoryManager::exceedsSize() const
 {
-    return currentSize() > m_sizeLimit;
+    return currentSize() > _sizeLimit;
 }
 
 void SystemDirectoryManager::invalidateSize() const
 {
     SizeCache *cache = sizeCache();
     QMutexLocker lock(&cache->mutex);
-    cache->sizes.remove(m_path);
-    ++cache->generations[m_path];
+    cache->sizes.remove(_path);
+    ++cache->generations[_path];
 }
 
 qint64 SystemDirectoryManager::calculateSize(const QDir &dir) const
@@ -105,17 +105,17 @@ qint64 SystemDirectoryManager::currentSize() const
     quint64 generation = 0;
     {
         QMutexLocker lock(&cache->mutex);
-        generation = cache->generations.value(m_path);
-        const auto kept = cache->sizes.find(m_path);
+        generation = cache->generations.value(_path);
+        const auto kept = cache->sizes.find(_path);
         if (kept != cache->sizes.end()) {
             if (!kept->refreshing && kept->age.hasExpired(REFRESH_AFTER_MS)) {
                 kept->refreshing = true;
-                QtConcurrent::run([path = m_path, generation] { keep(path, walk(path), generation); });
+                QtConcurrent::run([path = _path, generation] { keep(path, walk(path), generation); });
             }
             return kept->bytes;
         }
     }
-    const qint64 bytes = walk(m_path);
-    keep(m_path, bytes, generation);
+    const qint64 bytes = walk(_path);
+    keep(_path, bytes, generation);
     return bytes;
 }

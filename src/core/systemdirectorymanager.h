@@ -18,7 +18,7 @@ public:
 
     SystemDirectoryManager();
 
-    QString path() const { return m_path; }
+    QString path() const { return _path; }
 
     // Creates the folder and its missing parents; reports nothing.
     void init() const;
@@ -34,6 +34,6 @@ public:
 private:
     qint64 currentSize() const;
 
-    QString m_path;
-    qint64 m_sizeLimit = SIZE_LIMIT;
+    QString _path;
+    qint64 _sizeLimit = SIZE_LIMIT;
 };

@@ -3,11 +3,11 @@
 #include "core/triangulator2d.h"
 
 Triangle2D::Triangle2D(const VertexData &start, const VertexData &center, const VertexData &end)
-    : m_start(start)
-    , m_center(center)
-    , m_end(end)
+    : _start(start)
+    , _center(center)
+    , _end(end)
 {
-    m_cw = Triangulator2D::isCW(reindexed());
+    _cw = Triangulator2D::isCW(reindexed());
 }
 
 Triangle2D::Triangle2D(const VertexDataList &corners, int position)
@@ -15,30 +15,30 @@ Triangle2D::Triangle2D(const VertexDataList &corners, int position)
     const int count = corners.size();
     if (count < 3 || position < 0 || position >= count)
         return;
-    m_start = corners.at((position + count - 1) % count);
-    m_center = corners.at(position);
-    m_end = corners.at((position + 1) % count);
-    m_cw = Triangulator2D::isCW(reindexed());
+    _start = corners.at((position + count - 1) % count);
+    _center = corners.at(position);
+    _end = corners.at((position + 1) % count);
+    _cw = Triangulator2D::isCW(reindexed());
 }
 
 bool Triangle2D::isValid() const
 {
-    return m_start.index >= 0 && m_center.index >= 0 && m_end.index >= 0
-           && m_start.index != m_center.index && m_center.index != m_end.index
-           && m_start.index != m_end.index
-           && m_start.point != m_center.point && m_center.point != m_end.point
-           && m_start.point != m_end.point;
+    return _start.index >= 0 && _center.index >= 0 && _end.index >= 0
+           && _start.index != _center.index && _center.index != _end.index
+           && _start.index != _end.index
+           && _start.point != _center.point && _center.point != _end.point
+           && _start.point != _end.point;
 }
 
 VertexData &Triangle2D::operator[](int position)
 {
     switch (position) {
     case 0:
-        return m_start;
+        return _start;
     case 1:
-        return m_center;
+        return _center;
     default:
-        return m_end;
+        return _end;
     }
 }
 
@@ -46,22 +46,22 @@ const VertexData &Triangle2D::at(int position) const
 {
     switch (position) {
     case 0:
-        return m_start;
+        return _start;
     case 1:
-        return m_center;
+        return _center;
     default:
-        return m_end;
+        return _end;
     }
 }
 
 QVector<QPointF> Triangle2D::vertices() const
 {
-    return {m_start.point, m_center.point, m_end.point};
+    return {_start.point, _center.point, _end.point};
 }
 
 QVector<int> Triangle2D::indices() const
 {
-    return {m_start.index, m_center.index, m_end.index};
+    return {_start.index, _center.index, _end.index};
 }
 
 QVector<QVector3D> Triangle2D::vertices3D(float z) const
@@ -74,16 +74,16 @@ QVector<QVector3D> Triangle2D::vertices3D(float z) const
 
 QVector<QLineF> Triangle2D::lines() const
 {
-    return {QLineF(m_start.point, m_center.point), QLineF(m_center.point, m_end.point),
-            QLineF(m_end.point, m_start.point)};
+    return {QLineF(_start.point, _center.point), QLineF(_center.point, _end.point),
+            QLineF(_end.point, _start.point)};
 }
 
 double Triangle2D::innerAngle(int position) const
 {
-    return Triangulator2D::angleAt(reindexed(), position, true, m_cw);
+    return Triangulator2D::angleAt(reindexed(), position, true, _cw);
 }
 
 VertexDataList Triangle2D::reindexed() const
 {
-    return {{m_start.point, 0}, {m_center.point, 1}, {m_end.point, 2}};
+    return {{_start.point, 0}, {_center.point, 1}, {_end.point, 2}};
 }

@@ -17,7 +17,7 @@ public:
     Triangle2D(const VertexDataList &corners, int position);
 
     bool isValid() const;
-    bool isCW() const { return m_cw; }
+    bool isCW() const { return _cw; }
 
     // Positions 0, 1, 2; any other position means the third corner.
     VertexData &operator[](int position);
@@ -39,8 +39,8 @@ private:
     double innerAngle(int position) const;
     VertexDataList reindexed() const;
 
-    VertexData m_start;
-    VertexData m_center;
-    VertexData m_end;
-    bool m_cw = true;
+    VertexData _start;
+    VertexData _center;
+    VertexData _end;
+    bool _cw = true;
 };

@@ -16,10 +16,10 @@ bool lessOrEqual(double a, double b)
 } // namespace
 
 Triangulator2D::Triangulator2D(const QPolygonF &polygon)
-    : m_polygon(polygon)
-    , m_corners(toVertexDataList(polygon))
-    , m_initialCorners(m_corners)
-    , m_cw(isCW(m_corners))
+    : _polygon(polygon)
+    , _corners(toVertexDataList(polygon))
+    , _initialCorners(_corners)
+    , _cw(isCW(_corners))
 {
     triangulate();
 }
@@ -110,24 +110,24 @@ int Triangulator2D::smallestAngleIndex()
     // Each degenerate corner found is dropped and the search starts over on
     // the shortened list.
     for (;;) {
-        if (m_corners.size() < 3)
+        if (_corners.size() < 3)
             return -1;
         int smallest = 360; // kept in whole degrees on purpose
         int chosen = 0;
         bool dropped = false;
-        for (int i = 0; i < m_corners.size(); ++i) {
-            const double x = angleAt(m_corners, i, false, m_cw);
+        for (int i = 0; i < _corners.size(); ++i) {
+            const double x = angleAt(_corners, i, false, _cw);
             if (qFuzzyIsNull(x) || qFuzzyCompare(qAbs(x), 360.0)) {
-                m_corners.removeAt(i);
+                _corners.removeAt(i);
                 dropped = true;
                 break;
             }
-            const double previousAngle = angleAt(m_corners, i - 1, false, m_cw);
-            const double nextAngle = angleAt(m_corners, i + 1, false, m_cw);
-            const Triangle2D candidate(m_corners, i);
+            const double previousAngle = angleAt(_corners, i - 1, false, _cw);
+            const double nextAngle = angleAt(_corners, i + 1, false, _cw);
+            const Triangle2D candidate(_corners, i);
             if (lessOrEqual(x, smallest) && lessOrEqual(candidate.angleAtStart(), previousAngle)
                 && lessOrEqual(candidate.angleAtEnd(), nextAngle)
-                && isInside(candidate.lines().at(2), m_corners)) {
+                && isInside(candidate.lines().at(2), _corners)) {
                 smallest = int(x);
                 chosen = i;
             }
@@ -139,13 +139,13 @@ int Triangulator2D::smallestAngleIndex()
 
 void Triangulator2D::triangulate()
 {
-    while (m_corners.size() > 3) {
+    while (_corners.size() > 3) {
         const int position = smallestAngleIndex();
         if (position < 0)
             return;
-        m_triangles.append(Triangle2D(m_corners, position));
-        m_corners.removeAt(position);
+        _triangles.append(Triangle2D(_corners, position));
+        _corners.removeAt(position);
     }
-    if (m_corners.size() == 3)
-        m_triangles.append(Triangle2D(m_corners[0], m_corners[1], m_corners[2]));
+    if (_corners.size() == 3)
+        _triangles.append(Triangle2D(_corners[0], _corners[1], _corners[2]));
 }

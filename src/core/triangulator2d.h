@@ -20,8 +20,8 @@ public:
     explicit Triangulator2D(const QPolygonF &polygon);
     explicit Triangulator2D(const QVector<QVector3D> &points);
 
-    const QVector<Triangle2D> &triangles() const { return m_triangles; }
-    const VertexDataList &initialVertexData() const { return m_initialCorners; }
+    const QVector<Triangle2D> &triangles() const { return _triangles; }
+    const VertexDataList &initialVertexData() const { return _initialCorners; }
 
     // Angle at corner position between its neighbours (wrapping). With cw
     // matching the polygon's orientation this is the inner angle; with fold,
@@ -40,9 +40,9 @@ private:
     int smallestAngleIndex();
     void triangulate();
 
-    QPolygonF m_polygon;
-    VertexDataList m_corners;
-    VertexDataList m_initialCorners;
-    QVector<Triangle2D> m_triangles;
-    bool m_cw = true;
+    QPolygonF _polygon;
+    VertexDataList _corners;
+    VertexDataList _initialCorners;
+    QVector<Triangle2D> _triangles;
+    bool _cw = true;
 };

@@ -5,18 +5,18 @@
 namespace dx_core {
 
 UserRole::UserRole(USER_ROLE role)
-    : m_role(role)
+    : _role(role)
 {
 }
 
 UserRole::USER_ROLE UserRole::asEnum() const
 {
-    return m_role;
+    return _role;
 }
 
 QString UserRole::asString() const
 {
-    return toString(m_role);
+    return toString(_role);
 }
 
 QString UserRole::toString(USER_ROLE role)

@@ -31,7 +31,7 @@ public:
     static QString displayName(USER_ROLE role);
 
 private:
-    USER_ROLE m_role;
+    USER_ROLE _role;
 };
 
 } // namespace dx_core

@@ -47,7 +47,7 @@ QString iconExtension(const QUrl &url)
 
 WebsiteIconDownloader::WebsiteIconDownloader(QObject *parent)
     : QObject(parent)
-    , m_downloader(new HttpDownloader(this))
+    , _downloader(new HttpDownloader(this))
 {
     const PavrikSettings settings;
     add(QStringLiteral("website1"), settings.serviceBrowserUrl1());
@@ -68,7 +68,7 @@ void WebsiteIconDownloader::add(const QString &name, const QString &url)
     if (name.isEmpty())
         return;
     if (!url.isEmpty()) {
-        m_siteQueue.enqueue({name, url});
+        _siteQueue.enqueue({name, url});
         return;
     }
     // A cleared bookmark keeps no icon.
@@ -78,23 +78,23 @@ void WebsiteIconDownloader::add(const QString &name, const QString &url)
 
 void WebsiteIconDownloader::start()
 {
-    m_iconQueue.clear();
-    m_iconExtension.clear();
-    if (m_siteQueue.isEmpty()) {
+    _iconQueue.clear();
+    _iconExtension.clear();
+    if (_siteQueue.isEmpty()) {
         emit finished();
         return;
     }
-    const Job job = m_siteQueue.dequeue();
-    m_siteName = job.name;
-    m_siteUrl = QUrl(job.url, QUrl::TolerantMode);
-    log(QStringLiteral("Downloading %1").arg(m_siteUrl.toString()), logging::LogLevel::DEBUG);
-    connect(m_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleWebsiteDownload);
-    m_downloader->download(m_siteUrl, false);
+    const Job job = _siteQueue.dequeue();
+    _siteName = job.name;
+    _siteUrl = QUrl(job.url, QUrl::TolerantMode);
+    log(QStringLiteral("Downloading %1").arg(_siteUrl.toString()), logging::LogLevel::DEBUG);
+    connect(_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleWebsiteDownload);
+    _downloader->download(_siteUrl, false);
 }
 
 void WebsiteIconDownloader::handleWebsiteDownload(const QByteArray &content, const QString &error)
 {
-    disconnect(m_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleWebsiteDownload);
+    disconnect(_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleWebsiteDownload);
     if (!error.isEmpty())
         log(error, logging::LogLevel::WARNING);
     if (content.isEmpty()) {
@@ -138,13 +138,13 @@ void WebsiteIconDownloader::grepIconLinks(const QByteArray &content)
         const int end = icon.indexOf(QLatin1Char('"'), start);
         if (end < 0)
             continue;
-        urls.append(m_siteUrl.resolved(QUrl(icon.mid(start, end - start), QUrl::TolerantMode)));
+        urls.append(_siteUrl.resolved(QUrl(icon.mid(start, end - start), QUrl::TolerantMode)));
     }
-    urls.append(m_siteUrl.resolved(QUrl(QStringLiteral("/favicon.png"))));
-    urls.append(m_siteUrl.resolved(QUrl(QStringLiteral("/favicon.ico"))));
+    urls.append(_siteUrl.resolved(QUrl(QStringLiteral("/favicon.png"))));
+    urls.append(_siteUrl.resolved(QUrl(QStringLiteral("/favicon.ico"))));
 
     for (const QUrl &url : qAsConst(urls))
-        m_iconQueue.enqueue({m_siteName, url.toString()});
+        _iconQueue.enqueue({_siteName, url.toString()});
 }
 
 bool WebsiteIconDownloader::sortLinks(const QString &first, const QString &second)
@@ -158,18 +158,18 @@ bool WebsiteIconDownloader::sortLinks(const QString &first, const QString &secon
 
 void WebsiteIconDownloader::startNextIconDownload()
 {
-    while (!m_iconQueue.isEmpty()) {
-        const Job job = m_iconQueue.dequeue();
+    while (!_iconQueue.isEmpty()) {
+        const Job job = _iconQueue.dequeue();
         const QUrl url(job.url, QUrl::TolerantMode);
         // The name of the saved file comes from the page; only the known
         // icon extensions may end it.
-        m_iconExtension = iconExtension(url);
+        _iconExtension = iconExtension(url);
         const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-        if (m_iconExtension.isEmpty() || !web || !url.isValid())
+        if (_iconExtension.isEmpty() || !web || !url.isValid())
             continue;
-        connect(m_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleIconDownload);
+        connect(_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleIconDownload);
         log(QStringLiteral("Downloading %1").arg(job.url), logging::LogLevel::DEBUG);
-        m_downloader->download(url, true);
+        _downloader->download(url, true);
         return;
     }
     startNextSiteJob();
@@ -177,14 +177,14 @@ void WebsiteIconDownloader::startNextIconDownload()
 
 void WebsiteIconDownloader::handleIconDownload(const QByteArray &content, const QString &error)
 {
-    disconnect(m_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleIconDownload);
+    disconnect(_downloader, &HttpDownloader::finished, this, &WebsiteIconDownloader::handleIconDownload);
     if (!error.isEmpty())
         log(error, logging::LogLevel::WARNING);
     if (content.isEmpty()) {
         startNextIconDownload();
         return;
     }
-    const QString path = iconFilePath(m_siteName, m_iconExtension);
+    const QString path = iconFilePath(_siteName, _iconExtension);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         log(QStringLiteral("Could not open file for writing") + path, logging::LogLevel::WARNING);
@@ -193,7 +193,7 @@ void WebsiteIconDownloader::handleIconDownload(const QByteArray &content, const 
 
 void WebsiteIconDownloader::startNextSiteJob()
 {
-    if (m_siteQueue.isEmpty())
+    if (_siteQueue.isEmpty())
         emit finished();
     else
         start();

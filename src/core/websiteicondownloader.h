@@ -53,10 +53,10 @@ private:
     void startNextIconDownload();
     void startNextSiteJob();
 
-    HttpDownloader *m_downloader = nullptr;
-    QString m_siteName;
-    QString m_iconExtension;
-    QUrl m_siteUrl;
-    QQueue<Job> m_siteQueue;
-    QQueue<Job> m_iconQueue;
+    HttpDownloader *_downloader = nullptr;
+    QString _siteName;
+    QString _iconExtension;
+    QUrl _siteUrl;
+    QQueue<Job> _siteQueue;
+    QQueue<Job> _iconQueue;
 };

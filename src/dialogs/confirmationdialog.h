@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/operatorquestion.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -15,7 +17,9 @@ class QVBoxLayout;
  * always-on-top box with a wrapped text above up to three buttons, one per
  * non-empty caption (first accept, second accept, reject). Its result is 0
  * for the first accept button, 1 for the second accept button and -1 for the
- * reject button or any other way of closing it (Escape included).
+ * reject button or any other way of closing it (Escape included). It is also
+ * how the areas below the screens ask (OperatorQuestion), once installed at
+ * start-up.
  *
  * GUI thread only.
  */
@@ -24,9 +28,9 @@ class ConfirmationDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int FirstAccept = 0;
-    static constexpr int SecondAccept = 1;
-    static constexpr int Rejected = -1;
+    static constexpr int FirstAccept = OperatorQuestion::FirstAccept;
+    static constexpr int SecondAccept = OperatorQuestion::SecondAccept;
+    static constexpr int Rejected = OperatorQuestion::Rejected;
 
     // Asked instead of showing the box while set: receives the text and the
     // three captions (first accept, second accept, reject; empty where there
@@ -45,6 +49,8 @@ public:
                         const QString &secondAccept = QString(), const QString &reject = tr("Cancel"));
 
     static void setAnswerProvider(AnswerProvider provider);
+    // Makes question() the way OperatorQuestion asks.
+    static void installAsOperatorQuestion();
 
 public slots:
     // Shows the box application-modal and returns 0, 1 or -1.

@@ -108,8 +108,8 @@ QUuid uuidOf(const QSqlRecord &record, const QString &column)
 struct MaterialDatabase::Impl
 {
     explicit Impl(MaterialDatabase *q)
-        : q(q)
-        , db(QStringLiteral("MaterialDb"), QStringLiteral("materials"), tables())
+        : _q(q)
+        , _db(QStringLiteral("MaterialDb"), QStringLiteral("materials"), tables())
     {
     }
 
@@ -134,8 +134,8 @@ struct MaterialDatabase::Impl
     [[nodiscard]] bool writeType(const Material::Type &type, QUuid &typeId);
     void removeUnusedTypes();
 
-    MaterialDatabase *q;
-    database::Database db;
+    MaterialDatabase *_q;
+    database::Database _db;
 };
 
 void MaterialDatabase::Impl::prepare()
@@ -153,10 +153,10 @@ void MaterialDatabase::Impl::prepare()
 void MaterialDatabase::Impl::createTables()
 {
     for (const QString &table : tables()) {
-        if (db.dbTableExists(table))
+        if (_db.dbTableExists(table))
             continue;
         qCDebug(pavrik) << QStringLiteral("Creating table: ") + table;
-        if (db.executeQueryAndLogIfFailed(createStatement(table)))
+        if (_db.executeQueryAndLogIfFailed(createStatement(table)))
             qCDebug(pavrik) << QStringLiteral("Table ") + table + QStringLiteral(" successfully created!");
         else
             qCCritical(pavrik) << QStringLiteral("Creating table ") + table + QStringLiteral(" failed!");
@@ -165,7 +165,7 @@ void MaterialDatabase::Impl::createTables()
 
 int MaterialDatabase::Impl::schemaVersion() const
 {
-    const QList<QSqlRecord> rows = db.executeQuery(QStringLiteral("PRAGMA schema_version;"));
+    const QList<QSqlRecord> rows = _db.executeQuery(QStringLiteral("PRAGMA schema_version;"));
     if (rows.isEmpty() || !rows.first().contains(QStringLiteral("schema_version"))) {
         qCCritical(pavrik) << "Schema version of materials database could not be read.";
         return -1;
@@ -175,7 +175,7 @@ int MaterialDatabase::Impl::schemaVersion() const
 
 bool MaterialDatabase::Impl::setSchemaVersion(int version)
 {
-    return db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA schema_version = %1;").arg(version));
+    return _db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA schema_version = %1;").arg(version));
 }
 
 void MaterialDatabase::Impl::refuseNewerDatabase(int version)
@@ -185,7 +185,7 @@ void MaterialDatabase::Impl::refuseNewerDatabase(int version)
     qCCritical(pavrik).noquote() << "Supported:" << _schemaVersion;
     qCCritical(pavrik).noquote() << "The current version of Pavrik is not suitable to run with this database!";
     // Nothing may write to a file this program does not understand.
-    db.close();
+    _db.close();
     // Queued, so that a refusal during start-up quits as soon as the event loop runs.
     if (QCoreApplication::instance())
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
@@ -204,20 +204,20 @@ void MaterialDatabase::Impl::checkSchema()
     updateFromVersion10To11();
     if (schemaVersion() == _schemaVersion)
         return;
-    if (!db.backup(QString()))
+    if (!_db.backup(QString()))
         qCWarning(pavrik) << "Backup of the material database failed.";
     qCInfo(pavrik) << QStringLiteral("Installing current version of Material Database.");
-    db.open(true);
+    _db.open(true);
 }
 
 bool MaterialDatabase::Impl::renameAndRecreate()
 {
     for (const QString &table : tables()) {
-        if (!db.executeQueryAndLogIfFailed(renameTable(table, table + QStringLiteral("_old"))))
+        if (!_db.executeQueryAndLogIfFailed(renameTable(table, table + QStringLiteral("_old"))))
             return false;
     }
     for (const QString &table : tables()) {
-        if (!db.executeQueryAndLogIfFailed(createStatement(table)))
+        if (!_db.executeQueryAndLogIfFailed(createStatement(table)))
             return false;
     }
     return true;
@@ -227,20 +227,20 @@ bool MaterialDatabase::Impl::migrate(const QString &backupSuffix, int targetVers
                                      const std::function<bool()> &copyRows)
 {
     const QString versionText = QString::number(targetVersion);
-    if (!db.backup(backupSuffix))
+    if (!_db.backup(backupSuffix))
         qCWarning(pavrik) << QStringLiteral("Backup before the update to version ") + versionText + QStringLiteral(" failed.");
     qCDebug(pavrik) << startLine;
-    if (!db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
+    if (!_db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = off;")))
         return false;
 
-    const bool ok = db.transaction() && renameAndRecreate() && copyRows() && dropOldTables()
-        && setSchemaVersion(targetVersion) && db.commit();
+    const bool ok = _db.transaction() && renameAndRecreate() && copyRows() && dropOldTables()
+        && setSchemaVersion(targetVersion) && _db.commit();
     if (!ok) {
-        db.rollback();
+        _db.rollback();
         qCCritical(pavrik) << QStringLiteral("Updating Material database schema to version ") + versionText
                 + QStringLiteral(" failed.");
     }
-    if (db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;")) && ok) {
+    if (_db.executeQueryAndLogIfFailed(QStringLiteral("PRAGMA foreign_keys = on;")) && ok) {
         qCDebug(pavrik) << QStringLiteral("Updating Material database schema to version ") + versionText
                 + QStringLiteral(" .. finished!");
     }
@@ -250,7 +250,7 @@ bool MaterialDatabase::Impl::migrate(const QString &backupSuffix, int targetVers
 bool MaterialDatabase::Impl::dropOldTables()
 {
     for (const QString &table : tables()) {
-        if (!db.destroyDbTable(table + QStringLiteral("_old")))
+        if (!_db.destroyDbTable(table + QStringLiteral("_old")))
             return false;
     }
     return true;
@@ -258,7 +258,7 @@ bool MaterialDatabase::Impl::dropOldTables()
 
 bool MaterialDatabase::Impl::copyRangeRows(const std::function<QUuid(const QSqlRecord &)> &newId)
 {
-    const QList<QSqlRecord> rows = db.executeQuery(selectAllFrom(_materialSpringBackRanges + QStringLiteral("_old")));
+    const QList<QSqlRecord> rows = _db.executeQuery(selectAllFrom(_materialSpringBackRanges + QStringLiteral("_old")));
     for (const QSqlRecord &row : rows) {
         const QUuid id = newId(row);
         if (id.isNull())
@@ -266,7 +266,7 @@ bool MaterialDatabase::Impl::copyRangeRows(const std::function<QUuid(const QSqlR
         StatementValueList values = {id};
         for (const QString &range : _msrColumnsRangesOnly)
             values.append(row.value(range).toDouble());
-        if (!db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
+        if (!_db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
             return false;
     }
     return true;
@@ -280,26 +280,26 @@ void MaterialDatabase::Impl::updateToVersion10()
     // The older layout keyed types and materials by name; they get ids now.
     (void)migrate(QStringLiteral("_beforeV10"), 10, QStringLiteral("Updating Material database schema to version 10."), [this]() {
         QHash<QString, QUuid> typeIds;
-        const QList<QSqlRecord> types = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
+        const QList<QSqlRecord> types = _db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
         for (const QSqlRecord &row : types) {
             const QString name = row.value(_mtName).toString();
             if (name.startsWith(QLatin1String("MaterialTypeUnknown")))
                 continue;
             const QUuid id = QUuid::createUuid();
             typeIds.insert(name, id);
-            if (!db.executeQueryAndLogIfFailed(
+            if (!_db.executeQueryAndLogIfFailed(
                     replaceInto(_materialTypes, {id, name, row.value(_mtSpringBackBase).toDouble()})))
                 return false;
         }
         QHash<QString, QUuid> materialIds;
-        const QList<QSqlRecord> materials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
+        const QList<QSqlRecord> materials = _db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
         for (const QSqlRecord &row : materials) {
             const QString name = row.value(_mName).toString();
             if (name.startsWith(QLatin1String("MaterialUnknown")))
                 continue;
             const QUuid id = QUuid::createUuid();
             materialIds.insert(name, id);
-            if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
+            if (!_db.executeQueryAndLogIfFailed(replaceInto(_materials,
                     {id, name, typeIds.value(row.value(_mType).toString()), row.value(_mThickness).toDouble(),
                      row.value(_mEModule).toDouble(), 0, row.value(_mFavourite).toBool(), false})))
                 return false;
@@ -317,15 +317,15 @@ void MaterialDatabase::Impl::updateFromVersion10To11()
     // Adds the deletable flag: every material of a version 10 database is built in.
     (void)migrate(QStringLiteral("_v10"), 11,
                   QStringLiteral("Updating Material database schema from version 10 to version 11."), [this]() {
-        const QList<QSqlRecord> types = db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
+        const QList<QSqlRecord> types = _db.executeQuery(selectAllFrom(_materialTypes + QStringLiteral("_old")));
         for (const QSqlRecord &row : types) {
-            if (!db.executeQueryAndLogIfFailed(replaceInto(_materialTypes,
+            if (!_db.executeQueryAndLogIfFailed(replaceInto(_materialTypes,
                     {uuidOf(row, _mtId), row.value(_mtName).toString(), row.value(_mtSpringBackBase).toDouble()})))
                 return false;
         }
-        const QList<QSqlRecord> materials = db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
+        const QList<QSqlRecord> materials = _db.executeQuery(selectAllFrom(_materials + QStringLiteral("_old")));
         for (const QSqlRecord &row : materials) {
-            if (!db.executeQueryAndLogIfFailed(replaceInto(_materials,
+            if (!_db.executeQueryAndLogIfFailed(replaceInto(_materials,
                     {uuidOf(row, _mId), row.value(_mName).toString(), uuidOf(row, _mType),
                      row.value(_mThickness).toDouble(), row.value(_mEModule).toDouble(), row.value(_mColor).toInt(),
                      row.value(_mFavourite).toBool(), false})))
@@ -351,60 +351,60 @@ bool MaterialDatabase::Impl::writeType(const Material::Type &type, QUuid &typeId
     typeId = type.id;
     if (typeId.isNull()) {
         typeId = QUuid::createUuid();
-        return db.executeQueryAndLogIfFailed(replaceInto(_materialTypes, {typeId, type.name, type.springBackBase}));
+        return _db.executeQueryAndLogIfFailed(replaceInto(_materialTypes, {typeId, type.name, type.springBackBase}));
     }
     const QList<QSqlRecord> existing =
-        db.executeQuery(selectFrom(_materialTypes, _mtSpringBackBase).whereEquals(_mtId, typeId));
+        _db.executeQuery(selectFrom(_materialTypes, _mtSpringBackBase).whereEquals(_mtId, typeId));
     if (existing.isEmpty())
-        return db.executeQueryAndLogIfFailed(replaceInto(_materialTypes, {typeId, type.name, type.springBackBase}));
+        return _db.executeQueryAndLogIfFailed(replaceInto(_materialTypes, {typeId, type.name, type.springBackBase}));
     // An UPDATE, never a REPLACE: replacing the row would cascade-delete its materials.
-    return db.executeQueryAndLogIfFailed(
+    return _db.executeQueryAndLogIfFailed(
         update(_materialTypes, _mtSpringBackBase, type.springBackBase).whereEquals(_mtId, typeId));
 }
 
 void MaterialDatabase::Impl::removeUnusedTypes()
 {
-    QStringList typeIds = db.selectColumnDistinct(_materialTypes, _mtId);
-    QStringList usedIds = db.selectColumnDistinct(_materials, _mType);
+    QStringList typeIds = _db.selectColumnDistinct(_materialTypes, _mtId);
+    QStringList usedIds = _db.selectColumnDistinct(_materials, _mType);
     if (typeIds.isEmpty() || usedIds.isEmpty())
         return;
     const QSet<QString> used(usedIds.cbegin(), usedIds.cend());
     for (const QString &id : qAsConst(typeIds)) {
         if (!used.contains(id))
-            (void)db.executeQueryAndLogIfFailed(deleteFrom(_materialTypes).whereEquals(_mtId, QUuid(id)));
+            (void)_db.executeQueryAndLogIfFailed(deleteFrom(_materialTypes).whereEquals(_mtId, QUuid(id)));
     }
 }
 
 MaterialDatabase::MaterialDatabase(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(this))
+    , _d(std::make_unique<Impl>(this))
 {
-    d->prepare();
+    _d->prepare();
 }
 
 MaterialDatabase::~MaterialDatabase() = default;
 
 void MaterialDatabase::factoryReset()
 {
-    d->db.open(true);
-    d->prepare();
+    _d->_db.open(true);
+    _d->prepare();
 }
 
 void MaterialDatabase::closeConnection()
 {
-    d->db.close();
+    _d->_db.close();
 }
 
 void MaterialDatabase::openConnection()
 {
-    d->db.open(false);
+    _d->_db.open(false);
 }
 
 bool MaterialDatabase::material(const QString &name, Material &out) const
 {
     if (name.isEmpty())
         return false;
-    const QList<QSqlRecord> rows = d->db.executeQuery(selectDistinctFrom(_materials, _mId).whereEquals(_mName, name));
+    const QList<QSqlRecord> rows = _d->_db.executeQuery(selectDistinctFrom(_materials, _mId).whereEquals(_mName, name));
     if (rows.isEmpty())
         return false;
     return material(uuidOf(rows.first(), _mId), out);
@@ -412,31 +412,31 @@ bool MaterialDatabase::material(const QString &name, Material &out) const
 
 bool MaterialDatabase::material(const QUuid &id, Material &out) const
 {
-    const QList<QSqlRecord> materialRows = d->db.executeQuery(selectAllFrom(_materials).whereEquals(_mId, id));
+    const QList<QSqlRecord> materialRows = _d->_db.executeQuery(selectAllFrom(_materials).whereEquals(_mId, id));
     if (materialRows.isEmpty() || materialRows.first().isEmpty() || !recordHasFields(materialRows.first(), _mColumns))
         return false;
     const QSqlRecord row = materialRows.first();
 
     const QList<QSqlRecord> rangeRows =
-        d->db.executeQuery(selectAllFrom(_materialSpringBackRanges).whereEquals(_msrId, id));
+        _d->_db.executeQuery(selectAllFrom(_materialSpringBackRanges).whereEquals(_msrId, id));
     if (rangeRows.isEmpty() || !recordHasFields(rangeRows.first(), _msrColumnsRangesOnly))
         return false;
 
     const QList<QSqlRecord> typeRows =
-        d->db.executeQuery(selectAllFrom(_materialTypes).whereEquals(_mtId, uuidOf(row, _mType)));
+        _d->_db.executeQuery(selectAllFrom(_materialTypes).whereEquals(_mtId, uuidOf(row, _mType)));
     if (typeRows.isEmpty() || !recordHasFields(typeRows.first(), _mtColumns))
         return false;
     const QSqlRecord typeRow = typeRows.first();
 
     const bool deletable = row.value(_mDeletable).toBool();
-    out.setName(d->translatedName(row.value(_mName).toString(), deletable));
+    out.setName(_d->translatedName(row.value(_mName).toString(), deletable));
     out.setId(id);
     out.setThickness(row.value(_mThickness).toDouble());
     out.setEModule(row.value(_mEModule).toDouble());
     out.setColor(Material::intToColor(row.value(_mColor).toInt()));
     out.setFavorite(row.value(_mFavourite).toBool());
     out.setDeletable(deletable);
-    out.setType(uuidOf(typeRow, _mtId), d->translatedName(typeRow.value(_mtName).toString(), false),
+    out.setType(uuidOf(typeRow, _mtId), _d->translatedName(typeRow.value(_mtName).toString(), false),
                 typeRow.value(_mtSpringBackBase).toDouble());
     for (int i = 0; i < _msrColumnsRangesOnly.size(); ++i)
         out.setSpringBackRange(i, rangeRows.first().value(_msrColumnsRangesOnly.at(i)).toDouble());
@@ -446,7 +446,7 @@ bool MaterialDatabase::material(const QUuid &id, Material &out) const
 QList<Material> MaterialDatabase::materials() const
 {
     QList<Material> result;
-    const QList<QSqlRecord> rows = d->db.executeQuery(selectDistinctFrom(_materials, _mId));
+    const QList<QSqlRecord> rows = _d->_db.executeQuery(selectDistinctFrom(_materials, _mId));
     for (const QSqlRecord &row : rows) {
         Material m;
         if (material(uuidOf(row, _mId), m))
@@ -460,31 +460,31 @@ bool MaterialDatabase::setMaterial(const Material &material)
     if (!material.isValid())
         return false;
     for (const QString &table : tables()) {
-        if (!d->db.dbTableExists(table))
+        if (!_d->_db.dbTableExists(table))
             return false;
     }
-    if (!d->db.transaction())
+    if (!_d->_db.transaction())
         return false;
 
     const auto fail = [this]() {
-        d->db.rollback();
+        _d->_db.rollback();
         return false;
     };
 
     const Material::Type type = material.type();
     QUuid typeId;
-    if (!d->writeType(type, typeId))
+    if (!_d->writeType(type, typeId))
         return fail();
 
     const bool builtName = !material.deletable()
         && material.name() == Material::createName(type.name, material.thickness());
     const QString storedName = builtName ? QString() : material.name();
-    if (!d->db.executeQueryAndLogIfFailed(replaceInto(_materials,
+    if (!_d->_db.executeQueryAndLogIfFailed(replaceInto(_materials,
             {material.id(), storedName, typeId, material.thickness(), material.eModule(),
              Material::colorToInt(material.color()), material.favorite(), material.deletable()})))
         return fail();
 
-    if (!d->db.executeQueryAndLogIfFailed(deleteFrom(_materialSpringBackRanges).whereEquals(_msrId, material.id())))
+    if (!_d->_db.executeQueryAndLogIfFailed(deleteFrom(_materialSpringBackRanges).whereEquals(_msrId, material.id())))
         return fail();
     const QVector<double> ranges = material.springBackRanges();
     if (ranges.size() != _msrColumnsRangesOnly.size())
@@ -492,11 +492,11 @@ bool MaterialDatabase::setMaterial(const Material &material)
     StatementValueList values = {material.id()};
     for (double value : ranges)
         values.append(value);
-    if (!d->db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
+    if (!_d->_db.executeQueryAndLogIfFailed(replaceInto(_materialSpringBackRanges, values)))
         return fail();
 
-    d->removeUnusedTypes();
-    return d->db.commit() || fail();
+    _d->removeUnusedTypes();
+    return _d->_db.commit() || fail();
 }
 
 void MaterialDatabase::removeMaterial(const QUuid &id)
@@ -505,7 +505,7 @@ void MaterialDatabase::removeMaterial(const QUuid &id)
     (void)material(id, stored);
     if (!stored.deletable())
         return;
-    (void)d->db.executeQueryAndLogIfFailed(deleteFrom(_materials).whereEquals(_mId, id));
+    (void)_d->_db.executeQueryAndLogIfFailed(deleteFrom(_materials).whereEquals(_mId, id));
 }
 
 void MaterialDatabase::importFromResource(const QString &)

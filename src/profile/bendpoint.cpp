@@ -14,36 +14,36 @@ BendPoint::BendPoint(int bend1, int bend2, QString bendPlane1, QString bendPlane
                      bool swap, int repetitions, bool teachIn, int pointIndex, const QString &hemType,
                      int hemPointIndex, int stampIndex, BackgaugeUnderTable backgaugeUnderTable,
                      SideStop sideStop)
-    : m_bend1(bend1)
-    , m_bend2(bend2)
-    , m_bendPlane1(std::move(bendPlane1))
-    , m_bendPlane2(std::move(bendPlane2))
-    , m_plane1(plane1)
-    , m_plane2(plane2)
-    , m_direction(direction)
-    , m_backgauge(backgauge)
-    , m_bendingAngle(bendingAngle)
-    , m_instruction(instruction)
-    , m_upperBeamUp(upperBeamUp)
-    , m_upperBeamDown(upperBeamDown)
-    , m_correctionAngle(correctionAngle)
-    , m_correctionBackgauge(correctionBackgauge)
-    , m_retreatBackgauge(retreatBackgauge)
-    , m_correctionClamping(correctionClamping)
-    , m_correctionBbDrop(correctionBbDrop)
-    , m_correctionPivot(correctionPivot)
-    , m_stamp(stamp)
-    , m_powerMode(powerMode)
-    , m_swap(swap)
-    , m_repetitions(repetitions)
-    , m_teachIn(teachIn)
-    , m_pointIndex(pointIndex)
-    , m_hemPointIndex(hemPointIndex)
-    , m_closingHem(!hemType.isEmpty())
-    , m_hemType(hemType)
-    , m_stampIndex(stampIndex)
-    , m_backgaugeUnderTable(backgaugeUnderTable)
-    , m_sideStop(sideStop)
+    : _bend1(bend1)
+    , _bend2(bend2)
+    , _bendPlane1(std::move(bendPlane1))
+    , _bendPlane2(std::move(bendPlane2))
+    , _plane1(plane1)
+    , _plane2(plane2)
+    , _direction(direction)
+    , _backgauge(backgauge)
+    , _bendingAngle(bendingAngle)
+    , _instruction(instruction)
+    , _upperBeamUp(upperBeamUp)
+    , _upperBeamDown(upperBeamDown)
+    , _correctionAngle(correctionAngle)
+    , _correctionBackgauge(correctionBackgauge)
+    , _retreatBackgauge(retreatBackgauge)
+    , _correctionClamping(correctionClamping)
+    , _correctionBbDrop(correctionBbDrop)
+    , _correctionPivot(correctionPivot)
+    , _stamp(stamp)
+    , _powerMode(powerMode)
+    , _swap(swap)
+    , _repetitions(repetitions)
+    , _teachIn(teachIn)
+    , _pointIndex(pointIndex)
+    , _hemPointIndex(hemPointIndex)
+    , _closingHem(!hemType.isEmpty())
+    , _hemType(hemType)
+    , _stampIndex(stampIndex)
+    , _backgaugeUnderTable(backgaugeUnderTable)
+    , _sideStop(sideStop)
 {
 }
 
@@ -53,45 +53,45 @@ BendPoint::BendPoint(int bend1, int bend2, QString bendPlane1, const Backgauge &
                      bool teachIn, int pointIndex, const QString &hemType, int stampIndex, int direction,
                      double correctionBackgauge, double correctionAngle, double correctionClamping,
                      BackgaugeUnderTable backgaugeUnderTable, double correctionBbDrop, SideStop sideStop)
-    : m_bend1(bend1)
-    , m_bend2(bend2)
-    , m_bendPlane1(std::move(bendPlane1))
-    , m_direction(direction)
-    , m_backgauge(backgauge)
-    , m_bendingAngle(bendingAngle)
-    , m_instruction(instruction)
-    , m_upperBeamUp(upperBeamUp)
-    , m_upperBeamDown(upperBeamDown)
-    , m_correctionAngle(correctionAngle)
-    , m_correctionBackgauge(correctionBackgauge)
-    , m_retreatBackgauge(retreatBackgauge)
-    , m_correctionClamping(correctionClamping)
-    , m_correctionBbDrop(correctionBbDrop)
-    , m_stamp(stamp)
-    , m_powerMode(powerMode)
-    , m_repetitions(repetitions)
-    , m_teachIn(teachIn)
-    , m_pointIndex(pointIndex)
-    , m_closingHem(!hemType.isEmpty())
-    , m_hemType(hemType)
-    , m_stampIndex(stampIndex)
-    , m_backgaugeUnderTable(backgaugeUnderTable)
-    , m_sideStop(sideStop)
+    : _bend1(bend1)
+    , _bend2(bend2)
+    , _bendPlane1(std::move(bendPlane1))
+    , _direction(direction)
+    , _backgauge(backgauge)
+    , _bendingAngle(bendingAngle)
+    , _instruction(instruction)
+    , _upperBeamUp(upperBeamUp)
+    , _upperBeamDown(upperBeamDown)
+    , _correctionAngle(correctionAngle)
+    , _correctionBackgauge(correctionBackgauge)
+    , _retreatBackgauge(retreatBackgauge)
+    , _correctionClamping(correctionClamping)
+    , _correctionBbDrop(correctionBbDrop)
+    , _stamp(stamp)
+    , _powerMode(powerMode)
+    , _repetitions(repetitions)
+    , _teachIn(teachIn)
+    , _pointIndex(pointIndex)
+    , _closingHem(!hemType.isEmpty())
+    , _hemType(hemType)
+    , _stampIndex(stampIndex)
+    , _backgaugeUnderTable(backgaugeUnderTable)
+    , _sideStop(sideStop)
 {
 }
 
 int BendPoint::directionHemOpening() const
 {
-    return m_hemType == QLatin1String("RIGHT") ? -1 : 1;
+    return _hemType == QLatin1String("RIGHT") ? -1 : 1;
 }
 
 bool BendPoint::operator==(const BendPoint &other) const
 {
-    return m_bend1 == other.m_bend1 && m_bend2 == other.m_bend2 && m_bendPlane1 == other.m_bendPlane1
-        && m_bendPlane2 == other.m_bendPlane2 && m_instruction == other.m_instruction
-        && m_pointIndex == other.m_pointIndex && m_backgauge == other.m_backgauge
-        && qFuzzyCompare(m_bendingAngle, other.m_bendingAngle)
-        && qFuzzyCompare(m_upperBeamUp, other.m_upperBeamUp);
+    return _bend1 == other._bend1 && _bend2 == other._bend2 && _bendPlane1 == other._bendPlane1
+        && _bendPlane2 == other._bendPlane2 && _instruction == other._instruction
+        && _pointIndex == other._pointIndex && _backgauge == other._backgauge
+        && qFuzzyCompare(_bendingAngle, other._bendingAngle)
+        && qFuzzyCompare(_upperBeamUp, other._upperBeamUp);
 }
 
 } // namespace profile

@@ -28,16 +28,16 @@ QString lengthText(double millimetres)
 } // namespace
 
 Label::Label(const std::pair<int, int> &stepPair)
-    : m_type(StepPair)
-    , m_stepPair(stepPair)
+    : _type(StepPair)
+    , _stepPair(stepPair)
 {
 }
 
 Label::Label(Type type, double measure, double measure2, double measure3)
-    : m_type(type)
-    , m_measure(measure)
-    , m_measure2(measure2)
-    , m_measure3(measure3)
+    : _type(type)
+    , _measure(measure)
+    , _measure2(measure2)
+    , _measure3(measure3)
 {
 }
 
@@ -74,30 +74,30 @@ QVector<Label> Label::fromStepPairs(const QVector<std::pair<int, int>> &stepPair
 
 QString Label::text() const
 {
-    switch (m_type) {
+    switch (_type) {
     case Angle:
-        if (std::isnan(m_measure))
+        if (std::isnan(_measure))
             return QString();
-        return angleNumber(m_measure) + QStringLiteral("°");
+        return angleNumber(_measure) + QStringLiteral("°");
     case Length:
-        if (std::isnan(m_measure))
+        if (std::isnan(_measure))
             return QString();
-        return lengthText(m_measure);
+        return lengthText(_measure);
     case StepPair: {
         QString text = c_unsequencedMark;
-        if (m_stepPair.first > 0)
-            text = QString::number(m_stepPair.first);
-        if (m_stepPair.second >= 0) {
+        if (_stepPair.first > 0)
+            text = QString::number(_stepPair.first);
+        if (_stepPair.second >= 0) {
             text += QLatin1Char('/');
-            text += m_stepPair.second == 0 ? c_unsequencedMark : QString::number(m_stepPair.second);
+            text += _stepPair.second == 0 ? c_unsequencedMark : QString::number(_stepPair.second);
         }
         return text;
     }
     case Arc:
-        if (std::isnan(m_measure))
+        if (std::isnan(_measure))
             return QString();
-        return c_arcFormat.arg(lengthText(std::abs(m_measure)), angleNumber(m_measure2),
-                               lengthText(std::abs(m_measure3)));
+        return c_arcFormat.arg(lengthText(std::abs(_measure)), angleNumber(_measure2),
+                               lengthText(std::abs(_measure3)));
     case Undefined:
         break;
     }

@@ -31,22 +31,22 @@ public:
 
     QString text() const;
     bool isSequenced() const;
-    bool isUndefined() const { return m_type == Undefined; }
+    bool isUndefined() const { return _type == Undefined; }
 
-    Type type() const { return m_type; }
-    double measure() const { return m_measure; }
-    double measure2() const { return m_measure2; }
-    double measure3() const { return m_measure3; }
-    std::pair<int, int> stepPair() const { return m_stepPair; }
+    Type type() const { return _type; }
+    double measure() const { return _measure; }
+    double measure2() const { return _measure2; }
+    double measure3() const { return _measure3; }
+    std::pair<int, int> stepPair() const { return _stepPair; }
 
 private:
     Label(Type type, double measure, double measure2 = 0.0, double measure3 = 0.0);
 
-    Type m_type = Undefined;
-    double m_measure = 0.0;
-    double m_measure2 = 0.0;
-    double m_measure3 = 0.0;
-    std::pair<int, int> m_stepPair{-1, -1};
+    Type _type = Undefined;
+    double _measure = 0.0;
+    double _measure2 = 0.0;
+    double _measure3 = 0.0;
+    std::pair<int, int> _stepPair{-1, -1};
 };
 
 } // namespace profile

@@ -31,15 +31,15 @@ void growWithLast(QVector<T> &list, int count)
 } // namespace
 
 PointsAndBends::PointsAndBends()
-    : m_mainPoints(1)
-    , m_taperedPoints(1)
-    , m_bends(1)
+    : _mainPoints(1)
+    , _taperedPoints(1)
+    , _bends(1)
 {
 }
 
 void PointsAndBends::growTo(int piece)
 {
-    if (piece >= m_mainPoints.size())
+    if (piece >= _mainPoints.size())
         resize(piece + 1);
 }
 
@@ -48,15 +48,15 @@ QMap<int, ProfilePoint> &PointsAndBends::mainPoints(int piece)
     if (piece < 0)
         piece = 0;
     growTo(piece);
-    return m_mainPoints[piece];
+    return _mainPoints[piece];
 }
 
 QMap<int, ProfilePoint> &PointsAndBends::taperedPoints(int piece)
 {
     if (piece < 0)
-        piece = m_taperedPoints.size() - 1;
+        piece = _taperedPoints.size() - 1;
     growTo(piece);
-    return m_taperedPoints[piece];
+    return _taperedPoints[piece];
 }
 
 QMap<int, BendPoint> &PointsAndBends::bends(int piece)
@@ -64,12 +64,12 @@ QMap<int, BendPoint> &PointsAndBends::bends(int piece)
     if (piece < 0)
         piece = 0;
     growTo(piece);
-    return m_bends[piece];
+    return _bends[piece];
 }
 
 void PointsAndBends::appendPoint(const ProfilePoint &point, TaperedPointSet set, int piece)
 {
-    auto &list = set == TaperedPointSet::TAPERED ? m_taperedPoints : m_mainPoints;
+    auto &list = set == TaperedPointSet::TAPERED ? _taperedPoints : _mainPoints;
     if (piece < 0) {
         for (auto &map : list)
             appendToMap(map, point);
@@ -82,62 +82,62 @@ void PointsAndBends::appendPoint(const ProfilePoint &point, TaperedPointSet set,
 void PointsAndBends::appendBend(const BendPoint &bend, int piece)
 {
     if (piece < 0) {
-        for (auto &map : m_bends)
+        for (auto &map : _bends)
             appendToMap(map, bend);
         return;
     }
     growTo(piece);
-    appendToMap(m_bends[piece], bend);
+    appendToMap(_bends[piece], bend);
 }
 
 int PointsAndBends::pointCount(TaperedPointSet set) const
 {
-    return set == TaperedPointSet::TAPERED ? m_taperedPoints.constFirst().size()
-                                           : m_mainPoints.constFirst().size();
+    return set == TaperedPointSet::TAPERED ? _taperedPoints.constFirst().size()
+                                           : _mainPoints.constFirst().size();
 }
 
 int PointsAndBends::bendCount() const
 {
-    return m_bends.constFirst().size();
+    return _bends.constFirst().size();
 }
 
 void PointsAndBends::clearPoints()
 {
-    for (auto &map : m_mainPoints)
+    for (auto &map : _mainPoints)
         map.clear();
-    for (auto &map : m_taperedPoints)
+    for (auto &map : _taperedPoints)
         map.clear();
 }
 
 void PointsAndBends::clearBends()
 {
-    for (auto &map : m_bends)
+    for (auto &map : _bends)
         map.clear();
 }
 
 void PointsAndBends::resize(int count)
 {
-    const int current = m_mainPoints.size();
+    const int current = _mainPoints.size();
     if (count == current)
         return;
     if (count <= 1) {
-        m_mainPoints.resize(1);
-        m_taperedPoints.resize(1);
-        m_bends.resize(1);
+        _mainPoints.resize(1);
+        _taperedPoints.resize(1);
+        _bends.resize(1);
     } else if (count < current) {
-        m_mainPoints.resize(count);
-        shrinkKeepingLast(m_taperedPoints, count);
-        shrinkKeepingLast(m_bends, count);
+        _mainPoints.resize(count);
+        shrinkKeepingLast(_taperedPoints, count);
+        shrinkKeepingLast(_bends, count);
     } else {
-        growWithLast(m_mainPoints, count);
-        growWithLast(m_taperedPoints, count);
-        growWithLast(m_bends, count);
+        growWithLast(_mainPoints, count);
+        growWithLast(_taperedPoints, count);
+        growWithLast(_bends, count);
     }
 }
 
 void PointsAndBends::resetTaperedPoints()
 {
-    m_taperedPoints = m_mainPoints;
+    _taperedPoints = _mainPoints;
 }
 
 } // namespace profile

@@ -27,7 +27,7 @@ public:
 
     int pointCount(TaperedPointSet set) const;
     int bendCount() const;
-    int slotCount() const { return m_mainPoints.size(); }
+    int slotCount() const { return _mainPoints.size(); }
 
     void clearPoints();
     void clearBends();
@@ -37,9 +37,9 @@ public:
 private:
     void growTo(int piece);
 
-    QVector<QMap<int, ProfilePoint>> m_mainPoints;
-    QVector<QMap<int, ProfilePoint>> m_taperedPoints;
-    QVector<QMap<int, BendPoint>> m_bends;
+    QVector<QMap<int, ProfilePoint>> _mainPoints;
+    QVector<QMap<int, ProfilePoint>> _taperedPoints;
+    QVector<QMap<int, BendPoint>> _bends;
 };
 
 } // namespace profile

@@ -51,15 +51,15 @@ ProfilePolygon::ProfilePolygon()
 
 ProfilePolygon::ProfilePolygon(const QVector<PointInfo> &points, bool computeIntersections,
                                const QVector<Label> &pointLabels, bool labelUpkeep)
-    : m_points(points)
-    , m_labelUpkeep(labelUpkeep)
+    : _points(points)
+    , _labelUpkeep(labelUpkeep)
 {
     updateArcStartPoints();
     if (!pointLabels.isEmpty())
-        m_pointLabels = pointLabels;
-    else if (m_labelUpkeep)
+        _pointLabels = pointLabels;
+    else if (_labelUpkeep)
         updatePointLabels();
-    if (m_labelUpkeep)
+    if (_labelUpkeep)
         updateLineLabels();
     if (computeIntersections)
         updateIntersectingLines();
@@ -67,73 +67,73 @@ ProfilePolygon::ProfilePolygon(const QVector<PointInfo> &points, bool computeInt
 
 void ProfilePolygon::setArcSegments(int count)
 {
-    m_arcSegments = std::abs(count);
+    _arcSegments = std::abs(count);
 }
 
 // --- access -------------------------------------------------------------------
 
 bool ProfilePolygon::isValidPointIndex(int index) const
 {
-    if (m_points.isEmpty())
+    if (_points.isEmpty())
         return false;
-    const int i = index < 0 ? m_points.size() + index : index;
-    return i >= 0 && i < m_points.size();
+    const int i = index < 0 ? _points.size() + index : index;
+    return i >= 0 && i < _points.size();
 }
 
 int ProfilePolygon::asPositivePointIndex(int index) const
 {
     if (!isValidPointIndex(index))
         return -1;
-    return index < 0 ? m_points.size() + index : index;
+    return index < 0 ? _points.size() + index : index;
 }
 
 bool ProfilePolygon::isValidLineIndex(int index) const
 {
-    const int i = index < 0 ? m_points.size() - 1 + index : index;
-    return i >= 0 && i <= m_points.size() - 2;
+    const int i = index < 0 ? _points.size() - 1 + index : index;
+    return i >= 0 && i <= _points.size() - 2;
 }
 
 int ProfilePolygon::asPositiveLineIndex(int index) const
 {
     if (!isValidLineIndex(index))
         return -1;
-    return index < 0 ? m_points.size() - 1 + index : index;
+    return index < 0 ? _points.size() - 1 + index : index;
 }
 
 PointInfo ProfilePolygon::at(int index) const
 {
     const int i = asPositivePointIndex(index);
-    return i < 0 ? invalidPointInfo() : m_points.at(i);
+    return i < 0 ? invalidPointInfo() : _points.at(i);
 }
 
 QPointF ProfilePolygon::point(int index) const
 {
     const int i = asPositivePointIndex(index);
     if (i < 0) {
-        qCWarning(pavrik()).nospace() << "Invalid point index: " << index << " Size:" << m_points.size();
+        qCWarning(pavrik()).nospace() << "Invalid point index: " << index << " Size:" << _points.size();
         return QPointF();
     }
-    return m_points.at(i).position;
+    return _points.at(i).position;
 }
 
 void ProfilePolygon::setPoint(int index, const QPointF &position)
 {
     const int i = asPositivePointIndex(index);
     if (i >= 0)
-        m_points[i].position = position;
+        _points[i].position = position;
 }
 
 QLineF ProfilePolygon::lineSegment(int index) const
 {
     if (index >= 0)
         return QLineF(at(index).position, at(index + 1).position);
-    const int i = m_points.size() + index;
+    const int i = _points.size() + index;
     return QLineF(at(i).position, at(i - 1).position);
 }
 
 QPolygonF ProfilePolygon::asPolygon() const
 {
-    return profile::asPolygon(m_points);
+    return profile::asPolygon(_points);
 }
 
 QVector<PointInfo> ProfilePolygon::fromPolygon(const QPolygonF &polygon)
@@ -147,16 +147,16 @@ QVector<PointInfo> ProfilePolygon::fromPolygon(const QPolygonF &polygon)
 
 void ProfilePolygon::clear()
 {
-    m_points.clear();
-    m_pointLabels.clear();
-    m_lineLabels.clear();
-    m_intersectingLines.clear();
-    m_arcStarts.clear();
+    _points.clear();
+    _pointLabels.clear();
+    _lineLabels.clear();
+    _intersectingLines.clear();
+    _arcStarts.clear();
 }
 
 QVector<Label> ProfilePolygon::labels() const
 {
-    return m_lineLabels + m_pointLabels;
+    return _lineLabels + _pointLabels;
 }
 
 void ProfilePolygon::forceUpdateLabels()
@@ -167,26 +167,26 @@ void ProfilePolygon::forceUpdateLabels()
 
 double ProfilePolygon::lineLength(int index) const
 {
-    if (index < 0 || index >= m_points.size() - 1)
+    if (index < 0 || index >= _points.size() - 1)
         return 0.0;
-    return QLineF(m_points.at(index).position, m_points.at(index + 1).position).length();
+    return QLineF(_points.at(index).position, _points.at(index + 1).position).length();
 }
 
 double ProfilePolygon::segmentAngle(int index) const
 {
-    if (index <= 0 || index >= m_points.size() - 1)
+    if (index <= 0 || index >= _points.size() - 1)
         return 0.0;
-    return segmentAngleAt(m_points.at(index - 1).position, m_points.at(index).position,
-                          m_points.at(index + 1).position);
+    return segmentAngleAt(_points.at(index - 1).position, _points.at(index).position,
+                          _points.at(index + 1).position);
 }
 
 double ProfilePolygon::cutLength() const
 {
     double length = 0.0;
-    for (int i = 0; i + 1 < m_points.size(); ++i) {
-        if (m_points.at(i).openingHem && m_points.at(i + 1).closingHem)
+    for (int i = 0; i + 1 < _points.size(); ++i) {
+        if (_points.at(i).openingHem && _points.at(i + 1).closingHem)
             continue;
-        length += QLineF(m_points.at(i).position, m_points.at(i + 1).position).length();
+        length += QLineF(_points.at(i).position, _points.at(i + 1).position).length();
     }
     return length;
 }
@@ -195,27 +195,27 @@ double ProfilePolygon::cutLength() const
 
 bool ProfilePolygon::isArc(int index) const
 {
-    return index >= 0 && index < m_points.size() && m_points.at(index).arcMember;
+    return index >= 0 && index < _points.size() && _points.at(index).arcMember;
 }
 
 bool ProfilePolygon::isHem(int index) const
 {
-    return index >= 0 && index < m_points.size() && m_points.at(index).isHem();
+    return index >= 0 && index < _points.size() && _points.at(index).isHem();
 }
 
 int ProfilePolygon::arcStartPointIndex(int index) const
 {
     const int i = asPositivePointIndex(index);
-    if (i < 0 || i >= m_arcStarts.size() || !m_points.at(i).arcMember)
+    if (i < 0 || i >= _arcStarts.size() || !_points.at(i).arcMember)
         return -1;
-    return m_arcStarts.at(i);
+    return _arcStarts.at(i);
 }
 
 QVector<int> ProfilePolygon::arcStartPointIndexes() const
 {
     QVector<int> starts;
     int previous = -1;
-    for (int start : m_arcStarts) {
+    for (int start : _arcStarts) {
         if (start >= 0 && start != previous)
             starts.append(start);
         previous = start;
@@ -237,8 +237,8 @@ bool ProfilePolygon::isArcComplete(int index) const
     const int start = arcStartPointIndex(index);
     if (start < 0)
         return false;
-    const int next = start + m_points.at(start).arcSegmentCount + 1;
-    return next < m_points.size() && !m_points.at(next).arcMember;
+    const int next = start + _points.at(start).arcSegmentCount + 1;
+    return next < _points.size() && !_points.at(next).arcMember;
 }
 
 QLineF ProfilePolygon::arcStartTangent(int index) const
@@ -278,7 +278,7 @@ void ProfilePolygon::calculateArcPoints(int arcStart)
 {
     if (!isArc(arcStart))
         return;
-    const PointInfo start = m_points.at(arcStart);
+    const PointInfo start = _points.at(arcStart);
     const int count = start.arcSegmentCount;
     if (count <= 0)
         return;
@@ -305,8 +305,8 @@ void ProfilePolygon::calculateArcPoints(int arcStart)
         step = flatAngle / count * sg;
     }
 
-    for (int i = 1; i <= count && arcStart + i < m_points.size(); ++i) {
-        PointInfo &chordPoint = m_points[arcStart + i];
+    for (int i = 1; i <= count && arcStart + i < _points.size(); ++i) {
+        PointInfo &chordPoint = _points[arcStart + i];
         chordPoint.position = rotatedAbout(p0, centre, i * step);
         chordPoint.arcMember = true;
         chordPoint.arcSegmentCount = count;
@@ -320,20 +320,20 @@ void ProfilePolygon::calculateArcPoints(int arcStart)
 
 void ProfilePolygon::updateArcStartPoints()
 {
-    m_arcStarts.resize(m_points.size());
+    _arcStarts.resize(_points.size());
     int counter = -1;
     int start = -1;
-    for (int i = 0; i < m_points.size(); ++i) {
-        const PointInfo &info = m_points.at(i);
+    for (int i = 0; i < _points.size(); ++i) {
+        const PointInfo &info = _points.at(i);
         if (info.arcMember) {
             if (counter < 0) {
                 start = i;
                 counter = info.arcSegmentCount;
             }
-            m_arcStarts[i] = start;
+            _arcStarts[i] = start;
             --counter;
         } else {
-            m_arcStarts[i] = -1;
+            _arcStarts[i] = -1;
             start = -1;
             counter = -1;
         }
@@ -342,61 +342,61 @@ void ProfilePolygon::updateArcStartPoints()
 
 void ProfilePolygon::updatePointLabels()
 {
-    m_pointLabels.clear();
-    if (!m_labelUpkeep)
+    _pointLabels.clear();
+    if (!_labelUpkeep)
         return;
-    const int n = m_points.size();
-    m_pointLabels.reserve(qMax(0, n - 2));
+    const int n = _points.size();
+    _pointLabels.reserve(qMax(0, n - 2));
     int target = -1;
     for (int i = 1; i < n - 1; ++i) {
-        const PointInfo &info = m_points.at(i);
+        const PointInfo &info = _points.at(i);
         if (info.arcMember) {
             const int start = arcStartPointIndex(i);
             if (start > 0)
                 target = start + qRound(0.5 * info.arcSegmentCount);
             if (i == target) {
-                m_pointLabels.append(Label::fromArc(info.arcRadius, info.arcAngle, lineLength(start)));
+                _pointLabels.append(Label::fromArc(info.arcRadius, info.arcAngle, lineLength(start)));
                 target = -1;
             } else {
-                m_pointLabels.append(Label());
+                _pointLabels.append(Label());
             }
         } else if (info.isHem()) {
             target = -1;
-            m_pointLabels.append(Label());
+            _pointLabels.append(Label());
         } else {
             target = -1;
-            m_pointLabels.append(Label::fromAngle(segmentAngle(i)));
+            _pointLabels.append(Label::fromAngle(segmentAngle(i)));
         }
     }
 }
 
 void ProfilePolygon::updateLineLabels()
 {
-    m_lineLabels.clear();
-    if (!m_labelUpkeep)
+    _lineLabels.clear();
+    if (!_labelUpkeep)
         return;
-    const int n = m_points.size();
-    m_lineLabels.reserve(qMax(0, n - 1));
+    const int n = _points.size();
+    _lineLabels.reserve(qMax(0, n - 1));
     for (int i = 0; i < n - 1; ++i) {
         if (membersOfSameArc(i, i + 1)
-            || (m_points.at(i).openingHem && m_points.at(i + 1).closingHem)) {
-            m_lineLabels.append(Label());
+            || (_points.at(i).openingHem && _points.at(i + 1).closingHem)) {
+            _lineLabels.append(Label());
         } else {
-            m_lineLabels.append(Label::fromLength(lineLength(i)));
+            _lineLabels.append(Label::fromLength(lineLength(i)));
         }
     }
 }
 
 void ProfilePolygon::updateIntersectingLines()
 {
-    m_intersectingLines.clear();
-    const int segments = m_points.size() - 1;
+    _intersectingLines.clear();
+    const int segments = _points.size() - 1;
     if (segments < 3)
         return;
     QVector<QLineF> lines;
     lines.reserve(segments);
     for (int i = 0; i < segments; ++i)
-        lines.append(QLineF(m_points.at(i).position, m_points.at(i + 1).position));
+        lines.append(QLineF(_points.at(i).position, _points.at(i + 1).position));
     QVector<bool> hit(segments, false);
     for (int s = 0; s < segments; ++s) {
         for (int other = s + 2; other < segments; ++other) {
@@ -408,13 +408,13 @@ void ProfilePolygon::updateIntersectingLines()
     }
     for (int i = 0; i < segments; ++i) {
         if (hit.at(i))
-            m_intersectingLines.append(i);
+            _intersectingLines.append(i);
     }
 }
 
 bool ProfilePolygon::linesIntersect(const QLineF &a, const QLineF &b) const
 {
-    const double t = m_thickness;
+    const double t = _thickness;
     if (maxX(a, t) < minX(b, t) || minX(a, t) > maxX(b, t) || maxY(a, t) < minY(b, t)
         || minY(a, t) > maxY(b, t)) {
         return false;
@@ -438,10 +438,10 @@ QPolygonF ProfilePolygon::lineToPolygon(const QLineF &line, double width)
 
 void ProfilePolygon::switchStartAndEnd()
 {
-    std::reverse(m_lineLabels.begin(), m_lineLabels.end());
-    std::reverse(m_pointLabels.begin(), m_pointLabels.end());
-    std::reverse(m_points.begin(), m_points.end());
-    for (PointInfo &info : m_points) {
+    std::reverse(_lineLabels.begin(), _lineLabels.end());
+    std::reverse(_pointLabels.begin(), _pointLabels.end());
+    std::reverse(_points.begin(), _points.end());
+    for (PointInfo &info : _points) {
         if (info.arcMember)
             info.arcAngle = -info.arcAngle;
         if (info.openingHem || info.closingHem) {
@@ -461,13 +461,13 @@ void ProfilePolygon::rotate(double angle, const QPointF &centre)
         c = asPolygon().boundingRect().center();
     const QTransform transform =
         QTransform().translate(c.x(), c.y()).rotate(angle).translate(-c.x(), -c.y());
-    for (PointInfo &info : m_points)
+    for (PointInfo &info : _points)
         info.position = transform.map(info.position);
 }
 
 double ProfilePolygon::alignLineToAxis(int lineIndex)
 {
-    if (lineIndex < 0 || lineIndex > m_points.size() - 2)
+    if (lineIndex < 0 || lineIndex > _points.size() - 2)
         return 0.0;
     double a = lineSegment(lineIndex).angle();
     while (a > 90.0)
@@ -483,13 +483,13 @@ void ProfilePolygon::translate(double dx, double dy)
     if (!std::isfinite(dx) || !std::isfinite(dy) || (qFuzzyIsNull(dx) && qFuzzyIsNull(dy)))
         return;
     const QPointF offset(dx, dy);
-    for (PointInfo &info : m_points)
+    for (PointInfo &info : _points)
         info.position += offset;
 }
 
 void ProfilePolygon::scale(double factor)
 {
-    for (PointInfo &info : m_points) {
+    for (PointInfo &info : _points) {
         info.position *= factor;
         info.arcRadius *= factor;
     }
@@ -512,7 +512,7 @@ void ProfilePolygon::refreshAll()
 
 bool ProfilePolygon::isInsideArea(const QPointF &position) const
 {
-    return std::isfinite(position.x()) && std::isfinite(position.y()) && m_maxSize.contains(position);
+    return std::isfinite(position.x()) && std::isfinite(position.y()) && _maxSize.contains(position);
 }
 
 } // namespace profile

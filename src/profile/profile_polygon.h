@@ -32,26 +32,26 @@ public:
                             const QVector<Label> &pointLabels = {}, bool labelUpkeep = true);
 
     // --- drawing parameters ---
-    double snapLength() const { return m_snapLength; }
-    void setSnapLength(double length) { m_snapLength = length; }
-    double snapAngle() const { return m_snapAngle; }
-    void setSnapAngle(double angle) { m_snapAngle = angle; }
-    double hemSpacing() const { return m_hemSpacing; }
-    void setHemSpacing(double spacing) { m_hemSpacing = spacing; }
-    double thickness() const { return m_thickness; }
-    void setThickness(double thickness) { m_thickness = thickness; }
-    int arcSegments() const { return m_arcSegments; }
+    double snapLength() const { return _snapLength; }
+    void setSnapLength(double length) { _snapLength = length; }
+    double snapAngle() const { return _snapAngle; }
+    void setSnapAngle(double angle) { _snapAngle = angle; }
+    double hemSpacing() const { return _hemSpacing; }
+    void setHemSpacing(double spacing) { _hemSpacing = spacing; }
+    double thickness() const { return _thickness; }
+    void setThickness(double thickness) { _thickness = thickness; }
+    int arcSegments() const { return _arcSegments; }
     void setArcSegments(int count);
-    QRectF maxSize() const { return m_maxSize; }
-    void setMaxSize(const QRectF &area) { m_maxSize = area; }
-    double scale() const { return m_scale; }
-    void setScale(double scale) { m_scale = scale; }
-    bool labelUpkeep() const { return m_labelUpkeep; }
+    QRectF maxSize() const { return _maxSize; }
+    void setMaxSize(const QRectF &area) { _maxSize = area; }
+    double scale() const { return _scale; }
+    void setScale(double scale) { _scale = scale; }
+    bool labelUpkeep() const { return _labelUpkeep; }
 
     // --- access ---
-    const QVector<PointInfo> &pointInfos() const { return m_points; }
-    int size() const { return m_points.size(); }
-    bool isEmpty() const { return m_points.isEmpty(); }
+    const QVector<PointInfo> &pointInfos() const { return _points; }
+    int size() const { return _points.size(); }
+    bool isEmpty() const { return _points.isEmpty(); }
     PointInfo at(int index) const;
     QPointF point(int index) const;
     void setPoint(int index, const QPointF &position);
@@ -64,11 +64,11 @@ public:
     static QVector<PointInfo> fromPolygon(const QPolygonF &polygon);
     void clear();
 
-    const QVector<Label> &pointLabels() const { return m_pointLabels; }
-    const QVector<Label> &lineLabels() const { return m_lineLabels; }
+    const QVector<Label> &pointLabels() const { return _pointLabels; }
+    const QVector<Label> &lineLabels() const { return _lineLabels; }
     QVector<Label> labels() const;
     void forceUpdateLabels();
-    QVector<int> intersectingLineIndexes() const { return m_intersectingLines; }
+    QVector<int> intersectingLineIndexes() const { return _intersectingLines; }
 
     double lineLength(int index) const;
     double segmentAngle(int index) const;
@@ -163,19 +163,19 @@ private:
     double calculateUpdatedLineLength(int lineIndex, double error, const QLineF &measure) const;
     bool setHemSpacingSegment(int openingHem, double length);
 
-    double m_snapLength = 10.0;
-    double m_snapAngle = 30.0;
-    double m_hemSpacing = 2.0;
-    double m_thickness = 0.5;
-    int m_arcSegments = 10;
-    QVector<PointInfo> m_points;
-    QVector<Label> m_pointLabels;
-    QVector<Label> m_lineLabels;
-    QVector<int> m_intersectingLines;
-    QVector<int> m_arcStarts;
-    QRectF m_maxSize{-2000.0, -2000.0, 4000.0, 4000.0};
-    double m_scale = 1.0;
-    bool m_labelUpkeep = true;
+    double _snapLength = 10.0;
+    double _snapAngle = 30.0;
+    double _hemSpacing = 2.0;
+    double _thickness = 0.5;
+    int _arcSegments = 10;
+    QVector<PointInfo> _points;
+    QVector<Label> _pointLabels;
+    QVector<Label> _lineLabels;
+    QVector<int> _intersectingLines;
+    QVector<int> _arcStarts;
+    QRectF _maxSize{-2000.0, -2000.0, 4000.0, 4000.0};
+    double _scale = 1.0;
+    bool _labelUpkeep = true;
 };
 
 } // namespace profile

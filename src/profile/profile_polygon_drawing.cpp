@@ -37,13 +37,13 @@ double ProfilePolygon::snapToValue(double value, double step)
 
 double ProfilePolygon::snapLength(const QLineF &line, bool doubled) const
 {
-    const double step = doubled ? 2.0 * m_snapLength : m_snapLength;
-    return qMax(snapToValue(line.length(), step), m_snapLength);
+    const double step = doubled ? 2.0 * _snapLength : _snapLength;
+    return qMax(snapToValue(line.length(), step), _snapLength);
 }
 
 double ProfilePolygon::snapAngle(const QPolygonF &polygon, bool half) const
 {
-    const double step = half ? m_snapAngle / 2.0 : m_snapAngle;
+    const double step = half ? _snapAngle / 2.0 : _snapAngle;
     const double a = segmentAngleBetweenLastTwoLines(polygon);
     const double snapped = snapToValue(std::abs(a), step);
     return a >= 0.0 ? -snapped : snapped;
@@ -58,55 +58,55 @@ QLineF ProfilePolygon::snapPointLine(const QPointF &position) const
 
 QPolygonF ProfilePolygon::suffixPolygon(const QLineF &line) const
 {
-    QPointF reference = line.p1() - QPointF(m_snapLength, 0.0);
-    const int n = m_points.size();
+    QPointF reference = line.p1() - QPointF(_snapLength, 0.0);
+    const int n = _points.size();
     if (n > 2) {
         int back = 3;
-        if (m_points.at(n - 1).arcMember)
-            back = m_points.at(n - 1).arcSegmentCount + 2;
-        else if (m_points.at(n - 2).arcMember)
-            back = m_points.at(n - 2).arcSegmentCount + 2;
+        if (_points.at(n - 1).arcMember)
+            back = _points.at(n - 1).arcSegmentCount + 2;
+        else if (_points.at(n - 2).arcMember)
+            back = _points.at(n - 2).arcSegmentCount + 2;
         if (back <= n)
-            reference = m_points.at(n - back).position;
+            reference = _points.at(n - back).position;
     }
     return QPolygonF({reference, line.p1(), line.p2()});
 }
 
 QPointF ProfilePolygon::nearestSnapPoint(const QPointF &position) const
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n < 2)
         return position;
     QLineF line = snapPointLine(position);
 
-    if (m_points.at(n - 2).arcMember) {
+    if (_points.at(n - 2).arcMember) {
         // The new segment leaves an arc: it continues along the arc's end
         // tangent and only its length snaps.
-        const PointInfo &arcEnd = m_points.at(n - 2);
+        const PointInfo &arcEnd = _points.at(n - 2);
         const int start = arcStartPointIndex(n - 2);
         const QLineF back = reversedLine(arcStartTangent(qMax(start, 0)));
         const QLineF unrotated = line;
         line.setAngle(back.angle() + 180.0 - arcEnd.arcAngle);
         const double turn = line.angleTo(unrotated);
-        if ((turn > 90.0 && turn < 270.0) || line.length() < m_snapLength)
-            line.setLength(m_snapLength);
+        if ((turn > 90.0 && turn < 270.0) || line.length() < _snapLength)
+            line.setLength(_snapLength);
         return line.p2();
     }
 
     const QPolygonF reference = suffixPolygon(line);
     const double a0 = QLineF(line.p1(), reference.at(0)).angle();
-    line.setAngle(a0 - snapAngle(reference, m_points.at(n - 1).arcMember));
+    line.setAngle(a0 - snapAngle(reference, _points.at(n - 1).arcMember));
     return line.p2();
 }
 
 QPointF ProfilePolygon::nearestArcSnapPoint(const QLineF &tangent, const QPointF &position) const
 {
     const QPointF p0 = tangent.p1();
-    const QPointF fallback = p0 + QPointF(m_snapLength, 0.0);
+    const QPointF fallback = p0 + QPointF(_snapLength, 0.0);
     if (position == p0)
         return fallback;
     QLineF chord(p0, position);
-    const double a = snapToValue(arcStartAngle(chord, tangent), m_snapAngle / 2.0);
+    const double a = snapToValue(arcStartAngle(chord, tangent), _snapAngle / 2.0);
     chord.setAngle(tangent.angle() + a);
     const double towardsAxis = std::abs(180.0 - chord.angle());
     if (qFuzzyIsNull(towardsAxis) || qFuzzyCompare(towardsAxis, 90.0) || qFuzzyCompare(towardsAxis, 180.0)) {
@@ -117,14 +117,14 @@ QPointF ProfilePolygon::nearestArcSnapPoint(const QLineF &tangent, const QPointF
     if (qFuzzyIsNull(std::sin(half)))
         return chord.p2();
     const double radius = chord.length() / (2.0 * std::sin(half));
-    const double snappedRadius = snapToValue(radius, m_snapLength);
+    const double snappedRadius = snapToValue(radius, _snapLength);
     chord.setLength(2.0 * snappedRadius * std::sin(half));
     return chord.p2() != p0 ? chord.p2() : fallback;
 }
 
 QPointF ProfilePolygon::nearestHemSnapPoint(const QPointF &closingPoint, const QPointF &end) const
 {
-    if (m_points.isEmpty())
+    if (_points.isEmpty())
         return end;
     QLineF flange(closingPoint, end);
     flange.setLength(snapLength(flange, false));
@@ -133,16 +133,16 @@ QPointF ProfilePolygon::nearestHemSnapPoint(const QPointF &closingPoint, const Q
 
 bool ProfilePolygon::snapToHem(const QPointF &position, const QLineF &line) const
 {
-    return std::abs(snapAngle(QPolygonF({line.p1(), line.p2(), position}), false)) < m_snapAngle / 2.0;
+    return std::abs(snapAngle(QPolygonF({line.p1(), line.p2(), position}), false)) < _snapAngle / 2.0;
 }
 
 bool ProfilePolygon::checkPointValidity(const QPointF &position)
 {
-    if (m_points.size() <= 1)
+    if (_points.size() <= 1)
         return true;
-    m_points.append(PointInfo(position, m_points.size()));
+    _points.append(PointInfo(position, _points.size()));
     const QPointF snapped = nearestSnapPoint(position);
-    m_points.removeLast();
+    _points.removeLast();
     return isInsideArea(snapped);
 }
 
@@ -150,14 +150,14 @@ bool ProfilePolygon::checkPointValidity(const QPointF &position)
 
 ProfilePolygon::MoveResult ProfilePolygon::moveLastPoint(const QPointF &position, bool snap)
 {
-    if (m_points.size() < 2 || !isFinite(position) || !checkPointValidity(position))
+    if (_points.size() < 2 || !isFinite(position) || !checkPointValidity(position))
         return MoveResult::Refused;
     const QPointF target = snap ? nearestSnapPoint(position) : position;
-    if (target == m_points.at(m_points.size() - 2).position)
+    if (target == _points.at(_points.size() - 2).position)
         return MoveResult::SameAsPrevious;
     if (!isInsideArea(target))
         return MoveResult::Refused;
-    m_points.last().position = target;
+    _points.last().position = target;
     refreshAfterGeometryChange();
     return MoveResult::Moved;
 }
@@ -171,8 +171,8 @@ bool ProfilePolygon::addLineTo(const QPointF &position, bool snap)
 {
     if (!isInsideArea(position))
         return false;
-    m_points.append(PointInfo(position, m_points.size()));
-    if (m_points.size() == 1) {
+    _points.append(PointInfo(position, _points.size()));
+    if (_points.size() == 1) {
         updateArcStartPoints();
         return false;
     }
@@ -188,28 +188,28 @@ bool ProfilePolygon::addLineTo(const QPointF &position, bool snap)
     case MoveResult::Refused:
         break;
     }
-    m_points.removeLast();
+    _points.removeLast();
     updateArcStartPoints();
     return false;
 }
 
 void ProfilePolygon::addArcTo(const QPointF &position, bool snap)
 {
-    if (m_arcSegments < 2) {
+    if (_arcSegments < 2) {
         addLineTo(position, true);
         return;
     }
-    if (m_points.isEmpty() || !isInsideArea(position))
+    if (_points.isEmpty() || !isInsideArea(position))
         return;
-    const int count = m_arcSegments;
-    PointInfo &start = m_points.last();
-    start = PointInfo(start.position, m_points.size() - 1, true, count, 0.0, 0.0, 0.0, false, false, 0);
+    const int count = _arcSegments;
+    PointInfo &start = _points.last();
+    start = PointInfo(start.position, _points.size() - 1, true, count, 0.0, 0.0, 0.0, false, false, 0);
     const PointInfo chordPoint = start;
     for (int i = 0; i < count; ++i) {
         PointInfo info = chordPoint;
         info.position = QPointF();
-        info.index = m_points.size();
-        m_points.append(info);
+        info.index = _points.size();
+        _points.append(info);
     }
     updateArcStartPoints();
     updateLastArc(position, snap, false);
@@ -217,17 +217,17 @@ void ProfilePolygon::addArcTo(const QPointF &position, bool snap)
 
 bool ProfilePolygon::updateLastArc(const QPointF &position, bool snap, bool force)
 {
-    const int n = m_points.size();
-    if (n < 2 || !m_points.constLast().arcMember || !isFinite(position))
+    const int n = _points.size();
+    if (n < 2 || !_points.constLast().arcMember || !isFinite(position))
         return false;
-    const int count = m_points.constLast().arcSegmentCount;
+    const int count = _points.constLast().arcSegmentCount;
     const int start = n - 1 - count;
     if (count < 1 || start < 0)
         return false;
-    const QPointF p0 = m_points.at(start).position;
+    const QPointF p0 = _points.at(start).position;
     const QLineF tangent = arcStartTangent(start);
     const QPointF target = snap ? nearestArcSnapPoint(tangent, position) : position;
-    if ((!force && target == m_points.constLast().position) || target == p0 || !isInsideArea(target))
+    if ((!force && target == _points.constLast().position) || target == p0 || !isInsideArea(target))
         return false;
 
     const QLineF chord(p0, target);
@@ -235,7 +235,7 @@ bool ProfilePolygon::updateLastArc(const QPointF &position, bool snap, bool forc
     if (std::isnan(a) || qFuzzyIsNull(a) || qFuzzyCompare(std::abs(a), 180.0))
         return false;
 
-    PointInfo &info = m_points[start];
+    PointInfo &info = _points[start];
     info.arcSegmentCount = count;
     if (qFuzzyCompare(std::abs(a), 90.0)) {
         info.arcRadius = chord.length() / 2.0;
@@ -251,22 +251,22 @@ bool ProfilePolygon::updateLastArc(const QPointF &position, bool snap, bool forc
 
 bool ProfilePolygon::addHemTo(const QPointF &position, bool snap)
 {
-    if (m_points.size() < 2 || !isFinite(position))
+    if (_points.size() < 2 || !isFinite(position))
         return false;
-    m_points.last().openingHem = true;
-    m_points.append(PointInfo(QPointF(), m_points.size()));
-    m_points.last().closingHem = true;
-    m_points.append(PointInfo(QPointF(), m_points.size()));
+    _points.last().openingHem = true;
+    _points.append(PointInfo(QPointF(), _points.size()));
+    _points.last().closingHem = true;
+    _points.append(PointInfo(QPointF(), _points.size()));
     return updateLastHem(position, snap);
 }
 
 bool ProfilePolygon::updateLastHem(const QPointF &position, bool snap)
 {
-    const int n = m_points.size();
-    if (n < 4 || !isFinite(position) || !m_points.at(n - 3).openingHem || !m_points.at(n - 2).closingHem)
+    const int n = _points.size();
+    if (n < 4 || !isFinite(position) || !_points.at(n - 3).openingHem || !_points.at(n - 2).closingHem)
         return false;
-    const QPointF before = m_points.at(n - 4).position;
-    const QPointF fold = m_points.at(n - 3).position;
+    const QPointF before = _points.at(n - 4).position;
+    const QPointF fold = _points.at(n - 3).position;
     const QLineF incoming(before, fold);
     if (qFuzzyIsNull(incoming.length()))
         return false;
@@ -277,7 +277,7 @@ bool ProfilePolygon::updateLastHem(const QPointF &position, bool snap)
     const QLineF normal = incoming.normalVector().unitVector();
     const bool normalSide = x < 180.0;
     const QPointF side = (normalSide ? 1.0 : -1.0) * QPointF(normal.dx(), normal.dy());
-    const QPointF closing = fold + m_hemSpacing * side;
+    const QPointF closing = fold + _hemSpacing * side;
     QPointF end = closing - QLineF(closing, position).length() * u;
     if (snap)
         end = nearestHemSnapPoint(closing, end);
@@ -286,10 +286,10 @@ bool ProfilePolygon::updateLastHem(const QPointF &position, bool snap)
     if (!isInsideArea(closing) || !isInsideArea(end))
         return false;
     const int hemDirection = normalSide ? -1 : 1;
-    m_points[n - 3].hemDirection = hemDirection;
-    m_points[n - 2].hemDirection = hemDirection;
-    m_points[n - 2].position = closing;
-    m_points[n - 1].position = end;
+    _points[n - 3].hemDirection = hemDirection;
+    _points[n - 2].hemDirection = hemDirection;
+    _points[n - 2].position = closing;
+    _points[n - 1].position = end;
     refreshAfterGeometryChange();
     return true;
 }
@@ -298,28 +298,28 @@ bool ProfilePolygon::updateLastHem(const QPointF &position, bool snap)
 
 void ProfilePolygon::removeLastPoint()
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n <= 1) {
         clear();
         return;
     }
     int count = 1;
     enum { Plain, ArcCase, HemCase } kind = Plain;
-    if (m_points.at(n - 1).arcMember) {
+    if (_points.at(n - 1).arcMember) {
         const int start = arcStartPointIndex(n - 1);
         if (start >= 0) {
             count = n - start - 1;
             kind = ArcCase;
         }
     }
-    if (m_points.at(n - 2).closingHem) {
+    if (_points.at(n - 2).closingHem) {
         count = 2;
         kind = HemCase;
     }
     count = qBound(1, count, n);
-    m_points.resize(n - count);
-    if (!m_points.isEmpty()) {
-        PointInfo &last = m_points.last();
+    _points.resize(n - count);
+    if (!_points.isEmpty()) {
+        PointInfo &last = _points.last();
         if (kind == ArcCase) {
             last.clearArc();
         } else if (kind == HemCase) {
@@ -332,11 +332,11 @@ void ProfilePolygon::removeLastPoint()
 
 void ProfilePolygon::correctNoAnglePoint()
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n < 3 || !qFuzzyCompare(std::abs(segmentAngle(n - 2)), 180.0))
         return;
-    const QPointF last = m_points.constLast().position;
-    m_points.resize(n - 2);
+    const QPointF last = _points.constLast().position;
+    _points.resize(n - 2);
     updateArcStartPoints();
     addLineTo(last, true);
     refreshAll();
@@ -344,38 +344,38 @@ void ProfilePolygon::correctNoAnglePoint()
 
 void ProfilePolygon::correctIdenticalLastPoint()
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n < 2)
         return;
-    const PointInfo &last = m_points.constLast();
+    const PointInfo &last = _points.constLast();
     if (last.arcMember) {
         if (qFuzzyIsNull(last.arcRadius))
             removeLastPoint();
-    } else if (last.position == m_points.at(n - 2).position) {
+    } else if (last.position == _points.at(n - 2).position) {
         removeLastPoint();
     }
 }
 
 QLineF ProfilePolygon::arcRunOutLine() const
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n < 2)
         return QLineF();
-    const PointInfo &beforeLast = m_points.at(n - 2);
+    const PointInfo &beforeLast = _points.at(n - 2);
     if (!beforeLast.arcMember || beforeLast.arcSegmentCount >= n || beforeLast.arcSegmentCount < 1)
         return QLineF();
     const int count = beforeLast.arcSegmentCount;
-    const QLineF back(m_points.at(n - count - 1).position, m_points.at(n - count - 2).position);
+    const QLineF back(_points.at(n - count - 1).position, _points.at(n - count - 2).position);
     QLineF guide = QLineF::fromPolar(polygonLength(asPolygon()), back.angle() + 180.0 - beforeLast.arcAngle);
-    return guide.translated(m_points.constLast().position);
+    return guide.translated(_points.constLast().position);
 }
 
 // --- mirroring --------------------------------------------------------------------
 
 QPointF ProfilePolygon::mirroringDirection(bool verticalAxis) const
 {
-    for (int i = m_points.size() - 2; i >= 0; --i) {
-        const QLineF segment(m_points.at(i).position, m_points.at(i + 1).position);
+    for (int i = _points.size() - 2; i >= 0; --i) {
+        const QLineF segment(_points.at(i).position, _points.at(i + 1).position);
         const double extent = verticalAxis ? segment.dx() : segment.dy();
         if (!qFuzzyIsNull(extent)) {
             const double sign = extent > 0.0 ? 1.0 : -1.0;
@@ -387,11 +387,11 @@ QPointF ProfilePolygon::mirroringDirection(bool verticalAxis) const
 
 void ProfilePolygon::mirror(bool verticalAxis)
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     if (n < 2)
         return;
-    const QPointF m = m_points.at(n - 1).position;
-    const QLineF d(m, m_points.at(n - 2).position);
+    const QPointF m = _points.at(n - 1).position;
+    const QLineF d(m, _points.at(n - 2).position);
     const bool perpendicular = verticalAxis ? qFuzzyIsNull(d.dy()) : qFuzzyIsNull(d.dx());
     const bool along = verticalAxis ? qFuzzyIsNull(d.dx()) : qFuzzyIsNull(d.dy());
     if (perpendicular && along)
@@ -400,24 +400,24 @@ void ProfilePolygon::mirror(bool verticalAxis)
     const int k = n - 2;
     int newSize = 2 * n - 1;
     QPointF offset;
-    const QVector<PointInfo> before = m_points;
+    const QVector<PointInfo> before = _points;
     if (perpendicular) {
         newSize = 2 * n - 2;
     } else if (along) {
-        const QPointF q = m_points.at(n - 2).position;
+        const QPointF q = _points.at(n - 2).position;
         if (!addHemTo(q + mirroringDirection(verticalAxis), true)) {
             // The hem did not fit into the drawing area.
-            m_points = before;
+            _points = before;
             refreshAll();
             return;
         }
-        offset = m_points.constLast().position - q;
+        offset = _points.constLast().position - q;
         newSize = 2 * n;
     }
 
-    m_points.resize(newSize);
+    _points.resize(newSize);
     for (int j = k; j >= 0; --j) {
-        PointInfo copy = m_points.at(j);
+        PointInfo copy = _points.at(j);
         QPointF p = copy.position;
         if (verticalAxis)
             p.setX(2.0 * m.x() - p.x());
@@ -425,7 +425,7 @@ void ProfilePolygon::mirror(bool verticalAxis)
             p.setY(2.0 * m.y() - p.y());
         copy.position = p + offset;
         std::swap(copy.openingHem, copy.closingHem);
-        m_points[newSize - 1 - j] = copy;
+        _points[newSize - 1 - j] = copy;
     }
     refreshAll();
 }

@@ -58,8 +58,8 @@ MeasureResult ProfilePolygon::multiSegmentAngle(int first, int second) const
     const int hi = qMax(asPositiveLineIndex(first), asPositiveLineIndex(second));
     if (lo == hi)
         return MeasureResult();
-    const QLineF a(m_points.at(lo).position, m_points.at(lo + 1).position);
-    const QLineF b(m_points.at(hi).position, m_points.at(hi + 1).position);
+    const QLineF a(_points.at(lo).position, _points.at(lo + 1).position);
+    const QLineF b(_points.at(hi).position, _points.at(hi + 1).position);
 
     const double t = a.angleTo(b);
     QPointF x;
@@ -134,13 +134,13 @@ MeasureResult ProfilePolygon::distancePointToPoint(int first, int second) const
     const int hi = qMax(a, b);
     if (isArc(lo) || isArc(hi))
         return distancePointToArc(lo, hi);
-    const double d = QLineF(m_points.at(lo).position, m_points.at(hi).position).length();
+    const double d = QLineF(_points.at(lo).position, _points.at(hi).position).length();
     MeasureResult result;
     result.type = d > 0.0 ? MeasureType::POINT_TO_POINT : MeasureType::NONE;
     result.first = lo;
     result.second = hi;
-    result.point1 = m_points.at(lo).position;
-    result.point2 = m_points.at(hi).position;
+    result.point1 = _points.at(lo).position;
+    result.point2 = _points.at(hi).position;
     result.value1 = d;
     result.value2 = d;
     return result;
@@ -154,20 +154,20 @@ MeasureResult ProfilePolygon::distancePointToArc(int first, int second) const
         return MeasureResult();
     if (isArc(i) && !isArc(j))
         std::swap(i, j);
-    const QPointF p = m_points.at(i).position;
+    const QPointF p = _points.at(i).position;
     const int start = arcStartPointIndex(j);
     if (start < 0)
         return MeasureResult();
-    const int count = m_points.at(start).arcSegmentCount;
+    const int count = _points.at(start).arcSegmentCount;
 
     MeasureResult result;
     result.first = i;
     result.point1 = p;
     if (j == start || j == start + count) {
-        const double d = QLineF(p, m_points.at(j).position).length();
+        const double d = QLineF(p, _points.at(j).position).length();
         result.type = d > 0.0 ? MeasureType::POINT_TO_POINT : MeasureType::NONE;
         result.second = j;
-        result.point2 = m_points.at(j).position;
+        result.point2 = _points.at(j).position;
         result.value1 = d;
         result.value2 = d;
         return result;
@@ -176,9 +176,9 @@ MeasureResult ProfilePolygon::distancePointToArc(int first, int second) const
     int best = -1;
     double bestDelta = 0.0;
     double bestDistance = 0.0;
-    for (int m = start; m <= start + count && m < m_points.size(); ++m) {
-        const QPointF pm = m_points.at(m).position;
-        const QPointF previous = m > 0 ? m_points.at(m - 1).position : QPointF();
+    for (int m = start; m <= start + count && m < _points.size(); ++m) {
+        const QPointF pm = _points.at(m).position;
+        const QPointF previous = m > 0 ? _points.at(m - 1).position : QPointF();
         const double direction = (QLineF(pm, at(m + 1).position).angle() + QLineF(previous, pm).angle()) / 2.0;
         const QLineF toPoint(pm, p);
         const double delta = direction - toPoint.angle();
@@ -192,7 +192,7 @@ MeasureResult ProfilePolygon::distancePointToArc(int first, int second) const
     }
     result.type = bestDistance > 0.0 ? MeasureType::POINT_TO_ARC : MeasureType::NONE;
     result.second = best;
-    result.point2 = best >= 0 ? m_points.at(best).position : QPointF();
+    result.point2 = best >= 0 ? _points.at(best).position : QPointF();
     result.value1 = bestDistance;
     result.value2 = bestDistance;
     return result;
@@ -250,16 +250,16 @@ QLineF ProfilePolygon::measureLine(const MeasureResult &result, int k) const
 void ProfilePolygon::updateSegmentAngle(int pointIndex, double angle)
 {
     const int k = asPositivePointIndex(pointIndex);
-    if (k <= 0 || k >= m_points.size() - 1 || !isFinite(angle))
+    if (k <= 0 || k >= _points.size() - 1 || !isFinite(angle))
         return;
     const QPolygonF former = asPolygon();
-    for (int j = k; j <= m_points.size() - 2; ++j) {
-        const QLineF back(m_points.at(j).position, m_points.at(j - 1).position);
+    for (int j = k; j <= _points.size() - 2; ++j) {
+        const QLineF back(_points.at(j).position, _points.at(j - 1).position);
         QLineF next(former.at(j), former.at(j + 1));
-        next.translate(m_points.at(j).position - former.at(j));
+        next.translate(_points.at(j).position - former.at(j));
         const double turn = j == k ? angle : segmentAngleAt(former.at(j - 1), former.at(j), former.at(j + 1));
         next.setAngle(back.angle() + turn);
-        m_points[j + 1].position = next.p2();
+        _points[j + 1].position = next.p2();
     }
     updateLineLabels();
     updatePointLabels();
@@ -276,12 +276,12 @@ void ProfilePolygon::updateMultiSegmentAngle(const QPair<int, int> &lines, const
     const double measured = multiSegmentAngle(lo, hi).value1;
     const int n = points.size();
     for (int p : points) {
-        if (p <= 0 || p >= m_points.size() - 1)
+        if (p <= 0 || p >= _points.size() - 1)
             continue;
-        const QLineF a(m_points.at(lo).position, m_points.at(lo + 1).position);
-        const QLineF b(m_points.at(hi).position, m_points.at(hi + 1).position);
-        const QLineF incoming(m_points.at(p - 1).position, m_points.at(p).position);
-        const QLineF outgoing(m_points.at(p).position, m_points.at(p + 1).position);
+        const QLineF a(_points.at(lo).position, _points.at(lo + 1).position);
+        const QLineF b(_points.at(hi).position, _points.at(hi + 1).position);
+        const QLineF incoming(_points.at(p - 1).position, _points.at(p).position);
+        const QLineF outgoing(_points.at(p).position, _points.at(p + 1).position);
         const double local = incoming.angleTo(outgoing) < 180.0 ? 1.0 : -1.0;
         const double between = a.angleTo(b) < 180.0 ? 1.0 : -1.0;
         double f = utils::Calculator::fuzzyCompare(local, between) ? 1.0 : -1.0;
@@ -305,7 +305,7 @@ void ProfilePolygon::updateLineLength(int lineIndex, double length, int pinnedPo
     const int k = asPositiveLineIndex(lineIndex);
     if (k < 0 || !isFinite(length) || length <= 0.0)
         return;
-    const QLineF segment(m_points.at(k).position, m_points.at(k + 1).position);
+    const QLineF segment(_points.at(k).position, _points.at(k + 1).position);
     const double current = segment.length();
     if (qFuzzyCompare(current, length) || qFuzzyIsNull(current))
         return;
@@ -323,8 +323,8 @@ void ProfilePolygon::updateLineLength(int lineIndex, double length, int pinnedPo
             after = delta;
         }
     }
-    for (int j = 0; j < m_points.size(); ++j)
-        m_points[j].position += (j <= k ? before : after) * u;
+    for (int j = 0; j < _points.size(); ++j)
+        _points[j].position += (j <= k ? before : after) * u;
     updateLineLabels();
     updateIntersectingLines();
 }
@@ -334,7 +334,7 @@ double ProfilePolygon::relativeSegmentLength(int lineIndex, const QLineF &measur
     const int i = asPositiveLineIndex(lineIndex);
     if (i < 0)
         return 0.0;
-    const QLineF segment(m_points.at(i).position, m_points.at(i + 1).position);
+    const QLineF segment(_points.at(i).position, _points.at(i + 1).position);
     double cosine = std::cos(qDegreesToRadians(segment.angleTo(measure)));
     if (utils::Calculator::fuzzyCompare(cosine, 0.0))
         cosine = 0.0;
@@ -347,7 +347,7 @@ double ProfilePolygon::calculateUpdatedLineLength(int lineIndex, double error, c
     if (utils::Calculator::fuzzyCompare(relative, 0.0))
         return 0.0;
     const int i = asPositiveLineIndex(lineIndex);
-    const QLineF segment(m_points.at(i).position, m_points.at(i + 1).position);
+    const QLineF segment(_points.at(i).position, _points.at(i + 1).position);
     return (relative - error) / std::cos(qDegreesToRadians(segment.angleTo(measure)));
 }
 
@@ -414,7 +414,7 @@ bool ProfilePolygon::updateMultiSegmentDistance(MeasureType type, int k, const Q
             measure = measureLine(result, k);
         }
     }
-    if (!allFinite(m_points) || !utils::Calculator::fuzzyCompare(result.value(k), distance))
+    if (!allFinite(_points) || !utils::Calculator::fuzzyCompare(result.value(k), distance))
         return refuse();
     return true;
 }
@@ -424,27 +424,27 @@ void ProfilePolygon::changeArcSegmentCount(int arcStart, int count)
     const int k = arcStartPointIndex(arcStart);
     if (k < 0)
         return;
-    const PointInfo start = m_points.at(k);
+    const PointInfo start = _points.at(k);
     const int newCount = qMax(3, count);
     const int end = k + start.arcSegmentCount;
-    if (end >= m_points.size())
+    if (end >= _points.size())
         return;
-    const QPointF endPosition = m_points.at(end).position;
-    const QVector<PointInfo> tail = m_points.mid(end + 1);
+    const QPointF endPosition = _points.at(end).position;
+    const QVector<PointInfo> tail = _points.mid(end + 1);
     const ProfilePolygon original = *this;
 
     setArcSegments(newCount);
-    m_points.resize(k);
+    _points.resize(k);
     PointInfo newStart = start;
     newStart.arcSegmentCount = newCount;
-    m_points.append(newStart);
+    _points.append(newStart);
     addArcTo(endPosition, false);
-    if (m_points.size() != k + newCount + 1 || QLineF(m_points.at(k + newCount).position, endPosition).length() > 1e-6) {
+    if (_points.size() != k + newCount + 1 || QLineF(_points.at(k + newCount).position, endPosition).length() > 1e-6) {
         *this = original;
         return;
     }
     changeArcRise(k, start.arcRise);
-    m_points += tail;
+    _points += tail;
     refreshAll();
 }
 
@@ -453,21 +453,21 @@ void ProfilePolygon::changeArcRadius(int arcStart, double radius, bool keepCentr
     const int k = arcStartPointIndex(arcStart);
     if (k < 0 || !isFinite(radius) || radius <= 0.0)
         return;
-    const PointInfo start = m_points.at(k);
+    const PointInfo start = _points.at(k);
     const int end = k + start.arcSegmentCount;
-    if (end >= m_points.size())
+    if (end >= _points.size())
         return;
     const QPointF oldCentre = arcCenterPoint(k);
-    QLineF chord(m_points.at(k).position, m_points.at(end).position);
+    QLineF chord(_points.at(k).position, _points.at(end).position);
     const double angle = start.arcAngle < 0.0 ? start.arcAngle + 360.0 : start.arcAngle;
     const double chordLength = utils::arc::chordLength(radius, angle);
-    const QVector<PointInfo> tail = m_points.mid(end + 1);
+    const QVector<PointInfo> tail = _points.mid(end + 1);
     const ProfilePolygon original = *this;
 
     const QPointF oldEnd = chord.p2();
     chord.setLength(chordLength);
     const QPointF shift = chord.p2() - oldEnd;
-    m_points.resize(end + 1);
+    _points.resize(end + 1);
     updateArcStartPoints();
     if (!updateLastArc(chord.p2(), false, true)) {
         *this = original; // the new arc end would leave the drawing area
@@ -475,7 +475,7 @@ void ProfilePolygon::changeArcRadius(int arcStart, double radius, bool keepCentr
     }
     for (PointInfo info : tail) {
         info.position += shift;
-        m_points.append(info);
+        _points.append(info);
     }
     updateArcStartPoints();
     if (keepCentre) {
@@ -490,20 +490,20 @@ void ProfilePolygon::changeArcAngle(int arcStart, double angle)
     const int k = arcStartPointIndex(arcStart);
     if (k < 0 || !isFinite(angle) || qFuzzyCompare(std::abs(angle), 360.0) || qFuzzyIsNull(angle))
         return;
-    const int end = k + m_points.at(k).arcSegmentCount;
-    if (end >= m_points.size())
+    const int end = k + _points.at(k).arcSegmentCount;
+    if (end >= _points.size())
         return;
-    const double change = angle - m_points.at(k).arcAngle;
-    m_points[k].arcAngle = angle;
-    const QPointF oldEnd = m_points.at(end).position;
+    const double change = angle - _points.at(k).arcAngle;
+    _points[k].arcAngle = angle;
+    const QPointF oldEnd = _points.at(end).position;
     calculateArcPoints(k);
-    const QPointF newEnd = m_points.at(end).position;
+    const QPointF newEnd = _points.at(end).position;
     const QTransform transform = QTransform()
                                      .translate(newEnd.x(), newEnd.y())
                                      .rotate(change)
                                      .translate(-oldEnd.x(), -oldEnd.y());
-    for (int i = end + 1; i < m_points.size(); ++i)
-        m_points[i].position = transform.map(m_points.at(i).position);
+    for (int i = end + 1; i < _points.size(); ++i)
+        _points[i].position = transform.map(_points.at(i).position);
     refreshAll();
 }
 
@@ -513,12 +513,12 @@ double ProfilePolygon::changeArcRise(int arcStart, double rise)
     if (k < 0)
         return 0.0;
     if (!isFinite(rise))
-        return m_points.at(k).arcRise;
-    const PointInfo &start = m_points.at(k);
+        return _points.at(k).arcRise;
+    const PointInfo &start = _points.at(k);
     const double height = utils::Calculator::roundDoubleToDecimals(
         utils::arc::segmentHeight(start.arcRadius, std::abs(start.arcAngle)), 4);
     const double stored = std::abs(rise) > height ? 0.0 : rise;
-    m_points[k].arcRise = stored;
+    _points[k].arcRise = stored;
     calculateArcPoints(k);
     refreshAll();
     return stored;
@@ -526,7 +526,7 @@ double ProfilePolygon::changeArcRise(int arcStart, double rise)
 
 bool ProfilePolygon::setHemSpacingSegment(int openingHem, double length)
 {
-    const int n = m_points.size();
+    const int n = _points.size();
     int pin = -1;
     if (openingHem == 1)
         pin = 2;
@@ -545,7 +545,7 @@ void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, doub
     const double narrow = thickness + gap;
 
     for (int i = 0; i <= polygon.size() - 2; ++i) {
-        const PointInfo &info = polygon.m_points.at(i);
+        const PointInfo &info = polygon._points.at(i);
         if (!info.openingHem)
             continue;
         const bool towardsPlug = (side == PlugSide::FIRST && info.hemDirection < 0)
@@ -567,26 +567,26 @@ void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, doub
         }
         shifted.append(segment.translated(offset));
     }
-    polygon.m_points[0].position = shifted.constFirst().p1();
+    polygon._points[0].position = shifted.constFirst().p1();
     for (int i = 1; i < n - 1; ++i) {
         const int start = polygon.arcStartPointIndex(i);
         QPointF position;
         if (start == i) {
             position = shifted.at(i - 1).p2();
-        } else if (start >= 0 && i == start + polygon.m_points.at(start).arcSegmentCount) {
+        } else if (start >= 0 && i == start + polygon._points.at(start).arcSegmentCount) {
             position = shifted.at(i).p1();
         } else if (shifted.at(i).intersects(shifted.at(i - 1), &position) == QLineF::NoIntersection) {
             // Straight on: both shifted segments meet where they touch.
             position = shifted.at(i).p1();
         }
-        polygon.m_points[i].position = position;
+        polygon._points[i].position = position;
     }
-    polygon.m_points[n - 1].position = shifted.constLast().p2();
+    polygon._points[n - 1].position = shifted.constLast().p2();
 
     for (int i = 0; i <= polygon.size() - 2; ++i) {
         if (!polygon.isArc(i))
             continue;
-        const PointInfo info = polygon.m_points.at(i);
+        const PointInfo info = polygon._points.at(i);
         const double r = info.arcRise;
         const double dr = ((info.arcAngle < 0.0 && side == PlugSide::FIRST)
                            || (info.arcAngle > 0.0 && side == PlugSide::SECOND))
@@ -595,11 +595,11 @@ void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, doub
         polygon.changeArcRadius(i, info.arcRadius + dr, false);
         if (!qFuzzyIsNull(r) && !qFuzzyIsNull(info.arcRadius))
             polygon.changeArcRise(i, r * (info.arcRadius + dr) / info.arcRadius);
-        i += polygon.m_points.at(i).arcSegmentCount;
+        i += polygon._points.at(i).arcSegmentCount;
     }
 
     for (int i = 0; i <= polygon.size() - 2; ++i) {
-        if (polygon.m_points.at(i).openingHem)
+        if (polygon._points.at(i).openingHem)
             polygon.setHemSpacingSegment(i, narrow);
     }
     polygon.refreshAll();
@@ -609,8 +609,8 @@ void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, doub
 
 QPolygonF ProfilePolygon::selectionPolygonAt(const QPointF &position) const
 {
-    const double a = 20.0 / m_scale;
-    const double b = 5.0 / m_scale;
+    const double a = 20.0 / _scale;
+    const double b = 5.0 / _scale;
     const double x = position.x();
     const double y = position.y();
     return QPolygonF({QPointF(x - a, y + b), QPointF(x - b, y + a), QPointF(x + b, y + a), QPointF(x + a, y + b),
@@ -619,7 +619,7 @@ QPolygonF ProfilePolygon::selectionPolygonAt(const QPointF &position) const
 
 QRectF ProfilePolygon::selectionAreaAt(const QPointF &position) const
 {
-    const double side = 40.0 / m_scale;
+    const double side = 40.0 / _scale;
     return QRectF(position.x() - side / 2.0, position.y() - side / 2.0, side, side);
 }
 
@@ -627,12 +627,12 @@ int ProfilePolygon::selectedPointIndexAt(const QPointF &position, bool withLast,
                                          bool withHems) const
 {
     const QPolygonF area = selectionPolygonAt(position);
-    const int from = withLast ? m_points.size() - 1 : m_points.size() - 2;
+    const int from = withLast ? _points.size() - 1 : _points.size() - 2;
     const int to = withFirst ? 0 : 1;
     int best = -1;
-    double bestDistance = 100.0 / m_scale;
+    double bestDistance = 100.0 / _scale;
     for (int i = from; i >= to; --i) {
-        const PointInfo &info = m_points.at(i);
+        const PointInfo &info = _points.at(i);
         if (!area.containsPoint(info.position, Qt::OddEvenFill) || (!withHems && info.isHem()))
             continue;
         const double d = QLineF(position, info.position).length();
@@ -648,10 +648,10 @@ int ProfilePolygon::selectedLineIndexAt(const QPointF &position) const
 {
     const QPolygonF area = selectionPolygonAt(position);
     int best = -1;
-    double bestDistance = 100.0 / m_scale;
-    for (int i = 0; i + 1 < m_points.size(); ++i) {
-        const QLineF segment(m_points.at(i).position, m_points.at(i + 1).position);
-        if (m_points.at(i).openingHem || !intersectsLineWithPolygonF(segment, area))
+    double bestDistance = 100.0 / _scale;
+    for (int i = 0; i + 1 < _points.size(); ++i) {
+        const QLineF segment(_points.at(i).position, _points.at(i + 1).position);
+        if (_points.at(i).openingHem || !intersectsLineWithPolygonF(segment, area))
             continue;
         const double d = utils::point::distance(position, segment);
         if (d < bestDistance) {

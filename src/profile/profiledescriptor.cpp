@@ -36,7 +36,7 @@ int hemDirectionOf(const BendPoint &bend)
 } // namespace
 
 ProfileDescriptor::ProfileDescriptor()
-    : m_appVersion(PavrikVersions::shortAppVersion())
+    : _appVersion(PavrikVersions::shortAppVersion())
 {
 }
 
@@ -71,137 +71,137 @@ void ProfileDescriptor::setHeader(const QString &name, double precut, double len
                                   PrecutType precutType, PartialPiecePosition partialPiecePosition,
                                   bool precutFixed, PrecutAlignment precutAlignment)
 {
-    m_name = name;
-    m_precut = precut;
-    m_length = length;
-    m_material = material;
-    m_thickness = thickness;
-    m_correctionAngle = correctionAngle;
-    m_coating = coating;
-    m_creator = creator;
-    m_info = info;
-    m_linkedFile = linkedFile;
-    m_appVersion = appVersion;
-    m_xmlVersion = xmlVersion;
-    m_type = type;
-    m_overlap = overlap;
-    m_pieces = pieces;
-    m_totalLength = totalLength;
-    m_plugSpacing = plugSpacing;
-    m_plugSide = plugSide;
-    m_plugFlow = plugFlow;
-    m_precutFixed = precutFixed;
+    _name = name;
+    _precut = precut;
+    _length = length;
+    _material = material;
+    _thickness = thickness;
+    _correctionAngle = correctionAngle;
+    _coating = coating;
+    _creator = creator;
+    _info = info;
+    _linkedFile = linkedFile;
+    _appVersion = appVersion;
+    _xmlVersion = xmlVersion;
+    _type = type;
+    _overlap = overlap;
+    _pieces = pieces;
+    _totalLength = totalLength;
+    _plugSpacing = plugSpacing;
+    _plugSide = plugSide;
+    _plugFlow = plugFlow;
+    _precutFixed = precutFixed;
 
-    m_precutType = type == ProfileType::NOT_TAPERED_NOT_PLUGGABLE ? PrecutType::RECTANGULAR : precutType;
-    m_partialPiecePosition = pluggable() ? partialPiecePosition : PartialPiecePosition::NONE;
+    _precutType = type == ProfileType::NOT_TAPERED_NOT_PLUGGABLE ? PrecutType::RECTANGULAR : precutType;
+    _partialPiecePosition = pluggable() ? partialPiecePosition : PartialPiecePosition::NONE;
     const bool centred = type == ProfileType::NOT_TAPERED_NOT_PLUGGABLE || !precutFixed
-        || m_precutType != PrecutType::RECTANGULAR;
-    m_precutAlignment = centred ? PrecutAlignment::CENTER : precutAlignment;
+        || _precutType != PrecutType::RECTANGULAR;
+    _precutAlignment = centred ? PrecutAlignment::CENTER : precutAlignment;
     resizeSlots(pieces);
 }
 
 double ProfileDescriptor::getPrecut() const
 {
-    if (m_type == ProfileType::CONTINUOUS && m_precutType == PrecutType::RECTANGULAR && m_precutFixedFromProfile)
+    if (_type == ProfileType::CONTINUOUS && _precutType == PrecutType::RECTANGULAR && _precutFixedFromProfile)
         return asProfilePolygon(TaperedPointSet::MAIN, -1).cutLength();
-    return m_precut;
+    return _precut;
 }
 
 void ProfileDescriptor::setPrecutFixed(bool fixed)
 {
-    m_precutFixed = fixed;
+    _precutFixed = fixed;
     if (fixed)
-        m_precutFixedFromProfile = false;
+        _precutFixedFromProfile = false;
 }
 
 void ProfileDescriptor::setPrecutFixedFromProfile(bool fixed)
 {
-    m_precutFixedFromProfile = fixed;
+    _precutFixedFromProfile = fixed;
     if (fixed)
-        m_precutFixed = false;
+        _precutFixed = false;
 }
 
 void ProfileDescriptor::setMaterial(const QUuid &material, double thickness)
 {
-    m_material = material;
-    m_thickness = thickness;
+    _material = material;
+    _thickness = thickness;
 }
 
 void ProfileDescriptor::setType(ProfileType type)
 {
-    if (!assignIfNotEqual(m_type, type))
+    if (!assignIfNotEqual(_type, type))
         return;
     if (tapered())
-        m_pointsAndBends.resetTaperedPoints();
+        _pointsAndBends.resetTaperedPoints();
     if (!pluggable()) {
-        m_totalLength = m_length;
-        m_pieces = 1.0;
-        m_pointsAndBends.resize(1);
+        _totalLength = _length;
+        _pieces = 1.0;
+        _pointsAndBends.resize(1);
     }
 }
 
 void ProfileDescriptor::setPieces(double pieces)
 {
-    m_pieces = pluggable() ? pieces : 1.0;
-    resizeSlots(m_pieces);
+    _pieces = pluggable() ? pieces : 1.0;
+    resizeSlots(_pieces);
 }
 
 void ProfileDescriptor::setTotalLength(double length)
 {
-    m_totalLength = pluggable() ? length : 0.0;
+    _totalLength = pluggable() ? length : 0.0;
 }
 
 void ProfileDescriptor::setPlugSpacing(double spacing)
 {
-    m_plugSpacing = pluggable() ? spacing : 0.0;
+    _plugSpacing = pluggable() ? spacing : 0.0;
 }
 
 void ProfileDescriptor::resizeSlots(double pieces)
 {
-    m_pointsAndBends.resize(pieceSlotsFor(pieces));
+    _pointsAndBends.resize(pieceSlotsFor(pieces));
 }
 
 bool ProfileDescriptor::tapered() const
 {
-    return m_type == ProfileType::TAPERED_NOT_PLUGGABLE || m_type == ProfileType::TAPERED_PLUGGABLE
-        || m_type == ProfileType::CONTINUOUS;
+    return _type == ProfileType::TAPERED_NOT_PLUGGABLE || _type == ProfileType::TAPERED_PLUGGABLE
+        || _type == ProfileType::CONTINUOUS;
 }
 
 bool ProfileDescriptor::pluggable() const
 {
-    return m_type == ProfileType::NOT_TAPERED_PLUGGABLE || m_type == ProfileType::TAPERED_PLUGGABLE
-        || m_type == ProfileType::CONTINUOUS;
+    return _type == ProfileType::NOT_TAPERED_PLUGGABLE || _type == ProfileType::TAPERED_PLUGGABLE
+        || _type == ProfileType::CONTINUOUS;
 }
 
 void ProfileDescriptor::appendPoint(const ProfilePoint &point, TaperedPointSet set, int piece)
 {
     if (set == TaperedPointSet::TAPERED && !tapered() && !pluggable())
         set = TaperedPointSet::MAIN;
-    m_pointsAndBends.appendPoint(point, set, piece);
+    _pointsAndBends.appendPoint(point, set, piece);
 }
 
 void ProfileDescriptor::appendBend(const BendPoint &bend, int piece)
 {
-    m_pointsAndBends.appendBend(bend, piece);
+    _pointsAndBends.appendBend(bend, piece);
 }
 
 int ProfileDescriptor::getPointCount(TaperedPointSet set) const
 {
     if (tapered() || pluggable()) {
         if (set == TaperedPointSet::TAPERED)
-            return m_pointsAndBends.pointCount(TaperedPointSet::TAPERED);
+            return _pointsAndBends.pointCount(TaperedPointSet::TAPERED);
         if (set == TaperedPointSet::BOTH)
-            return m_pointsAndBends.pointCount(TaperedPointSet::MAIN)
-                + m_pointsAndBends.pointCount(TaperedPointSet::TAPERED);
+            return _pointsAndBends.pointCount(TaperedPointSet::MAIN)
+                + _pointsAndBends.pointCount(TaperedPointSet::TAPERED);
     }
-    return m_pointsAndBends.pointCount(TaperedPointSet::MAIN);
+    return _pointsAndBends.pointCount(TaperedPointSet::MAIN);
 }
 
 QMap<int, ProfilePoint> ProfileDescriptor::getPointCollection(TaperedPointSet set, int piece) const
 {
     if ((tapered() || pluggable()) && set == TaperedPointSet::TAPERED)
-        return m_pointsAndBends.taperedPoints(piece);
-    return m_pointsAndBends.mainPoints(piece);
+        return _pointsAndBends.taperedPoints(piece);
+    return _pointsAndBends.mainPoints(piece);
 }
 
 QVector<QPointF> ProfileDescriptor::pointCollectionAsPointF(TaperedPointSet set, int piece) const
@@ -216,12 +216,12 @@ QVector<QPointF> ProfileDescriptor::pointCollectionAsPointF(TaperedPointSet set,
 
 QMap<int, BendPoint> ProfileDescriptor::getBendsInPointOrder(int piece) const
 {
-    return m_pointsAndBends.bends(piece);
+    return _pointsAndBends.bends(piece);
 }
 
 QList<BendPoint> ProfileDescriptor::getBendSequence(int piece) const
 {
-    QList<BendPoint> bends = m_pointsAndBends.bends(piece < 0 ? 0 : piece).values();
+    QList<BendPoint> bends = _pointsAndBends.bends(piece < 0 ? 0 : piece).values();
     for (int i = 0; i + 1 < bends.size(); ++i) {
         const BendPoint &bend = bends.at(i);
         if (!bend.isOpeningHem() || bend.pointIndex() < 0)
@@ -254,7 +254,7 @@ int ProfileDescriptor::sequencedState() const
                                             [](const BendPoint &bend) { return bend.getBend1() > 0; }));
     if (sequenced == 0)
         return 0;
-    if (sequenced < m_pointsAndBends.pointCount(TaperedPointSet::MAIN) - 2)
+    if (sequenced < _pointsAndBends.pointCount(TaperedPointSet::MAIN) - 2)
         return 1;
     return 2;
 }
@@ -262,7 +262,7 @@ int ProfileDescriptor::sequencedState() const
 ProfilePolygon ProfileDescriptor::asProfilePolygon(TaperedPointSet set, int piece) const
 {
     const QMap<int, ProfilePoint> points = getPointCollection(set, piece);
-    const QMap<int, BendPoint> bends = m_pointsAndBends.bends(piece);
+    const QMap<int, BendPoint> bends = _pointsAndBends.bends(piece);
     QVector<PointInfo> infos;
     infos.reserve(points.size());
     for (auto it = points.cbegin(); it != points.cend(); ++it) {

@@ -40,73 +40,73 @@ public:
                    PlugSide plugSide, PlugFlow plugFlow, PrecutType precutType,
                    PartialPiecePosition partialPiecePosition, bool precutFixed, PrecutAlignment precutAlignment);
 
-    QString getName() const { return m_name; }
-    void setName(const QString &name) { m_name = name; }
+    QString getName() const { return _name; }
+    void setName(const QString &name) { _name = name; }
     // The stored precut, or for a continuous profile whose rectangular precut
     // follows the profile, the cut length of its outline.
     double getPrecut() const;
-    void setPrecut(double precut) { m_precut = precut; }
-    bool precutFixed() const { return m_precutFixed; }
+    void setPrecut(double precut) { _precut = precut; }
+    bool precutFixed() const { return _precutFixed; }
     void setPrecutFixed(bool fixed);
-    bool precutFixedFromProfile() const { return m_precutFixedFromProfile; }
+    bool precutFixedFromProfile() const { return _precutFixedFromProfile; }
     void setPrecutFixedFromProfile(bool fixed);
-    double getLength() const { return m_length; }
-    void setLength(double length) { m_length = length; }
-    QUuid getMaterial() const { return m_material; }
-    double getThickness() const { return m_thickness; }
+    double getLength() const { return _length; }
+    void setLength(double length) { _length = length; }
+    QUuid getMaterial() const { return _material; }
+    double getThickness() const { return _thickness; }
     void setMaterial(const QUuid &material, double thickness);
-    double getCorrectionAngle() const { return m_correctionAngle; }
-    void setCorrectionAngle(double angle) { m_correctionAngle = angle; }
-    Coating getCoating() const { return m_coating; }
-    void setCoating(Coating coating) { m_coating = coating; }
-    CREATOR getCreator() const { return m_creator; }
-    void setCreator(CREATOR creator) { m_creator = creator; }
-    QString getInfo() const { return m_info; }
-    void setInfo(const QString &info) { m_info = info; }
-    QString getLinkedFile() const { return m_linkedFile; }
-    QString getAppVersion() const { return m_appVersion; }
-    void setAppVersion(const QString &version) { m_appVersion = version; }
-    QString getXmlVersion() const { return m_xmlVersion; }
-    ProfileType type() const { return m_type; }
+    double getCorrectionAngle() const { return _correctionAngle; }
+    void setCorrectionAngle(double angle) { _correctionAngle = angle; }
+    Coating getCoating() const { return _coating; }
+    void setCoating(Coating coating) { _coating = coating; }
+    CREATOR getCreator() const { return _creator; }
+    void setCreator(CREATOR creator) { _creator = creator; }
+    QString getInfo() const { return _info; }
+    void setInfo(const QString &info) { _info = info; }
+    QString getLinkedFile() const { return _linkedFile; }
+    QString getAppVersion() const { return _appVersion; }
+    void setAppVersion(const QString &version) { _appVersion = version; }
+    QString getXmlVersion() const { return _xmlVersion; }
+    ProfileType type() const { return _type; }
     void setType(ProfileType type);
-    double overlap() const { return m_overlap; }
-    void setOverlap(double overlap) { m_overlap = overlap; }
-    double pieces() const { return m_pieces; }
+    double overlap() const { return _overlap; }
+    void setOverlap(double overlap) { _overlap = overlap; }
+    double pieces() const { return _pieces; }
     void setPieces(double pieces);
-    double totalLength() const { return m_totalLength; }
+    double totalLength() const { return _totalLength; }
     void setTotalLength(double length);
-    double plugSpacing() const { return m_plugSpacing; }
+    double plugSpacing() const { return _plugSpacing; }
     void setPlugSpacing(double spacing);
-    PlugSide plugSide() const { return m_plugSide; }
-    void setPlugSide(PlugSide side) { m_plugSide = side; }
-    PlugFlow plugFlow() const { return m_plugFlow; }
-    void setPlugFlow(PlugFlow flow) { m_plugFlow = flow; }
-    PrecutType precutType() const { return m_precutType; }
-    void setPrecutType(PrecutType type) { m_precutType = type; }
-    PartialPiecePosition partialPiecePosition() const { return m_partialPiecePosition; }
-    void setPartialPiecePosition(PartialPiecePosition position) { m_partialPiecePosition = position; }
-    PrecutAlignment precutAlignment() const { return m_precutAlignment; }
-    void setPrecutAlignment(PrecutAlignment alignment) { m_precutAlignment = alignment; }
-    bool plugViewUpsideDown() const { return m_plugViewUpsideDown; }
-    void setPlugViewUpsideDown(bool upsideDown) { m_plugViewUpsideDown = upsideDown; }
-    QUuid folderId() const { return m_folderId; }
-    void setFolderId(const QUuid &id) { m_folderId = id; }
-    QUuid id() const { return m_id; }
-    void setId(const QUuid &id) { m_id = id; }
-    bool readOnly() const { return m_readOnly; }
-    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    PlugSide plugSide() const { return _plugSide; }
+    void setPlugSide(PlugSide side) { _plugSide = side; }
+    PlugFlow plugFlow() const { return _plugFlow; }
+    void setPlugFlow(PlugFlow flow) { _plugFlow = flow; }
+    PrecutType precutType() const { return _precutType; }
+    void setPrecutType(PrecutType type) { _precutType = type; }
+    PartialPiecePosition partialPiecePosition() const { return _partialPiecePosition; }
+    void setPartialPiecePosition(PartialPiecePosition position) { _partialPiecePosition = position; }
+    PrecutAlignment precutAlignment() const { return _precutAlignment; }
+    void setPrecutAlignment(PrecutAlignment alignment) { _precutAlignment = alignment; }
+    bool plugViewUpsideDown() const { return _plugViewUpsideDown; }
+    void setPlugViewUpsideDown(bool upsideDown) { _plugViewUpsideDown = upsideDown; }
+    QUuid folderId() const { return _folderId; }
+    void setFolderId(const QUuid &id) { _folderId = id; }
+    QUuid id() const { return _id; }
+    void setId(const QUuid &id) { _id = id; }
+    bool readOnly() const { return _readOnly; }
+    void setReadOnly(bool readOnly) { _readOnly = readOnly; }
 
     bool tapered() const;
     bool pluggable() const;
-    bool isTemporary() const { return m_name.isEmpty() && m_folderId.isNull(); }
+    bool isTemporary() const { return _name.isEmpty() && _folderId.isNull(); }
 
     void appendPoint(const ProfilePoint &point, TaperedPointSet set, int piece);
     void appendBend(const BendPoint &bend, int piece);
-    void clearPoints() { m_pointsAndBends.clearPoints(); }
-    void clearBends() { m_pointsAndBends.clearBends(); }
+    void clearPoints() { _pointsAndBends.clearPoints(); }
+    void clearBends() { _pointsAndBends.clearBends(); }
 
     int getPointCount(TaperedPointSet set) const;
-    int getBendCount() const { return m_pointsAndBends.bendCount(); }
+    int getBendCount() const { return _pointsAndBends.bendCount(); }
     // The piece queries grow the slot lists when asked for a piece beyond
     // the last one, as the record always has.
     QMap<int, ProfilePoint> getPointCollection(TaperedPointSet set, int piece) const;
@@ -116,42 +116,42 @@ public:
     ProfilePolygon asProfilePolygon(TaperedPointSet set, int piece) const;
     int sequencedState() const;
 
-    PointsAndBends &pointsAndBends() { return m_pointsAndBends; }
-    const PointsAndBends &pointsAndBends() const { return m_pointsAndBends; }
+    PointsAndBends &pointsAndBends() { return _pointsAndBends; }
+    const PointsAndBends &pointsAndBends() const { return _pointsAndBends; }
 
 private:
     void resizeSlots(double pieces);
 
-    QString m_name;
-    double m_precut = 0.0;
-    bool m_precutFixed = false;
-    bool m_precutFixedFromProfile = false;
-    double m_length = 0.0;
-    QUuid m_material;
-    double m_thickness = 0.0;
-    double m_correctionAngle = 0.0;
-    Coating m_coating = Coating::BOTTOM;
-    CREATOR m_creator = GRAPHIC_MODE;
-    QString m_info;
-    QString m_linkedFile;
-    QString m_appVersion;
-    QString m_xmlVersion = QStringLiteral("2.2.0.0");
-    ProfileType m_type = ProfileType::UNDEFINED;
-    double m_overlap = 0.0;
-    double m_pieces = 1.0;
-    double m_totalLength = 0.0;
-    double m_plugSpacing = 0.0;
-    PlugSide m_plugSide = PlugSide::NONE;
-    PlugFlow m_plugFlow = PlugFlow::NONE;
-    PrecutType m_precutType = PrecutType::RECTANGULAR;
-    PartialPiecePosition m_partialPiecePosition = PartialPiecePosition::NONE;
-    PrecutAlignment m_precutAlignment = PrecutAlignment::CENTER;
-    bool m_plugViewUpsideDown = false;
+    QString _name;
+    double _precut = 0.0;
+    bool _precutFixed = false;
+    bool _precutFixedFromProfile = false;
+    double _length = 0.0;
+    QUuid _material;
+    double _thickness = 0.0;
+    double _correctionAngle = 0.0;
+    Coating _coating = Coating::BOTTOM;
+    CREATOR _creator = GRAPHIC_MODE;
+    QString _info;
+    QString _linkedFile;
+    QString _appVersion;
+    QString _xmlVersion = QStringLiteral("2.2.0.0");
+    ProfileType _type = ProfileType::UNDEFINED;
+    double _overlap = 0.0;
+    double _pieces = 1.0;
+    double _totalLength = 0.0;
+    double _plugSpacing = 0.0;
+    PlugSide _plugSide = PlugSide::NONE;
+    PlugFlow _plugFlow = PlugFlow::NONE;
+    PrecutType _precutType = PrecutType::RECTANGULAR;
+    PartialPiecePosition _partialPiecePosition = PartialPiecePosition::NONE;
+    PrecutAlignment _precutAlignment = PrecutAlignment::CENTER;
+    bool _plugViewUpsideDown = false;
     // Mutable: the record's piece queries grow the slots on demand.
-    mutable PointsAndBends m_pointsAndBends;
-    QUuid m_folderId;
-    QUuid m_id;
-    bool m_readOnly = false;
+    mutable PointsAndBends _pointsAndBends;
+    QUuid _folderId;
+    QUuid _id;
+    bool _readOnly = false;
 };
 
 } // namespace profile

@@ -117,7 +117,7 @@ void appendMaterial(QDomDocument &document, QDomElement &root, const Material &m
 
 ProfileExporter::ProfileExporter(const ProfileDescriptor &profile, const Material &material, const QString &folder,
                                  int versions)
-    : m_profile(profile), m_material(material), m_folder(folder), m_versions(versions)
+    : _profile(profile), _material(material), _folder(folder), _versions(versions)
 {
 }
 
@@ -134,7 +134,7 @@ QStringList ProfileExporter::doExport()
 {
     QStringList messages;
     for (const auto version : {PavrikVersions::Version_4_3, PavrikVersions::Version_4, PavrikVersions::Version_3}) {
-        if (!(m_versions & version))
+        if (!(_versions & version))
             continue;
         const QString message = exportVersion(version);
         if (!message.isEmpty())
@@ -145,15 +145,15 @@ QStringList ProfileExporter::doExport()
 
 QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
 {
-    if ((m_profile.tapered() || m_profile.pluggable()) && int(version) <= PavrikVersions::Version_3) {
+    if ((_profile.tapered() || _profile.pluggable()) && int(version) <= PavrikVersions::Version_3) {
         return tr("Cannot export tapered and/or pluggable profile '%1' to version %2!")
-            .arg(m_profile.getName(), PavrikVersions::profileVersionToString(version));
+            .arg(_profile.getName(), PavrikVersions::profileVersionToString(version));
     }
-    if (version != PavrikVersions::Version_3 && !m_material.isValid())
-        return tr("Invalid material in exported profile '%1'!").arg(m_profile.getName());
+    if (version != PavrikVersions::Version_3 && !_material.isValid())
+        return tr("Invalid material in exported profile '%1'!").arg(_profile.getName());
 
-    m_document = QDomDocument();
-    QString name = baseName(m_profile.getName());
+    _document = QDomDocument();
+    QString name = baseName(_profile.getName());
     switch (version) {
     case PavrikVersions::Version_3:
         name += QStringLiteral("_Version3");
@@ -172,8 +172,8 @@ QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
 
     // The name comes from the operator or from an imported file: it must stay
     // one file name inside the chosen folder.
-    const QString path = ExchangeFileName::pathInFolder(m_folder, name, QStringLiteral(".xml"));
-    const QString shownPath = path.isEmpty() ? QDir(m_folder).filePath(name + QStringLiteral(".xml")) : path;
+    const QString path = ExchangeFileName::pathInFolder(_folder, name, QStringLiteral(".xml"));
+    const QString shownPath = path.isEmpty() ? QDir(_folder).filePath(name + QStringLiteral(".xml")) : path;
     if (path.isEmpty())
         return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
     QSaveFile file(path);
@@ -182,7 +182,7 @@ QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
     {
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
-        m_document.save(stream, 1);
+        _document.save(stream, 1);
     }
     if (!file.commit())
         return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
@@ -191,41 +191,41 @@ QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
 
 void ProfileExporter::generateXmlVersion_4_3()
 {
-    QDomElement root = createRoot(m_document);
-    root.setAttribute(c_attProfileName, m_profile.getName());
-    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(m_profile.getCreator()));
-    root.setAttribute(c_attInfo, m_profile.getInfo());
-    root.setAttribute(c_attAppVersion, m_profile.getAppVersion());
+    QDomElement root = createRoot(_document);
+    root.setAttribute(c_attProfileName, _profile.getName());
+    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(_profile.getCreator()));
+    root.setAttribute(c_attInfo, _profile.getInfo());
+    root.setAttribute(c_attAppVersion, _profile.getAppVersion());
     root.setAttribute(c_attXmlVersion, c_valXmlVersion_2_2_0_0);
-    root.setAttribute(c_attProfileType, asInt(m_profile.type()));
-    root.setAttribute(c_attCoating, asString(m_profile.getCoating()));
-    root.setAttribute(c_attLength, number(m_profile.getLength()));
-    root.setAttribute(c_attPieces, number(m_profile.pieces()));
-    root.setAttribute(c_attPrecut, number(m_profile.getPrecut()));
-    root.setAttribute(c_attPrecutType, asInt(m_profile.precutType()));
-    root.setAttribute(c_attPrecutAlignment, asInt(m_profile.precutAlignment()));
-    root.setAttribute(c_attPrecutFixed, boolean(m_profile.precutFixed()));
-    root.setAttribute(c_attPrecutFixedFromProfile, boolean(m_profile.precutFixedFromProfile()));
-    root.setAttribute(c_attOverlap, number(m_profile.overlap()));
-    root.setAttribute(c_attPartialPiecePosition, asInt(m_profile.partialPiecePosition()));
-    root.setAttribute(c_attPlugFlow, asInt(m_profile.plugFlow()));
-    root.setAttribute(c_attPlugSide, asInt(m_profile.plugSide()));
-    root.setAttribute(c_attPlugSpacing, number(m_profile.plugSpacing()));
-    root.setAttribute(c_attPlugViewUpsideDown, boolean(m_profile.plugViewUpsideDown()));
-    root.setAttribute(c_attTotalLength, number(m_profile.totalLength()));
-    root.setAttribute(c_attCorrectionAngle, number(m_profile.getCorrectionAngle()));
+    root.setAttribute(c_attProfileType, asInt(_profile.type()));
+    root.setAttribute(c_attCoating, asString(_profile.getCoating()));
+    root.setAttribute(c_attLength, number(_profile.getLength()));
+    root.setAttribute(c_attPieces, number(_profile.pieces()));
+    root.setAttribute(c_attPrecut, number(_profile.getPrecut()));
+    root.setAttribute(c_attPrecutType, asInt(_profile.precutType()));
+    root.setAttribute(c_attPrecutAlignment, asInt(_profile.precutAlignment()));
+    root.setAttribute(c_attPrecutFixed, boolean(_profile.precutFixed()));
+    root.setAttribute(c_attPrecutFixedFromProfile, boolean(_profile.precutFixedFromProfile()));
+    root.setAttribute(c_attOverlap, number(_profile.overlap()));
+    root.setAttribute(c_attPartialPiecePosition, asInt(_profile.partialPiecePosition()));
+    root.setAttribute(c_attPlugFlow, asInt(_profile.plugFlow()));
+    root.setAttribute(c_attPlugSide, asInt(_profile.plugSide()));
+    root.setAttribute(c_attPlugSpacing, number(_profile.plugSpacing()));
+    root.setAttribute(c_attPlugViewUpsideDown, boolean(_profile.plugViewUpsideDown()));
+    root.setAttribute(c_attTotalLength, number(_profile.totalLength()));
+    root.setAttribute(c_attCorrectionAngle, number(_profile.getCorrectionAngle()));
 
-    const int pieces = pieceSlots(m_profile.pieces());
+    const int pieces = pieceSlots(_profile.pieces());
     QVector<TaperedPointSet> sets{TaperedPointSet::MAIN};
-    if (m_profile.tapered() || m_profile.pluggable())
+    if (_profile.tapered() || _profile.pluggable())
         sets.append(TaperedPointSet::TAPERED);
 
-    QDomElement pointsElement = m_document.createElement(c_tagPoints);
+    QDomElement pointsElement = _document.createElement(c_tagPoints);
     for (int piece = 0; piece < pieces; ++piece) {
         for (const TaperedPointSet set : sets) {
-            const QMap<int, ProfilePoint> points = m_profile.getPointCollection(set, piece);
+            const QMap<int, ProfilePoint> points = _profile.getPointCollection(set, piece);
             for (auto it = points.cbegin(); it != points.cend(); ++it) {
-                QDomElement element = m_document.createElement(c_tagPoint);
+                QDomElement element = _document.createElement(c_tagPoint);
                 element.setAttribute(c_attPieceNumber, piece);
                 element.setAttribute(c_attTaperedPointSet, asInt(set));
                 element.setAttribute(c_attPointIndex, it.key());
@@ -236,12 +236,12 @@ void ProfileExporter::generateXmlVersion_4_3()
     }
     root.appendChild(pointsElement);
 
-    QDomElement bendsElement = m_document.createElement(c_tagBendSequence);
+    QDomElement bendsElement = _document.createElement(c_tagBendSequence);
     for (int piece = 0; piece < pieces; ++piece) {
-        const QMap<int, BendPoint> bends = m_profile.getBendsInPointOrder(piece);
+        const QMap<int, BendPoint> bends = _profile.getBendsInPointOrder(piece);
         for (auto it = bends.cbegin(); it != bends.cend(); ++it) {
             const BendPoint &bend = it.value();
-            QDomElement element = m_document.createElement(c_tagBendPoint);
+            QDomElement element = _document.createElement(c_tagBendPoint);
             element.setAttribute(c_attPieceNumber, piece);
             element.setAttribute(c_attBendPointIndex, it.key());
             setBendHead(element, bend);
@@ -253,34 +253,34 @@ void ProfileExporter::generateXmlVersion_4_3()
         }
     }
     root.appendChild(bendsElement);
-    appendMaterial(m_document, root, m_material);
+    appendMaterial(_document, root, _material);
 }
 
 void ProfileExporter::generateXmlVersion4()
 {
-    QDomElement root = createRoot(m_document);
-    root.setAttribute(c_attPrecut, number(m_profile.getPrecut()));
-    root.setAttribute(c_attLength, number(m_profile.getLength()));
-    root.setAttribute(c_attCorrectionAngle, number(m_profile.getCorrectionAngle()));
-    root.setAttribute(c_attCoating, asString(m_profile.getCoating()));
-    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(m_profile.getCreator()));
-    root.setAttribute(c_attInfo, m_profile.getInfo());
-    root.setAttribute(c_attAppVersion, m_profile.getAppVersion());
+    QDomElement root = createRoot(_document);
+    root.setAttribute(c_attPrecut, number(_profile.getPrecut()));
+    root.setAttribute(c_attLength, number(_profile.getLength()));
+    root.setAttribute(c_attCorrectionAngle, number(_profile.getCorrectionAngle()));
+    root.setAttribute(c_attCoating, asString(_profile.getCoating()));
+    root.setAttribute(c_attCreator, ProfileDescriptor::creatorAsString(_profile.getCreator()));
+    root.setAttribute(c_attInfo, _profile.getInfo());
+    root.setAttribute(c_attAppVersion, _profile.getAppVersion());
     root.setAttribute(c_attXmlVersion, c_valXmlVersion);
 
-    QDomElement pointsElement = m_document.createElement(c_tagPoints);
-    const QMap<int, ProfilePoint> points = m_profile.getPointCollection(TaperedPointSet::MAIN, -1);
+    QDomElement pointsElement = _document.createElement(c_tagPoints);
+    const QMap<int, ProfilePoint> points = _profile.getPointCollection(TaperedPointSet::MAIN, -1);
     for (const ProfilePoint &point : points) {
-        QDomElement element = m_document.createElement(c_tagPoint);
+        QDomElement element = _document.createElement(c_tagPoint);
         setPointValues(element, point);
         pointsElement.appendChild(element);
     }
     root.appendChild(pointsElement);
 
-    QDomElement bendsElement = m_document.createElement(c_tagBendSequence);
-    const QMap<int, BendPoint> bends = m_profile.getBendsInPointOrder(-1);
+    QDomElement bendsElement = _document.createElement(c_tagBendSequence);
+    const QMap<int, BendPoint> bends = _profile.getBendsInPointOrder(-1);
     for (const BendPoint &bend : bends) {
-        QDomElement element = m_document.createElement(c_tagBendPoint);
+        QDomElement element = _document.createElement(c_tagBendPoint);
         setBendHead(element, bend);
         element.setAttribute(c_attBackgauge, number(bend.getBackgauge().left()));
         element.setAttribute(c_attBackgaugePointIndexLeft, -1);
@@ -289,30 +289,30 @@ void ProfileExporter::generateXmlVersion4()
         bendsElement.appendChild(element);
     }
     root.appendChild(bendsElement);
-    appendMaterial(m_document, root, m_material);
+    appendMaterial(_document, root, _material);
 }
 
 void ProfileExporter::generateXmlVersion3()
 {
-    const ProfileDescriptorVer3 record(m_profile);
-    QDomElement root = createRoot(m_document);
+    const ProfileDescriptorVer3 record(_profile);
+    QDomElement root = createRoot(_document);
     root.setAttribute(c_attPrecut_ver3, number(record.precut));
     root.setAttribute(c_attLength_ver3, number(record.length));
-    QString materialText = m_material.type().name + QStringLiteral("_")
-        + QString::number(m_material.thickness(), 'f', 2);
+    QString materialText = _material.type().name + QStringLiteral("_")
+        + QString::number(_material.thickness(), 'f', 2);
     root.setAttribute(c_attMaterial_ver3, materialText.replace(QLatin1Char('.'), QLatin1Char(',')));
-    root.setAttribute(c_attThickness_ver3, number(m_material.thickness()));
+    root.setAttribute(c_attThickness_ver3, number(_material.thickness()));
     root.setAttribute(c_attCoating_ver3, asString(record.coating));
     root.setAttribute(c_attCreator_ver3, ProfileDescriptor::creatorAsString(record.creator));
     root.setAttribute(c_attInfo_ver3, record.info);
     root.setAttribute(c_attAppVersion_ver3, record.appVersion);
     root.setAttribute(c_attXmlVersion_ver3, c_valXmlVersion_ver3);
 
-    QDomElement collection = m_document.createElement(c_tagPointCollection_ver3);
-    QDomElement pointsElement = m_document.createElement(c_tagPoints);
+    QDomElement collection = _document.createElement(c_tagPointCollection_ver3);
+    QDomElement pointsElement = _document.createElement(c_tagPoints);
     pointsElement.setAttribute(c_attPointsCount_ver3, record.points.size());
     for (const ProfilePointVer3 &point : record.points) {
-        QDomElement element = m_document.createElement(c_tagPoint);
+        QDomElement element = _document.createElement(c_tagPoint);
         element.setAttribute(c_attX, number(point.x));
         element.setAttribute(c_attY, number(point.y));
         element.setAttribute(c_attZ, number(point.z));
@@ -329,11 +329,11 @@ void ProfileExporter::generateXmlVersion3()
     collection.appendChild(pointsElement);
     root.appendChild(collection);
 
-    QDomElement sequences = m_document.createElement(c_tagBendSequences_ver3);
-    QDomElement sequence = m_document.createElement(c_tagBendSequence_ver3);
+    QDomElement sequences = _document.createElement(c_tagBendSequences_ver3);
+    QDomElement sequence = _document.createElement(c_tagBendSequence_ver3);
     sequence.setAttribute(c_attPointsCount_ver3, record.bends.size());
     for (const BendPointVer3 &bend : record.bends) {
-        QDomElement element = m_document.createElement(c_tagBendPoint);
+        QDomElement element = _document.createElement(c_tagBendPoint);
         element.setAttribute(c_attBendNr1, bend.bend1);
         element.setAttribute(c_attBendNr2, bend.bend2);
         element.setAttribute(c_attBendPlaneNr1, bend.bendPlane1);

@@ -34,9 +34,9 @@ public:
     static QString baseName(const QString &profileName);
 
 private:
-    profile::ProfileDescriptor m_profile;
-    Material m_material;
-    QString m_folder;
-    int m_versions = 0;
-    QDomDocument m_document;
+    profile::ProfileDescriptor _profile;
+    Material _material;
+    QString _folder;
+    int _versions = 0;
+    QDomDocument _document;
 };

@@ -27,7 +27,7 @@ ProfileFolderModel::~ProfileFolderModel() = default;
 void ProfileFolderModel::setDatabase(const QSharedPointer<IProfilePersistentStorage> &store)
 {
     beginResetModel();
-    m_store = store;
+    _store = store;
     populate();
     endResetModel();
 }
@@ -35,10 +35,10 @@ void ProfileFolderModel::setDatabase(const QSharedPointer<IProfilePersistentStor
 void ProfileFolderModel::clear(bool reload)
 {
     beginResetModel();
-    m_folders.clear();
-    m_root.reset();
-    m_standard.reset();
-    m_trash.reset();
+    _folders.clear();
+    _root.reset();
+    _standard.reset();
+    _trash.reset();
     if (reload)
         populate();
     endResetModel();
@@ -46,95 +46,95 @@ void ProfileFolderModel::clear(bool reload)
 
 void ProfileFolderModel::populate()
 {
-    m_folders.clear();
-    m_root.reset();
-    m_standard.reset();
-    m_trash.reset();
-    if (!m_store)
+    _folders.clear();
+    _root.reset();
+    _standard.reset();
+    _trash.reset();
+    if (!_store)
         return;
-    for (const ProfileFolder &row : m_store->getFolders()) {
+    for (const ProfileFolder &row : _store->getFolders()) {
         if (row.id.isNull())
             continue;
         auto folder = QSharedPointer<Folder>::create();
         folder->name = row.name;
         folder->id = row.id;
         folder->parentId = row.parentId;
-        m_folders.insert(folder->id, folder);
-        if (const auto parent = m_folders.value(folder->parentId); parent && parent != folder) {
+        _folders.insert(folder->id, folder);
+        if (const auto parent = _folders.value(folder->parentId); parent && parent != folder) {
             folder->name = uniqueFolderName(folder, parent);
             if (!parent->childIds.contains(folder->id))
                 parent->childIds.append(folder->id);
         }
         // Children loaded before their parent (the map iterates in id order).
-        for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
+        for (auto it = _folders.cbegin(); it != _folders.cend(); ++it) {
             if (it.value() != folder && it.value()->parentId == folder->id && !folder->childIds.contains(it.key()))
                 folder->childIds.append(it.key());
         }
     }
-    m_root = m_folders.value(rootFolderId());
-    if (m_root && m_root->childIds.size() >= 2) {
+    _root = _folders.value(rootFolderId());
+    if (_root && _root->childIds.size() >= 2) {
         auto moveTo = [this](const QUuid &id, int position) {
-            const int at = m_root->childIds.indexOf(id);
+            const int at = _root->childIds.indexOf(id);
             if (at >= 0 && at != position)
-                m_root->childIds.move(at, position);
+                _root->childIds.move(at, position);
             return at >= 0;
         };
         if (moveTo(standardFolderId(), 0))
-            m_standard = m_folders.value(standardFolderId());
+            _standard = _folders.value(standardFolderId());
         if (moveTo(trashFolderId(), 1))
-            m_trash = m_folders.value(trashFolderId());
-        if (m_root->childIds.size() > 2)
+            _trash = _folders.value(trashFolderId());
+        if (_root->childIds.size() > 2)
             moveTo(myProfilesFolderId(), 2);
     }
 }
 
 int ProfileFolderModel::rowOf(const QSharedPointer<Folder> &folder) const
 {
-    const auto parent = m_folders.value(folder->parentId);
+    const auto parent = _folders.value(folder->parentId);
     if (!parent)
         return -1;
     const int position = parent->childIds.indexOf(folder->id);
     if (position < 0)
         return -1;
-    return (parent == m_root && position >= _dividerRow) ? position + 1 : position;
+    return (parent == _root && position >= _dividerRow) ? position + 1 : position;
 }
 
 int ProfileFolderModel::childRowCount(const QSharedPointer<Folder> &folder) const
 {
-    return folder->childIds.size() + (folder == m_root ? 1 : 0);
+    return folder->childIds.size() + (folder == _root ? 1 : 0);
 }
 
 QModelIndex ProfileFolderModel::index(int row, int column, const QModelIndex &parent) const
 {
     Q_UNUSED(column)
-    if (m_folders.isEmpty() || !m_root || row < 0 || row >= rowCount(parent))
+    if (_folders.isEmpty() || !_root || row < 0 || row >= rowCount(parent))
         return {};
     if (!parent.isValid()) {
         if (row == _dividerRow)
             return createIndex(row, 0, nullptr);
         const int position = row < _dividerRow ? row : row - 1;
-        return createIndex(row, 0, m_folders.value(m_root->childIds.at(position)).data());
+        return createIndex(row, 0, _folders.value(_root->childIds.at(position)).data());
     }
     const auto *folder = static_cast<Folder *>(parent.internalPointer());
     if (!folder)
         return {};
-    return createIndex(row, 0, m_folders.value(folder->childIds.at(row)).data());
+    return createIndex(row, 0, _folders.value(folder->childIds.at(row)).data());
 }
 
 QModelIndex ProfileFolderModel::parent(const QModelIndex &index) const
 {
     const auto *folder = index.isValid() ? static_cast<Folder *>(index.internalPointer()) : nullptr;
-    if (!folder || !m_root || folder->parentId == m_root->id)
+    if (!folder || !_root || folder->parentId == _root->id)
         return {};
     return this->index(folder->parentId);
 }
 
 int ProfileFolderModel::rowCount(const QModelIndex &parent) const
 {
-    if (!m_store || rootFolderId().isNull() || m_folders.isEmpty() || !m_root)
+    if (!_store || rootFolderId().isNull() || _folders.isEmpty() || !_root)
         return 0;
     if (!parent.isValid())
-        return m_root->childIds.size() + 1;
+        return _root->childIds.size() + 1;
     const auto *folder = static_cast<Folder *>(parent.internalPointer());
     return folder ? folder->childIds.size() : 0;
 }
@@ -165,9 +165,9 @@ QVariant ProfileFolderModel::data(const QModelIndex &index, int role) const
     case Qt::UserRole:
         return folder->id;
     case c_hoveredRole:
-        return folder->id == m_dragHoveredFolder;
+        return folder->id == _dragHoveredFolder;
     case c_draggedRole:
-        return folder->id == m_draggedFolder;
+        return folder->id == _draggedFolder;
     case c_itemTypeRole:
         return int(PavrikItemModel::Data);
     default:
@@ -215,8 +215,8 @@ Qt::ItemFlags ProfileFolderModel::flags(const QModelIndex &index) const
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     if (isStandardFolder(folder->id) || isTrashFolder(folder->id))
         result &= ~Qt::ItemIsDragEnabled;
-    if (isStandardFolder(folder->id) || folder->id == m_draggedFolder || folder->id == parentFolderIdRaw(m_draggedFolder)
-        || isDescendantOf(folder->id, m_draggedFolder))
+    if (isStandardFolder(folder->id) || folder->id == _draggedFolder || folder->id == parentFolderIdRaw(_draggedFolder)
+        || isDescendantOf(folder->id, _draggedFolder))
         result &= ~Qt::ItemIsDropEnabled;
     result.setFlag(Qt::ItemIsSelectable, folder->selectable);
     return result;
@@ -224,38 +224,38 @@ Qt::ItemFlags ProfileFolderModel::flags(const QModelIndex &index) const
 
 QUuid ProfileFolderModel::rootFolderId() const
 {
-    if (m_rootId.isNull() && m_store)
-        m_rootId = m_store->rootFolderId();
-    return m_store ? m_rootId : QUuid();
+    if (_rootId.isNull() && _store)
+        _rootId = _store->rootFolderId();
+    return _store ? _rootId : QUuid();
 }
 
 QUuid ProfileFolderModel::standardFolderId() const
 {
-    if (m_standardId.isNull() && m_store)
-        m_standardId = m_store->standardFolderId();
-    return m_store ? m_standardId : QUuid();
+    if (_standardId.isNull() && _store)
+        _standardId = _store->standardFolderId();
+    return _store ? _standardId : QUuid();
 }
 
 QUuid ProfileFolderModel::trashFolderId() const
 {
-    if (m_trashId.isNull() && m_store)
-        m_trashId = m_store->trashFolderId();
-    return m_store ? m_trashId : QUuid();
+    if (_trashId.isNull() && _store)
+        _trashId = _store->trashFolderId();
+    return _store ? _trashId : QUuid();
 }
 
 QUuid ProfileFolderModel::myProfilesFolderId() const
 {
-    if (m_myProfilesId.isNull() && m_store)
-        m_myProfilesId = m_store->myProfilesFolderId();
-    return m_store ? m_myProfilesId : QUuid();
+    if (_myProfilesId.isNull() && _store)
+        _myProfilesId = _store->myProfilesFolderId();
+    return _store ? _myProfilesId : QUuid();
 }
 
-QString ProfileFolderModel::rootFolderName() const { return m_store ? m_store->rootFolderName() : QString(); }
-QString ProfileFolderModel::standardFolderName() const { return m_store ? m_store->standardFolderName() : QString(); }
-QString ProfileFolderModel::trashFolderName() const { return m_store ? m_store->trashFolderName() : QString(); }
+QString ProfileFolderModel::rootFolderName() const { return _store ? _store->rootFolderName() : QString(); }
+QString ProfileFolderModel::standardFolderName() const { return _store ? _store->standardFolderName() : QString(); }
+QString ProfileFolderModel::trashFolderName() const { return _store ? _store->trashFolderName() : QString(); }
 QString ProfileFolderModel::myProfilesFolderName() const
 {
-    return m_store ? m_store->myProfilesFolderName() : QString();
+    return _store ? _store->myProfilesFolderName() : QString();
 }
 
 bool ProfileFolderModel::isRootFolder(const QUuid &id) const { return !id.isNull() && id == rootFolderId(); }
@@ -268,16 +268,16 @@ bool ProfileFolderModel::isMyProfilesFolder(const QUuid &id) const
 
 QModelIndex ProfileFolderModel::standardFolderIndex() const
 {
-    if (m_folders.isEmpty() || standardFolderId().isNull() || !m_standard)
+    if (_folders.isEmpty() || standardFolderId().isNull() || !_standard)
         return {};
-    return createIndex(0, 0, m_standard.data());
+    return createIndex(0, 0, _standard.data());
 }
 
 QModelIndex ProfileFolderModel::trashFolderIndex() const
 {
-    if (m_folders.isEmpty() || trashFolderId().isNull() || !m_trash)
+    if (_folders.isEmpty() || trashFolderId().isNull() || !_trash)
         return {};
-    return createIndex(1, 0, m_trash.data());
+    return createIndex(1, 0, _trash.data());
 }
 
 QModelIndex ProfileFolderModel::index(const QUuid &id) const
@@ -288,7 +288,7 @@ QModelIndex ProfileFolderModel::index(const QUuid &id) const
         return standardFolderIndex();
     if (isTrashFolder(id))
         return trashFolderIndex();
-    const auto folder = m_folders.value(id);
+    const auto folder = _folders.value(id);
     if (!folder)
         return {};
     const int row = rowOf(folder);
@@ -302,7 +302,7 @@ QUuid ProfileFolderModel::folderId(const QModelIndex &index) const
 
 QUuid ProfileFolderModel::folderIdByName(const QString &name) const
 {
-    for (const auto &folder : m_folders) {
+    for (const auto &folder : _folders) {
         if (folder->name == name)
             return folder->id;
     }
@@ -311,15 +311,15 @@ QUuid ProfileFolderModel::folderIdByName(const QString &name) const
 
 bool ProfileFolderModel::isValidFolder(const QUuid &id) const
 {
-    return m_folders.contains(id);
+    return _folders.contains(id);
 }
 
 QSharedPointer<ProfileFolderModel::Folder> ProfileFolderModel::parentFolder(const QUuid &id) const
 {
-    const auto folder = m_folders.value(id);
+    const auto folder = _folders.value(id);
     if (id.isNull() || !folder || isRootFolder(id))
         return {};
-    return m_folders.value(folder->parentId);
+    return _folders.value(folder->parentId);
 }
 
 QUuid ProfileFolderModel::parentFolderId(const QUuid &id) const
@@ -332,7 +332,7 @@ QUuid ProfileFolderModel::parentFolderId(const QUuid &id) const
 
 QUuid ProfileFolderModel::parentFolderIdRaw(const QUuid &id) const
 {
-    const auto folder = m_folders.value(id);
+    const auto folder = _folders.value(id);
     return folder ? folder->parentId : QUuid();
 }
 
@@ -346,10 +346,10 @@ bool ProfileFolderModel::isFolderInTrash(const QUuid &id) const
 {
     // Walks up with a bound, so rows whose parents form a cycle end too.
     QUuid current = id;
-    for (int depth = 0; depth <= m_folders.size(); ++depth) {
+    for (int depth = 0; depth <= _folders.size(); ++depth) {
         if (current.isNull() || isTrashFolder(current) || isRootFolder(current) || isStandardFolder(current))
             return false;
-        const auto folder = m_folders.value(current);
+        const auto folder = _folders.value(current);
         if (!folder)
             return false;
         if (isTrashFolder(folder->parentId))
@@ -361,10 +361,10 @@ bool ProfileFolderModel::isFolderInTrash(const QUuid &id) const
 
 bool ProfileFolderModel::isDescendantOf(const QUuid &id, const QUuid &ancestorId) const
 {
-    if (id.isNull() || ancestorId.isNull() || !m_folders.contains(ancestorId))
+    if (id.isNull() || ancestorId.isNull() || !_folders.contains(ancestorId))
         return false;
     QUuid current = parentFolderIdRaw(id);
-    for (int depth = 0; depth <= m_folders.size() && !current.isNull(); ++depth) {
+    for (int depth = 0; depth <= _folders.size() && !current.isNull(); ++depth) {
         if (current == ancestorId)
             return true;
         current = parentFolderIdRaw(current);
@@ -374,19 +374,19 @@ bool ProfileFolderModel::isDescendantOf(const QUuid &id, const QUuid &ancestorId
 
 bool ProfileFolderModel::selectable(const QUuid &id) const
 {
-    const auto folder = m_folders.value(id);
-    return !id.isNull() && m_root && folder && folder->selectable;
+    const auto folder = _folders.value(id);
+    return !id.isNull() && _root && folder && folder->selectable;
 }
 
 void ProfileFolderModel::setSelectable(const QUuid &id, bool selectable)
 {
-    if (const auto folder = m_folders.value(id))
+    if (const auto folder = _folders.value(id))
         folder->selectable = selectable;
 }
 
 void ProfileFolderModel::printFolders() const
 {
-    for (const auto &folder : m_folders)
+    for (const auto &folder : _folders)
         qCDebug(pavrik) << "Folder: " << folder->name << folder->id << folder->parentId << folder->childIds;
 }
 
@@ -398,7 +398,7 @@ QString ProfileFolderModel::uniqueFolderName(const QSharedPointer<Folder> &folde
     while (changed) {
         changed = false;
         for (const QUuid &childId : parent->childIds) {
-            const auto child = m_folders.value(childId);
+            const auto child = _folders.value(childId);
             if (!child || child == folder)
                 continue;
             if (child->name == candidate) {
@@ -412,8 +412,8 @@ QString ProfileFolderModel::uniqueFolderName(const QSharedPointer<Folder> &folde
 
 void ProfileFolderModel::writeFolder(const QSharedPointer<Folder> &folder)
 {
-    if (m_store)
-        m_store->setFolder(toProfileFolder(folder));
+    if (_store)
+        _store->setFolder(toProfileFolder(folder));
 }
 
 QModelIndex ProfileFolderModel::newFolder(const QString &name, const QUuid &parentId)
@@ -427,7 +427,7 @@ QModelIndex ProfileFolderModel::createFolderHelper(const QString &name, QUuid pa
         parentId = QUuid();
     if (parentId.isNull())
         parentId = rootFolderId();
-    const auto parent = m_folders.value(parentId);
+    const auto parent = _folders.value(parentId);
     if (parentId.isNull() || !parent)
         return {};
     auto folder = QSharedPointer<Folder>::create();
@@ -436,9 +436,9 @@ QModelIndex ProfileFolderModel::createFolderHelper(const QString &name, QUuid pa
     folder->parentId = parentId;
     folder->name = uniqueFolderName(folder, parent);
     const int row = childRowCount(parent);
-    beginInsertRows(parent == m_root ? QModelIndex() : index(parent->id), row, row);
+    beginInsertRows(parent == _root ? QModelIndex() : index(parent->id), row, row);
     parent->childIds.append(folder->id);
-    m_folders.insert(folder->id, folder);
+    _folders.insert(folder->id, folder);
     endInsertRows();
     writeFolder(folder);
     return index(folder->id);
@@ -451,8 +451,8 @@ QString ProfileFolderModel::renameFolder(const QModelIndex &index, const QString
 
 QString ProfileFolderModel::renameFolder(const QUuid &id, const QString &name)
 {
-    const auto folder = m_folders.value(id);
-    const auto parent = folder ? m_folders.value(folder->parentId) : QSharedPointer<Folder>();
+    const auto folder = _folders.value(id);
+    const auto parent = folder ? _folders.value(folder->parentId) : QSharedPointer<Folder>();
     if (isStandardFolder(id) || isTrashFolder(id) || isRootFolder(id) || name.isEmpty() || !folder || !parent)
         return tr("The directory cannot be renamed.");
     folder->name = name;
@@ -474,21 +474,21 @@ QString ProfileFolderModel::moveFolder(const QUuid &id, const QUuid &targetId)
         return tr("The default directory cannot be changed.");
     if (isTrashFolder(id))
         return tr("The recycle bin cannot be moved.");
-    const auto folder = m_folders.value(id);
+    const auto folder = _folders.value(id);
     if (isRootFolder(id) || !folder)
         return tr("The directory is invalid.");
     const QUuid target = targetId.isNull() ? rootFolderId() : targetId;
-    const auto targetFolder = m_folders.value(target);
+    const auto targetFolder = _folders.value(target);
     if (target == folder->parentId || target == id || isDescendantOf(target, id))
         return tr("The directory cannot be moved into itself.");
     // A target that is no folder of the tree would hide the folder.
     if (!targetFolder)
         return tr("The directory is invalid.");
-    const auto oldParent = m_folders.value(folder->parentId);
+    const auto oldParent = _folders.value(folder->parentId);
     const int destinationRow = childRowCount(targetFolder);
     const int sourceRow = rowOf(folder);
-    const QModelIndex sourceParent = (oldParent && oldParent != m_root) ? index(oldParent->id) : QModelIndex();
-    const QModelIndex destinationParent = targetFolder == m_root ? QModelIndex() : index(target);
+    const QModelIndex sourceParent = (oldParent && oldParent != _root) ? index(oldParent->id) : QModelIndex();
+    const QModelIndex destinationParent = targetFolder == _root ? QModelIndex() : index(target);
     const bool announced = sourceRow >= 0
                            && beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationRow);
     if (!announced)
@@ -522,7 +522,7 @@ void ProfileFolderModel::deleteFolder(const QUuid &id)
 
 void ProfileFolderModel::clearTrashFolder()
 {
-    const auto trash = m_folders.value(trashFolderId());
+    const auto trash = _folders.value(trashFolderId());
     if (!trash)
         return;
     const QVector<QUuid> children = trash->childIds;
@@ -532,22 +532,22 @@ void ProfileFolderModel::clearTrashFolder()
 
 void ProfileFolderModel::removeFolderHelper(const QUuid &id)
 {
-    const auto folder = m_folders.value(id);
+    const auto folder = _folders.value(id);
     if (!folder)
         return;
     const QVector<QUuid> children = folder->childIds;
     for (int i = children.size() - 1; i >= 0; --i)
         removeFolderHelper(children.at(i));
-    const auto parent = m_folders.value(folder->parentId);
+    const auto parent = _folders.value(folder->parentId);
     const int row = rowOf(folder);
     const bool announced = row >= 0;
     if (announced)
-        beginRemoveRows(parent == m_root ? QModelIndex() : index(parent->id), row, row);
+        beginRemoveRows(parent == _root ? QModelIndex() : index(parent->id), row, row);
     if (parent)
         parent->childIds.removeAll(id);
-    m_folders.remove(id);
-    if (m_store)
-        m_store->removeFolder(id);
+    _folders.remove(id);
+    if (_store)
+        _store->removeFolder(id);
     if (announced)
         endRemoveRows();
     emit folderDeleted(id);
@@ -557,9 +557,9 @@ bool ProfileFolderModel::copyFolder(const QUuid &id, const QUuid &targetId)
 {
     if (isTrashFolder(id) || isRootFolder(id) || isStandardFolder(id) || isStandardFolder(targetId))
         return false;
-    const auto source = m_folders.value(id);
+    const auto source = _folders.value(id);
     const QUuid target = targetId.isNull() ? rootFolderId() : targetId;
-    const auto targetFolder = m_folders.value(target);
+    const auto targetFolder = _folders.value(target);
     if (!source || !targetFolder || target == id || isDescendantOf(target, id))
         return false;
     return copyFolderHelper(source, targetFolder);
@@ -568,7 +568,7 @@ bool ProfileFolderModel::copyFolder(const QUuid &id, const QUuid &targetId)
 bool ProfileFolderModel::copyFolderHelper(const QSharedPointer<Folder> &source, const QSharedPointer<Folder> &target)
 {
     const int row = childRowCount(target);
-    beginInsertRows(target == m_root ? QModelIndex() : index(target->id), row, row);
+    beginInsertRows(target == _root ? QModelIndex() : index(target->id), row, row);
     auto copy = QSharedPointer<Folder>::create();
     copy->id = QUuid::createUuid();
     copy->name = source->name;
@@ -576,13 +576,13 @@ bool ProfileFolderModel::copyFolderHelper(const QSharedPointer<Folder> &source, 
     copy->parentId = target->id;
     copy->selectable = source->selectable;
     target->childIds.append(copy->id);
-    m_folders.insert(copy->id, copy);
+    _folders.insert(copy->id, copy);
     writeFolder(copy);
     emit folderCopied(source->id, copy->id);
     endInsertRows();
     const QVector<QUuid> children = source->childIds;
     for (const QUuid &childId : children) {
-        if (const auto child = m_folders.value(childId))
+        if (const auto child = _folders.value(childId))
             copyFolderHelper(child, copy);
     }
     return true;
@@ -590,9 +590,9 @@ bool ProfileFolderModel::copyFolderHelper(const QSharedPointer<Folder> &source, 
 
 void ProfileFolderModel::createMyProfilesFolder()
 {
-    if (!m_store)
+    if (!_store)
         return;
-    m_store->setFolder({m_store->myProfilesFolderId(), c_myProfilesName, QUuid()});
+    _store->setFolder({_store->myProfilesFolderId(), c_myProfilesName, QUuid()});
 }
 
 ProfileFolder ProfileFolderModel::toProfileFolder(const QSharedPointer<Folder> &folder)
@@ -604,12 +604,12 @@ ProfileFolder ProfileFolderModel::toProfileFolder(const QSharedPointer<Folder> &
 
 void ProfileFolderModel::setDragHoveredFolder(const QUuid &id)
 {
-    setMark(m_dragHoveredFolder, id, c_hoveredRole);
+    setMark(_dragHoveredFolder, id, c_hoveredRole);
 }
 
 void ProfileFolderModel::setDraggedFolder(const QUuid &id)
 {
-    setMark(m_draggedFolder, id, c_draggedRole);
+    setMark(_draggedFolder, id, c_draggedRole);
 }
 
 void ProfileFolderModel::setMark(QUuid &mark, const QUuid &id, int role)

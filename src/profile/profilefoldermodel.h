@@ -103,15 +103,15 @@ private:
     void setMark(QUuid &mark, const QUuid &id, int role);
     void writeFolder(const QSharedPointer<Folder> &folder);
 
-    QSharedPointer<IProfilePersistentStorage> m_store;
-    QMap<QUuid, QSharedPointer<Folder>> m_folders;
-    QSharedPointer<Folder> m_root;
-    QSharedPointer<Folder> m_standard;
-    QSharedPointer<Folder> m_trash;
-    QUuid m_dragHoveredFolder;
-    QUuid m_draggedFolder;
+    QSharedPointer<IProfilePersistentStorage> _store;
+    QMap<QUuid, QSharedPointer<Folder>> _folders;
+    QSharedPointer<Folder> _root;
+    QSharedPointer<Folder> _standard;
+    QSharedPointer<Folder> _trash;
+    QUuid _dragHoveredFolder;
+    QUuid _draggedFolder;
     // Fixed ids, asked of the store once.
-    mutable QUuid m_rootId, m_standardId, m_trashId, m_myProfilesId;
+    mutable QUuid _rootId, _standardId, _trashId, _myProfilesId;
 };
 
 } // namespace profile

@@ -101,7 +101,7 @@ int intOf(const QDomElement &element, const QString &name, const QString &fallba
 } // namespace
 
 ProfileImporter::ProfileImporter(const QString &path, const QUuid &folderId, bool importMaterial)
-    : m_file(path), m_folderId(folderId), m_importMaterial(importMaterial)
+    : _file(path), _folderId(folderId), _importMaterial(importMaterial)
 {
 }
 
@@ -109,37 +109,37 @@ ProfileImporter::~ProfileImporter() = default;
 
 void ProfileImporter::refuse(const QString &error)
 {
-    if (m_result.error.isEmpty())
-        m_result.error = error;
-    m_result.profile.reset();
-    m_result.material.reset();
+    if (_result.error.isEmpty())
+        _result.error = error;
+    _result.profile.reset();
+    _result.material.reset();
 }
 
 ProfileImporter::ImportResult ProfileImporter::doImport()
 {
-    m_result = ImportResult();
-    const QString path = m_file.fileName();
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    _result = ImportResult();
+    const QString path = _file.fileName();
+    if (!_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: File '%1' is not readable").arg(path);
-        m_result.error = tr("File '%1' is not readable.").arg(path);
-        return m_result;
+        _result.error = tr("File '%1' is not readable.").arg(path);
+        return _result;
     }
     // The guard reads no more than its size limit and refuses nesting and
     // node counts that would exhaust the DOM parser.
     QByteArray data;
-    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::read(m_file, path, data);
-    m_file.close();
+    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::read(_file, path, data);
+    _file.close();
     if (guard.verdict != utils::XmlReadGuard::Verdict::TooLarge && data.isEmpty()) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: File '%1' contains no data.").arg(path);
-        m_result.error = tr("File '%1' contains no data.").arg(path);
-        return m_result;
+        _result.error = tr("File '%1' contains no data.").arg(path);
+        return _result;
     }
     if (!guard.accepted()) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: ") + guard.message;
-        m_result.error = guard.verdict == utils::XmlReadGuard::Verdict::NotWellFormed
+        _result.error = guard.verdict == utils::XmlReadGuard::Verdict::NotWellFormed
                              ? tr("File '%1' could not be parsed.").arg(path)
                              : guard.message;
-        return m_result;
+        return _result;
     }
 
     QDomDocument document;
@@ -152,29 +152,29 @@ ProfileImporter::ImportResult ProfileImporter::doImport()
                                              .arg(line)
                                              .arg(column)
                                              .arg(message);
-        m_result.error = tr("File '%1' could not be parsed.").arg(path);
-        return m_result;
+        _result.error = tr("File '%1' could not be parsed.").arg(path);
+        return _result;
     }
     normaliseNames(document.documentElement());
     readXml(document);
-    if (!m_result.error.isEmpty()) {
-        m_result.profile.reset();
-        m_result.material.reset();
+    if (!_result.error.isEmpty()) {
+        _result.profile.reset();
+        _result.material.reset();
     }
-    return m_result;
+    return _result;
 }
 
 void ProfileImporter::readXml(const QDomDocument &document)
 {
-    if (document.isNull() || !m_result.error.isEmpty())
+    if (document.isNull() || !_result.error.isEmpty())
         return;
     const QDomElement profileElement = readProfile(document);
-    if (profileElement.isNull() || !m_result.error.isEmpty())
+    if (profileElement.isNull() || !_result.error.isEmpty())
         return;
     readProfilePoints(profileElement);
     readBendPoints(profileElement);
     fixupPreviousVersions(profileElement);
-    if (m_importMaterial)
+    if (_importMaterial)
         readMaterial(profileElement);
 }
 
@@ -184,7 +184,7 @@ double ProfileImporter::readDouble(const QDomElement &element, const QString &na
     if (std::isfinite(value))
         return value;
     refuse(tr("File '%1' holds an invalid number in '%2' at line %3, column %4.")
-               .arg(m_file.fileName(), name)
+               .arg(_file.fileName(), name)
                .arg(element.lineNumber())
                .arg(element.columnNumber()));
     return 0.0;
@@ -194,17 +194,17 @@ QDomElement ProfileImporter::readProfile(const QDomDocument &document)
 {
     QDomElement element = document.elementsByTagName(c_tagProfile).item(0).toElement();
     if (element.isNull()) {
-        refuse(tr("File '%1' does not contain profile data.").arg(m_file.fileName()));
+        refuse(tr("File '%1' does not contain profile data.").arg(_file.fileName()));
         return QDomElement();
     }
 
     QString fileName;
-    const QStringList parts = m_file.fileName().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts = _file.fileName().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!parts.isEmpty())
         fileName = parts.last().split(QLatin1Char('.'), Qt::KeepEmptyParts).value(0);
     const QString name = ProfileExporter::baseName(textOf(element, c_attProfileName, fileName));
     if (name.trimmed().isEmpty()) {
-        refuse(tr("File '%1' does not name a profile.").arg(m_file.fileName()));
+        refuse(tr("File '%1' does not name a profile.").arg(_file.fileName()));
         return QDomElement();
     }
 
@@ -217,7 +217,7 @@ QDomElement ProfileImporter::readProfile(const QDomDocument &document)
     const double pieces = readDouble(element, c_attPieces, QStringLiteral("1"));
     if (!(pieces >= 1.0 && pieces <= c_maxPieces)) {
         refuse(tr("File '%1' holds an invalid number of pieces at line %2, column %3.")
-                   .arg(m_file.fileName())
+                   .arg(_file.fileName())
                    .arg(element.lineNumber())
                    .arg(element.columnNumber()));
         return QDomElement();
@@ -242,11 +242,11 @@ QDomElement ProfileImporter::readProfile(const QDomDocument &document)
     profileRecord->setPrecutFixedFromProfile(isTrue(textOf(element, c_attPrecutFixedFromProfile, c_valFalse)));
     profileRecord->setPlugViewUpsideDown(isTrue(textOf(element, c_attPlugViewUpsideDown, c_valFalse)));
     profileRecord->setMaterial(QUuid(), 0.0);
-    profileRecord->setFolderId(m_folderId);
+    profileRecord->setFolderId(_folderId);
     profileRecord->setId(QUuid::createUuid());
-    if (!m_result.error.isEmpty())
+    if (!_result.error.isEmpty())
         return QDomElement();
-    m_result.profile = profileRecord;
+    _result.profile = profileRecord;
     return element;
 }
 
@@ -266,14 +266,14 @@ QVector<QDomElement> entries(const QDomElement &parent)
 
 void ProfileImporter::readProfilePoints(const QDomElement &profileElement)
 {
-    if (profileElement.isNull() || !m_result.error.isEmpty() || !m_result.profile)
+    if (profileElement.isNull() || !_result.error.isEmpty() || !_result.profile)
         return;
-    ProfileDescriptor &record = *m_result.profile;
+    ProfileDescriptor &record = *_result.profile;
     const int pieceCount = std::max(1, int(std::ceil(record.pieces())));
     const bool twoSets = record.tapered() || record.pluggable();
     const QVector<QDomElement> points = entries(firstDescendant(profileElement, c_tagPoints));
     if (points.size() > c_maxPoints) {
-        refuse(tr("File '%1' holds more than %2 points.").arg(m_file.fileName()).arg(c_maxPoints));
+        refuse(tr("File '%1' holds more than %2 points.").arg(_file.fileName()).arg(c_maxPoints));
         return;
     }
     for (const QDomElement &e : points) {
@@ -283,7 +283,7 @@ void ProfileImporter::readProfilePoints(const QDomElement &profileElement)
         const int piece = intOf(e, c_attPieceNumber, QStringLiteral("0"));
         if (piece < 0 || piece >= pieceCount || set == TaperedPointSet::BOTH) {
             refuse(tr("File '%1' holds a point outside the profile's pieces at line %2, column %3.")
-                       .arg(m_file.fileName())
+                       .arg(_file.fileName())
                        .arg(e.lineNumber())
                        .arg(e.columnNumber()));
             return;
@@ -294,7 +294,7 @@ void ProfileImporter::readProfilePoints(const QDomElement &profileElement)
                                  isTrue(textOf(e, c_attArcMember)), intOf(e, c_attArcSegmentCount),
                                  readDouble(e, c_attArcRadius, QString()), readDouble(e, c_attArcAngle, QString()),
                                  readDouble(e, c_attArcRise, QString()), textOf(e, c_attDimensionType));
-        if (!m_result.error.isEmpty())
+        if (!_result.error.isEmpty())
             return;
         record.appendPoint(point, set, piece);
     }
@@ -307,7 +307,7 @@ QString ProfileImporter::bendIdxToPointIdx(int position, int count)
 
 QString ProfileImporter::turnoverToHemType(int pointIndex) const
 {
-    if (!m_result.profile || pointIndex < 0)
+    if (!_result.profile || pointIndex < 0)
         return QString();
     const QMap<int, ProfilePoint> points = pointList();
     if (!points.contains(pointIndex))
@@ -318,13 +318,13 @@ QString ProfileImporter::turnoverToHemType(int pointIndex) const
 
 void ProfileImporter::readBendPoints(const QDomElement &profileElement)
 {
-    if (profileElement.isNull() || !m_result.error.isEmpty() || !m_result.profile)
+    if (profileElement.isNull() || !_result.error.isEmpty() || !_result.profile)
         return;
-    ProfileDescriptor &record = *m_result.profile;
+    ProfileDescriptor &record = *_result.profile;
     const int pieceCount = std::max(1, int(std::ceil(record.pieces())));
     const QVector<QDomElement> bends = entries(firstDescendant(profileElement, c_tagBendSequence));
     if (bends.size() > c_maxBends) {
-        refuse(tr("File '%1' holds more than %2 bends.").arg(m_file.fileName()).arg(c_maxBends));
+        refuse(tr("File '%1' holds more than %2 bends.").arg(_file.fileName()).arg(c_maxBends));
         return;
     }
     for (int i = 0; i < bends.size(); ++i) {
@@ -332,7 +332,7 @@ void ProfileImporter::readBendPoints(const QDomElement &profileElement)
         const int piece = intOf(e, c_attPieceNumber, QStringLiteral("0"));
         if (piece < 0 || piece >= pieceCount) {
             refuse(tr("File '%1' holds a bend outside the profile's pieces at line %2, column %3.")
-                       .arg(m_file.fileName())
+                       .arg(_file.fileName())
                        .arg(e.lineNumber())
                        .arg(e.columnNumber()));
             return;
@@ -360,7 +360,7 @@ void ProfileImporter::readBendPoints(const QDomElement &profileElement)
             textOf(e, c_attHemType, turnoverToHemType(pointIndex)), -1, intOf(e, c_attStampIndex, QStringLiteral("0")),
             backgaugeUnderTableFromString(textOf(e, c_attBackgaugeUnderTable, QStringLiteral("OFF"))),
             sideStopFromInt(intOf(e, c_attSideStop, QStringLiteral("0"))));
-        if (!m_result.error.isEmpty())
+        if (!_result.error.isEmpty())
             return;
         record.appendBend(bend, piece);
     }
@@ -368,41 +368,41 @@ void ProfileImporter::readBendPoints(const QDomElement &profileElement)
 
 void ProfileImporter::readMaterial(const QDomElement &profileElement)
 {
-    if (profileElement.isNull() || !m_result.error.isEmpty() || !m_result.profile)
+    if (profileElement.isNull() || !_result.error.isEmpty() || !_result.profile)
         return;
     const QDomElement element = firstDescendant(profileElement, c_tagMaterial);
     if (element.isNull())
         return;
-    m_result.material = QSharedPointer<Material>::create(MaterialImporter::readMaterialElement(element));
+    _result.material = QSharedPointer<Material>::create(MaterialImporter::readMaterialElement(element));
 }
 
 QMap<int, ProfilePoint> ProfileImporter::pointList() const
 {
-    return m_result.profile ? m_result.profile->getPointCollection(TaperedPointSet::MAIN, -1)
+    return _result.profile ? _result.profile->getPointCollection(TaperedPointSet::MAIN, -1)
                             : QMap<int, ProfilePoint>();
 }
 
 QMap<int, BendPoint> ProfileImporter::bendList() const
 {
-    return m_result.profile ? m_result.profile->getBendsInPointOrder(-1) : QMap<int, BendPoint>();
+    return _result.profile ? _result.profile->getBendsInPointOrder(-1) : QMap<int, BendPoint>();
 }
 
 void ProfileImporter::rebuildProfilePoints(const QMap<int, ProfilePoint> &points)
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
-    m_result.profile->clearPoints();
+    _result.profile->clearPoints();
     for (const ProfilePoint &point : points)
-        m_result.profile->appendPoint(point, TaperedPointSet::MAIN, -1);
+        _result.profile->appendPoint(point, TaperedPointSet::MAIN, -1);
 }
 
 void ProfileImporter::rebuildProfileBends(const QMap<int, BendPoint> &bends)
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
-    m_result.profile->clearBends();
+    _result.profile->clearBends();
     for (const BendPoint &bend : bends)
-        m_result.profile->appendBend(bend, -1);
+        _result.profile->appendBend(bend, -1);
 }
 
 BendPoint ProfileImporter::previousBend(const QMap<int, BendPoint> &bends, int bendNumber)
@@ -416,7 +416,7 @@ BendPoint ProfileImporter::previousBend(const QMap<int, BendPoint> &bends, int b
 
 void ProfileImporter::fixupPreviousVersions(const QDomElement &profileElement)
 {
-    if (profileElement.isNull() || !m_result.error.isEmpty() || !m_result.profile)
+    if (profileElement.isNull() || !_result.error.isEmpty() || !_result.profile)
         return;
     const QChar dot(QLatin1Char('.'));
     if (SemanticVersion(textOf(profileElement, c_attXmlVersion), dot) >= SemanticVersion(c_valXmlVersionFixup, dot))
@@ -432,7 +432,7 @@ void ProfileImporter::fixupPreviousVersions(const QDomElement &profileElement)
 
 void ProfileImporter::fixupStartAndEndPointBends()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     QMap<int, BendPoint> bends = bendList();
     if (bends.isEmpty())
@@ -444,7 +444,7 @@ void ProfileImporter::fixupStartAndEndPointBends()
 
 void ProfileImporter::fixupArcs()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();
@@ -485,7 +485,7 @@ void ProfileImporter::fixupArcs()
 
 void ProfileImporter::fixupStampIndexes()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     const QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();
@@ -522,7 +522,7 @@ void ProfileImporter::fixupStampIndexes()
 
 void ProfileImporter::fixupHemDirections()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     const QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();
@@ -539,7 +539,7 @@ void ProfileImporter::fixupHemDirections()
 
 void ProfileImporter::fixupHems()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     const QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();
@@ -575,11 +575,11 @@ void ProfileImporter::fixupHems()
 
 void ProfileImporter::fixupInstructions()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     QMap<int, BendPoint> bends = bendList();
     const QMap<int, BendPoint> original = bends;
-    const bool topCoated = m_result.profile->getCoating() == Coating::TOP;
+    const bool topCoated = _result.profile->getCoating() == Coating::TOP;
     for (BendPoint &bend : bends) {
         const int instruction = asInt(bend.getInstruction());
         bool turn = instruction == 1 || instruction == 3;
@@ -603,7 +603,7 @@ void ProfileImporter::fixupInstructions()
 
 void ProfileImporter::fixupUnsequencedBends()
 {
-    if (!m_result.profile)
+    if (!_result.profile)
         return;
     const QMap<int, ProfilePoint> points = pointList();
     QMap<int, BendPoint> bends = bendList();

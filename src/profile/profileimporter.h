@@ -71,8 +71,8 @@ private:
     double readDouble(const QDomElement &element, const QString &name, const QString &fallback);
     void refuse(const QString &error);
 
-    QFile m_file;
-    QUuid m_folderId;
-    ImportResult m_result;
-    bool m_importMaterial = false;
+    QFile _file;
+    QUuid _folderId;
+    ImportResult _result;
+    bool _importMaterial = false;
 };

@@ -99,39 +99,39 @@ private slots:
 private:
     QStringList calls() const;
 
-    std::unique_ptr<testsupport::CaseDir> m_dir;
-    QByteArray m_path;
-    std::unique_ptr<logging::LogfileLogger> m_logger;
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    QByteArray _path;
+    std::unique_ptr<logging::LogfileLogger> _logger;
 };
 
 void tst_DateTimeManager::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    m_logger = std::make_unique<logging::LogfileLogger>();
-    m_path = qgetenv("PATH");
+    _logger = std::make_unique<logging::LogfileLogger>();
+    _path = qgetenv("PATH");
 }
 
 void tst_DateTimeManager::init()
 {
-    m_dir = std::make_unique<testsupport::CaseDir>();
-    const QString tool = m_dir->filePath(QStringLiteral("timedatectl"));
+    _dir = std::make_unique<testsupport::CaseDir>();
+    const QString tool = _dir->filePath(QStringLiteral("timedatectl"));
     QVERIFY(writeFile(tool, FakeTimedatectl));
     QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("status.txt")), StatusOutput));
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("zones.txt")), "Europe/Berlin\nEurope/Vienna\n"));
-    qputenv("PATH", QFile::encodeName(m_dir->path()) + ':' + m_path);
+    QVERIFY(writeFile(_dir->filePath(QStringLiteral("status.txt")), StatusOutput));
+    QVERIFY(writeFile(_dir->filePath(QStringLiteral("zones.txt")), "Europe/Berlin\nEurope/Vienna\n"));
+    qputenv("PATH", QFile::encodeName(_dir->path()) + ':' + _path);
     PavrikSettings().clear();
 }
 
 void tst_DateTimeManager::cleanup()
 {
-    qputenv("PATH", m_path);
-    m_dir.reset();
+    qputenv("PATH", _path);
+    _dir.reset();
 }
 
 QStringList tst_DateTimeManager::calls() const
 {
-    QFile file(m_dir->filePath(QStringLiteral("calls.txt")));
+    QFile file(_dir->filePath(QStringLiteral("calls.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -295,8 +295,8 @@ void tst_DateTimeManager::failedReadKeepsLastReading()
     manager.queryDateTime();
     QTRY_COMPARE(evaluated.count(), 1);
 
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("status.txt")), "Failed to connect to bus\n"));
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("exitcode")), "1"));
+    QVERIFY(writeFile(_dir->filePath(QStringLiteral("status.txt")), "Failed to connect to bus\n"));
+    QVERIFY(writeFile(_dir->filePath(QStringLiteral("exitcode")), "1"));
     QTest::ignoreMessage(QtWarningMsg, "Reading the system clock failed; keeping the last reading.");
     manager.queryDateTime();
     QTRY_VERIFY(idle(manager));
@@ -339,7 +339,7 @@ void tst_DateTimeManager::changesSendExactArguments()
 
 void tst_DateTimeManager::timeZoneNameIsOneArgument()
 {
-    const QString marker = m_dir->filePath(QStringLiteral("x"));
+    const QString marker = _dir->filePath(QStringLiteral("x"));
     const QString zone = QStringLiteral("a'; touch %1; '").arg(marker);
     DateTimeManager manager;
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
@@ -372,7 +372,7 @@ void tst_DateTimeManager::setTimeClampsDayAndSwitchesSynchronisationOff()
 
 void tst_DateTimeManager::failedChangeIsLogged()
 {
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("exitcode")), "1"));
+    QVERIFY(writeFile(_dir->filePath(QStringLiteral("exitcode")), "1"));
     PavrikSettings().setTimeSynch(true);
     DateTimeManager manager;
     manager.changeDateTime(record(2024, 2, 29, 23, 59));

@@ -37,7 +37,7 @@ private:
     // Downloads and waits for the one `finished`; returns (bytes, error).
     QPair<QByteArray, QString> fetch(HttpDownloader &downloader, const QUrl &url, bool quiet = false);
 
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<LocalHttpServer> _server;
 };
 
 void tst_HttpDownloader::initTestCase()
@@ -47,8 +47,8 @@ void tst_HttpDownloader::initTestCase()
 
 void tst_HttpDownloader::init()
 {
-    m_server = std::make_unique<LocalHttpServer>();
-    QVERIFY(m_server->start());
+    _server = std::make_unique<LocalHttpServer>();
+    QVERIFY(_server->start());
 }
 
 QPair<QByteArray, QString> tst_HttpDownloader::fetch(HttpDownloader &downloader, const QUrl &url, bool quiet)
@@ -81,14 +81,14 @@ void tst_HttpDownloader::redirects()
     QFETCH(int, status);
     QFETCH(bool, relative);
 
-    m_server->setPage(QStringLiteral("/target"), "the page");
-    m_server->setRedirect(QStringLiteral("/start"), status,
-                          relative ? QByteArray("/target") : m_server->url(QStringLiteral("/target")).toEncoded());
+    _server->setPage(QStringLiteral("/target"), "the page");
+    _server->setRedirect(QStringLiteral("/start"), status,
+                          relative ? QByteArray("/target") : _server->url(QStringLiteral("/target")).toEncoded());
     HttpDownloader downloader;
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/start")));
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/start")));
     QCOMPARE(result.second, QString());
     QCOMPARE(result.first, QByteArray("the page"));
-    QCOMPARE(m_server->requests(), QStringList({QStringLiteral("/start"), QStringLiteral("/target")}));
+    QCOMPARE(_server->requests(), QStringList({QStringLiteral("/start"), QStringLiteral("/target")}));
 }
 
 void tst_HttpDownloader::statusAndErrors_data()
@@ -115,13 +115,13 @@ void tst_HttpDownloader::statusAndErrors()
     QFETCH(bool, quiet);
     QFETCH(QString, error);
 
-    const QString base = m_server->url(QString()).toString();
-    m_server->setResponse(QStringLiteral("/created"), {201, "body", {}, LocalHttpServer::Behaviour::Answer, 0, {}});
-    m_server->setRedirect(QStringLiteral("/seeother"), 303, m_server->url(QStringLiteral("/created")).toEncoded());
-    m_server->setRedirect(QStringLiteral("/notmodified"), 304, QByteArray());
+    const QString base = _server->url(QString()).toString();
+    _server->setResponse(QStringLiteral("/created"), {201, "body", {}, LocalHttpServer::Behaviour::Answer, 0, {}});
+    _server->setRedirect(QStringLiteral("/seeother"), 303, _server->url(QStringLiteral("/created")).toEncoded());
+    _server->setRedirect(QStringLiteral("/notmodified"), 304, QByteArray());
 
     HttpDownloader downloader;
-    const QUrl target = url.startsWith(QLatin1Char('/')) ? m_server->url(url) : QUrl(url);
+    const QUrl target = url.startsWith(QLatin1Char('/')) ? _server->url(url) : QUrl(url);
     const auto result = fetch(downloader, target, quiet);
     QCOMPARE(result.first, QByteArray());
     QCOMPARE(result.second, error.contains(QLatin1String("%1")) ? error.arg(base) : error);
@@ -129,13 +129,13 @@ void tst_HttpDownloader::statusAndErrors()
 
 void tst_HttpDownloader::redirectLoopEnds()
 {
-    m_server->setRedirect(QStringLiteral("/a"), 302, "/b");
-    m_server->setRedirect(QStringLiteral("/b"), 302, "/a");
+    _server->setRedirect(QStringLiteral("/a"), 302, "/b");
+    _server->setRedirect(QStringLiteral("/b"), 302, "/a");
     HttpDownloader downloader;
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/a")));
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/a")));
     QCOMPARE(result.first, QByteArray());
     QVERIFY2(result.second.startsWith(QLatin1String("Too many redirects for URL: ")), qPrintable(result.second));
-    QCOMPARE(m_server->requests().size(), HttpDownloader::MaxRedirects + 1);
+    QCOMPARE(_server->requests().size(), HttpDownloader::MaxRedirects + 1);
 }
 
 void tst_HttpDownloader::redirectTargets_data()
@@ -197,8 +197,8 @@ void tst_HttpDownloader::neverFromHttpsToHttp()
     QVERIFY(tls.startTls(certificate, key));
     tls.setPage(QStringLiteral("/page"), "secure page");
     tls.setRedirect(QStringLiteral("/up"), 302, "/page");
-    tls.setRedirect(QStringLiteral("/down"), 302, m_server->url(QStringLiteral("/page")).toEncoded());
-    m_server->setPage(QStringLiteral("/page"), "plain page");
+    tls.setRedirect(QStringLiteral("/down"), 302, _server->url(QStringLiteral("/page")).toEncoded());
+    _server->setPage(QStringLiteral("/page"), "plain page");
 
     HttpDownloader downloader;
     const auto secure = fetch(downloader, tls.url(QStringLiteral("/up")));
@@ -209,7 +209,7 @@ void tst_HttpDownloader::neverFromHttpsToHttp()
     QCOMPARE(refused.first, QByteArray());
     QCOMPARE(refused.second,
              QStringLiteral("Refused redirect from https to http for URL: ") + tls.url(QStringLiteral("/down")).toString());
-    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(_server->requests().isEmpty());
 }
 
 void tst_HttpDownloader::bodySizeIsCapped_data()
@@ -227,13 +227,13 @@ void tst_HttpDownloader::bodySizeIsCapped()
     LocalHttpServer::Response response;
     response.body = QByteArray(300 * 1024, 'b');
     response.behaviour = endless ? LocalHttpServer::Behaviour::EndlessBody : LocalHttpServer::Behaviour::Answer;
-    m_server->setResponse(QStringLiteral("/big"), response);
+    _server->setResponse(QStringLiteral("/big"), response);
 
     HttpDownloader downloader;
     downloader.setMaxBodySize(256 * 1024);
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/big")), true);
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/big")), true);
     QCOMPARE(result.first, QByteArray());
-    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/big")).toString());
+    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + _server->url(QStringLiteral("/big")).toString());
 }
 
 namespace {
@@ -296,14 +296,14 @@ void tst_HttpDownloader::packedBodyIsCappedAsItUnpacks()
     small.body = QByteArray::fromHex("1f8b0800000000000203edc13101000000c2a0da8b6f0d0fa0" + QByteArray(192, '0')
                                      + "805703711107fea0860100");
     QCOMPARE(small.body.size(), 132);
-    m_server->setResponse(QStringLiteral("/small"), small);
+    _server->setResponse(QStringLiteral("/small"), small);
     HttpDownloader fits;
     fits.setMaxBodySize(100000);
-    QCOMPARE(fetch(fits, m_server->url(QStringLiteral("/small"))), qMakePair(QByteArray(100000, 'x'), QString()));
+    QCOMPARE(fetch(fits, _server->url(QStringLiteral("/small"))), qMakePair(QByteArray(100000, 'x'), QString()));
     HttpDownloader tooSmall;
     tooSmall.setMaxBodySize(99999);
-    QCOMPARE(fetch(tooSmall, m_server->url(QStringLiteral("/small"))).second,
-             QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/small")).toString());
+    QCOMPARE(fetch(tooSmall, _server->url(QStringLiteral("/small"))).second,
+             QStringLiteral("Response too large for URL: ") + _server->url(QStringLiteral("/small")).toString());
 
     LocalHttpServer::Response response;
     response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
@@ -312,29 +312,29 @@ void tst_HttpDownloader::packedBodyIsCappedAsItUnpacks()
     response.endlessChunk = zeroRunBlock().repeated(6000);
     QCOMPARE(zeroRunBlock().size(), 11);
     response.behaviour = LocalHttpServer::Behaviour::EndlessBody;
-    m_server->setResponse(QStringLiteral("/packed"), response);
+    _server->setResponse(QStringLiteral("/packed"), response);
 
     HttpDownloader downloader;
     // Travelling bytes alone would stay below this cap for minutes and the
     // unpacked ones would grow to gigabytes meanwhile.
     downloader.setMaxBodySize(4 * 1024 * 1024);
     downloader.setTimeLimit(60000);
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/packed")), true);
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/packed")), true);
     QCOMPARE(result.first, QByteArray());
-    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/packed")).toString());
+    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + _server->url(QStringLiteral("/packed")).toString());
 }
 
 void tst_HttpDownloader::silentServerTimesOut()
 {
     LocalHttpServer::Response response;
     response.behaviour = LocalHttpServer::Behaviour::NeverAnswer;
-    m_server->setResponse(QStringLiteral("/silent"), response);
+    _server->setResponse(QStringLiteral("/silent"), response);
 
     HttpDownloader downloader;
     downloader.setTimeLimit(300);
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/silent")), true);
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/silent")), true);
     QCOMPARE(result.first, QByteArray());
-    QCOMPARE(result.second, QStringLiteral("Request timed out for URL: ") + m_server->url(QStringLiteral("/silent")).toString());
+    QCOMPARE(result.second, QStringLiteral("Request timed out for URL: ") + _server->url(QStringLiteral("/silent")).toString());
 }
 
 // Ten hops that each answer well within the time limit still end when the
@@ -346,17 +346,17 @@ void tst_HttpDownloader::timeLimitCoversAllRedirects()
         response.status = 302;
         response.headers.append(qMakePair(QByteArray("Location"), QByteArray("/hop") + QByteArray::number(hop + 1)));
         response.delayMs = 150;
-        m_server->setResponse(QStringLiteral("/hop%1").arg(hop), response);
+        _server->setResponse(QStringLiteral("/hop%1").arg(hop), response);
     }
-    m_server->setPage(QStringLiteral("/hop10"), "far away");
+    _server->setPage(QStringLiteral("/hop10"), "far away");
 
     HttpDownloader downloader;
     downloader.setTimeLimit(600);
-    const auto result = fetch(downloader, m_server->url(QStringLiteral("/hop0")), true);
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/hop0")), true);
     QCOMPARE(result.first, QByteArray());
-    QVERIFY2(result.second.startsWith(QStringLiteral("Request timed out for URL: ") + m_server->url(QStringLiteral("/hop")).toString()),
+    QVERIFY2(result.second.startsWith(QStringLiteral("Request timed out for URL: ") + _server->url(QStringLiteral("/hop")).toString()),
              qPrintable(result.second));
-    QVERIFY(!m_server->requests().contains(QStringLiteral("/hop10")));
+    QVERIFY(!_server->requests().contains(QStringLiteral("/hop10")));
 }
 
 QTEST_GUILESS_MAIN(tst_HttpDownloader)

@@ -15,9 +15,9 @@ private slots:
     void refusesWrongSizes();
 
 private:
-    const QAESEncryption m_aes{QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::ISO};
-    const QByteArray m_key = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-    const QByteArray m_iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+    const QAESEncryption _aes{QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::ISO};
+    const QByteArray _key = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const QByteArray _iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
 };
 
 void tst_QAESEncryption::nistCbcAes256()
@@ -33,11 +33,11 @@ void tst_QAESEncryption::nistCbcAes256()
                                                       "b2eb05e2c39be9fcda6c19078c6a9d1b");
 
     // Whole blocks still get a padding block of their own, after the vector.
-    const QByteArray encoded = m_aes.encode(plainText, m_key, m_iv);
+    const QByteArray encoded = _aes.encode(plainText, _key, _iv);
     QCOMPARE(encoded.size(), 80);
     QCOMPARE(encoded.left(64).toHex(), cipherText.toHex());
 
-    QCOMPARE(m_aes.decode(cipherText, m_key, m_iv).toHex(), plainText.toHex());
+    QCOMPARE(_aes.decode(cipherText, _key, _iv).toHex(), plainText.toHex());
 }
 
 void tst_QAESEncryption::paddingRoundTrip_data()
@@ -58,13 +58,13 @@ void tst_QAESEncryption::paddingRoundTrip()
     QFETCH(QByteArray, plainText);
     QFETCH(int, cipherSize);
 
-    const QByteArray encoded = m_aes.encode(plainText, m_key, m_iv);
+    const QByteArray encoded = _aes.encode(plainText, _key, _iv);
     QCOMPARE(encoded.size(), cipherSize);
-    const QByteArray padded = m_aes.decode(encoded, m_key, m_iv);
+    const QByteArray padded = _aes.decode(encoded, _key, _iv);
     QCOMPARE(padded.size(), cipherSize);
     QCOMPARE(padded.at(plainText.size()), char(0x80));
     bool ok = false;
-    QCOMPARE(m_aes.removePadding(padded, &ok), plainText);
+    QCOMPARE(_aes.removePadding(padded, &ok), plainText);
     QVERIFY(ok);
 }
 
@@ -83,16 +83,16 @@ void tst_QAESEncryption::malformedPadding()
     QFETCH(QByteArray, padded);
 
     bool ok = true;
-    QVERIFY(m_aes.removePadding(padded, &ok).isEmpty());
+    QVERIFY(_aes.removePadding(padded, &ok).isEmpty());
     QVERIFY(!ok);
 }
 
 void tst_QAESEncryption::refusesWrongSizes()
 {
-    QVERIFY(m_aes.encode("text", m_key.left(16), m_iv).isEmpty());
-    QVERIFY(m_aes.encode("text", m_key, m_iv.left(8)).isEmpty());
-    QVERIFY(m_aes.decode(QByteArray(17, 'a'), m_key, m_iv).isEmpty());
-    QVERIFY(m_aes.decode(QByteArray(), m_key, m_iv).isEmpty());
+    QVERIFY(_aes.encode("text", _key.left(16), _iv).isEmpty());
+    QVERIFY(_aes.encode("text", _key, _iv.left(8)).isEmpty());
+    QVERIFY(_aes.decode(QByteArray(17, 'a'), _key, _iv).isEmpty());
+    QVERIFY(_aes.decode(QByteArray(), _key, _iv).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_QAESEncryption)

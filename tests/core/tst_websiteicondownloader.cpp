@@ -32,7 +32,7 @@ private:
     bool run(const QList<QPair<QString, QString>> &sites);
     static void removeIcons();
 
-    std::unique_ptr<LocalHttpServer> m_server;
+    std::unique_ptr<LocalHttpServer> _server;
 };
 
 void tst_WebsiteIconDownloader::initTestCase()
@@ -61,8 +61,8 @@ void tst_WebsiteIconDownloader::init()
     settings.setServiceBrowserUrl2(QString());
     settings.setServiceBrowserUrl3(QString());
     settings.setServiceBrowserUrl4(QString());
-    m_server = std::make_unique<LocalHttpServer>();
-    QVERIFY(m_server->start());
+    _server = std::make_unique<LocalHttpServer>();
+    QVERIFY(_server->start());
 }
 
 void tst_WebsiteIconDownloader::cleanup()
@@ -113,20 +113,20 @@ void tst_WebsiteIconDownloader::candidatesInOrder()
     QFETCH(QStringList, requests);
 
     // Nothing but the page is served, so every candidate is tried in turn.
-    m_server->setPage(QStringLiteral("/site/"), page);
-    QVERIFY(run({{QStringLiteral("website1"), m_server->url(QStringLiteral("/site/")).toString()}}));
-    QCOMPARE(m_server->requests(), requests);
+    _server->setPage(QStringLiteral("/site/"), page);
+    QVERIFY(run({{QStringLiteral("website1"), _server->url(QStringLiteral("/site/")).toString()}}));
+    QCOMPARE(_server->requests(), requests);
 }
 
 void tst_WebsiteIconDownloader::savesFirstIconThatCanBeFetched()
 {
-    m_server->setPage(QStringLiteral("/"), "<link rel=\"apple-touch-icon\" href=\"/gone.png\">"
+    _server->setPage(QStringLiteral("/"), "<link rel=\"apple-touch-icon\" href=\"/gone.png\">"
                                             "<link rel=\"icon\" href=\"/Icon.ICO\">");
-    m_server->setPage(QStringLiteral("/Icon.ICO"), "ICON");
-    m_server->setPage(QStringLiteral("/favicon.png"), "PNG");
-    QVERIFY(run({{QStringLiteral("website2"), m_server->url(QStringLiteral("/")).toString()}}));
+    _server->setPage(QStringLiteral("/Icon.ICO"), "ICON");
+    _server->setPage(QStringLiteral("/favicon.png"), "PNG");
+    QVERIFY(run({{QStringLiteral("website2"), _server->url(QStringLiteral("/")).toString()}}));
 
-    QCOMPARE(m_server->requests(), QStringList({"/", "/gone.png", "/Icon.ICO"}));
+    QCOMPARE(_server->requests(), QStringList({"/", "/gone.png", "/Icon.ICO"}));
     QFile icon(WebsiteIconDownloader::iconFilePath(QStringLiteral("website2"), QStringLiteral("ico")));
     QVERIFY(icon.open(QIODevice::ReadOnly));
     QCOMPARE(icon.readAll(), QByteArray("ICON"));
@@ -136,30 +136,30 @@ void tst_WebsiteIconDownloader::savesFirstIconThatCanBeFetched()
 void tst_WebsiteIconDownloader::unknownExtensionsAreSkipped()
 {
     // The page decides which URL is fetched, never which file is written.
-    m_server->setPage(QStringLiteral("/"), "<link rel=\"icon\" href=\"/icon\">"
+    _server->setPage(QStringLiteral("/"), "<link rel=\"icon\" href=\"/icon\">"
                                             "<link rel=\"icon\" href=\"/evil.sh\">"
                                             "<link rel=\"icon\" href=\"/../../x/evil.png.sh\">"
                                             "<link rel=\"icon\" href=\"file:///etc/hosts.png\">");
-    m_server->setPage(QStringLiteral("/icon"), "ICON");
-    m_server->setPage(QStringLiteral("/evil.sh"), "ICON");
-    m_server->setPage(QStringLiteral("/favicon.png"), "PNG");
-    QVERIFY(run({{QStringLiteral("website1"), m_server->url(QStringLiteral("/")).toString()}}));
+    _server->setPage(QStringLiteral("/icon"), "ICON");
+    _server->setPage(QStringLiteral("/evil.sh"), "ICON");
+    _server->setPage(QStringLiteral("/favicon.png"), "PNG");
+    QVERIFY(run({{QStringLiteral("website1"), _server->url(QStringLiteral("/")).toString()}}));
 
-    QCOMPARE(m_server->requests(), QStringList({"/", "/favicon.png"}));
+    QCOMPARE(_server->requests(), QStringList({"/", "/favicon.png"}));
     QVERIFY(QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website1"), QStringLiteral("png"))));
 }
 
 void tst_WebsiteIconDownloader::sitesOneAfterAnother()
 {
-    m_server->setPage(QStringLiteral("/one"), "<p>no icons</p>");
-    m_server->setPage(QStringLiteral("/favicon.ico"), "ICO");
-    m_server->setRedirect(QStringLiteral("/moved"), 301, "/one");
-    QVERIFY(run({{QStringLiteral("website1"), m_server->url(QStringLiteral("/missing")).toString()},
-                 {QStringLiteral("website3"), m_server->url(QStringLiteral("/moved")).toString()}}));
+    _server->setPage(QStringLiteral("/one"), "<p>no icons</p>");
+    _server->setPage(QStringLiteral("/favicon.ico"), "ICO");
+    _server->setRedirect(QStringLiteral("/moved"), 301, "/one");
+    QVERIFY(run({{QStringLiteral("website1"), _server->url(QStringLiteral("/missing")).toString()},
+                 {QStringLiteral("website3"), _server->url(QStringLiteral("/moved")).toString()}}));
 
     // The missing page is logged and skipped; the moved one is followed.
     QVERIFY(logging::LogfileLogger::getWarnings().last().contains(QLatin1String("/missing")));
-    QCOMPARE(m_server->requests(), QStringList({"/missing", "/moved", "/one", "/favicon.png", "/favicon.ico"}));
+    QCOMPARE(_server->requests(), QStringList({"/missing", "/moved", "/one", "/favicon.png", "/favicon.ico"}));
     QVERIFY(!QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website1"), QStringLiteral("ico"))));
     QVERIFY(QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website3"), QStringLiteral("ico"))));
 }
@@ -173,7 +173,7 @@ void tst_WebsiteIconDownloader::clearedBookmarkDeletesIcons()
     QVERIFY(run({{QStringLiteral("website4"), QString()}}));
     QVERIFY(!QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website4"), QStringLiteral("ico"))));
     QVERIFY(!QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website4"), QStringLiteral("png"))));
-    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(_server->requests().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_WebsiteIconDownloader)

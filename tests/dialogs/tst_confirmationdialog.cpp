@@ -24,6 +24,7 @@ private slots:
     void captionsPlaceTheirButtons();
     void boxFollowsItsTextWithinItsWidths();
     void answerProviderIsAskedInsteadOfTheOperator();
+    void asksForTheAreasBelowOnceInstalled();
 };
 
 namespace {
@@ -52,6 +53,7 @@ void tst_ConfirmationDialog::initTestCase()
 void tst_ConfirmationDialog::cleanup()
 {
     ConfirmationDialog::setAnswerProvider({});
+    OperatorQuestion::setAsker({});
 }
 
 void tst_ConfirmationDialog::buttonsGiveTheirResults_data()
@@ -175,6 +177,29 @@ void tst_ConfirmationDialog::answerProviderIsAskedInsteadOfTheOperator()
     QCOMPARE(askedText, QStringLiteral("Saved."));
     QCOMPARE(askedCaptions, QStringList({QStringLiteral("OK"), QString(), QString()}));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_ConfirmationDialog::asksForTheAreasBelowOnceInstalled()
+{
+    QCOMPARE(OperatorQuestion::ask(QStringLiteral("Reset?"), QStringLiteral("Reset"), QString(),
+                                   QStringLiteral("Cancel")),
+             OperatorQuestion::Rejected);
+
+    ConfirmationDialog::installAsOperatorQuestion();
+    QString text;
+    whenModalShown<ConfirmationDialog>([&text](ConfirmationDialog *dialog) {
+        const QLabel *label = dialog->findChild<QLabel *>();
+        QVERIFY(label);
+        text = label->text();
+        auto *button = dialog->findChild<QPushButton *>(QStringLiteral("accept1Btn"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Reset"));
+        button->click();
+    });
+    QCOMPARE(OperatorQuestion::ask(QStringLiteral("Reset?"), QStringLiteral("Reset"), QString(),
+                                   QStringLiteral("Cancel")),
+             OperatorQuestion::FirstAccept);
+    QCOMPARE(text, QStringLiteral("Reset?"));
 }
 
 QTEST_MAIN(tst_ConfirmationDialog)
