@@ -79,9 +79,8 @@ GraphicView::GraphicView(QGraphicsScene *scene, QWidget *parent)
     _scene = scene;
     setScene(scene);
     auto *leftColumn = new QVBoxLayout;
-    auto *outerColumn = new QVBoxLayout;
-    outerColumn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    outerColumn->addLayout(leftColumn);
+    leftColumn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    leftColumn->addLayout(new QVBoxLayout);
     setupBottomLeftCorner(leftColumn);
     setLeftLayout(leftColumn);
     if (scene)

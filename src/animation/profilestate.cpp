@@ -61,6 +61,9 @@ ProfileState::ProfileState(const std::shared_ptr<Pipeline> &pipeline, QObject *p
     : QObject(parent)
     , _pipeline(pipeline)
 {
+    qRegisterMetaType<ProfilePiece>();
+    qRegisterMetaType<MeasureSelection>();
+    qRegisterMetaType<ProfileIdx>();
     _emptyPiece.setIndex(-1);
     _current.wholeProfilePiece.setIndex(-1);
     resetProfile();
@@ -487,14 +490,18 @@ void ProfileState::clearUndo()
 
 // --- selections ----------------------------------------------------------
 
+// Indexes from the end, which the polygon accepts, are refused here: an edit
+// names its line or point from the start.
 bool ProfileState::isValidLineIndex(int index) const
 {
-    return !_current.pieces.isEmpty() && _current.pieces.first().mainPointSet().isValidLineIndex(index);
+    return index >= 0 && !_current.pieces.isEmpty()
+           && _current.pieces.first().mainPointSet().isValidLineIndex(index);
 }
 
 bool ProfileState::isValidPointIndex(int index) const
 {
-    return !_current.pieces.isEmpty() && _current.pieces.first().mainPointSet().isValidPointIndex(index);
+    return index >= 0 && !_current.pieces.isEmpty()
+           && _current.pieces.first().mainPointSet().isValidPointIndex(index);
 }
 
 Selection ProfileState::indexToSelection(TaperedPointSet set, int index, bool isPoint)
@@ -564,7 +571,7 @@ void ProfileState::selectPoint(TaperedPointSet pointSet, int pointIdx)
     clearPinnedPoints();
     _current.selection = Selection();
     const ProfilePolygon main = currentPiece().mainPointSet();
-    if (main.isValidPointIndex(pointIdx) && main.at(pointIdx).arcMember)
+    if (pointIdx >= 0 && main.isValidPointIndex(pointIdx) && main.at(pointIdx).arcMember)
         pointIdx = main.arcStartPointIndex(pointIdx);
     else
         pointSet = TaperedPointSet::BOTH;
@@ -592,7 +599,7 @@ void ProfileState::updateSelection()
 
 int ProfileState::togglePinnedIndex(const ProfilePolygon &polygon, int line, int pinned)
 {
-    if (!polygon.isValidLineIndex(line))
+    if (line < 0 || !polygon.isValidLineIndex(line))
         return -1;
     if (pinned < 0)
         return line;
@@ -903,7 +910,7 @@ void ProfileState::setMultiLineDistance(double distance)
 
 void ProfileState::setSegmentAngle(int pointIdx, double angle)
 {
-    if (!std::isfinite(angle))
+    if (!isValidPointIndex(pointIdx) || !std::isfinite(angle))
         return;
     saveState();
     editAllPieces([&](ProfilePolygon &polygon) { polygon.updateSegmentAngle(pointIdx, angle); });
@@ -932,7 +939,7 @@ void ProfileState::setArcSegmentCount(int pointIdx, int segments)
 
 void ProfileState::setArcAngle(int pointIdx, double angle)
 {
-    if (!std::isfinite(angle))
+    if (!isValidPointIndex(pointIdx) || !std::isfinite(angle))
         return;
     saveState();
     editAllPieces([&](ProfilePolygon &polygon) { polygon.changeArcAngle(pointIdx, angle); });
