@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMargins>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 
@@ -137,7 +138,8 @@ private:
     // The scene point of a viewport position, through the scene's first view.
     QPointF toScene(const QPointF &viewportPosition) const;
 
-    QGraphicsScene *_scene = nullptr;
+    // Not owned; the scene may go before the view.
+    QPointer<QGraphicsScene> _scene;
     QLabel *_stepLabel = nullptr;
     bool _bigView = true;
     bool _contentEnlarging = false;

@@ -1,0 +1,115 @@
+// Gallery pages of the 2D views: the drawing view with profiles drawn by
+// finger (an L, a U with its grid, a hemmed and an arc profile).
+
+#include "gallery.h"
+
+#include "animation/drawprofileitem.h"
+#include "animation/graphicview.h"
+#include "profile/pointinfo.h"
+#include "profile/profile_polygon.h"
+#include "widgets/style.h"
+
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QWidget>
+
+namespace {
+
+using profile::PointInfo;
+using profile::ProfilePolygon;
+
+ProfilePolygon outline(const QVector<QPointF> &points)
+{
+    return ProfilePolygon(ProfilePolygon::fromPolygon(QPolygonF(points)));
+}
+
+// A cover profile of 1.5 mm sheet: a flange, up, across, down and a hem
+// turned inwards at the end (gap thickness + 0.1).
+ProfilePolygon hemmedProfile()
+{
+    const QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0),
+                                       PointInfo(QPointF(25, 0), 1),
+                                       PointInfo(QPointF(25, -60), 2),
+                                       PointInfo(QPointF(145, -60), 3),
+                                       PointInfo(QPointF(145, 0), 4, false, 0, 0, 0, 0, true, false, 1),
+                                       PointInfo(QPointF(143.4, 0), 5, false, 0, 0, 0, 0, false, true, 1),
+                                       PointInfo(QPointF(143.4, -15), 6)};
+    return ProfilePolygon(points);
+}
+
+// A flange into a quarter arc of radius 40 in 8 chords, then up.
+ProfilePolygon arcProfile()
+{
+    const int segments = 8;
+    QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0),
+                                 PointInfo(QPointF(80, 0), 1, true, segments, -90, 40, 0, false, false, 0)};
+    for (int i = 0; i < segments; ++i)
+        points.append(PointInfo(QPointF(), 2 + i, true, segments, -90, 40, 0, false, false, 0));
+    points.append(PointInfo(QPointF(), segments + 2));
+    ProfilePolygon polygon(points);
+    polygon.calculateArcPoints(1);
+    polygon.setPoint(segments + 2, polygon.point(segments + 1) + QPointF(0, -70));
+    polygon.forceUpdateLabels();
+    return polygon;
+}
+
+// One drawing view as the drawing tab arranges it: the item at the scene
+// origin, labels rebuilt after every zoom.
+class DrawingTile : public QWidget
+{
+public:
+    DrawingTile(const ProfilePolygon &polygon, bool grid, QWidget *parent)
+        : QWidget(parent)
+        , _scene(-4000, -4000, 8000, 8000)
+    {
+        _view = new graphics::GraphicView(&_scene, this);
+        _view->setGridlinesButtonVisible(true);
+        // Keep the fitted picture clear of the button column on the right.
+        _view->setViewportMargins(QMargins(20, 20, 20 + Style::ICON_SIZE_50.width(), 20));
+        _item = new animation::DrawProfileItem;
+        _scene.addItem(_item);
+        _item->setThickness(1.5, false);
+        _item->setImmediateMode(true);
+        _item->setProfile(polygon, -1);
+        QObject::connect(_view, &graphics::GraphicView::relabellingRequested, _item,
+                         static_cast<void (animation::DrawProfileItem::*)()>(&animation::DrawProfileItem::relabel));
+        _view->setGridlinesEnabled(grid);
+        _item->setGridLinesRequested(grid);
+        auto *layout = new QGridLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(_view);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        _view->forceFitProfileInView();
+    }
+
+private:
+    QGraphicsScene _scene;
+    graphics::GraphicView *_view = nullptr;
+    animation::DrawProfileItem *_item = nullptr;
+};
+
+std::unique_ptr<QWidget> buildDrawingViews(const gallery::Context &)
+{
+    auto page = std::make_unique<QWidget>();
+    page->setStyleSheet(QStringLiteral("background: %1;").arg(Style::GREY.name()));
+    auto *layout = new QGridLayout(page.get());
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(new DrawingTile(outline({{0, 0}, {120, 0}, {120, -80}}), false, page.get()), 0, 0);
+    layout->addWidget(
+        new DrawingTile(outline({{0, 0}, {0, -50}, {100, -50}, {100, 0}}), true, page.get()), 0, 1);
+    layout->addWidget(new DrawingTile(hemmedProfile(), false, page.get()), 1, 0);
+    layout->addWidget(new DrawingTile(arcProfile(), false, page.get()), 1, 1);
+    return page;
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("drawing-view"), &buildDrawingViews});
+});
+
+} // namespace
