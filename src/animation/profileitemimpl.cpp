@@ -92,6 +92,8 @@ QGraphicsView *ProfileItemImpl::firstView() const
 void ProfileItemImpl::relabel(bool force)
 {
     clearLabels();
+    // The outline or the zoom may have changed since the last placement.
+    _segmentGridSize = -1;
     if (_item)
         _item->prepareGeometryChange();
     rebuildGridLabels();
@@ -108,6 +110,8 @@ void ProfileItemImpl::clearLabels()
 {
     _guideLines.clear();
     _tabooPlaces.clear();
+    _tabooGrid.clear(gridCellSize());
+    _guideGrid.clear(gridCellSize());
     qDeleteAll(_lineLabels);
     _lineLabels.clear();
     qDeleteAll(_pointLabels);
@@ -127,6 +131,8 @@ void ProfileItemImpl::splitPolygonIntoLines()
 {
     _tabooPlaces.clear();
     _guideLines.clear();
+    _tabooGrid.clear(gridCellSize());
+    _guideGrid.clear(gridCellSize());
     if (_polygon.isEmpty() || !_labellingEnabled)
         return;
     const int width = int(_displayThickness);
@@ -371,42 +377,150 @@ QVector<QPair<QRectF, QLineF>> ProfileItemImpl::labelCandidatePlaces(QGraphicsIt
     return result;
 }
 
-bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
+// --- box grid --------------------------------------------------------------
+
+namespace {
+
+quint64 cellKey(qint64 x, qint64 y)
 {
-    const QRectF box = polygon.boundingRect();
-    for (const QPolygonF &taboo : _tabooPlaces) {
-        // The bounding boxes first: most places lie far away.
-        if (!taboo.boundingRect().intersects(box) && !box.contains(taboo.boundingRect()))
-            continue;
-        if (taboo.intersects(polygon))
+    return (quint64(quint32(qint32(x))) << 32) | quint64(quint32(qint32(y)));
+}
+
+// Cells of a box, or false when the box is too large or not finite to be
+// gridded.
+bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x1, qint64 &y1)
+{
+    if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
+        || !std::isfinite(box.bottom()))
+        return false;
+    const double limit = 1e6;
+    if (std::abs(box.left() / cell) > limit || std::abs(box.right() / cell) > limit
+        || std::abs(box.top() / cell) > limit || std::abs(box.bottom() / cell) > limit)
+        return false;
+    x0 = qint64(std::floor(box.left() / cell));
+    x1 = qint64(std::floor(box.right() / cell));
+    y0 = qint64(std::floor(box.top() / cell));
+    y1 = qint64(std::floor(box.bottom() / cell));
+    return (x1 - x0 + 1) * (y1 - y0 + 1) <= 4096;
+}
+
+QRectF lineBox(const QLineF &line)
+{
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void ProfileItemImpl::BoxGrid::clear(double cellSize)
+{
+    cell = cellSize > 0.0 && std::isfinite(cellSize) ? cellSize : 10.0;
+    count = 0;
+    buckets.clear();
+    everywhere.clear();
+}
+
+void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
+{
+    ++count;
+    qint64 x0, y0, x1, y1;
+    if (!cellRange(box, cell, x0, y0, x1, y1)) {
+        everywhere.append(id);
+        return;
+    }
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y)
+            buckets[cellKey(x, y)].append(id);
+    }
+}
+
+template<typename Visit>
+bool ProfileItemImpl::BoxGrid::anyNear(const QRectF &box, Visit visit) const
+{
+    for (int id : everywhere) {
+        if (visit(id))
             return true;
     }
+    qint64 x0, y0, x1, y1;
+    if (!cellRange(box, cell, x0, y0, x1, y1)) {
+        for (int id = 0; id < count; ++id) {
+            if (visit(id))
+                return true;
+        }
+        return false;
+    }
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y) {
+            const auto it = buckets.constFind(cellKey(x, y));
+            if (it == buckets.cend())
+                continue;
+            for (int id : it.value()) {
+                if (visit(id))
+                    return true;
+            }
+        }
+    }
     return false;
+}
+
+double ProfileItemImpl::gridCellSize() const
+{
+    // About a label's height on screen.
+    return 24.0 / viewScaleFactor();
+}
+
+void ProfileItemImpl::syncTabooGrid() const
+{
+    if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
+        _tabooGrid.clear(gridCellSize());
+    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i)
+        _tabooGrid.add(_tabooPlaces.at(i).boundingRect(), i);
+}
+
+void ProfileItemImpl::syncGuideGrid() const
+{
+    if (_guideGrid.count > _guideLines.size() || _guideGrid.count == 0)
+        _guideGrid.clear(gridCellSize());
+    for (int i = _guideGrid.count; i < _guideLines.size(); ++i)
+        _guideGrid.add(lineBox(_guideLines.at(i)), i);
+}
+
+bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
+{
+    syncTabooGrid();
+    const QRectF box = polygon.boundingRect();
+    return _tabooGrid.anyNear(box, [&](int i) {
+        const QPolygonF &taboo = _tabooPlaces.at(i);
+        const QRectF tabooBox = taboo.boundingRect();
+        if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
+            return false;
+        return taboo.intersects(polygon);
+    });
 }
 
 bool ProfileItemImpl::intersectsWithGuideLine(const QLineF &line) const
 {
-    for (const QLineF &guide : _guideLines) {
-        if (boxesApart(line, guide))
-            continue;
-        if (crosses(line, guide))
-            return true;
-    }
-    return false;
+    syncGuideGrid();
+    return _guideGrid.anyNear(lineBox(line), [&](int i) {
+        const QLineF &guide = _guideLines.at(i);
+        return !boxesApart(line, guide) && crosses(line, guide);
+    });
 }
 
 bool ProfileItemImpl::lineIntersectsWithProfile(const QLineF &line, QVector<int> excludedLines) const
 {
-    for (int i = 0; i < _polygon.size() - 1; ++i) {
-        if (excludedLines.contains(i))
-            continue;
-        const QLineF segment = _polygon.lineSegment(i);
-        if (boxesApart(line, segment))
-            continue;
-        if (crosses(line, segment))
-            return true;
+    const int segments = std::max(0, _polygon.size() - 1);
+    if (_segmentGridSize != segments || _segmentGrid.count != segments) {
+        _segmentGrid.clear(gridCellSize());
+        for (int i = 0; i < segments; ++i)
+            _segmentGrid.add(lineBox(_polygon.lineSegment(i)), i);
+        _segmentGridSize = segments;
     }
-    return false;
+    return _segmentGrid.anyNear(lineBox(line), [&](int i) {
+        if (excludedLines.contains(i))
+            return false;
+        const QLineF segment = _polygon.lineSegment(i);
+        return !boxesApart(line, segment) && crosses(line, segment);
+    });
 }
 
 QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVector<int> excludedLines) const

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -130,6 +131,27 @@ public:
     double _gridStep = 10.0;
 
 protected:
+    // Boxes of taboo places, guide lines or outline lines in a uniform grid,
+    // so that a candidate place is tested only against what lies near it
+    // and placing n labels costs about n, not n squared. Kept in step with
+    // the append-only lists it mirrors.
+    struct BoxGrid
+    {
+        void clear(double cellSize);
+        void add(const QRectF &box, int id);
+        // Ids of the boxes that may meet the rectangle, each at least once.
+        template<typename Visit>
+        bool anyNear(const QRectF &box, Visit visit) const;
+
+        double cell = 10.0;
+        int count = 0;
+        QHash<quint64, QVector<int>> buckets;
+        QVector<int> everywhere;
+    };
+    void syncTabooGrid() const;
+    void syncGuideGrid() const;
+    double gridCellSize() const;
+
     // Puts a new label at its best place and makes it taboo for later ones;
     // a null base deletes it.
     void placeLabel(QGraphicsItem *item, const QLineF &base, const QVector<int> &excludedLines,
@@ -137,6 +159,11 @@ protected:
     QGraphicsSimpleTextItem *createTextItem(const QString &text, int pixelSize, const QColor &color) const;
     // The first view of the owner's scene, or null.
     class QGraphicsView *firstView() const;
+
+    mutable BoxGrid _tabooGrid;
+    mutable BoxGrid _guideGrid;
+    mutable BoxGrid _segmentGrid;
+    mutable int _segmentGridSize = -1;
 };
 
 } // namespace animation
