@@ -1,10 +1,12 @@
 // Gallery pages of the 2D views: the drawing view with profiles drawn by
-// finger (an L, a U with its grid, a hemmed and an arc profile).
+// finger (an L, a U with its grid, a hemmed and an arc profile) and the
+// measure view in its three colour schemes.
 
 #include "gallery.h"
 
 #include "animation/drawprofileitem.h"
 #include "animation/graphicview.h"
+#include "animation/measureprofileitem.h"
 #include "profile/pointinfo.h"
 #include "profile/profile_polygon.h"
 #include "widgets/style.h"
@@ -108,8 +110,81 @@ std::unique_ptr<QWidget> buildDrawingViews(const gallery::Context &)
     return page;
 }
 
+// One measure view per colour scheme: a distance being measured, an angle
+// whose value label is selected with a tick set, and the plain outline with
+// its other point set behind and a pinned line end.
+class MeasureTile : public QWidget
+{
+public:
+    enum Shown { Distance, SelectedAngle, Pinned };
+
+    MeasureTile(Shown shown, QWidget *parent)
+        : QWidget(parent)
+        , _scene(-4000, -4000, 8000, 8000)
+        , _shown(shown)
+    {
+        _view = new graphics::GraphicView(&_scene, this);
+        _view->setViewportMargins(QMargins(20, 20, 20 + Style::ICON_SIZE_50.width(), 20));
+        _item = new animation::MeasureProfileItem;
+        _scene.addItem(_item);
+        _item->setThickness(1.5, true);
+        animation::MeasureProfileItem::ProfileData data;
+        data.ownPart.polygon = outline({{0, 0}, {0, -40}, {90, -40}, {110, -10}, {150, -10}});
+        data.backsidePart.polygon = outline({{0, 0}, {0, -45}, {90, -45}, {114, -12}, {150, -12}});
+        data.schematicPointSet = shown == Pinned ? 0 : -1;
+        _item->setProfile(data, -1);
+        _item->setBacksideProfileVisible(shown == Pinned);
+        QObject::connect(_view, &graphics::GraphicView::relabellingRequested, _item,
+                         static_cast<void (animation::MeasureProfileItem::*)()>(&animation::MeasureProfileItem::relabel));
+        auto *layout = new QGridLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(_view);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        _view->forceFitProfileInView();
+        switch (_shown) {
+        case Distance:
+            _item->setMeasureSelected(MeasureType::POINT_TO_POINT, {0, 4}, -1, {});
+            break;
+        case SelectedAngle:
+            _item->setMeasureSelected(MeasureType::ANGLE, {0, 2}, 0, {2});
+            break;
+        case Pinned:
+            _item->setLineSelected(2);
+            _item->pinPoint(3);
+            break;
+        }
+        // The measure's vertex and labels may lie outside the outline.
+        _view->forceFitProfileInView();
+    }
+
+private:
+    QGraphicsScene _scene;
+    Shown _shown;
+    graphics::GraphicView *_view = nullptr;
+    animation::MeasureProfileItem *_item = nullptr;
+};
+
+std::unique_ptr<QWidget> buildMeasureViews(const gallery::Context &)
+{
+    auto page = std::make_unique<QWidget>();
+    page->setStyleSheet(QStringLiteral("background: %1;").arg(Style::GREY.name()));
+    auto *layout = new QGridLayout(page.get());
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(new MeasureTile(MeasureTile::Distance, page.get()), 0, 0);
+    layout->addWidget(new MeasureTile(MeasureTile::SelectedAngle, page.get()), 0, 1);
+    layout->addWidget(new MeasureTile(MeasureTile::Pinned, page.get()), 1, 0, 1, 2);
+    return page;
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("drawing-view"), &buildDrawingViews});
+    gallery::addPage({QStringLiteral("measure-view"), &buildMeasureViews});
 });
 
 } // namespace
