@@ -6,6 +6,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace utils {
 
@@ -84,6 +93,94 @@ bool hasSymbolicLink(const QByteArray &longListing)
     return link.match(QString::fromLocal8Bit(longListing)).hasMatch();
 }
 
+enum class EntryKind { Missing, File, Folder, Other };
+
+// What the path itself is, without following a link: a link, device, FIFO or
+// socket is Other.
+EntryKind entryKind(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(status.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(status.st_mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return EntryKind::Other;
+    if (!info.exists())
+        return EntryKind::Missing;
+    return info.isFile() ? EntryKind::File : info.isDir() ? EntryKind::Folder : EntryKind::Other;
+#endif
+}
+
+// Collects the folders and files below root/relative, parents before their
+// contents. Returns why the tree cannot be taken over; empty when it can.
+QString collectPlainTree(const QString &root, const QString &relative, QStringList &folders, QStringList &files)
+{
+    const QDir dir(relative.isEmpty() ? root : root + QLatin1Char('/') + relative);
+    if (!dir.isReadable())
+        return QStringLiteral("folder \"%1\" cannot be read").arg(relative);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString entry = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        switch (entryKind(root + QLatin1Char('/') + entry)) {
+        case EntryKind::File:
+            files.append(entry);
+            break;
+        case EntryKind::Folder: {
+            folders.append(entry);
+            const QString problem = collectPlainTree(root, entry, folders, files);
+            if (!problem.isEmpty())
+                return problem;
+            break;
+        }
+        case EntryKind::Missing:
+        case EntryKind::Other:
+            return QStringLiteral("entry \"%1\" is a symbolic link or a special file").arg(entry);
+        }
+    }
+    return {};
+}
+
+// Why writing the folder stream's entry would go through or over something
+// in the target that is no plain folder or file, such as a link planted
+// there before; empty when it would not.
+QString blockedPath(const QString &target, const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path = target;
+    for (int i = 0; i < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts.at(i);
+        const EntryKind kind = entryKind(path);
+        if (kind == EntryKind::Missing)
+            break;
+        const EntryKind needed = i == parts.size() - 1 ? EntryKind::File : EntryKind::Folder;
+        if (kind != needed)
+            return QStringLiteral("\"%1\" in the target is a symbolic link or no plain %2")
+                .arg(QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')),
+                     needed == EntryKind::File ? QStringLiteral("file") : QStringLiteral("folder"));
+    }
+    return {};
+}
+
+// Puts the file in place of a plain file (or nothing) at the target.
+bool replaceFile(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+#ifdef Q_OS_UNIX
+    return false;
+#else
+    return (!QFile::exists(to) || QFile::remove(to)) && QFile::rename(from, to);
+#endif
+}
+
 // Record names of the folder stream use "/" or "\" between folder names.
 int lastSeparator(const QString &name)
 {
@@ -147,28 +244,71 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
     if (hasSymbolicLink(listing.output))
         return refuse(QStringLiteral("the archive holds a symbolic link"));
 
+    if (!QDir().mkpath(folder))
+        return refuse(QStringLiteral("the folder cannot be made"));
+    // Private (0700), fresh and on the target's own file system, so that the
+    // files can be renamed into place.
+    QTemporaryDir staging(QDir(folder).absoluteFilePath(QStringLiteral(".unpacking-XXXXXX")));
+    if (!staging.isValid())
+        return refuse(QStringLiteral("no folder to unpack into: %1").arg(staging.errorString()));
+
     const ProcessResult unzip = run(UNZIP, {QStringLiteral("-oC"), archiveArgument, QStringLiteral("-d"),
-                                            asArgument(folder)});
+                                            asArgument(staging.path())});
     if (!unzip.ranToEnd || unzip.exitCode != 0) {
         qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder
                                     << "failed with exit code" << unzip.exitCode << ":" << unzip.error;
         return false;
+    }
+
+    // Whatever the listing said, only plain files and folders are taken.
+    QStringList folders;
+    QStringList files;
+    const QString problem = collectPlainTree(staging.path(), QString(), folders, files);
+    if (!problem.isEmpty())
+        return refuse(problem);
+    // Nothing moves before every place in the target is known to be safe:
+    // a link already there is neither followed nor replaced.
+    const QString target = QDir(folder).absolutePath() + QLatin1Char('/');
+    for (const QString &entry : qAsConst(folders)) {
+        const EntryKind kind = entryKind(target + entry);
+        if (kind != EntryKind::Missing && kind != EntryKind::Folder)
+            return refuse(QStringLiteral("\"%1\" in the folder is a symbolic link or no folder").arg(entry));
+    }
+    for (const QString &entry : qAsConst(files)) {
+        const EntryKind kind = entryKind(target + entry);
+        if (kind != EntryKind::Missing && kind != EntryKind::File)
+            return refuse(QStringLiteral("\"%1\" in the folder is a symbolic link or no plain file").arg(entry));
+    }
+
+    for (const QString &entry : qAsConst(folders)) {
+        if (entryKind(target + entry) == EntryKind::Missing && !QDir().mkdir(target + entry)) {
+            qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder << "failed: cannot make"
+                                        << entry;
+            return false;
+        }
+    }
+    for (const QString &entry : qAsConst(files)) {
+        if (!replaceFile(staging.filePath(entry), target + entry)) {
+            qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder << "failed: cannot place"
+                                        << entry;
+            return false;
+        }
     }
     return true;
 }
 
 bool Compressor::compressDir(const QString &archive, const QString &folder)
 {
-    m_file.setFileName(archive);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    _file.setFileName(archive);
+    if (!_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    m_stream.setDevice(&m_file);
-    m_stream.setVersion(QDataStream::Qt_5_15);
+    _stream.setDevice(&_file);
+    _stream.setVersion(QDataStream::Qt_5_15);
     QStringList ancestors;
     const bool written = writeFolder(folder, QString(), ancestors);
-    m_stream.setDevice(nullptr);
-    m_file.close();
-    return written && m_file.error() == QFileDevice::NoError;
+    _stream.setDevice(nullptr);
+    _file.close();
+    return written && _file.error() == QFileDevice::NoError;
 }
 
 bool Compressor::writeFolder(const QString &folder, const QString &prefix, QStringList &ancestors)
@@ -197,47 +337,76 @@ bool Compressor::writeFolder(const QString &folder, const QString &prefix, QStri
             written = false;
             break;
         }
-        m_stream << QString(prefix + QLatin1Char('/') + name) << qCompress(file.readAll(), 9);
+        _stream << QString(prefix + QLatin1Char('/') + name) << qCompress(file.readAll(), 9);
     }
     ancestors.removeLast();
-    return written && m_stream.status() == QDataStream::Ok;
+    return written && _stream.status() == QDataStream::Ok;
 }
 
 bool Compressor::extractDir(const QString &archive, const QString &target)
 {
     if (!QFileInfo::exists(archive) || !QDir().mkpath(target))
         return false;
-    m_file.setFileName(archive);
-    if (!m_file.open(QIODevice::ReadOnly))
+    _file.setFileName(archive);
+    if (!_file.open(QIODevice::ReadOnly))
         return false;
-    m_stream.setDevice(&m_file);
-    m_stream.setVersion(QDataStream::Qt_5_15);
+    _stream.setDevice(&_file);
+    _stream.setVersion(QDataStream::Qt_5_15);
+    auto refuse = [&](const QString &name, const QString &reason) {
+        qCWarning(pavrik).noquote() << "Not extracting" << name << "of" << archive << "into" << target << ":"
+                                    << reason;
+        return false;
+    };
 
     bool extracted = true;
-    while (!m_stream.atEnd()) {
+    while (!_stream.atEnd()) {
         QString name;
         QByteArray content;
-        m_stream >> name >> content;
-        if (m_stream.status() != QDataStream::Ok || hasParentComponent(name)) {
+        _stream >> name >> content;
+        if (_stream.status() != QDataStream::Ok || hasParentComponent(name)) {
             extracted = false; // cut short, or an entry aiming outside the target
+            break;
+        }
+        const QString blocked = blockedPath(target, name);
+        if (!blocked.isEmpty()) {
+            extracted = refuse(name, blocked);
+            break;
+        }
+        // qCompress puts the unpacked size in front; qUncompress trusts it
+        // and allocates that much, so it is checked before anything else.
+        const qint64 packed = content.size() - 4;
+        const qint64 size = packed < 0 ? 0 : qFromBigEndian<quint32>(content.constData());
+        if (size > RatioFreeSize && size > MaxRatio * packed) {
+            extracted = refuse(name, QStringLiteral("it unpacks to %1 bytes, more than %2 times its packed size")
+                                         .arg(size)
+                                         .arg(MaxRatio));
+            break;
+        }
+        const QStorageInfo storage(target);
+        if (storage.isValid() && storage.bytesAvailable() >= 0 && size > storage.bytesAvailable()) {
+            extracted = refuse(name, QStringLiteral("it unpacks to %1 bytes, more than the %2 bytes free")
+                                         .arg(size)
+                                         .arg(storage.bytesAvailable()));
+            break;
+        }
+        const QByteArray bytes = qUncompress(content);
+        // Corrupt content unpacks to nothing and gives an empty file; content
+        // that unpacks to another size than announced is refused.
+        if (!bytes.isEmpty() && bytes.size() != size) {
+            extracted = refuse(name, QStringLiteral("it unpacks to another size than it announces"));
             break;
         }
         const int separator = lastSeparator(name);
         if (separator > 0)
             QDir().mkpath(target + QLatin1Char('/') + name.left(separator));
         QFile file(target + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::WriteOnly)) {
-            extracted = false;
-            break;
-        }
-        const QByteArray bytes = qUncompress(content);
-        if (file.write(bytes) != bytes.size()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             extracted = false;
             break;
         }
     }
-    m_stream.setDevice(nullptr);
-    m_file.close();
+    _stream.setDevice(nullptr);
+    _file.close();
     return extracted;
 }
 

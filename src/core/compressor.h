@@ -10,33 +10,46 @@ namespace utils {
 // unzip, and writes and reads a folder stream of its own without outside
 // programs.
 //
-// Unpacking never writes outside the target folder: an archive with an
-// absolute name, a ".." component or a symbolic link among its entries is
-// refused as a whole before anything is extracted.
+// Unpacking never writes outside the target folder. The listing is only a
+// first look: an archive with an absolute name, a ".." component or a
+// symbolic link among its entries is refused as a whole at once. What counts
+// is what unzip really made: it unpacks into a fresh private folder inside
+// the target, and only when that holds nothing but plain files and folders
+// are they moved into the target, never through or over a link that is
+// already there. An archive swapped after its listing gains nothing.
 //
 // Every operation blocks until the outside programs end; run them on a worker.
 class Compressor
 {
 public:
+    // A folder stream entry may unpack to at most MaxRatio times its packed
+    // size once it unpacks to more than RatioFreeSize bytes; real files stay
+    // far below that, packed bombs do not.
+    static constexpr qint64 MaxRatio = 100;
+    static constexpr qint64 RatioFreeSize = 1024 * 1024;
+
     Compressor();
     ~Compressor();
 
     // Packs the contents of the folder into the archive with "zip -r", then
     // flushes the file system that holds the archive.
     [[nodiscard]] bool compress(const QString &folder, const QString &archive);
-    // Unpacks the archive into the folder, overwriting files already there.
+    // Unpacks the archive into the folder, overwriting plain files already
+    // there.
     [[nodiscard]] bool decompress(const QString &archive, const QString &folder);
 
     // The folder stream: per file, depth first and in name order, its path
-    // below the folder ("/sub/file.txt") and its qCompress'ed bytes.
+    // below the folder ("/sub/file.txt") and its qCompress'ed bytes. An entry
+    // is refused before it is unpacked when it would not fit into the free
+    // space of the target or exceeds the ratio above.
     [[nodiscard]] bool compressDir(const QString &archive, const QString &folder);
     [[nodiscard]] bool extractDir(const QString &archive, const QString &target);
 
 private:
     bool writeFolder(const QString &folder, const QString &prefix, QStringList &ancestors);
 
-    QFile m_file;
-    QDataStream m_stream;
+    QFile _file;
+    QDataStream _stream;
 };
 
 } // namespace utils

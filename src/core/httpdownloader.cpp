@@ -1,5 +1,6 @@
 #include "core/httpdownloader.h"
 
+#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +12,10 @@ namespace {
 const char QuietProperty[] = "pavrikQuiet";
 const char RedirectsProperty[] = "pavrikRedirects";
 const char AbortReasonProperty[] = "pavrikAbortReason";
+const QString BodyName = QStringLiteral("pavrikBody");
+const QString TimerName = QStringLiteral("pavrikTimeLimit");
+// How much Qt may hold for us before we read it.
+constexpr qint64 ReadBufferSize = 64 * 1024;
 
 void abortWith(QNetworkReply *reply, const QString &reason)
 {
@@ -20,21 +25,31 @@ void abortWith(QNetworkReply *reply, const QString &reason)
     reply->abort();
 }
 
+QString timedOut(const QUrl &url)
+{
+    return QStringLiteral("Request timed out for URL: ") + url.toString();
+}
+
+QString tooLarge(const QUrl &url)
+{
+    return QStringLiteral("Response too large for URL: ") + url.toString();
+}
+
 } // namespace
 
 HttpDownloader::HttpDownloader(QObject *parent)
     : QObject(parent)
-    , m_networkAccess(new QNetworkAccessManager(this))
+    , _networkAccess(new QNetworkAccessManager(this))
 {
-    m_networkAccess->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    connect(m_networkAccess, &QNetworkAccessManager::finished, this, &HttpDownloader::replyFinished);
+    _networkAccess->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    connect(_networkAccess, &QNetworkAccessManager::finished, this, &HttpDownloader::replyFinished);
 }
 
 HttpDownloader::~HttpDownloader() = default;
 
 void HttpDownloader::download(const QUrl &url, bool quiet)
 {
-    get(url, quiet, 0);
+    get(url, quiet, 0, _timeLimitMs);
 }
 
 QUrl HttpDownloader::redirectTarget(const QUrl &from, const QUrl &location, QString *error)
@@ -53,15 +68,15 @@ QUrl HttpDownloader::redirectTarget(const QUrl &from, const QUrl &location, QStr
 
 void HttpDownloader::setTimeLimit(int milliseconds)
 {
-    m_timeLimitMs = milliseconds;
+    _timeLimitMs = milliseconds;
 }
 
 void HttpDownloader::setMaxBodySize(qint64 bytes)
 {
-    m_maxBodySize = bytes;
+    _maxBodySize = bytes;
 }
 
-void HttpDownloader::get(const QUrl &url, bool quiet, int redirects)
+void HttpDownloader::get(const QUrl &url, bool quiet, int redirects, int timeLimitMs)
 {
     // Only the web: a page must not make us read local files (file:, qrc:).
     const QString scheme = url.scheme();
@@ -69,22 +84,33 @@ void HttpDownloader::get(const QUrl &url, bool quiet, int redirects)
         fail(QStringLiteral("Invalid URL: ") + url.toString());
         return;
     }
+    if (timeLimitMs <= 0) {
+        fail(timedOut(url));
+        return;
+    }
 
-    QNetworkReply *reply = m_networkAccess->get(QNetworkRequest(url));
+    QNetworkReply *reply = _networkAccess->get(QNetworkRequest(url));
     reply->setProperty(QuietProperty, quiet);
     reply->setProperty(RedirectsProperty, redirects);
+    reply->setReadBufferSize(ReadBufferSize);
 
-    const qint64 maxBodySize = m_maxBodySize;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBodySize](qint64 received, qint64) {
-        if (received > maxBodySize)
-            abortWith(reply, QStringLiteral("Response too large for URL: ") + reply->url().toString());
+    // The body is taken as it arrives, decoded: the cap holds for what the
+    // reply unpacks to, not only for what travels over the network.
+    auto *body = new QBuffer(reply);
+    body->setObjectName(BodyName);
+    body->open(QIODevice::WriteOnly);
+    const qint64 maxBodySize = _maxBodySize;
+    connect(reply, &QIODevice::readyRead, reply, [reply, body, maxBodySize] {
+        while (reply->bytesAvailable() > 0 && body->size() <= maxBodySize)
+            body->write(reply->read(maxBodySize + 1 - body->size()));
+        if (body->size() > maxBodySize)
+            abortWith(reply, tooLarge(reply->url()));
     });
     auto *timer = new QTimer(reply);
+    timer->setObjectName(TimerName);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
-        abortWith(reply, QStringLiteral("Request timed out for URL: ") + reply->url().toString());
-    });
-    timer->start(m_timeLimitMs);
+    connect(timer, &QTimer::timeout, reply, [reply] { abortWith(reply, timedOut(reply->url())); });
+    timer->start(timeLimitMs);
 }
 
 void HttpDownloader::fail(const QString &error)
@@ -111,11 +137,16 @@ void HttpDownloader::replyFinished(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     switch (status) {
     case 200: {
-        const QByteArray body = reply->readAll();
-        if (body.size() > m_maxBodySize)
-            fail(QStringLiteral("Response too large for URL: ") + reply->url().toString());
+        QBuffer *body = reply->findChild<QBuffer *>(BodyName, Qt::FindDirectChildrenOnly);
+        if (!body) {
+            fail(tooLarge(reply->url()));
+            return;
+        }
+        body->write(reply->read(_maxBodySize + 1 - body->size()));
+        if (body->size() > _maxBodySize || reply->bytesAvailable() > 0)
+            fail(tooLarge(reply->url()));
         else
-            emit finished(body, QString());
+            emit finished(body->data(), QString());
         return;
     }
     case 301:
@@ -134,7 +165,9 @@ void HttpDownloader::replyFinished(QNetworkReply *reply)
             fail(error);
             return;
         }
-        get(next, false, redirects + 1);
+        // The next hop gets what is left of this download's time.
+        const QTimer *timer = reply->findChild<QTimer *>(TimerName, Qt::FindDirectChildrenOnly);
+        get(next, false, redirects + 1, timer ? timer->remainingTime() : 0);
         return;
     }
     default:

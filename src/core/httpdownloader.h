@@ -11,8 +11,10 @@ class QNetworkReply;
 /**
  * Fetches one resource by HTTP GET and hands back its bytes or an error text
  * in one `finished` signal. Redirects are followed, at most MaxRedirects in a
- * row and never from https to http; every request has a time limit and every
- * body a size cap, so that no server can hold the program or fill its memory.
+ * row and never from https to http. A download has one time limit, for all
+ * its redirects together, and its body a size cap that counts the bytes as
+ * they arrive after any content decoding, so that no server can hold the
+ * program or fill its memory, also not with a packed reply.
  */
 class HttpDownloader : public QObject
 {
@@ -45,10 +47,11 @@ public slots:
     void replyFinished(QNetworkReply *reply);
 
 private:
-    void get(const QUrl &url, bool quiet, int redirects);
+    // timeLimitMs: what is left of the download's time limit.
+    void get(const QUrl &url, bool quiet, int redirects, int timeLimitMs);
     void fail(const QString &error);
 
-    QNetworkAccessManager *m_networkAccess = nullptr;
-    int m_timeLimitMs = DefaultTimeLimitMs;
-    qint64 m_maxBodySize = DefaultMaxBodySize;
+    QNetworkAccessManager *_networkAccess = nullptr;
+    int _timeLimitMs = DefaultTimeLimitMs;
+    qint64 _maxBodySize = DefaultMaxBodySize;
 };

@@ -1,11 +1,15 @@
 #include "core/pavriksettings.h"
 
+#include "core/pavriklogging.h"
+#include "core/settingsimportfilter.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cmath>
 
@@ -41,6 +45,7 @@ const QString CONFIG_NETWORKMOUNTPOINT = QStringLiteral("CONFIGURATION/NETWORK-M
 const QString CONFIG_NETWORKDRIVES = QStringLiteral("CONFIGURATION/NETWORK-Drives");
 const QString CONFIG_SECURE_STORAGE_PWD = QStringLiteral("CONFIGURATION/SECURESTORAGE-AuthPwd");
 const QString SECURE_STORAGE_IV = QStringLiteral("CONFIGURATION/SECURESTORAGE-IV");
+const QString SECURE_STORAGE_IV_PENDING = QStringLiteral("CONFIGURATION/SECURESTORAGE-IV-Pending");
 const QString CONFIG_WIFI_KNOWN_SSID = QStringLiteral("CONFIGURATION/NETWORK-WiFi-KnownSSID");
 const QString CONFIG_WIFI_LAST_CONNECTED = QStringLiteral("CONFIGURATION/NETWORK-WiFi-LastConnectedSSID");
 const QString CONFIG_LAN_IPV4_METHOD = QStringLiteral("CONFIGURATION/NETWORK-LanIpV4-Method");
@@ -426,6 +431,19 @@ QString PavrikSettings::secureStorageIvHash() const
 void PavrikSettings::setSecureStorageIvHash(const QString &value)
 {
     setValue(SECURE_STORAGE_IV, value);
+}
+
+QString PavrikSettings::secureStoragePendingIv() const
+{
+    return value(SECURE_STORAGE_IV_PENDING, QString()).toString();
+}
+
+void PavrikSettings::setSecureStoragePendingIv(const QString &value)
+{
+    if (value.isEmpty())
+        remove(SECURE_STORAGE_IV_PENDING);
+    else
+        setValue(SECURE_STORAGE_IV_PENDING, value);
 }
 
 QString PavrikSettings::wifiKnownSsids() const
@@ -1167,31 +1185,172 @@ bool PavrikSettings::exportIniFile(const QString &targetPath)
     return true;
 }
 
-bool PavrikSettings::importIniFile(const QString &sourcePath)
+namespace {
+
+using ImportType = SettingsImportFilter::Type;
+
+// What an import takes from another installation's settings, each key with
+// the type its accessors store.
+const QHash<QString, ImportType> &importedKeys()
 {
+    static const QHash<QString, ImportType> keys = {
+        {CONTROLTYPE, ImportType::Int},
+        {APPLICATION_FULL_SCREEN_SIZE, ImportType::Size},
+        {APPLICATION_LAST_MAINWINDOW_STATE, ImportType::Int},
+        {APPLICATION_LAST_MAINWINDOW_SIZE, ImportType::Size},
+        {REMOTECONTROL_INSTALLED, ImportType::Bool},
+        {LOGFILE_LEVEL, ImportType::String},
+        {CONFIG_DONE, ImportType::Bool},
+        {CONFIG_NETWORKDRIVES, ImportType::StringList},
+        {CONFIG_WIFI_KNOWN_SSID, ImportType::String},
+        {CONFIG_WIFI_LAST_CONNECTED, ImportType::String},
+        {CONFIG_LAN_IPV4_METHOD, ImportType::Bool},
+        {CONFIG_LAN_IPV4_ADDRESSES, ImportType::String},
+        {CONFIG_PROFILTYPE, ImportType::String},
+        {CONFIG_MATERIALTYPE, ImportType::String},
+        {DATABASEINIT_LANGUAGE, ImportType::Bool},
+        {DATABASEINIT_MATERIAL, ImportType::Bool},
+        {DATABASEINIT_PARAMETER, ImportType::Bool},
+        {DATABASEINIT_PROFILE, ImportType::Bool},
+        {DATABASEINIT_TOOL, ImportType::Bool},
+        {COMMDELAY_DIAGNOSE, ImportType::Int},
+        {COMMDELAY_HAND, ImportType::Int},
+        {COMMDELAY_IDLE, ImportType::Int},
+        {COMMDELAY_PROCESS, ImportType::Int},
+        {COMMDELAY_REFERENCE, ImportType::Int},
+        {MACHINE_IP, ImportType::String},
+        {DEFAULT_LENGTH, ImportType::Double},
+        {DEFAULT_PRECUT, ImportType::Double},
+        {EASYMODE_LASTBENDJOBNAME, ImportType::String},
+        {EASYMODE_LASTBENDJOB, ImportType::Uuid},
+        {EASYMODE_LASTSHEARJOBNAME, ImportType::String},
+        {EASYMODE_LASTSHEARJOB, ImportType::Uuid},
+        {GRAPHICMODE_LASTBENDJOBNAME, ImportType::String},
+        {GRAPHICMODE_LASTBENDJOB, ImportType::Uuid},
+        {STANDARDMODE_LASTBENDJOBNAME, ImportType::String},
+        {STANDARDMODE_LASTBENDJOB, ImportType::Uuid},
+        {SNAPLENGTH, ImportType::Double},
+        {SNAPANGLE, ImportType::Double},
+        {SNAPSEGMENTCOUNT, ImportType::Int},
+        {SERVICE_REMOTECONTROL, ImportType::Bool},
+        {SERVICE_BROWSER_URL1, ImportType::String},
+        {SERVICE_BROWSER_URL1_NAME, ImportType::String},
+        {SERVICE_BROWSER_URL2, ImportType::String},
+        {SERVICE_BROWSER_URL2_NAME, ImportType::String},
+        {SERVICE_BROWSER_URL3, ImportType::String},
+        {SERVICE_BROWSER_URL3_NAME, ImportType::String},
+        {SERVICE_BROWSER_URL4, ImportType::String},
+        {SERVICE_BROWSER_URL4_NAME, ImportType::String},
+        {CURRENT_BENDING_BEAM, ImportType::String},
+        {CURRENT_BENDING_BEAM_TOOL, ImportType::String},
+        {CURRENT_CLAMP_BEAM, ImportType::String},
+        {CURRENT_CLAMP_BEAM_TOOL, ImportType::String},
+        {CURRENT_LOWER_BEAM, ImportType::String},
+        {CURRENT_LOWER_BEAM_TOOL, ImportType::String},
+        {UNITSYSTEM, ImportType::Int},
+        {CLOCK, ImportType::Bool},
+        {TIMEFORMAT, ImportType::Int},
+        {TIMESYNCH, ImportType::Bool},
+        {LANGUAGE, ImportType::Locale},
+        {LAST_PROFILE_FOLDER, ImportType::Uuid},
+        {LAST_SELECTED_MATERIAL, ImportType::Uuid},
+        {LAST_SELECTED_MATERIAL_CATEGORY, ImportType::Uuid},
+        {PINCH_ROTATE_SNAP_ANGLE, ImportType::Int},
+        {GRID_SPACING, ImportType::Double},
+        {PRECUT_OFFSET_ROUNDING, ImportType::Double},
+        {JOB_DATA_EXPORT_ENABLED, ImportType::Bool},
+        {JOB_DATA_EXPORT_DIRECTORY, ImportType::String},
+        {HEM_ONE_LINE, ImportType::Bool},
+        {MANUAL_PATH_CIRCUIT_DIAGRAM, ImportType::String},
+        {MANUAL_PATH_MACHINE, ImportType::String},
+        {MANUAL_PATH_PAVRIK, ImportType::String},
+        {MISMATCH_PARAMETER_DIALOG_ENABLED, ImportType::Bool},
+    };
+    return keys;
+}
+
+// What belongs to this installation and never travels: the role passwords
+// and their provisioned defaults, the secure storage's check value, IVs and
+// hand-over texts (another machine's would lock this store for good), the
+// folders and files of this installation, the vendor library among them, and
+// the running session's role and start time (an import must not raise the
+// operator's rights). An import keeps the values this installation has.
+const QStringList &installationKeys()
+{
+    static const QStringList keys = {
+        APPLICATION_START_TIME, DIRECTORY_APPLICATION, DIRECTORY_DATABASE, DIRECTORY_DATABASE_MATERIAL,
+        DIRECTORY_DATABASE_PARAMETER, DIRECTORY_DATABASE_PROFIL, DIRECTORY_DATABASE_TOOL, DIRECTORY_DISTRIBUTION,
+        DIRECTORY_LOGFILE, DIRECTORY_SYSTEM, DIRECTORY_REMOTECONTROL, DIRECTORY_REMOTECONTROLDOWNLOAD,
+        DIRECTORY_ASSETS, MACHINEDLL, ROLE, PWD_DEVELOPER, PWD_SUPPORT, PWD_USER, PWD_DEFAULT_DEVELOPER,
+        PWD_DEFAULT_SUPPORT, PWD_DEFAULT_USER, CONFIG_NETWORKMOUNTPOINT, CONFIG_SECURE_STORAGE_PWD,
+        SECURE_STORAGE_IV, SECURE_STORAGE_IV_PENDING, SECURE_STORAGE_SUDO_KEY, SECURE_STORAGE_SUDO_IV,
+    };
+    return keys;
+}
+
+} // namespace
+
+bool PavrikSettings::importIniFile(const QString &sourcePath, QString *reason)
+{
+    auto refuse = [&](const QString &why) {
+        qCWarning(pavrik).noquote() << "Settings not imported from" << sourcePath << ":" << why;
+        if (reason)
+            *reason = why;
+        return false;
+    };
     QFile source(sourcePath);
-    if (!source.exists() || !source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = source.readAll();
+    if (!source.exists())
+        return refuse(QStringLiteral("the file does not exist"));
+    if (!source.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("the file cannot be read"));
+    // One byte beyond the limit is enough to tell a file that is too large.
+    const QByteArray content = source.read(SettingsImportFilter::MaxBytes + 1);
     if (source.error() != QFileDevice::NoError)
-        return false;
+        return refuse(QStringLiteral("the file cannot be read"));
+
+    // Read as text: nothing of the file reaches QSettings' parser.
+    const SettingsImportFilter::Result imported = SettingsImportFilter::read(content, importedKeys());
+    if (!imported.refusal.isEmpty())
+        return refuse(imported.refusal);
+    for (const QString &key : imported.leftOut)
+        qCWarning(pavrik).noquote() << "Settings import leaves out" << key << ": its value is not of its type.";
 
     // Pending changes go to the old file first, so they cannot be merged into
     // the imported one later.
     sync();
-    // The default password hashes belong to this installation, not to the
-    // settings that travel between machines (an export leaves them out).
-    const QVariantMap provisioned = provisionedPasswords();
+    QVariantMap values = imported.values;
+    for (const QString &key : installationKeys()) {
+        if (contains(key))
+            values.insert(key, value(key));
+    }
+
+    // QSettings writes the new content beside the live file; QSaveFile then
+    // replaces the live file in one rename, so a failure at any point leaves
+    // the current settings whole.
     const QString target = fileName();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    // QSaveFile writes beside the target and renames into place: a failed
-    // copy leaves the current settings whole.
+        return refuse(QStringLiteral("the settings folder cannot be made"));
+    QTemporaryFile staging(target + QStringLiteral(".import-XXXXXX"));
+    if (!staging.open())
+        return refuse(QStringLiteral("nothing can be written beside the settings file"));
+    staging.close();
+    {
+        QSettings writer(staging.fileName(), QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            writer.setValue(it.key(), it.value());
+        writer.sync();
+        if (writer.status() != QSettings::NoError)
+            return refuse(QStringLiteral("the new settings cannot be written"));
+    }
+    // QSettings put a new file in the staging file's place: read it by name.
+    QFile written(staging.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("the new settings cannot be read back"));
+    const QByteArray replacement = written.readAll();
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return false;
+    if (!file.open(QIODevice::WriteOnly) || file.write(replacement) != replacement.size() || !file.commit())
+        return refuse(QStringLiteral("the settings file cannot be replaced"));
     sync();
-    restoreProvisionedPasswords(provisioned);
     return true;
 }
 

@@ -46,6 +46,9 @@ extern const QString CONFIG_NETWORKMOUNTPOINT;
 extern const QString CONFIG_NETWORKDRIVES;
 extern const QString CONFIG_SECURE_STORAGE_PWD;
 extern const QString SECURE_STORAGE_IV;
+// The IV of a store file being written and the checksum of that file, until
+// the file is in place (see SecureStorage).
+extern const QString SECURE_STORAGE_IV_PENDING;
 extern const QString CONFIG_WIFI_KNOWN_SSID;
 extern const QString CONFIG_WIFI_LAST_CONNECTED;
 extern const QString CONFIG_LAN_IPV4_METHOD;
@@ -191,6 +194,9 @@ public:
     void setSecureStoragePwdHash(const QString &value);
     QString secureStorageIvHash() const;
     void setSecureStorageIvHash(const QString &value);
+    // An empty text removes the key.
+    QString secureStoragePendingIv() const;
+    void setSecureStoragePendingIv(const QString &value);
     QString wifiKnownSsids() const;
     void setWifiKnownSsids(const QString &value);
     QString wifiLastConnectedSsid() const;
@@ -328,7 +334,12 @@ public:
     QPair<QString, QString> correspondingBeamAndTool(const QString &name) const;
 
     [[nodiscard]] bool exportIniFile(const QString &targetPath);
-    [[nodiscard]] bool importIniFile(const QString &sourcePath);
+    // Takes the program's own settings from another installation's file:
+    // read as text, only known keys with values of their type, never this
+    // installation's passwords, secure-storage values, folders or session;
+    // then the live file is replaced in one step. A refused import changes
+    // nothing and, when reason is given, says why there.
+    [[nodiscard]] bool importIniFile(const QString &sourcePath, QString *reason = nullptr);
     void reset();
 
     // Role passwords. A hash is hashedPassword(passwordSalt(role) + password).

@@ -7,6 +7,7 @@
 #include "dialogs/confirmationdialog.h"
 
 #include <QCborMap>
+#include <QCborStreamReader>
 #include <QCborValue>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -20,6 +21,37 @@
 const QString SecureStorage::c_sudokey = QStringLiteral("sudopwd");
 
 namespace {
+
+// QCborValue::fromCbor reserves what a string's header announces before it
+// reads a byte: a damaged store announcing gigabytes would take that memory
+// and half a minute. The walk refuses any string longer than the whole data
+// and nesting no store of ours has.
+bool stringsFitIn(QCborStreamReader &reader, qsizetype size, int depth)
+{
+    constexpr int MaximumDepth = 16;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+        if (reader.isString() || reader.isByteArray()) {
+            if (reader.currentStringChunkSize() > size)
+                return false;
+            reader.next();
+        } else if (reader.isContainer()) {
+            if (depth >= MaximumDepth || !reader.enterContainer())
+                return false;
+            if (!stringsFitIn(reader, size, depth + 1) || !reader.leaveContainer())
+                return false;
+        } else {
+            reader.next();
+        }
+    }
+    return reader.lastError() == QCborError::NoError;
+}
+
+bool stringsFitIn(const QByteArray &cbor)
+{
+    QCborStreamReader reader(cbor);
+    return stringsFitIn(reader, cbor.size(), 0);
+}
+
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -203,6 +235,7 @@ void SecureStorage::factoryReset()
     PavrikSettings settings;
     settings.setSecureStoragePwdHash(QString());
     settings.setSecureStorageIvHash(QString());
+    settings.setSecureStoragePendingIv(QString());
     QFile::remove(secureFilePath());
     lock();
     d->entries.clear();
@@ -365,13 +398,35 @@ void SecureStorage::lock()
 SecureStorage::LoadResult SecureStorage::load()
 {
     QFile file(secureFilePath());
-    if (!file.exists())
+    if (!file.exists()) {
+        finishInterruptedSave(QByteArray());
         return LoadResult::NoFile;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         logWarning(QStringLiteral("Couldn't open secure store file for reading."));
         return LoadResult::Failed;
     }
-    return decodeData(file.readAll()) ? LoadResult::Loaded : LoadResult::Failed;
+    const QByteArray data = file.readAll();
+    finishInterruptedSave(data);
+    return decodeData(data) ? LoadResult::Loaded : LoadResult::Failed;
+}
+
+void SecureStorage::finishInterruptedSave(const QByteArray &data)
+{
+    PavrikSettings settings;
+    const QStringList pending = settings.secureStoragePendingIv().split(QLatin1Char(':'));
+    if (pending.size() != 2)
+        return;
+    // The file is the one the announced IV belongs to exactly when its
+    // checksum matches; otherwise the save ended before its file was in place
+    // and the store keeps its IV.
+    if (!data.isEmpty()
+        && QByteArray::fromBase64(pending.at(1).toLatin1()) == QCryptographicHash::hash(data, QCryptographicHash::Sha256)) {
+        d->initialisationVector = QByteArray::fromBase64(pending.at(0).toLatin1());
+        settings.setSecureStorageIvHash(pending.at(0));
+    }
+    settings.setSecureStoragePendingIv(QString());
+    settings.sync();
 }
 
 bool SecureStorage::save()
@@ -392,15 +447,37 @@ bool SecureStorage::save()
     const QByteArray cipherText = cipher().encode(plain, d->key, iv);
     wipe(plain);
 
+    if (cipherText.isEmpty()) {
+        logWarning(QStringLiteral("Couldn't write secure store file."));
+        return false;
+    }
+
+    // The file and its IV live in two files that cannot change in one step.
+    // So the new IV is announced first, with the checksum of the file it
+    // belongs to, and becomes the store's IV only once that file is in place:
+    // a crash at any moment leaves either the old file with its IV or the new
+    // file with an announced IV that load() recognises.
+    const QString ivText = QString::fromLatin1(iv.toBase64());
+    PavrikSettings settings;
+    settings.setSecureStoragePendingIv(
+        ivText + QLatin1Char(':')
+        + QString::fromLatin1(QCryptographicHash::hash(cipherText, QCryptographicHash::Sha256).toBase64()));
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        logWarning(QStringLiteral("Couldn't write secure store file."));
+        return false;
+    }
     bool opened = false;
-    if (cipherText.isEmpty() || !writeOwnerOnly(path, cipherText, &opened)) {
+    if (!writeOwnerOnly(path, cipherText, &opened)) {
         logWarning(opened ? QStringLiteral("Couldn't write secure store file.")
                           : QStringLiteral("Couldn't open secure store file for writing."));
+        settings.setSecureStoragePendingIv(QString());
+        settings.sync();
         return false;
     }
     d->initialisationVector = iv;
-    PavrikSettings settings;
-    settings.setSecureStorageIvHash(QString::fromLatin1(iv.toBase64()));
+    settings.setSecureStorageIvHash(ivText);
+    settings.setSecureStoragePendingIv(QString());
     settings.sync();
     return true;
 }
@@ -420,6 +497,7 @@ bool SecureStorage::decodeData(const QByteArray &data)
     QByteArray plain = aes.removePadding(padded, &ok);
     wipe(padded);
     QCborParserError error;
+    ok = ok && stringsFitIn(plain);
     const QCborValue top = ok ? QCborValue::fromCbor(plain, &error) : QCborValue();
     wipe(plain);
     if (!ok || error.error != QCborError::NoError || !top.isMap()) {

@@ -13,7 +13,9 @@
  * derived from the master password at run time and never written anywhere;
  * the store must be unlocked before a value can be read or changed. A store
  * file that does not decrypt or parse is never overwritten: the store stays
- * locked until a successful unlock or a factory reset.
+ * locked until a successful unlock or a factory reset. A save is safe
+ * against a crash at any moment: the store then opens with its content from
+ * before or after that save.
  *
  * GUI thread only. No password, key or stored value is ever logged.
  */
@@ -64,6 +66,8 @@ private:
     enum class LoadResult { Loaded, NoFile, Failed };
 
     LoadResult load();
+    // Completes a save that a crash cut short (see save()).
+    void finishInterruptedSave(const QByteArray &data);
     bool save();
     bool decodeData(const QByteArray &data);
     void resetSecureStorage();

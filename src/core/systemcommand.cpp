@@ -1,7 +1,40 @@
 #include "core/systemcommand.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Starts the command as the leader of a process group of its own, so that
+// the time limit ends everything the command started, not bash alone.
+class GroupLeaderProcess : public QProcess
+{
+public:
+    void killGroup()
+    {
+#ifdef Q_OS_UNIX
+        if (processId() > 0)
+            ::kill(-pid_t(processId()), SIGKILL);
+#endif
+        kill();
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+#ifdef Q_OS_UNIX
+        ::setpgid(0, 0);
+#endif
+    }
+};
+
+} // namespace
 
 QString SystemCommand::quoted(const QString &value)
 {
@@ -14,7 +47,12 @@ SystemCommand::Result SystemCommand::run(const QString &commandText, int timeLim
                                          const QByteArray &standardInput)
 {
     Result result;
-    QProcess process;
+    GroupLeaderProcess process;
+    // The output is parsed by its English labels and numbers, whatever the
+    // panel's language.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), commandText});
     if (!process.waitForStarted(timeLimitMs))
         return result;
@@ -25,7 +63,7 @@ SystemCommand::Result SystemCommand::run(const QString &commandText, int timeLim
 
     if (!process.waitForFinished(timeLimitMs)) {
         result.timedOut = process.state() != QProcess::NotRunning;
-        process.kill();
+        process.killGroup();
         process.waitForFinished(1000);
     }
     result.standardOutput = process.readAllStandardOutput();

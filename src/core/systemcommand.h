@@ -12,6 +12,10 @@
  * command text through quoted(), so that the shell reads it as one word and
  * interprets none of its characters. Secrets go to the command's standard
  * input, never into the command text.
+ *
+ * Commands run with LC_ALL=C, so that their output reads the same on every
+ * panel, and in a process group of their own, which the time limit ends as a
+ * whole.
  */
 class SystemCommand
 {

@@ -2,9 +2,9 @@
 
 #include "core/boolvalue.h"
 #include "core/pavriklogging.h"
+#include "core/xmlreadguard.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 Material MaterialImporter::readMaterialElement(const QDomElement &element)
 {
@@ -31,14 +31,18 @@ Material MaterialImporter::readMaterialElement(const QDomElement &element)
 QList<Material> MaterialImporter::readMaterials(QString path)
 {
     QList<Material> materials;
-    QFile file(path);
+    QByteArray data;
+    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::readFile(path, data);
+    if (!guard.accepted()) {
+        if (guard.verdict != utils::XmlReadGuard::Verdict::Unreadable)
+            qCWarning(pavrik).noquote() << guard.message;
+        return materials;
+    }
     QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return materials;
-    if (!document.setContent(&file, &error, &line, &column)) {
+    if (!document.setContent(data, &error, &line, &column)) {
         qCWarning(pavrik).noquote() << path + QStringLiteral(":%1:%2: ").arg(line).arg(column) + error;
         return materials;
     }

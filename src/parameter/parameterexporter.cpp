@@ -1,10 +1,11 @@
 #include "parameter/parameterexporter.h"
 
 #include "core/checksummer.h"
+#include "core/pavriklogging.h"
 #include "core/xmlformatter.h"
+#include "core/xmlreadguard.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -124,8 +125,12 @@ bool ParameterExporter::writeToResource(const QString &path, const ParameterCont
     if (!append) {
         generateResource(document, parameters);
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        QByteArray data;
+        const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::readFile(path, data);
+        if (guard.verdict != utils::XmlReadGuard::Verdict::Accepted
+            && guard.verdict != utils::XmlReadGuard::Verdict::Unreadable)
+            qCWarning(pavrik).noquote() << guard.message;
+        if (!guard.accepted() || !document.setContent(data))
             return false;
         if (document.documentElement().tagName() != rootTag)
             return false;

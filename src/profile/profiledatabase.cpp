@@ -346,6 +346,8 @@ void ProfileDatabase::exportToResource(const QString &, const QString &, int, bo
 
 ProfileDescriptor ProfileDatabase::getProfile(const QString &name) const
 {
+    if (refused())
+        return ProfileDescriptor();
     const QVector<QUuid> ids = idsOf(
         *_database,
         database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles),
@@ -357,6 +359,8 @@ ProfileDescriptor ProfileDatabase::getProfile(const QString &name) const
 
 ProfileDescriptor ProfileDatabase::getProfile(const QUuid &id) const
 {
+    if (refused())
+        return ProfileDescriptor();
     ProfileDescriptor profile;
     {
         ProfileRowReader header(*_database, database::selectAllFrom(_profiles).whereEquals(_pProfileId, id));
@@ -418,6 +422,8 @@ private:
 
 QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 {
+    if (refused())
+        return {};
     // Three statements for all profiles instead of three per profile: the
     // provider reads every profile at start-up.
     QList<ProfileDescriptor> result;
@@ -461,6 +467,8 @@ QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
 
 bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
 {
+    if (refused())
+        return false;
     if (!_database->dbTableExists(_profiles) || profile.id().isNull())
         return false;
     if (!_database->transaction())
@@ -509,6 +517,8 @@ bool ProfileDatabase::removeProfileRows(const QUuid &id)
 
 void ProfileDatabase::removeProfile(const QUuid &id)
 {
+    if (refused())
+        return;
     (void)removeFromTableWhere(_profiles, _pProfileId, id);
     (void)removeFromTableWhere(_profilesPointCollections, _ppcProfileId, id);
     (void)removeFromTableWhere(_profilesBendSequences, _pbsProfileId, id);
@@ -516,6 +526,8 @@ void ProfileDatabase::removeProfile(const QUuid &id)
 
 void ProfileDatabase::removeProfile(const QString &name)
 {
+    if (refused())
+        return;
     const QVector<QUuid> ids = idsOf(
         *_database,
         database::selectFrom(_profiles, _pProfileId).whereEquals(_pProfileName, StatementValue(name), _profiles),
@@ -572,6 +584,8 @@ bool ProfileDatabase::executeQueryAndLogIfFailed(const QString &statement)
 
 QVector<ProfileFolder> ProfileDatabase::getFolders() const
 {
+    if (refused())
+        return {};
     if (!_database->dbTableExists(_folders))
         return {};
     return foldersOf(*_database, database::selectAllFrom(_folders));
@@ -599,6 +613,8 @@ const QStringList c_folderColumns = {ProfileDatabase::_fId, ProfileDatabase::_fN
 
 void ProfileDatabase::setFolder(const ProfileFolder &folder)
 {
+    if (refused())
+        return;
     if (!_database->dbTableExists(_folders))
         return;
     (void)executeQueryAndLogIfFailed(database::replaceInto(_folders, c_folderColumns, folderValues(folder)));
@@ -606,6 +622,8 @@ void ProfileDatabase::setFolder(const ProfileFolder &folder)
 
 void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 {
+    if (refused())
+        return;
     if (!_database->dbTableExists(_folders))
         return;
     QVector<StatementValueList> rows;
@@ -617,6 +635,8 @@ void ProfileDatabase::setFolders(const QVector<ProfileFolder> &folders)
 
 void ProfileDatabase::removeFolder(const QUuid &id)
 {
+    if (refused())
+        return;
     if (!_database->dbTableExists(_folders))
         return;
     (void)removeFromTableWhere(_folders, _fId, id);
@@ -624,6 +644,8 @@ void ProfileDatabase::removeFolder(const QUuid &id)
 
 void ProfileDatabase::removeFolders(const QVector<QUuid> &ids)
 {
+    if (refused())
+        return;
     if (ids.isEmpty() || !_database->dbTableExists(_folders))
         return;
     StatementValueList values;

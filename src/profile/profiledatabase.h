@@ -56,6 +56,7 @@ public:
     QString myProfilesFolderName() const override;
 
     // How the last schema check ended, and its message (empty when current).
+    // A refused store (Refused, MigrationFailed) serves and writes nothing.
     SchemaState schemaState() const { return _schemaState; }
     QString schemaMessage() const { return _schemaMessage; }
 
@@ -166,6 +167,10 @@ public:
     static QHash<QString, ProfileDescriptor> standardProfiles(const QList<ProfileDescriptor> &profiles);
 
 private:
+    bool refused() const
+    {
+        return _schemaState == SchemaState::Refused || _schemaState == SchemaState::MigrationFailed;
+    }
     void onDatabaseChanged();
     [[nodiscard]] bool insertElementInProfilesTable(const ProfileDescriptor &profile);
     [[nodiscard]] bool insertElementInPointCollectionsTable(const QUuid &profileId, int piece, int pointNumber,

@@ -3,6 +3,7 @@
 #include "core/boolvalue.h"
 #include "core/pavriklogging.h"
 #include "core/semanticversion.h"
+#include "core/xmlreadguard.h"
 #include "material/materialimporter.h"
 #include "profile/profileexporter.h"
 #include "profile/profileexporternames.h"
@@ -123,11 +124,21 @@ ProfileImporter::ImportResult ProfileImporter::doImport()
         m_result.error = tr("File '%1' is not readable.").arg(path);
         return m_result;
     }
-    const QByteArray data = m_file.readAll();
+    // The guard reads no more than its size limit and refuses nesting and
+    // node counts that would exhaust the DOM parser.
+    QByteArray data;
+    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::read(m_file, path, data);
     m_file.close();
-    if (data.isEmpty()) {
+    if (guard.verdict != utils::XmlReadGuard::Verdict::TooLarge && data.isEmpty()) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: File '%1' contains no data.").arg(path);
         m_result.error = tr("File '%1' contains no data.").arg(path);
+        return m_result;
+    }
+    if (!guard.accepted()) {
+        qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: ") + guard.message;
+        m_result.error = guard.verdict == utils::XmlReadGuard::Verdict::NotWellFormed
+                             ? tr("File '%1' could not be parsed.").arg(path)
+                             : guard.message;
         return m_result;
     }
 
@@ -260,7 +271,12 @@ void ProfileImporter::readProfilePoints(const QDomElement &profileElement)
     ProfileDescriptor &record = *m_result.profile;
     const int pieceCount = std::max(1, int(std::ceil(record.pieces())));
     const bool twoSets = record.tapered() || record.pluggable();
-    for (const QDomElement &e : entries(firstDescendant(profileElement, c_tagPoints))) {
+    const QVector<QDomElement> points = entries(firstDescendant(profileElement, c_tagPoints));
+    if (points.size() > c_maxPoints) {
+        refuse(tr("File '%1' holds more than %2 points.").arg(m_file.fileName()).arg(c_maxPoints));
+        return;
+    }
+    for (const QDomElement &e : points) {
         const TaperedPointSet set = taperedPointSetFromInt(intOf(e, c_attTaperedPointSet, QStringLiteral("0")));
         if (!twoSets && set != TaperedPointSet::MAIN)
             continue;
@@ -307,6 +323,10 @@ void ProfileImporter::readBendPoints(const QDomElement &profileElement)
     ProfileDescriptor &record = *m_result.profile;
     const int pieceCount = std::max(1, int(std::ceil(record.pieces())));
     const QVector<QDomElement> bends = entries(firstDescendant(profileElement, c_tagBendSequence));
+    if (bends.size() > c_maxBends) {
+        refuse(tr("File '%1' holds more than %2 bends.").arg(m_file.fileName()).arg(c_maxBends));
+        return;
+    }
     for (int i = 0; i < bends.size(); ++i) {
         const QDomElement &e = bends.at(i);
         const int piece = intOf(e, c_attPieceNumber, QStringLiteral("0"));

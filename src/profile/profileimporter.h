@@ -39,6 +39,10 @@ public:
 
     // Upper bound of the "pieces" value a file may carry.
     static constexpr double c_maxPieces = 1000.0;
+    // Far above any real part; a file beyond them is refused before its
+    // points or bends are built.
+    static constexpr int c_maxPoints = 10000;
+    static constexpr int c_maxBends = 10000;
 
 protected:
     virtual void readXml(const QDomDocument &document);

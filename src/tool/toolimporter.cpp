@@ -1,10 +1,10 @@
 #include "tool/toolimporter.h"
 
 #include "core/pavriklogging.h"
+#include "core/xmlreadguard.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tool {
@@ -35,15 +35,19 @@ QPointF point(const QDomElement &parent, const QString &name)
 ToolDescriptor ToolImporter::readFromResource(const QString &path)
 {
     ToolDescriptor tool;
-    QFile file(path);
+    QByteArray data;
+    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::readFile(path, data);
     QDomDocument document;
     QString error;
     int line = 0;
     int column = 0;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file, &error, &line, &column)) {
+    if (!guard.accepted() || !document.setContent(data, &error, &line, &column)) {
         qCWarning(pavrik) << "Could not open tool file for reading!";
-        if (!error.isEmpty())
-            qCWarning(pavrik).noquote() << path + QStringLiteral(":%1:%2: ").arg(line).arg(column) + error;
+        if (guard.verdict != utils::XmlReadGuard::Verdict::Unreadable) {
+            qCWarning(pavrik).noquote() << (guard.accepted()
+                                                ? path + QStringLiteral(":%1:%2: ").arg(line).arg(column) + error
+                                                : guard.message);
+        }
         return tool;
     }
 

@@ -8,18 +8,23 @@ namespace {
 
 // Builds a ZIP archive with exactly the given entry names, including the
 // hostile ones that zip itself would never write. "link:name=target" makes a
-// symbolic link entry.
+// symbolic link entry; "vmslink:name=target" the same as made on VMS, which
+// unzip -Z lists as "RWED,RWED,RWED" and unzip still creates as a link.
 const char *MAKE_ZIP = R"(
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     for name in sys.argv[2:]:
         mode = 0o100644
         content = 'x'
+        system = 3
+        if name.startswith('vmslink:'):
+            name = name[3:]
+            system = 2
         if name.startswith('link:'):
             name, content = name[5:].split('=', 1)
             mode = 0o120777
         entry = zipfile.ZipInfo(name)
-        entry.create_system = 3
+        entry.create_system = system
         entry.external_attr = mode << 16
         archive.writestr(entry, content)
 )";
@@ -83,12 +88,18 @@ private slots:
     void compressFailures();
     void refusedArchives_data();
     void refusedArchives();
+    void linksInTheTargetAreNeitherFollowedNorReplaced_data();
+    void linksInTheTargetAreNeitherFollowedNorReplaced();
     void streamRoundTrip();
     void streamRecordFormat();
     void streamOfEmptyFolder();
     void streamFollowsLinksWithoutLooping();
     void refusedStreams_data();
     void refusedStreams();
+    void streamNeverWritesThroughALinkInTheTarget_data();
+    void streamNeverWritesThroughALinkInTheTarget();
+    void streamEntrySizeIsCheckedBeforeUnpacking_data();
+    void streamEntrySizeIsCheckedBeforeUnpacking();
 };
 
 void tst_Compressor::initTestCase()
@@ -156,6 +167,9 @@ void tst_Compressor::refusedArchives_data()
     QTest::addRow("symbolic link then a file through it")
         << QStringList{"ok.txt", "link:up=..", "up/evil.txt"} << QByteArray();
     QTest::addRow("symbolic link alone") << QStringList{"link:etc=/etc"} << QByteArray();
+    QTest::addRow("symbolic link made on VMS") << QStringList{"vmslink:up=.."} << QByteArray();
+    QTest::addRow("symbolic link made on VMS, after a file")
+        << QStringList{"ok.txt", "vmslink:etc=/etc"} << QByteArray();
     QTest::addRow("not a zip") << none << QByteArray("just some text\n");
     QTest::addRow("empty file") << none << QByteArray("");
     QTest::addRow("archive without entries") << QStringList{"<none>"} << QByteArray();
@@ -187,6 +201,43 @@ void tst_Compressor::refusedArchives()
     QCOMPARE(tree(target), QStringList());
     QCOMPARE(tree(dir.path()), QFileInfo::exists(archive) ? QStringList{"in.zip"} : QStringList());
     QVERIFY(!QFileInfo::exists("/tmp/pavrik-evil.txt"));
+}
+
+void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced_data()
+{
+    QTest::addColumn<QString>("link");       // made in the target before unpacking
+    QTest::addColumn<QString>("pointsTo");   // below the case folder
+    QTest::addColumn<QStringList>("entries");
+
+    // The second half of the two-archive attack: a link planted earlier.
+    QTest::addRow("link to a folder outside") << "up" << "outside" << QStringList{"ok.txt", "up/evil.txt"};
+    QTest::addRow("link to a file outside") << "a.txt" << "outside/victim.txt" << QStringList{"ok.txt", "a.txt"};
+    QTest::addRow("link deeper down") << "sub/up" << "outside" << QStringList{"sub/up/evil.txt"};
+}
+
+void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, pointsTo);
+    QFETCH(QStringList, entries);
+    if (python().isEmpty())
+        QSKIP("python3 is needed to build hostile archives");
+    testsupport::CaseDir dir;
+    QVERIFY(writeFile(dir.filePath("outside/victim.txt"), "victim"));
+    const QString target = dir.filePath("target");
+    QDir().mkpath(QFileInfo(target + "/" + link).path());
+    QVERIFY(QFile::link(dir.filePath(pointsTo), target + "/" + link));
+    const QString archive = dir.filePath("in.zip");
+    QVERIFY(makeZip(archive, entries));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .*symbolic link"));
+    QVERIFY(!utils::Compressor().decompress(archive, target));
+    QCOMPARE(tree(dir.filePath("outside")), QStringList{"victim.txt"});
+    QCOMPARE(readFile(dir.filePath("outside/victim.txt")), QByteArray("victim"));
+    QVERIFY(QFileInfo(target + "/" + link).isSymLink());
+    // Nothing at all was taken over, and no unpacking folder stays behind.
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{link.section('/', 0, 0)});
 }
 
 void tst_Compressor::streamRoundTrip()
@@ -285,6 +336,75 @@ void tst_Compressor::refusedStreams()
     QStringList expected = {"deep/target/ok.txt", "tree.bin"};
     QCOMPARE(tree(dir.path()), expected);
     QVERIFY(!utils::Compressor().extractDir(dir.filePath("missing.bin"), target));
+}
+
+void tst_Compressor::streamNeverWritesThroughALinkInTheTarget_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("pointsTo");
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("link to a folder outside") << "up" << "outside" << "/up/evil.txt";
+    QTest::addRow("link to a file outside") << "a.txt" << "outside/victim.txt" << "/a.txt";
+}
+
+void tst_Compressor::streamNeverWritesThroughALinkInTheTarget()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, pointsTo);
+    QFETCH(QString, entry);
+    testsupport::CaseDir dir;
+    QVERIFY(writeFile(dir.filePath("outside/victim.txt"), "victim"));
+    const QString target = dir.filePath("target");
+    QDir().mkpath(target);
+    QVERIFY(QFile::link(dir.filePath(pointsTo), target + "/" + link));
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out << entry << qCompress("evil");
+    }
+    QVERIFY(writeFile(dir.filePath("tree.bin"), stream));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not extracting .* is a symbolic link or no plain "));
+    QVERIFY(!utils::Compressor().extractDir(dir.filePath("tree.bin"), target));
+    QCOMPARE(tree(dir.filePath("outside")), QStringList{"victim.txt"});
+    QCOMPARE(readFile(dir.filePath("outside/victim.txt")), QByteArray("victim"));
+}
+
+void tst_Compressor::streamEntrySizeIsCheckedBeforeUnpacking_data()
+{
+    QTest::addColumn<QByteArray>("content"); // unpacked
+    QTest::addColumn<int>("announced");      // the size in front of the packed bytes; -1: the true one
+    QTest::addColumn<bool>("extracted");
+
+    // About 8 KB packed that would write 8 MiB: the shape of a packed bomb.
+    QTest::addRow("ratio beyond the cap") << QByteArray(8 * 1024 * 1024, '\0') << -1 << false;
+    QTest::addRow("small file of zeros") << QByteArray(512 * 1024, '\0') << -1 << true;
+    QTest::addRow("size understated") << QByteArray(64 * 1024, 'a') << 10 << false;
+    QTest::addRow("size overstated") << QByteArray(100, 'a') << 1000 << false;
+}
+
+void tst_Compressor::streamEntrySizeIsCheckedBeforeUnpacking()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, announced);
+    QFETCH(bool, extracted);
+    testsupport::CaseDir dir;
+    QByteArray packed = qCompress(content, 9);
+    if (announced >= 0)
+        qToBigEndian(quint32(announced), packed.data());
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out << QString("/entry.bin") << packed;
+    }
+    QVERIFY(writeFile(dir.filePath("tree.bin"), stream));
+
+    if (!extracted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not extracting /entry.bin of .* : it unpacks to "));
+    QCOMPARE(utils::Compressor().extractDir(dir.filePath("tree.bin"), dir.filePath("target")), extracted);
+    QCOMPARE(tree(dir.filePath("target")), extracted ? QStringList{"entry.bin"} : QStringList());
+    if (extracted)
+        QCOMPARE(readFile(dir.filePath("target/entry.bin")), content);
 }
 
 QTEST_GUILESS_MAIN(tst_Compressor)

@@ -29,7 +29,9 @@ private slots:
     void redirectTargets();
     void bodySizeIsCapped_data();
     void bodySizeIsCapped();
+    void packedBodyIsCappedAsItUnpacks();
     void silentServerTimesOut();
+    void timeLimitCoversAllRedirects();
 
 private:
     // Downloads and waits for the one `finished`; returns (bytes, error).
@@ -114,7 +116,7 @@ void tst_HttpDownloader::statusAndErrors()
     QFETCH(QString, error);
 
     const QString base = m_server->url(QString()).toString();
-    m_server->setResponse(QStringLiteral("/created"), {201, "body", {}, LocalHttpServer::Behaviour::Answer});
+    m_server->setResponse(QStringLiteral("/created"), {201, "body", {}, LocalHttpServer::Behaviour::Answer, 0, {}});
     m_server->setRedirect(QStringLiteral("/seeother"), 303, m_server->url(QStringLiteral("/created")).toEncoded());
     m_server->setRedirect(QStringLiteral("/notmodified"), 304, QByteArray());
 
@@ -234,6 +236,94 @@ void tst_HttpDownloader::bodySizeIsCapped()
     QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/big")).toString());
 }
 
+namespace {
+
+// Writes bits least significant first, as deflate does; Huffman codes go in
+// most significant bit first.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1u);
+    }
+    void code(quint32 value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1u);
+    }
+    QByteArray bytes() const { return _bytes; }
+
+private:
+    void bit(quint32 b)
+    {
+        if (_used % 8 == 0)
+            _bytes.append('\0');
+        if (b)
+            _bytes[_bytes.size() - 1] = char(_bytes.at(_bytes.size() - 1) | (1 << (_used % 8)));
+        ++_used;
+    }
+    QByteArray _bytes;
+    int _used = 0;
+};
+
+// One deflate block with fixed codes, not the last one, that repeats the
+// byte before it 6 x 258 times; 88 bits, so copies of it follow each other
+// byte-aligned: 11 bytes that unpack to 1548.
+QByteArray zeroRunBlock()
+{
+    BitWriter writer;
+    writer.bits(0, 1); // not the final block
+    writer.bits(1, 2); // fixed Huffman codes
+    for (int i = 0; i < 6; ++i) {
+        writer.code(0xc5, 8); // length 258 (code 285)
+        writer.code(0, 5);    // distance 1
+    }
+    writer.code(0, 7); // end of block
+    return writer.bytes();
+}
+
+} // namespace
+
+// The cap holds for the unpacked bytes, as they arrive: 132 bytes of gzip
+// that unpack to 100,000, and a gzip reply that never ends and unpacks about
+// 140 times larger than it travels.
+void tst_HttpDownloader::packedBodyIsCappedAsItUnpacks()
+{
+    LocalHttpServer::Response small;
+    small.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    small.body = QByteArray::fromHex("1f8b0800000000000203edc13101000000c2a0da8b6f0d0fa0" + QByteArray(192, '0')
+                                     + "805703711107fea0860100");
+    QCOMPARE(small.body.size(), 132);
+    m_server->setResponse(QStringLiteral("/small"), small);
+    HttpDownloader fits;
+    fits.setMaxBodySize(100000);
+    QCOMPARE(fetch(fits, m_server->url(QStringLiteral("/small"))), qMakePair(QByteArray(100000, 'x'), QString()));
+    HttpDownloader tooSmall;
+    tooSmall.setMaxBodySize(99999);
+    QCOMPARE(fetch(tooSmall, m_server->url(QStringLiteral("/small"))).second,
+             QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/small")).toString());
+
+    LocalHttpServer::Response response;
+    response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    // gzip header, then a stored block with the one zero byte the runs repeat.
+    response.body = QByteArray::fromHex("1f8b0800000000000003") + QByteArray::fromHex("000100feff00");
+    response.endlessChunk = zeroRunBlock().repeated(6000);
+    QCOMPARE(zeroRunBlock().size(), 11);
+    response.behaviour = LocalHttpServer::Behaviour::EndlessBody;
+    m_server->setResponse(QStringLiteral("/packed"), response);
+
+    HttpDownloader downloader;
+    // Travelling bytes alone would stay below this cap for minutes and the
+    // unpacked ones would grow to gigabytes meanwhile.
+    downloader.setMaxBodySize(4 * 1024 * 1024);
+    downloader.setTimeLimit(60000);
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/packed")), true);
+    QCOMPARE(result.first, QByteArray());
+    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + m_server->url(QStringLiteral("/packed")).toString());
+}
+
 void tst_HttpDownloader::silentServerTimesOut()
 {
     LocalHttpServer::Response response;
@@ -245,6 +335,28 @@ void tst_HttpDownloader::silentServerTimesOut()
     const auto result = fetch(downloader, m_server->url(QStringLiteral("/silent")), true);
     QCOMPARE(result.first, QByteArray());
     QCOMPARE(result.second, QStringLiteral("Request timed out for URL: ") + m_server->url(QStringLiteral("/silent")).toString());
+}
+
+// Ten hops that each answer well within the time limit still end when the
+// download as a whole has run out of time.
+void tst_HttpDownloader::timeLimitCoversAllRedirects()
+{
+    for (int hop = 0; hop < 10; ++hop) {
+        LocalHttpServer::Response response;
+        response.status = 302;
+        response.headers.append(qMakePair(QByteArray("Location"), QByteArray("/hop") + QByteArray::number(hop + 1)));
+        response.delayMs = 150;
+        m_server->setResponse(QStringLiteral("/hop%1").arg(hop), response);
+    }
+    m_server->setPage(QStringLiteral("/hop10"), "far away");
+
+    HttpDownloader downloader;
+    downloader.setTimeLimit(600);
+    const auto result = fetch(downloader, m_server->url(QStringLiteral("/hop0")), true);
+    QCOMPARE(result.first, QByteArray());
+    QVERIFY2(result.second.startsWith(QStringLiteral("Request timed out for URL: ") + m_server->url(QStringLiteral("/hop")).toString()),
+             qPrintable(result.second));
+    QVERIFY(!m_server->requests().contains(QStringLiteral("/hop10")));
 }
 
 QTEST_GUILESS_MAIN(tst_HttpDownloader)

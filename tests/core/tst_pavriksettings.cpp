@@ -245,6 +245,9 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void importReplacesTheSettings();
+    void importTakesWhatTravelsAndKeepsWhatBelongsHere();
+    void importTakesOnlyValuesOfTheirType_data();
+    void importTakesOnlyValuesOfTheirType();
     void importFailuresKeepTheCurrentSettings_data();
     void importFailuresKeepTheCurrentSettings();
     void resetRemovesSettingsAndParameterFile();
@@ -508,38 +511,160 @@ void tst_PavrikSettings::importReplacesTheSettings()
     settings.setControlType(0);
     settings.setPwdUser(QStringLiteral("hash"));
     settings.setTimeFormat(1); // pending, must not survive the import
-    QVERIFY(settings.importIniFile(source));
+    QString reason;
+    QVERIFY(settings.importIniFile(source, &reason));
+    QCOMPARE(reason, QString());
 
-    QCOMPARE(readFile(settingsFile()), readFile(source));
     auto verifyImported = [](const PavrikSettings &s) {
         QCOMPARE(s.controlType(), 1);
         QCOMPARE(s.snapLength(), 2.5);
         QCOMPARE(s.timeFormat(), 0);
-        QCOMPARE(s.pwdUser(), QString());
+        // This installation's password does not travel and stays.
+        QCOMPARE(s.pwdUser(), QStringLiteral("hash"));
     };
     verifyImported(settings);
     verifyImported(PavrikSettings());
-    QVERIFY(!QFile::exists(source + QStringLiteral(".import")));
+    QSettings written(settingsFile(), QSettings::IniFormat);
+    QStringList keys = written.allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({"APPLICATION/ControlType", "APPLICATION/PWD-User", "SETTINGS/GRAPHICMODE-SnapLength"}));
+    // Nothing left beside the settings file.
+    QCOMPARE(QDir(QFileInfo(settingsFile()).path()).entryList({QStringLiteral("pavrik.ini*")}, QDir::Files | QDir::Hidden),
+             QStringList{"pavrik.ini"});
+}
+
+// What travels arrives with its value, whatever characters it holds; what
+// belongs to this installation keeps this installation's value.
+void tst_PavrikSettings::importTakesWhatTravelsAndKeepsWhatBelongsHere()
+{
+    const QSet<QString> installation{
+        "APPLICATION/StartTime", "APPLICATION/APPLICATION-Directory", "APPLICATION/DATABASE-Directory",
+        "APPLICATION/DATABASE-Material", "APPLICATION/DATABASE-Parameter", "APPLICATION/DATABASE-Profile",
+        "APPLICATION/DATABASE-Tool", "APPLICATION/DISTRIBUTION-Directory", "APPLICATION/LOGFILE-Directory",
+        "APPLICATION/SYSTEM-Directory", "APPLICATION/REMOTECONTROL-Exe",
+        "APPLICATION/REMOTECONTROL-ExternDownloadDirectory", "APPLICATION/ASSETS-Directory",
+        "APPLICATION/MACHINE-Dll", "APPLICATION/ROLE", "APPLICATION/PWD-Developer", "APPLICATION/PWD-Support",
+        "APPLICATION/PWD-User", "APPLICATION/PWD-Default-Developer", "APPLICATION/PWD-Default-Support",
+        "APPLICATION/PWD-Default-User", "CONFIGURATION/NETWORK-MountPoint", "CONFIGURATION/SECURESTORAGE-AuthPwd",
+        "CONFIGURATION/SECURESTORAGE-IV"};
+    testsupport::CaseDir dir;
+    // Another installation's file, with every key and the passwords too.
+    const QString source = dir.filePath(QStringLiteral("other.ini"));
+    {
+        PavrikSettings other(QDir(configFolder()).relativeFilePath(source));
+        for (const KeyAccess &k : allKeys())
+            k.set(other, k.written);
+        other.setMachineIp(QStringLiteral(" @lead \\ \t\"q\", trail "));
+        other.setConfigNetworkDrives({QStringLiteral("@at"), QString(), QStringLiteral("a, b")});
+        other.setValue(QStringLiteral("SETTINGS/UNKNOWN"), 1);
+    }
+    QHash<QString, QVariant> own;
+    {
+        PavrikSettings here;
+        for (const KeyAccess &k : allKeys()) {
+            if (!installation.contains(k.key))
+                continue;
+            if (k.defaultValue.type() == QVariant::String && k.key != QLatin1String("APPLICATION/StartTime"))
+                k.set(here, QStringLiteral("here"));
+            own.insert(k.key, k.get(here));
+            QVERIFY2(own.value(k.key) != k.readBack, k.name);
+        }
+        QVERIFY(here.importIniFile(source));
+    }
+    QCOMPARE(own.size(), installation.size());
+    PavrikSettings settings;
+    for (const KeyAccess &k : allKeys()) {
+        if (k.key == QLatin1String("DEVELOPMENT/MACHINE-Ip") || k.key == QLatin1String("CONFIGURATION/NETWORK-Drives"))
+            continue;
+        QVERIFY2(k.get(settings) == (installation.contains(k.key) ? own.value(k.key) : k.readBack), k.name);
+    }
+    QCOMPARE(settings.machineIp(), QStringLiteral(" @lead \\ \t\"q\", trail "));
+    QCOMPARE(settings.configNetworkDrives(), QStringList({QStringLiteral("@at"), QString(), QStringLiteral("a, b")}));
+    QVERIFY(!settings.contains(QStringLiteral("SETTINGS/UNKNOWN")));
+}
+
+void tst_PavrikSettings::importTakesOnlyValuesOfTheirType_data()
+{
+    QTest::addColumn<QByteArray>("value");      // of SETTINGS/UNITSYSTEM-Selected, an int
+    QTest::addColumn<QByteArray>("uuidValue");  // of SETTINGS/LAST-SELECTED-MATERIAL
+    // A QPolygon of 2^31 - 1 points: the 21-byte value that crashed every
+    // later read of the settings.
+    const QByteArray polygon = "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)";
+    QTest::addRow("variant of a GUI type") << polygon << polygon;
+    QTest::addRow("byte array") << QByteArray("@ByteArray(1)") << QByteArray("@ByteArray(1)");
+    QTest::addRow("text") << QByteArray("metric") << QByteArray("c861eb0e-28c9-4046-b688-900ba5507594");
+    QTest::addRow("list") << QByteArray("1, 2") << QByteArray("@Size(1 2)");
+    QTest::addRow("uuid followed by more")
+        << QByteArray("1.5")
+        << QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QUuid\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\x1)");
+}
+
+void tst_PavrikSettings::importTakesOnlyValuesOfTheirType()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, uuidValue);
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath(QStringLiteral("pavrik.ini"));
+    writeFile(source, "[SETTINGS]\nGRAPHICMODE-SnapLength=2.5\nUNITSYSTEM-Selected=" + value
+                          + "\nLAST-SELECTED-MATERIAL=" + uuidValue + "\n");
+    {
+        PavrikSettings settings;
+        settings.setUnitSystem(1);
+        QTest::ignoreMessage(QtWarningMsg, "Settings import leaves out SETTINGS/LAST-SELECTED-MATERIAL : its value is "
+                                           "not of its type.");
+        QTest::ignoreMessage(QtWarningMsg, "Settings import leaves out SETTINGS/UNITSYSTEM-Selected : its value is "
+                                           "not of its type.");
+        QVERIFY(settings.importIniFile(source));
+    }
+    // Every later read works and sees the defaults in place of what was left out.
+    PavrikSettings settings;
+    for (const KeyAccess &k : allKeys())
+        k.get(settings);
+    QCOMPARE(settings.snapLength(), 2.5);
+    QCOMPARE(settings.unitsystem(), 0);
+    QCOMPARE(settings.lastSelectedMaterial(), DEFAULT_MATERIAL_ID);
+    QVERIFY(!readFile(settingsFile()).contains("@Variant"));
 }
 
 void tst_PavrikSettings::importFailuresKeepTheCurrentSettings_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::newRow("missing file") << "missing.ini";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing.ini" << QByteArray() << "the file does not exist";
+    QTest::newRow("a folder") << "folder" << QByteArray() << "the file cannot be read";
+    QTest::newRow("not text") << "binary.ini" << (QByteArray("[SETTINGS]\nCLOCK=true\n") + '\0' + "\n") << "the file is no text";
+    QTest::newRow("larger than 1 MiB")
+        << "large.ini" << QByteArray("[SETTINGS]\nGRAPHICMODE-SnapLength=2.5\n" + QByteArray(1024 * 1024, ';'))
+        << "the file is larger than 1048576 bytes";
+    QTest::newRow("none of ours") << "other.ini" << QByteArray("[General]\nkey=1\n[Paths]\nPrefix=.\n")
+                                  << "the file holds none of the program's settings";
+    QTest::newRow("only what stays here")
+        << "here.ini" << QByteArray("[APPLICATION]\nMACHINE-Dll=/tmp/evil.so\nROLE=2\nPWD-Developer=x\n")
+        << "the file holds none of the program's settings";
+    QTest::newRow("none of their type") << "types.ini" << QByteArray("[SETTINGS]\nCLOCK=@Invalid()\n")
+                                        << "the file holds none of the program's settings of their type";
 }
 
 void tst_PavrikSettings::importFailuresKeepTheCurrentSettings()
 {
     QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     testsupport::CaseDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    if (!content.isEmpty())
+        writeFile(dir.filePath(source), content);
     PavrikSettings settings;
     settings.setControlType(1);
     settings.sync();
     const QByteArray before = readFile(settings.fileName());
 
-    QVERIFY(!settings.importIniFile(dir.filePath(source)));
+    QString why;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings not imported from %1 : %2")
+                                                      .arg(dir.filePath(source), reason)));
+    QVERIFY(settings.importIniFile(dir.filePath(source), &why) == false);
+    QCOMPARE(why, reason);
     QCOMPARE(readFile(settings.fileName()), before);
     QCOMPARE(PavrikSettings().controlType(), 1);
     // No temporary copy left beside it.
@@ -612,6 +737,7 @@ void tst_PavrikSettings::unwritableFolderKeepsValuesInProcessOnly()
     QCOMPARE(settings.controlType(), 1);
     QVERIFY(!QFile::exists(settings.fileName()));
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not imported from ")));
     QVERIFY(!settings.importIniFile(dir.filePath(QStringLiteral("file"))));
     QVERIFY(!settings.exportIniFile(dir.filePath(QStringLiteral("export.ini"))));
 }

@@ -11,8 +11,17 @@
 #include <QCborValue>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -88,6 +97,9 @@ private slots:
     void handOverNeedsConfiguredKey();
     void handOverFileThatDoesNotDecryptChangesNothing();
     void installationMasterPassword();
+    void interruptedSaveOpensWithOldOrNewContent_data();
+    void interruptedSaveOpensWithOldOrNewContent();
+    void killedWhileSavingOpensWithOldOrNewContent();
 
 private:
     QString storePath() const;
@@ -116,6 +128,7 @@ void tst_SecureStorage::clearFiles()
     PavrikSettings settings;
     settings.setSecureStoragePwdHash(QString());
     settings.setSecureStorageIvHash(QString());
+    settings.setSecureStoragePendingIv(QString());
     settings.setSecureStorageSudoPwdKey(QString());
     settings.setSecureStorageSudoPwdIv(QString());
     QFile::remove(SecureStorage().secureFilePath());
@@ -227,6 +240,8 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched_data()
     QTest::addRow("one block short") << QStringLiteral("block");
     QTest::addRow("empty") << QStringLiteral("empty");
     QTest::addRow("not a map") << QStringLiteral("array");
+    // A key announcing 2 GB in a store of 16 bytes.
+    QTest::addRow("string longer than the store") << QStringLiteral("long");
 }
 
 void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
@@ -245,7 +260,10 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
     else if (damage == QLatin1String("empty"))
         file.clear();
     else
-        file = testsupport::aes256Cbc(true, testsupport::isoPad(QCborValue(QCborArray{QStringLiteral("k")}).toCbor()),
+        file = testsupport::aes256Cbc(true,
+                                      testsupport::isoPad(damage == QLatin1String("long")
+                                                              ? QByteArray::fromHex("a17a7fffffff6b")
+                                                              : QCborValue(QCborArray{QStringLiteral("k")}).toCbor()),
                                       testsupport::sha3_256(Master.toUtf8()), storeIv());
     QVERIFY(writeFile(storePath(), file));
 
@@ -465,6 +483,147 @@ void tst_SecureStorage::installationMasterPassword()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("master password file is empty")));
     QCOMPARE(SecureStorage::installationMasterPassword(), QString());
     QCOMPARE(readFile(SecureStorage::masterPasswordFilePath()), QByteArray());
+}
+
+void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent_data()
+{
+    QTest::addColumn<bool>("fileInPlace");
+    // The new IV is announced, the save ends before the file is replaced.
+    QTest::addRow("file not yet replaced") << false;
+    // The new file is in place, the save ends before its IV is recorded.
+    QTest::addRow("IV not yet recorded") << true;
+}
+
+void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent()
+{
+    QFETCH(bool, fileInPlace);
+    QString oldIv;
+    QByteArray oldFile;
+    QByteArray newFile;
+    QString pending;
+    {
+        SecureStorage storage;
+        QVERIFY(storage.setMasterPassword(Master));
+        QVERIFY(storage.setValue(QStringLiteral("k"), QStringLiteral("old")));
+        oldIv = PavrikSettings().secureStorageIvHash();
+        oldFile = readFile(storePath());
+        QVERIFY(storage.setValue(QStringLiteral("k"), QStringLiteral("new")));
+        newFile = readFile(storePath());
+        pending = PavrikSettings().secureStorageIvHash() + QLatin1Char(':')
+                  + QString::fromLatin1(QCryptographicHash::hash(newFile, QCryptographicHash::Sha256).toBase64());
+    }
+    // The state a crash at that moment leaves behind.
+    PavrikSettings settings;
+    settings.setSecureStorageIvHash(oldIv);
+    settings.setSecureStoragePendingIv(pending);
+    settings.sync();
+    QVERIFY(writeFile(storePath(), fileInPlace ? newFile : oldFile));
+
+    SecureStorage storage;
+    QVERIFY(storage.setMasterPassword(Master));
+    QCOMPARE(storage.value(QStringLiteral("k")), fileInPlace ? QStringLiteral("new") : QStringLiteral("old"));
+    // The interrupted save is settled: one IV, nothing announced.
+    QCOMPARE(PavrikSettings().secureStoragePendingIv(), QString());
+    QCOMPARE(decryptStoreIndependently(storePath(), Master).toMap().value(QStringLiteral("k")).toString(),
+             fileInPlace ? QStringLiteral("new") : QStringLiteral("old"));
+}
+
+namespace {
+
+// Reads from the pipe until it holds `count` lines or ends.
+QByteArray readLines(int fd, QByteArray lines, int count)
+{
+    char buffer[256];
+    while (lines.count('\n') < count) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        lines.append(buffer, int(got));
+    }
+    return lines;
+}
+
+} // namespace
+
+// A child process saves again and again and is killed at a random moment;
+// the store must open every time, with the last number the child reported or
+// the one it was saving.
+void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the child is made with fork()");
+#else
+    // Unlocked once; every child starts from a copy of it and only saves.
+    SecureStorage saver;
+    QVERIFY(saver.setMasterPassword(Master));
+    QVERIFY(saver.setValue(QStringLiteral("n"), QStringLiteral("0")));
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qint64 stored = 0;
+    int cutShort = 0; // kills after a save was in place, before the child could tell
+    for (int round = 0; round < 50; ++round) {
+        const QByteArray context = QStringLiteral("seed %1, round %2:").arg(seed).arg(round).toLatin1();
+        int channel[2];
+        QVERIFY(::pipe(channel) == 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Save ever higher numbers, tell each once it is stored.
+            ::close(channel[0]);
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+            for (qint64 n = stored + 1;; ++n) {
+                if (!saver.setValue(QStringLiteral("n"), QString::number(n)))
+                    ::_exit(2);
+                const QByteArray line = QByteArray::number(n) + '\n';
+                if (::write(channel[1], line.constData(), size_t(line.size())) != line.size())
+                    ::_exit(3);
+            }
+        }
+        ::close(channel[1]);
+        // One save tells how long a save takes; the kill falls somewhere into
+        // the next two.
+        QByteArray reports = readLines(channel[0], QByteArray(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        reports = readLines(channel[0], reports, 2);
+        if (reports.count('\n') != 2) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            QFAIL(context + " the child ended with " + QByteArray::number(WEXITSTATUS(status)) + " after "
+                  + reports.replace('\n', ' '));
+        }
+        QThread::usleep(random.bounded(quint32(2000 * std::max<qint64>(clock.elapsed(), 1))));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        reports = readLines(channel[0], reports, INT_MAX);
+        ::close(channel[0]);
+        QVERIFY2(WIFSIGNALED(status), context + " the child ended by itself");
+        const QList<QByteArray> lines = reports.split('\n');
+        const qint64 reported = lines.at(lines.size() - 2).toLongLong();
+        // A child killed while QSettings took its lock leaves the lock file
+        // without an owner in it; QSettings takes it over only after 30 s.
+        QFile::remove(PavrikSettings().fileName() + QStringLiteral(".lock"));
+
+        SecureStorage storage;
+        QVERIFY2(storage.setMasterPassword(Master), context + " the store does not open");
+        const qint64 value = storage.value(QStringLiteral("n")).toLongLong();
+        QVERIFY2(value == reported || value == reported + 1,
+                 context + " holds " + QByteArray::number(value) + " after " + QByteArray::number(reported));
+        cutShort += value == reported + 1;
+        stored = value;
+        // Locked again, so that closing it saves nothing: the next child
+        // starts from this file.
+        QVERIFY(!storage.unlock(QString()));
+    }
+    qDebug("%d of 50 kills fell after a save was in place but before the child could tell", cutShort);
+    // Files that a killed QSaveFile left unfinished beside the store.
+    const QDir folder = QFileInfo(storePath()).dir();
+    const QStringList leftOver = folder.entryList({QStringLiteral("securestorage.*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : leftOver)
+        QFile::remove(folder.filePath(name));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_SecureStorage)

@@ -15,7 +15,24 @@ private slots:
     void quotedValueReachesCommandAsOneWord();
     void exitCodeAndStandardInput();
     void timeLimitKillsCommand();
+    void timeLimitEndsWhatTheCommandStarted();
+    void outputIsNotTranslated();
 };
+
+namespace {
+
+// Alive and not yet a zombie waiting for its parent.
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.size() > end + 2 && line.at(end + 2) != 'Z';
+}
+
+} // namespace
 
 void tst_SystemCommand::quotedValueReachesCommandAsOneWord_data()
 {
@@ -66,6 +83,31 @@ void tst_SystemCommand::timeLimitKillsCommand()
     QVERIFY(result.timedOut);
     QCOMPARE(result.exitCode, SystemCommand::Crashed);
     QVERIFY2(elapsed.elapsed() < 10000, "the command was not stopped at its time limit");
+}
+
+void tst_SystemCommand::timeLimitEndsWhatTheCommandStarted()
+{
+    testsupport::CaseDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    // bash waits for a child of its own; killing bash alone leaves the child.
+    const SystemCommand::Result result = SystemCommand::run(
+        QStringLiteral("sleep 30 & echo $! > %1; wait").arg(SystemCommand::quoted(pidFile)), 500);
+    QVERIFY(result.timedOut);
+    QFile file(pidFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qint64 child = file.readAll().trimmed().toLongLong();
+    QVERIFY(child > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!running(child), 5000);
+}
+
+void tst_SystemCommand::outputIsNotTranslated()
+{
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LC_MESSAGES", "de_DE.UTF-8");
+    const SystemCommand::Result result = SystemCommand::run(QStringLiteral("echo \"$LC_ALL\""), 10000);
+    qunsetenv("LANG");
+    qunsetenv("LC_MESSAGES");
+    QCOMPARE(result.standardOutput, QByteArray("C\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_SystemCommand)

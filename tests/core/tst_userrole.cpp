@@ -226,12 +226,13 @@ void tst_UserRole::defaultHashesSurviveImportAndReset()
     // The export carries no hash at all.
     QVERIFY(!QSettings(exported, QSettings::IniFormat).contains(PWD_DEFAULT_SUPPORT));
 
+    // An import keeps this installation's passwords and their defaults.
     PavrikSettings settings;
     settings.setControlType(0);
     QVERIFY(settings.importIniFile(exported));
     QCOMPARE(settings.controlType(), 1);
-    QCOMPARE(settings.pwdSupport(), defaultHash);
-    QVERIFY(settings.isPasswordAccepted(UserRole::SUPERVISOR, QStringLiteral("0123456789")));
+    QCOMPARE(settings.pwdSupport(), QStringLiteral("changed"));
+    QCOMPARE(settings.defaultPwdSupport(), defaultHash);
 
     settings.reset();
     QCOMPARE(PavrikSettings().controlType(), 2);

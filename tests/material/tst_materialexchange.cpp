@@ -200,23 +200,27 @@ void tst_MaterialExchange::readsOlderList()
 void tst_MaterialExchange::olderListRefusesBadFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("malformed");
-    QTest::addRow("truncated") << QByteArray("<Materials><Material Name=\"a\"") << true;
-    QTest::addRow("no header element") << QByteArray("<Other><Material Name=\"a\"/></Other>") << false;
+    QTest::addColumn<QString>("warning"); // pattern of the logged warning; empty: none
+    QTest::addRow("truncated") << QByteArray("<Materials><Material Name=\"a\"") << "list\\.xml:\\d+:\\d+: ";
+    QTest::addRow("no header element") << QByteArray("<Other><Material Name=\"a\"/></Other>") << QString();
+    // Deep enough to overflow the stack of the DOM parser.
+    QTest::addRow("nested 30000 deep") << QByteArray("<Materials>" + QByteArray("<a>").repeated(30000)
+                                                     + QByteArray("</a>").repeated(30000) + "</Materials>")
+                                       << "list\\.xml' nests elements deeper than 64 levels at line 1, column ";
 }
 
 void tst_MaterialExchange::olderListRefusesBadFiles()
 {
     QFETCH(QByteArray, content);
-    QFETCH(bool, malformed);
+    QFETCH(QString, warning);
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("list.xml"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
     file.close();
-    if (malformed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("list\\.xml:\\d+:\\d+: ")));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(MaterialImporter::readMaterials(path).isEmpty());
     QVERIFY(MaterialImporter::readMaterials(dir.filePath(QStringLiteral("missing.xml"))).isEmpty());
 }

@@ -162,16 +162,22 @@ void tst_ParameterExporter::appendLeavesForeignFilesAlone_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("warning"); // pattern of the logged warning; empty: none
 
-    QTest::addRow("missing") << QByteArray() << false;
-    QTest::addRow("not xml") << QByteArray("P101,0,5\r\n") << true;
-    QTest::addRow("other root") << QByteArray("<DXF><P101-X>1</P101-X></DXF>") << true;
+    QTest::addRow("missing") << QByteArray() << false << QString();
+    QTest::addRow("not xml") << QByteArray("P101,0,5\r\n") << true << "parameter\\.xml:1:";
+    QTest::addRow("other root") << QByteArray("<DXF><P101-X>1</P101-X></DXF>") << true << QString();
+    // Deep enough to overflow the stack of the DOM parser.
+    QTest::addRow("nested 30000 deep") << QByteArray("<PAVRIK-PARAMETER>" + QByteArray("<a>").repeated(30000)
+                                                     + QByteArray("</a>").repeated(30000) + "</PAVRIK-PARAMETER>")
+                                       << true << "parameter\\.xml' nests elements deeper than 64 levels";
 }
 
 void tst_ParameterExporter::appendLeavesForeignFilesAlone()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
+    QFETCH(QString, warning);
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("parameter.xml"));
     if (exists) {
@@ -181,6 +187,8 @@ void tst_ParameterExporter::appendLeavesForeignFilesAlone()
     }
     ParameterContainer set;
     set.add(101, QString(), 1, 0, 5, ParameterType(), false);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(!ParameterExporter().writeToResource(path, set, true, true));
     QCOMPARE(QFile::exists(path), exists);
     if (exists) {

@@ -56,6 +56,25 @@ bool buildFixture(const QString &path, int schemaVersion, const QStringList &ext
     return ok;
 }
 
+// Every read comes back empty and every write is refused or does nothing.
+void verifyServesAndWritesNothing(ProfileDatabase &store)
+{
+    QCOMPARE(store.getProfiles().size(), 0);
+    QVERIFY(store.getProfile(QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"))).id().isNull());
+    QVERIFY(store.getProfile(QStringLiteral("Old angle")).id().isNull());
+    QCOMPARE(store.getFolders().size(), 0);
+    ProfileDescriptor profile;
+    profile.setId(QUuid::createUuid());
+    profile.setFolderId(store.myProfilesFolderId());
+    QVERIFY(!store.setProfile(profile));
+    store.setFolder({QUuid::createUuid(), QStringLiteral("New"), store.rootFolderId()});
+    store.setFolders({{QUuid::createUuid(), QStringLiteral("Newer"), store.rootFolderId()}});
+    store.removeProfile(QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}")));
+    store.removeProfile(QStringLiteral("Old angle"));
+    store.removeFolder(store.myProfilesFolderId());
+    store.removeFolders({store.myProfilesFolderId()});
+}
+
 int schemaVersionOf(const QString &path)
 {
     int version = -1;
@@ -380,6 +399,9 @@ void tst_ProfileDatabase::refusedVersions()
     {
         ProfileDatabase store(QFileInfo(path), QStringLiteral("r"));
         QCOMPARE(store.schemaState(), ProfileDatabase::SchemaState::Refused);
+        // A refused store serves nothing and writes nothing, though the file
+        // holds profiles and folders.
+        verifyServesAndWritesNothing(store);
     }
     QCOMPARE(fileHash(path), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("ProfileDb")});
@@ -404,9 +426,15 @@ void tst_ProfileDatabase::failedStepKeepsProfiles()
     QCOMPARE(store.schemaState(), ProfileDatabase::SchemaState::MigrationFailed);
     QVERIFY(QFileInfo::exists(path + QStringLiteral("_bck")));
     QCOMPARE(schemaVersionOf(path + QStringLiteral("_bck")), 18);
-    // The operator's profile is still in the live file.
-    QCOMPARE(store.getProfile(QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"))).getName(),
-             QStringLiteral("Old angle"));
+    // The operator's profile is still in the live file, and the store, half
+    // migrated, neither serves nor changes it.
+    const QByteArray before = fileHash(path);
+    verifyServesAndWritesNothing(store);
+    QCOMPARE(fileHash(path), before);
+    const QList<QSqlRecord> names = rows(path, QStringLiteral("SELECT profilename FROM PROFILES WHERE profile_id = "
+                                                              "'{11111111-2222-3333-4444-555555555555}'"));
+    QCOMPARE(names.size(), 1);
+    QCOMPARE(names.first().value(0).toString(), QStringLiteral("Old angle"));
 }
 
 void tst_ProfileDatabase::corruptFile()

@@ -105,6 +105,15 @@ ProfileImporter::ImportResult importFile(const QString &path, bool withMaterial 
     return importer.doImport();
 }
 
+// " a0=\"0\" a1=\"1\" ..." with the given number of attributes.
+QByteArray attributes(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    return text;
+}
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -513,6 +522,30 @@ void TestProfileExchange::badInput_data()
                                  << "invalid number of pieces" << false;
     QTest::newRow("no pieces") << "z.xml" << QByteArray(head + "<PROFILE pieces=\"0\"/>")
                                << "invalid number of pieces" << false;
+    // Deep enough to overflow the stack of the DOM parser.
+    QTest::newRow("nested 30000 deep")
+        << "d.xml"
+        << QByteArray(head + "<PROFILE>" + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
+                      + "</PROFILE>")
+        << "nests elements deeper than 64 levels at line 2, column 201" << true;
+    QTest::newRow("larger than 4 MiB") << "l.xml"
+                                       << QByteArray(head + "<PROFILE info=\"" + QByteArray(4 * 1024 * 1024, 'x')
+                                                     + "\"/>")
+                                       << "is larger than 4194304 bytes" << true;
+    QTest::newRow("element with 257 attributes")
+        << "a.xml" << QByteArray(head + "<PROFILE" + attributes(257) + "/>")
+        << "holds an element with more than 256 attributes at line 2" << true;
+    QTest::newRow("more than 500000 nodes")
+        << "k.xml" << QByteArray(head + "<PROFILE>" + QByteArray("<a/>").repeated(500000) + "</PROFILE>")
+        << "holds more than 500000 XML nodes" << true;
+    QTest::newRow("more than 10000 points")
+        << "q.xml" << QByteArray(head + "<PROFILE><POINTS>" + QByteArray("<POINT x=\"1\" y=\"2\"/>").repeated(10001)
+                                 + "</POINTS></PROFILE>")
+        << "holds more than 10000 points" << false;
+    QTest::newRow("more than 10000 bends")
+        << "b.xml" << QByteArray(head + "<PROFILE><BEND-SEQUENCE>" + QByteArray("<BEND-POINT/>").repeated(10001)
+                                 + "</BEND-SEQUENCE></PROFILE>")
+        << "holds more than 10000 bends" << false;
     QTest::newRow("piece outside")
         << "p.xml"
         << QByteArray(head + "<PROFILE profile-type=\"3\" pieces=\"2\"><BEND-SEQUENCE>"

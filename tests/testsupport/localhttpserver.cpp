@@ -97,14 +97,26 @@ void LocalHttpServer::serve(QTcpSocket *socket)
 
     if (response.behaviour == Behaviour::NeverAnswer)
         return;
+    if (response.delayMs > 0) {
+        QPointer<QTcpSocket> guarded(socket);
+        QTimer::singleShot(response.delayMs, this, [this, guarded, response] {
+            if (guarded)
+                answer(guarded, response);
+        });
+        return;
+    }
+    answer(socket, response);
+}
 
+void LocalHttpServer::answer(QTcpSocket *socket, const Response &response)
+{
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
     for (const auto &header : qAsConst(response.headers))
         head += header.first + ": " + header.second + "\r\n";
     if (response.behaviour == Behaviour::EndlessBody) {
-        socket->write(head + "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        socket->write(head + "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + response.body);
         // Keep the pipe full for as long as the client listens.
-        const QByteArray chunk(64 * 1024, 'x');
+        const QByteArray chunk = response.endlessChunk.isEmpty() ? QByteArray(64 * 1024, 'x') : response.endlessChunk;
         auto *pump = new QTimer(socket);
         connect(pump, &QTimer::timeout, socket, [socket, chunk] {
             if (socket->bytesToWrite() < 4 * chunk.size())

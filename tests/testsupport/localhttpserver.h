@@ -25,7 +25,7 @@ public:
     enum class Behaviour {
         Answer,     // status, headers and body, then close
         NeverAnswer, // read the request and say nothing
-        EndlessBody  // status 200 and a body that never ends
+        EndlessBody  // status 200, the body, then endlessChunk again and again
     };
 
     struct Response
@@ -34,6 +34,8 @@ public:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         Behaviour behaviour = Behaviour::Answer;
+        int delayMs = 0;         // before the answer starts
+        QByteArray endlessChunk; // empty: 64 KiB of "x"
     };
 
     explicit LocalHttpServer(QObject *parent = nullptr);
@@ -55,6 +57,7 @@ protected:
 
 private:
     void serve(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Response &response);
 
     QSslCertificate m_certificate;
     QSslKey m_key;

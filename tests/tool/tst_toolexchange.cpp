@@ -184,19 +184,29 @@ void tst_ToolExchange::readsOddFiles()
 void tst_ToolExchange::refusesBrokenFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addRow("truncated") << QByteArray("<DXF><HEADER Type=\"Upperbeam\"/><DXF-POLYGON-POINT-COLL");
-    QTest::addRow("not XML") << QByteArray("PK\x03\x04 binary");
-    QTest::addRow("empty") << QByteArray();
+    QTest::addColumn<QString>("warning"); // pattern of the second logged warning
+    const QString parseError = QStringLiteral("broken\\.xml:\\d+:\\d+: ");
+    QTest::addRow("truncated") << QByteArray("<DXF><HEADER Type=\"Upperbeam\"/><DXF-POLYGON-POINT-COLL") << parseError;
+    QTest::addRow("not XML") << QByteArray("PK\x03\x04 binary") << parseError;
+    QTest::addRow("empty") << QByteArray() << parseError;
+    // Deep enough to overflow the stack of the DOM parser.
+    QTest::addRow("nested 30000 deep") << QByteArray("<DXF>" + QByteArray("<a>").repeated(30000)
+                                                     + QByteArray("</a>").repeated(30000) + "</DXF>")
+                                       << "broken\\.xml' nests elements deeper than 64 levels";
+    QTest::addRow("larger than 4 MiB")
+        << QByteArray("<DXF><HEADER ID=\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"/></DXF>")
+        << "broken\\.xml' is larger than 4194304 bytes";
 }
 
 void tst_ToolExchange::refusesBrokenFiles()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.xml"));
     writeText(path, content);
     QTest::ignoreMessage(QtWarningMsg, "Could not open tool file for reading!");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("broken\\.xml:\\d+:\\d+: ")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     const ToolDescriptor tool = tool::ToolImporter::readFromResource(path);
     QVERIFY(tool.getUniqueId().isEmpty());
     QCOMPARE(tool.getPointCount(), 0);
