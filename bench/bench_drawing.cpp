@@ -72,6 +72,21 @@ int main(int argc, char **argv)
     }
     item->impl()->stopDrawing();
 
+    // The outline's own share of a move: snapping, labels and crossings of
+    // the polygon, without label placement.
+    std::vector<double> polygonMoves;
+    {
+        profile::ProfilePolygon polygon = item->impl()->_polygon;
+        polygon.setMaxSize(QRectF(-40000, -40000, 80000, 80000));
+        polygon.addLineTo(polygon.point(-1) + QPointF(40, 0), true);
+        for (int i = 0; i < repetitions; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            polygon.updateLastPoint(polygon.point(-2) + QPointF(40 + (i % 10), -(i % 7)), true);
+            polygonMoves.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
     std::vector<double> relabels;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer timer;
@@ -80,6 +95,7 @@ int main(int argc, char **argv)
         relabels.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("finger move with relabel, 120 points: median %.2f ms (target < 4 ms)\n", median(moves));
+    std::printf("  of which the outline's own update: median %.2f ms\n", median(polygonMoves));
     std::printf("full relabel, 120 points (%d labels): median %.2f ms (target < 8 ms)\n",
                 int(item->labelPlaces().size()), median(relabels));
 

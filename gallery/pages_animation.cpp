@@ -7,6 +7,7 @@
 #include "animation/drawprofileitem.h"
 #include "animation/graphicview.h"
 #include "animation/measureprofileitem.h"
+#include "animation/viewsettingsdialog.h"
 #include "profile/pointinfo.h"
 #include "profile/profile_polygon.h"
 #include "widgets/style.h"
@@ -182,9 +183,20 @@ std::unique_ptr<QWidget> buildMeasureViews(const gallery::Context &)
     return page;
 }
 
+// The dialog of a view's settings button, as the measure view offers it: the
+// other side and the plugged piece, the first switched on.
+std::unique_ptr<QWidget> buildViewSettingsDialog(const gallery::Context &)
+{
+    auto settings = ViewSetting::defaults();
+    settings[ViewSetting::BACKSIDE_PROFILE].setVisible(true).setOn(true);
+    settings[ViewSetting::PLUGGED_PIECE_PROFILE].setVisible(true);
+    return std::make_unique<ViewSettingsDialog>(settings);
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("drawing-view"), &buildDrawingViews});
     gallery::addPage({QStringLiteral("measure-view"), &buildMeasureViews});
+    gallery::addPage({QStringLiteral("view-settings-dialog"), &buildViewSettingsDialog});
 });
 
 } // namespace
