@@ -22,6 +22,36 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
+        <translation>Änderung auf alle Teile anwenden (als relative Änderung oder als exakten Wert) oder nur auf das aktuelle Teil?</translation>
+    </message>
+    <message>
+        <source>All (relative)</source>
+        <translation>Alle (relativ)</translation>
+    </message>
+    <message>
+        <source>All (exact)</source>
+        <translation>Alle (exakt)</translation>
+    </message>
+    <message>
+        <source>Current Only</source>
+        <translation>Nur aktuelles</translation>
+    </message>
+    <message>
+        <source>Apply change to all pieces or only to current piece?</source>
+        <translation>Änderung auf alle Teile oder nur auf das aktuelle Teil anwenden?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Cannot process input:
+The selected input would lead to impossible results.</source>
+        <translation>Eingabe kann nicht verarbeitet werden:
+Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeDialog</name>
@@ -1160,6 +1190,36 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Zinc</source>
         <translation>Zink</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettingsDialog</name>
+    <message>
+        <source>Show the other side of the current piece</source>
+        <translation>Andere Seite des aktuellen Teils anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the piece plugged into the current piece</source>
+        <translation>Das in das aktuelle Teil gesteckte Teil anzeigen</translation>
+    </message>
+    <message>
+        <source>Show start point at bottom</source>
+        <translation>Startpunkt unten anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>graphics::GraphicView</name>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,36 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
+        <translation>Apply change to all pieces (as relative change or as exact value) or only to current piece?</translation>
+    </message>
+    <message>
+        <source>All (relative)</source>
+        <translation>All (relative)</translation>
+    </message>
+    <message>
+        <source>All (exact)</source>
+        <translation>All (exact)</translation>
+    </message>
+    <message>
+        <source>Current Only</source>
+        <translation>Current Only</translation>
+    </message>
+    <message>
+        <source>Apply change to all pieces or only to current piece?</source>
+        <translation>Apply change to all pieces or only to current piece?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cannot process input:
+The selected input would lead to impossible results.</source>
+        <translation>Cannot process input:
+The selected input would lead to impossible results.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeDialog</name>
@@ -1160,6 +1190,36 @@ Really reset?</translation>
     <message>
         <source>Zinc</source>
         <translation>Zinc</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettingsDialog</name>
+    <message>
+        <source>Show the other side of the current piece</source>
+        <translation>Show the other side of the current piece</translation>
+    </message>
+    <message>
+        <source>Show the piece plugged into the current piece</source>
+        <translation>Show the piece plugged into the current piece</translation>
+    </message>
+    <message>
+        <source>Show start point at bottom</source>
+        <translation>Show start point at bottom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>graphics::GraphicView</name>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
 </context>
 </TS>

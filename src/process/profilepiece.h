@@ -2,6 +2,7 @@
 
 #include "profile/profile_polygon.h"
 
+#include <QMetaType>
 #include <QRectF>
 
 // One piece of a profile split for the machine: its position in the split,
@@ -38,3 +39,5 @@ private:
     profile::ProfilePolygon _taperedPointSet;
     double _length = 0.0;
 };
+
+Q_DECLARE_METATYPE(ProfilePiece)

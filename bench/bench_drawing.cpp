@@ -1,0 +1,118 @@
+// Drawing on the panel: one finger move on a drawing of 120 points (hit
+// test, preview, relabel when due), a full relabel, and label placement
+// for growing label counts (to see how it scales).
+//
+//   bench_drawing [repetitions]
+
+#include "animation/drawprofileitem.h"
+#include "animation/drawprofileitemimpl.h"
+#include "animation/graphicview.h"
+#include "profile/profile_polygon.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A zigzag of n points, 20 mm legs.
+profile::ProfilePolygon zigzag(int n)
+{
+    QPolygonF points;
+    for (int i = 0; i < n; ++i)
+        points << QPointF(20.0 * ((i + 1) / 2), (i / 2) % 2 == 0 ? 0.0 : -20.0);
+    return profile::ProfilePolygon(profile::ProfilePolygon::fromPolygon(points));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    QGraphicsScene scene(-40000, -40000, 80000, 80000);
+    graphics::GraphicView view(&scene, nullptr);
+    view.resize(1400, 800);
+    view.show();
+    auto *item = new animation::DrawProfileItem;
+    scene.addItem(item);
+    item->setThickness(1.5, false);
+    item->setProfile(zigzag(120), -1);
+    view.forceFitProfileInView();
+    item->setViewSize(view.mapToScene(view.viewport()->rect()).boundingRect());
+    item->setImmediateMode(true);
+
+    // One move of a running stroke, with the relabel that immediate mode
+    // runs on every move (the worst case: the timer mode relabels at most
+    // every 100 ms).
+    item->impl()->allowDrawing();
+    const QPointF end = item->impl()->_polygon.point(-1);
+    item->impl()->initializeDraw(end + QPointF(40, 0));
+    std::vector<double> moves;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const QPointF at = end + QPointF(40 + (i % 10), -(i % 7));
+        item->impl()->_polygon.selectedPointIndexAt(at, true, true, true);
+        item->updateMovePosition(at);
+        moves.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    item->impl()->stopDrawing();
+
+    // The outline's own share of a move: snapping, labels and crossings of
+    // the polygon, without label placement.
+    std::vector<double> polygonMoves;
+    {
+        profile::ProfilePolygon polygon = item->impl()->_polygon;
+        polygon.setMaxSize(QRectF(-40000, -40000, 80000, 80000));
+        polygon.addLineTo(polygon.point(-1) + QPointF(40, 0), true);
+        for (int i = 0; i < repetitions; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            polygon.updateLastPoint(polygon.point(-2) + QPointF(40 + (i % 10), -(i % 7)), true);
+            polygonMoves.push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+
+    std::vector<double> relabels;
+    for (int i = 0; i < repetitions; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        item->relabel();
+        relabels.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("finger move with relabel, 120 points: median %.2f ms (target < 4 ms)\n", median(moves));
+    std::printf("  of which the outline's own update: median %.2f ms\n", median(polygonMoves));
+    std::printf("full relabel, 120 points (%d labels): median %.2f ms (target < 8 ms)\n",
+                int(item->labelPlaces().size()), median(relabels));
+
+    // Placement cost against the number of labels.
+    for (int n : {30, 60, 120, 240}) {
+        item->setProfile(zigzag(n), -1);
+        view.forceFitProfileInView();
+        std::vector<double> times;
+        for (int i = 0; i < std::max(3, repetitions / 4); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            item->relabel();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        const double t = median(times);
+        std::printf("relabel %4d labels: %8.2f ms, %.4f ms per label\n", int(item->labelPlaces().size()), t,
+                    t / std::max(1, int(item->labelPlaces().size())));
+    }
+    return 0;
+}

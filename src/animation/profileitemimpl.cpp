@@ -1,0 +1,880 @@
+#include "animation/profileitemimpl.h"
+
+#include "animation/profileitem.h"
+#include "core/pavriksettings.h"
+#include "core/unittransformer.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+namespace animation {
+
+namespace {
+
+// Tried in this order around a label's anchor: the base direction and its
+// opposite, the two perpendiculars, then ever finer diagonals.
+constexpr double c_angles[] = {0,    180,   90,   270,  22.5, 202.5, 112.5, 292.5,
+                               45,   225,   135,  315,  67.5, 247.5, 157.5, 337.5};
+constexpr double c_firstDistance = 4.0;
+constexpr double c_distanceStep = 4.0;
+constexpr double c_lastDistance = 40.0;
+constexpr double c_anglePieLength = 6.0;
+constexpr double c_anglePieStep = 30.0;
+constexpr double c_scaleOffset = 5.0;
+
+bool isFinite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+QRectF intRect(const QLineF &line)
+{
+    const int x1 = int(line.x1());
+    const int x2 = int(line.x2());
+    const int y1 = int(line.y1());
+    const int y2 = int(line.y2());
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+
+bool boxesApart(const QLineF &a, const QLineF &b)
+{
+    const QRectF ra = intRect(a);
+    const QRectF rb = intRect(b);
+    return ra.right() < rb.left() || rb.right() < ra.left() || ra.bottom() < rb.top() || rb.bottom() < ra.top();
+}
+
+bool crosses(const QLineF &a, const QLineF &b)
+{
+    QPointF unused;
+    return a.intersects(b, &unused) == QLineF::BoundedIntersection;
+}
+
+QString lengthText(double millimetres)
+{
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(-1);
+}
+
+} // namespace
+
+ProfileItemImpl::ProfileItemImpl() = default;
+
+ProfileItemImpl::~ProfileItemImpl()
+{
+    // The label items are children of the owner and die with it; the owner
+    // deletes this part first, so nothing is deleted here twice.
+}
+
+bool ProfileItemImpl::isUsable(const QLineF &line)
+{
+    return isFinite(line.p1()) && isFinite(line.p2()) && line.p1() != line.p2();
+}
+
+bool ProfileItemImpl::isUsable(const QPointF &point)
+{
+    return isFinite(point);
+}
+
+QGraphicsView *ProfileItemImpl::firstView() const
+{
+    if (!_item || !_item->scene() || _item->scene()->views().isEmpty())
+        return nullptr;
+    return _item->scene()->views().first();
+}
+
+// --- relabelling ---------------------------------------------------------
+
+void ProfileItemImpl::relabel(bool force)
+{
+    clearLabels();
+    // The outline or the zoom may have changed since the last placement.
+    _segmentGridSize = -1;
+    if (_item)
+        _item->prepareGeometryChange();
+    rebuildGridLabels();
+    if (!_labellingEnabled || !_item)
+        return;
+    if (force)
+        _polygon.forceUpdateLabels();
+    splitPolygonIntoLines();
+    createPointLabels();
+    createLineLabels();
+}
+
+void ProfileItemImpl::clearLabels()
+{
+    _guideLines.clear();
+    _tabooPlaces.clear();
+    _tabooGrid.clear(gridCellSize());
+    _guideGrid.clear(gridCellSize());
+    qDeleteAll(_lineLabels);
+    _lineLabels.clear();
+    qDeleteAll(_pointLabels);
+    _pointLabels.clear();
+}
+
+QList<QGraphicsItem *> ProfileItemImpl::labels() const
+{
+    QList<QGraphicsItem *> result = _pointLabels.values();
+    result.append(_lineLabels.values());
+    return result;
+}
+
+// --- taboo places --------------------------------------------------------
+
+void ProfileItemImpl::splitPolygonIntoLines()
+{
+    _tabooPlaces.clear();
+    _guideLines.clear();
+    _tabooGrid.clear(gridCellSize());
+    _guideGrid.clear(gridCellSize());
+    if (_polygon.isEmpty() || !_labellingEnabled)
+        return;
+    const int width = int(_displayThickness);
+    for (int i = 0; i < _polygon.size() - 1; ++i) {
+        const QPolygonF strip = lineToPolygon(_polygon.lineSegment(i), width);
+        if (!strip.isEmpty())
+            _tabooPlaces.append(strip);
+        if (i > 0) {
+            const profile::PointInfo info = _polygon.at(i);
+            if (!info.arcMember && !info.openingHem && !info.closingHem) {
+                const QPolygonF pie = approximatedAnglePolygon(i);
+                if (!pie.isEmpty())
+                    _tabooPlaces.append(pie);
+            }
+        }
+    }
+}
+
+QPolygonF ProfileItemImpl::lineToPolygon(const QLineF &line, int width) const
+{
+    if (!isUsable(line))
+        return QPolygonF();
+    QLineF normal = line.normalVector();
+    normal.setLength(width / 2.0);
+    const QPointF n = normal.p2() - normal.p1();
+    return QPolygonF({line.p1() + n, line.p2() + n, line.p2() - n, line.p1() - n});
+}
+
+QPolygonF ProfileItemImpl::approximatedAnglePolygon(int i) const
+{
+    if (_polygon.isEmpty() || i < 1 || i >= _polygon.size() - 1)
+        return QPolygonF();
+    QLineF a = _polygon.lineSegment(i - 1);
+    a = QLineF(a.p2(), a.p1());
+    QLineF b = _polygon.lineSegment(i);
+    if (!isUsable(a) || !isUsable(b))
+        return QPolygonF();
+    a.setLength(c_anglePieLength);
+    b.setLength(c_anglePieLength);
+    double theta = a.angleTo(b);
+    if (theta > 180.0)
+        theta -= 360.0;
+    const int n = int(std::round(std::abs(theta) / c_anglePieStep));
+    QPolygonF result({b.p2(), _polygon.point(i), a.p2()});
+    if (n == 0)
+        return result;
+    const double step = theta / n;
+    const QPointF centre = _polygon.point(i);
+    for (int k = 1; k < n; ++k) {
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(-k * step);
+        turn.translate(-centre.x(), -centre.y());
+        result.append(turn.map(a.p2()));
+    }
+    return result;
+}
+
+// --- label items ---------------------------------------------------------
+
+QGraphicsSimpleTextItem *ProfileItemImpl::createTextItem(const QString &text, int pixelSize,
+                                                         const QColor &color) const
+{
+    auto *label = new QGraphicsSimpleTextItem(text, _item);
+    label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setBrush(QBrush(color, Qt::SolidPattern));
+    label->setPen(Qt::NoPen);
+    return label;
+}
+
+QGraphicsSimpleTextItem *ProfileItemImpl::createPointLabelItem(int i) const
+{
+    const QVector<profile::Label> &values = _polygon.pointLabels();
+    if (i < 0 || i >= values.size() || !_item || values.at(i).isUndefined())
+        return nullptr;
+    const profile::Label &value = values.at(i);
+    QColor color = _bendLabelColor;
+    if (hasPinnedPoint())
+        color = Style::COLOR_DISCOLORED;
+    else if (isPointSelected(i + 1))
+        color = _selectedLabelColor;
+    else if (value.type() == profile::Label::Arc)
+        color = _arcLabelColor;
+    else if (value.type() == profile::Label::Length || value.type() == profile::Label::StepPair)
+        color = _lineLabelColor;
+    return createTextItem(value.text(), c_pointLabelPixelSize, color);
+}
+
+QGraphicsSimpleTextItem *ProfileItemImpl::createLineLabelItem(int i) const
+{
+    const QVector<profile::Label> &values = _polygon.lineLabels();
+    if (values.isEmpty() || i < 0 || i >= values.size() || !_item || values.at(i).isUndefined())
+        return nullptr;
+    QColor color = _lineLabelColor;
+    if (hasPinnedPoint())
+        color = Style::COLOR_DISCOLORED;
+    else if (i == _selectedLine)
+        color = _selectedLabelColor;
+    return createTextItem(values.at(i).text(), Style::FONTSIZE_20, color);
+}
+
+void ProfileItemImpl::createPointLabels()
+{
+    const int count = _polygon.pointLabels().size();
+    for (int i = 0; i < count && i < _polygon.size() - 2; ++i)
+        createPointLabel(i);
+}
+
+void ProfileItemImpl::createPointLabel(int i)
+{
+    QGraphicsSimpleTextItem *item = createPointLabelItem(i);
+    if (!item)
+        return;
+    int anchor = i + 1;
+    if (_polygon.at(i).openingHem && _polygon.at(i + 1).closingHem)
+        anchor = i;
+    placeLabel(item, pointLabelBaseVector(anchor), {i, i + 1}, _pointLabels, i + 1);
+}
+
+void ProfileItemImpl::placeLabel(QGraphicsItem *item, const QLineF &base, const QVector<int> &excludedLines,
+                                 QMap<int, QGraphicsItem *> &labels, int key)
+{
+    if (base.isNull()) {
+        delete item;
+        return;
+    }
+    const QRectF rect = bestPlace(item, base, excludedLines);
+    item->setPos(rect.topLeft());
+    item->show();
+    // Later labels keep clear of this one and of its guide line.
+    const QLineF guide = item->data(0).toLineF();
+    _guideLines.append(guide);
+    _tabooPlaces.append(lineToPolygon(guide, 2));
+    _tabooPlaces.append(QPolygonF(rect));
+    labels.insert(key, item);
+}
+
+void ProfileItemImpl::createLineLabels()
+{
+    const int count = _polygon.lineLabels().size();
+    for (int i = 0; i < count && i < _polygon.size() - 1; ++i)
+        createLineLabel(i);
+}
+
+void ProfileItemImpl::createLineLabel(int i)
+{
+    QGraphicsSimpleTextItem *item = createLineLabelItem(i);
+    if (!item)
+        return;
+    placeLabel(item, lineLabelBaseVector(i), {i}, _lineLabels, i);
+}
+
+QGraphicsItem *ProfileItemImpl::asLabelItem(QGraphicsItem *item)
+{
+    return dynamic_cast<QGraphicsSimpleTextItem *>(item);
+}
+
+// --- base vectors --------------------------------------------------------
+
+QLineF ProfileItemImpl::pointLabelBaseVector(int i) const
+{
+    if (i <= 0 || i >= _polygon.size() - 1)
+        return QLineF();
+    QLineF a = _polygon.lineSegment(i - 1);
+    a = QLineF(a.p2(), a.p1());
+    const QLineF b = _polygon.lineSegment(i);
+    if (!isUsable(a) || !isUsable(b))
+        return QLineF();
+    const double theta = a.angleTo(b);
+    QLineF u = a;
+    u.setLength(1.0);
+    if (!isUsable(u) || std::isnan(theta))
+        return QLineF();
+    u.setAngle(theta > 180.0 ? a.angle() + theta / 2.0 : a.angle() - 180.0 + theta / 2.0);
+    return u;
+}
+
+QLineF ProfileItemImpl::lineLabelBaseVector(int i) const
+{
+    if (!_polygon.isValidLineIndex(i) || i < 0)
+        return QLineF();
+    const QLineF line = _polygon.lineSegment(i);
+    if (!isUsable(line))
+        return QLineF();
+    const QPointF d = line.p2() - line.p1();
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF middle = line.center();
+    return QLineF(middle, middle + QPointF(-d.y(), d.x()) / length);
+}
+
+// --- placement -----------------------------------------------------------
+
+QRectF ProfileItemImpl::itemBoundingRect(QGraphicsItem *item) const
+{
+    const QGraphicsView *view = item && item->scene() && !item->scene()->views().isEmpty()
+                                    ? item->scene()->views().first()
+                                    : nullptr;
+    if (!view || !_item)
+        return QRectF();
+    const QTransform viewTransform = view->viewportTransform();
+    const QRectF device = item->deviceTransform(viewTransform).mapRect(item->boundingRect());
+    bool invertible = false;
+    const QTransform back = _item->deviceTransform(viewTransform).inverted(&invertible);
+    if (!invertible)
+        return QRectF();
+    return back.mapRect(device);
+}
+
+QRectF ProfileItemImpl::movedRect(const QRectF &rect, const QLineF &guide) const
+{
+    if (!(rect.width() > 0) || !(rect.height() > 0) || !isUsable(guide))
+        return rect;
+    QRectF moved = rect.adjusted(-1, -1, 1, 1);
+    moved.moveCenter(guide.p2());
+    QLineF unit = guide;
+    unit.setLength(1.0);
+    const QPointF direction = unit.p2() - unit.p1();
+    moved.translate(direction * std::min(moved.width() / 2.0, moved.height() / 2.0));
+    // Bounded: a unit direction leaves any finite rectangle in a few steps.
+    for (int guard = 0; moved.contains(guide.p2()) && guard < 100000; ++guard)
+        moved.translate(direction);
+    return moved;
+}
+
+QVector<QPair<QRectF, QLineF>> ProfileItemImpl::labelCandidatePlaces(QGraphicsItem *label, const QRectF &labelRect,
+                                                                     const QLineF &base, double distance) const
+{
+    QVector<QPair<QRectF, QLineF>> result;
+    if (!label || !label->scene() || label->scene()->views().isEmpty() || !isUsable(base))
+        return result;
+    result.reserve(int(std::size(c_angles)));
+    QLineF guide = base;
+    guide.setLength(distance);
+    const double baseAngle = base.angle();
+    for (double offset : c_angles) {
+        guide.setAngle(baseAngle + offset);
+        result.append(qMakePair(movedRect(labelRect, guide), guide));
+    }
+    return result;
+}
+
+// --- box grid --------------------------------------------------------------
+
+namespace {
+
+quint64 cellKey(qint64 x, qint64 y)
+{
+    return (quint64(quint32(qint32(x))) << 32) | quint64(quint32(qint32(y)));
+}
+
+// Cells of a box, or false when the box is too large or not finite to be
+// gridded.
+bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x1, qint64 &y1)
+{
+    if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
+        || !std::isfinite(box.bottom()))
+        return false;
+    const double limit = 1e6;
+    if (std::abs(box.left() / cell) > limit || std::abs(box.right() / cell) > limit
+        || std::abs(box.top() / cell) > limit || std::abs(box.bottom() / cell) > limit)
+        return false;
+    x0 = qint64(std::floor(box.left() / cell));
+    x1 = qint64(std::floor(box.right() / cell));
+    y0 = qint64(std::floor(box.top() / cell));
+    y1 = qint64(std::floor(box.bottom() / cell));
+    return (x1 - x0 + 1) * (y1 - y0 + 1) <= 4096;
+}
+
+QRectF lineBox(const QLineF &line)
+{
+    return QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void ProfileItemImpl::BoxGrid::clear(double cellSize)
+{
+    cell = cellSize > 0.0 && std::isfinite(cellSize) ? cellSize : 10.0;
+    count = 0;
+    buckets.clear();
+    everywhere.clear();
+}
+
+void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
+{
+    ++count;
+    qint64 x0, y0, x1, y1;
+    if (!cellRange(box, cell, x0, y0, x1, y1)) {
+        everywhere.append(id);
+        return;
+    }
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y)
+            buckets[cellKey(x, y)].append(id);
+    }
+}
+
+template<typename Visit>
+bool ProfileItemImpl::BoxGrid::anyNear(const QRectF &box, Visit visit) const
+{
+    for (int id : everywhere) {
+        if (visit(id))
+            return true;
+    }
+    qint64 x0, y0, x1, y1;
+    if (!cellRange(box, cell, x0, y0, x1, y1)) {
+        for (int id = 0; id < count; ++id) {
+            if (visit(id))
+                return true;
+        }
+        return false;
+    }
+    for (qint64 x = x0; x <= x1; ++x) {
+        for (qint64 y = y0; y <= y1; ++y) {
+            const auto it = buckets.constFind(cellKey(x, y));
+            if (it == buckets.cend())
+                continue;
+            for (int id : it.value()) {
+                if (visit(id))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+double ProfileItemImpl::gridCellSize() const
+{
+    // About a label's height on screen.
+    return 24.0 / viewScaleFactor();
+}
+
+void ProfileItemImpl::syncTabooGrid() const
+{
+    if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
+        _tabooGrid.clear(gridCellSize());
+    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i)
+        _tabooGrid.add(_tabooPlaces.at(i).boundingRect(), i);
+}
+
+void ProfileItemImpl::syncGuideGrid() const
+{
+    if (_guideGrid.count > _guideLines.size() || _guideGrid.count == 0)
+        _guideGrid.clear(gridCellSize());
+    for (int i = _guideGrid.count; i < _guideLines.size(); ++i)
+        _guideGrid.add(lineBox(_guideLines.at(i)), i);
+}
+
+bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
+{
+    syncTabooGrid();
+    const QRectF box = polygon.boundingRect();
+    return _tabooGrid.anyNear(box, [&](int i) {
+        const QPolygonF &taboo = _tabooPlaces.at(i);
+        const QRectF tabooBox = taboo.boundingRect();
+        if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
+            return false;
+        return taboo.intersects(polygon);
+    });
+}
+
+bool ProfileItemImpl::intersectsWithGuideLine(const QLineF &line) const
+{
+    syncGuideGrid();
+    return _guideGrid.anyNear(lineBox(line), [&](int i) {
+        const QLineF &guide = _guideLines.at(i);
+        return !boxesApart(line, guide) && crosses(line, guide);
+    });
+}
+
+bool ProfileItemImpl::lineIntersectsWithProfile(const QLineF &line, QVector<int> excludedLines) const
+{
+    const int segments = std::max(0, _polygon.size() - 1);
+    if (_segmentGridSize != segments || _segmentGrid.count != segments) {
+        _segmentGrid.clear(gridCellSize());
+        for (int i = 0; i < segments; ++i)
+            _segmentGrid.add(lineBox(_polygon.lineSegment(i)), i);
+        _segmentGridSize = segments;
+    }
+    return _segmentGrid.anyNear(lineBox(line), [&](int i) {
+        if (excludedLines.contains(i))
+            return false;
+        const QLineF segment = _polygon.lineSegment(i);
+        return !boxesApart(line, segment) && crosses(line, segment);
+    });
+}
+
+QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVector<int> excludedLines) const
+{
+    if (!label || !isUsable(base))
+        return QRectF();
+    const QRectF r0 = itemBoundingRect(label);
+    QPair<QRectF, QLineF> first;
+    bool haveFirst = false;
+    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
+        const QVector<QPair<QRectF, QLineF>> candidates = labelCandidatePlaces(label, r0, base, d);
+        if (!haveFirst && !candidates.isEmpty()) {
+            first = candidates.first();
+            haveFirst = true;
+        }
+        for (const auto &candidate : candidates) {
+            if (intersectsWithTabooPlace(QPolygonF(candidate.first)) || intersectsWithGuideLine(candidate.second)
+                || lineIntersectsWithProfile(candidate.second, excludedLines))
+                continue;
+            label->setData(0, candidate.second);
+            return candidate.first;
+        }
+    }
+    if (!haveFirst)
+        return QRectF();
+    label->setData(0, first.second);
+    return first.first;
+}
+
+QGraphicsItem *ProfileItemImpl::labelItemAt(const QPointF &p)
+{
+    const QGraphicsView *view = firstView();
+    if (!view)
+        return nullptr;
+    const double m22 = view->viewportTransform().m22();
+    if (qFuzzyIsNull(m22))
+        return nullptr;
+    const double r = 6.0 / std::abs(m22);
+    const double d = 0.75 * r;
+    const QPolygonF probe({{p.x() - r, p.y()},
+                           {p.x() - d, p.y() - d},
+                           {p.x(), p.y() - r},
+                           {p.x() + d, p.y() - d},
+                           {p.x() + r, p.y()},
+                           {p.x() + d, p.y() + d},
+                           {p.x(), p.y() + r},
+                           {p.x() - d, p.y() + d}});
+    const QList<QGraphicsItem *> hits = _item->scene()->items(
+        probe, Qt::IntersectsItemShape, Qt::DescendingOrder, _item->deviceTransform(view->viewportTransform()));
+    for (QGraphicsItem *hit : hits) {
+        if (QGraphicsItem *label = asLabelItem(hit))
+            return label;
+    }
+    return nullptr;
+}
+
+// --- selection -----------------------------------------------------------
+
+bool ProfileItemImpl::handlePointSelection(const QPointF &)
+{
+    return false;
+}
+
+bool ProfileItemImpl::handleLineSelection(const QPointF &)
+{
+    return false;
+}
+
+bool ProfileItemImpl::isArcSelected() const
+{
+    if (_polygon.isEmpty())
+        return false;
+    if (_polygon.isValidPointIndex(_selectedPoint) && _selectedPoint >= 0 && _polygon.at(_selectedPoint).arcMember)
+        return true;
+    if (_selectedLine >= 0 && _selectedLine + 1 < _polygon.size()) {
+        const profile::PointInfo a = _polygon.at(_selectedLine);
+        const profile::PointInfo b = _polygon.at(_selectedLine + 1);
+        return a.arcMember && b.arcMember
+               && _polygon.arcStartPointIndex(_selectedLine) == _polygon.arcStartPointIndex(_selectedLine + 1);
+    }
+    return false;
+}
+
+bool ProfileItemImpl::isHemSelectd() const
+{
+    if (_polygon.isEmpty())
+        return false;
+    if (_selectedPoint >= 0 && _selectedPoint < _polygon.size()) {
+        const profile::PointInfo info = _polygon.at(_selectedPoint);
+        return info.openingHem || info.closingHem;
+    }
+    if (_selectedLine >= 0 && _selectedLine + 1 < _polygon.size())
+        return _polygon.at(_selectedLine).openingHem && _polygon.at(_selectedLine + 1).closingHem;
+    return false;
+}
+
+bool ProfileItemImpl::isLineSelected(int i) const
+{
+    if (_polygon.isEmpty() || i < 0 || i >= _polygon.size() - 1)
+        return false;
+    if (_selectedPoint > 0 && isArcSelected()) {
+        const int s = _polygon.arcStartPointIndex(_selectedPoint);
+        const int n = _polygon.at(_selectedPoint).arcSegmentCount;
+        return i >= s && i < s + n;
+    }
+    return i == _selectedLine;
+}
+
+bool ProfileItemImpl::isPointSelected(int i) const
+{
+    if (_polygon.isEmpty() || i < 0 || i >= _polygon.size() - 1)
+        return false;
+    if (isArcSelected()) {
+        const int reference = _selectedPoint >= 0 ? _selectedPoint : _selectedLine;
+        const int s = _polygon.arcStartPointIndex(reference);
+        const int n = _polygon.at(reference).arcSegmentCount;
+        return i >= s && i <= s + n;
+    }
+    return i == _selectedPoint;
+}
+
+bool ProfileItemImpl::hasSelection() const
+{
+    return _selectedPoint >= 0 || _selectedLine >= 0;
+}
+
+void ProfileItemImpl::pinPoint(int index)
+{
+    _pinnedPoint = index;
+    relabel(false);
+    if (_item)
+        _item->update();
+}
+
+// --- grid ----------------------------------------------------------------
+
+double ProfileItemImpl::viewScaleFactor() const
+{
+    const QGraphicsView *view = firstView();
+    if (!view)
+        return 1.0;
+    const double m22 = view->transform().m22();
+    return std::isfinite(m22) && !qFuzzyIsNull(m22) ? std::abs(m22) : 1.0;
+}
+
+QRectF ProfileItemImpl::calculateGridRectAux(QRectF rect, QPointF origin, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step))
+        return QRectF();
+    double mx = std::min(rect.width() / 5.0, 3.0 * step);
+    if (qFuzzyIsNull(mx))
+        mx = step;
+    double my = std::min(rect.height() / 5.0, 3.0 * step);
+    if (qFuzzyIsNull(my))
+        my = step;
+    QRectF g = rect.adjusted(-mx, -my, mx, my);
+    const auto snapped = [step](double quotient) {
+        const double whole = std::trunc(quotient);
+        // Whole within rounding: the edge already lies on a step.
+        if (std::abs(quotient - std::round(quotient)) < 1e-9)
+            return std::round(quotient);
+        return whole + 1.0;
+    };
+    g.setLeft(origin.x() - snapped((origin.x() - g.left()) / step) * step);
+    g.setRight(origin.x() + snapped((g.right() - origin.x()) / step) * step);
+    g.setTop(origin.y() - snapped((origin.y() - g.top()) / step) * step);
+    g.setBottom(origin.y() + snapped((g.bottom() - origin.y()) / step) * step);
+    return g;
+}
+
+QRectF ProfileItemImpl::calculateGridRect(QRectF &polygonRect, QPointF &origin, double &step)
+{
+    if (_polygon.isEmpty())
+        return QRectF(0, 0, 0, 0);
+    step = _gridStep;
+    origin = _polygon.point(0);
+    polygonRect = _polygon.asPolygon().boundingRect();
+    const QRectF result = calculateGridRectAux(polygonRect, origin, step);
+    const QRectF grown = result.adjusted(-_margin, -_margin, _margin, _margin);
+    if (grown != _gridRect && _item)
+        _item->prepareGeometryChange();
+    _gridRect = grown;
+    return result;
+}
+
+void ProfileItemImpl::clearGridLabels()
+{
+    qDeleteAll(_gridLabels);
+    _gridLabels.clear();
+}
+
+void ProfileItemImpl::rebuildGridLabels()
+{
+    clearGridLabels();
+    if (!_gridRequested || _polygon.size() < 2 || !_item)
+        return;
+    const double setting = PavrikSettings().gridSpacing();
+    if (setting > 0.0 && std::isfinite(setting))
+        _gridStep = setting;
+    QRectF polygonRect;
+    QPointF origin;
+    double step = _gridStep;
+    const QRectF gridRect = calculateGridRect(polygonRect, origin, step);
+    if (gridRect.isNull())
+        return;
+    if (!qFuzzyIsNull(polygonRect.height())) {
+        drawMeasureLabel(VERTICAL, polygonRect.height(), {gridRect.left() - _margin, polygonRect.top()},
+                         {gridRect.left() - _margin, polygonRect.bottom()});
+    }
+    if (!qFuzzyIsNull(polygonRect.width())) {
+        drawMeasureLabel(HORIZONTAL, polygonRect.width(), {polygonRect.left(), gridRect.bottom() + _margin},
+                         {polygonRect.right(), gridRect.bottom() + _margin});
+    }
+    // Every second grid line carries its distance from the first point.
+    QVector<double> xValues;
+    QVector<QPointF> xPositions;
+    int k = 0;
+    for (double x = origin.x(); x >= gridRect.left() - 1e-9; x -= step, ++k) {
+        if (k % 2 == 0) {
+            xValues.prepend(-k * step);
+            xPositions.prepend({x, gridRect.top()});
+        }
+    }
+    k = 1;
+    for (double x = origin.x() + step; x <= gridRect.right() + 1e-9; x += step, ++k) {
+        if (k % 2 == 0) {
+            xValues.append(k * step);
+            xPositions.append({x, gridRect.top()});
+        }
+    }
+    QVector<double> yValues;
+    QVector<QPointF> yPositions;
+    k = 0;
+    for (double y = origin.y(); y >= gridRect.top() - 1e-9; y -= step, ++k) {
+        if (k % 2 == 0) {
+            yValues.prepend(-k * step);
+            yPositions.prepend({gridRect.right(), y});
+        }
+    }
+    k = 1;
+    for (double y = origin.y() + step; y <= gridRect.bottom() + 1e-9; y += step, ++k) {
+        if (k % 2 == 0) {
+            yValues.append(k * step);
+            yPositions.append({gridRect.right(), y});
+        }
+    }
+    drawGridLabels(HORIZONTAL, xValues, xPositions);
+    drawGridLabels(VERTICAL, yValues, yPositions);
+}
+
+void ProfileItemImpl::drawGrid(QPainter *painter)
+{
+    if (!_gridRequested || _polygon.size() < 2)
+        return;
+    painter->save();
+    // The cached step: paint reads no settings and creates no items.
+    const QPointF origin = _polygon.point(0);
+    const QRectF polygonRect = _polygon.asPolygon().boundingRect();
+    const QRectF gridRect = calculateGridRectAux(polygonRect, origin, _gridStep);
+    if (!gridRect.isNull()) {
+        drawMeasureLines(painter, gridRect, polygonRect);
+        drawGridLines(painter, gridRect, origin, _gridStep);
+    }
+    painter->restore();
+}
+
+void ProfileItemImpl::drawGridLines(QPainter *painter, QRectF gridRect, QPointF origin, double step)
+{
+    if (!(step > 0.0))
+        return;
+    painter->setPen(QPen(QBrush(Style::GREY_3), _gridLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (double x = origin.x(); x >= gridRect.left() - 1e-9; x -= step)
+        painter->drawLine(QPointF(x, gridRect.top()), QPointF(x, gridRect.bottom()));
+    for (double x = origin.x() + step; x <= gridRect.right() + 1e-9; x += step)
+        painter->drawLine(QPointF(x, gridRect.top()), QPointF(x, gridRect.bottom()));
+    for (double y = origin.y(); y >= gridRect.top() - 1e-9; y -= step)
+        painter->drawLine(QPointF(gridRect.left(), y), QPointF(gridRect.right(), y));
+    for (double y = origin.y() + step; y <= gridRect.bottom() + 1e-9; y += step)
+        painter->drawLine(QPointF(gridRect.left(), y), QPointF(gridRect.right(), y));
+}
+
+void ProfileItemImpl::drawGridLabels(Direction direction, QVector<double> values, QVector<QPointF> positions)
+{
+    const double s = viewScaleFactor();
+    for (int i = 0; i < values.size() && i < positions.size(); ++i) {
+        QGraphicsSimpleTextItem *label = createTextItem(lengthText(values.at(i)), Style::FONTSIZE_16, Style::GREY_3);
+        const double h = label->boundingRect().height() / s;
+        const QPointF p = positions.at(i);
+        if (direction == VERTICAL) {
+            label->setPos(p.x() + c_scaleOffset, p.y() - h / 2.0);
+        } else {
+            label->setPos(p.x() - h / 2.0, p.y() - c_scaleOffset);
+            label->setRotation(-90.0);
+        }
+        label->show();
+        _gridLabels.append(label);
+    }
+}
+
+void ProfileItemImpl::drawMeasureLines(QPainter *painter, QRectF gridRect, QRectF polygonRect)
+{
+    if (!qFuzzyIsNull(polygonRect.height())) {
+        drawMeasureLine(painter, VERTICAL, {gridRect.left() - _margin, polygonRect.top()},
+                        {gridRect.left() - _margin, polygonRect.bottom()});
+    }
+    if (qFuzzyIsNull(polygonRect.width()))
+        return;
+    drawMeasureLine(painter, HORIZONTAL, {polygonRect.left(), gridRect.bottom() + _margin},
+                    {polygonRect.right(), gridRect.bottom() + _margin});
+}
+
+void ProfileItemImpl::drawMeasureLine(QPainter *painter, Direction direction, QPointF start, QPointF end)
+{
+    painter->setPen(QPen(QBrush(Style::GREY_3), _measureLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Style::GREY_3);
+    const double a = c_scaleOffset / viewScaleFactor();
+    const double h = _measureLineWidth / 2.0;
+    painter->drawLine(start, end);
+    QPolygonF startHead;
+    QPolygonF endHead;
+    if (direction == VERTICAL) {
+        painter->drawLine(QPointF(start.x() - a, start.y()), QPointF(start.x() + a, start.y()));
+        painter->drawLine(QPointF(end.x() - a, end.y()), QPointF(end.x() + a, end.y()));
+        startHead << QPointF(start.x(), start.y() + h) << QPointF(start.x() - a, start.y() + h + 2 * a)
+                  << QPointF(start.x() + a, start.y() + h + 2 * a) << QPointF(start.x(), start.y() + h);
+        endHead << QPointF(end.x(), end.y() - h) << QPointF(end.x() - a, end.y() - h - 2 * a)
+                << QPointF(end.x() + a, end.y() - h - 2 * a) << QPointF(end.x(), end.y() - h);
+    } else {
+        painter->drawLine(QPointF(start.x(), start.y() - a), QPointF(start.x(), start.y() + a));
+        painter->drawLine(QPointF(end.x(), end.y() - a), QPointF(end.x(), end.y() + a));
+        startHead << QPointF(start.x() + h, start.y()) << QPointF(start.x() + h + 2 * a, start.y() - a)
+                  << QPointF(start.x() + h + 2 * a, start.y() + a) << QPointF(start.x() + h, start.y());
+        endHead << QPointF(end.x() - h, end.y()) << QPointF(end.x() - h - 2 * a, end.y() - a)
+                << QPointF(end.x() - h - 2 * a, end.y() + a) << QPointF(end.x() - h, end.y());
+    }
+    painter->drawPolygon(startHead, Qt::OddEvenFill);
+    painter->drawPolygon(endHead, Qt::OddEvenFill);
+}
+
+void ProfileItemImpl::drawMeasureLabel(Direction direction, double value, QPointF start, QPointF end)
+{
+    QGraphicsSimpleTextItem *label = createTextItem(lengthText(value), Style::FONTSIZE_20, Style::GREY_3);
+    const double s = viewScaleFactor();
+    const double w = label->boundingRect().width() / s;
+    const double h = label->boundingRect().height() / s;
+    const double a = c_scaleOffset / s;
+    if (direction == VERTICAL) {
+        label->setPos(start.x() - h - a, start.y() + (end.y() - start.y()) / 2.0 + w / 2.0);
+        label->setRotation(-90.0);
+    } else {
+        label->setPos(start.x() + (end.x() - start.x()) / 2.0 - w / 2.0, start.y() + a);
+    }
+    label->show();
+    _gridLabels.append(label);
+}
+
+} // namespace animation

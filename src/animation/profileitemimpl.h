@@ -1,0 +1,169 @@
+#pragma once
+
+#include "profile/profile_polygon.h"
+#include "widgets/style.h"
+
+#include <QColor>
+#include <QLineF>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector>
+
+class QGraphicsItem;
+class QGraphicsSimpleTextItem;
+class QPainter;
+
+namespace animation {
+
+class ProfileItem;
+
+// The private part of a profile item: the shown outline, selection and pin,
+// the colours it draws with, and the label items with the places they must
+// keep clear of. Every item subclass brings its own subclass of this part and
+// replaces the operations that differ. The fields are open to the item and
+// its subclasses; nothing else sees this class.
+class ProfileItemImpl
+{
+public:
+    enum Direction { HORIZONTAL = 0, VERTICAL = 1 };
+
+    static constexpr double _guideThickness = 2.0;
+    static constexpr double _angleRadius = 6.0;
+    static constexpr int c_pointLabelPixelSize = 18;
+
+    ProfileItemImpl();
+    virtual ~ProfileItemImpl();
+
+    virtual void relabel(bool force);
+    virtual void clearLabels();
+    virtual void splitPolygonIntoLines();
+    virtual QVector<QPair<QRectF, QLineF>> labelCandidatePlaces(QGraphicsItem *label, const QRectF &labelRect,
+                                                                const QLineF &base, double distance) const;
+    virtual bool intersectsWithTabooPlace(const QPolygonF &polygon) const;
+    virtual bool intersectsWithGuideLine(const QLineF &line) const;
+    virtual bool lineIntersectsWithProfile(const QLineF &line, QVector<int> excludedLines) const;
+    virtual QRectF bestPlace(QGraphicsItem *label, const QLineF &base, QVector<int> excludedLines) const;
+    virtual void createPointLabels();
+    virtual void createPointLabel(int index);
+    virtual QGraphicsSimpleTextItem *createPointLabelItem(int index) const;
+    virtual void createLineLabels();
+    virtual void createLineLabel(int index);
+    virtual QGraphicsSimpleTextItem *createLineLabelItem(int index) const;
+    virtual QGraphicsItem *asLabelItem(QGraphicsItem *item);
+    virtual QGraphicsItem *labelItemAt(const QPointF &position);
+    virtual QList<QGraphicsItem *> labels() const;
+    virtual bool handlePointSelection(const QPointF &position);
+    virtual bool handleLineSelection(const QPointF &position);
+    virtual QRectF itemBoundingRect(QGraphicsItem *item) const;
+    virtual bool isArcSelected() const;
+    virtual bool isHemSelectd() const;
+    virtual bool isLineSelected(int index) const;
+    virtual bool isPointSelected(int index) const;
+    virtual bool hasSelection() const;
+    virtual QLineF lineLabelBaseVector(int lineIndex) const;
+    virtual QLineF pointLabelBaseVector(int pointIndex) const;
+    virtual QRectF movedRect(const QRectF &rect, const QLineF &guide) const;
+    virtual QPolygonF lineToPolygon(const QLineF &line, int width) const;
+    virtual QPolygonF approximatedAnglePolygon(int pointIndex) const;
+    virtual void drawGrid(QPainter *painter);
+    virtual void drawMeasureLines(QPainter *painter, QRectF gridRect, QRectF polygonRect);
+    virtual void drawMeasureLine(QPainter *painter, Direction direction, QPointF start, QPointF end);
+    virtual void drawMeasureLabel(Direction direction, double value, QPointF start, QPointF end);
+    virtual void drawGridLines(QPainter *painter, QRectF gridRect, QPointF origin, double step);
+    virtual void drawGridLabels(Direction direction, QVector<double> values, QVector<QPointF> positions);
+    virtual double viewScaleFactor() const;
+    virtual QRectF calculateGridRect(QRectF &polygonRect, QPointF &origin, double &step);
+    virtual QRectF calculateGridRectAux(QRectF polygonRect, QPointF origin, double step);
+    virtual int pinnedPoint() const { return _pinnedPoint; }
+    virtual bool hasPinnedPoint() const { return _pinnedPoint >= 0; }
+    virtual void pinPoint(int index);
+
+    // Grid and dimension labels are items: they are rebuilt here, outside
+    // paint, whenever the outline or the zoom changes. Reads the grid step.
+    void rebuildGridLabels();
+    void clearGridLabels();
+    // A usable line: both ends free of NaN and distinct.
+    static bool isUsable(const QLineF &line);
+    static bool isUsable(const QPointF &point);
+
+    profile::ProfilePolygon _polygon;
+    double _displayThickness = 2.0;
+    double _thickness = 0.0;
+    double _hemSpacing = 0.0;
+    bool _labellingEnabled = true;
+    int _selectedPoint = -1;
+    int _selectedLine = -1;
+    int _pinnedPoint = -1;
+    QColor _selectedLineColor = Style::COLOR_SELECTION;
+    QColor _selectedPointColor = Style::COLOR_SELECTION;
+    QColor _selectedGuideColor = Style::COLOR_SELECTION;
+    QColor _selectedLabelColor = Style::COLOR_SELECTION;
+    QColor _pointColor = Style::COLOR_POINT;
+    QColor _selectedArcPointColor = Style::COLOR_ARC_POINT_SELECTED;
+    QColor _lineColor = Style::COLOR_LINE;
+    QColor _lineLabelColor = Style::COLOR_LINE_LABEL;
+    QColor _intersectingLineColor = Style::ORANGE;
+    QColor _lineGuideColor = Style::COLOR_LINE_AUX;
+    QColor _guidePointColor = Style::COLOR_LINE_AUX;
+    QColor _arcGuideColor = Style::COLOR_ARC_AUX;
+    QColor _bendGuideColor = Style::COLOR_BEND_AUX;
+    QColor _previewLineColor = Style::GREEN_4;
+    QColor _previewPointColor = Style::GREEN_5;
+    QColor _arcLabelColor = Style::COLOR_ARC_LABEL;
+    QColor _bendLabelColor = Style::COLOR_BEND_LABEL;
+    ProfileItem *_item = nullptr;
+    QMap<int, QGraphicsItem *> _lineLabels;
+    QMap<int, QGraphicsItem *> _pointLabels;
+    QVector<QPolygonF> _tabooPlaces;
+    QVector<QLineF> _guideLines;
+    bool _gridRequested = false;
+    QRectF _gridRect;
+    QVector<QGraphicsItem *> _gridLabels;
+    double _margin = 20.0;
+    double _gridLineWidth = 0.2;
+    double _measureLineWidth = 0.8;
+    // The grid step of the last rebuild, so that paint never reads the
+    // settings.
+    double _gridStep = 10.0;
+
+protected:
+    // Boxes of taboo places, guide lines or outline lines in a uniform grid,
+    // so that a candidate place is tested only against what lies near it
+    // and placing n labels costs about n, not n squared. Kept in step with
+    // the append-only lists it mirrors.
+    struct BoxGrid
+    {
+        void clear(double cellSize);
+        void add(const QRectF &box, int id);
+        // Ids of the boxes that may meet the rectangle, each at least once.
+        template<typename Visit>
+        bool anyNear(const QRectF &box, Visit visit) const;
+
+        double cell = 10.0;
+        int count = 0;
+        QHash<quint64, QVector<int>> buckets;
+        QVector<int> everywhere;
+    };
+    void syncTabooGrid() const;
+    void syncGuideGrid() const;
+    double gridCellSize() const;
+
+    // Puts a new label at its best place and makes it taboo for later ones;
+    // a null base deletes it.
+    void placeLabel(QGraphicsItem *item, const QLineF &base, const QVector<int> &excludedLines,
+                    QMap<int, QGraphicsItem *> &labels, int key);
+    QGraphicsSimpleTextItem *createTextItem(const QString &text, int pixelSize, const QColor &color) const;
+    // The first view of the owner's scene, or null.
+    class QGraphicsView *firstView() const;
+
+    mutable BoxGrid _tabooGrid;
+    mutable BoxGrid _guideGrid;
+    mutable BoxGrid _segmentGrid;
+    mutable int _segmentGridSize = -1;
+};
+
+} // namespace animation
