@@ -1,10 +1,10 @@
 #include "core/securestorage.h"
 
 #include "core/logfilelogger.h"
+#include "core/operatorquestion.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
 #include "core/qaesencryption.h"
-#include "dialogs/confirmationdialog.h"
 
 #include <QCborMap>
 #include <QCborValue>
@@ -214,11 +214,11 @@ void SecureStorage::factoryReset()
 
 void SecureStorage::dataReset()
 {
-    const int answer = ConfirmationDialog::question(
+    const int answer = OperatorQuestion::ask(
         tr("Do you want to reset connections (wifi and network drives)? This removes the data stored within "
            "the secure storage.\n\nReally reset?"),
         tr("Reset"), QString(), tr("Cancel"));
-    if (answer == ConfirmationDialog::FirstAccept)
+    if (answer == OperatorQuestion::FirstAccept)
         resetSecureStorage();
 }
 

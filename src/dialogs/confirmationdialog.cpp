@@ -63,6 +63,11 @@ void ConfirmationDialog::setAnswerProvider(AnswerProvider provider)
     answerProvider() = std::move(provider);
 }
 
+void ConfirmationDialog::installAsOperatorQuestion()
+{
+    OperatorQuestion::setAsker(&ConfirmationDialog::question);
+}
+
 int ConfirmationDialog::ask(const QString &text, const QString &firstAccept, const QString &secondAccept,
                             const QString &reject)
 {

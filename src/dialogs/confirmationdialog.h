@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/operatorquestion.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -11,7 +13,8 @@ class QLabel;
  * The modal message and question of the whole program: a frameless,
  * always-on-top dialog with one button per non-empty caption. Its result is 0
  * for the first accept button, 1 for the second accept button and -1 for the
- * reject button or any other way of closing it.
+ * reject button or any other way of closing it. It is also how the areas
+ * below the screens ask (OperatorQuestion), once installed at start-up.
  *
  * GUI thread only.
  */
@@ -20,9 +23,9 @@ class ConfirmationDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int FirstAccept = 0;
-    static constexpr int SecondAccept = 1;
-    static constexpr int Rejected = -1;
+    static constexpr int FirstAccept = OperatorQuestion::FirstAccept;
+    static constexpr int SecondAccept = OperatorQuestion::SecondAccept;
+    static constexpr int Rejected = OperatorQuestion::Rejected;
 
     // Asked instead of showing the dialog while set: receives the text and
     // the three captions (first accept, second accept, reject; empty where
@@ -39,6 +42,8 @@ public:
     static int message(const QString &text);
 
     static void setAnswerProvider(AnswerProvider provider);
+    // Makes question() the way OperatorQuestion asks.
+    static void installAsOperatorQuestion();
 
     void reject() override;
 

@@ -2,10 +2,10 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
+#include "shell/pavrikmainwindow.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
                                     .arg(QCoreApplication::applicationName(), PavrikVersions::appVersion()),
                                 logging::LogLevel::INFO);
 
-    QMainWindow window;
+    PavrikMainWindow window;
     window.setWindowTitle(QStringLiteral("Torvanek Pavrik"));
     window.setMinimumSize(Globals::SIZE_MIN);
     window.show();

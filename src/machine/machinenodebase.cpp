@@ -8,6 +8,7 @@
 #include "machine/machinetracerecorder.h"
 #include "parameter/parametercontainer.h"
 #include "parameter/parameterdescriptor.h"
+#include "parameter/parametersink.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -447,6 +448,11 @@ std::unique_ptr<MachineNodeBase> installControl(std::unique_ptr<MachineNodeBase>
     if (holder.node)
         registerTeardown(holder);
     return node;
+}
+
+void installParameterSink()
+{
+    ParameterSink::setReceiver([](const ParameterDescriptor &parameter) { control()->setParameter(parameter); });
 }
 
 } // namespace machine

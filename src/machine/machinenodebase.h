@@ -158,6 +158,10 @@ private:
 // destroyed with the application object, before it. Never null.
 MachineNodeBase *control();
 
+// Makes saved parameters reach the process-wide node (ParameterSink); the node
+// is still made on first use.
+void installParameterSink();
+
 // Makes node the process-wide node (tests install their own) and hands back
 // the one it replaces, null when none was made yet. Users that took the
 // previous node keep it; install before anything asks for the node.

@@ -2,7 +2,6 @@
 
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
-#include "widgets/style.h"
 
 namespace {
 
@@ -22,14 +21,16 @@ QVector<Material::SpringBack> defaultRanges()
 
 } // namespace
 
+// The colours of the style table (BLUE_9, GREEN_8, ...). Materials sit below
+// the widgets and keep their own copy; a widgets test holds the two equal.
 const QMap<Material::Color, QColor> Material::c_colors = {
-    {Material::Steel, Style::BLUE_9},
-    {Material::Copper, Style::GREEN_8},
-    {Material::StainlessSteel, Style::BLUE_10},
-    {Material::Zinc, Style::MAGENTA},
-    {Material::Aluminum, Style::ORANGE_2},
-    {Material::Custom0, Style::GREEN_9},
-    {Material::Custom1, Style::YELLOW},
+    {Material::Steel, QColor(0x00, 0xad, 0xee)},
+    {Material::Copper, QColor(0xa7, 0xc7, 0x67)},
+    {Material::StainlessSteel, QColor(0x77, 0x66, 0xff)},
+    {Material::Zinc, QColor(0xff, 0x00, 0xff)},
+    {Material::Aluminum, QColor(0xff, 0x99, 0x00)},
+    {Material::Custom0, QColor(0x7c, 0x94, 0x4b)},
+    {Material::Custom1, QColor(0xff, 0xff, 0x00)},
 };
 
 const QMap<Material::Color, const char *> Material::c_colorNames = {

@@ -1,7 +1,6 @@
 #include "material/materialtypemodel.h"
 
 #include "material/valuerole.h"
-#include "widgets/icon.h"
 
 MaterialTypeModel::MaterialTypeModel(QObject *parent)
     : PavrikItemModel(parent)
@@ -47,7 +46,7 @@ QVariant MaterialTypeModel::data(const QModelIndex &index, int role) const
     if (role == ItemTypeRole)
         return static_cast<int>(row == 1 ? Divider : Data);
     if (role == TextDecorationRole)
-        return row == 0 ? QVariant(static_cast<int>(Icon::MaterialFavorite)) : QVariant();
+        return row == 0 ? QVariant(FAVOURITES_ICON) : QVariant();
     if (!material::isValueRole(role) || row == 1)
         return QVariant();
     if (row == 0)

@@ -21,6 +21,10 @@ public:
     };
     Q_ENUM(MaterialTypeModelColumns)
 
+    // The icon of the favourites row: the number of Icon::MaterialFavorite,
+    // which the widgets above define (a widgets test holds the two equal).
+    static constexpr int FAVOURITES_ICON = 77;
+
     explicit MaterialTypeModel(QObject *parent = nullptr);
     ~MaterialTypeModel() override;
 

@@ -2,7 +2,7 @@
 
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
-#include "machine/machinenodebase.h"
+#include "parameter/parametersink.h"
 
 ParameterProvider::ParameterProvider(QSharedPointer<IParameterPersistentStorage> storage)
     : _storage(std::move(storage))
@@ -72,7 +72,7 @@ bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descript
     if (!PavrikSettings().configDone())
         return true;
     if (ParameterContainer::isWholeNumber(descriptor->getNo()))
-        machine::control()->setParameter(*descriptor);
+        ParameterSink::send(*descriptor);
     return true;
 }
 

@@ -8,8 +8,8 @@
 /**
  * The one way the system reads and saves machine parameters: a cache over the
  * parameter storage that hands out copies by number and writes changes
- * through. A saved whole-numbered parameter also reaches the machine node once
- * the first-run configuration is done.
+ * through. A saved whole-numbered parameter also reaches the machine node
+ * (through the ParameterSink) once the first-run configuration is done.
  */
 class ParameterProvider
 {

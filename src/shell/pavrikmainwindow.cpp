@@ -2,6 +2,8 @@
 
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
 #include "parameter/parameterdatabase.h"
 #include "parameter/parameterprovider.h"
@@ -12,34 +14,40 @@
 
 PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     : QWidget(parent)
-    , parameterDatabase(new ParameterDatabase(nullptr))
-    , providers(nullptr, nullptr, nullptr, parameterDatabase, nullptr)
-    , screenStack(new QStackedWidget(this))
+    , _parameterDatabase(new ParameterDatabase(nullptr))
+    , _providers(nullptr, nullptr, nullptr, _parameterDatabase, nullptr)
+    , _screenStack(new QStackedWidget(this))
 {
+    // The stores below ask the operator and reach the machine only through
+    // these seams.
+    ConfirmationDialog::installAsOperatorQuestion();
+    machine::installParameterSink();
+
+    setObjectName(QStringLiteral("PavrikMainWindow"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(screenStack);
+    layout->addWidget(_screenStack);
 
-    configurationMode = new ConfigurationMode(providers, screenStack);
-    parameterMode = new ParameterMode(providers, screenStack);
-    screenStack->addWidget(configurationMode);
-    screenStack->addWidget(parameterMode);
+    _configurationMode = new ConfigurationMode(_providers, _screenStack);
+    _parameterMode = new ParameterMode(_providers, _screenStack);
+    _screenStack->addWidget(_configurationMode);
+    _screenStack->addWidget(_parameterMode);
 
     if (!PavrikSettings().configDone())
         showConfigurationMode();
 
-    connect(parameterDatabase, &ParameterDatabase::parameterInitializationRequested,
-            configurationMode, &ConfigurationMode::reinitiliazeParameter, Qt::DirectConnection);
-    connect(configurationMode, &ConfigurationMode::parameterInitialized, parameterDatabase,
+    connect(_parameterDatabase, &ParameterDatabase::parameterInitializationRequested,
+            _configurationMode, &ConfigurationMode::reinitiliazeParameter, Qt::DirectConnection);
+    connect(_configurationMode, &ConfigurationMode::parameterInitialized, _parameterDatabase,
             &ParameterDatabase::finalizeUpdateSchemaVersion, Qt::DirectConnection);
     connect(
-        parameterDatabase, &ParameterDatabase::schemaVersionUpdateFinished, this,
+        _parameterDatabase, &ParameterDatabase::schemaVersionUpdateFinished, this,
         [this]() {
-            if (const auto provider = providers.parameterProvider())
+            if (const auto provider = _providers.parameterProvider())
                 provider->repopulate();
         },
         Qt::DirectConnection);
-    connect(parameterMode, &ParameterMode::databaseImported, this,
+    connect(_parameterMode, &ParameterMode::databaseImported, this,
             &PavrikMainWindow::checkParameterDatabaseVersion, Qt::DirectConnection);
 
     checkParameterDatabaseVersion();
@@ -49,12 +57,12 @@ PavrikMainWindow::~PavrikMainWindow() = default;
 
 void PavrikMainWindow::checkParameterDatabaseVersion()
 {
-    parameterDatabase->checkDatabaseVersion();
+    _parameterDatabase->checkDatabaseVersion();
 }
 
 void PavrikMainWindow::showConfigurationMode()
 {
     qCDebug(pavrik) << "Resetting db";
-    providers.factoryReset();
-    screenStack->setCurrentWidget(configurationMode);
+    _providers.factoryReset();
+    _screenStack->setCurrentWidget(_configurationMode);
 }

@@ -21,18 +21,18 @@ public:
     explicit PavrikMainWindow(QWidget *parent = nullptr);
     ~PavrikMainWindow() override;
 
-    ConfigurationMode *configurationScreen() const { return configurationMode; }
-    ParameterMode *parameterScreen() const { return parameterMode; }
-    const DataProviders &dataProviders() const { return providers; }
+    ConfigurationMode *configurationScreen() const { return _configurationMode; }
+    ParameterMode *parameterScreen() const { return _parameterMode; }
+    const DataProviders &dataProviders() const { return _providers; }
 
 public slots:
     void checkParameterDatabaseVersion();
     void showConfigurationMode();
 
 private:
-    ParameterDatabase *parameterDatabase = nullptr;
-    DataProviders providers;
-    QStackedWidget *screenStack = nullptr;
-    ConfigurationMode *configurationMode = nullptr;
-    ParameterMode *parameterMode = nullptr;
+    ParameterDatabase *_parameterDatabase = nullptr;
+    DataProviders _providers;
+    QStackedWidget *_screenStack = nullptr;
+    ConfigurationMode *_configurationMode = nullptr;
+    ParameterMode *_parameterMode = nullptr;
 };

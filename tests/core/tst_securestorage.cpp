@@ -1,8 +1,8 @@
 #include "core/securestorage.h"
 
 #include "core/logfilelogger.h"
+#include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
-#include "dialogs/confirmationdialog.h"
 #include "testsupport/opensslcipher.h"
 #include "testsupport/testenvironment.h"
 
@@ -141,7 +141,7 @@ void tst_SecureStorage::init()
 
 void tst_SecureStorage::cleanup()
 {
-    ConfirmationDialog::setAnswerProvider({});
+    OperatorQuestion::setAsker({});
     clearFiles();
     // No password, key or stored value ever reaches the log.
     const QStringList lines = logging::LogfileLogger::getInfos() + logging::LogfileLogger::getWarnings()
@@ -270,7 +270,7 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
     QCOMPARE(unlocked.count(), 0);
     QVERIFY(!storage.setValue(QStringLiteral("k"), DrivePassword));
     QCOMPARE(storage.value(QStringLiteral("k")), QString());
-    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    OperatorQuestion::setAsker([](const QString &, const QString &, const QString &, const QString &) { return 0; });
     storage.dataReset();
     QCOMPARE(readFile(storePath()), file);
 }
@@ -352,11 +352,13 @@ void tst_SecureStorage::dataResetKeepsOnlySystemPassword_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("withSystemPassword");
     QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("asked");
 
-    QTest::addRow("reset") << 0 << true << false;
-    QTest::addRow("reset without system password") << 0 << false << false;
-    QTest::addRow("reset while locked") << 0 << true << true;
-    QTest::addRow("cancel") << -1 << true << false;
+    QTest::addRow("reset") << 0 << true << false << true;
+    QTest::addRow("reset without system password") << 0 << false << false << true;
+    QTest::addRow("reset while locked") << 0 << true << true << true;
+    QTest::addRow("cancel") << -1 << true << false << true;
+    QTest::addRow("nobody to ask") << -1 << true << false << false;
 }
 
 void tst_SecureStorage::dataResetKeepsOnlySystemPassword()
@@ -364,6 +366,7 @@ void tst_SecureStorage::dataResetKeepsOnlySystemPassword()
     QFETCH(int, answer);
     QFETCH(bool, withSystemPassword);
     QFETCH(bool, locked);
+    QFETCH(bool, asked);
 
     SecureStorage storage;
     QVERIFY(storage.setMasterPassword(Master));
@@ -374,13 +377,17 @@ void tst_SecureStorage::dataResetKeepsOnlySystemPassword()
         QVERIFY(!storage.unlock(QStringLiteral("wrong")));
 
     QStringList captions;
-    ConfirmationDialog::setAnswerProvider([&captions, answer](const QString &, const QStringList &asked) {
-        captions = asked;
-        return answer;
-    });
+    if (asked) {
+        OperatorQuestion::setAsker([&captions, answer](const QString &, const QString &firstAccept,
+                                                       const QString &secondAccept, const QString &reject) {
+            captions = QStringList{firstAccept, secondAccept, reject};
+            return answer;
+        });
+    }
     QSignalSpy reset(&storage, &SecureStorage::reset);
     storage.dataReset();
-    QCOMPARE(captions, QStringList({QStringLiteral("Reset"), QString(), QStringLiteral("Cancel")}));
+    if (asked)
+        QCOMPARE(captions, QStringList({QStringLiteral("Reset"), QString(), QStringLiteral("Cancel")}));
 
     QCborMap expected;
     if (answer == 0) {

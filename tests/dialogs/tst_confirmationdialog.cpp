@@ -3,6 +3,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void buttonsGiveTheirResults();
     void emptyCaptionsHaveNoButton();
     void answerProviderIsAskedInsteadOfTheOperator();
+    void asksForTheAreasBelowOnceInstalled();
 
 private:
     // Runs `action` on the dialog as soon as it is shown modally.
@@ -32,6 +34,7 @@ void tst_ConfirmationDialog::initTestCase()
 void tst_ConfirmationDialog::cleanup()
 {
     ConfirmationDialog::setAnswerProvider({});
+    OperatorQuestion::setAsker({});
 }
 
 void tst_ConfirmationDialog::whenShown(std::function<void(ConfirmationDialog *)> action)
@@ -115,6 +118,29 @@ void tst_ConfirmationDialog::answerProviderIsAskedInsteadOfTheOperator()
     QCOMPARE(askedText, QStringLiteral("Which?"));
     QCOMPARE(askedCaptions, QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("None")}));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_ConfirmationDialog::asksForTheAreasBelowOnceInstalled()
+{
+    QCOMPARE(OperatorQuestion::ask(QStringLiteral("Reset?"), QStringLiteral("Reset"), QString(),
+                                   QStringLiteral("Cancel")),
+             OperatorQuestion::Rejected);
+
+    ConfirmationDialog::installAsOperatorQuestion();
+    QString text;
+    whenShown([&text](ConfirmationDialog *dialog) {
+        const QLabel *label = dialog->findChild<QLabel *>();
+        QVERIFY(label);
+        text = label->text();
+        auto *button = dialog->findChild<QPushButton *>(QStringLiteral("firstAcceptButton"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Reset"));
+        button->click();
+    });
+    QCOMPARE(OperatorQuestion::ask(QStringLiteral("Reset?"), QStringLiteral("Reset"), QString(),
+                                   QStringLiteral("Cancel")),
+             OperatorQuestion::FirstAccept);
+    QCOMPARE(text, QStringLiteral("Reset?"));
 }
 
 QTEST_MAIN(tst_ConfirmationDialog)

@@ -73,10 +73,10 @@ private slots:
     void newerVersionIsRefused();
 
 private:
-    QString file() const { return m_dir->filePath(QStringLiteral("ParameterDb")); }
+    QString file() const { return _dir->filePath(QStringLiteral("ParameterDb")); }
     void createOldStore(int version);
 
-    std::unique_ptr<testsupport::CaseDir> m_dir;
+    std::unique_ptr<testsupport::CaseDir> _dir;
 };
 
 void tst_ParameterDatabase::initTestCase()
@@ -86,13 +86,13 @@ void tst_ParameterDatabase::initTestCase()
 
 void tst_ParameterDatabase::init()
 {
-    m_dir = std::make_unique<testsupport::CaseDir>();
-    PavrikSettings().setDatabaseDirectory(m_dir->path());
+    _dir = std::make_unique<testsupport::CaseDir>();
+    PavrikSettings().setDatabaseDirectory(_dir->path());
 }
 
 void tst_ParameterDatabase::cleanup()
 {
-    m_dir.reset();
+    _dir.reset();
 }
 
 void tst_ParameterDatabase::createOldStore(int version)

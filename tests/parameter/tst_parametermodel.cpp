@@ -44,14 +44,14 @@ private slots:
 private:
     double value(double number) const
     {
-        return m_model->data(m_model->index(number, ParameterModel::CurrentValue)).toDouble();
+        return _model->data(_model->index(number, ParameterModel::CurrentValue)).toDouble();
     }
     void add(double number, ParameterType::PARAMETERTYPE type, double value, double minimum,
              double maximum);
 
-    std::unique_ptr<testsupport::CaseDir> m_dir;
-    QSharedPointer<ParameterProvider> m_provider;
-    std::unique_ptr<ParameterModel> m_model;
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    QSharedPointer<ParameterProvider> _provider;
+    std::unique_ptr<ParameterModel> _model;
 };
 
 void tst_ParameterModel::initTestCase()
@@ -62,19 +62,19 @@ void tst_ParameterModel::initTestCase()
 void tst_ParameterModel::add(double number, ParameterType::PARAMETERTYPE type, double value,
                              double minimum, double maximum)
 {
-    QVERIFY(m_provider->save(QSharedPointer<ParameterDescriptor>::create(
+    QVERIFY(_provider->save(QSharedPointer<ParameterDescriptor>::create(
         number, QString(), value, minimum, maximum, ParameterType(type), false)));
 }
 
 void tst_ParameterModel::init()
 {
-    m_dir = std::make_unique<testsupport::CaseDir>();
+    _dir = std::make_unique<testsupport::CaseDir>();
     PavrikSettings settings;
-    settings.setDatabaseDirectory(m_dir->path());
+    settings.setDatabaseDirectory(_dir->path());
     settings.setConfigDone(false);
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 
-    m_provider = QSharedPointer<ParameterProvider>::create(
+    _provider = QSharedPointer<ParameterProvider>::create(
         QSharedPointer<IParameterPersistentStorage>(new ParameterDatabase));
     add(101, ParameterType::ANGLE, 0, -5, 5);
     add(102, ParameterType::ANGLE, 180, 0, 180);
@@ -94,34 +94,34 @@ void tst_ParameterModel::init()
     for (int i = 1; i <= 12; ++i)
         add(930 + i / 100.0, ParameterType::BOOL, 0, 0, 1);
     // Names come from the store when the cache is reloaded.
-    m_provider->repopulate();
-    m_model = std::make_unique<ParameterModel>(m_provider);
+    _provider->repopulate();
+    _model = std::make_unique<ParameterModel>(_provider);
 }
 
 void tst_ParameterModel::cleanup()
 {
-    m_model.reset();
-    m_provider.reset();
-    m_dir.reset();
+    _model.reset();
+    _provider.reset();
+    _dir.reset();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
 void tst_ParameterModel::passesTheModelTester()
 {
-    QAbstractItemModelTester tester(m_model.get(),
+    QAbstractItemModelTester tester(_model.get(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     ParameterProxyModel proxy;
-    proxy.setSourceModel(m_model.get());
+    proxy.setSourceModel(_model.get());
     QAbstractItemModelTester proxyTester(&proxy,
                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setIndexRangeFilter({{100, 199}, {900, 999}});
-    QVERIFY(m_model->setData(m_model->index(542.0, 2), 1610));
-    m_model->repopulateModel();
-    QCOMPARE(m_model->rowCount(), 13 + 14 + 12);
-    QCOMPARE(m_model->columnCount(), 6);
-    QCOMPARE(m_model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Number"));
-    QCOMPARE(m_model->headerData(5, Qt::Horizontal).toString(), QString());
-    QVERIFY(!m_model->headerData(0, Qt::Vertical).isValid());
+    QVERIFY(_model->setData(_model->index(542.0, 2), 1610));
+    _model->repopulateModel();
+    QCOMPARE(_model->rowCount(), 13 + 14 + 12);
+    QCOMPARE(_model->columnCount(), 6);
+    QCOMPARE(_model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Number"));
+    QCOMPARE(_model->headerData(5, Qt::Horizontal).toString(), QString());
+    QVERIFY(!_model->headerData(0, Qt::Vertical).isValid());
 }
 
 void tst_ParameterModel::spindleDistances_data()
@@ -146,19 +146,19 @@ void tst_ParameterModel::spindleDistances()
     QFETCH(double, entered);
     if (imperial)
         UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
-    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(_model.get(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(m_model->setData(m_model->index(edited, ParameterModel::CurrentValue), entered));
+    QVERIFY(_model->setData(_model->index(edited, ParameterModel::CurrentValue), entered));
 
     QTEST(value(540), "p540");
     QTEST(value(541), "p541");
     QTEST(value(542), "p542");
-    QTEST(m_provider->parameter(540)->getValueAsPrimitiveType(), "p540");
-    QTEST(m_provider->parameter(542)->getValueAsPrimitiveType(), "p542");
+    QTEST(_provider->parameter(540)->getValueAsPrimitiveType(), "p540");
+    QTEST(_provider->parameter(542)->getValueAsPrimitiveType(), "p542");
     QSet<int> changedRows;
     for (const QList<QVariant> &signal : qAsConst(changed))
         changedRows << signal.at(0).toModelIndex().row();
-    const QSet<int> expected = {m_model->index(edited, 0).row(), m_model->index(542.0, 0).row()};
+    const QSet<int> expected = {_model->index(edited, 0).row(), _model->index(542.0, 0).row()};
     QVERIFY(changedRows.contains(expected));
 }
 
@@ -175,66 +175,66 @@ void tst_ParameterModel::hemGapFollowsAutomaticUp_data()
 void tst_ParameterModel::hemGapFollowsAutomaticUp()
 {
     QFETCH(double, automaticUp);
-    QVERIFY(m_model->setData(m_model->index(304.0, ParameterModel::CurrentValue), automaticUp));
+    QVERIFY(_model->setData(_model->index(304.0, ParameterModel::CurrentValue), automaticUp));
     QCOMPARE(value(304), automaticUp);
-    QTEST(m_model->data(m_model->index(305.0, ParameterModel::MinimumValue)).toDouble(),
+    QTEST(_model->data(_model->index(305.0, ParameterModel::MinimumValue)).toDouble(),
           "hemGapMinimum");
     QTEST(value(305), "hemGap");
-    QTEST(m_provider->parameter(305)->getValueMinAsPrimitiveType(), "hemGapMinimum");
+    QTEST(_provider->parameter(305)->getValueMinAsPrimitiveType(), "hemGapMinimum");
 }
 
 void tst_ParameterModel::bitParametersRebuildTheirParent()
 {
-    QVERIFY(m_model->setData(m_model->index(903.13, ParameterModel::CurrentValue), Qt::Checked,
+    QVERIFY(_model->setData(_model->index(903.13, ParameterModel::CurrentValue), Qt::Checked,
                              Qt::CheckStateRole));
     QCOMPARE(value(903.13), 1.0);
     QCOMPARE(value(903), 4157.0);
-    QCOMPARE(m_provider->parameter(903)->getValueAsPrimitiveType(), 4157.0);
+    QCOMPARE(_provider->parameter(903)->getValueAsPrimitiveType(), 4157.0);
 
-    QVERIFY(m_model->setData(m_model->index(930.07, ParameterModel::CurrentValue), 1));
+    QVERIFY(_model->setData(_model->index(930.07, ParameterModel::CurrentValue), 1));
     QCOMPARE(value(930), 64.0);
-    QVERIFY(m_model->setData(m_model->index(930.07, ParameterModel::CurrentValue), Qt::Unchecked,
+    QVERIFY(_model->setData(_model->index(930.07, ParameterModel::CurrentValue), Qt::Unchecked,
                              Qt::CheckStateRole));
     QCOMPARE(value(930), 0.0);
 
     // A bit of a bound rebuilds the same bound of the parent.
-    QVERIFY(m_model->setData(m_model->index(930.12, ParameterModel::MaximumValue), 0));
-    QCOMPARE(m_model->data(m_model->index(930.0, ParameterModel::MaximumValue)).toDouble(), 2047.0);
+    QVERIFY(_model->setData(_model->index(930.12, ParameterModel::MaximumValue), 0));
+    QCOMPARE(_model->data(_model->index(930.0, ParameterModel::MaximumValue)).toDouble(), 2047.0);
 }
 
 void tst_ParameterModel::maximumBendingAngleLock()
 {
-    const QModelIndex angle = m_model->index(102.0, ParameterModel::CurrentValue);
-    QCOMPARE(m_model->data(angle, PavrikItemModel::ResetValueRole).toDouble(), 180.0);
-    QVERIFY(m_model->setData(angle, 135));
-    QVERIFY(m_model->data(angle, PavrikItemModel::IsLockedRole).toBool());
-    QVERIFY(!m_model
-                 ->data(m_model->index(102.0, ParameterModel::MinimumValue),
+    const QModelIndex angle = _model->index(102.0, ParameterModel::CurrentValue);
+    QCOMPARE(_model->data(angle, PavrikItemModel::ResetValueRole).toDouble(), 180.0);
+    QVERIFY(_model->setData(angle, 135));
+    QVERIFY(_model->data(angle, PavrikItemModel::IsLockedRole).toBool());
+    QVERIFY(!_model
+                 ->data(_model->index(102.0, ParameterModel::MinimumValue),
                         PavrikItemModel::IsLockedRole)
                  .toBool());
-    QVERIFY(m_provider->parameter(102)->valueLocked());
-    QVERIFY(m_model->setData(angle, 180));
-    QVERIFY(!m_model->data(angle, PavrikItemModel::IsLockedRole).toBool());
-    QCOMPARE(m_model->data(angle, PavrikItemModel::ResetValueRole).toDouble(), 180.0);
+    QVERIFY(_provider->parameter(102)->valueLocked());
+    QVERIFY(_model->setData(angle, 180));
+    QVERIFY(!_model->data(angle, PavrikItemModel::IsLockedRole).toBool());
+    QCOMPARE(_model->data(angle, PavrikItemModel::ResetValueRole).toDouble(), 180.0);
 }
 
 void tst_ParameterModel::machineTypeAndBackgaugeTypeTexts()
 {
     for (int column = 2; column <= 4; ++column)
-        QCOMPARE(m_model->data(m_model->index(904.0, column)).toString(), QStringLiteral("KOR"));
-    QCOMPARE(m_model->data(m_model->index(551.0, 2)).toString(), QStringLiteral("STANDARD"));
+        QCOMPARE(_model->data(_model->index(904.0, column)).toString(), QStringLiteral("KOR"));
+    QCOMPARE(_model->data(_model->index(551.0, 2)).toString(), QStringLiteral("STANDARD"));
 
-    QVERIFY(m_model->setData(m_model->index(904.0, 2), QStringLiteral("KEL")));
-    QCOMPARE(m_provider->parameter(904)->getValueAsPrimitiveType(), 1.0);
-    QCOMPARE(m_provider->parameter(904)->getValueMinAsPrimitiveType(), 0.0);
-    QCOMPARE(m_provider->parameter(904)->getValueMaxAsPrimitiveType(), 10.0);
-    QCOMPARE(m_model->data(m_model->index(904.0, 2)).toString(), QStringLiteral("KEL"));
+    QVERIFY(_model->setData(_model->index(904.0, 2), QStringLiteral("KEL")));
+    QCOMPARE(_provider->parameter(904)->getValueAsPrimitiveType(), 1.0);
+    QCOMPARE(_provider->parameter(904)->getValueMinAsPrimitiveType(), 0.0);
+    QCOMPARE(_provider->parameter(904)->getValueMaxAsPrimitiveType(), 10.0);
+    QCOMPARE(_model->data(_model->index(904.0, 2)).toString(), QStringLiteral("KEL"));
 
-    QVERIFY(m_model->setData(m_model->index(551.0, 2), QStringLiteral("SINK")));
-    QCOMPARE(m_provider->parameter(551)->getValueAsPrimitiveType(), 3.0);
-    QCOMPARE(m_model->data(m_model->index(551.0, 0), PavrikItemModel::IdRole).toDouble(), 551.0);
-    QCOMPARE(m_model->data(m_model->index(551.0, 5)).toInt(), int(ParameterType::DIGIT));
-    QCOMPARE(m_model->data(m_model->index(551.0, 1)).toString(), QStringLiteral("Backgauge type"));
+    QVERIFY(_model->setData(_model->index(551.0, 2), QStringLiteral("SINK")));
+    QCOMPARE(_provider->parameter(551)->getValueAsPrimitiveType(), 3.0);
+    QCOMPARE(_model->data(_model->index(551.0, 0), PavrikItemModel::IdRole).toDouble(), 551.0);
+    QCOMPARE(_model->data(_model->index(551.0, 5)).toInt(), int(ParameterType::DIGIT));
+    QCOMPARE(_model->data(_model->index(551.0, 1)).toString(), QStringLiteral("Backgauge type"));
 }
 
 void tst_ParameterModel::flagsByRole_data()
@@ -250,43 +250,43 @@ void tst_ParameterModel::flagsByRole_data()
 void tst_ParameterModel::flagsByRole()
 {
     QFETCH(int, role);
-    m_model->setUserRole(dx_core::UserRole::USER_ROLE(role));
+    _model->setUserRole(dx_core::UserRole::USER_ROLE(role));
     const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable;
-    const bool valueEditable = (m_model->flags(m_model->index(904.0, 2)) & editable) == editable;
+    const bool valueEditable = (_model->flags(_model->index(904.0, 2)) & editable) == editable;
     QTEST(valueEditable, "valueEditable");
-    QVERIFY((m_model->flags(m_model->index(904.0, 3)) & editable) == editable);
-    QVERIFY((m_model->flags(m_model->index(904.0, 4)) & editable) == editable);
-    QVERIFY((m_model->flags(m_model->index(907.0, 2)) & editable) == editable);
+    QVERIFY((_model->flags(_model->index(904.0, 3)) & editable) == editable);
+    QVERIFY((_model->flags(_model->index(904.0, 4)) & editable) == editable);
+    QVERIFY((_model->flags(_model->index(907.0, 2)) & editable) == editable);
     for (const int column : {0, 1, 5})
-        QCOMPARE(m_model->flags(m_model->index(904.0, column)) & editable, Qt::ItemFlags());
+        QCOMPARE(_model->flags(_model->index(904.0, column)) & editable, Qt::ItemFlags());
 }
 
 void tst_ParameterModel::refusedEditsAreNotShown()
 {
-    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
-    const QModelIndex automaticUp = m_model->index(304.0, ParameterModel::CurrentValue);
+    QSignalSpy changed(_model.get(), &QAbstractItemModel::dataChanged);
+    const QModelIndex automaticUp = _model->index(304.0, ParameterModel::CurrentValue);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Parameter 304 not saved"));
-    QVERIFY(!m_model->setData(automaticUp, 500));
+    QVERIFY(!_model->setData(automaticUp, 500));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Parameter 304 not saved"));
-    QVERIFY(!m_model->setData(m_model->index(304.0, ParameterModel::MinimumValue), 300));
+    QVERIFY(!_model->setData(_model->index(304.0, ParameterModel::MinimumValue), 300));
     QCOMPARE(value(304), 20.0);
     QCOMPARE(changed.count(), 0);
 
     // A store that cannot be written refuses the edit as well.
-    m_provider->closeConnection();
-    QVERIFY(!m_model->setData(automaticUp, 30));
+    _provider->closeConnection();
+    QVERIFY(!_model->setData(automaticUp, 30));
     QCOMPARE(value(304), 20.0);
     QCOMPARE(value(305), 14.5);
     QCOMPARE(changed.count(), 0);
-    m_provider->openConnection();
-    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
+    _provider->openConnection();
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
 }
 
 void tst_ParameterModel::checkStateOnANumberDoesNothing()
 {
-    QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
-    QVERIFY(m_model->setData(m_model->index(907.0, 2), Qt::Checked, Qt::CheckStateRole));
-    QVERIFY(!m_model->setData(m_model->index(907.0, 2), 1, Qt::DisplayRole));
+    QSignalSpy changed(_model.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(_model->setData(_model->index(907.0, 2), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(!_model->setData(_model->index(907.0, 2), 1, Qt::DisplayRole));
     QCOMPARE(value(907), 2540.0);
     QCOMPARE(changed.count(), 0);
 }
@@ -294,7 +294,7 @@ void tst_ParameterModel::checkStateOnANumberDoesNothing()
 void tst_ParameterModel::proxyFiltersAndSortsByNumber()
 {
     ParameterProxyModel proxy;
-    proxy.setSourceModel(m_model.get());
+    proxy.setSourceModel(_model.get());
     QCOMPARE(proxy.indexRangeFilter(), (QVector<QPair<double, double>>{{0, 1000}}));
     proxy.setIndexRangeFilter({{100, 199}, {900, 999}});
     QVERIFY(proxy.index(101.0, 0).isValid());

@@ -80,22 +80,24 @@ private slots:
     void reloads();
 
 private:
-    QSharedPointer<MemoryStorage> m_storage;
-    QSharedPointer<ParameterProvider> m_provider;
+    QSharedPointer<MemoryStorage> _storage;
+    QSharedPointer<ParameterProvider> _provider;
 };
 
 void tst_ParameterProvider::initTestCase()
 {
     testsupport::isolateStandardPaths();
+    // As at start-up: the machine link takes the saved parameters.
+    machine::installParameterSink();
 }
 
 void tst_ParameterProvider::init()
 {
     PavrikSettings().setConfigDone(false);
-    m_storage = QSharedPointer<MemoryStorage>::create();
+    _storage = QSharedPointer<MemoryStorage>::create();
     for (const double number : {903.0, 903.01, 903.13, 903.14, 930.07, 304.0})
-        m_storage->stored.add(number, QStringLiteral("name"), 1, 0, 1000, ParameterType(), false);
-    m_provider = QSharedPointer<ParameterProvider>::create(m_storage);
+        _storage->stored.add(number, QStringLiteral("name"), 1, 0, 1000, ParameterType(), false);
+    _provider = QSharedPointer<ParameterProvider>::create(_storage);
 }
 
 void tst_ParameterProvider::lookupByNumber_data()
@@ -113,28 +115,28 @@ void tst_ParameterProvider::lookupByNumber_data()
 void tst_ParameterProvider::lookupByNumber()
 {
     QFETCH(double, asked);
-    const QSharedPointer<ParameterDescriptor> result = m_provider->parameter(asked);
+    const QSharedPointer<ParameterDescriptor> result = _provider->parameter(asked);
     QVERIFY(result);
     QTEST(result->getNo(), "found");
 }
 
 void tst_ParameterProvider::handsOutCopies()
 {
-    QSharedPointer<ParameterDescriptor> copy = m_provider->parameter(304);
+    QSharedPointer<ParameterDescriptor> copy = _provider->parameter(304);
     copy->setValue(500.0);
-    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
-    QVERIFY(m_provider->parameter(304) != m_provider->parameter(304));
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
+    QVERIFY(_provider->parameter(304) != _provider->parameter(304));
 }
 
 void tst_ParameterProvider::refusedWriteKeepsTheCache()
 {
-    m_storage->refuse = true;
-    QVERIFY(!m_provider->save(parameter(304, 20)));
-    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
-    m_storage->refuse = false;
-    QVERIFY(m_provider->save(parameter(304, 20)));
-    QCOMPARE(m_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
-    QVERIFY(!m_provider->save(QSharedPointer<ParameterDescriptor>()));
+    _storage->refuse = true;
+    QVERIFY(!_provider->save(parameter(304, 20)));
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
+    _storage->refuse = false;
+    QVERIFY(_provider->save(parameter(304, 20)));
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
+    QVERIFY(!_provider->save(QSharedPointer<ParameterDescriptor>()));
 }
 
 void tst_ParameterProvider::boundsAreChecked_data()
@@ -159,8 +161,8 @@ void tst_ParameterProvider::boundsAreChecked()
     QFETCH(bool, saved);
     if (!saved)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Parameter 304 not saved"));
-    QCOMPARE(m_provider->save(parameter(304, value, minimum, maximum)), saved);
-    QCOMPARE(m_storage->writes, saved ? 1 : 0);
+    QCOMPARE(_provider->save(parameter(304, value, minimum, maximum)), saved);
+    QCOMPARE(_storage->writes, saved ? 1 : 0);
 }
 
 void tst_ParameterProvider::withoutStorage()
@@ -178,39 +180,39 @@ void tst_ParameterProvider::withoutStorage()
 void tst_ParameterProvider::machineGetsSavedParametersOnceConfigured()
 {
     QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
-    QVERIFY(m_provider->save(parameter(304, 20)));
+    QVERIFY(_provider->save(parameter(304, 20)));
     QCOMPARE(sent.count(), 0);
 
     PavrikSettings().setConfigDone(true);
     // The simulator's node refuses, yet the save succeeds.
-    QVERIFY(m_provider->save(parameter(304, 25.5)));
+    QVERIFY(_provider->save(parameter(304, 25.5)));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toInt(), 304);
     QCOMPARE(sent.at(0).at(1).toDouble(), 25.5);
 
-    QVERIFY(m_provider->save(parameter(930.07, 1, 0, 1)));
+    QVERIFY(_provider->save(parameter(930.07, 1, 0, 1)));
     QCOMPARE(sent.count(), 1);
-    QCOMPARE(m_storage->stored.get(930.07).getValueAsPrimitiveType(), 1.0);
+    QCOMPARE(_storage->stored.get(930.07).getValueAsPrimitiveType(), 1.0);
 }
 
 void tst_ParameterProvider::reloads()
 {
-    QCOMPARE(*m_provider->columnNames().value(0), QStringLiteral("en Number"));
-    m_storage->language = QStringLiteral("de");
-    m_storage->stored.add(101, QStringLiteral("Referenzpunkt"), 0, -5, 5, ParameterType(), false);
-    m_provider->setLanguageResources();
-    QCOMPARE(*m_provider->columnNames().value(0), QStringLiteral("de Number"));
-    QCOMPARE(m_provider->parameter(101)->getName(), QStringLiteral("Referenzpunkt"));
+    QCOMPARE(*_provider->columnNames().value(0), QStringLiteral("en Number"));
+    _storage->language = QStringLiteral("de");
+    _storage->stored.add(101, QStringLiteral("Referenzpunkt"), 0, -5, 5, ParameterType(), false);
+    _provider->setLanguageResources();
+    QCOMPARE(*_provider->columnNames().value(0), QStringLiteral("de Number"));
+    QCOMPARE(_provider->parameter(101)->getName(), QStringLiteral("Referenzpunkt"));
 
-    m_provider->closeConnection();
-    QVERIFY(m_provider->parameters().exists(101));
-    m_storage->stored.add(102, QString(), 0, 0, 180, ParameterType(), false);
-    m_provider->openConnection();
-    QVERIFY(m_provider->parameters().exists(102));
+    _provider->closeConnection();
+    QVERIFY(_provider->parameters().exists(101));
+    _storage->stored.add(102, QString(), 0, 0, 180, ParameterType(), false);
+    _provider->openConnection();
+    QVERIFY(_provider->parameters().exists(102));
 
-    m_provider->factoryReset();
-    QCOMPARE(m_storage->resets, 1);
-    QVERIFY(m_provider->parameters().isEmpty());
+    _provider->factoryReset();
+    QCOMPARE(_storage->resets, 1);
+    QVERIFY(_provider->parameters().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ParameterProvider)

@@ -42,7 +42,7 @@ ProfileDescriptor fivePointProfile(const QVector<int> &sequence)
 
 } // namespace
 
-class TestProfileDescriptor : public QObject
+class tst_ProfileDescriptor : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private slots:
     void continuousPrecutFollowsTheOutline();
 };
 
-void TestProfileDescriptor::newDescriptorDefaults()
+void tst_ProfileDescriptor::newDescriptorDefaults()
 {
     const ProfileDescriptor profile;
     QCOMPARE(profile.pointsAndBends().slotCount(), 1);
@@ -80,7 +80,7 @@ void TestProfileDescriptor::newDescriptorDefaults()
     QVERIFY(profile.isTemporary());
 }
 
-void TestProfileDescriptor::setHeaderNormalises_data()
+void tst_ProfileDescriptor::setHeaderNormalises_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<double>("pieces");
@@ -101,7 +101,7 @@ void TestProfileDescriptor::setHeaderNormalises_data()
     QTest::addRow("2.5 pieces give three slots") << 3 << 2.5 << 0 << 2 << false << 1 << 0 << 2 << 1 << 3;
 }
 
-void TestProfileDescriptor::setHeaderNormalises()
+void tst_ProfileDescriptor::setHeaderNormalises()
 {
     QFETCH(int, type);
     QFETCH(double, pieces);
@@ -119,7 +119,7 @@ void TestProfileDescriptor::setHeaderNormalises()
     QTEST(profile.pointsAndBends().slotCount(), "slots");
 }
 
-void TestProfileDescriptor::piecesFollowTheType()
+void tst_ProfileDescriptor::piecesFollowTheType()
 {
     ProfileDescriptor profile;
     profile.setType(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
@@ -148,7 +148,7 @@ void TestProfileDescriptor::piecesFollowTheType()
     QCOMPARE(profile.pointsAndBends().slotCount(), 1);
 }
 
-void TestProfileDescriptor::typeChangeResetsTaperedPoints()
+void tst_ProfileDescriptor::typeChangeResetsTaperedPoints()
 {
     ProfileDescriptor profile;
     profile.setType(ProfileType::TAPERED_NOT_PLUGGABLE);
@@ -169,7 +169,7 @@ void TestProfileDescriptor::typeChangeResetsTaperedPoints()
     QCOMPARE(plain.pointsAndBends().pointCount(TaperedPointSet::TAPERED), 0);
 }
 
-void TestProfileDescriptor::resizeKeepsTheEndCrossSection()
+void tst_ProfileDescriptor::resizeKeepsTheEndCrossSection()
 {
     PointsAndBends lists;
     lists.resize(3);
@@ -196,7 +196,7 @@ void TestProfileDescriptor::resizeKeepsTheEndCrossSection()
     QCOMPARE(single.slotCount(), 1);
 }
 
-void TestProfileDescriptor::negativeAndGrowingPieceIndexes()
+void tst_ProfileDescriptor::negativeAndGrowingPieceIndexes()
 {
     PointsAndBends lists;
     lists.resize(2);
@@ -213,7 +213,7 @@ void TestProfileDescriptor::negativeAndGrowingPieceIndexes()
     QCOMPARE(profile.pointsAndBends().slotCount(), 4);
 }
 
-void TestProfileDescriptor::bendSequenceOrder()
+void tst_ProfileDescriptor::bendSequenceOrder()
 {
     ProfileDescriptor profile;
     // Keys 0 and 6 are the outline's end points.
@@ -235,7 +235,7 @@ void TestProfileDescriptor::bendSequenceOrder()
     QVERIFY(small.getBendSequence(0).isEmpty());
 }
 
-void TestProfileDescriptor::bendSequenceIsTotalForUnsequencedEntries()
+void tst_ProfileDescriptor::bendSequenceIsTotalForUnsequencedEntries()
 {
     // Entries with step number 0 or -1 and equal point indexes keep their
     // stored order, whatever the container holds.
@@ -264,7 +264,7 @@ void TestProfileDescriptor::bendSequenceIsTotalForUnsequencedEntries()
     }
 }
 
-void TestProfileDescriptor::sequencedState_data()
+void tst_ProfileDescriptor::sequencedState_data()
 {
     QTest::addColumn<QVector<int>>("sequence");
     QTest::addColumn<int>("state");
@@ -275,13 +275,13 @@ void TestProfileDescriptor::sequencedState_data()
     QTest::addRow("all three") << QVector<int>{-1, 1, 3, 2, -1} << 2;
 }
 
-void TestProfileDescriptor::sequencedState()
+void tst_ProfileDescriptor::sequencedState()
 {
     QFETCH(QVector<int>, sequence);
     QTEST(fivePointProfile(sequence).sequencedState(), "state");
 }
 
-void TestProfileDescriptor::bendPointEquality()
+void tst_ProfileDescriptor::bendPointEquality()
 {
     BendPoint a(1, 2, QStringLiteral("LEFT"), Backgauge(10, 10), 0.0, 90.0, 5.0, 0.0, Instruction::TURN,
                 PowerMode::OFF, Stamping::NO, 0, false, 3, QString(), 0, 0, 0.0, 0.0, 0.0,
@@ -307,7 +307,7 @@ void TestProfileDescriptor::bendPointEquality()
     QCOMPARE(closing.directionHemOpening(), 1);
 }
 
-void TestProfileDescriptor::outlineCarriesArcsAndHems()
+void tst_ProfileDescriptor::outlineCarriesArcsAndHems()
 {
     ProfileDescriptor profile;
     profile.appendPoint(ProfilePoint(0, 0), TaperedPointSet::MAIN, 0);
@@ -335,7 +335,7 @@ void TestProfileDescriptor::outlineCarriesArcsAndHems()
     QCOMPARE(polygon.cutLength(), 30.0);
 }
 
-void TestProfileDescriptor::continuousPrecutFollowsTheOutline()
+void tst_ProfileDescriptor::continuousPrecutFollowsTheOutline()
 {
     ProfileDescriptor profile;
     setHeaderWith(profile, ProfileType::CONTINUOUS, 1.0, PrecutType::RECTANGULAR, PartialPiecePosition::NONE,
@@ -351,5 +351,5 @@ void TestProfileDescriptor::continuousPrecutFollowsTheOutline()
     QCOMPARE(profile.getPrecut(), 100.0);
 }
 
-QTEST_GUILESS_MAIN(TestProfileDescriptor)
+QTEST_GUILESS_MAIN(tst_ProfileDescriptor)
 #include "tst_profiledescriptor.moc"

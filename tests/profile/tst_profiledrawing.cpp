@@ -35,7 +35,7 @@ ProfilePolygon drawn(const QVector<QPointF> &touches, bool snap = true)
 
 } // namespace
 
-class TestProfileDrawing : public QObject
+class tst_ProfileDrawing : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void mirror();
 };
 
-void TestProfileDrawing::snapToValue_data()
+void tst_ProfileDrawing::snapToValue_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("step");
@@ -73,7 +73,7 @@ void TestProfileDrawing::snapToValue_data()
     QTest::addRow("step 0 keeps the value") << 7.0 << 0.0 << 7.0;
 }
 
-void TestProfileDrawing::snapToValue()
+void tst_ProfileDrawing::snapToValue()
 {
     QFETCH(double, value);
     QFETCH(double, step);
@@ -81,7 +81,7 @@ void TestProfileDrawing::snapToValue()
     QVERIFY(std::isnan(ProfilePolygon::snapToValue(std::numeric_limits<double>::quiet_NaN(), 10)));
 }
 
-void TestProfileDrawing::snapLength_data()
+void tst_ProfileDrawing::snapLength_data()
 {
     QTest::addColumn<double>("length");
     QTest::addColumn<bool>("doubled");
@@ -94,7 +94,7 @@ void TestProfileDrawing::snapLength_data()
     QTest::addRow("4 doubled") << 4.0 << true << 10.0;
 }
 
-void TestProfileDrawing::snapLength()
+void tst_ProfileDrawing::snapLength()
 {
     QFETCH(double, length);
     QFETCH(bool, doubled);
@@ -102,7 +102,7 @@ void TestProfileDrawing::snapLength()
     QTEST(polygon.snapLength(QLineF(0, 0, length, 0), doubled), "snapped");
 }
 
-void TestProfileDrawing::strokeSnapsLengthsAndAngles()
+void tst_ProfileDrawing::strokeSnapsLengthsAndAngles()
 {
     ProfilePolygon polygon;
     QVERIFY(!polygon.addLineTo(QPointF(0.3, 0.4), true)); // the first point is not snapped
@@ -123,7 +123,7 @@ void TestProfileDrawing::strokeSnapsLengthsAndAngles()
     QCOMPARE(free.point(1), QPointF(23, 1));
 }
 
-void TestProfileDrawing::followingTheFinger()
+void tst_ProfileDrawing::followingTheFinger()
 {
     ProfilePolygon polygon = drawn({{0, 0}, {20, 0}});
     QVERIFY(polygon.updateLastPoint(QPointF(1, 29), true));
@@ -135,7 +135,7 @@ void TestProfileDrawing::followingTheFinger()
     QVERIFY(!ProfilePolygon().updateLastPoint(QPointF(1, 1), true));
 }
 
-void TestProfileDrawing::refusedPositionsLeaveTheProfileUnchanged()
+void tst_ProfileDrawing::refusedPositionsLeaveTheProfileUnchanged()
 {
     ProfilePolygon polygon = drawn({{0, 0}, {20, 0}});
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -156,7 +156,7 @@ void TestProfileDrawing::refusedPositionsLeaveTheProfileUnchanged()
     QCOMPARE(polygon.size(), 2);
 }
 
-void TestProfileDrawing::arcs_data()
+void tst_ProfileDrawing::arcs_data()
 {
     QTest::addColumn<QPointF>("touch");
     QTest::addColumn<bool>("snap");
@@ -171,7 +171,7 @@ void TestProfileDrawing::arcs_data()
     QTest::addRow("vertical chord snaps to 2L") << QPointF(21, -27) << true << QPointF(20, -20) << -180.0 << 10.0;
 }
 
-void TestProfileDrawing::arcs()
+void tst_ProfileDrawing::arcs()
 {
     QFETCH(QPointF, touch);
     QFETCH(bool, snap);
@@ -195,7 +195,7 @@ void TestProfileDrawing::arcs()
         QCOMPARE(polygon.pointLabels().at(5).text(), QStringLiteral("R20/90°\nS3.1"));
 }
 
-void TestProfileDrawing::lineLeavingAnArcFollowsItsTangent()
+void tst_ProfileDrawing::lineLeavingAnArcFollowsItsTangent()
 {
     ProfilePolygon polygon = drawn({{0, 0}, {20, 0}});
     polygon.addArcTo(QPointF(40, -20), false);
@@ -212,7 +212,7 @@ void TestProfileDrawing::lineLeavingAnArcFollowsItsTangent()
     QVERIFY2(near(polygon.point(-1), QPointF(40, -30), 1e-6), qPrintable(describe(polygon)));
 }
 
-void TestProfileDrawing::arcWithTooFewSegmentsIsALine()
+void tst_ProfileDrawing::arcWithTooFewSegmentsIsALine()
 {
     ProfilePolygon polygon = drawn({{0, 0}, {20, 0}});
     polygon.setArcSegments(1);
@@ -224,7 +224,7 @@ void TestProfileDrawing::arcWithTooFewSegmentsIsALine()
     QCOMPARE(polygon.arcSegments(), 4);
 }
 
-void TestProfileDrawing::hems()
+void tst_ProfileDrawing::hems()
 {
     ProfilePolygon polygon = drawn({{0, 0}, {20, 0}, {20, 20}});
     QVERIFY(polygon.addHemTo(QPointF(23, 10), true));
@@ -252,7 +252,7 @@ void TestProfileDrawing::hems()
     QCOMPARE(plain.asPolygon(), profile::asPolygon(before));
 }
 
-void TestProfileDrawing::removeLastElement()
+void tst_ProfileDrawing::removeLastElement()
 {
     ProfilePolygon arc = drawn({{0, 0}, {20, 0}});
     arc.addArcTo(QPointF(40, -20), false);
@@ -280,7 +280,7 @@ void TestProfileDrawing::removeLastElement()
     QVERIFY(line.labels().isEmpty());
 }
 
-void TestProfileDrawing::cleanUps()
+void tst_ProfileDrawing::cleanUps()
 {
     // Straight on at the last corner: the corner point goes.
     ProfilePolygon straight = drawn({{0, 0}, {20, 0}, {40, 0}});
@@ -311,7 +311,7 @@ void TestProfileDrawing::cleanUps()
     QVERIFY(!pending.isArc(1));
 }
 
-void TestProfileDrawing::mirror_data()
+void tst_ProfileDrawing::mirror_data()
 {
     QTest::addColumn<QVector<QPointF>>("points");
     QTest::addColumn<bool>("vertical");
@@ -331,7 +331,7 @@ void TestProfileDrawing::mirror_data()
         << QVector<QPointF>{{0, 0}, {10, 10}, {20, 0}};
 }
 
-void TestProfileDrawing::mirror()
+void tst_ProfileDrawing::mirror()
 {
     QFETCH(QVector<QPointF>, points);
     QFETCH(bool, vertical);
@@ -349,5 +349,5 @@ void TestProfileDrawing::mirror()
     }
 }
 
-QTEST_GUILESS_MAIN(TestProfileDrawing)
+QTEST_GUILESS_MAIN(tst_ProfileDrawing)
 #include "tst_profiledrawing.moc"

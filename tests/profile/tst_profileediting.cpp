@@ -35,7 +35,7 @@ ProfilePolygon quarterArc()
 
 } // namespace
 
-class TestProfileEditing : public QObject
+class tst_ProfileEditing : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private slots:
     void pluggedEnd();
 };
 
-void TestProfileEditing::angleBetweenSegments_data()
+void tst_ProfileEditing::angleBetweenSegments_data()
 {
     QTest::addColumn<QVector<QPointF>>("points");
     QTest::addColumn<int>("first");
@@ -77,7 +77,7 @@ void TestProfileEditing::angleBetweenSegments_data()
                                   << qRadiansToDegrees(std::atan2(5.0, 10.0)) << QPointF(10, 0);
 }
 
-void TestProfileEditing::angleBetweenSegments()
+void tst_ProfileEditing::angleBetweenSegments()
 {
     QFETCH(QVector<QPointF>, points);
     QFETCH(int, first);
@@ -96,7 +96,7 @@ void TestProfileEditing::angleBetweenSegments()
     QCOMPARE(polygonOf(points).multiSegmentAngle(0, 7).second, -1);
 }
 
-void TestProfileEditing::distances()
+void tst_ProfileEditing::distances()
 {
     const ProfilePolygon polygon = polygonOf({{0, 0}, {10, 0}, {5, 5}, {3, 4}});
     const MeasureResult p2p = polygon.distancePointToPoint(3, 0);
@@ -121,7 +121,7 @@ void TestProfileEditing::distances()
     QCOMPARE(polygon.measureLine(p2p, 0), QLineF(0, 0, 3, 4));
 }
 
-void TestProfileEditing::pointToArc()
+void tst_ProfileEditing::pointToArc()
 {
     const ProfilePolygon polygon = quarterArc();
     // Point 0 to the arc's end point is a plain distance.
@@ -139,7 +139,7 @@ void TestProfileEditing::pointToArc()
     QCOMPARE(polygon.distancePointToArc(0, 6).type, MeasureType::NONE); // no arc point
 }
 
-void TestProfileEditing::setAngleAtAPoint()
+void tst_ProfileEditing::setAngleAtAPoint()
 {
     ProfilePolygon polygon = polygonOf({{0, 0}, {10, 0}, {20, 0}});
     polygon.updateSegmentAngle(1, 90);
@@ -159,7 +159,7 @@ void TestProfileEditing::setAngleAtAPoint()
     QCOMPARE(longer.asPolygon(), before);
 }
 
-void TestProfileEditing::setMeasuredAngle()
+void tst_ProfileEditing::setMeasuredAngle()
 {
     // A 90 degree corner measured between segments 0 and 1 opened to 120.
     ProfilePolygon polygon = polygonOf({{0, 0}, {10, 0}, {10, -10}});
@@ -168,7 +168,7 @@ void TestProfileEditing::setMeasuredAngle()
     QVERIFY2(qAbs(result.value1 - 120) < 1e-6, qPrintable(QString::number(result.value1)));
 }
 
-void TestProfileEditing::setLineLength_data()
+void tst_ProfileEditing::setLineLength_data()
 {
     QTest::addColumn<int>("pin");
     QTest::addColumn<QPointF>("moveBefore");
@@ -179,7 +179,7 @@ void TestProfileEditing::setLineLength_data()
     QTest::addRow("pinned before the segment") << 0 << QPointF(0, 0) << QPointF(0, 10);
 }
 
-void TestProfileEditing::setLineLength()
+void tst_ProfileEditing::setLineLength()
 {
     QFETCH(int, pin);
     QFETCH(QPointF, moveBefore);
@@ -200,7 +200,7 @@ void TestProfileEditing::setLineLength()
     QCOMPARE(polygon.asPolygon(), before);
 }
 
-void TestProfileEditing::setMeasuredDistance()
+void tst_ProfileEditing::setMeasuredDistance()
 {
     ProfilePolygon polygon = polygonOf({{0, 10}, {0, 0}, {30, 0}, {30, 10}});
     QVERIFY(polygon.updateMultiSegmentDistance(MeasureType::POINT_TO_POINT, 0, {0, 3}, {1}, 40));
@@ -222,7 +222,7 @@ void TestProfileEditing::setMeasuredDistance()
     QCOMPARE(wide.asPolygon(), wideBefore);
 }
 
-void TestProfileEditing::distanceThatCannotBeReachedIsRefused()
+void tst_ProfileEditing::distanceThatCannotBeReachedIsRefused()
 {
     // Segment 0 stands across the measure direction: changing it cannot
     // change the distance, so the edit reports false and changes nothing.
@@ -232,7 +232,7 @@ void TestProfileEditing::distanceThatCannotBeReachedIsRefused()
     QCOMPARE(polygon.asPolygon(), before);
 }
 
-void TestProfileEditing::arcSegmentCount()
+void tst_ProfileEditing::arcSegmentCount()
 {
     ProfilePolygon polygon = quarterArc();
     const QPointF end = polygon.point(5);
@@ -249,7 +249,7 @@ void TestProfileEditing::arcSegmentCount()
     QCOMPARE(polygon.size(), 6);
 }
 
-void TestProfileEditing::arcRadius()
+void tst_ProfileEditing::arcRadius()
 {
     ProfilePolygon polygon = quarterArc();
     const QPointF centre = polygon.arcCenterPoint(1);
@@ -273,7 +273,7 @@ void TestProfileEditing::arcRadius()
     QCOMPARE(shifted.asPolygon(), before);
 }
 
-void TestProfileEditing::arcAngle()
+void tst_ProfileEditing::arcAngle()
 {
     ProfilePolygon polygon = quarterArc();
     polygon.changeArcAngle(1, -180);
@@ -289,7 +289,7 @@ void TestProfileEditing::arcAngle()
     QCOMPARE(polygon.asPolygon(), before);
 }
 
-void TestProfileEditing::arcRise()
+void tst_ProfileEditing::arcRise()
 {
     ProfilePolygon polygon = quarterArc();
     QCOMPARE(polygon.changeArcRise(1, 50), 0.0); // above the natural height
@@ -299,7 +299,7 @@ void TestProfileEditing::arcRise()
     QCOMPARE(polygon.changeArcRise(0, 2), 0.0); // no arc member
 }
 
-void TestProfileEditing::selection()
+void tst_ProfileEditing::selection()
 {
     ProfilePolygon polygon = polygonOf({{0, 0}, {100, 0}, {100, 100}});
     polygon.setScale(2);
@@ -315,7 +315,7 @@ void TestProfileEditing::selection()
     QCOMPARE(polygon.selectedLineIndexAt(QPointF(50, 50)), -1);
 }
 
-void TestProfileEditing::pluggedEnd()
+void tst_ProfileEditing::pluggedEnd()
 {
     ProfilePolygon polygon = polygonOf({{0, 0}, {20, 0}, {20, 20}});
     ProfilePolygon::pluggedProfile(polygon, PlugSide::FIRST, 1.0, 0.5, false, 0.1);
@@ -341,5 +341,5 @@ void TestProfileEditing::pluggedEnd()
     QVERIFY(qAbs(hem.lineLength(2) - 1.1) < 1e-9);
 }
 
-QTEST_GUILESS_MAIN(TestProfileEditing)
+QTEST_GUILESS_MAIN(tst_ProfileEditing)
 #include "tst_profileediting.moc"

@@ -7,7 +7,7 @@
 
 using profile::ProfileDescriptor;
 
-class TestProfileEnums : public QObject
+class tst_ProfileEnums : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void metaTypesTravelInVariants();
 };
 
-void TestProfileEnums::clampingFromInt_data()
+void tst_ProfileEnums::clampingFromInt_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("expected");
@@ -46,14 +46,14 @@ void TestProfileEnums::clampingFromInt_data()
     QTest::addRow("stamping is not clamped") << asInt(static_cast<Stamping>(7)) << 7;
 }
 
-void TestProfileEnums::clampingFromInt()
+void tst_ProfileEnums::clampingFromInt()
 {
     QFETCH(int, result);
     QFETCH(int, expected);
     QCOMPARE(result, expected);
 }
 
-void TestProfileEnums::oneByteEnumerationsCompareWithOne()
+void tst_ProfileEnums::oneByteEnumerationsCompareWithOne()
 {
     QCOMPARE(sizeof(PowerMode), size_t(1));
     QCOMPARE(sizeof(BackgaugeUnderTable), size_t(1));
@@ -67,7 +67,7 @@ void TestProfileEnums::oneByteEnumerationsCompareWithOne()
     QVERIFY(!asBool(PowerMode::OFF));
 }
 
-void TestProfileEnums::textsReadWithoutRegardToCase_data()
+void tst_ProfileEnums::textsReadWithoutRegardToCase_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("expected");
@@ -92,14 +92,14 @@ void TestProfileEnums::textsReadWithoutRegardToCase_data()
     QTest::addRow("under table TRUE") << asInt(backgaugeUnderTableFromString("TRUE")) << 0;
 }
 
-void TestProfileEnums::textsReadWithoutRegardToCase()
+void tst_ProfileEnums::textsReadWithoutRegardToCase()
 {
     QFETCH(int, result);
     QFETCH(int, expected);
     QCOMPARE(result, expected);
 }
 
-void TestProfileEnums::writersUseFixedSpellings()
+void tst_ProfileEnums::writersUseFixedSpellings()
 {
     QCOMPARE(asString(Coating::TOP), QStringLiteral("TOP"));
     QCOMPARE(asString(static_cast<Coating>(9)), QStringLiteral("NO_COATING"));
@@ -120,7 +120,7 @@ void TestProfileEnums::writersUseFixedSpellings()
     }
 }
 
-void TestProfileEnums::creatorConversions_data()
+void tst_ProfileEnums::creatorConversions_data()
 {
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("expected");
@@ -134,7 +134,7 @@ void TestProfileEnums::creatorConversions_data()
     QTest::addRow("int -5") << int(ProfileDescriptor::creatorAsEnum(-5)) << -1;
 }
 
-void TestProfileEnums::creatorConversions()
+void tst_ProfileEnums::creatorConversions()
 {
     QFETCH(int, result);
     QFETCH(int, expected);
@@ -146,12 +146,12 @@ void TestProfileEnums::creatorConversions()
              QStringLiteral("SIMPLE_BEND_MODE"));
 }
 
-void TestProfileEnums::metaTypesTravelInVariants()
+void tst_ProfileEnums::metaTypesTravelInVariants()
 {
     const QVariant value = QVariant::fromValue(ProfileType::CONTINUOUS);
     QCOMPARE(value.value<ProfileType>(), ProfileType::CONTINUOUS);
     QVERIFY(QMetaType::type("MeasureType") != QMetaType::UnknownType || qMetaTypeId<MeasureType>() > 0);
 }
 
-QTEST_GUILESS_MAIN(TestProfileEnums)
+QTEST_GUILESS_MAIN(tst_ProfileEnums)
 #include "tst_profileenums.moc"

@@ -123,7 +123,7 @@ void writeFile(const QString &path, const QByteArray &data)
 
 } // namespace
 
-class TestProfileExchange : public QObject
+class tst_ProfileExchange : public QObject
 {
     Q_OBJECT
 
@@ -151,7 +151,7 @@ private slots:
     void version3Arcs();
 };
 
-void TestProfileExchange::roundTripVersion_4_3()
+void tst_ProfileExchange::roundTripVersion_4_3()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Plugged"), ProfileType::TAPERED_PLUGGABLE, 2.5);
@@ -205,7 +205,7 @@ void TestProfileExchange::roundTripVersion_4_3()
     QVERIFY(importFile(dir.filePath(QStringLiteral("Plugged.xml"))).profile->id() != read.id());
 }
 
-void TestProfileExchange::roundTripVersion4()
+void tst_ProfileExchange::roundTripVersion4()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Roof"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -228,7 +228,7 @@ void TestProfileExchange::roundTripVersion4()
     QVERIFY(result.material);
 }
 
-void TestProfileExchange::roundTripVersion3()
+void tst_ProfileExchange::roundTripVersion3()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor profile = sampleProfile(QStringLiteral("Shed"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -253,7 +253,7 @@ void TestProfileExchange::roundTripVersion3()
     QCOMPARE(read.getBendsInPointOrder(-1).size(), 4);
 }
 
-void TestProfileExchange::exportRefusals()
+void tst_ProfileExchange::exportRefusals()
 {
     testsupport::CaseDir dir;
     const ProfileDescriptor tapered = sampleProfile(QStringLiteral("Cone"), ProfileType::TAPERED_NOT_PLUGGABLE, 1);
@@ -284,7 +284,7 @@ void TestProfileExchange::exportRefusals()
     QVERIFY(missingFolder.first().contains(QStringLiteral("could not be opened for writing")));
 }
 
-void TestProfileExchange::exportFileNames_data()
+void tst_ProfileExchange::exportFileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("files");
@@ -295,7 +295,7 @@ void TestProfileExchange::exportFileNames_data()
     QTest::newRow("quotes") << QStringLiteral("A \"quoted\" 'name'") << QStringList();
 }
 
-void TestProfileExchange::exportFileNames()
+void tst_ProfileExchange::exportFileNames()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, files);
@@ -318,7 +318,7 @@ void TestProfileExchange::exportFileNames()
     QCOMPARE(result.profile->getName(), ProfileExporter::baseName(name));
 }
 
-void TestProfileExchange::exportVersion3Values()
+void tst_ProfileExchange::exportVersion3Values()
 {
     testsupport::CaseDir dir;
     ProfileDescriptor profile = sampleProfile(QStringLiteral("Old"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
@@ -349,7 +349,7 @@ void TestProfileExchange::exportVersion3Values()
     QVERIFY(!document.documentElement().hasAttribute(QStringLiteral("profile-name")));
 }
 
-void TestProfileExchange::readFixtureVersion_4_3()
+void tst_ProfileExchange::readFixtureVersion_4_3()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Gutter.xml"));
     QCOMPARE(result.error, QString());
@@ -389,7 +389,7 @@ void TestProfileExchange::readFixtureVersion_4_3()
     QVERIFY(!importFile(QFINDTESTDATA("data/Gutter.xml"), false).material);
 }
 
-void TestProfileExchange::readFixtureVersion4()
+void tst_ProfileExchange::readFixtureVersion4()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Roof_Version4.xml"));
     QCOMPARE(result.error, QString());
@@ -406,7 +406,7 @@ void TestProfileExchange::readFixtureVersion4()
     QCOMPARE(b.getInstruction(), Instruction::TURN);
 }
 
-void TestProfileExchange::readFixtureVersion3()
+void tst_ProfileExchange::readFixtureVersion3()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Shed_Version3.xml"));
     QCOMPARE(result.error, QString());
@@ -432,7 +432,7 @@ void TestProfileExchange::readFixtureVersion3()
     QCOMPARE(bends.value(2).getStamp(), Stamping::NO);
 }
 
-void TestProfileExchange::readFixtureBeforeFormat2()
+void tst_ProfileExchange::readFixtureBeforeFormat2()
 {
     const ProfileImporter::ImportResult result = importFile(QFINDTESTDATA("data/Ancient.xml"));
     QCOMPARE(result.error, QString());
@@ -449,7 +449,7 @@ void TestProfileExchange::readFixtureBeforeFormat2()
 
 // Files before format 2.0.0.0 pass through the fix-ups; segment counts from
 // the file must not drive them past the outline.
-void TestProfileExchange::oldArcWithHugeSegmentCount()
+void tst_ProfileExchange::oldArcWithHugeSegmentCount()
 {
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("Arc.xml"));
@@ -469,7 +469,7 @@ void TestProfileExchange::oldArcWithHugeSegmentCount()
 
 // Before format 2.0.0.0 a hem was one bend with two sequence numbers on a
 // folded-back outline; it arrives as an opening and a closing bend.
-void TestProfileExchange::oldHemBecomesTwoBends()
+void tst_ProfileExchange::oldHemBecomesTwoBends()
 {
     testsupport::CaseDir dir;
     const QString path = dir.filePath(QStringLiteral("Hem.xml"));
@@ -497,7 +497,7 @@ void TestProfileExchange::oldHemBecomesTwoBends()
     QCOMPARE(closing.getTurnOverType(), QStringLiteral("LEFT"));
 }
 
-void TestProfileExchange::badInput_data()
+void tst_ProfileExchange::badInput_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
@@ -553,7 +553,7 @@ void TestProfileExchange::badInput_data()
         << "bend outside the profile's pieces" << false;
 }
 
-void TestProfileExchange::badInput()
+void tst_ProfileExchange::badInput()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
@@ -571,14 +571,14 @@ void TestProfileExchange::badInput()
     QVERIFY(!result.material);
 }
 
-void TestProfileExchange::version3Hems_data()
+void tst_ProfileExchange::version3Hems_data()
 {
     QTest::addColumn<int>("closingStep");
     QTest::newRow("sequenced closing") << 4;
     QTest::newRow("unsequenced closing") << -1;
 }
 
-void TestProfileExchange::version3Hems()
+void tst_ProfileExchange::version3Hems()
 {
     QFETCH(int, closingStep);
     ProfileDescriptor profile;
@@ -619,7 +619,7 @@ void TestProfileExchange::version3Hems()
     }
 }
 
-void TestProfileExchange::version3Arcs_data()
+void tst_ProfileExchange::version3Arcs_data()
 {
     QTest::addColumn<QVector<double>>("backgauges");
     QTest::addColumn<QVector<double>>("expected");
@@ -627,7 +627,7 @@ void TestProfileExchange::version3Arcs_data()
     QTest::newRow("falling run stays") << QVector<double>{40, 30, 20, 10} << QVector<double>{40, 30, 20, 10};
 }
 
-void TestProfileExchange::version3Arcs()
+void tst_ProfileExchange::version3Arcs()
 {
     QFETCH(QVector<double>, backgauges);
     QFETCH(QVector<double>, expected);
@@ -661,5 +661,5 @@ void TestProfileExchange::version3Arcs()
     QCOMPARE(record.bends.value(2).instruction, Instruction::ROTATE);
 }
 
-QTEST_GUILESS_MAIN(TestProfileExchange)
+QTEST_GUILESS_MAIN(tst_ProfileExchange)
 #include "tst_profileexchange.moc"

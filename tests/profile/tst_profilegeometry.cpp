@@ -8,7 +8,7 @@
 
 using namespace profile;
 
-class TestProfileGeometry : public QObject
+class tst_ProfileGeometry : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void flattenTwoPolygons();
 };
 
-void TestProfileGeometry::lineSegmentCountsFromTheEnd()
+void tst_ProfileGeometry::lineSegmentCountsFromTheEnd()
 {
     const QPolygonF polygon(QVector<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(10, 5)});
     QCOMPARE(lineSegment(polygon, -1), QLineF(10, 0, 10, 5));
@@ -37,7 +37,7 @@ void TestProfileGeometry::lineSegmentCountsFromTheEnd()
     QCOMPARE(polygonLength(QPolygonF(QVector<QPointF>{QPointF(1, 1)})), 0.0);
 }
 
-void TestProfileGeometry::anglesOfTheLastTwoSegments_data()
+void tst_ProfileGeometry::anglesOfTheLastTwoSegments_data()
 {
     QTest::addColumn<QPolygonF>("polygon");
     QTest::addColumn<double>("segmentAngle");
@@ -50,7 +50,7 @@ void TestProfileGeometry::anglesOfTheLastTwoSegments_data()
         << QPolygonF(QVector<QPointF>{QPointF(5, 5), QPointF(0, 0), QPointF(10, 0), QPointF(10, 10)}) << 90.0 << 90.0;
 }
 
-void TestProfileGeometry::anglesOfTheLastTwoSegments()
+void tst_ProfileGeometry::anglesOfTheLastTwoSegments()
 {
     QFETCH(QPolygonF, polygon);
     QFETCH(double, segmentAngle);
@@ -59,7 +59,7 @@ void TestProfileGeometry::anglesOfTheLastTwoSegments()
     QCOMPARE(bendingAngleBetweenLastTwoLines(polygon), bendAngle);
 }
 
-void TestProfileGeometry::integerExtentsTruncateTowardsZero()
+void tst_ProfileGeometry::integerExtentsTruncateTowardsZero()
 {
     const QLineF line(0.4, 0, 2.6, 1);
     QCOMPARE(maxX(line, 0.5), 3);
@@ -70,7 +70,7 @@ void TestProfileGeometry::integerExtentsTruncateTowardsZero()
     QCOMPARE(maxX(QLineF(0, 0, 1e300, 0), 0.0), std::numeric_limits<int>::max());
 }
 
-void TestProfileGeometry::validity()
+void tst_ProfileGeometry::validity()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QVERIFY(isValid(QPointF(1, 2)));
@@ -80,7 +80,7 @@ void TestProfileGeometry::validity()
     QVERIFY(!isValid(QLineF(0, 0, nan, 1)));
 }
 
-void TestProfileGeometry::intersections()
+void tst_ProfileGeometry::intersections()
 {
     const QRectF rectangle(0, 0, 10, 10);
     QVERIFY(!intersectsLineWithRectangle(QLineF(2, 2, 3, 3), rectangle));
@@ -91,7 +91,7 @@ void TestProfileGeometry::intersections()
     QVERIFY(!intersectsLineWithPolygonF(QLineF(1, 1, 2, 2), triangle));
 }
 
-void TestProfileGeometry::adjustIgnoresFuzzyZero()
+void tst_ProfileGeometry::adjustIgnoresFuzzyZero()
 {
     QPolygonF polygon(QVector<QPointF>{QPointF(1, 1)});
     adjust(polygon, 1e-13, 0);
@@ -100,7 +100,7 @@ void TestProfileGeometry::adjustIgnoresFuzzyZero()
     QCOMPARE(polygon.constFirst(), QPointF(3, 0));
 }
 
-void TestProfileGeometry::flattenOnePolygon()
+void tst_ProfileGeometry::flattenOnePolygon()
 {
     const QPolygonF polygon(QVector<QPointF>{QPointF(3, 4), QPointF(3, 14)});
     QCOMPARE(flatten(polygon, true), QPolygonF(QVector<QPointF>{QPointF(5, 0), QPointF(15, 0)}));
@@ -108,7 +108,7 @@ void TestProfileGeometry::flattenOnePolygon()
     QVERIFY(flatten(QPolygonF(), true).isEmpty());
 }
 
-void TestProfileGeometry::flattenTwoPolygons()
+void tst_ProfileGeometry::flattenTwoPolygons()
 {
     QPolygonF a(QVector<QPointF>{QPointF(0, 0), QPointF(10, 0), QPointF(10, 10)});
     QPolygonF b = a;
@@ -131,5 +131,5 @@ void TestProfileGeometry::flattenTwoPolygons()
     QCOMPARE(longer.constFirst().x(), 0.0);
 }
 
-QTEST_GUILESS_MAIN(TestProfileGeometry)
+QTEST_GUILESS_MAIN(tst_ProfileGeometry)
 #include "tst_profilegeometry.moc"

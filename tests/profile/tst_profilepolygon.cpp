@@ -41,7 +41,7 @@ QStringList texts(const QVector<Label> &labels)
 
 } // namespace
 
-class TestProfilePolygon : public QObject
+class tst_ProfilePolygon : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private slots:
     void emptyAndOnePointPolygons();
 };
 
-void TestProfilePolygon::defaults()
+void tst_ProfilePolygon::defaults()
 {
     const ProfilePolygon polygon;
     QCOMPARE(polygon.size(), 0);
@@ -86,7 +86,7 @@ void TestProfilePolygon::defaults()
     QVERIFY(QMetaType::type("profile::ProfilePolygon") != QMetaType::UnknownType);
 }
 
-void TestProfilePolygon::indexRules()
+void tst_ProfilePolygon::indexRules()
 {
     const ProfilePolygon polygon = polygonOf({{0, 0}, {10, 0}, {10, 10}});
     QCOMPARE(polygon.lineSegment(-1), QLineF(10, 10, 10, 0));
@@ -107,7 +107,7 @@ void TestProfilePolygon::indexRules()
     QCOMPARE(polygon.lineLength(2), 0.0);
 }
 
-void TestProfilePolygon::labelsOfACorner()
+void tst_ProfilePolygon::labelsOfACorner()
 {
     const ProfilePolygon polygon = polygonOf({{0, 0}, {10, 0}, {10, 10}});
     QCOMPARE(polygon.pointLabels().size(), 1);
@@ -118,7 +118,7 @@ void TestProfilePolygon::labelsOfACorner()
     QCOMPARE(polygon.labels().at(0).type(), Label::Length); // line labels first
 }
 
-void TestProfilePolygon::labelUpkeepOff()
+void tst_ProfilePolygon::labelUpkeepOff()
 {
     ProfilePolygon polygon(ProfilePolygon::fromPolygon(QPolygonF(QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}})), true, {}, false);
     polygon.forceUpdateLabels();
@@ -132,7 +132,7 @@ void TestProfilePolygon::labelUpkeepOff()
     QCOMPARE(texts(withSteps.pointLabels()), QStringList{QStringLiteral("3")});
 }
 
-void TestProfilePolygon::labelTexts_data()
+void tst_ProfilePolygon::labelTexts_data()
 {
     QTest::addColumn<Label>("label");
     QTest::addColumn<QString>("text");
@@ -156,14 +156,14 @@ void TestProfilePolygon::labelTexts_data()
     QTest::addRow("undefined") << Label() << QString() << true;
 }
 
-void TestProfilePolygon::labelTexts()
+void tst_ProfilePolygon::labelTexts()
 {
     QFETCH(Label, label);
     QTEST(label.text(), "text");
     QTEST(label.isSequenced(), "sequenced");
 }
 
-void TestProfilePolygon::lengthsFollowTheDisplayUnits()
+void tst_ProfilePolygon::lengthsFollowTheDisplayUnits()
 {
     UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
     const QString inches = Label::fromLength(10).text();
@@ -174,7 +174,7 @@ void TestProfilePolygon::lengthsFollowTheDisplayUnits()
     QCOMPARE(Label::fromLength(10).text(), QStringLiteral("10"));
 }
 
-void TestProfilePolygon::arcStarts()
+void tst_ProfilePolygon::arcStarts()
 {
     // An arc of 10 chords from point 3, then one more member: a new arc.
     const ProfilePolygon polygon(withArc(3, 10, 1));
@@ -192,7 +192,7 @@ void TestProfilePolygon::arcStarts()
     QVERIFY(!single.isArcComplete(1));
 }
 
-void TestProfilePolygon::arcLabelPosition_data()
+void tst_ProfilePolygon::arcLabelPosition_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("count");
@@ -203,7 +203,7 @@ void TestProfilePolygon::arcLabelPosition_data()
     QTest::addRow("arc from point 0") << 0 << 4 << -1;
 }
 
-void TestProfilePolygon::arcLabelPosition()
+void tst_ProfilePolygon::arcLabelPosition()
 {
     QFETCH(int, start);
     QFETCH(int, count);
@@ -223,7 +223,7 @@ void TestProfilePolygon::arcLabelPosition()
     QCOMPARE(polygon.lineLabels().at(start).type(), Label::Undefined);
 }
 
-void TestProfilePolygon::chordPointsLieOnTheCircle()
+void tst_ProfilePolygon::chordPointsLieOnTheCircle()
 {
     // Tangent along +x, angle -90: a quarter circle turning up on screen.
     QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0)};
@@ -239,7 +239,7 @@ void TestProfilePolygon::chordPointsLieOnTheCircle()
     QVERIFY(QLineF(polygon.point(5), QPointF(30, -20)).length() < 1e-9);
 }
 
-void TestProfilePolygon::riseFlattensTheArc()
+void tst_ProfilePolygon::riseFlattensTheArc()
 {
     QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0)};
     points.append(PointInfo(QPointF(10, 0), 1, true, 4, -90, 20, 2, false, false, 0));
@@ -257,7 +257,7 @@ void TestProfilePolygon::riseFlattensTheArc()
     QCOMPARE(polygon.at(3).arcRise, 2.0);
 }
 
-void TestProfilePolygon::riseLargerThanRadiusIsDropped()
+void tst_ProfilePolygon::riseLargerThanRadiusIsDropped()
 {
     const PointInfo info(QPointF(), 0, true, 3, 90, 5, 6, false, false, 0);
     QCOMPARE(info.arcRise, 0.0);
@@ -265,7 +265,7 @@ void TestProfilePolygon::riseLargerThanRadiusIsDropped()
     QCOMPARE(kept.arcRise, -4.0);
 }
 
-void TestProfilePolygon::selfIntersection_data()
+void tst_ProfilePolygon::selfIntersection_data()
 {
     QTest::addColumn<QVector<QPointF>>("points");
     QTest::addColumn<QVector<int>>("intersecting");
@@ -279,7 +279,7 @@ void TestProfilePolygon::selfIntersection_data()
                                       << QVector<int>{};
 }
 
-void TestProfilePolygon::selfIntersection()
+void tst_ProfilePolygon::selfIntersection()
 {
     QFETCH(QVector<QPointF>, points);
     QFETCH(QVector<int>, intersecting);
@@ -287,7 +287,7 @@ void TestProfilePolygon::selfIntersection()
     QCOMPARE(polygon.intersectingLineIndexes(), intersecting);
 }
 
-void TestProfilePolygon::switchStartAndEndTwiceRestores()
+void tst_ProfilePolygon::switchStartAndEndTwiceRestores()
 {
     QVector<PointInfo> points = withArc(2, 3);
     points.append(PointInfo(QPointF(500, 520), points.size(), false, 0, 0, 0, 0, true, false, 1));
@@ -314,7 +314,7 @@ void TestProfilePolygon::switchStartAndEndTwiceRestores()
     QCOMPARE(texts(polygon.labels()), texts(before.labels()));
 }
 
-void TestProfilePolygon::alignLineToAxis_data()
+void tst_ProfilePolygon::alignLineToAxis_data()
 {
     QTest::addColumn<QLineF>("segment");
     QTest::addColumn<double>("rotation");
@@ -324,7 +324,7 @@ void TestProfilePolygon::alignLineToAxis_data()
     QTest::addRow("120 degrees") << QLineF::fromPolar(10, 120) << 30.0;
 }
 
-void TestProfilePolygon::alignLineToAxis()
+void tst_ProfilePolygon::alignLineToAxis()
 {
     QFETCH(QLineF, segment);
     QFETCH(double, rotation);
@@ -335,7 +335,7 @@ void TestProfilePolygon::alignLineToAxis()
     QCOMPARE(polygon.alignLineToAxis(5), 0.0);
 }
 
-void TestProfilePolygon::transformsRefuseBadValues()
+void tst_ProfilePolygon::transformsRefuseBadValues()
 {
     ProfilePolygon polygon = polygonOf({{1, 1}, {11, 1}});
     polygon.translate(std::numeric_limits<double>::quiet_NaN(), 1);
@@ -350,7 +350,7 @@ void TestProfilePolygon::transformsRefuseBadValues()
     QCOMPARE(polygon.point(0), QPointF(6, 8));
 }
 
-void TestProfilePolygon::cutLengthLeavesOutTheHemSpacing()
+void tst_ProfilePolygon::cutLengthLeavesOutTheHemSpacing()
 {
     QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0), PointInfo(QPointF(30, 0), 1)};
     points.append(PointInfo(QPointF(30, 40), 2, false, 0, 0, 0, 0, true, false, -1));
@@ -363,7 +363,7 @@ void TestProfilePolygon::cutLengthLeavesOutTheHemSpacing()
     QCOMPARE(polygon.pointLabels().at(0).text(), QStringLiteral("90°"));
 }
 
-void TestProfilePolygon::emptyAndOnePointPolygons()
+void tst_ProfilePolygon::emptyAndOnePointPolygons()
 {
     ProfilePolygon empty;
     QCOMPARE(empty.cutLength(), 0.0);
@@ -384,5 +384,5 @@ void TestProfilePolygon::emptyAndOnePointPolygons()
     QCOMPARE(duplicates.cutLength(), 0.0);
 }
 
-QTEST_GUILESS_MAIN(TestProfilePolygon)
+QTEST_GUILESS_MAIN(tst_ProfilePolygon)
 #include "tst_profilepolygon.moc"

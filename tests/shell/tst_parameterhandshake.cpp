@@ -65,31 +65,31 @@ private slots:
     void importedDatabaseIsCheckedAgain();
 
 private:
-    QString file() const { return m_dir->filePath(QStringLiteral("ParameterDb")); }
+    QString file() const { return _dir->filePath(QStringLiteral("ParameterDb")); }
 
-    std::unique_ptr<testsupport::CaseDir> m_dir;
-    QStringList m_messages;
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    QStringList _messages;
 };
 
 void tst_ParameterHandshake::initTestCase()
 {
     testsupport::isolateStandardPaths();
     ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        m_messages << text;
+        _messages << text;
         return 0;
     });
 }
 
 void tst_ParameterHandshake::init()
 {
-    m_dir = std::make_unique<testsupport::CaseDir>();
-    m_messages.clear();
-    PavrikSettings().setDatabaseDirectory(m_dir->path());
+    _dir = std::make_unique<testsupport::CaseDir>();
+    _messages.clear();
+    PavrikSettings().setDatabaseDirectory(_dir->path());
 }
 
 void tst_ParameterHandshake::cleanup()
 {
-    m_dir.reset();
+    _dir.reset();
 }
 
 void tst_ParameterHandshake::firstStartMigratesTheEmptyStore()
@@ -99,7 +99,7 @@ void tst_ParameterHandshake::firstStartMigratesTheEmptyStore()
     PavrikMainWindow window;
     QCOMPARE(schemaVersion(file()), 4);
     QVERIFY(window.dataProviders().parameterProvider()->parameters().isEmpty());
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(_messages.isEmpty());
 }
 
 void tst_ParameterHandshake::olderStoreIsReinitialisedForItsMachine()
@@ -134,12 +134,12 @@ void tst_ParameterHandshake::olderStoreIsReinitialisedForItsMachine()
     QCOMPARE(parameters.get(304).getValueAsPrimitiveType(), 150.0);
     QCOMPARE(parameters.get(907).getValueAsPrimitiveType(), 2540.0);
 
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY(m_messages.first().startsWith(
+    QCOMPARE(_messages.size(), 1);
+    QVERIFY(_messages.first().startsWith(
         QStringLiteral("The following parameters are getting added: \n")));
-    QVERIFY(m_messages.first().contains(
+    QVERIFY(_messages.first().contains(
         QStringLiteral("\nThe following parameters are getting updated: \n")));
-    QVERIFY(m_messages.first().contains(QStringLiteral("903.13")));
+    QVERIFY(_messages.first().contains(QStringLiteral("903.13")));
 }
 
 void tst_ParameterHandshake::importedDatabaseIsCheckedAgain()

@@ -26,14 +26,14 @@ bool LocalHttpServer::start()
 
 bool LocalHttpServer::startTls(const QSslCertificate &certificate, const QSslKey &key)
 {
-    m_certificate = certificate;
-    m_key = key;
+    _certificate = certificate;
+    _key = key;
     return start();
 }
 
 void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
 {
-    if (m_certificate.isNull()) {
+    if (_certificate.isNull()) {
         QTcpServer::incomingConnection(socketDescriptor);
         return;
     }
@@ -42,8 +42,8 @@ void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
         delete socket;
         return;
     }
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_key);
+    socket->setLocalCertificate(_certificate);
+    socket->setPrivateKey(_key);
     socket->startServerEncryption();
     addPendingConnection(socket);
 }
@@ -51,14 +51,14 @@ void LocalHttpServer::incomingConnection(qintptr socketDescriptor)
 QUrl LocalHttpServer::url(const QString &path) const
 {
     return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
-                    .arg(m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https"))
+                    .arg(_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https"))
                     .arg(serverPort())
                     .arg(path));
 }
 
 void LocalHttpServer::setResponse(const QString &path, const Response &response)
 {
-    m_responses.insert(path, response);
+    _responses.insert(path, response);
 }
 
 void LocalHttpServer::setPage(const QString &path, const QByteArray &body)
@@ -87,11 +87,11 @@ void LocalHttpServer::serve(QTcpSocket *socket)
 
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
-    m_requests.append(path);
+    _requests.append(path);
 
     Response response;
-    if (m_responses.contains(path))
-        response = m_responses.value(path);
+    if (_responses.contains(path))
+        response = _responses.value(path);
     else
         response.status = 404;
 

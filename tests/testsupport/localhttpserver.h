@@ -50,7 +50,7 @@ public:
     void setRedirect(const QString &path, int status, const QByteArray &location);
 
     // The paths requested so far, in order of arrival.
-    QStringList requests() const { return m_requests; }
+    QStringList requests() const { return _requests; }
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -59,11 +59,11 @@ private:
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Response &response);
 
-    QSslCertificate m_certificate;
-    QSslKey m_key;
+    QSslCertificate _certificate;
+    QSslKey _key;
 
-    QHash<QString, Response> m_responses;
-    QStringList m_requests;
+    QHash<QString, Response> _responses;
+    QStringList _requests;
 };
 
 } // namespace testsupport

@@ -82,23 +82,23 @@ QMap<double, double> dropMachine()
 }
 
 PipelineStore::PipelineStore(const QMap<double, double> &parameters)
-    : m_dir(std::make_unique<CaseDir>())
+    : _dir(std::make_unique<CaseDir>())
 {
-    m_path = m_dir->filePath(QStringLiteral("ProfileDb"));
-    m_valid = database::Database::installDbFileTo(QStringLiteral("ProfileDb"), m_path);
+    _path = _dir->filePath(QStringLiteral("ProfileDb"));
+    _valid = database::Database::installDbFileTo(QStringLiteral("ProfileDb"), _path);
     PavrikSettings().setCurrentClampBeamTool(g_toolId);
-    if (m_valid)
-        m_providers = build(parameters);
+    if (_valid)
+        _providers = build(parameters);
 }
 
 PipelineStore::~PipelineStore()
 {
-    m_providers.clear();
+    _providers.clear();
 }
 
 DataProviders PipelineStore::build(const QMap<double, double> &parameters) const
 {
-    auto *store = new profile::ProfileDatabase(QFileInfo(m_path), QStringLiteral("golden%1").arg(++g_connections));
+    auto *store = new profile::ProfileDatabase(QFileInfo(_path), QStringLiteral("golden%1").arg(++g_connections));
     return DataProviders(new OneMaterial, store, new OneTool, new SeededParameters(parameters), nullptr);
 }
 
@@ -129,7 +129,7 @@ QUuid PipelineStore::standardFolder() const
 
 QUuid PipelineStore::store(const QSharedPointer<profile::ProfileDescriptor> &profile) const
 {
-    return m_providers.profileProvider()->save(profile, profile->getName(), myProfilesFolder(), profile->getInfo());
+    return _providers.profileProvider()->save(profile, profile->getName(), myProfilesFolder(), profile->getInfo());
 }
 
 } // namespace testsupport

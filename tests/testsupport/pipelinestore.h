@@ -32,8 +32,8 @@ public:
     explicit PipelineStore(const QMap<double, double> &parameters);
     ~PipelineStore();
 
-    bool isValid() const { return m_valid; }
-    const DataProviders &providers() const { return m_providers; }
+    bool isValid() const { return _valid; }
+    const DataProviders &providers() const { return _providers; }
     // Providers over the same database file, with a cold cache.
     DataProviders reopen(const QMap<double, double> &parameters) const;
 
@@ -48,10 +48,10 @@ public:
 private:
     DataProviders build(const QMap<double, double> &parameters) const;
 
-    std::unique_ptr<CaseDir> m_dir;
-    QString m_path;
-    DataProviders m_providers;
-    bool m_valid = false;
+    std::unique_ptr<CaseDir> _dir;
+    QString _path;
+    DataProviders _providers;
+    bool _valid = false;
 };
 
 } // namespace testsupport

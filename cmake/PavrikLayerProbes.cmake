@@ -1,0 +1,68 @@
+# The layer test of pavrik_add_layer_test (cmake -P). Builds the probes one by
+# one: each is KIND:TARGET:HEADER; an ALLOWED probe must compile, a REFUSED
+# one must fail because HEADER is not found, not for any other reason. Then
+# reads the includes of every area: none goes up from the file, and none
+# names a Qt module outside the area's set (AREA_QT: area:Module,Module|...).
+cmake_minimum_required(VERSION 3.25)
+
+set(failures 0)
+string(REPLACE "|" ";" PROBES "${PROBES}")
+foreach(probe IN LISTS PROBES)
+  string(REPLACE ":" ";" parts ${probe})
+  list(GET parts 0 kind)
+  list(GET parts 1 target)
+  list(GET parts 2 header)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --config ${CONFIG} --target ${target}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(kind STREQUAL "ALLOWED")
+    if(result EQUAL 0)
+      message(STATUS "allowed and compiles: ${target}")
+    else()
+      message(SEND_ERROR "${target}: an allowed include does not compile:\n${output}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  else()
+    string(FIND "${output}" "${header}: No such file" gcc_missing)
+    string(FIND "${output}" "'${header}' file not found" clang_missing)
+    if(result EQUAL 0)
+      message(SEND_ERROR "${target}: a wrong-way include compiles")
+      math(EXPR failures "${failures} + 1")
+    elseif(gcc_missing EQUAL -1 AND clang_missing EQUAL -1)
+      message(SEND_ERROR "${target}: failed, but not for the missing ${header}:\n${output}")
+      math(EXPR failures "${failures} + 1")
+    else()
+      message(STATUS "refused: ${target}")
+    endif()
+  endif()
+endforeach()
+# Qt's include root resolves <QtWidgets/QWidget> for every area; such includes
+# of a module outside the area's Qt set are read from the sources instead.
+string(REPLACE "|" ";" AREA_QT "${AREA_QT}")
+foreach(entry IN LISTS AREA_QT)
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 area)
+  list(GET parts 1 modules)
+  string(REPLACE "," ";" modules "${modules}")
+  file(GLOB_RECURSE sources ${SOURCE_ROOT}/${area}/*.h ${SOURCE_ROOT}/${area}/*.cpp)
+  foreach(source IN LISTS sources)
+    # A path up from the including file would pass by the include root.
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
+    foreach(line IN LISTS lines)
+      message(SEND_ERROR "${source}: include by the path from src/, not up from the file: ${line}")
+      math(EXPR failures "${failures} + 1")
+    endforeach()
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt[A-Za-z0-9]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<Qt([A-Za-z0-9]+)/.*" "\\1" module "${line}")
+      if(NOT module IN_LIST modules)
+        message(SEND_ERROR "${source}: area '${area}' may not use Qt${module}: ${line}")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${failures} layer probe(s) failed")
+endif()
