@@ -144,6 +144,8 @@ public:
     static constexpr QSize BUTTON_SIZE_PARAMETER_SMALL{140, 70};
     static constexpr QSize BUTTON_SIZE_HOMEMODE{200, 200};
     static constexpr QSize BUTTON_SIZE_BOTTOMBAR{150, 100};
+    // The large side-menu buttons; a quantity edit is as high as they are.
+    static constexpr QSize BUTTON_SIZE_SIDEMENU_LARGE{185, 90};
 
     // Icon sizes.
     static constexpr QSize ICON_SIZE_40{40, 40};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMargins>
+#include <QString>
+#include <QTimer>
+#include <QToolButton>
+
+class PressTimer;
+
+// The tool button of screens, side menus and dialogs: an icon and a label,
+// with the pressed look of PavrikPushButton.
+//
+// The button paints its label itself; the text of the QAbstractButton base
+// stays empty. A label that fits is centred. One that does not is shown
+// elided on the right and, while AppTimer's scroll window is open, scrolls to
+// the left until its end is in view, where it rests left-elided until the
+// window closes.
+class PavrikToolButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    PavrikToolButton(QWidget *parent, const QString &background, const QString &textColor, int fontSize,
+                     QMargins margins, const QString &checkedTextColor, const QString &disabledTextColor);
+    // The standard colours: white on BLUE_2, green when checked, BLUE_3 when
+    // disabled.
+    explicit PavrikToolButton(int fontSize, QWidget *parent = nullptr);
+    PavrikToolButton(const QString &background, const QString &textColor, const QString &checkedTextColor,
+                     const QString &disabledTextColor, QWidget *parent = nullptr);
+    ~PavrikToolButton() override;
+
+    // These hide the QAbstractButton functions of the same names.
+    void setText(const QString &text);
+    // A button still in text-only style becomes icon-only without a label and
+    // text-under-icon with one; any style set by the caller stays.
+    void setIcon(const QIcon &icon);
+    void setIconSize(const QSize &size);
+
+    // Shows only the icon, centred, and paints no label.
+    void centerIcon(bool centred);
+
+    QString fullText() const { return _fullText; }
+    QString shownText() const { return _shownText; }
+    double scrollOffset() const { return _scrollOffset; }
+    Qt::Alignment labelAlignment() const { return _labelAlignment; }
+    int labelTop() const { return _labelTop; }
+    // The width left for the label inside the contents margins.
+    int availableWidth() const;
+
+public slots:
+    void buttonPressed();
+    void updateStyle();
+    void updateCoordinates();
+    void elideTexts();
+    // One tick of the scrolling label.
+    void refreshLabel();
+    // Back to the resting label: right-elided, not moved.
+    void resetLabel();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void setupButton();
+    QString styleSheetFor(bool pressed) const;
+    void scrollStart(int tick);
+    void followAppTimer(int tick);
+    void leaveAppTimer();
+
+    PressTimer *_pressTimer = nullptr;
+    QString _background;
+    QString _textColor;
+    int _fontSize = 0;
+    QMargins _margins;
+    QString _checkedTextColor;
+    QString _disabledTextColor;
+    double _scrollOffset = 0.0;
+    int _labelTop = 0;
+    QTimer _tickTimer;
+    Qt::Alignment _labelAlignment = Qt::AlignLeft;
+    double _scrollStep = 2.0;
+    int _textWidth = 0;
+    QString _shownText;
+    QString _leftElidedText;
+    QString _rightElidedText;
+    QString _fullText;
+    bool _pressed = false;
+    bool _iconCentred = false;
+};

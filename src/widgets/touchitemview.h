@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QAbstractItemView;
+class QAbstractScrollArea;
+class QMouseEvent;
+
+// What the touch list, table and tree views share: kinetic scrolling, the
+// border that gives way to the scroll bars, and the tap that replaces the
+// item views' own mouse handling.
+namespace touchitemview {
+
+// Taps no longer than this select and click.
+constexpr int c_maxClickDuration = 300;
+constexpr int c_border = 16;
+
+// A finger drag scrolls the view by pixels, with the shared scroller
+// properties.
+void grabKineticScrolling(QAbstractItemView *view);
+// Whether the view's scroller is moving the content: a release then ends a
+// drag or flick, not a tap.
+bool isScrolling(const QAbstractItemView *view);
+// "border-width: 16px R B 16px", the right and bottom 0 where a scroll bar
+// shows.
+QString borderWidths(const QAbstractScrollArea *view);
+
+// The release of a tap on a list or table: on the pressed item it toggles the
+// item's selection (and makes it current) and, when quick, emits clicked();
+// over empty space it clears the selection; over another item it does
+// nothing. The view has a model; `elapsed` is the time since the press.
+void releaseTap(QAbstractItemView *view, QMouseEvent *event, const QPoint &pressPosition, quint64 elapsed);
+
+} // namespace touchitemview

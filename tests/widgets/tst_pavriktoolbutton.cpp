@@ -1,0 +1,229 @@
+#include "widgets/pavriktoolbutton.h"
+
+#include "core/apptimer.h"
+#include "widgets/style.h"
+
+#include "testsupport/testenvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int c_margins = 8; // left and right contents margins of 4 px
+
+// Sizes the shown button so that its text is `overflow` px wider than the
+// room inside its margins, and gives back the text.
+QString showOverflowing(PavrikToolButton &button, int overflow)
+{
+    const QString text = QStringLiteral("Biegewange Referenzfahrt Hinteranschlag Nachschieben");
+    button.ensurePolished();
+    const int width = QFontMetrics(button.font()).horizontalAdvance(text);
+    button.resize(width - overflow + c_margins, 60);
+    button.setText(text);
+    button.show();
+    return text;
+}
+
+int countPixels(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_PavrikToolButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void fittingLabelIsCentredAndStays();
+    void overlongLabelScrolls_data();
+    void overlongLabelScrolls();
+    void hiddenButtonIgnoresTheScrollWindow();
+    void iconSetsTheStyle();
+    void centredIconHidesTheLabel();
+    void labelColours();
+    void pressShiftsTheLabelAndRestsIt();
+};
+
+void tst_PavrikToolButton::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_PavrikToolButton::fittingLabelIsCentredAndStays()
+{
+    PavrikToolButton button(Style::FONTSIZE_16);
+    button.resize(200, 60);
+    button.setText(QStringLiteral("OK"));
+    button.show();
+    QCOMPARE(button.labelAlignment(), Qt::Alignment(Qt::AlignHCenter));
+    QVERIFY(button.text().isEmpty()); // the base class draws no label
+
+    emit AppTimer::instance()->startScroll();
+    for (int tick = 0; tick < 5; ++tick)
+        button.refreshLabel();
+    QCOMPARE(button.scrollOffset(), 0.0);
+    QCOMPARE(button.shownText(), QStringLiteral("OK"));
+    QCOMPARE(button.labelAlignment(), Qt::Alignment(Qt::AlignHCenter));
+}
+
+void tst_PavrikToolButton::overlongLabelScrolls_data()
+{
+    QTest::addColumn<int>("overflow");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("ticks");
+
+    QTest::addRow("5 px") << 5 << 0.5 << 10;
+    QTest::addRow("100 px") << 100 << 10.0 << 10;
+    QTest::addRow("109 px") << 109 << 10.0 << 11;
+}
+
+void tst_PavrikToolButton::overlongLabelScrolls()
+{
+    QFETCH(int, overflow);
+    QFETCH(double, step);
+    QFETCH(int, ticks);
+
+    PavrikToolButton button(Style::FONTSIZE_16);
+    const QString text = showOverflowing(button, overflow);
+    const int width = button.width();
+    QCOMPARE(button.availableWidth() + overflow, QFontMetrics(button.font()).horizontalAdvance(text));
+
+    // At rest: elided on the right, not moved.
+    QCOMPARE(button.shownText(), QFontMetrics(button.font()).elidedText(text, Qt::ElideRight, width - c_margins));
+    QCOMPARE(button.labelAlignment(), Qt::Alignment(Qt::AlignLeft));
+
+    emit AppTimer::instance()->startScroll();
+    QCOMPARE(button.shownText(), text);
+    button.refreshLabel();
+    QCOMPARE(button.scrollOffset(), -step);
+    QCOMPARE(button.labelAlignment(), Qt::Alignment(Qt::AlignRight));
+    for (int tick = 1; tick < ticks; ++tick) {
+        QCOMPARE(button.shownText(), text);
+        button.refreshLabel();
+    }
+    // The end has arrived at the right edge and rests there, left-elided.
+    QVERIFY(button.scrollOffset() <= -overflow);
+    const QString leftElided =
+        QFontMetrics(button.font()).elidedText(text, Qt::ElideLeft, button.availableWidth());
+    QCOMPARE(button.shownText(), leftElided);
+    emit AppTimer::instance()->stopScroll();
+    QCOMPARE(button.scrollOffset(), 0.0);
+    QCOMPARE(button.shownText(), QFontMetrics(button.font()).elidedText(text, Qt::ElideRight, width - c_margins));
+}
+
+void tst_PavrikToolButton::hiddenButtonIgnoresTheScrollWindow()
+{
+    PavrikToolButton button(Style::FONTSIZE_16);
+    const QString text = showOverflowing(button, 100);
+    button.hide();
+    const QString resting = button.shownText();
+
+    emit AppTimer::instance()->startScroll();
+    QCOMPARE(button.shownText(), resting);
+
+    button.show();
+    QCOMPARE(button.shownText(), resting);
+    QCOMPARE(button.scrollOffset(), 0.0);
+    emit AppTimer::instance()->startScroll();
+    QCOMPARE(button.shownText(), text);
+}
+
+void tst_PavrikToolButton::iconSetsTheStyle()
+{
+    const QIcon icon(QPixmap(10, 10));
+    PavrikToolButton iconOnly(Style::FONTSIZE_16);
+    iconOnly.setIcon(icon);
+    QCOMPARE(iconOnly.toolButtonStyle(), Qt::ToolButtonIconOnly);
+    // A text set later keeps the style.
+    iconOnly.setText(QStringLiteral("Home"));
+    QCOMPARE(iconOnly.toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    PavrikToolButton labelled(Style::FONTSIZE_16);
+    labelled.setText(QStringLiteral("Home"));
+    labelled.setIcon(icon);
+    QCOMPARE(labelled.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    PavrikToolButton beside(Style::FONTSIZE_16);
+    beside.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    beside.setIcon(icon);
+    QCOMPARE(beside.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+void tst_PavrikToolButton::centredIconHidesTheLabel()
+{
+    PavrikToolButton button(Style::FONTSIZE_16);
+    button.resize(200, 80);
+    button.setText(QStringLiteral("Abkanten"));
+    button.show();
+    QVERIFY(countPixels(button.grab().toImage(), Style::WHITE) > 0);
+
+    button.centerIcon(true);
+    QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(countPixels(button.grab().toImage(), Style::WHITE), 0);
+
+    button.centerIcon(false);
+    QCOMPARE(button.toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY(countPixels(button.grab().toImage(), Style::WHITE) > 0);
+}
+
+void tst_PavrikToolButton::labelColours()
+{
+    // A checked button paints its label green whatever checked colour it got.
+    PavrikToolButton button(nullptr, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
+                            QMargins(0, 0, 0, 0), Style::ORANGE.name(), Style::BLUE_3.name());
+    button.resize(200, 80);
+    button.setText(QStringLiteral("Abkanten"));
+    button.setCheckable(true);
+    button.show();
+    button.setChecked(true);
+    QImage picture = button.grab().toImage();
+    QVERIFY(countPixels(picture, Style::GREEN) > 0);
+    QCOMPARE(countPixels(picture, Style::ORANGE), 0);
+
+    button.setChecked(false);
+    button.setEnabled(false);
+    picture = button.grab().toImage();
+    QVERIFY(countPixels(picture, Style::BLUE_3) > 0);
+    QCOMPARE(countPixels(picture, Style::WHITE), 0);
+}
+
+void tst_PavrikToolButton::pressShiftsTheLabelAndRestsIt()
+{
+    PavrikToolButton button(Style::FONTSIZE_16);
+    const QString text = showOverflowing(button, 100);
+    const QString resting = button.shownText();
+    emit AppTimer::instance()->startScroll();
+    button.refreshLabel();
+    QVERIFY(button.scrollOffset() < 0);
+
+    // A press stops the scrolling and shows the resting label, shifted.
+    const QImage before = button.grab().toImage();
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(button.scrollOffset(), 0.0);
+    QCOMPARE(button.shownText(), resting);
+    emit AppTimer::instance()->startScroll();
+    QCOMPARE(button.shownText(), resting); // no scrolling while pressed
+    QVERIFY(button.grab().toImage() != before);
+
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(button.styleSheet(),
+                              Style::createToolButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(),
+                                                           Style::FONTSIZE_16, QMargins(0, 0, 0, 0), false,
+                                                           Style::GREEN.name(), Style::BLUE_3.name()),
+                              1000);
+    // Following the scroll window again.
+    emit AppTimer::instance()->startScroll();
+    QCOMPARE(button.shownText(), text);
+}
+
+QTEST_MAIN(tst_PavrikToolButton)
+#include "tst_pavriktoolbutton.moc"

@@ -1,0 +1,233 @@
+#include "widgets/quantityedit.h"
+
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+#include "core/unittransformer.h"
+#include "widgets/doublevalidator.h"
+#include "widgets/intvalidator.h"
+#include "widgets/pavriklabel.h"
+#include "widgets/signallineedit.h"
+
+#include "testsupport/testenvironment.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_QuantityEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void refusedValues_data();
+    void refusedValues();
+    void textThatCannotBeCompletedIsNoCommit();
+    void focusSignalsAreForwarded();
+    void valueRangeInstallsOneValidator_data();
+    void valueRangeInstallsOneValidator();
+    void fontFollowsThePanelSize_data();
+    void fontFollowsThePanelSize();
+    void nameAndUnitShareTheTopRow();
+    void valueStringTrimsZeros();
+
+private:
+    void type(const QString &keys);
+
+    std::unique_ptr<QuantityEdit> _edit;
+    SignalLineEdit *_value = nullptr;
+};
+
+void tst_QuantityEdit::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_QuantityEdit::init()
+{
+    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    _edit = std::make_unique<QuantityEdit>();
+    _edit->resize(185, 90);
+    _edit->show();
+    QApplication::setActiveWindow(_edit.get());
+    _value = _edit->findChild<SignalLineEdit *>(QStringLiteral("value"));
+    QVERIFY(_value);
+}
+
+void tst_QuantityEdit::cleanup()
+{
+    _edit.reset();
+    PavrikSettings().setFullScreenSize(QSize(1920, 1080));
+}
+
+void tst_QuantityEdit::type(const QString &keys)
+{
+    for (const QChar key : keys)
+        QTest::keyClick(_value, key.toLatin1());
+}
+
+void tst_QuantityEdit::refusedValues_data()
+{
+    QTest::addColumn<QVector<double>>("invalid");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+
+    const QVector<double> zero{0.0};
+    const QVector<double> right{90.0};
+    const QVector<double> half{1.5};
+    QTest::addRow("0 refuses 0") << zero << 1 << "0" << true;
+    QTest::addRow("0 refuses 0.0") << zero << 1 << "0.0" << true;
+    QTest::addRow("0 refuses -0") << zero << 1 << "-0" << true;
+    QTest::addRow("0 takes 5") << zero << 1 << "5" << false;
+    QTest::addRow("90 refuses 90") << right << 0 << "90" << true;
+    QTest::addRow("90 refuses 180") << right << 0 << "180" << true;
+    QTest::addRow("90 refuses -270") << right << 0 << "-270" << true;
+    QTest::addRow("90 takes 45") << right << 0 << "45" << false;
+    QTest::addRow("90 takes 135") << right << 0 << "135" << false;
+    QTest::addRow("1.5 refuses 4.5") << half << 1 << "4.5" << true;
+    QTest::addRow("1.5 takes 4") << half << 1 << "4" << false;
+}
+
+void tst_QuantityEdit::refusedValues()
+{
+    QFETCH(QVector<double>, invalid);
+    QFETCH(int, decimals);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+
+    _edit->setValueRange(-360.0, 360.0, decimals);
+    _edit->setInvalidEntries(invalid);
+    _edit->setValueString(QStringLiteral("30"));
+    QSignalSpy committed(_edit.get(), &QuantityEdit::valueCommitted);
+    _edit->selectEditField();
+    type(typed);
+    QTest::keyClick(_value, Qt::Key_Return);
+
+    // Every commit is told, a refused one too; the side menu then reads the
+    // earlier value.
+    QCOMPARE(committed.count(), 1);
+    if (refused) {
+        QCOMPARE(_edit->valueString(), QStringLiteral("30"));
+    } else {
+        QVERIFY(_edit->valueString().startsWith(typed));
+        QCOMPARE(_edit->valueString().toDouble(), typed.toDouble());
+    }
+    QCOMPARE(_value->textOnEntry(), _edit->valueString());
+    QCOMPARE(_value->selectedText(), _edit->valueString());
+}
+
+void tst_QuantityEdit::textThatCannotBeCompletedIsNoCommit()
+{
+    _edit->setValueRange(1.0, 30.0, 0);
+    _edit->setValueString(QStringLiteral("12"));
+    QSignalSpy committed(_edit.get(), &QuantityEdit::valueCommitted);
+    _edit->selectEditField();
+    QTest::keyClick(_value, Qt::Key_Backspace);
+    QTest::keyClick(_value, Qt::Key_Enter);
+    QCOMPARE(committed.count(), 0);
+
+    // Out of range is bounded instead.
+    type(QStringLiteral("45"));
+    QTest::keyClick(_value, Qt::Key_Enter);
+    QCOMPARE(committed.count(), 1);
+    QCOMPARE(_edit->valueString(), QStringLiteral("30"));
+}
+
+void tst_QuantityEdit::focusSignalsAreForwarded()
+{
+    _value->clearFocus();
+    QStringList order;
+    connect(_edit.get(), &QuantityEdit::focused, this, [&] { order << QStringLiteral("focused"); });
+    connect(_edit.get(), &QuantityEdit::digitPadRequested, this, [&] { order << QStringLiteral("digitPad"); });
+    _edit->setFocus();
+    QVERIFY(_value->hasFocus());
+    QCOMPARE(order, QStringList({QStringLiteral("focused"), QStringLiteral("digitPad")}));
+}
+
+void tst_QuantityEdit::valueRangeInstallsOneValidator_data()
+{
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+
+    QTest::addRow("whole numbers") << 0.0 << 100.0 << 0 << true << 0.0 << 100.0;
+    QTest::addRow("whole numbers rounded") << 0.4 << 99.6 << 0 << true << 0.0 << 100.0;
+    QTest::addRow("one decimal") << 0.0 << 100.0 << 1 << false << 0.0 << 100.0;
+}
+
+void tst_QuantityEdit::valueRangeInstallsOneValidator()
+{
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(int, decimals);
+    QFETCH(bool, whole);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+
+    _edit->setValueRange(-5.0, 5.0, 2);
+    _edit->setValueRange(lowest, highest, decimals);
+    QCOMPARE(_value->findChildren<QValidator *>().size(), 1);
+    if (whole) {
+        const auto *validator = qobject_cast<const IntValidator *>(_value->validator());
+        QVERIFY(validator);
+        QCOMPARE(double(validator->bottom()), bottom);
+        QCOMPARE(double(validator->top()), top);
+    } else {
+        const auto *validator = qobject_cast<const DoubleValidator *>(_value->validator());
+        QVERIFY(validator);
+        QCOMPARE(validator->bottom(), bottom);
+        QCOMPARE(validator->top(), top);
+        QCOMPARE(validator->decimals(), decimals);
+    }
+}
+
+void tst_QuantityEdit::fontFollowsThePanelSize_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<int>("valueFont");
+
+    QTest::addRow("1920 x 1080") << QSize(1920, 1080) << 32;
+    QTest::addRow("1024 x 768") << Globals::SIZE_MIN << 26;
+}
+
+void tst_QuantityEdit::fontFollowsThePanelSize()
+{
+    QFETCH(QSize, panel);
+    QFETCH(int, valueFont);
+
+    PavrikSettings().setFullScreenSize(panel);
+    _edit->resize(200, 90); // the sheet is made anew at every resize
+    QCOMPARE(QFontInfo(_value->font()).pixelSize(), valueFont);
+    const auto *name = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
+    QCOMPARE(QFontInfo(name->font()).pixelSize(), 16);
+    QCOMPARE(_edit->height(), 90);
+}
+
+void tst_QuantityEdit::nameAndUnitShareTheTopRow()
+{
+    _edit->resize(185, 90);
+    _edit->setUnit(QStringLiteral("mm"));
+    const auto *unit = _edit->findChild<PavrikLabel *>(QStringLiteral("unit"));
+    QCOMPARE(unit->width(), unit->textLength());
+    _edit->setName(QStringLiteral("Länge"));
+    const auto *name = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
+    QCOMPARE(_edit->nameLabelWidth(), 185 - unit->textLength() - 2 - 16);
+    QCOMPARE(name->width(), _edit->nameLabelWidth());
+    QCOMPARE(name->text(), QStringLiteral("Länge"));
+}
+
+void tst_QuantityEdit::valueStringTrimsZeros()
+{
+    _edit->setValueString(QStringLiteral("12.000"));
+    QCOMPARE(_edit->valueString(), QStringLiteral("12.0"));
+    QCOMPARE(_value->textOnEntry(), QStringLiteral("12.0"));
+}
+
+QTEST_MAIN(tst_QuantityEdit)
+#include "tst_quantityedit.moc"
