@@ -252,6 +252,11 @@ bool ParameterDatabase::updateSchemaVersionTo(int version)
                                       + QString::number(version) + QStringLiteral(";"));
 }
 
+bool ParameterDatabase::newerThanSupported() const
+{
+    return querySchemaVersion() > SUPPORTED_SCHEMA_VERSION;
+}
+
 void ParameterDatabase::checkDatabaseVersion()
 {
     const int version = querySchemaVersion();
