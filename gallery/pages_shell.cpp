@@ -97,7 +97,9 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     layout->setContentsMargins(0, offset - 8, 0, 8);
     layout->addWidget(legal, 0, Qt::AlignHCenter | Qt::AlignTop);
     // The main window's stores must live as long as the dialog's provider.
-    window.release()->setParent(page.get());
+    QWidget *stores = window.release();
+    stores->setParent(page.get());
+    stores->hide();
     return page;
 }
 

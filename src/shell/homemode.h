@@ -70,7 +70,6 @@ private slots:
 private:
     void checkParameters();
     void unlockSecureStorage();
-    void placeModeButtons();
 
     std::unique_ptr<Ui_HomeMode> _ui;
     const DataProviders &_dataProviders;

@@ -160,9 +160,10 @@ void LegalMode::setupMachineTab()
     grid->setColumnStretch(1, 1);
 }
 
-QToolButton *LegalMode::createPagingButton(Icon::Name name) const
+QToolButton *LegalMode::createPagingButton(Icon::Name name, const QString &objectName) const
 {
     auto *button = new QToolButton();
+    button->setObjectName(objectName);
     button->setFixedSize(60, 60);
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     button->setContentsMargins(0, 0, 0, 0);
@@ -194,12 +195,12 @@ void LegalMode::setupLegalTab()
     _licenseLabel->setTextInteractionFlags(Qt::NoTextInteraction);
     _licenseLabel->installEventFilter(this);
 
-    _firstPageButton = createPagingButton(Icon::NavigateTop);
-    _pageUpButton = createPagingButton(Icon::NavigateUpFast);
-    _lineUpButton = createPagingButton(Icon::NavigateUp);
-    _lineDownButton = createPagingButton(Icon::NavigateDown);
-    _pageDownButton = createPagingButton(Icon::NavigateDownFast);
-    _lastPageButton = createPagingButton(Icon::NavigateBottom);
+    _firstPageButton = createPagingButton(Icon::NavigateTop, QStringLiteral("_firstPageButton"));
+    _pageUpButton = createPagingButton(Icon::NavigateUpFast, QStringLiteral("_pageUpButton"));
+    _lineUpButton = createPagingButton(Icon::NavigateUp, QStringLiteral("_lineUpButton"));
+    _lineDownButton = createPagingButton(Icon::NavigateDown, QStringLiteral("_lineDownButton"));
+    _pageDownButton = createPagingButton(Icon::NavigateDownFast, QStringLiteral("_pageDownButton"));
+    _lastPageButton = createPagingButton(Icon::NavigateBottom, QStringLiteral("_lastPageButton"));
     auto *buttons = new QVBoxLayout();
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addWidget(_firstPageButton);
@@ -252,6 +253,10 @@ int LegalMode::linesPerPage() const
 
 void LegalMode::updateLicenseText(LegalMode::PagingChange change)
 {
+    // The label may report its first show or resize while the page is still
+    // being built.
+    if (!_lastPageButton)
+        return;
     const int perPage = linesPerPage();
     const int last = _licenseLines.size() - 1;
     // The first line of the last page; a notice shorter than a page starts

@@ -51,7 +51,7 @@ private:
     void createUi();
     void setupMachineTab();
     void setupLegalTab();
-    QToolButton *createPagingButton(Icon::Name name) const;
+    QToolButton *createPagingButton(Icon::Name name, const QString &objectName) const;
 
     QSharedPointer<ParameterProvider> _parameterProvider;
     QTabWidget *_tabWidget = nullptr;

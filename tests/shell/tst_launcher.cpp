@@ -54,13 +54,13 @@ void tst_Launcher::firstStartEndsInOrderOnSigterm()
     program.start(QStringLiteral(PAVRIK_EXECUTABLE), QStringList());
     QVERIFY(program.waitForStarted());
 
-    // Up when the first-run configuration screen has been shown, which sets
-    // the controller's mode.
-    QString output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += QString::fromUtf8(program.readAll()),
-                              output.contains(QStringLiteral("This is Pavrik version 4.3.11."))),
+    // Up once the operator log names the version; then give the window time
+    // to come up behind the splash screen.
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(findFile(home.path(), QStringLiteral("logfile_*.txt")))
+                                 .contains(QStringLiteral("This is Pavrik version 4.3.11.")),
                              120000);
-    QTest::qWait(2000);
+    QTest::qWait(3000);
+    QString output = QString::fromUtf8(program.readAll());
     QCOMPARE(program.state(), QProcess::Running);
 
     program.terminate();
