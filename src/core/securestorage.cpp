@@ -8,6 +8,7 @@
 #include "core/qaesencryption.h"
 
 #include <QCborMap>
+#include <QCborStreamReader>
 #include <QCborValue>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,6 +22,37 @@
 const QString SecureStorage::c_sudokey = QStringLiteral("sudopwd");
 
 namespace {
+
+// QCborValue::fromCbor reserves what a string's header announces before it
+// reads a byte: a damaged store announcing gigabytes would take that memory
+// and half a minute. The walk refuses any string longer than the whole data
+// and nesting no store of ours has.
+bool stringsFitIn(QCborStreamReader &reader, qsizetype size, int depth)
+{
+    constexpr int MaximumDepth = 16;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext()) {
+        if (reader.isString() || reader.isByteArray()) {
+            if (reader.currentStringChunkSize() > size)
+                return false;
+            reader.next();
+        } else if (reader.isContainer()) {
+            if (depth >= MaximumDepth || !reader.enterContainer())
+                return false;
+            if (!stringsFitIn(reader, size, depth + 1) || !reader.leaveContainer())
+                return false;
+        } else {
+            reader.next();
+        }
+    }
+    return reader.lastError() == QCborError::NoError;
+}
+
+bool stringsFitIn(const QByteArray &cbor)
+{
+    QCborStreamReader reader(cbor);
+    return stringsFitIn(reader, cbor.size(), 0);
+}
+
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -466,6 +498,7 @@ bool SecureStorage::decodeData(const QByteArray &data)
     QByteArray plain = aes.removePadding(padded, &ok);
     wipe(padded);
     QCborParserError error;
+    ok = ok && stringsFitIn(plain);
     const QCborValue top = ok ? QCborValue::fromCbor(plain, &error) : QCborValue();
     wipe(plain);
     if (!ok || error.error != QCborError::NoError || !top.isMap()) {

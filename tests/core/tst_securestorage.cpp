@@ -240,6 +240,8 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched_data()
     QTest::addRow("one block short") << QStringLiteral("block");
     QTest::addRow("empty") << QStringLiteral("empty");
     QTest::addRow("not a map") << QStringLiteral("array");
+    // A key announcing 2 GB in a store of 16 bytes.
+    QTest::addRow("string longer than the store") << QStringLiteral("long");
 }
 
 void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
@@ -258,7 +260,10 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
     else if (damage == QLatin1String("empty"))
         file.clear();
     else
-        file = testsupport::aes256Cbc(true, testsupport::isoPad(QCborValue(QCborArray{QStringLiteral("k")}).toCbor()),
+        file = testsupport::aes256Cbc(true,
+                                      testsupport::isoPad(damage == QLatin1String("long")
+                                                              ? QByteArray::fromHex("a17a7fffffff6b")
+                                                              : QCborValue(QCborArray{QStringLiteral("k")}).toCbor()),
                                       testsupport::sha3_256(Master.toUtf8()), storeIv());
     QVERIFY(writeFile(storePath(), file));
 
