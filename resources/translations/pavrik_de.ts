@@ -1101,4 +1101,19 @@ Wirklich zurücksetzen?</translation>
         <translation>Oberwange</translation>
     </message>
 </context>
+<context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>Die Parameterdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>Die Materialdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>Die Profildatenbank kann mit dieser Programmversion nicht verwendet werden.</translation>
+    </message>
+</context>
 </TS>

@@ -1101,4 +1101,19 @@ Really reset?</translation>
         <translation>Upper beam</translation>
     </message>
 </context>
+<context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>The parameter database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>The material database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>The profile database cannot be used by this program version.</translation>
+    </message>
+</context>
 </TS>

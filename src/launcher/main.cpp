@@ -2,6 +2,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
+#include "dialogs/confirmationdialog.h"
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 
@@ -88,8 +89,11 @@ int main(int argc, char *argv[])
 
     PavrikMainWindow window;
     if (!window.startRefusal().isEmpty()) {
+        // The files stay as they are; the operator learns why nothing starts.
         logging::LogfileLogger::log(window.startRefusal() + QStringLiteral(" Application will close ..."),
                                     logging::LogLevel::ERROR, true);
+        splash.close();
+        ConfirmationDialog::message(window.startRefusal());
         return 3;
     }
     window.setWindowTitle(QStringLiteral("Torvanek Pavrik"));

@@ -277,4 +277,5 @@ private:
     // True between the two halves of a migration, while its transaction is
     // open: single writes then nest in a savepoint instead of a transaction.
     bool _migrationOpen = false;
+    bool _newerThanSupported = false;
 };

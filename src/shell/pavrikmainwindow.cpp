@@ -28,17 +28,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// Asked only once a database turned out newer than this program: the
-// stores that follow must not touch their files either.
-QString refusalOf(bool refused, const QString &store)
-{
-    return refused ? QStringLiteral("The %1 database is newer than this program supports.").arg(store) : QString();
-}
-
-} // namespace
-
 PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     : QWidget(parent)
 {
@@ -53,14 +42,14 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     auto *tools = new tool::ToolDatabase();
     auto *secureStorage = new SecureStorage(nullptr);
     _providers = DataProviders(materials, profiles, tools, _parameterDatabase, secureStorage);
-    for (const QString &refusal :
-         {refusalOf(_parameterDatabase->newerThanSupported(), QStringLiteral("parameter")),
-          refusalOf(materials->refused(), QStringLiteral("material")),
-          refusalOf(profiles->schemaState() == profile::ProfileDatabase::SchemaState::Refused,
-                    QStringLiteral("profile"))}) {
-        if (!refusal.isEmpty() && _startRefusal.isEmpty())
-            _startRefusal = refusal;
-    }
+    // A store newer than this program refuses to serve; the program must not
+    // run on it (and nothing may reset it).
+    if (_parameterDatabase->newerThanSupported())
+        _startRefusal = tr("The parameter database is newer than this program supports.");
+    else if (materials->refused())
+        _startRefusal = tr("The material database is newer than this program supports.");
+    else if (profiles->schemaState() == profile::ProfileDatabase::SchemaState::Refused)
+        _startRefusal = tr("The profile database cannot be used by this program version.");
 
     _mainFrame = new QFrame(this);
     _screenStack = new QStackedWidget(this);

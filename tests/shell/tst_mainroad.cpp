@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -39,7 +41,10 @@ void tap(QWidget *widget)
 {
     QVERIFY(widget);
     QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    // Radio and check buttons take a tap on their indicator, at the left.
+    const bool indicator = qobject_cast<QRadioButton *>(widget) || qobject_cast<QCheckBox *>(widget);
+    const QPoint point = indicator ? QPoint(20, widget->height() / 2) : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
 }
 
 // Picks an entry of a combo box as the operator does: open the list, tap it.
@@ -68,6 +73,7 @@ private slots:
 
     void firstRunToHomeAndThroughEveryMode();
     void configurationShutDownAsksFirst();
+    void newerDatabaseStopsStartUp();
 
 private:
     std::unique_ptr<testsupport::CaseDir> _dir;
@@ -194,6 +200,34 @@ void tst_MainRoad::configurationShutDownAsksFirst()
     _answer = ConfirmationDialog::FirstAccept;
     QTimer::singleShot(0, this, [shutDown]() { tap(shutDown); });
     QCOMPARE(QApplication::exec(), 2);
+}
+
+void tst_MainRoad::newerDatabaseStopsStartUp()
+{
+    // A parameter store written by a newer program, on a first run.
+    const QString file = _dir->filePath(QStringLiteral("ParameterDb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE KEEP (Value INTEGER)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO KEEP VALUES (7)")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA schema_version = 9;")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    QFileInfo before(file);
+    const qint64 size = before.size();
+
+    {
+        PavrikMainWindow window;
+        QCOMPARE(window.startRefusal(),
+                 QStringLiteral("The parameter database is newer than this program supports."));
+        // Nothing was reset: the first page is Home, not the configuration.
+        QCOMPARE(window.screenStack()->currentWidget(), window.homeScreen());
+    }
+    QCOMPARE(QFileInfo(file).size(), size);
+    QVERIFY(!PavrikSettings().configDone());
 }
 
 QTEST_MAIN(tst_MainRoad)
