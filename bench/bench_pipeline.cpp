@@ -1,18 +1,16 @@
-// Prints how long a full recompute of a bending sequence takes: a typical
-// 10-bend profile (target under 0.5 ms), 40 and 120 steps on one piece, and
-// the largest job of 120 steps over 3 pieces (target under 4 ms), each with
-// its cost per step.
+// Prints how long a full recompute of a bending sequence takes (best and
+// median of 41 runs): a typical 10-bend profile, 40 and 120 steps on one
+// piece, and the largest job of 120 steps over 3 pieces (target under
+// 0.4 ms), each with its cost per step.
 //
-// What "linear" means here: every step keeps its own copy of the whole
-// outline of its piece (aligned and bent, plain and with precut offsets,
-// each with its head and tail), and each of its operations moves the whole
-// outline. A step therefore costs in proportion to the points of its piece.
-// With the outline per piece fixed the recompute grows linearly with the
-// number of steps: 120 steps over 3 pieces and 240 over 6 (40 bends on each
-// piece) cost the same per step. On a single piece the outline grows with
-// its bends (n bends, n + 2 points), so the per-step cost rises with n and
-// the whole recompute with n squared; that is the honest limit of a model
-// in which each step stores the whole outline.
+// A recompute makes no point list: a step keeps the outlines its operations
+// gave and makes its lists when something reads them. What still grows with
+// the bends of a piece is the geometry itself: each operation moves and
+// measures the whole outline of the piece (n bends, n + 2 points), exactly
+// as the drawn and sent values need it, so the cost per step rises slowly
+// with n (the points) on top of a fixed part per step. With the outline per
+// piece fixed the recompute grows linearly with the number of steps: 120
+// steps over 3 pieces and 240 over 6 cost the same per step.
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"
@@ -22,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 
@@ -61,20 +60,23 @@ void measure(QTextStream &out, int bendsPerPiece, int pieces)
     int steps = 0;
     for (int piece = 0; piece < pipeline.fullPieces(); ++piece)
         steps += pipeline.stepCount(piece);
-    double best = 1e9;
-    for (int run = 0; run < 20; ++run) {
+    QVector<double> times;
+    for (int run = 0; run < 41; ++run) {
         QElapsedTimer timer;
         timer.start();
         pipeline.recalculateDrop(); // a full recompute of every step
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        times.append(timer.nsecsElapsed() / 1e6);
     }
     if (!pipeline.calculationStatus().isEmpty())
         out << pipeline.calculationStatus() << Qt::endl;
-    out << QStringLiteral("%1 steps over %2 piece(s): %3 ms, %4 us per step")
+    std::sort(times.begin(), times.end());
+    const double median = times.at(times.size() / 2);
+    out << QStringLiteral("%1 steps over %2 piece(s): best %3 ms, median %4 ms, %5 us per step (median)")
                .arg(steps)
                .arg(pieces)
-               .arg(best, 0, 'f', 3)
-               .arg(1000.0 * best / std::max(1, steps), 0, 'f', 2)
+               .arg(times.first(), 0, 'f', 3)
+               .arg(median, 0, 'f', 3)
+               .arg(1000.0 * median / std::max(1, steps), 0, 'f', 2)
         << Qt::endl;
 }
 

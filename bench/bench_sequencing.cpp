@@ -1,6 +1,6 @@
-// Prints how long sequencing a drawn profile by point order takes: one
-// sequencing step and one full calculation per inner point, on a profile of
-// 40 points (target under 50 ms) and, for the trend, of 20 and 80 points.
+// Prints how long sequencing a drawn profile by point order takes (best and
+// median of 15 runs): one sequencing step and one full calculation per inner
+// point, on profiles of 20, 40 and 80 points (target for 80 under 20 ms).
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"

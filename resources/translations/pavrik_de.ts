@@ -739,6 +739,225 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TouchWidgetsPage</name>
+    <message>
+        <source>Turn</source>
+        <translation>Wenden</translation>
+    </message>
+    <message>
+        <source>Back gauge under the table</source>
+        <translation>Anschlag unter dem Tisch</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Gekoppelt</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Gedrückt</translation>
+    </message>
+    <message>
+        <source>Touch buttons</source>
+        <translation>Touch-Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Tap to choose the material</source>
+        <translation>Tippen, um das Material zu wählen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>A profile name far too long for its label scrolls</source>
+        <translation>Ein viel zu langer Profilname läuft durch sein Feld</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Small controls and line edits</source>
+        <translation>Kleine Bedienelemente und Eingabefelder</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Springback correction</source>
+        <translation>Rückfederungskorrektur</translation>
+    </message>
+    <message>
+        <source>Value fields</source>
+        <translation>Wertfelder</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Blech</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Tiled view</source>
+        <translation>Kachelansicht</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Touch list</source>
+        <translation>Touch-Liste</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Maximum bending angle</source>
+        <translation>Maximaler Biegewinkel</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Oberwange auf</translation>
+    </message>
+    <message>
+        <source>Back gauge type</source>
+        <translation>Anschlagtyp</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Maschinentyp</translation>
+    </message>
+    <message>
+        <source>K factor</source>
+        <translation>K-Faktor</translation>
+    </message>
+    <message>
+        <source>Touch table</source>
+        <translation>Touch-Tabelle</translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation>Dach</translation>
+    </message>
+    <message>
+        <source>Gutters</source>
+        <translation>Rinnen</translation>
+    </message>
+    <message>
+        <source>Ridges</source>
+        <translation>Firste</translation>
+    </message>
+    <message>
+        <source>Facade</source>
+        <translation>Fassade</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Paneele</translation>
+    </message>
+    <message>
+        <source>Flashings</source>
+        <translation>Kantteile</translation>
+    </message>
+    <message>
+        <source>Touch tree</source>
+        <translation>Touch-Baum</translation>
+    </message>
+    <message>
+        <source>Stainless steel</source>
+        <translation>Edelstahl</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zink</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationMode</name>
     <message>
         <source>Unit system</source>

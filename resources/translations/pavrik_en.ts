@@ -739,6 +739,225 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>TouchWidgetsPage</name>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Back gauge under the table</source>
+        <translation>Back gauge under the table</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Linked</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>Touch buttons</source>
+        <translation>Touch buttons</translation>
+    </message>
+    <message>
+        <source>Tap to choose the material</source>
+        <translation>Tap to choose the material</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centred</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>A profile name far too long for its label scrolls</source>
+        <translation>A profile name far too long for its label scrolls</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Small controls and line edits</source>
+        <translation>Small controls and line edits</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Springback correction</source>
+        <translation>Springback correction</translation>
+    </message>
+    <message>
+        <source>Value fields</source>
+        <translation>Value fields</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Tiled view</source>
+        <translation>Tiled view</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Touch list</source>
+        <translation>Touch list</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Maximum bending angle</source>
+        <translation>Maximum bending angle</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Clamping beam up</translation>
+    </message>
+    <message>
+        <source>Back gauge type</source>
+        <translation>Back gauge type</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>K factor</source>
+        <translation>K factor</translation>
+    </message>
+    <message>
+        <source>Touch table</source>
+        <translation>Touch table</translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Gutters</source>
+        <translation>Gutters</translation>
+    </message>
+    <message>
+        <source>Ridges</source>
+        <translation>Ridges</translation>
+    </message>
+    <message>
+        <source>Facade</source>
+        <translation>Facade</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Flashings</source>
+        <translation>Flashings</translation>
+    </message>
+    <message>
+        <source>Touch tree</source>
+        <translation>Touch tree</translation>
+    </message>
+    <message>
+        <source>Stainless steel</source>
+        <translation>Stainless steel</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinc</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationMode</name>
     <message>
         <source>Unit system</source>

@@ -128,10 +128,22 @@ ParameterDescriptor ParameterModel::descriptorAt(int row) const
 
 QVariant ParameterModel::data(const QModelIndex &index, int role) const
 {
-    if (!isIndexInRange(index) || isPresentationRole(role))
+    if (!isIndexInRange(index))
         return QVariant();
     const ParameterDescriptor parameter = descriptorAt(index.row());
     const int column = index.column();
+    // A boolean value reads as the tick or cross of the parameter table, the
+    // state that setData() with this role writes.
+    if (role == Qt::CheckStateRole && parameter.getType().asEnum() == ParameterType::BOOL) {
+        switch (column) {
+        case CurrentValue: return parameter.getValueAsPrimitiveType() != 0.0 ? Qt::Checked : Qt::Unchecked;
+        case MinimumValue: return parameter.getValueMinAsPrimitiveType() != 0.0 ? Qt::Checked : Qt::Unchecked;
+        case MaximumValue: return parameter.getValueMaxAsPrimitiveType() != 0.0 ? Qt::Checked : Qt::Unchecked;
+        default: break;
+        }
+    }
+    if (isPresentationRole(role))
+        return QVariant();
     switch (role) {
     case ItemTypeRole: return int(Data);
     case IsLockedRole: return column == CurrentValue && parameter.valueLocked();

@@ -4,6 +4,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 QPoint mirrorFactor(int instruction)
 {
@@ -20,6 +21,47 @@ QPoint mirrorFactor(int instruction)
 }
 
 namespace {
+
+// QTransform::map for single points with the transformation's kind looked
+// up once instead of at every point: the same sums in the same order, so the
+// same results to the last bit.
+class PointMap
+{
+public:
+    explicit PointMap(const QTransform &transform)
+        : _transform(transform)
+        , _type(transform.type())
+    {
+    }
+
+    QPointF operator()(const QPointF &p) const
+    {
+        const QTransform &t = _transform;
+        switch (_type) {
+        case QTransform::TxNone:
+            return p;
+        case QTransform::TxTranslate:
+            return QPointF(p.x() + t.dx(), p.y() + t.dy());
+        case QTransform::TxScale:
+            return QPointF(t.m11() * p.x() + t.dx(), t.m22() * p.y() + t.dy());
+        case QTransform::TxRotate:
+        case QTransform::TxShear:
+            return QPointF(t.m11() * p.x() + t.m21() * p.y() + t.dx(), t.m12() * p.x() + t.m22() * p.y() + t.dy());
+        default:
+            return t.map(p);
+        }
+    }
+
+private:
+    QTransform _transform;
+    QTransform::TransformationType _type;
+};
+
+// The outline's point, or (0, 0) for an index outside it.
+QPointF pointOf(const QPointF *points, int count, int index)
+{
+    return index >= 0 && index < count ? points[index] : QPointF();
+}
 
 // Angle from the reference to the line, folded into (-180, 180).
 double foldedAngle(const QLineF &reference, const QLineF &line)
@@ -45,6 +87,17 @@ AbstractBendingOperation::AbstractBendingOperation(const StepValues &step, doubl
 }
 
 AbstractBendingOperation::~AbstractBendingOperation() = default;
+
+void AbstractBendingOperation::adoptResult(const AbstractBendingOperation &twin)
+{
+    // Everything a transform changes.
+    _outline = twin._outline;
+    _bendingAngle = twin._bendingAngle;
+    _accumulatedPointOrder = twin._accumulatedPointOrder;
+    _backgaugeDistance = twin._backgaugeDistance;
+    _clearance = twin._clearance;
+    _clearanceBetween = twin._clearanceBetween;
+}
 
 int AbstractBendingOperation::stepNr() const { return _stepNr; }
 double AbstractBendingOperation::backgaugeDistance() const { return _backgaugeDistance; }
@@ -84,7 +137,7 @@ int AbstractBendingOperation::bendingNeighbourPointIndex() const
 
 QPointF AbstractBendingOperation::pointAt(int index) const
 {
-    return index >= 0 && index < _outline.size() ? _outline.at(index) : QPointF();
+    return pointOf(_outline.constData(), _outline.size(), index);
 }
 
 void AbstractBendingOperation::moveAllPoints(const QPointF &offset)
@@ -106,22 +159,28 @@ void AbstractBendingOperation::movePointsAfter(int n, const QPointF &offset)
         _outline[i] += offset;
 }
 
+void AbstractBendingOperation::rotatePoints(int from, int to, double angle)
+{
+    if (from >= to)
+        return;
+    const PointMap rotation(QTransform().rotate(angle));
+    QPointF *points = _outline.data();
+    for (int i = from; i < to; ++i)
+        points[i] = rotation(points[i]);
+}
+
 void AbstractBendingOperation::bendPointsBefore(int n, double angle)
 {
     if (n < 0 || n > _outline.size())
         return;
-    const QTransform rotation = QTransform().rotate(angle);
-    for (int i = 0; i < n; ++i)
-        _outline[i] = rotation.map(_outline.at(i));
+    rotatePoints(0, n, angle);
 }
 
 void AbstractBendingOperation::bendPointsAfter(int n, double angle)
 {
     if (n < 0 || n > _outline.size())
         return;
-    const QTransform rotation = QTransform().rotate(angle);
-    for (int i = n + 1; i < _outline.size(); ++i)
-        _outline[i] = rotation.map(_outline.at(i));
+    rotatePoints(n + 1, _outline.size(), angle);
 }
 
 void AbstractBendingOperation::bendPointsAroundOrigin()
@@ -165,35 +224,38 @@ double AbstractBendingOperation::levellingAngle() const
 // -90), which keeps aligned flanges exactly on the table.
 void AbstractBendingOperation::rotateAll(double angle)
 {
-    const QTransform rotation = QTransform().rotate(angle);
-    for (QPointF &point : _outline)
-        point = rotation.map(point);
-}
-
-void AbstractBendingOperation::levelWithLowerBeam()
-{
-    rotateAll(levellingAngle());
+    rotatePoints(0, _outline.size(), angle);
 }
 
 void AbstractBendingOperation::alignToOrigin()
 {
     mirror();
-    setOriginPoint(bendingPointIndex());
-    levelWithLowerBeam();
+    // Moving the bending point to the origin and levelling, in one pass over
+    // the outline: the levelling angle reads only the neighbour, which is
+    // moved first. Each point gets the same sums as moving every point and
+    // then rotating every point would give it.
+    const QPointF offset = -pointAt(bendingPointIndex());
+    const int neighbour = levellingNeighbourPointIndex();
+    const bool hasNeighbour = neighbour >= 0 && neighbour < _outline.size();
+    if (hasNeighbour)
+        _outline[neighbour] += offset;
+    const double angle = levellingAngle();
+    const PointMap rotation(QTransform().rotate(angle));
+    QPointF *points = _outline.data();
+    for (int i = 0; i < _outline.size(); ++i)
+        points[i] = rotation(hasNeighbour && i == neighbour ? points[i] : points[i] + offset);
     adjustClampedPlane();
 }
 
-bool AbstractBendingOperation::intersectsWithXAxis(int index, double &x) const
+bool AbstractBendingOperation::intersectsWithXAxis(const QPointF &p, const QPointF &q, double &x) const
 {
-    const QPointF p = pointAt(index);
     const double top = -_backgaugeHeight;
     if (qFuzzyCompare(p.y(), top) || qFuzzyIsNull(p.y()) || p.y() > 0.0 || (p.y() > top && p.y() < 0.0)) {
         x = p.x();
         return true;
     }
     // Above the finger: the edge counts where the outline climbs past the
-    // finger's top.
-    const QPointF q = pointAt(index - 1);
+    // finger's top (q is the point before p).
     const QLineF finger(0.0, top, std::max(p.x(), q.x()) + 10.0, top);
     QPointF crossing;
     if (QLineF(q, p).intersects(finger, &crossing) == QLineF::BoundedIntersection) {
@@ -210,9 +272,19 @@ void AbstractBendingOperation::calculateBackgaugeDistance()
     _backgaugeDistance = 0.0;
     // Indices before the outline read as (0, 0) and cannot raise the distance.
     const int first = std::max(bendingPointIndex(), 0);
-    for (int i = _outline.size() - 1; i >= first; --i) {
+    const QPointF *points = _outline.constData();
+    const int count = _outline.size();
+    for (int i = count - 1; i >= first; --i) {
+        const QPointF p = pointOf(points, count, i);
+        const QPointF q = pointOf(points, count, i - 1);
+        // What a point gives lies between its x and the x of the point before
+        // it (up to the rounding of the crossing): a pair that stays clearly
+        // short of the distance found so far cannot raise it.
+        const double reach = std::max(p.x(), q.x());
+        if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < _backgaugeDistance)
+            continue;
         double x = 0.0;
-        if (intersectsWithXAxis(i, x))
+        if (intersectsWithXAxis(p, q, x))
             _backgaugeDistance = std::max(_backgaugeDistance, x);
     }
 }
@@ -220,8 +292,10 @@ void AbstractBendingOperation::calculateBackgaugeDistance()
 double AbstractBendingOperation::calculateUpperBeamClearanceInternal(int first, int last) const
 {
     double minimum = 0.0;
+    const QPointF *points = _outline.constData();
+    const int count = _outline.size();
     for (int i = first; i <= last; ++i) {
-        const double y = pointAt(i).y();
+        const double y = pointOf(points, count, i).y();
         if (qFuzzyIsNull(y) || y < 0.0)
             minimum = std::min(minimum, y);
     }

@@ -49,6 +49,10 @@ public:
     // Moves the input and leaves the measurements in the operation; an empty
     // input gives an empty result and keeps the previous measurements.
     virtual QPolygonF transform(const QPolygonF &input) = 0;
+    // Takes the result of a twin (an operation of the same kind, made from
+    // the same values and given the same point orders) that transformed the
+    // same input: what this operation's own transform would have given.
+    void adoptResult(const AbstractBendingOperation &twin);
     virtual int stepNr() const;
     virtual double backgaugeDistance() const;
     // Measured clearance plus the addition; 0 when nothing was measured.
@@ -89,7 +93,6 @@ public:
 
 protected:
     double levellingAngleTo(const QLineF &reference) const;
-    void levelWithLowerBeam();
     void calculateBackgaugeDistance();
     void calculateUpperBeamClearance(int first, int last);
     void calculateUpperBeamClearanceIntermediate(int first, int last);
@@ -97,6 +100,9 @@ protected:
     QPointF pointAt(int index) const;
     int translatedIndex(int index) const;
     void rotateAll(double angle);
+    // Rotates the points from index from up to (not including) to about the
+    // origin.
+    void rotatePoints(int from, int to, double angle);
 
     QPolygonF _outline;
     double _bendingAngle = 0.0;
@@ -115,7 +121,9 @@ protected:
     double _clearanceAddition = 0.0;
 
 private:
-    bool intersectsWithXAxis(int index, double &x) const;
+    // Where the outline at point p (q the point before it) meets the
+    // finger's top or lies on or below it.
+    bool intersectsWithXAxis(const QPointF &p, const QPointF &q, double &x) const;
     double calculateUpperBeamClearanceInternal(int first, int last) const;
 };
 

@@ -2,8 +2,10 @@
 
 #include "core/valuehelpers.h"
 #include "process/processenumhelpers.h"
+#include "process/steppointlists.h"
 #include "profile/bendpoint.h"
 #include "profile/profile_polygon.h"
+#include "profile/profilegeometry.h"
 
 #include <QDebug>
 
@@ -371,27 +373,29 @@ void BendingStep::resetBendOperations()
     const double addition = _hem == Hem::OPENING ? _clearanceHemAdditional : _clearanceAdditional;
     const AbstractBendingOperation::StepValues values = operationValues();
     if (_hem == Hem::CLOSING) {
-        _alignOperation0.reset(new CloseHemAlignOperation(values, _backgaugeHeight, addition));
-        _alignOperation1.reset(new CloseHemAlignOperation(values, _backgaugeHeight, addition));
-        _bendOperation0.reset(
-            new CloseHemBendOperation(values, _bendingAngleMax, _backgaugeHeight, addition, _materialThickness));
-        _bendOperation1.reset(
-            new CloseHemBendOperation(values, _bendingAngleMax, _backgaugeHeight, addition, _materialThickness));
+        _alignOperation0 = QSharedPointer<CloseHemAlignOperation>::create(values, _backgaugeHeight, addition);
+        _alignOperation1 = QSharedPointer<CloseHemAlignOperation>::create(values, _backgaugeHeight, addition);
+        _bendOperation0 = QSharedPointer<CloseHemBendOperation>::create(values, _bendingAngleMax, _backgaugeHeight,
+                                                                        addition, _materialThickness);
+        _bendOperation1 = QSharedPointer<CloseHemBendOperation>::create(values, _bendingAngleMax, _backgaugeHeight,
+                                                                        addition, _materialThickness);
     } else {
-        _alignOperation0.reset(new AlignOperation(values, _backgaugeHeight, addition));
-        _alignOperation1.reset(new AlignOperation(values, _backgaugeHeight, addition));
-        _bendOperation0.reset(new BendOperation(values, _backgaugeHeight, addition));
-        _bendOperation1.reset(new BendOperation(values, _backgaugeHeight, addition));
+        _alignOperation0 = QSharedPointer<AlignOperation>::create(values, _backgaugeHeight, addition);
+        _alignOperation1 = QSharedPointer<AlignOperation>::create(values, _backgaugeHeight, addition);
+        _bendOperation0 = QSharedPointer<BendOperation>::create(values, _backgaugeHeight, addition);
+        _bendOperation1 = QSharedPointer<BendOperation>::create(values, _backgaugeHeight, addition);
     }
-    // The precut lists are rewritten by the next update.
-    for (QVector<profile::PointInfo> *list :
-         {&_profiles.alignedFirst, &_profiles.alignedFirstHead, &_profiles.alignedFirstTail, &_profiles.alignedSecond,
-          &_profiles.alignedSecondHead, &_profiles.alignedSecondTail, &_profiles.bentFirst, &_profiles.bentFirstHead,
-          &_profiles.bentFirstTail, &_profiles.bentSecond, &_profiles.bentSecondHead, &_profiles.bentSecondTail})
-        *list = QVector<profile::PointInfo>(); // clear() would first detach a list shared with a copy of the step
-    _profiles.hemOpeningOutsideMachine = _hemOpeningOutsideMachine;
-    _profiles.closingAngleNotNegative = closingHemAngle() >= 0.0;
-    _profiles.originIndex = originIdx(_alignOperation0);
+    // The plain lists are emptied; the precut lists stay until the next
+    // update rewrites them.
+    auto lists = std::make_shared<process::StepPointLists>();
+    if (_lists) {
+        for (process::StepPointLists::Group group :
+             {process::StepPointLists::AlignedFirstPrecut, process::StepPointLists::AlignedSecondPrecut,
+              process::StepPointLists::BentFirstPrecut, process::StepPointLists::BentSecondPrecut})
+            lists->setSource(group, qAsConst(*_lists).source(group));
+    }
+    lists->setValues(closingHemAngle() >= 0.0, _hemOpeningOutsideMachine, originIdx(_alignOperation0));
+    _lists = std::move(lists);
 }
 
 int BendingStep::originIdx(const BendingOperationPtr &operation) const
@@ -409,104 +413,102 @@ QVector<profile::PointInfo> BendingStep::pointInfosFromProfile(const profile::Pr
                                                                const QPolygonF &outline, int direction, int sign,
                                                                const BendingOperationPtr &operation)
 {
-    if (operation.isNull() || outline.size() != polygon.size())
+    if (operation.isNull())
         return {};
-    QVector<profile::PointInfo> infos = polygon.pointInfos();
-    const int order = operation->accumulatedPointOrder();
-    if (order < 0)
-        std::reverse(infos.begin(), infos.end());
-    // One detach for the whole list rather than a check at every element.
-    profile::PointInfo *info = infos.data();
-    for (int i = 0; i < outline.size(); ++i) {
-        info[i].position = outline.at(i);
-        info[i].hemDirection = info[i].hemDirection * order * -sign * direction;
-        // Running backwards, the hem's opening and closing points swap roles.
-        if (order < 0 && info[i].isHem()) {
-            info[i].openingHem = !info[i].openingHem;
-            info[i].closingHem = !info[i].closingHem;
-        }
-    }
-    return infos;
+    return process::StepPointLists::records(polygon.pointInfos(), outline, direction, sign,
+                                            operation->accumulatedPointOrder());
+}
+
+BendingStep::Profiles BendingStep::profiles() const
+{
+    return _lists ? _lists->profiles() : Profiles();
+}
+
+void BendingStep::setProfiles(const Profiles &profiles)
+{
+    _lists = std::make_shared<process::StepPointLists>(profiles);
+}
+
+double BendingStep::alignedSecondTailLength() const
+{
+    return _lists ? _lists->tailLength(process::StepPointLists::AlignedSecond) : 0.0;
+}
+
+process::StepPointLists &BendingStep::writableLists()
+{
+    if (!_lists)
+        _lists = std::make_shared<process::StepPointLists>();
+    else if (_lists.use_count() > 1)
+        _lists = std::make_shared<process::StepPointLists>(*_lists);
+    return *_lists;
+}
+
+void BendingStep::takeSecondListsFrom(const BendingStep &other)
+{
+    const process::StepPointLists::Source none;
+    process::StepPointLists &lists = writableLists();
+    for (process::StepPointLists::Group group :
+         {process::StepPointLists::AlignedSecond, process::StepPointLists::BentSecond})
+        lists.setSource(group, other._lists ? qAsConst(*other._lists).source(group) : none);
 }
 
 namespace {
 
-using PointInfos = QVector<profile::PointInfo>;
-
-// A whole list with its head and tail.
-struct Lists
-{
-    PointInfos &whole;
-    PointInfos &head;
-    PointInfos &tail;
-};
-
-void fillLists(const PointInfos &list, int origin, Lists to)
-{
-    to.whole = list;
-    to.head = list.mid(0, origin + 1);
-    to.tail = list.mid(origin);
-}
-
-// The second point set repeating the first: its lists share the first's
-// data instead of cutting the same head and tail again.
-void shareLists(Lists from, Lists to)
-{
-    to.whole = from.whole;
-    to.head = from.head;
-    to.tail = from.tail;
-}
-
 // One point set's polygon with the outline an operation moved it to and
-// that outline with precut offsets.
-struct Source
+// that outline with precut offsets: given, or made from the outline and the
+// lengths its ends grow by.
+struct PointSet
 {
     const profile::ProfilePolygon &polygon;
     const QPolygonF &outline;
-    const QPolygonF &precut;
+    const QPolygonF *precut;
+    BendingStep::PrecutEnds ends;
 };
 
-// The lists of one point set, plain and with precut offsets. The precut
-// outline differs from the plain one only in its positions, so its records
-// are the plain records with the precut positions rather than made afresh.
-void fillGroups(const Source &source, int direction, int sign, const BendingOperationPtr &operation, int origin,
-                Lists plain, Lists withPrecut)
+// One group's source: the point set's records at the outline's points.
+void setSource(process::StepPointLists::Source &source, const profile::ProfilePolygon &polygon,
+               const QPolygonF &outline, int direction, int sign, const BendingOperationPtr &operation, int origin)
 {
-    const PointInfos records
-        = BendingStep::pointInfosFromProfile(source.polygon, source.outline, direction, sign, operation);
-    fillLists(records, origin, plain);
-    if (source.precut.size() != source.outline.size() || records.isEmpty()) {
-        fillLists(BendingStep::pointInfosFromProfile(source.polygon, source.precut, direction, sign, operation),
-                  origin, withPrecut);
-        return;
-    }
-    PointInfos precutRecords = records;
-    profile::PointInfo *info = precutRecords.data();
-    for (int i = 0; i < source.precut.size(); ++i)
-        info[i].position = source.precut.at(i);
-    fillLists(precutRecords, origin, withPrecut);
+    source.records = polygon.pointInfos();
+    source.outline = outline;
+    source.lengthened = false;
+    source.direction = direction;
+    source.sign = sign;
+    source.operation = !operation.isNull();
+    source.order = operation ? operation->accumulatedPointOrder() : 1;
+    source.origin = origin;
+    source.given.reset();
 }
 
-// The lists of one state (aligned or bent) of both point sets; an empty
-// second set repeats the first.
-struct State
+void setSources(process::StepPointLists &lists, process::StepPointLists::Group group, const PointSet &set,
+                int direction, int sign, const BendingOperationPtr &operation, int origin)
 {
-    Lists first;
-    Lists firstPrecut;
-    Lists second;
-    Lists secondPrecut;
-};
+    using G = process::StepPointLists::Group;
+    setSource(lists.writableSource(group), set.polygon, set.outline, direction, sign, operation, origin);
+    process::StepPointLists::Source &precut = lists.writableSource(G(group + 1));
+    setSource(precut, set.polygon, set.precut ? *set.precut : set.outline, direction, sign, operation, origin);
+    if (!set.precut) {
+        precut.lengthened = true;
+        precut.beginOffset = set.ends.begin;
+        precut.endOffset = set.ends.end;
+    }
+}
 
-void fillState(const Source &first, const Source &second, int direction, int sign,
-               const BendingOperationPtr &firstOperation, const BendingOperationPtr &secondOperation, int origin,
-               const State &to)
+// The groups of one state (aligned or bent): the first point set plain and
+// with precut offsets, then the second; an empty second set repeats the
+// first.
+void setState(process::StepPointLists &lists, process::StepPointLists::Group firstGroup, const PointSet &first,
+              const PointSet &second, int direction, int sign, const BendingOperationPtr &firstOperation,
+              const BendingOperationPtr &secondOperation, int origin)
 {
-    fillGroups(first, direction, sign, firstOperation, origin, to.first, to.firstPrecut);
+    using G = process::StepPointLists::Group;
+    const G secondGroup = G(firstGroup + 2);
+    setSources(lists, firstGroup, first, direction, sign, firstOperation, origin);
     if (!second.polygon.isEmpty() && !second.outline.isEmpty()) {
-        fillGroups(second, direction, sign, secondOperation, origin, to.second, to.secondPrecut);
+        setSources(lists, secondGroup, second, direction, sign, secondOperation, origin);
     } else {
-        shareLists(to.first, to.second);
-        shareLists(to.firstPrecut, to.secondPrecut);
+        lists.setSource(secondGroup, qAsConst(lists).source(firstGroup));
+        lists.setSource(G(secondGroup + 1), qAsConst(lists).source(G(firstGroup + 1)));
     }
 }
 
@@ -516,30 +518,46 @@ void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolyg
                                        const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                                        const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
 {
-    Profiles &p = _profiles;
-    p.originIndex = originIdx(_alignOperation0);
-    const State to{{p.alignedFirst, p.alignedFirstHead, p.alignedFirstTail},
-                   {p.alignedFirstPrecut, p.alignedFirstPrecutHead, p.alignedFirstPrecutTail},
-                   {p.alignedSecond, p.alignedSecondHead, p.alignedSecondTail},
-                   {p.alignedSecondPrecut, p.alignedSecondPrecutHead, p.alignedSecondPrecutTail}};
-    fillState({firstPolygon, firstOutline, firstPrecut}, {secondPolygon, secondOutline, secondPrecut},
-              static_cast<int>(_pointIndexDirection), _signum, _alignOperation0, _alignOperation0, p.originIndex, to);
+    updateLists(true, firstPolygon, firstOutline, &firstPrecut, {}, secondPolygon, secondOutline, &secondPrecut, {});
 }
 
 void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
                                     const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                                     const QPolygonF &secondOutline, const QPolygonF &secondPrecut)
 {
-    Profiles &p = _profiles;
-    p.originIndex = originIdx(_bendOperation0);
-    const State to{{p.bentFirst, p.bentFirstHead, p.bentFirstTail},
-                   {p.bentFirstPrecut, p.bentFirstPrecutHead, p.bentFirstPrecutTail},
-                   {p.bentSecond, p.bentSecondHead, p.bentSecondTail},
-                   {p.bentSecondPrecut, p.bentSecondPrecutHead, p.bentSecondPrecutTail}};
-    // The second set is read with align operation 0: the calculation gives
-    // both the same accumulated point order before it calls this.
-    fillState({firstPolygon, firstOutline, firstPrecut}, {secondPolygon, secondOutline, secondPrecut},
-              static_cast<int>(_pointIndexDirection), _signum, _bendOperation0, _alignOperation0, p.originIndex, to);
+    updateLists(false, firstPolygon, firstOutline, &firstPrecut, {}, secondPolygon, secondOutline, &secondPrecut, {});
+}
+
+void BendingStep::updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                       const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                       const QPolygonF &secondOutline, const PrecutEnds &secondPrecut)
+{
+    updateLists(true, firstPolygon, firstOutline, nullptr, firstPrecut, secondPolygon, secondOutline, nullptr,
+                secondPrecut);
+}
+
+void BendingStep::updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                                    const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                                    const QPolygonF &secondOutline, const PrecutEnds &secondPrecut)
+{
+    updateLists(false, firstPolygon, firstOutline, nullptr, firstPrecut, secondPolygon, secondOutline, nullptr,
+                secondPrecut);
+}
+
+void BendingStep::updateLists(bool aligned, const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                              const QPolygonF *firstPrecut, const PrecutEnds &firstEnds,
+                              const profile::ProfilePolygon &secondPolygon, const QPolygonF &secondOutline,
+                              const QPolygonF *secondPrecut, const PrecutEnds &secondEnds)
+{
+    process::StepPointLists &lists = writableLists();
+    // The bent second set is read with align operation 0: the calculation
+    // gives both the same accumulated point order before it bends.
+    const BendingOperationPtr &firstOperation = aligned ? _alignOperation0 : _bendOperation0;
+    const int origin = originIdx(firstOperation);
+    lists.setOriginIndex(origin);
+    setState(lists, aligned ? process::StepPointLists::AlignedFirst : process::StepPointLists::BentFirst,
+             {firstPolygon, firstOutline, firstPrecut, firstEnds}, {secondPolygon, secondOutline, secondPrecut, secondEnds},
+             static_cast<int>(_pointIndexDirection), _signum, firstOperation, _alignOperation0, origin);
 }
 
 BendingOperationPtr BendingStep::alignOperation(TaperedPointSet pointSet) const

@@ -8,7 +8,13 @@
 
 #include <QVector>
 
+#include <memory>
+
 class QDebug;
+
+namespace process {
+class StepPointLists;
+}
 
 namespace profile {
 class BendPoint;
@@ -190,8 +196,15 @@ public:
     BendingOperationPtr alignOperation(TaperedPointSet pointSet) const;
     BendingOperationPtr bendOperation(TaperedPointSet pointSet) const;
 
-    Profiles profiles() const { return _profiles; }
-    void setProfiles(const Profiles &profiles) { _profiles = profiles; }
+    // The lists are made when first read; copies of a step share them.
+    Profiles profiles() const;
+    void setProfiles(const Profiles &profiles);
+    // The developed length of alignedSecondTail: the aligned second point
+    // set from the origin point to its end.
+    double alignedSecondTailLength() const;
+    // Takes alignedSecond and bentSecond with their heads and tails from
+    // another step (the precut lists stay).
+    void takeSecondListsFrom(const BendingStep &other);
     // Fill the aligned or bent lists from the outlines the operations
     // produced: polygon, outline and precut outline of the first point set,
     // then of the second (an empty second set repeats the first).
@@ -201,6 +214,20 @@ public:
     void updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
                            const QPolygonF &firstPrecut, const profile::ProfilePolygon &secondPolygon,
                            const QPolygonF &secondOutline, const QPolygonF &secondPrecut);
+    // A precut outline given as the plain outline with its first and last
+    // segment lengthened (PrecutOffsets::addOffsets): it is made only when
+    // the lists are read.
+    struct PrecutEnds
+    {
+        double begin = 0.0;
+        double end = 0.0;
+    };
+    void updateAlignedProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                              const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                              const QPolygonF &secondOutline, const PrecutEnds &secondPrecut);
+    void updateBentProfile(const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                           const PrecutEnds &firstPrecut, const profile::ProfilePolygon &secondPolygon,
+                           const QPolygonF &secondOutline, const PrecutEnds &secondPrecut);
 
     // The polygon's point records at the positions of an outline moved by the
     // operation; empty when the counts differ or there is no operation.
@@ -213,6 +240,14 @@ public:
 
 private:
     AbstractBendingOperation::StepValues operationValues() const;
+    // The lists' store, a store of its own when it is shared.
+    process::StepPointLists &writableLists();
+    // The aligned or bent lists of both point sets, each with its precut
+    // outline given or with the ends the plain outline grows by.
+    void updateLists(bool aligned, const profile::ProfilePolygon &firstPolygon, const QPolygonF &firstOutline,
+                     const QPolygonF *firstPrecut, const PrecutEnds &firstEnds,
+                     const profile::ProfilePolygon &secondPolygon, const QPolygonF &secondOutline,
+                     const QPolygonF *secondPrecut, const PrecutEnds &secondEnds);
 
     int _pointIndex = -1;
     int _stepNr = 0;
@@ -265,7 +300,8 @@ private:
     bool _canChangeSideStop = false;
     TaperedPointSet _rightPointSet = TaperedPointSet::MAIN;
 
-    Profiles _profiles;
+    // Null while the step has no lists at all.
+    std::shared_ptr<process::StepPointLists> _lists;
     BendingOperationPtr _alignOperation0;
     BendingOperationPtr _alignOperation1;
     BendingOperationPtr _bendOperation0;

@@ -6,13 +6,13 @@
 
 Pipeline::Pipeline(QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>())
+    , _impl(std::make_unique<Impl>())
 {
 }
 
 Pipeline::Pipeline(const DataProviders &dataProviders, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Impl>(dataProviders))
+    , _impl(std::make_unique<Impl>(dataProviders))
 {
 }
 
@@ -20,27 +20,27 @@ Pipeline::~Pipeline() = default;
 
 QSharedPointer<profile::ProfileDescriptor> Pipeline::profile() const
 {
-    return d->profile;
+    return _impl->_profile;
 }
 
 QSharedPointer<profile::ProfileDescriptor> Pipeline::loadProfile(const QUuid &id)
 {
     emit loadProfileBegin();
-    d->load(id);
+    _impl->load(id);
     emit profileUpdated(true);
-    emit materialChanged(d->material);
-    return d->profile;
+    emit materialChanged(_impl->_material);
+    return _impl->_profile;
 }
 
 void Pipeline::setProfile(const QSharedPointer<profile::ProfileDescriptor> &profile)
 {
-    d->setProfile(profile);
+    _impl->setProfile(profile);
     emit profileUpdated(true);
 }
 
 void Pipeline::clearProfile()
 {
-    const QSharedPointer<profile::ProfileDescriptor> current = d->profile;
+    const QSharedPointer<profile::ProfileDescriptor> current = _impl->_profile;
     if (current) {
         current->clearBends();
         current->clearPoints();
@@ -50,132 +50,132 @@ void Pipeline::clearProfile()
 
 QUuid Pipeline::saveProfile(const QString &name, const QUuid &folderId, const QString &info)
 {
-    return d->save(name, folderId, info);
+    return _impl->save(name, folderId, info);
 }
 
 QUuid Pipeline::saveProfileAs(const QString &name, const QUuid &folderId, const QString &info)
 {
-    return d->saveAs(name, folderId, info);
+    return _impl->saveAs(name, folderId, info);
 }
 
 QString Pipeline::calculationStatus() const
 {
-    return d->calculationStatus;
+    return _impl->_calculationStatus;
 }
 
 QString Pipeline::profileStatus() const
 {
-    return d->profileStatus;
+    return _impl->_profileStatus;
 }
 
 QSharedPointer<Material> Pipeline::material() const
 {
-    return d->material;
+    return _impl->_material;
 }
 
 double Pipeline::precut() const
 {
-    return d->precut();
+    return _impl->precut();
 }
 
 bool Pipeline::precutFixed() const
 {
-    return d->precutFixed;
+    return _impl->_header.precutFixed;
 }
 
 bool Pipeline::precutFixedFromProfile() const
 {
-    return d->precutFixedFromProfileValue();
+    return _impl->precutFixedFromProfileValue();
 }
 
 PrecutAlignment Pipeline::precutAlignment() const
 {
-    return d->precutAlignment;
+    return _impl->_header.precutAlignment;
 }
 
 double Pipeline::length(int piece) const
 {
-    return d->lengthOf(piece);
+    return _impl->lengthOf(piece);
 }
 
 ProfileType Pipeline::profileType() const
 {
-    return d->profileType;
+    return _impl->_header.type;
 }
 
 bool Pipeline::tapered() const
 {
-    return d->tapered();
+    return _impl->tapered();
 }
 
 bool Pipeline::pluggable() const
 {
-    return d->pluggable();
+    return _impl->pluggable();
 }
 
 bool Pipeline::continuous() const
 {
-    return d->continuous();
+    return _impl->continuous();
 }
 
 double Pipeline::overlap() const
 {
-    return d->overlap;
+    return _impl->_header.overlap;
 }
 
 double Pipeline::pieces() const
 {
-    return d->pieces;
+    return _impl->_header.pieces;
 }
 
 int Pipeline::fullPieces() const
 {
-    return d->fullPieces();
+    return _impl->fullPieces();
 }
 
 double Pipeline::totalLength() const
 {
-    return d->totalLength;
+    return _impl->_header.totalLength;
 }
 
 double Pipeline::plugSpacing() const
 {
-    return d->plugSpacing;
+    return _impl->_header.plugSpacing;
 }
 
 PlugSide Pipeline::plugSide() const
 {
-    return d->plugSideValue();
+    return _impl->plugSideValue();
 }
 
 PlugFlow Pipeline::plugFlow() const
 {
-    return d->plugFlowValue();
+    return _impl->plugFlowValue();
 }
 
 PrecutType Pipeline::precutType() const
 {
-    return d->precutType;
+    return _impl->_header.precutType;
 }
 
 PartialPiecePosition Pipeline::partialPiecePosition() const
 {
-    return d->partialPiecePosition;
+    return _impl->_header.partialPiecePosition;
 }
 
 bool Pipeline::plugViewUpsideDown() const
 {
-    return d->plugViewUpsideDown;
+    return _impl->_header.plugViewUpsideDown;
 }
 
 double Pipeline::materialCorrection() const
 {
-    return d->materialCorrection;
+    return _impl->_stepDefaults.materialCorrection;
 }
 
 double Pipeline::profileCorrection() const
 {
-    return d->profileCorrection;
+    return _impl->_header.correctionAngle;
 }
 
 void Pipeline::setProfileModified()
@@ -185,67 +185,67 @@ void Pipeline::setProfileModified()
 
 QVector<BendingStep> Pipeline::allSteps(int piece) const
 {
-    return d->steps(piece);
+    return _impl->_piecesData.steps(piece);
 }
 
 QVector<BendingStep> Pipeline::allStepsCompressed(bool onlySequenced, int piece) const
 {
-    return d->stepsCompressed(piece, onlySequenced);
+    return _impl->_piecesData.stepsCompressed(piece, onlySequenced);
 }
 
 int Pipeline::stepCount(int piece) const
 {
-    return d->stepCount(piece);
+    return _impl->_piecesData.stepCount(piece);
 }
 
 const BendingStep &Pipeline::step(int stepNr, int stampIndex, int piece) const
 {
-    return *d->step(piece, stepNr, stampIndex).step;
+    return *_impl->_piecesData.step(piece, stepNr, stampIndex).step;
 }
 
 const BendingStep &Pipeline::stepAtIndex(int stepIndex, bool clamp, int piece) const
 {
-    return *d->stepAtIndex(piece, stepIndex, clamp).step;
+    return *_impl->_piecesData.stepAtIndex(piece, stepIndex, clamp).step;
 }
 
 int Pipeline::maximumStepNumber(int piece) const
 {
-    return d->maxStepNr(piece);
+    return _impl->_piecesData.maxStepNr(piece);
 }
 
 int Pipeline::firstStepIndexForStepNumber(int stepNr, int piece) const
 {
-    return d->step(piece, stepNr, 0).index;
+    return _impl->_piecesData.step(piece, stepNr, 0).index;
 }
 
 int Pipeline::lastStepIndexForStepNumber(int stepNr, int piece) const
 {
-    return d->lastStep(piece, stepNr).index;
+    return _impl->_piecesData.lastStep(piece, stepNr).index;
 }
 
 profile::ProfilePolygon Pipeline::finalSequenceProfile(int piece) const
 {
-    return d->finalProfile(piece, d->sequenceLabels(), TaperedPointSet::MAIN);
+    return _impl->finalProfile(piece, _impl->sequenceLabels(), TaperedPointSet::MAIN);
 }
 
 profile::ProfilePolygon Pipeline::finalDrawProfile(TaperedPointSet pointSet, int piece) const
 {
-    return d->finalProfile(piece, {}, pointSet);
+    return _impl->finalProfile(piece, {}, pointSet);
 }
 
 QPolygonF Pipeline::flatProfile(int piece, TaperedPointSet pointSet) const
 {
-    return d->flatProfile(piece, pointSet);
+    return _impl->flatProfile(piece, pointSet);
 }
 
 bool Pipeline::isBendingBeamDropSupported() const
 {
-    return d->isBendingBeamDropSupported();
+    return _impl->isBendingBeamDropSupported();
 }
 
 void Pipeline::recalculateDrop()
 {
-    d->recalculateDrop();
+    _impl->recalculateDrop();
     emit profileUpdated(false);
 }
 
@@ -268,37 +268,37 @@ bool sequenceEdited(Pipeline *pipeline, bool changed)
 
 bool Pipeline::sequencePoint(int pointIndex)
 {
-    return sequenceEdited(this, d->sequencePoint(pointIndex));
+    return sequenceEdited(this, _impl->sequencePoint(pointIndex));
 }
 
 bool Pipeline::isSequenced() const
 {
-    return d->isSequenced();
+    return _impl->sequencer().isSequenced();
 }
 
 bool Pipeline::isSequenced(int pointIndex, bool any) const
 {
-    return d->isSequenced(pointIndex, any);
+    return _impl->sequencer().isSequenced(pointIndex, any);
 }
 
 bool Pipeline::sequenceByPointOrder()
 {
-    return sequenceEdited(this, d->sequenceByPointOrder());
+    return sequenceEdited(this, _impl->sequenceByPointOrder());
 }
 
 bool Pipeline::unsequenceLastStep()
 {
-    return sequenceEdited(this, d->unsequenceLastStep());
+    return sequenceEdited(this, _impl->unsequenceLastStep());
 }
 
 bool Pipeline::unsequenceAll()
 {
-    return sequenceEdited(this, d->unsequenceAll());
+    return sequenceEdited(this, _impl->unsequenceAll());
 }
 
 bool Pipeline::changePlane(int stepIndex, int piece)
 {
-    if (!d->changePlane(stepIndex, piece))
+    if (!_impl->changePlane(stepIndex, piece))
         return false;
     emit planeChanged(stepIndex);
     return true;
@@ -306,7 +306,7 @@ bool Pipeline::changePlane(int stepIndex, int piece)
 
 bool Pipeline::changeDirection(int stepIndex)
 {
-    if (!d->changeDirection(stepIndex))
+    if (!_impl->changeDirection(stepIndex))
         return false;
     emit directionChanged(stepIndex);
     return true;
@@ -314,7 +314,7 @@ bool Pipeline::changeDirection(int stepIndex)
 
 bool Pipeline::switchStartAndEnd(int pointCount)
 {
-    return d->switchStartAndEnd(pointCount);
+    return _impl->switchStartAndEnd(pointCount);
 }
 
 // ---------------------------------------------------------------------------
@@ -322,45 +322,45 @@ bool Pipeline::switchStartAndEnd(int pointCount)
 
 bool Pipeline::setMaterial(const QSharedPointer<Material> &material)
 {
-    if (!d->setMaterial(material))
+    if (!_impl->setMaterial(material))
         return false;
-    emit materialChanged(d->material);
+    emit materialChanged(_impl->_material);
     return true;
 }
 
 bool Pipeline::setPrecut(double precut)
 {
-    return d->setPrecut(precut);
+    return _impl->setPrecut(precut);
 }
 
 bool Pipeline::setPrecutFixed(bool fixed)
 {
-    return d->setPrecutFixed(fixed);
+    return _impl->setPrecutFixed(fixed);
 }
 
 bool Pipeline::setPrecutFixedFromProfile(bool fixed)
 {
-    return d->setPrecutFixedFromProfile(fixed);
+    return _impl->setPrecutFixedFromProfile(fixed);
 }
 
 bool Pipeline::setPrecutAlignment(PrecutAlignment alignment)
 {
-    return d->setPrecutAlignment(alignment);
+    return _impl->setPrecutAlignment(alignment);
 }
 
 bool Pipeline::setPrecutType(PrecutType type)
 {
-    return d->setPrecutType(type);
+    return _impl->setPrecutType(type);
 }
 
 bool Pipeline::setLength(double length, int piece)
 {
-    return d->setLength(length, piece);
+    return _impl->setLength(length, piece);
 }
 
 bool Pipeline::setProfileType(ProfileType type)
 {
-    if (!d->setProfileType(type))
+    if (!_impl->setProfileType(type))
         return false;
     emit profileTypeChanged(type);
     return true;
@@ -368,27 +368,27 @@ bool Pipeline::setProfileType(ProfileType type)
 
 bool Pipeline::setOverlap(double overlap)
 {
-    return d->setOverlap(overlap);
+    return _impl->setOverlap(overlap);
 }
 
 bool Pipeline::setPieces(double pieces)
 {
-    return d->setPieces(pieces);
+    return _impl->setPieces(pieces);
 }
 
 bool Pipeline::setTotalLength(double totalLength)
 {
-    return d->setTotalLength(totalLength);
+    return _impl->setTotalLength(totalLength);
 }
 
 bool Pipeline::setPlugSpacing(double plugSpacing)
 {
-    return d->setPlugSpacing(plugSpacing);
+    return _impl->setPlugSpacing(plugSpacing);
 }
 
 bool Pipeline::setPlugSide(PlugSide side)
 {
-    if (!d->setPlugSide(side))
+    if (!_impl->setPlugSide(side))
         return false;
     emit profileModified();
     return true;
@@ -396,7 +396,7 @@ bool Pipeline::setPlugSide(PlugSide side)
 
 bool Pipeline::setPlugFlow(PlugFlow flow)
 {
-    if (!d->setPlugFlow(flow))
+    if (!_impl->setPlugFlow(flow))
         return false;
     emit profileModified();
     return true;
@@ -404,12 +404,12 @@ bool Pipeline::setPlugFlow(PlugFlow flow)
 
 bool Pipeline::setPartialPiecePosition(PartialPiecePosition position)
 {
-    return d->setPartialPiecePosition(position);
+    return _impl->setPartialPiecePosition(position);
 }
 
 bool Pipeline::setPlugViewUpsideDown(bool upsideDown)
 {
-    if (!d->setPlugViewUpsideDown(upsideDown))
+    if (!_impl->setPlugViewUpsideDown(upsideDown))
         return false;
     emit profileModified();
     return true;
@@ -417,96 +417,96 @@ bool Pipeline::setPlugViewUpsideDown(bool upsideDown)
 
 void Pipeline::setAutomaticUp(double value)
 {
-    if (d->setAutomaticUp(value))
+    if (_impl->setAutomaticUp(value))
         emit upperBeamChanged(-1);
 }
 
 void Pipeline::setHemGapUp(double value)
 {
-    if (d->setHemGapUp(value))
+    if (_impl->setHemGapUp(value))
         emit upperBeamChanged(-1);
 }
 
 void Pipeline::setRetreat(double value)
 {
-    if (d->setRetreat(value))
+    if (_impl->setRetreat(value))
         emit retreatChanged(-1);
 }
 
 void Pipeline::setMaterialCorrection(double correction)
 {
-    if (d->setMaterialCorrection(correction))
+    if (_impl->setMaterialCorrection(correction))
         emit materialCorrectionChanged(correction);
 }
 
 void Pipeline::setProfileCorrection(double correction)
 {
-    if (d->setProfileCorrection(correction))
+    if (_impl->setProfileCorrection(correction))
         emit profileCorrectionChanged(correction);
 }
 
 void Pipeline::setMaximumAngle(double angle)
 {
-    if (d->setMaximumAngle(angle))
+    if (_impl->setMaximumAngle(angle))
         emit maximumAngleChanged(angle);
 }
 
 void Pipeline::setBackgaugeHeight(double height)
 {
-    (void)d->setBackgaugeHeight(height);
+    (void)_impl->setBackgaugeHeight(height);
     emit profileUpdated(false);
 }
 
 void Pipeline::setClearanceAdditional(double clearance)
 {
-    (void)d->setClearanceAdditional(clearance);
+    (void)_impl->setClearanceAdditional(clearance);
     emit profileUpdated(false);
 }
 
 void Pipeline::setClearanceHemAdditional(double clearance)
 {
-    (void)d->setClearanceHemAdditional(clearance);
+    (void)_impl->setClearanceHemAdditional(clearance);
 }
 
 void Pipeline::setCoating(Coating coating)
 {
-    if (d->setCoating(coating))
+    if (_impl->setCoating(coating))
         emit profileModified();
     emit profileUpdated(false);
 }
 
 void Pipeline::setStamping(int stepIndex, Stamping stamping)
 {
-    if (d->setStamping(stepIndex, stamping))
+    if (_impl->setStamping(stepIndex, stamping))
         emit stampingChanged(stepIndex);
 }
 
 void Pipeline::setPowerMode(int stepIndex, PowerMode mode)
 {
-    if (d->setPowerMode(stepIndex, mode))
+    if (_impl->setPowerMode(stepIndex, mode))
         emit powerModeChanged(stepIndex);
 }
 
 void Pipeline::setBackgaugeUnderTable(int stepIndex, BackgaugeUnderTable value)
 {
-    if (d->setBackgaugeUnderTable(stepIndex, value))
+    if (_impl->setBackgaugeUnderTable(stepIndex, value))
         emit backgaugeUnderTableChanged(stepIndex);
 }
 
 void Pipeline::removeLastBendPoint(const profile::ProfilePolygon &drawn)
 {
-    d->removeLastBendPoint(drawn);
+    _impl->removeLastBendPoint(drawn);
 }
 
 void Pipeline::confirmTeachIn(int stepNr, double angle)
 {
-    if (d->confirmTeachIn(stepNr, angle))
+    if (_impl->confirmTeachIn(stepNr, angle))
         emit teachInChanged(stepNr);
 }
 
 bool Pipeline::setPreferredSideStop(int stepNr, int piece, SideStop sideStop)
 {
-    if (!d->setPreferredSideStop(stepNr, piece, sideStop))
+    if (!_impl->setPreferredSideStop(stepNr, piece, sideStop))
         return false;
     emit profileModified();
     return true;
@@ -514,7 +514,7 @@ bool Pipeline::setPreferredSideStop(int stepNr, int piece, SideStop sideStop)
 
 void Pipeline::updateBackgaugeCorrection(int stepNr, double value, int piece)
 {
-    if (!d->updateBackgaugeCorrection(stepNr, value, piece))
+    if (!_impl->updateBackgaugeCorrection(stepNr, value, piece))
         return;
     emit profileModified();
     emit backgaugeCorrectionChanged(stepNr);
@@ -522,7 +522,7 @@ void Pipeline::updateBackgaugeCorrection(int stepNr, double value, int piece)
 
 void Pipeline::updateUpperBeam(int stepNr, double value, int piece)
 {
-    if (!d->updateUpperBeam(stepNr, value, piece))
+    if (!_impl->updateUpperBeam(stepNr, value, piece))
         return;
     emit profileModified();
     emit upperBeamChanged(stepNr);
@@ -530,7 +530,7 @@ void Pipeline::updateUpperBeam(int stepNr, double value, int piece)
 
 void Pipeline::updateBendingBeamAngleCorrection(int stepNr, double value, int piece)
 {
-    if (!d->updateBendingBeamAngleCorrection(stepNr, value, piece))
+    if (!_impl->updateBendingBeamAngleCorrection(stepNr, value, piece))
         return;
     emit profileModified();
     emit bendingBeamAngleCorrectionChanged(stepNr);
@@ -538,7 +538,7 @@ void Pipeline::updateBendingBeamAngleCorrection(int stepNr, double value, int pi
 
 void Pipeline::updateBendingBeamDropCorrection(int stepNr, double value, int piece)
 {
-    if (!d->updateBendingBeamDropCorrection(stepNr, value, piece))
+    if (!_impl->updateBendingBeamDropCorrection(stepNr, value, piece))
         return;
     emit profileModified();
     emit bendingBeamDropCorrectionChanged(stepNr);
@@ -546,7 +546,7 @@ void Pipeline::updateBendingBeamDropCorrection(int stepNr, double value, int pie
 
 void Pipeline::updateUpperBeamCorrection(int stepNr, double value, int piece)
 {
-    if (!d->updateUpperBeamCorrection(stepNr, value, piece))
+    if (!_impl->updateUpperBeamCorrection(stepNr, value, piece))
         return;
     emit profileModified();
     emit upperBeamCorrectionChanged(stepNr);
@@ -554,7 +554,7 @@ void Pipeline::updateUpperBeamCorrection(int stepNr, double value, int piece)
 
 void Pipeline::updateHemGap(int stepNr, double gap, bool forceClosingHem, int piece)
 {
-    if (!d->updateHemGap(stepNr, gap, forceClosingHem, piece))
+    if (!_impl->updateHemGap(stepNr, gap, forceClosingHem, piece))
         return;
     emit profileModified();
     emit hemGapChanged(stepNr);
@@ -562,7 +562,7 @@ void Pipeline::updateHemGap(int stepNr, double gap, bool forceClosingHem, int pi
 
 void Pipeline::updateRetreat(int stepNr, double value, int piece)
 {
-    if (!d->updateRetreat(stepNr, value, piece))
+    if (!_impl->updateRetreat(stepNr, value, piece))
         return;
     emit profileModified();
     emit retreatChanged(stepNr);
@@ -570,27 +570,27 @@ void Pipeline::updateRetreat(int stepNr, double value, int piece)
 
 void Pipeline::updateInstruction(int stepNr, Instruction instruction)
 {
-    (void)d->updateInstruction(stepNr, instruction);
+    (void)_impl->updateInstruction(stepNr, instruction);
 }
 
 void Pipeline::updateTeachIn(int stepNr, bool teachIn)
 {
-    (void)d->updateTeachIn(stepNr, teachIn);
+    (void)_impl->updateTeachIn(stepNr, teachIn);
 }
 
 void Pipeline::updatePowerMode(int stepNr, PowerMode mode)
 {
-    (void)d->updatePowerMode(stepNr, mode);
+    (void)_impl->updatePowerMode(stepNr, mode);
 }
 
 void Pipeline::updateStamping(int stepNr, Stamping stamping)
 {
-    (void)d->updateStamping(stepNr, stamping);
+    (void)_impl->updateStamping(stepNr, stamping);
 }
 
 void Pipeline::updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value)
 {
-    (void)d->updateBackgaugeUnderTable(stepNr, value);
+    (void)_impl->updateBackgaugeUnderTable(stepNr, value);
 }
 
 // ---------------------------------------------------------------------------
@@ -600,20 +600,20 @@ QVector<ProfilePiece> Pipeline::calculatePieces(const profile::ProfilePolygon &m
                                                 const profile::ProfilePolygon &taperedPointSet, PlugSide side,
                                                 PlugFlow flow) const
 {
-    return d->calculatePieces(mainPointSet, taperedPointSet, side, flow);
+    return _impl->calculatePieces(mainPointSet, taperedPointSet, side, flow);
 }
 
 void Pipeline::updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
                                    const profile::ProfilePolygon &taperedPointSet, int piece, double length)
 {
-    if (d->updateProfilePoints(piece, mainPointSet, taperedPointSet, length))
+    if (_impl->updateProfilePoints(piece, mainPointSet, taperedPointSet, length))
         emit profileModified();
     emit profileUpdated(false);
 }
 
 void Pipeline::updateProfilePoints(const QVector<ProfilePiece> &pieces, bool force)
 {
-    if (d->updateProfilePoints(pieces) || force)
+    if (_impl->updateProfilePoints(pieces) || force)
         emit profileModified();
     emit profileUpdated(false);
 }
@@ -623,24 +623,24 @@ void Pipeline::updateProfilePoints(const QVector<ProfilePiece> &pieces, bool for
 
 void Pipeline::addStepWithBackgauge(int stepNr, double backgauge, double angle)
 {
-    d->addStepWithBackgauge(stepNr, backgauge, angle);
+    _impl->addStepWithBackgauge(stepNr, backgauge, angle);
 }
 
 bool Pipeline::updateStepWithBackgauge(int stepNr, double backgauge, double angle)
 {
-    const bool result = d->updateStepWithBackgauge(stepNr, backgauge, angle);
+    const bool result = _impl->updateStepWithBackgauge(stepNr, backgauge, angle);
     emit backgaugeChanged(stepNr);
     return result;
 }
 
 bool Pipeline::updateRepetitions(int stepNr, int repetitions)
 {
-    return d->updateRepetitions(stepNr, repetitions);
+    return _impl->updateRepetitions(stepNr, repetitions);
 }
 
 bool Pipeline::removeStep(int stepNr)
 {
-    if (!d->removeStep(stepNr))
+    if (!_impl->removeStep(stepNr))
         return false;
     emit stepRemoved(stepNr);
     return true;
@@ -652,11 +652,11 @@ QDebug operator<<(QDebug debug, const Pipeline &pipeline)
 {
     QDebugStateSaver saver(debug);
     debug.noquote().nospace() << "BendingPipeline" << '\n';
-    if (!pipeline.d->profile) {
+    if (!pipeline._impl->_profile) {
         debug << " No valid profile loaded.";
         return debug;
     }
-    debug << " Profile: " << pipeline.d->profile->getName();
+    debug << " Profile: " << pipeline._impl->_profile->getName();
     for (int k = 0; k < pipeline.pieces(); ++k) {
         debug << '\n' << "  Piece " << k;
         for (const BendingStep &step : pipeline.allSteps(k))

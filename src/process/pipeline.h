@@ -223,7 +223,7 @@ private:
     friend QDebug operator<<(QDebug debug, const Pipeline &pipeline);
 
     class Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _impl;
 };
 
 QDebug operator<<(QDebug debug, const Pipeline &pipeline);

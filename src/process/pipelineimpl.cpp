@@ -1,6 +1,5 @@
 #include "process/pipelineimpl.h"
 
-#include "core/calculator.h"
 #include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
@@ -39,62 +38,67 @@ constexpr double P907_MachineLength = 907;
 constexpr double P540_DistanceStopSpindleMiddleLeft = 540;
 constexpr double P541_DistanceStopSpindleMiddleRight = 541;
 
-bool finite(const Backgauge &g)
-{
-    return std::isfinite(g.left()) && std::isfinite(g.right());
-}
-
 void logError(const QString &message)
 {
     logging::LogfileLogger::log(message, logging::LogLevel::ERROR, true);
 }
 
+// A Pipeline starts with a rectangular precut and no plug spacing, unlike
+// the base data a new profile is entered with.
+profile::ProfileBaseData initialHeader()
+{
+    profile::ProfileBaseData header;
+    header.plugSpacing = 0.0;
+    header.precutType = PrecutType::RECTANGULAR;
+    return header;
+}
+
 } // namespace
 
 Pipeline::Impl::Impl()
-    : profile(QSharedPointer<profile::ProfileDescriptor>::create())
+    : _profile(QSharedPointer<profile::ProfileDescriptor>::create())
+    , _header(initialHeader())
 {
 }
 
 Pipeline::Impl::Impl(const DataProviders &providers)
-    : dataProviders(providers)
-    , hasDataProviders(true)
-    , profile(QSharedPointer<profile::ProfileDescriptor>::create())
+    : _dataProviders(providers)
+    , _hasDataProviders(true)
+    , _profile(QSharedPointer<profile::ProfileDescriptor>::create())
+    , _header(initialHeader())
 {
 }
 
 bool Pipeline::Impl::tapered() const
 {
-    return profileType == ProfileType::TAPERED_NOT_PLUGGABLE || profileType == ProfileType::TAPERED_PLUGGABLE
-        || profileType == ProfileType::CONTINUOUS;
+    return isTapered(_header.type);
 }
 
 bool Pipeline::Impl::pluggable() const
 {
-    return profileType == ProfileType::NOT_TAPERED_PLUGGABLE || profileType == ProfileType::TAPERED_PLUGGABLE
-        || profileType == ProfileType::CONTINUOUS;
+    return isPluggable(_header.type);
 }
 
 bool Pipeline::Impl::continuous() const
 {
-    return profileType == ProfileType::CONTINUOUS;
+    return isContinuous(_header.type);
 }
 
 int Pipeline::Impl::fullPieces() const
 {
-    return std::max(1, int(qCeil(pieces)));
+    return std::max(1, int(qCeil(_header.pieces)));
 }
 
 double Pipeline::Impl::materialThickness() const
 {
-    return material ? material->thickness() : 0.0;
+    return _material ? _material->thickness() : 0.0;
 }
 
 // A parameter the store does not hold reads as 0, as the provider's default
 // descriptor does.
 double Pipeline::Impl::parameterValue(double number) const
 {
-    const QSharedPointer<ParameterProvider> provider = dataProviders.parameterProvider();
+    const QSharedPointer<ParameterProvider> provider = _dataProviders.parameterProvider();
     if (!provider)
         return 0.0;
     const QSharedPointer<ParameterDescriptor> parameter = provider->parameter(number);
@@ -106,58 +110,64 @@ double Pipeline::Impl::parameterValue(double number) const
 
 void Pipeline::Impl::clear()
 {
-    piecesData.clear(-1);
-    profile = QSharedPointer<profile::ProfileDescriptor>::create();
+    _piecesData.clear(-1);
+    _profile = QSharedPointer<profile::ProfileDescriptor>::create();
+}
+
+profile::ProfileBaseData Pipeline::Impl::takenHeader(const profile::ProfileBaseData &stored) const
+{
+    profile::ProfileBaseData header = stored;
+    const bool rectangular = stored.precutType == PrecutType::RECTANGULAR;
+    header.precutFixed = (isTapered(stored.type) || isPluggable(stored.type)) && stored.precutFixed && rectangular;
+    header.precutFixedFromProfile
+        = isContinuous(stored.type) && rectangular && stored.precutFixedFromProfile && !stored.precutFixed;
+    header.partialPiecePosition = isPluggable(stored.type) ? stored.partialPiecePosition : PartialPiecePosition::NONE;
+    if (stored.type == ProfileType::NOT_TAPERED_NOT_PLUGGABLE
+        || (!header.precutFixed && !header.precutFixedFromProfile) || !rectangular)
+        header.precutAlignment = PrecutAlignment::CENTER;
+    return header;
+}
+
+profile::ProfileBaseData Pipeline::Impl::storedHeader(double precut) const
+{
+    profile::ProfileBaseData header = _header;
+    const bool rectangular = _header.precutType == PrecutType::RECTANGULAR;
+    header.precut = precut;
+    header.precutFixed = (pluggable() || tapered()) && rectangular && _header.precutFixed;
+    header.precutFixedFromProfile = continuous() && rectangular && _header.precutFixedFromProfile;
+    header.partialPiecePosition = pluggable() ? _header.partialPiecePosition : PartialPiecePosition::NONE;
+    const bool keepAlignment = !qFuzzyIsNull(precut) && (tapered() || pluggable()) && rectangular
+        && (_header.precutFixed || _header.precutFixedFromProfile);
+    header.precutAlignment = keepAlignment ? _header.precutAlignment : PrecutAlignment::CENTER;
+    return header;
 }
 
 void Pipeline::Impl::setProfile(const QSharedPointer<profile::ProfileDescriptor> &descriptor)
 {
     clear();
-    profileStatus.clear();
+    _profileStatus.clear();
     if (!descriptor)
         return;
-    profile = descriptor;
+    _profile = descriptor;
     const profile::ProfileDescriptor &p = *descriptor;
 
-    profileCorrection = p.getCorrectionAngle();
-    length = p.getLength();
-    profileType = p.type();
-    overlap = p.overlap();
-    pieces = p.pieces();
-    totalLength = p.totalLength();
-    plugSpacing = p.plugSpacing();
-    plugSide = p.plugSide();
-    plugFlow = p.plugFlow();
-    precutType = p.precutType();
-    precutValue = p.getPrecut();
-
-    const bool rectangular = precutType == PrecutType::RECTANGULAR;
-    precutFixed = (tapered() || pluggable()) && p.precutFixed() && rectangular;
-    precutFixedFromProfile = continuous() && rectangular && p.precutFixedFromProfile() && !p.precutFixed();
-    partialPiecePosition = pluggable() ? p.partialPiecePosition() : PartialPiecePosition::NONE;
-    if (profileType == ProfileType::NOT_TAPERED_NOT_PLUGGABLE || (!precutFixed && !precutFixedFromProfile)
-        || !rectangular)
-        precutAlignment = PrecutAlignment::CENTER;
-    else
-        precutAlignment = p.precutAlignment();
-    plugViewUpsideDown = p.plugViewUpsideDown();
-
-    if (!p.getMaterial().isNull() && dataProviders.materialProvider())
-        material = dataProviders.materialProvider()->material(p.getMaterial());
+    _header = takenHeader(profile::baseDataOf(p));
+    if (!_header.materialId.isNull() && _dataProviders.materialProvider())
+        _material = _dataProviders.materialProvider()->material(_header.materialId);
 
     const int count = fullPieces();
-    piecesData.resize(count);
+    _piecesData.resize(count);
     bool anyPoint = false;
     for (int i = 0; i < count; ++i) {
-        PiecesDataCollection::PieceData &piece = piecesData[i];
+        PiecesDataCollection::PieceData &piece = _piecesData[i];
         piece.mainPointSet = p.asProfilePolygon(TaperedPointSet::MAIN, i);
         piece.taperedPointSet = p.asProfilePolygon(TaperedPointSet::TAPERED, i);
         piece.flatMainOutline = piece.mainPointSet.asPolygon();
         piece.flatTaperedOutline = piece.taperedPointSet.asPolygon();
-        piece.length = length;
-        if ((partialPiecePosition == PartialPiecePosition::FIRST && i == 0)
-            || (partialPiecePosition == PartialPiecePosition::LAST && i == count - 1))
-            piece.length = totalLength - (length - overlap) * (count - 1);
+        piece.length = _header.length;
+        if ((_header.partialPiecePosition == PartialPiecePosition::FIRST && i == 0)
+            || (_header.partialPiecePosition == PartialPiecePosition::LAST && i == count - 1))
+            piece.length = _header.totalLength - (_header.length - _header.overlap) * (count - 1);
         profile::flatten(piece.flatMainOutline, piece.flatTaperedOutline);
         piece.steps.clear();
         const QList<profile::BendPoint> bends = p.getBendSequence(i);
@@ -181,7 +191,7 @@ void Pipeline::Impl::setProfile(const QSharedPointer<profile::ProfileDescriptor>
         reason = QStringLiteral("Invalid hem points in steps of profile %1").arg(p.getName());
     if (!reason.isEmpty() || !setDefaultValues()) {
         load(QUuid());
-        profileStatus = reason;
+        _profileStatus = reason;
         return;
     }
     (void)runPipeline();
@@ -189,7 +199,7 @@ void Pipeline::Impl::setProfile(const QSharedPointer<profile::ProfileDescriptor>
 
 void Pipeline::Impl::load(const QUuid &id)
 {
-    const QSharedPointer<profile::ProfileProvider> provider = dataProviders.profileProvider();
+    const QSharedPointer<profile::ProfileProvider> provider = _dataProviders.profileProvider();
     if (!provider) {
         setProfile(QSharedPointer<profile::ProfileDescriptor>::create());
         return;
@@ -201,37 +211,20 @@ void Pipeline::Impl::load(const QUuid &id)
 
 QUuid Pipeline::Impl::save(const QString &name, const QUuid &folderId, const QString &info)
 {
-    const QSharedPointer<profile::ProfileProvider> provider = dataProviders.profileProvider();
-    if (!provider || !profile)
+    const QSharedPointer<profile::ProfileProvider> provider = _dataProviders.profileProvider();
+    if (!provider || !_profile)
         return QUuid();
-    const bool rectangular = precutType == PrecutType::RECTANGULAR;
-    const double precutToWrite = continuous() && precutFixedFromProfile && rectangular
+    const bool rectangular = _header.precutType == PrecutType::RECTANGULAR;
+    const double precutToWrite = continuous() && _header.precutFixedFromProfile && rectangular
         ? finalProfile(0, {}, TaperedPointSet::MAIN).cutLength()
-        : precutValue;
+        : _header.precut;
 
-    profile::ProfileDescriptor &p = *profile;
+    profile::ProfileDescriptor &p = *_profile;
     p.clearPoints();
     p.clearBends();
-    p.setCorrectionAngle(profileCorrection);
-    p.setLength(length);
-    p.setType(profileType);
-    p.setOverlap(overlap);
-    p.setPieces(pieces);
-    p.setTotalLength(totalLength);
-    p.setPlugSpacing(plugSpacing);
-    p.setPlugFlow(plugFlow);
-    p.setPlugSide(plugSide);
-    p.setPrecutType(precutType);
-    p.setPrecut(precutToWrite);
-    p.setPrecutFixed((pluggable() || tapered()) && rectangular && precutFixed);
-    p.setPrecutFixedFromProfile(continuous() && rectangular && precutFixedFromProfile);
-    p.setPartialPiecePosition(pluggable() ? partialPiecePosition : PartialPiecePosition::NONE);
-    const bool keepAlignment = !qFuzzyIsNull(precutToWrite) && (tapered() || pluggable()) && rectangular
-        && (precutFixed || precutFixedFromProfile);
-    p.setPrecutAlignment(keepAlignment ? precutAlignment : PrecutAlignment::CENTER);
-    p.setPlugViewUpsideDown(plugViewUpsideDown);
-    if (material)
-        p.setMaterial(material->id(), material->thickness());
+    profile::writeBaseData(p, storedHeader(precutToWrite));
+    if (_material)
+        p.setMaterial(_material->id(), _material->thickness());
 
     const auto appendPointSet = [&p](const profile::ProfilePolygon &pointSet, TaperedPointSet set, int piece) {
         for (const profile::PointInfo &record : pointSet.pointInfos()) {
@@ -242,8 +235,8 @@ QUuid Pipeline::Impl::save(const QString &name, const QUuid &folderId, const QSt
         }
     };
 
-    for (int i = 0; i < fullPieces() && piecesData.validPieceIndex(i); ++i) {
-        const PiecesDataCollection::PieceData &piece = piecesData[i];
+    for (int i = 0; i < fullPieces() && _piecesData.validPieceIndex(i); ++i) {
+        const PiecesDataCollection::PieceData &piece = qAsConst(_piecesData)[i];
         appendPointSet(piece.mainPointSet, TaperedPointSet::MAIN, i);
         if (tapered() || pluggable()) {
             const bool sameSize = piece.taperedPointSet.size() == piece.mainPointSet.size();
@@ -293,10 +286,10 @@ QUuid Pipeline::Impl::save(const QString &name, const QUuid &folderId, const QSt
 
 QUuid Pipeline::Impl::saveAs(const QString &name, const QUuid &folderId, const QString &info)
 {
-    const QSharedPointer<profile::ProfileProvider> provider = dataProviders.profileProvider();
-    if (!provider || !profile || piecesData[0].steps.isEmpty())
+    const QSharedPointer<profile::ProfileProvider> provider = _dataProviders.profileProvider();
+    if (!provider || !_profile || qAsConst(_piecesData)[0].steps.isEmpty())
         return QUuid();
-    const QSharedPointer<profile::ProfileDescriptor> current = profile;
+    const QSharedPointer<profile::ProfileDescriptor> current = _profile;
     // Under another name or folder the provider stores a copy and leaves what
     // it is given alone; under the same ones it stores the profile in place,
     // so it is given its own cached descriptor, which screens may be holding.
@@ -307,10 +300,10 @@ QUuid Pipeline::Impl::saveAs(const QString &name, const QUuid &folderId, const Q
     if (newId.isNull())
         return QUuid();
     const QSharedPointer<profile::ProfileDescriptor> stored = provider->load(newId);
-    profile = QSharedPointer<profile::ProfileDescriptor>::create(*stored);
-    const QUuid result = save(profile->getName(), profile->folderId(), profile->getInfo());
+    _profile = QSharedPointer<profile::ProfileDescriptor>::create(*stored);
+    const QUuid result = save(_profile->getName(), _profile->folderId(), _profile->getInfo());
     // Back on the profile we were working on; pieces and steps untouched.
-    profile = current;
+    _profile = current;
     return result;
 }
 
@@ -319,7 +312,7 @@ QUuid Pipeline::Impl::saveAs(const QString &name, const QUuid &folderId, const Q
 
 QString Pipeline::Impl::machineParameterError() const
 {
-    if (!dataProviders.parameterProvider())
+    if (!_dataProviders.parameterProvider())
         return QString();
     const process::BackgaugePositions positions = backgaugePositions();
     if (!std::isfinite(positions.minimumPosition()) || !std::isfinite(positions.maximumPosition())
@@ -332,7 +325,7 @@ QString Pipeline::Impl::machineParameterError() const
 
 process::BackgaugePositions Pipeline::Impl::backgaugePositions() const
 {
-    if (!dataProviders.parameterProvider())
+    if (!_dataProviders.parameterProvider())
         return process::BackgaugePositions();
     return process::BackgaugePositions(parameterValue(P503_SoftwareLimitSwitchFront),
                                        parameterValue(P502_MaximumInputLength), parameterValue(P907_MachineLength),
@@ -340,175 +333,108 @@ process::BackgaugePositions Pipeline::Impl::backgaugePositions() const
                                        parameterValue(P541_DistanceStopSpindleMiddleRight));
 }
 
-bool Pipeline::Impl::stopRun(const PiecesDataCollection &lastGood, const QString &reason)
+bool Pipeline::Impl::stopRun(PiecesDataCollection &lastGood, const QString &reason)
 {
-    piecesData = lastGood;
-    calculationStatus = reason;
+    _piecesData.swap(lastGood);
+    _calculationStatus = reason;
     qCWarning(pavrik) << "Calculation stopped:" << reason;
     return false;
 }
 
+bool Pipeline::Impl::anySequenced() const
+{
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        const QVector<BendingStep> &list = qAsConst(_piecesData)[i].steps;
+        if (std::any_of(list.cbegin(), list.cend(), [](const BendingStep &e) { return e.isSequenced(); }))
+            return true;
+    }
+    return false;
+}
+
+process::StepCalculator::Settings Pipeline::Impl::calculationSettings(double precut) const
+{
+    process::StepCalculator::Settings s;
+    s.profileCoating = _profile ? _profile->getCoating() : Coating::NO_COATING;
+    s.piecesTotal = fullPieces();
+    s.maximumAngle = _stepDefaults.maximumAngle;
+    s.automaticUp = _stepDefaults.automaticUp;
+    s.hemGapUp = _stepDefaults.hemGapUp;
+    s.clearanceHemAdditional = _stepDefaults.clearanceHemAdditional;
+    s.taperedOrPluggable = tapered() || pluggable();
+    s.length = _header.length;
+    s.precutType = _header.precutType;
+    s.precut = precut;
+    s.storedPrecut = _header.precut;
+    s.fixedLength = _header.precutFixedFromProfile ? finalProfile(0, {}, TaperedPointSet::MAIN).cutLength() : 0.0;
+    s.precutFixed = _header.precutFixed;
+    s.precutFixedFromProfile = _header.precutFixedFromProfile;
+    s.precutAlignment = _header.precutAlignment;
+    return s;
+}
+
 bool Pipeline::Impl::runPipeline()
 {
-    bool anySequenced = false;
-    for (int i = 0; i < piecesData.size() && !anySequenced; ++i) {
-        for (const BendingStep &entry : piecesData[i].steps)
-            anySequenced = anySequenced || entry.isSequenced();
-    }
-    const PiecesDataCollection lastGood = piecesData;
-    if (anySequenced) {
+    // The last good result, shared until the run writes its first value;
+    // a stopped run swaps it back.
+    PiecesDataCollection lastGood = _piecesData;
+    if (anySequenced()) {
         const QString error = machineParameterError();
         if (!error.isEmpty())
             return stopRun(lastGood, error);
     }
-    calculationStatus.clear();
+    _calculationStatus.clear();
 
-    resetPipeline();
-    const process::BackgaugePositions positions = backgaugePositions();
-    const Coating profileCoating = profile ? profile->getCoating() : Coating::NO_COATING;
-
-    const int count = std::min(fullPieces(), piecesData.size());
+    resetSteps(false);
+    const double precutValue = precut();
+    const process::StepCalculator calculator(calculationSettings(precutValue), backgaugePositions(), _dropModel);
+    const int count = std::min(fullPieces(), _piecesData.size());
     for (int i = 0; i < count; ++i) {
-        PiecesDataCollection::PieceData &piece = piecesData[i];
-        const profile::ProfilePolygon &p0 = piece.mainPointSet;
-        const profile::ProfilePolygon &p1 = piece.taperedPointSet;
-        QPolygonF outline0 = compressedProfile(i, TaperedPointSet::MAIN);
-        QPolygonF outline1 = compressedProfile(i, TaperedPointSet::TAPERED);
-        const process::PrecutOffsets offsets = calculatePrecutOffsets(outline0, outline1);
-        int pointOrder = 1;
-        int previousPoint = 0;
-        Coating coating = profileCoating;
-        PointIndexDirection direction = PointIndexDirection::FORWARD;
-        Backgauge backgaugeBegin(500.0, 500.0);
-        Backgauge backgaugeProfile(500.0, 500.0);
-        Backgauge backgaugePrecut(500.0, 500.0);
-        double lastClearance = 0.0;
-
-        for (int k = 0; k < piece.steps.size(); ++k) {
-            BendingStep &e = piece.steps[k];
-            const BendingOperationPtr leftAlign = e.alignOperation(TaperedPointSet::MAIN);
-            const BendingOperationPtr rightAlign = e.alignOperation(TaperedPointSet::TAPERED);
-            const BendingOperationPtr leftBend = e.bendOperation(TaperedPointSet::MAIN);
-            const BendingOperationPtr rightBend = e.bendOperation(TaperedPointSet::TAPERED);
-
-            e.setPieceIndex(i);
-            e.setPiecesTotal(fullPieces());
-            e.setRightPointSet(TaperedPointSet::MAIN);
-            e.setBendingAngleMax(maximumAngle);
-            e.setUpperBeamClearanceDefault(automaticUp, hemGapUp);
-
-            leftAlign->setAccumulatedPointOrder(pointOrder);
-            rightAlign->setAccumulatedPointOrder(pointOrder);
-            leftAlign->setPreviousBendingPointIndex(previousPoint);
-            rightAlign->setPreviousBendingPointIndex(previousPoint);
-            previousPoint = e.pointIndex();
-
-            outline0 = leftAlign->transform(outline0);
-            outline1 = rightAlign->transform(outline1);
-
-            coating = nextCoating(coating, e.instruction());
-            e.setCoating(coating);
-            direction = nextDirection(direction, e.instruction());
-            e.setPointIndexDirection(direction);
-
-            const bool forward = direction == PointIndexDirection::FORWARD;
-            const QPolygonF alignedPrecut0 = forward
-                ? process::PrecutOffsets::addOffsets(outline0, offsets.mainBegin, offsets.mainEnd)
-                : process::PrecutOffsets::addOffsets(outline0, offsets.mainEnd, offsets.mainBegin);
-            const QPolygonF alignedPrecut1 = forward
-                ? process::PrecutOffsets::addOffsets(outline1, offsets.taperedBegin, offsets.taperedEnd)
-                : process::PrecutOffsets::addOffsets(outline1, offsets.taperedEnd, offsets.taperedBegin);
-
-            // The sheet lies turned over when its coated side and its point
-            // order together say so.
-            const bool turned = (coating == profileCoating && !forward) || (coating != profileCoating && forward);
-            if (turned)
-                e.setRightPointSet(reverse(e.rightPointSet()));
-            if (turned)
-                e.updateAlignedProfile(p1, outline1, alignedPrecut1, p0, outline0, alignedPrecut0);
-            else
-                e.updateAlignedProfile(p0, outline0, alignedPrecut0, p1, outline1, alignedPrecut1);
-
-            pointOrder = leftAlign->accumulatedPointOrder();
-
-            if (e.isSequenced()) {
-                e.setBackgaugeDistanceProfileBegin(backgaugeProfile);
-                e.setBackgaugeDistancePrecutBegin(backgaugePrecut);
-                backgaugeProfile = Backgauge(rightAlign->backgaugeDistance(), leftAlign->backgaugeDistance());
-                if (turned)
-                    backgaugeProfile.switchSides();
-                e.setBackgaugeDistanceProfileEnd(backgaugeProfile);
-                e.setBackgaugeDistanceBegin(backgaugeBegin);
-                calculateBackgaugeDistanceEnd(e, positions);
-                backgaugePrecut = e.backgaugeDistancePrecutEnd();
-                backgaugeBegin = e.backgaugeDistanceEnd();
-                if (backgaugeProfile.isNull())
-                    backgaugeProfile = backgaugeBegin;
-
-                const double clearance = leftAlign->upperBeamClearance();
-                const double between = leftAlign->upperBeamClearanceBetween();
-                if (k > 0)
-                    calculateUpperBeamClearanceBegin(piece.steps[k - 1], e, between, clearance, lastClearance);
-                e.setUpperBeamClearanceBegin(lastClearance);
-                e.setUpperBeamClearanceCalculated(clearance);
-                lastClearance = e.upperBeamClearanceEnd(false);
-                e.setBendingBeamDrop(dropModel.calculateDrop(e.bendingAngleEnd()));
-
-                leftBend->setAccumulatedPointOrder(pointOrder);
-                rightBend->setAccumulatedPointOrder(pointOrder);
-                outline0 = leftBend->transform(outline0);
-                outline1 = rightBend->transform(outline1);
-                const QPolygonF bentPrecut0
-                    = process::PrecutOffsets::addOffsets(outline0, offsets.mainBegin, offsets.mainEnd);
-                const QPolygonF bentPrecut1
-                    = process::PrecutOffsets::addOffsets(outline1, offsets.taperedBegin, offsets.taperedEnd);
-                if (turned)
-                    e.updateBentProfile(p1, outline1, bentPrecut1, p0, outline0, bentPrecut0);
-                else
-                    e.updateBentProfile(p0, outline0, bentPrecut0, p1, outline1, bentPrecut1);
-
-                if (!finite(e.backgaugeDistanceEnd()) || !finite(e.backgaugeDistanceBegin())
-                    || !std::isfinite(e.bendingBeamDrop()) || !std::isfinite(e.upperBeamClearanceEnd(false)))
-                    return stopRun(lastGood, QStringLiteral("Step %1 of piece %2 has no finite machine position.")
-                                                 .arg(e.stepNr())
-                                                 .arg(i + 1));
-            } else if (turned) {
-                e.updateBentProfile(p1, outline1, alignedPrecut1, p0, outline0, alignedPrecut0);
-            } else {
-                e.updateBentProfile(p0, outline0, alignedPrecut0, p1, outline1, alignedPrecut1);
-            }
+        PiecesDataCollection::PieceData &piece = _piecesData[i];
+        process::StepCalculator::RunState state = calculator.start(piece, i);
+        while (state.listIndex < piece.steps.size()) {
+            if (!calculator.calculateNext(piece, state))
+                return stopRun(lastGood, QStringLiteral("Step %1 of piece %2 has no finite machine position.")
+                                             .arg(piece.steps.at(state.listIndex).stepNr())
+                                             .arg(i + 1));
         }
     }
-    calculateStampingSteps();
+    calculateStampingSteps(precutValue);
     updateTotalProfileData();
     return true;
 }
 
 void Pipeline::Impl::updateDropModel()
 {
-    if (!hasDataProviders || !dataProviders.parameterProvider())
+    if (!_hasDataProviders || !_dataProviders.parameterProvider())
         return;
-    const bool supported
-        = !qFuzzyIsNull(parameterValue(P93007_BBAdjustmentLeft)) || !qFuzzyIsNull(parameterValue(P93008_BBAdjustmentRight));
+    const bool supported = !qFuzzyIsNull(parameterValue(P93007_BBAdjustmentLeft))
+        || !qFuzzyIsNull(parameterValue(P93008_BBAdjustmentRight));
     if (!supported) {
-        dropModel.update(false, false, 0.0, 0.0, 0.0, 0.0, 0.0);
+        _dropModel.update(false, false, 0.0, 0.0, 0.0, 0.0, 0.0);
         return;
     }
     double radius = 0.0;
     const QString toolId = PavrikSettings().currentClampBeamTool();
-    if (const QSharedPointer<IToolPersistentStorage> tools = dataProviders.toolProvider(); tools && !toolId.isEmpty())
+    if (const QSharedPointer<IToolPersistentStorage> tools = _dataProviders.toolProvider(); tools && !toolId.isEmpty())
         radius = tools->getTool(toolId).getRadius();
-    dropModel.update(true, !qFuzzyIsNull(parameterValue(P209_DynamicBendingBeamLowering)),
-                     parameterValue(P910_BendingBeamPivot), radius, materialThickness(),
-                     parameterValue(P203_MinimumPosition), parameterValue(P204_MaximumPosition));
+    _dropModel.update(true, !qFuzzyIsNull(parameterValue(P209_DynamicBendingBeamLowering)),
+                      parameterValue(P910_BendingBeamPivot), radius, materialThickness(),
+                      parameterValue(P203_MinimumPosition), parameterValue(P204_MaximumPosition));
 }
 
 void Pipeline::Impl::resetPipeline()
 {
+    resetSteps(true);
+}
+
+void Pipeline::Impl::resetSteps(bool refreshTotal)
+{
     updateDropModel();
-    (void)updateSteps();
-    for (int i = 0; i < piecesData.size(); ++i) {
-        QVector<BendingStep> &list = piecesData[i].steps;
+    (void)applyStepDefaults();
+    if (refreshTotal)
+        updateTotalProfileData();
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        QVector<BendingStep> &list = _piecesData[i].steps;
         for (BendingStep &entry : list) {
             entry.resetBendOperations();
             entry.setPieceIndex(i);
@@ -518,27 +444,34 @@ void Pipeline::Impl::resetPipeline()
     }
 }
 
-bool Pipeline::Impl::updateSteps()
+bool Pipeline::Impl::applyStepDefaults()
 {
+    const process::StepDefaults &d = _stepDefaults;
     bool changed = false;
     const double thickness = materialThickness();
-    for (int i = 0; i < piecesData.size(); ++i) {
-        for (BendingStep &e : piecesData[i].steps) {
-            changed |= e.setUpperBeamClearanceDefault(automaticUp, hemGapUp);
-            changed |= e.setBackgaugeRetreatDefault(retreat);
-            changed |= e.setBendingAngleMaterialCorrection(materialCorrection);
-            changed |= e.setBendingAngleProfileCorrection(profileCorrection);
-            changed |= e.setClearanceAdditional(clearanceAdditional);
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        for (BendingStep &e : _piecesData[i].steps) {
+            changed |= e.setUpperBeamClearanceDefault(d.automaticUp, d.hemGapUp);
+            changed |= e.setBackgaugeRetreatDefault(d.retreat);
+            changed |= e.setBendingAngleMaterialCorrection(d.materialCorrection);
+            changed |= e.setBendingAngleProfileCorrection(_header.correctionAngle);
+            changed |= e.setClearanceAdditional(d.clearanceAdditional);
             changed |= e.setMaterialThickness(thickness);
-            changed |= e.setBendingAngleMax(maximumAngle);
-            changed |= e.setBackgaugeHeight(backgaugeHeight);
+            changed |= e.setBendingAngleMax(d.maximumAngle);
+            changed |= e.setBackgaugeHeight(d.backgaugeHeight);
             if (e.hem() == Hem::OPENING) {
-                changed |= e.setBendingAngleEnd(maximumAngle);
-                changed |= e.setClearanceHemAdditional(clearanceHemAdditional);
+                changed |= e.setBendingAngleEnd(d.maximumAngle);
+                changed |= e.setClearanceHemAdditional(d.clearanceHemAdditional);
             }
-            changed |= e.setBendingBeamDrop(dropModel.calculateDrop(e.bendingAngleEnd()));
+            changed |= e.setBendingBeamDrop(_dropModel.calculateDrop(e.bendingAngleEnd()));
         }
     }
+    return changed;
+}
+
+bool Pipeline::Impl::updateSteps()
+{
+    const bool changed = applyStepDefaults();
     updateTotalProfileData();
     return changed;
 }
@@ -547,11 +480,12 @@ bool Pipeline::Impl::setDefaultValues()
 {
     if (!checkProfilePlausability() || !checkStepsPlausability())
         return false;
-    for (int i = 0; i < piecesData.size(); ++i) {
-        PiecesDataCollection::PieceData &piece = piecesData[i];
+    process::Sequencer order = sequencer();
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        PiecesDataCollection::PieceData &piece = _piecesData[i];
         const profile::ProfilePolygon &p = piece.mainPointSet;
         const QPolygonF outline = p.asPolygon();
-        QVector<int> freePoints = undefinedPointIndexes(i);
+        QVector<int> freePoints = _piecesData.undefinedPointIndexes(i);
         for (BendingStep &e : piece.steps) {
             if (e.pointIndex() < 0) {
                 // More such steps than free points: the step keeps its
@@ -566,7 +500,7 @@ bool Pipeline::Impl::setDefaultValues()
                 } else if (p.isValidPointIndex(free) && p.at(free).closingHem) {
                     e.setHem(Hem::CLOSING);
                     e.setHemPointIndex(free - 1);
-                    e.setHemGap(0.0, automaticUp, hemGapUp, retreat, true);
+                    e.setHemGap(0.0, _stepDefaults.automaticUp, _stepDefaults.hemGapUp, _stepDefaults.retreat, true);
                 }
             }
             const int q = e.pointIndex();
@@ -576,12 +510,12 @@ bool Pipeline::Impl::setDefaultValues()
                     QPolygonF({outline.at(q - 1), outline.at(q), outline.at(q + 1)}));
             e.setSignum(angle < 0.0 ? -1 : 1);
             if (e.hem() == Hem::OPENING)
-                e.setBendingAngleEnd(maximumAngle);
+                e.setBendingAngleEnd(_stepDefaults.maximumAngle);
             else if (e.hem() == Hem::CLOSING)
                 e.setBendingAngleEnd(0.0);
             else
                 e.setBendingAngleEnd(std::abs(angle));
-            updateInstructionTurn(i, e);
+            order.updateInstructionTurn(i, e);
             if (p.isValidPointIndex(q) && q >= 0 && p.at(q).arcMember) {
                 const int segments = p.at(q).arcSegmentCount;
                 e.setStampRepetitions(segments + 1, false);
@@ -601,8 +535,8 @@ bool Pipeline::Impl::setDefaultValues()
 
 bool Pipeline::Impl::checkProfilePlausability() const
 {
-    for (int i = 0; i < piecesData.size(); ++i) {
-        const QVector<profile::PointInfo> &records = piecesData[i].mainPointSet.pointInfos();
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        const QVector<profile::PointInfo> &records = qAsConst(_piecesData)[i].mainPointSet.pointInfos();
         const int n = records.size();
         for (int j = 0; j < n; ++j) {
             const bool nextCloses = j + 1 < n && records.at(j + 1).closingHem;
@@ -610,7 +544,8 @@ bool Pipeline::Impl::checkProfilePlausability() const
             const bool badOpening = records.at(j).openingHem && (j == 0 || j >= n - 3) && !nextCloses;
             const bool badClosing = records.at(j).closingHem && (j <= 1 || j >= n - 1) && !previousOpens;
             if (badOpening || badClosing) {
-                logError(QStringLiteral("Invalid hem points in profile %1").arg(profile ? profile->getName() : QString()));
+                logError(QStringLiteral("Invalid hem points in profile %1")
+                             .arg(_profile ? _profile->getName() : QString()));
                 return false;
             }
         }
@@ -620,16 +555,16 @@ bool Pipeline::Impl::checkProfilePlausability() const
 
 bool Pipeline::Impl::checkStepsPlausability() const
 {
-    for (int i = 0; i < piecesData.size(); ++i) {
-        for (const BendingStep &e : piecesData[i].steps) {
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        for (const BendingStep &e : qAsConst(_piecesData)[i].steps) {
             bool bad = e.hemPointIndex() > 0 && e.hem() == Hem::NONE;
             if (!bad && e.hem() == Hem::OPENING) {
-                const QPair<int, int> indices = openAndCloseIndices(i, e.pointIndex());
+                const QPair<int, int> indices = _piecesData.openAndCloseIndices(i, e.pointIndex());
                 bad = indices.first < 0 || indices.second < 0;
             }
             if (bad) {
                 logError(QStringLiteral("Invalid hem points in steps of profile %1")
-                             .arg(profile ? profile->getName() : QString()));
+                             .arg(_profile ? _profile->getName() : QString()));
                 return false;
             }
         }
@@ -637,93 +572,12 @@ bool Pipeline::Impl::checkStepsPlausability() const
     return true;
 }
 
-Coating Pipeline::Impl::nextCoating(Coating coating, Instruction instruction) const
-{
-    return instruction == Instruction::TURN || instruction == Instruction::FLIP ? reverse(coating) : coating;
-}
-
-PointIndexDirection Pipeline::Impl::nextDirection(PointIndexDirection direction, Instruction instruction) const
-{
-    return instruction == Instruction::ROTATE || instruction == Instruction::FLIP ? reverse(direction) : direction;
-}
-
-void Pipeline::Impl::updateInstructionTurn(int piece, BendingStep &e)
-{
-    if (!e.isValid() || !piecesData.validPieceIndex(piece) || e.stepNr() < 2
-        || (e.isArc() && e.stampIndex() != e.stampRepetitions()))
-        return;
-    const StepReference previous = lastStep(piece, e.stepNr() - 1);
-    if (previous.step && previous.step->isValid())
-        e.setMustTurn(e.signum() != previous.step->signum());
-}
-
-void Pipeline::Impl::updateInstructionRotate(int piece, BendingStep &e)
-{
-    if (!e.isValid() || !piecesData.validPieceIndex(piece))
-        return;
-    const int n = e.stepNr();
-    PointIndexDirection d = calculatePointIndexDirection(piece, e.pointIndex());
-    const StepReference previous = maxPreviousStep(piece, n);
-    if (d == PointIndexDirection::UNDEFINED)
-        d = n == 1 ? PointIndexDirection::FORWARD : previous.step->pointIndexDirection();
-    if (e.hem() == Hem::OPENING && d == PointIndexDirection::BACKWARD)
-        process::steplist::swapHemPointIndices(piecesData[piece].steps, e.pointIndex(), d);
-    e.setPointIndexDirection(d);
-    e.setMustRotate((n == 1 && d == PointIndexDirection::BACKWARD)
-                    || (n > 1 && d != previous.step->pointIndexDirection()));
-}
-
-PointIndexDirection Pipeline::Impl::calculatePointIndexDirection(int piece, int pointIndex) const
-{
-    if (!piecesData.validPieceIndex(piece))
-        return PointIndexDirection::UNDEFINED;
-    const PiecesDataCollection::PieceData &data = piecesData[piece];
-    const profile::ProfilePolygon &polygon = data.mainPointSet;
-    const int count = polygon.size();
-    if (pointIndex < 0 || pointIndex >= count)
-        return PointIndexDirection::UNDEFINED;
-
-    int start = pointIndex;
-    int end = pointIndex;
-    if (polygon.isArc(pointIndex)) {
-        start = polygon.arcStartPointIndex(pointIndex);
-        end = start + polygon.at(pointIndex).arcSegmentCount;
-    }
-    // The free flange on each side reaches to the nearest bend already in the
-    // sequence, or to the end of the profile.
-    int lower = -1;
-    int upper = count;
-    for (const BendingStep &entry : data.steps) {
-        if (entry.stepNr() <= 0)
-            continue;
-        const int q = entry.pointIndex();
-        if (q < start)
-            lower = qMax(lower, q);
-        else if (q > end)
-            upper = qMin(upper, q);
-    }
-    lower = qMax(lower, 0);
-    upper = qMin(upper, count - 1);
-
-    auto lengthBetween = [&polygon](int from, int to) {
-        double sum = 0.0;
-        for (int k = from; k < to; ++k)
-            sum += polygon.lineLength(k);
-        return sum;
-    };
-    const double before = lengthBetween(lower, start);
-    const double after = lengthBetween(end, upper);
-    if (qFuzzyCompare(before, after))
-        return PointIndexDirection::UNDEFINED;
-    return before > after ? PointIndexDirection::BACKWARD : PointIndexDirection::FORWARD;
-}
-
 int Pipeline::Impl::removeHemPoint(int piece, int pointIndex)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_piecesData.validPieceIndex(piece))
         return 0;
-    QVector<BendingStep> &list = piecesData[piece].steps;
-    const QPair<int, int> indices = openAndCloseIndices(piece, pointIndex);
+    const QPair<int, int> indices = _piecesData.openAndCloseIndices(piece, pointIndex);
+    QVector<BendingStep> &list = _piecesData[piece].steps;
     int removed = 0;
     // The closing entry first: removing the opening one would shift it.
     for (int index : {indices.second, indices.first}) {
@@ -750,32 +604,20 @@ bool Pipeline::Impl::isValidPolygonPair(const profile::ProfilePolygon &a, const 
     return true;
 }
 
-void Pipeline::Impl::calculateUpperBeamClearanceBegin(BendingStep &previous, BendingStep &e, double between,
-                                                      double clearance, double &lastClearance) const
-{
-    if (!e.mustRotate() && !e.mustTurn() && previous.hem() != Hem::OPENING)
-        previous.setUpperBeamClearanceCalculated(between);
-    else if (e.hem() == Hem::NONE && clearance > lastClearance)
-        previous.setUpperBeamClearanceCalculated(clearance);
-    if (e.hem() == Hem::CLOSING && previous.upperBeamClearanceEnd(false) < clearanceHemAdditional)
-        previous.setUpperBeamClearanceCalculated(clearanceHemAdditional);
-    lastClearance = previous.upperBeamClearanceEnd(false);
-}
-
 void Pipeline::Impl::updateTotalProfileData()
 {
-    PiecesDataCollection::PieceData &total = piecesData[-1];
+    PiecesDataCollection::PieceData &total = _piecesData[-1];
     if (!pluggable()) {
-        total = piecesData[0];
+        total = qAsConst(_piecesData)[0];
         return;
     }
-    const PiecesDataCollection::PieceData &first = piecesData[0];
-    const PiecesDataCollection::PieceData &last = piecesData[piecesData.size() - 1];
+    const PiecesDataCollection::PieceData &first = qAsConst(_piecesData)[0];
+    const PiecesDataCollection::PieceData &last = qAsConst(_piecesData)[_piecesData.size() - 1];
     total.mainPointSet = first.mainPointSet;
     total.flatMainOutline = first.flatMainOutline;
     total.taperedPointSet = last.taperedPointSet;
     total.flatTaperedOutline = last.flatTaperedOutline;
-    total.length = totalLength;
+    total.length = _header.totalLength;
     total.steps = first.steps;
     for (int k = 0; k < total.steps.size(); ++k)
         total.steps[k] = calculateTotalProfileStep(k);
@@ -783,11 +625,12 @@ void Pipeline::Impl::updateTotalProfileData()
 
 BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
 {
-    if (piecesData.isEmpty() || index < 0 || index >= piecesData[0].steps.size())
-        return emptyStep;
-    const BendingStep &f = piecesData[0].steps.at(index);
-    const QVector<BendingStep> &lastSteps = piecesData[piecesData.size() - 1].steps;
-    if (!pluggable() || piecesData.size() == 1 || index >= lastSteps.size())
+    const QVector<BendingStep> &firstSteps = qAsConst(_piecesData)[0].steps;
+    if (_piecesData.isEmpty() || index < 0 || index >= firstSteps.size())
+        return PiecesDataCollection::emptyStep();
+    const BendingStep &f = firstSteps.at(index);
+    const QVector<BendingStep> &lastSteps = qAsConst(_piecesData)[_piecesData.size() - 1].steps;
+    if (!pluggable() || _piecesData.size() == 1 || index >= lastSteps.size())
         return f;
     const BendingStep &l = lastSteps.at(index);
     const bool fromLast = f.rightPointSet() != TaperedPointSet::MAIN;
@@ -796,15 +639,7 @@ BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
     const BendingStep &leftFrom = fromLast ? f : l;
     const BendingStep &rightFrom = fromLast ? l : f;
 
-    BendingStep::Profiles profiles = result.profiles();
-    const BendingStep::Profiles other = listsFrom.profiles();
-    profiles.alignedSecond = other.alignedSecond;
-    profiles.alignedSecondHead = other.alignedSecondHead;
-    profiles.alignedSecondTail = other.alignedSecondTail;
-    profiles.bentSecond = other.bentSecond;
-    profiles.bentSecondHead = other.bentSecondHead;
-    profiles.bentSecondTail = other.bentSecondTail;
-    result.setProfiles(profiles);
+    result.takeSecondListsFrom(listsFrom);
 
     const auto join = [&](Backgauge (BendingStep::*getter)() const) {
         return Backgauge((leftFrom.*getter)().left(), (rightFrom.*getter)().right());
@@ -821,7 +656,7 @@ BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
 
 bool Pipeline::Impl::isBendingBeamDropSupported() const
 {
-    if (!hasDataProviders || !dataProviders.parameterProvider())
+    if (!_hasDataProviders || !_dataProviders.parameterProvider())
         return false;
     return !qFuzzyIsNull(parameterValue(P93007_BBAdjustmentLeft))
         || !qFuzzyIsNull(parameterValue(P93008_BBAdjustmentRight));
@@ -833,187 +668,142 @@ void Pipeline::Impl::recalculateDrop()
 }
 
 // ---------------------------------------------------------------------------
-// Back-gauge positions
-
-void Pipeline::Impl::calculateBackgaugeDistanceEnd(BendingStep &e, const process::BackgaugePositions &positions)
-{
-    const Backgauge g = e.backgaugeDistanceProfileEnd() + calculatePrecutOffset(e);
-    e.setBackgaugeDistancePrecutEnd(g);
-    int previousSideStop = 0;
-    if (e.stepNr() >= 2) {
-        const StepReference previous = step(e.pieceIndex(), e.stepNr() - 1, 0);
-        if (previous.step)
-            previousSideStop = int(previous.step->sideStop());
-    }
-    const process::BackgaugePositions::End end
-        = positions.end(g, tapered() || pluggable(), length, int(e.preferredSideStop()), previousSideStop);
-    e.setBackgaugeDistanceEnd(end.position);
-    e.setSideStop(SideStop(end.sideStop));
-    e.setCanChangeSideStop(end.canChangeSideStop);
-}
-
-Backgauge Pipeline::Impl::calculatePrecutOffset(const BendingStep &e) const
-{
-    // Runs for every step: the outlines are compressed only where an offset
-    // can arise at all.
-    if (precutType != PrecutType::RECTANGULAR || !(tapered() || pluggable()))
-        return Backgauge();
-    return process::PrecutOffsets::stepOffset(
-        e, int(precutType), tapered() || pluggable(), compressedProfile(e.pieceIndex(), TaperedPointSet::MAIN),
-        compressedProfile(e.pieceIndex(), TaperedPointSet::TAPERED), precut(), precutFixed, precutFixedFromProfile,
-        int(precutAlignment));
-}
-
-// ---------------------------------------------------------------------------
 // Calculation support
 
 double Pipeline::Impl::precut() const
 {
-    if (continuous() && precutFixedFromProfile && !piecesData.isEmpty())
+    if (continuous() && _header.precutFixedFromProfile && !_piecesData.isEmpty())
         return finalProfile(0, {}, TaperedPointSet::MAIN).cutLength();
-    return precutValue;
+    return _header.precut;
 }
 
-process::PrecutOffsets Pipeline::Impl::calculatePrecutOffsets(const QPolygonF &flatMain,
-                                                              const QPolygonF &flatTapered) const
+void Pipeline::Impl::calculateStampingSteps(double precut)
 {
-    const double fixedLength
-        = precutFixedFromProfile ? finalProfile(0, {}, TaperedPointSet::MAIN).cutLength() : 0.0;
-    return process::PrecutOffsets::calculate(int(precutType), tapered() || pluggable(), precutValue,
-                                             precutFixedFromProfile, fixedLength, int(precutAlignment), flatMain,
-                                             flatTapered);
-}
-
-QPolygonF Pipeline::Impl::compressedProfile(int piece, TaperedPointSet pointSet) const
-{
-    if (!piecesData.validPieceIndex(piece))
-        return QPolygonF();
-    const PiecesDataCollection::PieceData &data = piecesData[piece];
-    if (pointSet == TaperedPointSet::TAPERED && (tapered() || pluggable()))
-        return process::steplist::compressedOutline(data.taperedPointSet, data.flatTaperedOutline);
-    return process::steplist::compressedOutline(data.mainPointSet, data.flatMainOutline);
-}
-
-QVector<int> Pipeline::Impl::undefinedPointIndexes(int piece) const
-{
-    if (!piecesData.validPieceIndex(piece))
-        return {};
-    return process::steplist::undefinedPointIndexes(piecesData[piece].steps);
-}
-
-QPair<int, int> Pipeline::Impl::openAndCloseIndices(int piece, int pointIndex) const
-{
-    if (!piecesData.validPieceIndex(piece))
-        return qMakePair(-1, -1);
-    return process::steplist::openAndCloseIndices(piecesData[piece].steps, pointIndex);
-}
-
-Pipeline::Impl::StepReference Pipeline::Impl::maxPreviousStep(int piece, int stepNr) const
-{
-    StepReference found{-1, -1, &emptyStep};
-    if ((!piecesData.validPieceIndex(piece) && piece != -1) || stepNr <= 0)
-        return found;
-    const QVector<BendingStep> &list = piecesData[piece].steps;
-    for (int k = 0; k < list.size(); ++k) {
-        if (list.at(k).stepNr() > 0 && list.at(k).stepNr() < stepNr)
-            found = StepReference{piece, k, &list.at(k)};
-    }
-    return found;
-}
-
-void Pipeline::Impl::calculateStampingSteps()
-{
-    const double p = precut();
-    const bool manual = profile && profile->getCreator() != profile::ProfileDescriptor::GRAPHIC_MODE;
-    for (int i = 0; i < piecesData.size(); ++i)
-        process::steplist::calculateStampingSteps(piecesData[i].steps, p, manual);
+    const bool manual = _profile && _profile->getCreator() != profile::ProfileDescriptor::GRAPHIC_MODE;
+    for (int i = 0; i < _piecesData.size(); ++i)
+        process::steplist::calculateStampingSteps(_piecesData[i].steps, precut, manual);
 }
 
 // ---------------------------------------------------------------------------
-// Lookups and outlines
+// The bend order and the steps addressed by number
 
-QVector<BendingStep> Pipeline::Impl::steps(int piece) const
+process::Sequencer Pipeline::Impl::sequencer()
 {
-    return piecesData[qBound(-1, piece, piecesData.size() - 1)].steps;
+    return process::Sequencer(_piecesData, fullPieces());
 }
 
-QVector<BendingStep> Pipeline::Impl::stepsCompressed(int piece, bool onlySequenced) const
+process::ManualSteps Pipeline::Impl::manualSteps()
 {
-    QVector<BendingStep> result;
-    for (const BendingStep &e : piecesData[qBound(0, piece, piecesData.size() - 1)].steps) {
-        if ((e.isSequenced() || !onlySequenced)
-            && (e.stampRepetitions() == 0 || e.stampIndex() == e.stampRepetitions()))
-            result.append(e);
-    }
-    return result;
+    return process::ManualSteps(_piecesData, fullPieces(), _stepDefaults, _header.correctionAngle, precut());
 }
 
-int Pipeline::Impl::stepCount(int piece) const
+bool Pipeline::Impl::sequencePoint(int pointIndex)
 {
-    return piecesData[qBound(-1, piece, piecesData.size() - 1)].steps.size();
+    if (!sequencer().sequencePoint(pointIndex))
+        return false;
+    (void)runPipeline();
+    return true;
 }
 
-Pipeline::Impl::StepReference Pipeline::Impl::step(int piece, int stepNr, int stampIndex) const
+bool Pipeline::Impl::sequenceByPointOrder()
 {
-    if (stepNr <= 0 || (piece != -1 && !piecesData.validPieceIndex(piece)))
-        return StepReference{-1, -1, &emptyStep};
-    const QVector<BendingStep> &list = piecesData[piece].steps;
-    for (int k = 0; k < list.size(); ++k) {
-        const BendingStep &e = list.at(k);
-        if (e.stepNr() == stepNr && (stampIndex <= 0 || e.stampIndex() == stampIndex))
-            return StepReference{piece, k, &e};
-    }
-    return StepReference{-1, -1, &emptyStep};
+    bool any = false;
+    const int size = qAsConst(_piecesData)[0].mainPointSet.size();
+    for (int p = 1; p <= size - 2; ++p)
+        any = sequencePoint(p) || any;
+    return any;
 }
 
-Pipeline::Impl::StepReference Pipeline::Impl::stepAtIndex(int piece, int index, bool clamp) const
+bool Pipeline::Impl::unsequenceLastStep()
 {
-    if (piece < -1 || piece >= piecesData.size())
-        return StepReference{-1, -1, &emptyStep};
-    const QVector<BendingStep> &list = piecesData[piece].steps;
-    if (list.isEmpty())
-        return StepReference{-1, -1, &emptyStep};
-    if (clamp)
-        index = qBound(0, index, list.size() - 1);
-    if (index < 0 || index >= list.size())
-        return StepReference{-1, -1, &emptyStep};
-    return StepReference{piece, index, &list.at(index)};
+    if (!sequencer().unsequenceLastStep())
+        return false;
+    (void)runPipeline();
+    return true;
 }
 
-Pipeline::Impl::StepReference Pipeline::Impl::lastStep(int piece, int stepNr) const
+bool Pipeline::Impl::unsequenceAll()
 {
-    if (stepNr <= 0)
-        return StepReference{-1, -1, &emptyStep};
-    const QVector<BendingStep> &list = piecesData[qBound(0, piece, piecesData.size() - 1)].steps;
-    for (int k = list.size() - 1; k >= 0; --k) {
-        if (list.at(k).stepNr() == stepNr)
-            return StepReference{piece, k, &list.at(k)};
-    }
-    return StepReference{-1, -1, &emptyStep};
+    const bool any = sequencer().unsequenceAll();
+    (void)runPipeline();
+    return any;
 }
 
-int Pipeline::Impl::maxStepNr(int piece) const
+bool Pipeline::Impl::changePlane(int index, int piece)
 {
-    int result = 0;
-    for (const BendingStep &e : piecesData[qBound(0, piece, piecesData.size() - 1)].steps)
-        result = std::max(result, e.stepNr());
-    return result;
+    if (!sequencer().changePlane(index, piece))
+        return false;
+    (void)runPipeline();
+    return true;
 }
+
+bool Pipeline::Impl::changeDirection(int index)
+{
+    if (!sequencer().changeDirection(index))
+        return false;
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::switchStartAndEnd(int pointCount)
+{
+    const QString name = _profile ? _profile->getName() : QString();
+    const QString id = _profile ? _profile->id().toString() : QString();
+    if (!sequencer().switchStartAndEnd(pointCount, name, id))
+        return false;
+    updateTotalProfileData();
+    return true;
+}
+
+void Pipeline::Impl::addStepWithBackgauge(int stepNr, double backgauge, double angle)
+{
+    if (stepNr < 1)
+        return;
+    manualSteps().addStepWithBackgauge(stepNr, backgauge, angle);
+    (void)runPipeline();
+}
+
+bool Pipeline::Impl::updateStepWithBackgauge(int stepNr, double backgauge, double angle)
+{
+    if (!manualSteps().updateStepWithBackgauge(stepNr, backgauge, angle))
+        return false;
+    (void)runPipeline();
+    return true;
+}
+
+bool Pipeline::Impl::updateRepetitions(int stepNr, int repetitions)
+{
+    const bool changed = manualSteps().updateRepetitions(stepNr, repetitions);
+    if (changed)
+        (void)runPipeline();
+    return changed;
+}
+
+bool Pipeline::Impl::removeStep(int stepNr)
+{
+    if (!manualSteps().removeStep(stepNr))
+        return false;
+    (void)runPipeline();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Outlines
 
 QPolygonF Pipeline::Impl::flatProfile(int piece, TaperedPointSet pointSet) const
 {
-    if (piece != -1 && !piecesData.validPieceIndex(piece))
+    if (piece != -1 && !_piecesData.validPieceIndex(piece))
         return QPolygonF();
-    const PiecesDataCollection::PieceData &data = piecesData[piece];
+    const PiecesDataCollection::PieceData &data = _piecesData[piece];
     return pointSet == TaperedPointSet::TAPERED ? data.flatTaperedOutline : data.flatMainOutline;
 }
 
 profile::ProfilePolygon Pipeline::Impl::finalProfile(int piece, const QVector<profile::Label> &labels,
                                                      TaperedPointSet pointSet) const
 {
-    if (piecesData.isEmpty() || (piece != -1 && !piecesData.validPieceIndex(piece)))
+    if (_piecesData.isEmpty() || (piece != -1 && !_piecesData.validPieceIndex(piece)))
         return profile::ProfilePolygon();
-    const PiecesDataCollection::PieceData &data = piecesData[piece];
+    const PiecesDataCollection::PieceData &data = _piecesData[piece];
     const bool taperedSet = (tapered() || pluggable()) && pointSet == TaperedPointSet::TAPERED;
     return profile::ProfilePolygon(taperedSet ? data.taperedPointSet.pointInfos() : data.mainPointSet.pointInfos(),
                                    true, labels, true);
@@ -1021,14 +811,14 @@ profile::ProfilePolygon Pipeline::Impl::finalProfile(int piece, const QVector<pr
 
 QVector<profile::Label> Pipeline::Impl::sequenceLabels() const
 {
-    if (piecesData.isEmpty())
+    if (_piecesData.isEmpty())
         return {};
-    const profile::ProfilePolygon &p = piecesData[0].mainPointSet;
+    const profile::ProfilePolygon &p = _piecesData[0].mainPointSet;
     if (p.isEmpty())
         return {};
     QMap<int, std::pair<int, int>> pairs;
     int marker = -1;
-    for (const BendingStep &e : piecesData[0].steps) {
+    for (const BendingStep &e : _piecesData[0].steps) {
         const int q = e.pointIndex();
         if (e.hem() == Hem::CLOSING) {
             const int first = pairs.contains(q) ? pairs.value(q).first : 0;

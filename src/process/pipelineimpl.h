@@ -3,14 +3,17 @@
 #include "process/backgaugepositions.h"
 #include "process/bbdrop.h"
 #include "process/bendingstep.h"
+#include "process/manualsteps.h"
 #include "process/piecesdatacollection.h"
 #include "process/pipeline.h"
-#include "process/precutoffsets.h"
+#include "process/sequencer.h"
+#include "process/stepcalculator.h"
+#include "process/stepdefaults.h"
 #include "profile/dataproviders.h"
 #include "profile/label.h"
+#include "profile/profilebasedata.h"
 #include "profile/profiledescriptor.h"
 
-#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -19,20 +22,16 @@
 
 class Material;
 
-// All state and work of a Pipeline: the profile being sequenced with its
-// header values, the per-piece point sets, outlines and step lists, and the
-// calculation that derives every machine value of every step.
+// All state of a Pipeline: the profile being sequenced with its header
+// values, the step defaults, the per-piece point sets, outlines and step
+// lists, and the drop model. The work is done by the classes it hands its
+// data to: the Sequencer (the bend order), ManualSteps (steps by their
+// number) and the StepCalculator (one step of a calculation run); Impl ties
+// them together and recalculates after every edit.
 class Pipeline::Impl
 {
 public:
-    // Where a lookup found a step: piece, list index and the entry; a lookup
-    // that finds nothing gives (-1, -1, the empty step).
-    struct StepReference
-    {
-        int piece = -1;
-        int index = -1;
-        const BendingStep *step = nullptr;
-    };
+    using StepReference = PiecesDataCollection::StepReference;
 
     Impl();
     explicit Impl(const DataProviders &dataProviders);
@@ -45,75 +44,49 @@ public:
     QUuid saveAs(const QString &name, const QUuid &folderId, const QString &info);
 
     // The calculation. A run that cannot give finite positions stops, keeps
-    // the last good result and leaves the reason in calculationStatus.
+    // the last good result and leaves the reason in _calculationStatus.
     bool runPipeline();
     void resetPipeline();
+    // Copies the step defaults into every entry (and refreshes the
+    // whole-profile entry); whether an entry took a new value.
     bool updateSteps();
     bool setDefaultValues();
     bool checkProfilePlausability() const;
     bool checkStepsPlausability() const;
-    Coating nextCoating(Coating coating, Instruction instruction) const;
-    PointIndexDirection nextDirection(PointIndexDirection direction, Instruction instruction) const;
-    void updateInstructionTurn(int piece, BendingStep &step);
-    void updateInstructionRotate(int piece, BendingStep &step);
-    // Towards the longer free flange, measured up to the nearest sequenced
-    // bend or the profile's end; UNDEFINED when both are equally long.
-    PointIndexDirection calculatePointIndexDirection(int piece, int pointIndex) const;
+    void updateTotalProfileData();
+    BendingStep calculateTotalProfileStep(int index) const;
+    bool isBendingBeamDropSupported() const;
+    void recalculateDrop();
     // Removes both entries of the hem at the point; the number removed.
     int removeHemPoint(int piece, int pointIndex);
     // Whether two point sets have the same kind of point at every index
     // (arc, hem and their counts and angles); positions are not compared.
     static bool isValidPolygonPair(const profile::ProfilePolygon &a, const profile::ProfilePolygon &b);
-    void calculateUpperBeamClearanceBegin(BendingStep &previous, BendingStep &step, double between,
-                                          double clearance, double &lastClearance) const;
-    void updateTotalProfileData();
-    BendingStep calculateTotalProfileStep(int index) const;
-    bool isBendingBeamDropSupported() const;
-    void recalculateDrop();
-    void updateDropModel();
-
-    // Back-gauge positions.
-    void calculateBackgaugeDistanceEnd(BendingStep &step, const process::BackgaugePositions &positions);
-    Backgauge calculatePrecutOffset(const BendingStep &step) const;
-    process::BackgaugePositions backgaugePositions() const;
 
     // Calculation support.
     double precut() const;
-    process::PrecutOffsets calculatePrecutOffsets(const QPolygonF &flatMain, const QPolygonF &flatTapered) const;
-    QPolygonF compressedProfile(int piece, TaperedPointSet pointSet) const;
-    QVector<int> undefinedPointIndexes(int piece) const;
-    QPair<int, int> openAndCloseIndices(int piece, int pointIndex) const;
-    StepReference maxPreviousStep(int piece, int stepNr) const;
-    void calculateStampingSteps();
+    process::BackgaugePositions backgaugePositions() const;
+    void calculateStampingSteps(double precut);
 
-    // Sequencing: the operator's bend order.
-    // Every edit applies to all pieces alike and is all or nothing: a refused
-    // edit leaves every piece as it was.
+    // The bend order and the steps addressed by number, on this Pipeline's
+    // pieces; each edit recalculates when it was made.
+    process::Sequencer sequencer();
+    process::ManualSteps manualSteps();
     bool sequencePoint(int pointIndex);
-    // One piece's share of sequencePoint; false leaves that piece half
-    // edited, so the caller restores its copy.
-    bool sequencePointInPiece(int piece, int pointIndex);
-    bool isSequenced() const;
-    bool isSequenced(int pointIndex, bool any) const;
     bool sequenceByPointOrder();
     bool unsequenceLastStep();
     bool unsequenceAll();
     bool changePlane(int index, int piece);
     bool changeDirection(int index);
     bool switchStartAndEnd(int pointCount);
-    // A hem's opening step always precedes its closing step.
-    void keepOpenCloseHemOrder();
-    // (source, destination): the first unsequenced entry at the point and the
-    // first unsequenced entry of all; (-1, -1) where there is none.
-    QPair<int, int> srcAndDestIndices(int piece, int pointIndex) const;
-    StepReference lastSequencedStep(int piece) const;
-    // Takes the entry at the list index, or its whole hem or arc, out of the
-    // order.
-    void unsequenceStep(int piece, int index);
+    void addStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateStepWithBackgauge(int stepNr, double backgauge, double angle);
+    bool updateRepetitions(int stepNr, int repetitions);
+    bool removeStep(int stepNr);
 
     // Settings and corrections: profile-wide values and per-step edits.
     // Setters report a real change; the getters with rules read through
-    // these (the plain fields below hold what was stored).
+    // these (_header holds what was stored).
     double lengthOf(int piece) const;
     bool precutFixedFromProfileValue() const;
     PlugSide plugSideValue() const;
@@ -166,12 +139,6 @@ public:
     // The drawn point set before its last point goes: its last bend point
     // (a whole arc, a hem as a pair) leaves every step list.
     void removeLastBendPoint(const profile::ProfilePolygon &drawn);
-    // Edits the entries of step stepNr (all of them, or only the first) in
-    // the addressed pieces, creating the step where it is missing; whether
-    // an edit or an append changed anything.
-    bool editStep(int stepNr, int piece, bool allEntries, const std::function<bool(BendingStep &)> &edit);
-    // Prepares step stepNr in every piece; the list index in piece 0.
-    int prepareStepCollections(int stepNr, bool &appended);
 
     // Pieces of a pluggable or tapered profile.
     // Splits the profile into the pieces the machine bends one after the
@@ -204,36 +171,7 @@ public:
     void correctArcStepValues(int arcStart, int repetitions, int piece);
     StepReference stepForPointIndex(int pointIndex, int piece) const;
 
-    // Manual steps and the small bends of arcs and stamped steps.
-    // The list index where step stepNr starts or would start, assuming one
-    // entry (or one run of small bends) per step number before it.
-    int proposedStepIndex(int piece, int stepNr) const;
-    // proposedStepIndex when it names an entry of a valid piece, else -1.
-    int existingStepIndex(int piece, int stepNr) const;
-    // The first entry of step stepNr, appended (with the steps missing
-    // before it) when the list ends before it; (-1, -1) for an invalid piece
-    // or a step number below 1.
-    StepReference prepareStepCollection(int piece, int stepNr);
-    void appendStepWithBackgauge(int piece, int stepNr, int repetitions, double backgauge, double angle);
-    void insertStepWithBackgauge(int piece, int stepNr, double backgauge, double angle);
-    void updateStepIndexes(int piece, int stepNr, int delta);
-    void updatePointIndexes(int piece, int stepNr, int oldCount, int newCount);
-    void updateStampingSteps(int piece, int stepNr, int repetitions, const Backgauge &stamp, double angle);
-    void insertStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions);
-    void removeStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions);
-    void addStepWithBackgauge(int stepNr, double backgauge, double angle);
-    bool updateStepWithBackgauge(int stepNr, double backgauge, double angle);
-    bool updateRepetitions(int stepNr, int repetitions);
-    bool removeStep(int stepNr);
-
-    // Lookups and outlines.
-    QVector<BendingStep> steps(int piece) const;
-    QVector<BendingStep> stepsCompressed(int piece, bool onlySequenced) const;
-    int stepCount(int piece) const;
-    StepReference step(int piece, int stepNr, int stampIndex) const;
-    StepReference stepAtIndex(int piece, int index, bool clamp) const;
-    StepReference lastStep(int piece, int stepNr) const;
-    int maxStepNr(int piece) const;
+    // Outlines.
     QPolygonF flatProfile(int piece, TaperedPointSet pointSet) const;
     profile::ProfilePolygon finalProfile(int piece, const QVector<profile::Label> &labels,
                                          TaperedPointSet pointSet) const;
@@ -246,42 +184,33 @@ public:
     double materialThickness() const;
     double parameterValue(double number) const;
 
-    DataProviders dataProviders;
-    bool hasDataProviders = false;
-    QSharedPointer<profile::ProfileDescriptor> profile;
-    QSharedPointer<Material> material;
-    PiecesDataCollection piecesData;
-    BendingStep emptyStep;
-    double length = 0.0;
-    double precutValue = 0.0;
-    bool precutFixed = false;
-    bool precutFixedFromProfile = false;
-    PrecutAlignment precutAlignment = PrecutAlignment(1);
-    double automaticUp = 0.0;
-    double hemGapUp = 0.0;
-    double retreat = 0.0;
-    double materialCorrection = 0.0;
-    double profileCorrection = 0.0;
-    double maximumAngle = 135.0;
-    double backgaugeHeight = 0.0;
-    double clearanceAdditional = 0.0;
-    double clearanceHemAdditional = 0.0;
-    BBDrop dropModel;
-    ProfileType profileType = ProfileType(0);
-    double overlap = 0.0;
-    double pieces = 1.0;
-    double totalLength = 0.0;
-    double plugSpacing = 0.0;
-    PlugSide plugSide = PlugSide(0);
-    PlugFlow plugFlow = PlugFlow(0);
-    PrecutType precutType = PrecutType(0);
-    PartialPiecePosition partialPiecePosition = PartialPiecePosition(0);
-    bool plugViewUpsideDown = false;
+    DataProviders _dataProviders;
+    bool _hasDataProviders = false;
+    QSharedPointer<profile::ProfileDescriptor> _profile;
+    QSharedPointer<Material> _material;
+    PiecesDataCollection _piecesData;
+    // The profile's header as the Pipeline holds it (type, lengths, pieces,
+    // precut and its flags, plugging, the profile correction).
+    profile::ProfileBaseData _header;
+    process::StepDefaults _stepDefaults;
+    BBDrop _dropModel;
 
-    QString calculationStatus;
-    QString profileStatus;
+    QString _calculationStatus;
+    QString _profileStatus;
 
 private:
-    bool stopRun(const PiecesDataCollection &lastGood, const QString &reason);
+    // The header values a taken profile gives, and those written back.
+    profile::ProfileBaseData takenHeader(const profile::ProfileBaseData &stored) const;
+    profile::ProfileBaseData storedHeader(double precut) const;
+    // Step defaults without the whole-profile entry (the run refreshes it
+    // once at its end).
+    bool applyStepDefaults();
+    // Fresh operations for every entry, lists sorted; the whole-profile entry
+    // refreshed only when asked (a run refreshes it once at its end).
+    void resetSteps(bool refreshTotal);
+    void updateDropModel();
+    process::StepCalculator::Settings calculationSettings(double precut) const;
+    bool anySequenced() const;
+    bool stopRun(PiecesDataCollection &lastGood, const QString &reason);
     QString machineParameterError() const;
 };

@@ -81,21 +81,21 @@ QVector<ProfilePiece> Pipeline::Impl::calculatePieces(const profile::ProfilePoly
     profile::ProfilePolygon last = taperedPointSet;
     fixProfilePoints(first, last);
 
-    const double pieceLength = length;
+    const double pieceLength = _header.length;
     const QVector<ProfilePiece> single{ProfilePiece(0, first, last, pieceLength)};
-    if (!pluggable() || side == PlugSide::NONE || first.size() < 2 || last.size() < 2 || pieces < 1.0)
+    if (!pluggable() || side == PlugSide::NONE || first.size() < 2 || last.size() < 2 || _header.pieces < 1.0)
         return single;
     // Without a total length or a piece length there is nothing to divide,
     // and pieces that overlap by their whole length never get further.
-    const double advance = pieceLength - overlap;
-    if (totalLength <= 0.0 || qFuzzyIsNull(totalLength) || pieceLength <= 0.0 || qFuzzyIsNull(pieceLength)
+    const double advance = pieceLength - _header.overlap;
+    if (_header.totalLength <= 0.0 || qFuzzyIsNull(_header.totalLength) || pieceLength <= 0.0 || qFuzzyIsNull(pieceLength)
         || advance <= 0.0 || qFuzzyIsNull(advance))
         return single;
 
     const int count = fullPieces();
-    const double total = totalLength;
+    const double total = _header.totalLength;
     // What the full pieces with their overlaps miss of the total length.
-    const double rest = rounded(total - pieceLength - (pieceLength - overlap) * (count - 1));
+    const double rest = rounded(total - pieceLength - (pieceLength - _header.overlap) * (count - 1));
     if (rest < -pieceLength)
         return single;
     const double partialLength = rounded(pieceLength + rest);
@@ -106,7 +106,7 @@ QVector<ProfilePiece> Pipeline::Impl::calculatePieces(const profile::ProfilePoly
     const PlugSide endSide = reverse(startSide);
     const double thickness = materialThickness();
     const auto plug = [this, thickness](profile::ProfilePolygon &pointSet, PlugSide plugSide) {
-        profile::ProfilePolygon::pluggedProfile(pointSet, plugSide, thickness, plugSpacing, false, 0.1);
+        profile::ProfilePolygon::pluggedProfile(pointSet, plugSide, thickness, _header.plugSpacing, false, 0.1);
     };
     const auto crossSection = [&first, &last, total](double position) {
         return calculatePiece(position / total, first, last);
@@ -115,10 +115,10 @@ QVector<ProfilePiece> Pipeline::Impl::calculatePieces(const profile::ProfilePoly
     QVector<ProfilePiece> result;
     double remaining = total;
     double position = 0.0;
-    if (partial && partialPiecePosition == PartialPiecePosition::FIRST) {
+    if (partial && _header.partialPiecePosition == PartialPiecePosition::FIRST) {
         result.append(ProfilePiece(0, first, crossSection(partialLength), partialLength));
-        remaining = rounded(remaining - (partialLength - overlap));
-        position = rounded(position + partialLength - overlap);
+        remaining = rounded(remaining - (partialLength - _header.overlap));
+        position = rounded(position + partialLength - _header.overlap);
     }
     while (atMost(pieceLength, remaining) && result.size() < count) {
         profile::ProfilePolygon start = crossSection(position);
@@ -130,10 +130,10 @@ QVector<ProfilePiece> Pipeline::Impl::calculatePieces(const profile::ProfilePoly
             result.last().setTaperedPointSet(previousEnd);
         }
         result.append(ProfilePiece(result.size(), start, end, pieceLength));
-        remaining = rounded(remaining - (pieceLength - overlap));
-        position = rounded(position + pieceLength - overlap);
+        remaining = rounded(remaining - (pieceLength - _header.overlap));
+        position = rounded(position + pieceLength - _header.overlap);
     }
-    if (partial && partialPiecePosition == PartialPiecePosition::LAST) {
+    if (partial && _header.partialPiecePosition == PartialPiecePosition::LAST) {
         profile::ProfilePolygon start = crossSection(total - partialLength);
         plug(start, startSide);
         if (!result.isEmpty()) {

@@ -42,7 +42,7 @@ bool Pipeline::Impl::updateProfilePoints(const QVector<ProfilePiece> &newPieces)
 {
     // All pieces or none: one piece that is not ours refuses the whole list.
     const bool allValid = std::all_of(newPieces.cbegin(), newPieces.cend(), [this](const ProfilePiece &p) {
-        return piecesData.validPieceIndex(p.index());
+        return _piecesData.validPieceIndex(p.index());
     });
     bool changed = false;
     if (allValid) {
@@ -57,12 +57,12 @@ bool Pipeline::Impl::updateProfilePoints(const QVector<ProfilePiece> &newPieces)
 bool Pipeline::Impl::updateProfilePointsAux(int piece, const profile::ProfilePolygon &mainPointSet,
                                             const profile::ProfilePolygon &taperedPointSet, double pieceLength)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_piecesData.validPieceIndex(piece))
         return false;
     if (qFuzzyIsNull(pieceLength))
-        pieceLength = length;
+        pieceLength = _header.length;
 
-    PiecesDataCollection::PieceData &data = piecesData[piece];
+    PiecesDataCollection::PieceData &data = _piecesData[piece];
     bool changed = (!data.mainPointSet.isEmpty() && !samePoints(data.mainPointSet, mainPointSet))
         || !qFuzzyCompare(data.length, pieceLength);
     data.length = pieceLength;
@@ -138,9 +138,9 @@ bool Pipeline::Impl::updateProfilePointsAux(int piece, const profile::ProfilePol
 
 bool Pipeline::Impl::changeArc(int piece, int arcStart, int segmentCount)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_piecesData.validPieceIndex(piece))
         return false;
-    PiecesDataCollection::PieceData &data = piecesData[piece];
+    PiecesDataCollection::PieceData &data = _piecesData[piece];
     const profile::ProfilePolygon &pointSet = data.mainPointSet;
     if (arcStart <= 0 || arcStart >= pointSet.size() || !pointSet.isArc(arcStart))
         return false;
@@ -184,9 +184,9 @@ bool Pipeline::Impl::changeArc(int piece, int arcStart, int segmentCount)
 
 void Pipeline::Impl::offsetStepPointIndices(int firstPointIndex, int delta, int piece)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_piecesData.validPieceIndex(piece))
         return;
-    for (BendingStep &entry : piecesData[piece].steps) {
+    for (BendingStep &entry : _piecesData[piece].steps) {
         if (entry.pointIndex() >= firstPointIndex)
             (void)entry.setPointIndex(entry.pointIndex() + delta);
         if (entry.hemPointIndex() >= firstPointIndex)
@@ -196,12 +196,12 @@ void Pipeline::Impl::offsetStepPointIndices(int firstPointIndex, int delta, int 
 
 void Pipeline::Impl::correctArcStepValues(int arcStart, int repetitions, int piece)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_piecesData.validPieceIndex(piece))
         return;
     const StepReference found = stepForPointIndex(arcStart, piece);
     if (found.index < 0)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _piecesData[piece].steps;
     const bool fromEnd = found.step->pointIndexDirection() == PointIndexDirection::BACKWARD;
     const int first = fromEnd ? found.index - repetitions + 1 : found.index;
     int pointIndex = fromEnd ? arcStart + repetitions - 1 : arcStart;
@@ -219,12 +219,12 @@ void Pipeline::Impl::correctArcStepValues(int arcStart, int repetitions, int pie
 
 Pipeline::Impl::StepReference Pipeline::Impl::stepForPointIndex(int pointIndex, int piece) const
 {
-    if (!piecesData.validPieceIndex(piece))
-        return StepReference{-1, -1, &emptyStep};
-    const QVector<BendingStep> &list = piecesData[piece].steps;
+    if (!_piecesData.validPieceIndex(piece))
+        return StepReference{-1, -1, &PiecesDataCollection::emptyStep()};
+    const QVector<BendingStep> &list = _piecesData[piece].steps;
     for (int k = 0; k < list.size(); ++k) {
         if (list.at(k).pointIndex() == pointIndex || list.at(k).hemPointIndex() == pointIndex)
             return StepReference{piece, k, &list.at(k)};
     }
-    return StepReference{-1, -1, &emptyStep};
+    return StepReference{-1, -1, &PiecesDataCollection::emptyStep()};
 }

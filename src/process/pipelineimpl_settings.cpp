@@ -23,41 +23,41 @@ bool fuzzyEqual(double a, double b)
 double Pipeline::Impl::lengthOf(int piece) const
 {
     if (piece < 0)
-        return length;
-    return piecesData.validPieceIndex(piece) ? piecesData[piece].length : 0.0;
+        return _header.length;
+    return _piecesData.validPieceIndex(piece) ? qAsConst(_piecesData)[piece].length : 0.0;
 }
 
 bool Pipeline::Impl::precutFixedFromProfileValue() const
 {
-    return continuous() && precutFixedFromProfile;
+    return continuous() && _header.precutFixedFromProfile;
 }
 
 PlugSide Pipeline::Impl::plugSideValue() const
 {
     if (!pluggable())
         return PlugSide::NONE;
-    return plugSide == PlugSide::NONE ? PlugSide::FIRST : plugSide;
+    return _header.plugSide == PlugSide::NONE ? PlugSide::FIRST : _header.plugSide;
 }
 
 PlugFlow Pipeline::Impl::plugFlowValue() const
 {
-    return pluggable() && plugFlow == PlugFlow::NONE ? PlugFlow::SECOND : plugFlow;
+    return pluggable() && _header.plugFlow == PlugFlow::NONE ? PlugFlow::SECOND : _header.plugFlow;
 }
 
 bool Pipeline::Impl::setMaterial(const QSharedPointer<Material> &value)
 {
-    const bool same = (material.isNull() && value.isNull())
-        || (material && value && material->id() == value->id() && material->type().name == value->type().name);
+    const bool same = (_material.isNull() && value.isNull())
+        || (_material && value && _material->id() == value->id() && _material->type().name == value->type().name);
     if (same)
         return false;
-    material = value;
+    _material = value;
     (void)runPipeline();
     return true;
 }
 
 bool Pipeline::Impl::setPrecut(double value)
 {
-    if (!assignIfNotEqual(precutValue, value))
+    if (!assignIfNotEqual(_header.precut, value))
         return false;
     (void)runPipeline();
     return true;
@@ -66,9 +66,9 @@ bool Pipeline::Impl::setPrecut(double value)
 bool Pipeline::Impl::setPrecutFixed(bool value)
 {
     value = value && (pluggable() || tapered());
-    bool changed = assignIfNotEqual(precutFixed, value);
+    bool changed = assignIfNotEqual(_header.precutFixed, value);
     if (value)
-        changed |= assignIfNotEqual(precutFixedFromProfile, false);
+        changed |= assignIfNotEqual(_header.precutFixedFromProfile, false);
     if (changed)
         (void)runPipeline();
     return changed;
@@ -77,9 +77,9 @@ bool Pipeline::Impl::setPrecutFixed(bool value)
 bool Pipeline::Impl::setPrecutFixedFromProfile(bool value)
 {
     value = value && continuous();
-    bool changed = assignIfNotEqual(precutFixedFromProfile, value);
+    bool changed = assignIfNotEqual(_header.precutFixedFromProfile, value);
     if (value)
-        changed |= assignIfNotEqual(precutFixed, false);
+        changed |= assignIfNotEqual(_header.precutFixed, false);
     if (changed)
         (void)runPipeline();
     return changed;
@@ -89,7 +89,7 @@ bool Pipeline::Impl::setPrecutAlignment(PrecutAlignment value)
 {
     if (!pluggable() && !tapered())
         value = PrecutAlignment::CENTER;
-    if (!assignIfNotEqual(precutAlignment, value))
+    if (!assignIfNotEqual(_header.precutAlignment, value))
         return false;
     (void)runPipeline();
     return true;
@@ -97,7 +97,7 @@ bool Pipeline::Impl::setPrecutAlignment(PrecutAlignment value)
 
 bool Pipeline::Impl::setPrecutType(PrecutType value)
 {
-    if (!assignIfNotEqual(precutType, value))
+    if (!assignIfNotEqual(_header.precutType, value))
         return false;
     (void)runPipeline();
     return true;
@@ -107,26 +107,26 @@ bool Pipeline::Impl::setPrecutType(PrecutType value)
 bool Pipeline::Impl::setLength(double value, int piece)
 {
     if (piece >= 0)
-        return piecesData.validPieceIndex(piece) && assignIfNotEqual(piecesData[piece].length, value);
-    bool changed = assignIfNotEqual(length, value);
-    for (int i = 0; i < piecesData.size(); ++i)
-        changed |= assignIfNotEqual(piecesData[i].length, value);
+        return _piecesData.validPieceIndex(piece) && assignIfNotEqual(_piecesData[piece].length, value);
+    bool changed = assignIfNotEqual(_header.length, value);
+    for (int i = 0; i < _piecesData.size(); ++i)
+        changed |= assignIfNotEqual(_piecesData[i].length, value);
     return changed;
 }
 
 bool Pipeline::Impl::setProfileType(ProfileType value)
 {
     const bool wasTapered = tapered();
-    if (!assignIfNotEqual(profileType, value))
+    if (!assignIfNotEqual(_header.type, value))
         return false;
     if (!pluggable())
         (void)setPieces(1.0);
-    piecesData.resize(fullPieces());
+    _piecesData.resize(fullPieces());
     if (tapered() && !wasTapered) {
         // A profile that becomes tapered starts with both point sets alike.
-        const PiecesDataCollection::PieceData first = piecesData[0];
-        for (int i = 0; i < piecesData.size(); ++i) {
-            PiecesDataCollection::PieceData &piece = piecesData[i];
+        const PiecesDataCollection::PieceData first = qAsConst(_piecesData)[0];
+        for (int i = 0; i < _piecesData.size(); ++i) {
+            PiecesDataCollection::PieceData &piece = _piecesData[i];
             piece.mainPointSet = first.mainPointSet;
             piece.taperedPointSet = first.mainPointSet;
             piece.flatMainOutline = first.flatMainOutline;
@@ -138,107 +138,107 @@ bool Pipeline::Impl::setProfileType(ProfileType value)
 
 bool Pipeline::Impl::setOverlap(double value)
 {
-    return assignIfNotEqual(overlap, value);
+    return assignIfNotEqual(_header.overlap, value);
 }
 
 bool Pipeline::Impl::setPieces(double value)
 {
-    if (!assignIfNotEqual(pieces, value))
+    if (!assignIfNotEqual(_header.pieces, value))
         return false;
-    piecesData.resize(fullPieces());
+    _piecesData.resize(fullPieces());
     return true;
 }
 
 bool Pipeline::Impl::setTotalLength(double value)
 {
-    return assignIfNotEqual(totalLength, value);
+    return assignIfNotEqual(_header.totalLength, value);
 }
 
 bool Pipeline::Impl::setPlugSpacing(double value)
 {
-    return assignIfNotEqual(plugSpacing, value);
+    return assignIfNotEqual(_header.plugSpacing, value);
 }
 
 bool Pipeline::Impl::setPlugSide(PlugSide value)
 {
-    return assignIfNotEqual(plugSide, value);
+    return assignIfNotEqual(_header.plugSide, value);
 }
 
 bool Pipeline::Impl::setPlugFlow(PlugFlow value)
 {
-    return assignIfNotEqual(plugFlow, value);
+    return assignIfNotEqual(_header.plugFlow, value);
 }
 
 bool Pipeline::Impl::setPartialPiecePosition(PartialPiecePosition value)
 {
-    return assignIfNotEqual(partialPiecePosition, value);
+    return assignIfNotEqual(_header.partialPiecePosition, value);
 }
 
 bool Pipeline::Impl::setPlugViewUpsideDown(bool value)
 {
-    return assignIfNotEqual(plugViewUpsideDown, value);
+    return assignIfNotEqual(_header.plugViewUpsideDown, value);
 }
 
 // The step defaults reach every entry; the result says whether one took a
 // new value.
 bool Pipeline::Impl::setAutomaticUp(double value)
 {
-    return assignIfNotEqual(automaticUp, value) && updateSteps();
+    return assignIfNotEqual(_stepDefaults.automaticUp, value) && updateSteps();
 }
 
 bool Pipeline::Impl::setHemGapUp(double value)
 {
-    return assignIfNotEqual(hemGapUp, value) && updateSteps();
+    return assignIfNotEqual(_stepDefaults.hemGapUp, value) && updateSteps();
 }
 
 bool Pipeline::Impl::setRetreat(double value)
 {
-    return assignIfNotEqual(retreat, value) && updateSteps();
+    return assignIfNotEqual(_stepDefaults.retreat, value) && updateSteps();
 }
 
 bool Pipeline::Impl::setMaterialCorrection(double value)
 {
-    return assignIfNotEqual(materialCorrection, value) && updateSteps();
+    return assignIfNotEqual(_stepDefaults.materialCorrection, value) && updateSteps();
 }
 
 bool Pipeline::Impl::setProfileCorrection(double value)
 {
-    return assignIfNotEqual(profileCorrection, value) && updateSteps();
+    return assignIfNotEqual(_header.correctionAngle, value) && updateSteps();
 }
 
 bool Pipeline::Impl::setMaximumAngle(double value)
 {
-    return assignIfNotEqual(maximumAngle, value) && updateSteps();
+    return assignIfNotEqual(_stepDefaults.maximumAngle, value) && updateSteps();
 }
 
 // These come from machine parameters the screens pass on every opening;
 // recalculating each time keeps the steps in line with the machine.
 bool Pipeline::Impl::setBackgaugeHeight(double value)
 {
-    backgaugeHeight = value;
+    _stepDefaults.backgaugeHeight = value;
     (void)runPipeline();
     return true;
 }
 
 bool Pipeline::Impl::setClearanceAdditional(double value)
 {
-    clearanceAdditional = value;
+    _stepDefaults.clearanceAdditional = value;
     (void)runPipeline();
     return true;
 }
 
 bool Pipeline::Impl::setClearanceHemAdditional(double value)
 {
-    clearanceHemAdditional = value;
+    _stepDefaults.clearanceHemAdditional = value;
     (void)runPipeline();
     return true;
 }
 
 bool Pipeline::Impl::setCoating(Coating value)
 {
-    if (!profile || profile->getCoating() == value)
+    if (!_profile || _profile->getCoating() == value)
         return false;
-    profile->setCoating(value);
+    _profile->setCoating(value);
     (void)updateSteps();
     (void)runPipeline();
     return true;
@@ -279,35 +279,35 @@ bool editSameStepNr(PiecesDataCollection &data, int index, Edit edit)
 
 bool Pipeline::Impl::setStamping(int index, Stamping value)
 {
-    return editSameStepNr(piecesData, index, [value](BendingStep &e) { return e.setStamping(value); });
+    return editSameStepNr(_piecesData, index, [value](BendingStep &e) { return e.setStamping(value); });
 }
 
 bool Pipeline::Impl::setPowerMode(int index, PowerMode value)
 {
-    return editSameStepNr(piecesData, index, [value](BendingStep &e) { return e.setPowerMode(value); });
+    return editSameStepNr(_piecesData, index, [value](BendingStep &e) { return e.setPowerMode(value); });
 }
 
 bool Pipeline::Impl::setBackgaugeUnderTable(int index, BackgaugeUnderTable value)
 {
-    if (!validInEveryPiece(piecesData, index))
+    if (!validInEveryPiece(_piecesData, index))
         return false;
     bool changed = false;
-    for (int i = 0; i < piecesData.size(); ++i)
-        changed |= piecesData[i].steps[index].setBackgaugeUnderTable(value);
+    for (int i = 0; i < _piecesData.size(); ++i)
+        changed |= _piecesData[i].steps[index].setBackgaugeUnderTable(value);
     return changed;
 }
 
 bool Pipeline::Impl::confirmTeachIn(int stepNr, double angle)
 {
     // All pieces or none.
-    for (int i = 0; i < piecesData.size(); ++i) {
-        if (step(i, stepNr, 0).index < 0)
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        if (_piecesData.step(i, stepNr, 0).index < 0)
             return false;
     }
     bool changed = false;
-    for (int i = 0; i < piecesData.size(); ++i) {
-        BendingStep &e = piecesData[i].steps[step(i, stepNr, 0).index];
-        changed |= e.setBendingAngleEnd(angle - materialCorrection - profileCorrection);
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        BendingStep &e = _piecesData[i].steps[_piecesData.step(i, stepNr, 0).index];
+        changed |= e.setBendingAngleEnd(angle - _stepDefaults.materialCorrection - _header.correctionAngle);
         changed |= e.setTeachIn(false);
     }
     return changed;
@@ -315,49 +315,26 @@ bool Pipeline::Impl::confirmTeachIn(int stepNr, double angle)
 
 bool Pipeline::Impl::setPreferredSideStop(int stepNr, int piece, SideStop value)
 {
-    if (stepNr < 1 || (piece != -1 && !piecesData.validPieceIndex(piece)) || stepNr > maxStepNr(std::max(piece, 0)))
+    if (stepNr < 1 || (piece != -1 && !_piecesData.validPieceIndex(piece)) || stepNr > _piecesData.maxStepNr(std::max(piece, 0)))
         return false;
     const int from = piece < 0 ? 0 : piece;
-    const int to = piece < 0 ? std::min(fullPieces(), piecesData.size()) - 1 : piece;
+    const int to = piece < 0 ? std::min(fullPieces(), _piecesData.size()) - 1 : piece;
     bool changed = false;
     for (int i = from; i <= to; ++i) {
-        const int first = step(i, stepNr, 0).index;
-        const int last = lastStep(i, stepNr).index;
+        const int first = _piecesData.step(i, stepNr, 0).index;
+        const int last = _piecesData.lastStep(i, stepNr).index;
         if (first < 0)
             continue;
         for (int k = first; k <= last; ++k)
-            changed |= piecesData[i].steps[k].setPreferredSideStop(value);
+            changed |= _piecesData[i].steps[k].setPreferredSideStop(value);
     }
     (void)runPipeline();
     return changed;
 }
 
-bool Pipeline::Impl::editStep(int stepNr, int piece, bool allEntries, const std::function<bool(BendingStep &)> &edit)
-{
-    if (stepNr < 1 || (piece != -1 && !piecesData.validPieceIndex(piece)))
-        return false;
-    const int from = piece < 0 ? 0 : piece;
-    const int to = piece < 0 ? std::min(fullPieces(), piecesData.size()) - 1 : piece;
-    bool changed = false;
-    for (int i = from; i <= to; ++i) {
-        const int before = piecesData[i].steps.size();
-        const int index = prepareStepCollection(i, stepNr).index;
-        QVector<BendingStep> &list = piecesData[i].steps;
-        changed |= list.size() != before;
-        // Only entries of this step: never an unsequenced entry the lookup
-        // landed on, never the small bends of a following arc.
-        for (int k = index; k >= 0 && k < list.size() && list.at(k).stepNr() == stepNr; ++k) {
-            changed |= edit(list[k]);
-            if (!allEntries)
-                break;
-        }
-    }
-    return changed;
-}
-
 bool Pipeline::Impl::updateBackgaugeCorrection(int stepNr, double value, int piece)
 {
-    const bool changed = editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setBackgaugeCorrection(value); });
+    const bool changed = manualSteps().editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setBackgaugeCorrection(value); });
     if (changed)
         (void)runPipeline();
     return changed;
@@ -366,7 +343,7 @@ bool Pipeline::Impl::updateBackgaugeCorrection(int stepNr, double value, int pie
 bool Pipeline::Impl::updateUpperBeam(int stepNr, double value, int piece)
 {
     const bool changed
-        = editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setUpperBeamClearanceUser(value); });
+        = manualSteps().editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setUpperBeamClearanceUser(value); });
     if (stepNr < 1)
         return false;
     const bool defaultsChanged = updateSteps();
@@ -376,7 +353,7 @@ bool Pipeline::Impl::updateUpperBeam(int stepNr, double value, int piece)
 bool Pipeline::Impl::updateBendingBeamAngleCorrection(int stepNr, double value, int piece)
 {
     const bool changed
-        = editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setBendingBeamAngleCorrection(value); });
+        = manualSteps().editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setBendingBeamAngleCorrection(value); });
     if (changed)
         (void)runPipeline();
     return changed;
@@ -387,7 +364,7 @@ bool Pipeline::Impl::updateBendingBeamDropCorrection(int stepNr, double value, i
 {
     double stored = value;
     bool first = true;
-    return editStep(stepNr, piece, true, [&](BendingStep &e) {
+    return manualSteps().editStep(stepNr, piece, true, [&](BendingStep &e) {
         if (first && e.stepNr() == stepNr) {
             stored = fuzzyEqual(value, e.bendingBeamDrop()) ? 0.0 : value;
             first = false;
@@ -398,15 +375,15 @@ bool Pipeline::Impl::updateBendingBeamDropCorrection(int stepNr, double value, i
 
 bool Pipeline::Impl::updateUpperBeamCorrection(int stepNr, double value, int piece)
 {
-    return editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setUpperBeamCorrection(value); });
+    return manualSteps().editStep(stepNr, piece, true, [value](BendingStep &e) { return e.setUpperBeamCorrection(value); });
 }
 
 bool Pipeline::Impl::updateHemGap(int stepNr, double gap, bool forceClosingHem, int piece)
 {
-    if (stepNr < 1 || (piece != -1 && !piecesData.validPieceIndex(piece)))
+    if (stepNr < 1 || (piece != -1 && !_piecesData.validPieceIndex(piece)))
         return false;
-    (void)editStep(stepNr, piece, false, [&](BendingStep &e) {
-        e.setHemGap(gap, automaticUp, hemGapUp, retreat, forceClosingHem);
+    (void)manualSteps().editStep(stepNr, piece, false, [&](BendingStep &e) {
+        e.setHemGap(gap, _stepDefaults.automaticUp, _stepDefaults.hemGapUp, _stepDefaults.retreat, forceClosingHem);
         return true;
     });
     (void)runPipeline();
@@ -415,7 +392,7 @@ bool Pipeline::Impl::updateHemGap(int stepNr, double gap, bool forceClosingHem, 
 
 bool Pipeline::Impl::updateRetreat(int stepNr, double value, int piece)
 {
-    const bool changed = editStep(stepNr, piece, false, [value](BendingStep &e) { return e.setBackgaugeRetreat(value); });
+    const bool changed = manualSteps().editStep(stepNr, piece, false, [value](BendingStep &e) { return e.setBackgaugeRetreat(value); });
     if (stepNr < 1)
         return false;
     const bool defaultsChanged = updateSteps();
@@ -424,7 +401,7 @@ bool Pipeline::Impl::updateRetreat(int stepNr, double value, int piece)
 
 bool Pipeline::Impl::updateInstruction(int stepNr, Instruction value)
 {
-    const bool changed = editStep(stepNr, -1, false, [value](BendingStep &e) { return e.setInstruction(value); });
+    const bool changed = manualSteps().editStep(stepNr, -1, false, [value](BendingStep &e) { return e.setInstruction(value); });
     if (changed)
         (void)runPipeline();
     return changed;
@@ -432,40 +409,27 @@ bool Pipeline::Impl::updateInstruction(int stepNr, Instruction value)
 
 bool Pipeline::Impl::updateTeachIn(int stepNr, bool value)
 {
-    return editStep(stepNr, -1, true, [value](BendingStep &e) { return e.setTeachIn(value); });
-}
-
-int Pipeline::Impl::prepareStepCollections(int stepNr, bool &appended)
-{
-    appended = false;
-    int index = -1;
-    // Piece 0 last: its list index is the one the edit by index takes.
-    for (int i = piecesData.size() - 1; i >= 0; --i) {
-        const int before = piecesData[i].steps.size();
-        index = prepareStepCollection(i, stepNr).index;
-        appended = appended || piecesData[i].steps.size() != before;
-    }
-    return index;
+    return manualSteps().editStep(stepNr, -1, true, [value](BendingStep &e) { return e.setTeachIn(value); });
 }
 
 bool Pipeline::Impl::updatePowerMode(int stepNr, PowerMode value)
 {
     bool appended = false;
-    const int index = prepareStepCollections(stepNr, appended);
+    const int index = manualSteps().prepareStepCollections(stepNr, appended);
     return setPowerMode(index, value) || appended;
 }
 
 bool Pipeline::Impl::updateStamping(int stepNr, Stamping value)
 {
     bool appended = false;
-    const int index = prepareStepCollections(stepNr, appended);
+    const int index = manualSteps().prepareStepCollections(stepNr, appended);
     return setStamping(index, value) || appended;
 }
 
 bool Pipeline::Impl::updateBackgaugeUnderTable(int stepNr, BackgaugeUnderTable value)
 {
     bool appended = false;
-    const int index = prepareStepCollections(stepNr, appended);
+    const int index = manualSteps().prepareStepCollections(stepNr, appended);
     return setBackgaugeUnderTable(index, value) || appended;
 }
 
@@ -484,8 +448,8 @@ void Pipeline::Impl::removeLastBendPoint(const profile::ProfilePolygon &drawn)
     const int last = first + segments;
     const auto inside = [first, last](int index) { return index >= first && index <= last; };
 
-    for (int i = 0; i < piecesData.size(); ++i) {
-        QVector<BendingStep> &list = piecesData[i].steps;
+    for (int i = 0; i < _piecesData.size(); ++i) {
+        QVector<BendingStep> &list = _piecesData[i].steps;
         int k = list.size() - 1;
         while (k >= 0) {
             k = std::min(k, int(list.size()) - 1);

@@ -7,6 +7,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace process {
 
@@ -74,37 +75,47 @@ QPolygonF PrecutOffsets::addOffsets(const QPolygonF &outline, double beginOffset
     return result;
 }
 
+PrecutOffsets::EdgeGeometry PrecutOffsets::edgeGeometry(const QPolygonF &compressed0, const QPolygonF &compressed1)
+{
+    EdgeGeometry geometry;
+    if (compressed0.isEmpty() || compressed1.isEmpty())
+        return geometry;
+    QPolygonF c0 = compressed0;
+    QPolygonF c1 = compressed1;
+    profile::flatten(c0, c1);
+    geometry.valid = true;
+    geometry.mainLength = profile::polygonLength(c0);
+    geometry.taperedLength = profile::polygonLength(c1);
+    geometry.endOffsetForward = std::abs(c0.last().x() - c1.last().x());
+    geometry.endOffsetBackward = std::abs(c0.first().x() - c1.first().x());
+    return geometry;
+}
+
 Backgauge PrecutOffsets::stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
-                                    const QPolygonF &compressed0, const QPolygonF &compressed1, double precut,
-                                    bool precutFixed, bool fixedFromProfile, int alignment)
+                                    const EdgeGeometry &geometry, double precut, bool precutFixed,
+                                    bool fixedFromProfile, int alignment)
 {
     Backgauge offset;
-    if (precutType != 0 || !taperedOrPluggable || compressed0.isEmpty() || compressed1.isEmpty())
+    if (precutType != 0 || !taperedOrPluggable || !geometry.valid)
         return offset;
 
-    QPolygonF tail;
-    for (const profile::PointInfo &info : step.profiles().alignedSecondTail)
-        tail.append(info.position);
     // Only an outline running straight from the bending line to the back
     // gauge lets the back gauge touch the sheet's edge. That holds for the
     // precut surplus as much as for the end offset: extra sheet beyond a
     // flange that climbs past the finger does not move where the finger
     // touches, so neither is added then.
-    if (!utils::Calculator::fuzzyCompare(profile::polygonLength(tail), step.backgaugeDistanceProfileEnd().left()))
+    if (!utils::Calculator::fuzzyCompare(step.alignedSecondTailLength(), step.backgaugeDistanceProfileEnd().left()))
         return offset;
 
-    QPolygonF c0 = compressed0;
-    QPolygonF c1 = compressed1;
-    profile::flatten(c0, c1);
     const int direction = static_cast<int>(step.pointIndexDirection());
     double o = 0.0;
     if (direction == 1)
-        o = std::abs(c0.last().x() - c1.last().x());
+        o = geometry.endOffsetForward;
     else if (direction == -1)
-        o = std::abs(c0.first().x() - c1.first().x());
+        o = geometry.endOffsetBackward;
 
-    const double l0 = profile::polygonLength(c0);
-    const double l1 = profile::polygonLength(c1);
+    const double l0 = geometry.mainLength;
+    const double l1 = geometry.taperedLength;
     const TaperedPointSet left = step.leftPointSet();
     if ((left == TaperedPointSet::TAPERED && l0 >= l1) || (left == TaperedPointSet::MAIN && l0 < l1))
         offset.setLeft(o);

@@ -30,14 +30,29 @@ struct PrecutOffsets
     // (a negative offset shortens); fewer than two points stay unchanged.
     static QPolygonF addOffsets(const QPolygonF &outline, double beginOffset, double endOffset);
 
+    // What the step offsets of a piece read of its two compressed outlines
+    // (point set 0 and 1), developed together: made once per piece.
+    struct EdgeGeometry
+    {
+        // Both outlines have points.
+        bool valid = false;
+        double mainLength = 0.0;
+        double taperedLength = 0.0;
+        // How far apart the two outlines end, at their last and their first
+        // points.
+        double endOffsetForward = 0.0;
+        double endOffsetBackward = 0.0;
+    };
+    static EdgeGeometry edgeGeometry(const QPolygonF &compressed0, const QPolygonF &compressed1);
+
     // The back-gauge offset a rectangular precut of a tapered or pluggable
-    // profile causes for a step, from the compressed outlines of its piece
-    // (point set 0 and 1). The end offset between the two outlines counts
-    // only when the back gauge touches the sheet's edge, on the side of the
-    // shorter point set; a fixed precut adds its surplus on both sides.
+    // profile causes for a step of the piece. The end offset between the two
+    // outlines counts only when the back gauge touches the sheet's edge, on
+    // the side of the shorter point set; a fixed precut adds its surplus on
+    // both sides.
     static Backgauge stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
-                                const QPolygonF &compressed0, const QPolygonF &compressed1, double precut,
-                                bool precutFixed, bool fixedFromProfile, int alignment);
+                                const EdgeGeometry &geometry, double precut, bool precutFixed, bool fixedFromProfile,
+                                int alignment);
 };
 
 } // namespace process

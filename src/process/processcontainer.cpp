@@ -56,10 +56,10 @@ QString direction(Instruction instruction, const QString &plane)
 } // namespace
 
 ProcessContainer::ProcessContainer(const ProfileDescriptor &profile)
-    : m_record(profile)
-    , m_importVersion(profile.getAppVersion())
+    : _record(profile)
+    , _importVersion(profile.getAppVersion())
 {
-    const quint32 version = PavrikVersions::versionAsNumber(m_importVersion);
+    const quint32 version = PavrikVersions::versionAsNumber(_importVersion);
     if (version >= VERSION_4)
         linesFromVersion4(profile);
     else if (version >= VERSION_3)
@@ -70,56 +70,56 @@ ProcessContainer::ProcessContainer(const ProfileDescriptor &profile)
 
 void ProcessContainer::setProcessName(const QString &name)
 {
-    m_record.setName(name);
+    _record.setName(name);
 }
 
 void ProcessContainer::setInfo(const QString &info)
 {
-    m_record.setInfo(info);
+    _record.setInfo(info);
 }
 
 void ProcessContainer::setCoating(Coating coating)
 {
-    m_record.setCoating(coating);
+    _record.setCoating(coating);
 }
 
 void ProcessContainer::setPrecut(double precut)
 {
-    m_record.setPrecut(precut);
+    _record.setPrecut(precut);
 }
 
 void ProcessContainer::setPrecutRemaining(double precut)
 {
-    m_precutRemaining = precut;
+    _precutRemaining = precut;
 }
 
 void ProcessContainer::setLength(double length)
 {
-    m_record.setLength(length);
+    _record.setLength(length);
 }
 
 void ProcessContainer::setMaterial(const QSharedPointer<Material> &material)
 {
-    m_material = material;
+    _material = material;
     if (material && material->isValid())
-        m_record.setMaterial(material->id(), material->thickness());
+        _record.setMaterial(material->id(), material->thickness());
     else
-        m_record.setMaterial(QUuid(), 0.0);
+        _record.setMaterial(QUuid(), 0.0);
 }
 
 void ProcessContainer::setCorrectionAngleProfile(double angle)
 {
-    m_record.setCorrectionAngle(angle);
+    _record.setCorrectionAngle(angle);
 }
 
 void ProcessContainer::setType(ProfileType type)
 {
-    m_record.setType(type);
+    _record.setType(type);
 }
 
 void ProcessContainer::setImportVersion(const QString &version)
 {
-    m_importVersion = version;
+    _importVersion = version;
 }
 
 void ProcessContainer::setProcessHeader(const QString &name, const QString &info,
@@ -144,67 +144,67 @@ void ProcessContainer::setProcessHeader(const QString &name, const QString &info
 
 QString ProcessContainer::getProcessName() const
 {
-    return m_record.getName();
+    return _record.getName();
 }
 
 QString ProcessContainer::getProcessInfo() const
 {
-    return m_record.getInfo();
+    return _record.getInfo();
 }
 
 QString ProcessContainer::getMaterialName() const
 {
-    if (!m_material)
+    if (!_material)
         return QString();
     // Built-in materials are named after their type and thickness, in the
     // operator's unit system.
-    if (!m_material->deletable()) {
-        return Material::createName(m_material->type().name,
-                                    UnitTransformer(m_material->thickness(), UnitTransformer::METRIC).value());
+    if (!_material->deletable()) {
+        return Material::createName(_material->type().name,
+                                    UnitTransformer(_material->thickness(), UnitTransformer::METRIC).value());
     }
-    return m_material->name();
+    return _material->name();
 }
 
 double ProcessContainer::getMaterialThickness() const
 {
-    return m_record.getThickness();
+    return _record.getThickness();
 }
 
 Material::Color ProcessContainer::getMaterialColor() const
 {
-    return m_material ? m_material->color() : Material::Custom0;
+    return _material ? _material->color() : Material::Custom0;
 }
 
 double ProcessContainer::getPrecut() const
 {
-    return m_record.getPrecut();
+    return _record.getPrecut();
 }
 
 double ProcessContainer::getLength() const
 {
-    return m_record.getLength();
+    return _record.getLength();
 }
 
 Coating ProcessContainer::getCoating() const
 {
-    return m_record.getCoating();
+    return _record.getCoating();
 }
 
 ProfileType ProcessContainer::getType() const
 {
-    return m_record.type();
+    return _record.type();
 }
 
 double ProcessContainer::getCorrectionAngleProfile() const
 {
-    return m_record.getCorrectionAngle();
+    return _record.getCorrectionAngle();
 }
 
 double ProcessContainer::getCorrectionAngleMaterial() const
 {
-    if (!m_material)
+    if (!_material)
         return 0.0;
-    return m_material->type().springBackBase + m_material->springBackValue(getLength());
+    return _material->type().springBackBase + _material->springBackValue(getLength());
 }
 
 void ProcessContainer::addProcessLine(int number, Instruction instruction, PowerMode powerMode, bool swap,
@@ -212,36 +212,36 @@ void ProcessContainer::addProcessLine(int number, Instruction instruction, Power
                                       double bendingBeam, double upperBeam, double closeAngle,
                                       BackgaugeUnderTable backgaugeUnderTable)
 {
-    m_lines.insert(number, ProcessDescriptor(number, instruction, powerMode, swap, stamping, stampRepetitions,
+    _lines.insert(number, ProcessDescriptor(number, instruction, powerMode, swap, stamping, stampRepetitions,
                                              teachIn, Backgauge(backgauge), bendingBeam, upperBeam, closeAngle,
                                              backgaugeUnderTable));
 }
 
 void ProcessContainer::clearProcessLines()
 {
-    m_lines.clear();
+    _lines.clear();
 }
 
 int ProcessContainer::getNumProcessLines() const
 {
-    return m_lines.size();
+    return _lines.size();
 }
 
 ProcessDescriptor ProcessContainer::getProcessLine(int number) const
 {
-    return m_lines.value(number);
+    return _lines.value(number);
 }
 
 QList<ProcessDescriptor> ProcessContainer::getProcessLines() const
 {
-    return m_lines.values();
+    return _lines.values();
 }
 
 void ProcessContainer::clear()
 {
-    m_record = ProfileDescriptor();
-    m_lines.clear();
-    m_importVersion.clear();
+    _record = ProfileDescriptor();
+    _lines.clear();
+    _importVersion.clear();
 }
 
 void ProcessContainer::editHemsForEasyMode(QList<BendPoint> &bends)
@@ -262,7 +262,7 @@ void ProcessContainer::linesFromVersion4(const ProfileDescriptor &profile)
     for (const BendPoint &bend : qAsConst(bends)) {
         if (bend.getBend1() <= 0 && bend.getBend2() <= 0)
             continue;
-        m_lines.insert(number, ProcessDescriptor(bend.getBend1(), bend.getInstruction(), bend.getPowerMode(),
+        _lines.insert(number, ProcessDescriptor(bend.getBend1(), bend.getInstruction(), bend.getPowerMode(),
                                                  bend.getSwap(), bend.getStamp(), bend.getRepetitions(),
                                                  bend.getTeachIn(), bend.getBackgauge(), bend.getBendingAngle(),
                                                  bend.getUpperBeamUp(), bend.getUpperBeamDown(),
@@ -358,7 +358,7 @@ void ProcessContainer::linesFromVersion3(const ProfileDescriptor &profile, bool 
     for (const QList<ProcessDescriptor> &lines : qAsConst(linesOfStep)) {
         for (ProcessDescriptor line : lines) {
             line.setProcessNumber(number);
-            m_lines.insert(number, line);
+            _lines.insert(number, line);
             ++number;
         }
     }
@@ -366,9 +366,9 @@ void ProcessContainer::linesFromVersion3(const ProfileDescriptor &profile, bool 
 
 void ProcessContainer::writeHeader(ProfileDescriptor &profile) const
 {
-    profile.setHeader(getProcessName(), getPrecut(), getLength(), m_material ? m_material->id() : QUuid(),
+    profile.setHeader(getProcessName(), getPrecut(), getLength(), _material ? _material->id() : QUuid(),
                       getMaterialThickness(), getCorrectionAngleProfile(), getCoating(),
-                      ProfileDescriptor::EASY_MODE, getProcessInfo(), QString(), m_importVersion,
+                      ProfileDescriptor::EASY_MODE, getProcessInfo(), QString(), _importVersion,
                       PavrikVersions::currentXmlVersion(), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 0.0, 1.0, 0.0,
                       0.0, PlugSide::NONE, PlugFlow::NONE, PrecutType::RECTANGULAR, PartialPiecePosition::NONE,
                       false, PrecutAlignment::CENTER);
@@ -376,7 +376,7 @@ void ProcessContainer::writeHeader(ProfileDescriptor &profile) const
 
 profile::ProfileDescriptor ProcessContainer::asProfile() const
 {
-    const quint32 version = PavrikVersions::versionAsNumber(m_importVersion);
+    const quint32 version = PavrikVersions::versionAsNumber(_importVersion);
     if (version >= VERSION_4)
         return asVersion4Profile();
     if (version >= VERSION_2)
@@ -390,13 +390,13 @@ profile::ProfileDescriptor ProcessContainer::asVersion3Profile() const
 {
     ProfileDescriptor result;
     writeHeader(result);
-    if (m_lines.isEmpty())
+    if (_lines.isEmpty())
         return result;
 
     result.appendBend(BendPoint(), -1);
     const ProcessDescriptor *previous = nullptr;
     int number = 1;
-    for (const ProcessDescriptor &line : m_lines) {
+    for (const ProcessDescriptor &line : _lines) {
         if (!line.isValid())
             continue;
         if (line.getStamping() == Stamping::NO) {
@@ -423,15 +423,15 @@ profile::ProfileDescriptor ProcessContainer::asVersion3Profile() const
 // which every rotation or flip of the sheet turns over.
 profile::ProfileDescriptor ProcessContainer::asVersion4Profile() const
 {
-    ProfileDescriptor result = m_record;
+    ProfileDescriptor result = _record;
     result.clearBends();
     writeHeader(result);
-    if (m_lines.isEmpty())
+    if (_lines.isEmpty())
         return result;
 
     result.appendBend(BendPoint(), -1);
     QString plane = PLANE_RIGHT;
-    for (const ProcessDescriptor &line : m_lines) {
+    for (const ProcessDescriptor &line : _lines) {
         plane = direction(line.getInstruction(), plane);
         result.appendBend(bendOf(line.getProcessNumber(), plane, line, line.getBackgauge(),
                                  line.getStampRepetitions(), line.getTeachIn()),

@@ -43,19 +43,19 @@ public:
 
     QString getProcessName() const;
     QString getProcessInfo() const;
-    QSharedPointer<Material> getMaterial() const { return m_material; }
+    QSharedPointer<Material> getMaterial() const { return _material; }
     QString getMaterialName() const;
     double getMaterialThickness() const;
     Material::Color getMaterialColor() const;
     double getPrecut() const;
-    double getPrecutRemaining() const { return m_precutRemaining; }
+    double getPrecutRemaining() const { return _precutRemaining; }
     double getLength() const;
     Coating getCoating() const;
     ProfileType getType() const;
     double getCorrectionAngleProfile() const;
     // Springback of the material for the job's length; 0 without material.
     double getCorrectionAngleMaterial() const;
-    QString getImportVersion() const { return m_importVersion; }
+    QString getImportVersion() const { return _importVersion; }
 
     // One back-gauge value for both sides; replaces a line of that number.
     void addProcessLine(int number, Instruction instruction, PowerMode powerMode, bool swap, Stamping stamping,
@@ -84,11 +84,11 @@ private:
     profile::ProfileDescriptor asVersion3Profile() const;
     profile::ProfileDescriptor asVersion4Profile() const;
 
-    profile::ProfileDescriptor m_record;
-    QSharedPointer<Material> m_material;
-    double m_precutRemaining = 0.0;
-    QMap<int, ProcessDescriptor> m_lines;
-    QString m_importVersion;
+    profile::ProfileDescriptor _record;
+    QSharedPointer<Material> _material;
+    double _precutRemaining = 0.0;
+    QMap<int, ProcessDescriptor> _lines;
+    QString _importVersion;
 };
 
 } // namespace process

@@ -8,24 +8,24 @@ ProcessDescriptor::ProcessDescriptor(int processNumber, Instruction instruction,
                                      Stamping stamping, int stampRepetitions, bool teachIn,
                                      const Backgauge &backgauge, double bendingBeam, double upperBeam,
                                      double closeAngle, BackgaugeUnderTable backgaugeUnderTable)
-    : m_processNumber(processNumber)
-    , m_instruction(instruction)
-    , m_powerMode(powerMode)
-    , m_swap(swap)
-    , m_stamping(stamping)
-    , m_stampRepetitions(stampRepetitions)
-    , m_teachIn(teachIn)
-    , m_backgauge(backgauge)
-    , m_bendingBeam(bendingBeam)
-    , m_upperBeam(upperBeam)
-    , m_closeAngle(closeAngle)
-    , m_backgaugeUnderTable(backgaugeUnderTable)
+    : _processNumber(processNumber)
+    , _instruction(instruction)
+    , _powerMode(powerMode)
+    , _swap(swap)
+    , _stamping(stamping)
+    , _stampRepetitions(stampRepetitions)
+    , _teachIn(teachIn)
+    , _backgauge(backgauge)
+    , _bendingBeam(bendingBeam)
+    , _upperBeam(upperBeam)
+    , _closeAngle(closeAngle)
+    , _backgaugeUnderTable(backgaugeUnderTable)
 {
 }
 
 bool ProcessDescriptor::isValid() const
 {
-    return !m_backgauge.isNull() || !qFuzzyIsNull(m_bendingBeam);
+    return !_backgauge.isNull() || !qFuzzyIsNull(_bendingBeam);
 }
 
 } // namespace process

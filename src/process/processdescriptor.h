@@ -16,41 +16,41 @@ public:
                       double bendingBeam, double upperBeam, double closeAngle,
                       BackgaugeUnderTable backgaugeUnderTable);
 
-    int getProcessNumber() const { return m_processNumber; }
-    void setProcessNumber(int number) { m_processNumber = number; }
-    Instruction getInstruction() const { return m_instruction; }
-    PowerMode getPowerMode() const { return m_powerMode; }
-    bool getSwapStatus() const { return m_swap; }
+    int getProcessNumber() const { return _processNumber; }
+    void setProcessNumber(int number) { _processNumber = number; }
+    Instruction getInstruction() const { return _instruction; }
+    PowerMode getPowerMode() const { return _powerMode; }
+    bool getSwapStatus() const { return _swap; }
     // A line with a stamping mode other than NO is repeated.
-    Stamping getStamping() const { return m_stamping; }
-    int getStampRepetitions() const { return m_stampRepetitions; }
-    bool getTeachIn() const { return m_teachIn; }
+    Stamping getStamping() const { return _stamping; }
+    int getStampRepetitions() const { return _stampRepetitions; }
+    bool getTeachIn() const { return _teachIn; }
     // In a stamped line made from a profile: the step between two stamps,
     // negated.
-    Backgauge getBackgauge() const { return m_backgauge; }
-    double getBendingBeam() const { return m_bendingBeam; }
-    double getUpperBeam() const { return m_upperBeam; }
+    Backgauge getBackgauge() const { return _backgauge; }
+    double getBendingBeam() const { return _bendingBeam; }
+    double getUpperBeam() const { return _upperBeam; }
     // The hem closing value, which a profile bend keeps as upper beam down.
-    double getCloseAngle() const { return m_closeAngle; }
-    void setCloseAngle(double angle) { m_closeAngle = angle; }
-    BackgaugeUnderTable getBackgaugeUnderTable() const { return m_backgaugeUnderTable; }
+    double getCloseAngle() const { return _closeAngle; }
+    void setCloseAngle(double angle) { _closeAngle = angle; }
+    BackgaugeUnderTable getBackgaugeUnderTable() const { return _backgaugeUnderTable; }
 
     // A line moves something: a back gauge or a bending angle.
     bool isValid() const;
 
 private:
-    int m_processNumber = -1;
-    Instruction m_instruction = Instruction::NO_ACTION;
-    PowerMode m_powerMode = PowerMode::OFF;
-    bool m_swap = false;
-    Stamping m_stamping = Stamping::NO;
-    int m_stampRepetitions = 0;
-    bool m_teachIn = false;
-    Backgauge m_backgauge;
-    double m_bendingBeam = 0.0;
-    double m_upperBeam = 0.0;
-    double m_closeAngle = 0.0;
-    BackgaugeUnderTable m_backgaugeUnderTable = BackgaugeUnderTable::OFF;
+    int _processNumber = -1;
+    Instruction _instruction = Instruction::NO_ACTION;
+    PowerMode _powerMode = PowerMode::OFF;
+    bool _swap = false;
+    Stamping _stamping = Stamping::NO;
+    int _stampRepetitions = 0;
+    bool _teachIn = false;
+    Backgauge _backgauge;
+    double _bendingBeam = 0.0;
+    double _upperBeam = 0.0;
+    double _closeAngle = 0.0;
+    BackgaugeUnderTable _backgaugeUnderTable = BackgaugeUnderTable::OFF;
 };
 
 } // namespace process

@@ -27,34 +27,34 @@ ProcessElement::ProcessElement(int id, Instruction instruction, PowerMode powerM
                                double bendingAngle, double upperBeam, double hemGap, double moveBack,
                                BackgaugeUnderTable backgaugeUnderTable, double bendingBeamDrop,
                                double upperBeamCorrection)
-    : m_id(id)
-    , m_instruction(asInt(instruction))
-    , m_powerMode(asInt(powerMode))
-    , m_swapStatus(swap)
-    , m_stamping(stamping != Stamping::NO)
-    , m_stampRepetitions(stampRepetitions)
-    , m_teachIn(teachIn)
-    , m_backgaugeLeft(backgaugeLeft)
-    , m_backgaugeRight(backgaugeRight)
-    , m_bendingAngle(bendingAngle)
-    , m_bendingBeamDrop(bendingBeamDrop)
-    , m_upperBeam(upperBeam)
-    , m_upperBeamCorrection(upperBeamCorrection)
-    , m_hemGap(hemGap)
-    , m_moveBack(moveBack)
-    , m_backgaugeUnderTable(backgaugeUnderTable == BackgaugeUnderTable::ON)
+    : _id(id)
+    , _instruction(asInt(instruction))
+    , _powerMode(asInt(powerMode))
+    , _swapStatus(swap)
+    , _stamping(stamping != Stamping::NO)
+    , _stampRepetitions(stampRepetitions)
+    , _teachIn(teachIn)
+    , _backgaugeLeft(backgaugeLeft)
+    , _backgaugeRight(backgaugeRight)
+    , _bendingAngle(bendingAngle)
+    , _bendingBeamDrop(bendingBeamDrop)
+    , _upperBeam(upperBeam)
+    , _upperBeamCorrection(upperBeamCorrection)
+    , _hemGap(hemGap)
+    , _moveBack(moveBack)
+    , _backgaugeUnderTable(backgaugeUnderTable == BackgaugeUnderTable::ON)
 {
 }
 
 QVariant ProcessElement::backgauge() const
 {
-    return QVariant(std::max(m_backgaugeLeft.toDouble(), m_backgaugeRight.toDouble()));
+    return QVariant(std::max(_backgaugeLeft.toDouble(), _backgaugeRight.toDouble()));
 }
 
 void ProcessElement::setBackgauge(const QVariant &value)
 {
-    m_backgaugeLeft = value;
-    m_backgaugeRight = value;
+    _backgaugeLeft = value;
+    _backgaugeRight = value;
 }
 
 bool ProcessElement::isValid() const
@@ -63,28 +63,28 @@ bool ProcessElement::isValid() const
     if (controlType == CONTROL_TYPE_ANGLE_ONLY) {
         // QVariant compares numerically here, so 0.0 counts as 0.
         const QVariant zero(0);
-        return !(m_bendingAngle == zero && m_hemGap == zero);
+        return !(_bendingAngle == zero && _hemGap == zero);
     }
-    return !(qFuzzyIsNull(backgauge().toDouble()) && qFuzzyIsNull(m_bendingAngle.toDouble()));
+    return !(qFuzzyIsNull(backgauge().toDouble()) && qFuzzyIsNull(_bendingAngle.toDouble()));
 }
 
 bool ProcessElement::isDefault() const
 {
     const ProcessElement fresh;
-    if (m_instruction.toInt() != fresh.m_instruction.toInt() || m_powerMode.toInt() != fresh.m_powerMode.toInt()
-        || m_swapStatus.toInt() != fresh.m_swapStatus.toInt() || m_stamping.toInt() != fresh.m_stamping.toInt()
-        || m_stampRepetitions.toInt() != fresh.m_stampRepetitions.toInt()) {
+    if (_instruction.toInt() != fresh._instruction.toInt() || _powerMode.toInt() != fresh._powerMode.toInt()
+        || _swapStatus.toInt() != fresh._swapStatus.toInt() || _stamping.toInt() != fresh._stamping.toInt()
+        || _stampRepetitions.toInt() != fresh._stampRepetitions.toInt()) {
         return false;
     }
-    if (m_teachIn.toBool() != fresh.m_teachIn.toBool()
-        || m_backgaugeUnderTable.toBool() != fresh.m_backgaugeUnderTable.toBool()) {
+    if (_teachIn.toBool() != fresh._teachIn.toBool()
+        || _backgaugeUnderTable.toBool() != fresh._backgaugeUnderTable.toBool()) {
         return false;
     }
     // qFuzzyCompare against the default 0 passes only an exact 0.
     const auto same = [](const QVariant &a, const QVariant &b) { return qFuzzyCompare(a.toDouble(), b.toDouble()); };
-    return same(backgauge(), fresh.backgauge()) && same(m_bendingAngle, fresh.m_bendingAngle)
-        && same(m_upperBeam, fresh.m_upperBeam) && same(m_hemGap, fresh.m_hemGap)
-        && same(m_moveBack, fresh.m_moveBack);
+    return same(backgauge(), fresh.backgauge()) && same(_bendingAngle, fresh._bendingAngle)
+        && same(_upperBeam, fresh._upperBeam) && same(_hemGap, fresh._hemGap)
+        && same(_moveBack, fresh._moveBack);
 }
 
 } // namespace process

@@ -18,38 +18,38 @@ public:
                    double bendingAngle, double upperBeam, double hemGap, double moveBack,
                    BackgaugeUnderTable backgaugeUnderTable, double bendingBeamDrop, double upperBeamCorrection);
 
-    QVariant id() const { return m_id; }
-    void setId(const QVariant &value) { m_id = value; }
-    QVariant instruction() const { return m_instruction; }
-    void setInstruction(const QVariant &value) { m_instruction = value; }
-    QVariant powerMode() const { return m_powerMode; }
-    void setPowerMode(const QVariant &value) { m_powerMode = value; }
-    QVariant swapStatus() const { return m_swapStatus; }
-    void setSwapStatus(const QVariant &value) { m_swapStatus = value; }
-    QVariant stamping() const { return m_stamping; }
-    void setStamping(const QVariant &value) { m_stamping = value; }
-    QVariant stampRepetitions() const { return m_stampRepetitions; }
-    void setStampRepetitions(const QVariant &value) { m_stampRepetitions = value; }
-    QVariant teachIn() const { return m_teachIn; }
-    void setTeachIn(const QVariant &value) { m_teachIn = value; }
-    QVariant backgaugeLeft() const { return m_backgaugeLeft; }
-    void setBackgaugeLeft(const QVariant &value) { m_backgaugeLeft = value; }
-    QVariant backgaugeRight() const { return m_backgaugeRight; }
-    void setBackgaugeRight(const QVariant &value) { m_backgaugeRight = value; }
-    QVariant bendingAngle() const { return m_bendingAngle; }
-    void setBendingAngle(const QVariant &value) { m_bendingAngle = value; }
-    QVariant bendingBeamDrop() const { return m_bendingBeamDrop; }
-    void setBendingBeamDrop(const QVariant &value) { m_bendingBeamDrop = value; }
-    QVariant upperBeam() const { return m_upperBeam; }
-    void setUpperBeam(const QVariant &value) { m_upperBeam = value; }
-    QVariant upperBeamCorrection() const { return m_upperBeamCorrection; }
-    void setUpperBeamCorrection(const QVariant &value) { m_upperBeamCorrection = value; }
-    QVariant hemGap() const { return m_hemGap; }
-    void setHemGap(const QVariant &value) { m_hemGap = value; }
-    QVariant moveBack() const { return m_moveBack; }
-    void setMoveBack(const QVariant &value) { m_moveBack = value; }
-    QVariant backgaugeUnderTable() const { return m_backgaugeUnderTable; }
-    void setBackgaugeUnderTable(const QVariant &value) { m_backgaugeUnderTable = value; }
+    QVariant id() const { return _id; }
+    void setId(const QVariant &value) { _id = value; }
+    QVariant instruction() const { return _instruction; }
+    void setInstruction(const QVariant &value) { _instruction = value; }
+    QVariant powerMode() const { return _powerMode; }
+    void setPowerMode(const QVariant &value) { _powerMode = value; }
+    QVariant swapStatus() const { return _swapStatus; }
+    void setSwapStatus(const QVariant &value) { _swapStatus = value; }
+    QVariant stamping() const { return _stamping; }
+    void setStamping(const QVariant &value) { _stamping = value; }
+    QVariant stampRepetitions() const { return _stampRepetitions; }
+    void setStampRepetitions(const QVariant &value) { _stampRepetitions = value; }
+    QVariant teachIn() const { return _teachIn; }
+    void setTeachIn(const QVariant &value) { _teachIn = value; }
+    QVariant backgaugeLeft() const { return _backgaugeLeft; }
+    void setBackgaugeLeft(const QVariant &value) { _backgaugeLeft = value; }
+    QVariant backgaugeRight() const { return _backgaugeRight; }
+    void setBackgaugeRight(const QVariant &value) { _backgaugeRight = value; }
+    QVariant bendingAngle() const { return _bendingAngle; }
+    void setBendingAngle(const QVariant &value) { _bendingAngle = value; }
+    QVariant bendingBeamDrop() const { return _bendingBeamDrop; }
+    void setBendingBeamDrop(const QVariant &value) { _bendingBeamDrop = value; }
+    QVariant upperBeam() const { return _upperBeam; }
+    void setUpperBeam(const QVariant &value) { _upperBeam = value; }
+    QVariant upperBeamCorrection() const { return _upperBeamCorrection; }
+    void setUpperBeamCorrection(const QVariant &value) { _upperBeamCorrection = value; }
+    QVariant hemGap() const { return _hemGap; }
+    void setHemGap(const QVariant &value) { _hemGap = value; }
+    QVariant moveBack() const { return _moveBack; }
+    void setMoveBack(const QVariant &value) { _moveBack = value; }
+    QVariant backgaugeUnderTable() const { return _backgaugeUnderTable; }
+    void setBackgaugeUnderTable(const QVariant &value) { _backgaugeUnderTable = value; }
 
     // The larger of the two sides, as a double.
     QVariant backgauge() const;
@@ -64,22 +64,22 @@ public:
     bool isDefault() const;
 
 private:
-    QVariant m_id;
-    QVariant m_instruction;
-    QVariant m_powerMode;
-    QVariant m_swapStatus;
-    QVariant m_stamping;
-    QVariant m_stampRepetitions;
-    QVariant m_teachIn;
-    QVariant m_backgaugeLeft;
-    QVariant m_backgaugeRight;
-    QVariant m_bendingAngle;
-    QVariant m_bendingBeamDrop;
-    QVariant m_upperBeam;
-    QVariant m_upperBeamCorrection;
-    QVariant m_hemGap;
-    QVariant m_moveBack;
-    QVariant m_backgaugeUnderTable;
+    QVariant _id;
+    QVariant _instruction;
+    QVariant _powerMode;
+    QVariant _swapStatus;
+    QVariant _stamping;
+    QVariant _stampRepetitions;
+    QVariant _teachIn;
+    QVariant _backgaugeLeft;
+    QVariant _backgaugeRight;
+    QVariant _bendingAngle;
+    QVariant _bendingBeamDrop;
+    QVariant _upperBeam;
+    QVariant _upperBeamCorrection;
+    QVariant _hemGap;
+    QVariant _moveBack;
+    QVariant _backgaugeUnderTable;
 };
 
 } // namespace process

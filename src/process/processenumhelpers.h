@@ -53,3 +53,22 @@ inline bool isValid(SideStop value, bool noneIsValid)
 {
     return value == SideStop::LEFT || value == SideStop::RIGHT || (noneIsValid && value == SideStop::NONE);
 }
+
+// Tapered profiles have different cross-sections at their two ends,
+// pluggable ones are made of several pieces; a continuous profile is both.
+inline bool isTapered(ProfileType type)
+{
+    return type == ProfileType::TAPERED_NOT_PLUGGABLE || type == ProfileType::TAPERED_PLUGGABLE
+        || type == ProfileType::CONTINUOUS;
+}
+
+inline bool isPluggable(ProfileType type)
+{
+    return type == ProfileType::NOT_TAPERED_PLUGGABLE || type == ProfileType::TAPERED_PLUGGABLE
+        || type == ProfileType::CONTINUOUS;
+}
+
+inline bool isContinuous(ProfileType type)
+{
+    return type == ProfileType::CONTINUOUS;
+}

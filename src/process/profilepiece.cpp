@@ -6,22 +6,22 @@
 
 ProfilePiece::ProfilePiece(int index, const profile::ProfilePolygon &mainPointSet,
                            const profile::ProfilePolygon &taperedPointSet, double length)
-    : m_index(index)
-    , m_mainPointSet(mainPointSet)
-    , m_taperedPointSet(taperedPointSet)
-    , m_length(length)
+    : _index(index)
+    , _mainPointSet(mainPointSet)
+    , _taperedPointSet(taperedPointSet)
+    , _length(length)
 {
 }
 
 double ProfilePiece::cutLength() const
 {
-    return std::max(m_mainPointSet.cutLength(), m_taperedPointSet.cutLength());
+    return std::max(_mainPointSet.cutLength(), _taperedPointSet.cutLength());
 }
 
 QRectF ProfilePiece::boundingRect() const
 {
-    const QRectF a = m_mainPointSet.asPolygon().boundingRect();
-    const QRectF b = m_taperedPointSet.asPolygon().boundingRect();
+    const QRectF a = _mainPointSet.asPolygon().boundingRect();
+    const QRectF b = _taperedPointSet.asPolygon().boundingRect();
     QRectF result;
     result.setLeft(std::min(a.left(), b.left()));
     result.setTop(std::min(a.top(), b.top()));

@@ -15,17 +15,17 @@ public:
     ProfilePiece(int index, const profile::ProfilePolygon &mainPointSet,
                  const profile::ProfilePolygon &taperedPointSet, double length);
 
-    int index() const { return m_index; }
-    void setIndex(int index) { m_index = index; }
+    int index() const { return _index; }
+    void setIndex(int index) { _index = index; }
     // The cross-section at the piece's start end.
-    const profile::ProfilePolygon &mainPointSet() const { return m_mainPointSet; }
-    void setMainPointSet(const profile::ProfilePolygon &pointSet) { m_mainPointSet = pointSet; }
+    const profile::ProfilePolygon &mainPointSet() const { return _mainPointSet; }
+    void setMainPointSet(const profile::ProfilePolygon &pointSet) { _mainPointSet = pointSet; }
     // The cross-section at the piece's other end.
-    const profile::ProfilePolygon &taperedPointSet() const { return m_taperedPointSet; }
-    void setTaperedPointSet(const profile::ProfilePolygon &pointSet) { m_taperedPointSet = pointSet; }
+    const profile::ProfilePolygon &taperedPointSet() const { return _taperedPointSet; }
+    void setTaperedPointSet(const profile::ProfilePolygon &pointSet) { _taperedPointSet = pointSet; }
     // Millimetres along the machine.
-    double length() const { return m_length; }
-    void setLength(double length) { m_length = length; }
+    double length() const { return _length; }
+    void setLength(double length) { _length = length; }
 
     // The sheet width the piece needs: the longer of its two developed ends.
     double cutLength() const;
@@ -33,8 +33,8 @@ public:
     QRectF boundingRect() const;
 
 private:
-    int m_index = 0;
-    profile::ProfilePolygon m_mainPointSet;
-    profile::ProfilePolygon m_taperedPointSet;
-    double m_length = 0.0;
+    int _index = 0;
+    profile::ProfilePolygon _mainPointSet;
+    profile::ProfilePolygon _taperedPointSet;
+    double _length = 0.0;
 };

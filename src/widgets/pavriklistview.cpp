@@ -45,8 +45,7 @@ PavrikListView::PavrikListView(QWidget *parent)
 
 PavrikListView::~PavrikListView()
 {
-    // The style must outlive the widget's use of it.
-    setStyle(nullptr);
+    touchitemview::releaseStyleOnDestruction(this, std::move(_style));
 }
 
 void PavrikListView::scrollSmoothly(QPoint position)

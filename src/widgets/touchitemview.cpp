@@ -1,6 +1,7 @@
 #include "widgets/touchitemview.h"
 
 #include "widgets/pavrikscroller.h"
+#include "widgets/pavrikstyle.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -8,6 +9,12 @@
 #include <QScroller>
 
 namespace touchitemview {
+
+void releaseStyleOnDestruction(QObject *view, std::unique_ptr<PavrikStyle> style)
+{
+    PavrikStyle *kept = style.release();
+    QObject::connect(view, &QObject::destroyed, [kept] { delete kept; });
+}
 
 void grabKineticScrolling(QAbstractItemView *view)
 {

@@ -3,14 +3,23 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QMouseEvent;
+class PavrikStyle;
 
 // What the touch list, table and tree views share: kinetic scrolling, the
 // border that gives way to the scroll bars, and the tap that replaces the
 // item views' own mouse handling.
 namespace touchitemview {
+
+// Hands the view's own style over to be deleted when the view is gone.
+// Child widgets with a sheet of their own (cell editors) keep the style as
+// the base of their sheet style and still paint while ~QWidget hides them,
+// after the view's members are gone; so the style outlives them all.
+void releaseStyleOnDestruction(QObject *view, std::unique_ptr<PavrikStyle> style);
 
 // Taps no longer than this select and click.
 constexpr int c_maxClickDuration = 300;

@@ -52,7 +52,7 @@ private slots:
     {
         testsupport::isolateStandardPaths();
         // The operator log goes to the isolated configuration folder.
-        m_log = std::make_unique<logging::LogfileLogger>();
+        _log = std::make_unique<logging::LogfileLogger>();
     }
     void loadProfileSignalsInOrder();
     void setProfileSignalsOnlyUpdate();
@@ -76,7 +76,7 @@ private slots:
     void loadedProfileIsACopy();
 
 private:
-    std::unique_ptr<logging::LogfileLogger> m_log;
+    std::unique_ptr<logging::LogfileLogger> _log;
 };
 
 void tst_Pipeline::loadProfileSignalsInOrder()

@@ -1,6 +1,8 @@
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"
+#include "profile/profilebasedata.h"
 #include "profile/profiledescriptor.h"
+#include "profile/profilepoint.h"
 #include "profile/profileprovider.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
@@ -75,7 +77,53 @@ QMap<double, double> parameters()
     return testsupport::machine();
 }
 
+// The header as a profile store holds it: the flags a profile of its type
+// cannot have are already off, so the Pipeline takes it as it stands.
+profile::ProfileBaseData header(ProfileType type, bool precutFixed, bool fromProfile)
+{
+    profile::ProfileBaseData data;
+    data.type = type;
+    data.length = 1000.0;
+    data.precut = 260.0;
+    data.precutFixed = precutFixed;
+    data.overlap = 100.0;
+    data.pieces = 2.0;
+    data.totalLength = 1900.0;
+    data.plugSpacing = 0.5;
+    data.precutType = PrecutType::RECTANGULAR;
+    data.partialPiecePosition = PartialPiecePosition::LAST;
+    data.precutFixedFromProfile = fromProfile;
+    data.precutAlignment = PrecutAlignment::START;
+    data.plugSide = PlugSide::SECOND;
+    data.plugFlow = PlugFlow::FIRST;
+    data.plugViewUpsideDown = true;
+    data.correctionAngle = 1.5;
+    return data;
+}
+
+void compareHeaders(const profile::ProfileBaseData &a, const profile::ProfileBaseData &e)
+{
+    QCOMPARE(a.type, e.type);
+    QCOMPARE(a.length, e.length);
+    QCOMPARE(a.precut, e.precut);
+    QCOMPARE(a.precutFixed, e.precutFixed);
+    QCOMPARE(a.overlap, e.overlap);
+    QCOMPARE(a.pieces, e.pieces);
+    QCOMPARE(a.totalLength, e.totalLength);
+    QCOMPARE(a.plugSpacing, e.plugSpacing);
+    QCOMPARE(a.precutType, e.precutType);
+    QCOMPARE(a.partialPiecePosition, e.partialPiecePosition);
+    QCOMPARE(a.precutFixedFromProfile, e.precutFixedFromProfile);
+    QCOMPARE(int(a.precutAlignment), int(e.precutAlignment));
+    QCOMPARE(a.plugSide, e.plugSide);
+    QCOMPARE(a.plugFlow, e.plugFlow);
+    QCOMPARE(a.plugViewUpsideDown, e.plugViewUpsideDown);
+    QCOMPARE(a.correctionAngle, e.correctionAngle);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(profile::ProfileBaseData)
 
 class tst_PipelineSave : public QObject
 {
@@ -85,6 +133,8 @@ private slots:
     void initTestCase() { testsupport::isolateStandardPaths(); }
     void saveWritesTheSequence_data();
     void saveWritesTheSequence();
+    void headerIsTakenAndWrittenBack_data();
+    void headerIsTakenAndWrittenBack();
     void saveAsStoresACopy();
     void unsavedEditsStayInThePipeline();
     void refusedSavesReturnNoId_data();
@@ -164,6 +214,70 @@ void tst_PipelineSave::saveWritesTheSequence()
     QCOMPARE(reloaded.precutType(), pipeline.precutType());
     QCOMPARE(reloaded.profile()->getPointCount(TaperedPointSet::TAPERED),
              pipeline.profile()->getPointCount(TaperedPointSet::TAPERED));
+}
+
+void tst_PipelineSave::headerIsTakenAndWrittenBack_data()
+{
+    QTest::addColumn<profile::ProfileBaseData>("stored");
+    QTest::addColumn<profile::ProfileBaseData>("written");
+
+    const profile::ProfileBaseData pluggable = header(ProfileType::TAPERED_PLUGGABLE, true, false);
+    QTest::addRow("tapered pluggable, fixed precut") << pluggable << pluggable;
+    // A precut taken from the profile is written as the profile's cut length
+    // (the U's 40 + 100 + 40).
+    profile::ProfileBaseData continuous = header(ProfileType::CONTINUOUS, false, true);
+    profile::ProfileBaseData continuousWritten = continuous;
+    continuousWritten.precut = 180.0;
+    QTest::addRow("continuous, precut from the profile") << continuous << continuousWritten;
+    // Without a fixed precut the alignment is the centre.
+    profile::ProfileBaseData loose = header(ProfileType::TAPERED_PLUGGABLE, false, false);
+    profile::ProfileBaseData looseWritten = loose;
+    looseWritten.precutAlignment = PrecutAlignment::CENTER;
+    QTest::addRow("tapered pluggable, precut not fixed") << loose << looseWritten;
+}
+
+void tst_PipelineSave::headerIsTakenAndWrittenBack()
+{
+    QFETCH(profile::ProfileBaseData, stored);
+    QFETCH(profile::ProfileBaseData, written);
+    PipelineStore store(parameters());
+    QVERIFY(store.isValid());
+    auto descriptor = testsupport::descriptorOf(taperedU(), QStringLiteral("part"), store.materialId(),
+                                                PipelineStore::MaterialThickness);
+    descriptor->setType(stored.type);
+    descriptor->setLength(stored.length);
+    descriptor->setPieces(stored.pieces);
+    descriptor->setTotalLength(stored.totalLength);
+    descriptor->setOverlap(stored.overlap);
+    descriptor->setPlugSpacing(stored.plugSpacing);
+    descriptor->setPlugSide(stored.plugSide);
+    descriptor->setPlugFlow(stored.plugFlow);
+    descriptor->setPrecutType(stored.precutType);
+    descriptor->setPrecut(stored.precut);
+    descriptor->setPrecutFixed(stored.precutFixed);
+    descriptor->setPrecutFixedFromProfile(stored.precutFixedFromProfile);
+    descriptor->setPartialPiecePosition(stored.partialPiecePosition);
+    descriptor->setPrecutAlignment(stored.precutAlignment);
+    descriptor->setPlugViewUpsideDown(stored.plugViewUpsideDown);
+    descriptor->setCorrectionAngle(stored.correctionAngle);
+    // Both pieces bend the same U.
+    for (const testsupport::SequencedPoint &point : taperedU().points) {
+        descriptor->appendPoint(profile::ProfilePoint(point.position.x(), point.position.y()), TaperedPointSet::MAIN, 1);
+        descriptor->appendBend(point.bend, 1);
+    }
+    for (const QPointF &point : taperedU().taperedPoints)
+        descriptor->appendPoint(profile::ProfilePoint(point.x(), point.y()), TaperedPointSet::TAPERED, 1);
+    const QUuid id = store.store(descriptor);
+    QVERIFY(!id.isNull());
+
+    Pipeline pipeline(store.providers());
+    pipeline.loadProfile(id);
+    QCOMPARE(pipeline.profileCorrection(), stored.correctionAngle);
+    QCOMPARE(pipeline.plugViewUpsideDown(), stored.plugViewUpsideDown);
+    QCOMPARE(pipeline.saveProfile(QStringLiteral("part"), store.myProfilesFolder(), QString()), id);
+    compareHeaders(profile::baseDataOf(*pipeline.profile()), written);
+    QCOMPARE(pipeline.profile()->getMaterial(), store.materialId());
+    QCOMPARE(pipeline.profile()->getThickness(), PipelineStore::MaterialThickness);
 }
 
 void tst_PipelineSave::saveAsStoresACopy()

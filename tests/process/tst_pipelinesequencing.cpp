@@ -6,6 +6,7 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
 #include "testsupport/pipelinefixture.h"
+#include "testsupport/pipelineoutline.h"
 #include "testsupport/testenvironment.h"
 
 #include <QSignalSpy>
@@ -16,113 +17,13 @@
 
 namespace {
 
-// A drawn outline with at most one arc and one hem, as the draw editor marks
-// them: every arc point carries the arc's segment count; a hem is an
-// opening-hem point followed by its closing-hem point.
-struct Outline
-{
-    QVector<QPointF> points;
-    int arcStart = -1;
-    int arcSegments = 0;
-    int hemPoint = -1;
-    // A point already sequenced as step 1 in the stored profile.
-    int sequencedPoint = -1;
-};
-
-Outline reversed(Outline outline)
-{
-    const int n = outline.points.size();
-    std::reverse(outline.points.begin(), outline.points.end());
-    if (outline.arcStart >= 0)
-        outline.arcStart = n - 1 - (outline.arcStart + outline.arcSegments);
-    // The closing-hem point comes first now, so it opens the hem.
-    if (outline.hemPoint >= 0)
-        outline.hemPoint = n - 2 - outline.hemPoint;
-    return outline;
-}
-
-// Segments 10, 20, 30, 40 (or as given), turning at every inner point.
-Outline zigzag(const QVector<double> &lengths)
-{
-    Outline outline;
-    QPointF p(0, 0);
-    outline.points << p;
-    for (int k = 0; k < lengths.size(); ++k) {
-        p += k % 2 == 0 ? QPointF(lengths.at(k), 0) : QPointF(0, -lengths.at(k));
-        outline.points << p;
-    }
-    return outline;
-}
-
-// A quarter arc of radius 20 in two chords at points 2 to 4, after a long
-// flange and before a short one: worked backwards.
-Outline arcAfterLongFlange()
-{
-    Outline outline;
-    outline.points = {{0, -40}, {0, 0}, {150, 0}, {164.142, -5.858}, {170, -20}, {170, -30}, {160, -30}};
-    outline.arcStart = 2;
-    outline.arcSegments = 2;
-    return outline;
-}
-
-// A hem at points 2 (fold) and 3 (closing point); its steps sit at point 3.
-Outline hemAfterLongFlange()
-{
-    Outline outline;
-    outline.points = {{0, 0}, {100, 0}, {100, -60}, {105, -60}, {105, -20}};
-    outline.hemPoint = 2;
-    return outline;
-}
-
-Outline hemBeforeLongFlange()
-{
-    Outline outline;
-    outline.points = {{0, 0}, {20, 0}, {20, -20}, {25, -20}, {25, 200}};
-    outline.hemPoint = 2;
-    return outline;
-}
-
-void appendPiece(profile::ProfileDescriptor &descriptor, const Outline &outline, int piece, bool taperedSet)
-{
-    for (int k = 0; k < outline.points.size(); ++k) {
-        profile::ProfilePoint point(outline.points.at(k).x(), outline.points.at(k).y());
-        if (outline.arcStart >= 0 && k >= outline.arcStart && k <= outline.arcStart + outline.arcSegments)
-            point.setArcValues(outline.arcSegments, 90.0, 20.0, 0.0);
-        descriptor.appendPoint(point, TaperedPointSet::MAIN, piece);
-        if (taperedSet)
-            descriptor.appendPoint(point, TaperedPointSet::TAPERED, piece);
-    }
-    descriptor.appendBend(profile::BendPoint(), piece);
-    for (int k = 1; k + 1 < outline.points.size(); ++k) {
-        profile::BendPoint bend = testsupport::bendAt(k, k == outline.sequencedPoint ? 1 : -1);
-        // Both steps of a hem sit at its closing point.
-        if (k == outline.hemPoint) {
-            bend.setPointIndex(k + 1);
-            bend.setDirection(1);
-        } else if (k == outline.hemPoint + 1 && outline.hemPoint >= 0) {
-            bend.setClosingHem(true);
-        }
-        descriptor.appendBend(bend, piece);
-    }
-    descriptor.appendBend(profile::BendPoint(), piece);
-}
-
-// One outline per piece; more than one makes a pluggable profile.
-QSharedPointer<profile::ProfileDescriptor> profileOf(const QVector<Outline> &pieces)
-{
-    auto descriptor = testsupport::makeProfile({}, {});
-    descriptor->clearPoints();
-    descriptor->clearBends();
-    const bool split = pieces.size() > 1;
-    if (split) {
-        descriptor->setType(ProfileType::NOT_TAPERED_PLUGGABLE);
-        descriptor->setPieces(pieces.size());
-        descriptor->setTotalLength(1000.0 * pieces.size());
-    }
-    for (int i = 0; i < pieces.size(); ++i)
-        appendPiece(*descriptor, pieces.at(i), i, split);
-    return descriptor;
-}
+using testsupport::arcAfterLongFlange;
+using testsupport::hemAfterLongFlange;
+using testsupport::hemBeforeLongFlange;
+using testsupport::Outline;
+using testsupport::profileOf;
+using testsupport::reversed;
+using testsupport::zigzag;
 
 // Step number, point, hem kind and hem point, stamp index, direction and
 // rotate flag of every entry, in list order.
@@ -162,17 +63,18 @@ class SignalLog
 public:
     explicit SignalLog(Pipeline &pipeline)
     {
-        QObject::connect(&pipeline, &Pipeline::profileModified, [this] { names << QStringLiteral("modified"); });
-        QObject::connect(&pipeline, &Pipeline::sequenceChanged, [this] { names << QStringLiteral("sequence"); });
+        QObject::connect(&pipeline, &Pipeline::profileModified, [this] { _names << QStringLiteral("modified"); });
+        QObject::connect(&pipeline, &Pipeline::sequenceChanged, [this] { _names << QStringLiteral("sequence"); });
         QObject::connect(&pipeline, &Pipeline::planeChanged,
-                         [this](int index) { names << QStringLiteral("plane %1").arg(index); });
+                         [this](int index) { _names << QStringLiteral("plane %1").arg(index); });
         QObject::connect(&pipeline, &Pipeline::directionChanged,
-                         [this](int index) { names << QStringLiteral("direction %1").arg(index); });
+                         [this](int index) { _names << QStringLiteral("direction %1").arg(index); });
     }
 
-    QStringList take() { return std::exchange(names, {}); }
+    QStringList take() { return std::exchange(_names, {}); }
 
-    QStringList names;
+private:
+    QStringList _names;
 };
 
 const QStringList tapSignals = {QStringLiteral("modified"), QStringLiteral("sequence")};
@@ -252,7 +154,7 @@ void tst_PipelineSequencing::refusedTapsChangeNothing()
     SignalLog log(pipeline);
 
     QVERIFY(!pipeline.sequencePoint(tap));
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
     QCOMPARE(layout(pipeline.allSteps()), before);
 }
 
@@ -342,7 +244,7 @@ void tst_PipelineSequencing::hemTakesTwoTapsAndTwoUndos()
     QCOMPARE(layout(pipeline.allSteps()), unsequenced);
 
     QVERIFY(!pipeline.unsequenceLastStep());
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
 }
 
 void tst_PipelineSequencing::arcIsSequencedWhole_data()
@@ -434,7 +336,7 @@ void tst_PipelineSequencing::splitEditRefusedByOnePieceChangesNoPiece()
     QVERIFY(!pipeline.sequencePoint(2));
     // Nothing to undo in piece 0, so piece 1 keeps its step as well.
     QVERIFY(!pipeline.unsequenceLastStep());
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
     QCOMPARE(layout(pipeline.allSteps(0)), first);
     QCOMPARE(layout(pipeline.allSteps(1)), other);
 }
@@ -450,7 +352,7 @@ void tst_PipelineSequencing::sequenceByPointOrderAndUnsequenceAll()
     for (int stepNr : {1, 2, 3})
         QCOMPARE(pipeline.step(stepNr).pointIndex(), stepNr);
     QVERIFY(!pipeline.sequenceByPointOrder());
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
 
     QVERIFY(pipeline.unsequenceAll());
     QCOMPARE(log.take(), tapSignals);
@@ -459,7 +361,7 @@ void tst_PipelineSequencing::sequenceByPointOrderAndUnsequenceAll()
     // Nothing left to take out: no change, no signal.
     QVERIFY(!pipeline.unsequenceAll());
     QVERIFY(!pipeline.unsequenceLastStep());
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
 }
 
 void tst_PipelineSequencing::changePlaneOnAnArc()
@@ -494,7 +396,7 @@ void tst_PipelineSequencing::changePlaneOnAnArc()
     QVERIFY(!pipeline.changePlane(99));
     QVERIFY(!pipeline.changePlane(-1));
     QVERIFY(!pipeline.changePlane(0, 5));
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
     QCOMPARE(layout(pipeline.allSteps()), before);
 }
 
@@ -516,7 +418,7 @@ void tst_PipelineSequencing::changeDirection()
 
     QVERIFY(!pipeline.changeDirection(3));
     QVERIFY(!pipeline.changeDirection(-1));
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
 }
 
 void tst_PipelineSequencing::switchStartAndEndMirrorsTheSequence()
@@ -529,7 +431,7 @@ void tst_PipelineSequencing::switchStartAndEndMirrorsTheSequence()
     SignalLog log(pipeline);
 
     QVERIFY(pipeline.switchStartAndEnd(5));
-    QVERIFY(log.names.isEmpty());
+    QVERIFY(log.take().isEmpty());
     QCOMPARE(layout(pipeline.allSteps()),
              QStringList({QStringLiteral("1 p3 h0/-1 s0 d-1 R"), QStringLiteral("0 p2 h0/-1 s0 d1"),
                           QStringLiteral("0 p1 h0/-1 s0 d1")}));

@@ -94,43 +94,43 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(Pipeline &pipeline)
     {
-        connect(&pipeline, &Pipeline::profileModified, this, [this] { names << "profileModified"; });
+        connect(&pipeline, &Pipeline::profileModified, this, [this] { _names << "profileModified"; });
         connect(&pipeline, &Pipeline::profileUpdated, this,
-                [this](bool mustFit) { names << (mustFit ? "profileUpdated(true)" : "profileUpdated(false)"); });
+                [this](bool mustFit) { _names << (mustFit ? "profileUpdated(true)" : "profileUpdated(false)"); });
         connect(&pipeline, &Pipeline::backgaugeCorrectionChanged, this,
-                [this](int n) { names << "backgaugeCorrectionChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "backgaugeCorrectionChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::bendingBeamAngleCorrectionChanged, this,
-                [this](int n) { names << "bendingBeamAngleCorrectionChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "bendingBeamAngleCorrectionChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::upperBeamCorrectionChanged, this,
-                [this](int n) { names << "upperBeamCorrectionChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "upperBeamCorrectionChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::bendingBeamDropCorrectionChanged, this,
-                [this](int n) { names << "bendingBeamDropCorrectionChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "bendingBeamDropCorrectionChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::upperBeamChanged, this,
-                [this](int n) { names << "upperBeamChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "upperBeamChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::retreatChanged, this,
-                [this](int n) { names << "retreatChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "retreatChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::materialCorrectionChanged, this,
-                [this](double v) { names << "materialCorrectionChanged(" + QByteArray::number(v) + ')'; });
+                [this](double v) { _names << "materialCorrectionChanged(" + QByteArray::number(v) + ')'; });
         connect(&pipeline, &Pipeline::profileCorrectionChanged, this,
-                [this](double v) { names << "profileCorrectionChanged(" + QByteArray::number(v) + ')'; });
+                [this](double v) { _names << "profileCorrectionChanged(" + QByteArray::number(v) + ')'; });
         connect(&pipeline, &Pipeline::maximumAngleChanged, this,
-                [this](double v) { names << "maximumAngleChanged(" + QByteArray::number(v) + ')'; });
+                [this](double v) { _names << "maximumAngleChanged(" + QByteArray::number(v) + ')'; });
         connect(&pipeline, &Pipeline::stampingChanged, this,
-                [this](int k) { names << "stampingChanged(" + QByteArray::number(k) + ')'; });
+                [this](int k) { _names << "stampingChanged(" + QByteArray::number(k) + ')'; });
         connect(&pipeline, &Pipeline::teachInChanged, this,
-                [this](int n) { names << "teachInChanged(" + QByteArray::number(n) + ')'; });
+                [this](int n) { _names << "teachInChanged(" + QByteArray::number(n) + ')'; });
         connect(&pipeline, &Pipeline::profileTypeChanged, this,
-                [this](ProfileType t) { names << "profileTypeChanged(" + QByteArray::number(int(t)) + ')'; });
+                [this](ProfileType t) { _names << "profileTypeChanged(" + QByteArray::number(int(t)) + ')'; });
     }
     QStringList take()
     {
-        const QStringList result = signalNames(names);
-        names.clear();
+        const QStringList result = signalNames(_names);
+        _names.clear();
         return result;
     }
 
 private:
-    QList<QByteArray> names;
+    QList<QByteArray> _names;
 };
 
 QSharedPointer<Material> steel(const QUuid &id)

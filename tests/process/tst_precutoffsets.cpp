@@ -147,11 +147,15 @@ void tst_PrecutOffsets::stepOffset()
 
     const QPolygonF c0 = points({QPointF(0, 0), QPointF(500, 0), QPointF(1000, 0)});
     const QPolygonF c1 = points({QPointF(100, 0), QPointF(500, 0), QPointF(900, 0)});
-    const Backgauge offset = PrecutOffsets::stepOffset(step, precutType, true, c0, c1, 1200.0, fixed, false, alignment);
+    const PrecutOffsets::EdgeGeometry geometry = PrecutOffsets::edgeGeometry(c0, c1);
+    const Backgauge offset
+        = PrecutOffsets::stepOffset(step, precutType, true, geometry, 1200.0, fixed, false, alignment);
     QVERIFY2(qAbs(offset.left() - expected.left()) < 1e-3 && qAbs(offset.right() - expected.right()) < 1e-3,
              qPrintable(QStringLiteral("(%1, %2)").arg(offset.left()).arg(offset.right())));
-    QCOMPARE(PrecutOffsets::stepOffset(step, 0, false, c0, c1, 1200.0, fixed, false, alignment), Backgauge());
-    QCOMPARE(PrecutOffsets::stepOffset(step, 0, true, QPolygonF(), c1, 1200.0, fixed, false, alignment), Backgauge());
+    QCOMPARE(PrecutOffsets::stepOffset(step, 0, false, geometry, 1200.0, fixed, false, alignment), Backgauge());
+    QCOMPARE(PrecutOffsets::stepOffset(step, 0, true, PrecutOffsets::edgeGeometry(QPolygonF(), c1), 1200.0, fixed,
+                                       false, alignment),
+             Backgauge());
 }
 
 QTEST_GUILESS_MAIN(tst_PrecutOffsets)

@@ -1,29 +1,8 @@
-#include "process/pipelineimpl.h"
+#include "process/manualsteps.h"
 
 #include <algorithm>
 
-// Manual steps (profiles entered step by step as back gauge and angle) and
-// the runs of small bends of stamped steps and arcs.
-//
-// A manual list holds one entry per step number, or one entry per small bend
-// of a stamped step, numbered 1, 2, 3 without gaps, with point index = list
-// index + 1. A stamped step's first small bend carries stamp index R, its
-// last 1; the back gauge entered for it is the advance between two small
-// bends, its angle that of one full small bend.
-
-int Pipeline::Impl::proposedStepIndex(int piece, int stepNr) const
-{
-    const StepReference previous = maxPreviousStep(piece, stepNr);
-    return previous.index + stepNr - previous.step->stepNr();
-}
-
-int Pipeline::Impl::existingStepIndex(int piece, int stepNr) const
-{
-    if (!piecesData.validPieceIndex(piece))
-        return -1;
-    const int index = proposedStepIndex(piece, stepNr);
-    return index >= 0 && index < piecesData[piece].steps.size() ? index : -1;
-}
+namespace process {
 
 namespace {
 
@@ -40,38 +19,84 @@ BendingStep manualEntry(const BendingStep &before, int pointIndex, int stepNr)
 
 } // namespace
 
-Pipeline::Impl::StepReference Pipeline::Impl::prepareStepCollection(int piece, int stepNr)
+ManualSteps::ManualSteps(PiecesDataCollection &data, int pieces, const StepDefaults &defaults,
+                         double profileCorrection, double precut)
+    : _data(data)
+    , _pieces(pieces)
+    , _defaults(defaults)
+    , _profileCorrection(profileCorrection)
+    , _precut(precut)
 {
-    if (!piecesData.validPieceIndex(piece) || stepNr < 1)
-        return StepReference{-1, -1, &emptyStep};
-    const int index = proposedStepIndex(piece, stepNr);
-    if (index >= piecesData[piece].steps.size())
-        appendStepWithBackgauge(piece, stepNr, 0, 0.0, 0.0);
-    const QVector<BendingStep> &list = piecesData[piece].steps;
-    if (index < 0 || index >= list.size())
-        return StepReference{-1, -1, &emptyStep};
-    return StepReference{piece, index, &list.at(index)};
 }
 
-void Pipeline::Impl::appendStepWithBackgauge(int piece, int stepNr, int repetitions, double backgauge, double angle)
+PiecesDataCollection::StepReference ManualSteps::prepareStepCollection(int piece, int stepNr)
 {
-    if (!piecesData.validPieceIndex(piece) || stepNr < 1)
+    if (!_data.validPieceIndex(piece) || stepNr < 1)
+        return PiecesDataCollection::StepReference{-1, -1, &PiecesDataCollection::emptyStep()};
+    const int index = _data.proposedStepIndex(piece, stepNr);
+    if (index >= qAsConst(_data)[piece].steps.size())
+        appendStepWithBackgauge(piece, stepNr, 0, 0.0, 0.0);
+    const QVector<BendingStep> &list = qAsConst(_data)[piece].steps;
+    if (index < 0 || index >= list.size())
+        return PiecesDataCollection::StepReference{-1, -1, &PiecesDataCollection::emptyStep()};
+    return PiecesDataCollection::StepReference{piece, index, &list.at(index)};
+}
+
+int ManualSteps::prepareStepCollections(int stepNr, bool &appended)
+{
+    appended = false;
+    int index = -1;
+    // Piece 0 last: its list index is the one the edit by index takes.
+    for (int i = _data.size() - 1; i >= 0; --i) {
+        const int before = qAsConst(_data)[i].steps.size();
+        index = prepareStepCollection(i, stepNr).index;
+        appended = appended || qAsConst(_data)[i].steps.size() != before;
+    }
+    return index;
+}
+
+bool ManualSteps::editStep(int stepNr, int piece, bool allEntries, const std::function<bool(BendingStep &)> &edit)
+{
+    if (stepNr < 1 || (piece != -1 && !_data.validPieceIndex(piece)))
+        return false;
+    const int from = piece < 0 ? 0 : piece;
+    const int to = piece < 0 ? std::min(_pieces, _data.size()) - 1 : piece;
+    bool changed = false;
+    for (int i = from; i <= to; ++i) {
+        const int before = qAsConst(_data)[i].steps.size();
+        const int index = prepareStepCollection(i, stepNr).index;
+        QVector<BendingStep> &list = _data[i].steps;
+        changed |= list.size() != before;
+        // Only entries of this step: never an unsequenced entry the lookup
+        // landed on, never the small bends of a following arc.
+        for (int k = index; k >= 0 && k < list.size() && list.at(k).stepNr() == stepNr; ++k) {
+            changed |= edit(list[k]);
+            if (!allEntries)
+                break;
+        }
+    }
+    return changed;
+}
+
+void ManualSteps::appendStepWithBackgauge(int piece, int stepNr, int repetitions, double backgauge, double angle)
+{
+    if (!_data.validPieceIndex(piece) || stepNr < 1)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
+    const int p = _data.proposedStepIndex(piece, stepNr);
+    int running = _data.maxPreviousStep(piece, stepNr).step->stepNr();
+    QVector<BendingStep> &list = _data[piece].steps;
     const int n = list.size();
     // Never shorter: entries behind the step (unsequenced ones of a drawn
     // profile) are kept rather than cut off.
     const int size = std::max(n, p + std::max(repetitions, 1));
-    int running = maxPreviousStep(piece, stepNr).step->stepNr();
     for (int i = n; i < size; ++i) {
         running = i > p ? stepNr : running + 1;
-        const BendingStep &before = i > 0 ? list.at(i - 1) : emptyStep;
+        const BendingStep &before = i > 0 ? list.at(i - 1) : PiecesDataCollection::emptyStep();
         BendingStep entry = manualEntry(before, i + 1, running);
         entry.setBackgaugeDistanceEnd(before.backgaugeDistanceEnd());
-        entry.setUpperBeamClearanceDefault(automaticUp, hemGapUp);
-        entry.setBendingAngleMaterialCorrection(materialCorrection);
-        entry.setBendingAngleProfileCorrection(profileCorrection);
+        entry.setUpperBeamClearanceDefault(_defaults.automaticUp, _defaults.hemGapUp);
+        entry.setBendingAngleMaterialCorrection(_defaults.materialCorrection);
+        entry.setBendingAngleProfileCorrection(_profileCorrection);
         list.append(entry);
     }
     if (repetitions == 0 && backgauge > 0.0 && p >= 0 && p < list.size()) {
@@ -81,19 +106,19 @@ void Pipeline::Impl::appendStepWithBackgauge(int piece, int stepNr, int repetiti
     updateStampingSteps(piece, stepNr, repetitions, Backgauge(backgauge, backgauge), angle);
 }
 
-void Pipeline::Impl::insertStepWithBackgauge(int piece, int stepNr, double backgauge, double angle)
+void ManualSteps::insertStepWithBackgauge(int piece, int stepNr, double backgauge, double angle)
 {
-    if (!piecesData.validPieceIndex(piece) || stepNr < 1)
+    if (!_data.validPieceIndex(piece) || stepNr < 1)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
+    const int p = _data.proposedStepIndex(piece, stepNr);
+    QVector<BendingStep> &list = _data[piece].steps;
     if (p < 0 || p > list.size())
         return;
-    BendingStep entry = manualEntry(p > 0 ? list.at(p - 1) : emptyStep, p, stepNr);
-    entry.setUpperBeamClearanceDefault(automaticUp, hemGapUp);
-    entry.setBackgaugeRetreatDefault(retreat);
-    entry.setBendingAngleMaterialCorrection(materialCorrection);
-    entry.setBendingAngleProfileCorrection(profileCorrection);
+    BendingStep entry = manualEntry(p > 0 ? list.at(p - 1) : PiecesDataCollection::emptyStep(), p, stepNr);
+    entry.setUpperBeamClearanceDefault(_defaults.automaticUp, _defaults.hemGapUp);
+    entry.setBackgaugeRetreatDefault(_defaults.retreat);
+    entry.setBendingAngleMaterialCorrection(_defaults.materialCorrection);
+    entry.setBendingAngleProfileCorrection(_profileCorrection);
     entry.setBackgaugeDistanceEnd(Backgauge(backgauge, backgauge));
     entry.setBendingAngleEnd(angle);
     list.insert(p, entry);
@@ -101,12 +126,12 @@ void Pipeline::Impl::insertStepWithBackgauge(int piece, int stepNr, double backg
     updatePointIndexes(piece, stepNr, 0, 1);
 }
 
-void Pipeline::Impl::updateStepIndexes(int piece, int stepNr, int delta)
+void ManualSteps::updateStepIndexes(int piece, int stepNr, int delta)
 {
-    const int p = existingStepIndex(piece, stepNr);
+    const int p = _data.existingStepIndex(piece, stepNr);
     if (p < 0)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _data[piece].steps;
     const int count = std::max(list.at(p).stampRepetitions(), 1);
     for (int k = p + count; k < list.size(); ++k) {
         // Unsequenced entries stay unsequenced.
@@ -115,12 +140,12 @@ void Pipeline::Impl::updateStepIndexes(int piece, int stepNr, int delta)
     }
 }
 
-void Pipeline::Impl::updatePointIndexes(int piece, int stepNr, int oldCount, int newCount)
+void ManualSteps::updatePointIndexes(int piece, int stepNr, int oldCount, int newCount)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_data.validPieceIndex(piece))
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
-    const int p = proposedStepIndex(piece, stepNr);
+    const int p = _data.proposedStepIndex(piece, stepNr);
+    QVector<BendingStep> &list = _data[piece].steps;
     const int delta = newCount - oldCount;
     for (int k = 0; k < list.size(); ++k) {
         const BendingStep &e = list.at(k);
@@ -129,17 +154,15 @@ void Pipeline::Impl::updatePointIndexes(int piece, int stepNr, int oldCount, int
     }
 }
 
-void Pipeline::Impl::updateStampingSteps(int piece, int stepNr, int repetitions, const Backgauge &stamp,
-                                         double angle)
+void ManualSteps::updateStampingSteps(int piece, int stepNr, int repetitions, const Backgauge &stamp, double angle)
 {
-    const int f = existingStepIndex(piece, stepNr);
+    const int f = _data.existingStepIndex(piece, stepNr);
     if (f < 0 || repetitions < 1 || stepNr < 1)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _data[piece].steps;
     const int last = std::min(f + repetitions, int(list.size())) - 1;
     const int firstPoint = f > 0 ? list.at(f - 1).pointIndex() + 1 : 1;
     const int previousRepetitions = list.at(f).stampRepetitions();
-    const double p = precut();
     for (int k = f; k <= last; ++k) {
         const BendingStep reference = list.at(f);
         BendingStep &e = list[k];
@@ -154,7 +177,7 @@ void Pipeline::Impl::updateStampingSteps(int piece, int stepNr, int repetitions,
         // shears off the first stamp.
         if (k == f && reference.stamping() != Stamping::SHEAR)
             advance = Backgauge(0.0, 0.0);
-        const Backgauge previous = k > 0 ? list.at(k - 1).backgaugeDistanceEnd() : Backgauge(p, p);
+        const Backgauge previous = k > 0 ? list.at(k - 1).backgaugeDistanceEnd() : Backgauge(_precut, _precut);
         e.setBackgaugeDistanceEnd(previous - advance);
 
         e.setBendingAngleEnd(half ? full / 2.0 : full);
@@ -165,12 +188,12 @@ void Pipeline::Impl::updateStampingSteps(int piece, int stepNr, int repetitions,
     }
 }
 
-void Pipeline::Impl::insertStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
+void ManualSteps::insertStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
 {
-    const int p = existingStepIndex(piece, stepNr);
+    const int p = _data.existingStepIndex(piece, stepNr);
     if (p < 0)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _data[piece].steps;
     const BendingStep &q = list.at(p);
     const Backgauge stamp = oldRepetitions > 1 && p + 1 < list.size()
         ? q.backgaugeDistanceEnd() - list.at(p + 1).backgaugeDistanceEnd()
@@ -184,12 +207,12 @@ void Pipeline::Impl::insertStampingSteps(int piece, int stepNr, int oldRepetitio
     updatePointIndexes(piece, stepNr + 1, from, newRepetitions);
 }
 
-void Pipeline::Impl::removeStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
+void ManualSteps::removeStampingSteps(int piece, int stepNr, int oldRepetitions, int newRepetitions)
 {
-    const int p = existingStepIndex(piece, stepNr);
+    const int p = _data.existingStepIndex(piece, stepNr);
     if (p < 0)
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _data[piece].steps;
     const Backgauge stamp = p + 1 < list.size()
         ? list.at(p).backgaugeDistanceEnd() - list.at(p + 1).backgaugeDistanceEnd()
         : list.at(p).backgaugeStamp();
@@ -201,28 +224,27 @@ void Pipeline::Impl::removeStampingSteps(int piece, int stepNr, int oldRepetitio
     updatePointIndexes(piece, stepNr + 1, oldRepetitions, to);
 }
 
-void Pipeline::Impl::addStepWithBackgauge(int stepNr, double backgauge, double angle)
+void ManualSteps::addStepWithBackgauge(int stepNr, double backgauge, double angle)
 {
     if (stepNr < 1)
         return;
-    for (int i = 0; i < piecesData.size(); ++i) {
-        if (proposedStepIndex(i, stepNr) < piecesData[i].steps.size())
+    for (int i = 0; i < _data.size(); ++i) {
+        if (_data.proposedStepIndex(i, stepNr) < qAsConst(_data)[i].steps.size())
             insertStepWithBackgauge(i, stepNr, backgauge, angle);
         else
             appendStepWithBackgauge(i, stepNr, 0, backgauge, angle);
     }
-    (void)runPipeline();
 }
 
-bool Pipeline::Impl::updateStepWithBackgauge(int stepNr, double backgauge, double angle)
+bool ManualSteps::updateStepWithBackgauge(int stepNr, double backgauge, double angle)
 {
     if (stepNr < 1)
         return false;
-    for (int i = 0; i < piecesData.size(); ++i) {
-        const int p = proposedStepIndex(i, stepNr);
-        if (p >= piecesData[i].steps.size())
+    for (int i = 0; i < _data.size(); ++i) {
+        const int p = _data.proposedStepIndex(i, stepNr);
+        if (p >= qAsConst(_data)[i].steps.size())
             appendStepWithBackgauge(i, stepNr, 0, backgauge, angle);
-        QVector<BendingStep> &list = piecesData[i].steps;
+        QVector<BendingStep> &list = _data[i].steps;
         if (p < 0 || p >= list.size())
             continue;
         const int repetitions = list.at(p).stampRepetitions();
@@ -234,63 +256,63 @@ bool Pipeline::Impl::updateStepWithBackgauge(int stepNr, double backgauge, doubl
             list[p].setBendingAngleEnd(angle);
         }
     }
-    (void)runPipeline();
     return true;
 }
 
-bool Pipeline::Impl::updateRepetitions(int stepNr, int repetitions)
+bool ManualSteps::updateRepetitions(int stepNr, int repetitions)
 {
     if (stepNr < 1 || repetitions < 0)
         return false;
     bool changed = false;
-    for (int i = 0; i < piecesData.size(); ++i) {
-        const int p = proposedStepIndex(i, stepNr);
-        if (p >= piecesData[i].steps.size()) {
+    for (int i = 0; i < _data.size(); ++i) {
+        const int p = _data.proposedStepIndex(i, stepNr);
+        if (p >= qAsConst(_data)[i].steps.size()) {
             appendStepWithBackgauge(i, stepNr, 0, 0.0, 0.0);
             changed = true;
         }
-        QVector<BendingStep> &list = piecesData[i].steps;
-        if (p < 0 || p >= list.size())
+        if (p < 0 || p >= qAsConst(_data)[i].steps.size())
             continue;
-        const int current = list.at(p).stampRepetitions();
+        const int current = qAsConst(_data)[i].steps.at(p).stampRepetitions();
         if (current == repetitions)
             continue;
-        if (current == 0 && repetitions > 1)
-            list[p].setBendingAngleEnd(list.at(p).bendingAngleEnd() / 2.0);
+        const bool lastEntry = p == qAsConst(_data)[i].steps.size() - 1;
+        if (current == 0 && repetitions > 1) {
+            BendingStep &entry = _data[i].steps[p];
+            entry.setBendingAngleEnd(entry.bendingAngleEnd() / 2.0);
+        }
         // Growing the last entry of the list appends its small bends; a step
         // with entries behind it gets them inserted.
-        if (stepNr >= maxStepNr(i) && current == 0 && p == list.size() - 1)
+        if (stepNr >= _data.maxStepNr(i) && current == 0 && lastEntry)
             appendStepWithBackgauge(i, stepNr, repetitions, 0.0, 0.0);
         else if (current < repetitions)
             insertStampingSteps(i, stepNr, current, repetitions);
         else
             removeStampingSteps(i, stepNr, current, repetitions);
-        piecesData[i].steps[p].setStampRepetitions(repetitions, true);
+        _data[i].steps[p].setStampRepetitions(repetitions, true);
         changed = true;
     }
-    if (changed)
-        (void)runPipeline();
     return changed;
 }
 
-bool Pipeline::Impl::removeStep(int stepNr)
+bool ManualSteps::removeStep(int stepNr)
 {
-    if (stepNr <= 0 || stepNr > maxStepNr(0))
+    if (stepNr <= 0 || stepNr > _data.maxStepNr(0))
         return false;
     // All pieces or none.
-    for (int i = 0; i < piecesData.size(); ++i) {
-        if (step(i, stepNr, 0).index < 0)
+    for (int i = 0; i < _data.size(); ++i) {
+        if (_data.step(i, stepNr, 0).index < 0)
             return false;
     }
-    for (int i = 0; i < piecesData.size(); ++i) {
-        const int index = step(i, stepNr, 0).index;
-        QVector<BendingStep> &list = piecesData[i].steps;
+    for (int i = 0; i < _data.size(); ++i) {
+        const int index = _data.step(i, stepNr, 0).index;
+        QVector<BendingStep> &list = _data[i].steps;
         const int count = std::min(std::max(list.at(index).stampRepetitions(), 1), int(list.size()) - index);
         updateStepIndexes(i, stepNr, -1);
         for (int k = index + count; k < list.size(); ++k)
             list[k].setPointIndex(list.at(k).pointIndex() - count);
         list.remove(index, count);
     }
-    (void)runPipeline();
     return true;
 }
+
+} // namespace process

@@ -1,4 +1,4 @@
-#include "process/pipelineimpl.h"
+#include "process/sequencer.h"
 
 #include "core/logfilelogger.h"
 #include "process/steplistsupport.h"
@@ -6,15 +6,9 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cstdlib>
 
-// The operator's bend order: giving the next step number to a tapped point,
-// undoing steps, turning a step over, reversing its direction and mirroring
-// the whole profile. The opening and closing steps of hems and the small
-// bends of arcs are kept together throughout.
-//
-// The pieces of a split profile carry the same list layout, so every edit is
-// made on all of them; an edit that fails on any piece restores the copy
-// taken before it, so that no piece is left half edited.
+namespace process {
 
 namespace {
 
@@ -38,11 +32,17 @@ void reverseRun(QVector<BendingStep> &list, int first, int last)
 
 } // namespace
 
-QPair<int, int> Pipeline::Impl::srcAndDestIndices(int piece, int pointIndex) const
+Sequencer::Sequencer(PiecesDataCollection &data, int pieces)
+    : _data(data)
+    , _pieces(pieces)
 {
-    if (!piecesData.validPieceIndex(piece))
+}
+
+QPair<int, int> Sequencer::srcAndDestIndices(int piece, int pointIndex) const
+{
+    if (!_data.validPieceIndex(piece))
         return qMakePair(-1, -1);
-    const PiecesDataCollection::PieceData &data = piecesData[piece];
+    const PiecesDataCollection::PieceData &data = qAsConst(_data)[piece];
     if (pointIndex < 1 || pointIndex > data.mainPointSet.size() - 2)
         return qMakePair(-1, -1);
     int source = -1;
@@ -59,31 +59,30 @@ QPair<int, int> Pipeline::Impl::srcAndDestIndices(int piece, int pointIndex) con
     return qMakePair(source, destination);
 }
 
-bool Pipeline::Impl::sequencePoint(int pointIndex)
+bool Sequencer::sequencePoint(int pointIndex)
 {
-    const int size = piecesData[0].mainPointSet.size();
+    const int size = qAsConst(_data)[0].mainPointSet.size();
     if (pointIndex <= 0 || pointIndex >= size - 1 || isSequenced(pointIndex, false))
         return false;
-    const PiecesDataCollection before = piecesData;
-    for (int i = 0; i < fullPieces(); ++i) {
+    PiecesDataCollection before = _data;
+    for (int i = 0; i < _pieces; ++i) {
         if (!sequencePointInPiece(i, pointIndex)) {
-            piecesData = before;
+            _data.swap(before);
             return false;
         }
     }
     keepOpenCloseHemOrder();
-    (void)runPipeline();
     return true;
 }
 
-bool Pipeline::Impl::sequencePointInPiece(int piece, int pointIndex)
+bool Sequencer::sequencePointInPiece(int piece, int pointIndex)
 {
-    if (!piecesData.validPieceIndex(piece))
+    if (!_data.validPieceIndex(piece))
         return false;
     QPair<int, int> indices = srcAndDestIndices(piece, pointIndex);
     if (indices.first < 0 || indices.second < 0)
         return false;
-    PiecesDataCollection::PieceData &data = piecesData[piece];
+    PiecesDataCollection::PieceData &data = _data[piece];
     QVector<BendingStep> &list = data.steps;
     // An unsequenced entry may carry -1 as read from a stored profile.
     const int stepNr = std::max(0, list.at(std::max(0, indices.second - 1)).stepNr()) + 1;
@@ -106,8 +105,9 @@ bool Pipeline::Impl::sequencePointInPiece(int piece, int pointIndex)
     updateInstructionRotate(piece, entry);
 
     // Piece 0 decides the orientation of every piece.
-    if (piece > 0 && destination < piecesData[0].steps.size()) {
-        const BendingStep first = piecesData[0].steps.at(destination);
+    const QVector<BendingStep> &firstList = qAsConst(_data)[0].steps;
+    if (piece > 0 && destination < firstList.size()) {
+        const BendingStep first = firstList.at(destination);
         if (first.instruction() != entry.instruction()) {
             entry.setPointIndexDirection(first.pointIndexDirection());
             entry.setMustTurn(first.mustTurn());
@@ -116,7 +116,7 @@ bool Pipeline::Impl::sequencePointInPiece(int piece, int pointIndex)
             // carries: one point back when worked backwards, else forward.
             const int shift = first.pointIndex() - entry.pointIndex();
             if (entry.hem() == Hem::OPENING && std::abs(shift) == 1)
-                process::steplist::swapHemPointIndices(list, entry.pointIndex(), PointIndexDirection(shift));
+                steplist::swapHemPointIndices(list, entry.pointIndex(), PointIndexDirection(shift));
         }
     }
 
@@ -154,10 +154,10 @@ bool Pipeline::Impl::sequencePointInPiece(int piece, int pointIndex)
     return true;
 }
 
-void Pipeline::Impl::keepOpenCloseHemOrder()
+void Sequencer::keepOpenCloseHemOrder()
 {
-    for (int i = 0; i < fullPieces() && piecesData.validPieceIndex(i); ++i) {
-        const QVector<BendingStep> &list = qAsConst(piecesData)[i].steps;
+    for (int i = 0; i < _pieces && _data.validPieceIndex(i); ++i) {
+        const QVector<BendingStep> &list = qAsConst(_data)[i].steps;
         // Point index -> (opening list index, closing list index).
         QMap<int, QPair<int, int>> open;
         for (int k = 0; k < list.size(); ++k) {
@@ -176,22 +176,22 @@ void Pipeline::Impl::keepOpenCloseHemOrder()
         }
         for (const QPair<int, int> &pair : qAsConst(open)) {
             if (pair.first >= 0 && pair.second >= 0 && pair.second < pair.first)
-                std::swap(piecesData[i].steps[pair.first], piecesData[i].steps[pair.second]);
+                std::swap(_data[i].steps[pair.first], _data[i].steps[pair.second]);
         }
     }
 }
 
-bool Pipeline::Impl::isSequenced() const
+bool Sequencer::isSequenced() const
 {
-    const QVector<BendingStep> &list = piecesData[0].steps;
+    const QVector<BendingStep> &list = qAsConst(_data)[0].steps;
     return std::any_of(list.cbegin(), list.cend(), [](const BendingStep &entry) { return entry.isSequenced(); });
 }
 
-bool Pipeline::Impl::isSequenced(int pointIndex, bool any) const
+bool Sequencer::isSequenced(int pointIndex, bool any) const
 {
-    if (piecesData.isEmpty())
+    if (_data.isEmpty())
         return false;
-    const PiecesDataCollection::PieceData &data = piecesData[0];
+    const PiecesDataCollection::PieceData &data = qAsConst(_data)[0];
     if (data.steps.isEmpty() || pointIndex < 1 || pointIndex > data.mainPointSet.size() - 2)
         return false;
     bool carried = false;
@@ -208,37 +208,16 @@ bool Pipeline::Impl::isSequenced(int pointIndex, bool any) const
     return carried && !unsequenced;
 }
 
-bool Pipeline::Impl::sequenceByPointOrder()
+void Sequencer::unsequenceStep(int piece, int index)
 {
-    bool any = false;
-    const int size = piecesData[0].mainPointSet.size();
-    for (int p = 1; p <= size - 2; ++p)
-        any = sequencePoint(p) || any;
-    return any;
-}
-
-Pipeline::Impl::StepReference Pipeline::Impl::lastSequencedStep(int piece) const
-{
-    if (piece != -1 && !piecesData.validPieceIndex(piece))
-        return StepReference{-1, -1, &emptyStep};
-    const QVector<BendingStep> &list = piecesData[piece].steps;
-    for (int k = list.size() - 1; k >= 0; --k) {
-        if (list.at(k).isSequenced())
-            return StepReference{piece, k, &list.at(k)};
-    }
-    return StepReference{-1, -1, &emptyStep};
-}
-
-void Pipeline::Impl::unsequenceStep(int piece, int index)
-{
-    if (!piecesData.validPieceIndex(piece) || index < 0 || index >= piecesData[piece].steps.size())
+    if (!_data.validPieceIndex(piece) || index < 0 || index >= qAsConst(_data)[piece].steps.size())
         return;
-    QVector<BendingStep> &list = piecesData[piece].steps;
+    QVector<BendingStep> &list = _data[piece].steps;
     const BendingStep entry = list.at(index);
     if (entry.hem() == Hem::OPENING) {
         // Both steps of the hem go, and the hem's points return to their
         // unsequenced places.
-        const QPair<int, int> hem = openAndCloseIndices(piece, entry.pointIndex());
+        const QPair<int, int> hem = _data.openAndCloseIndices(piece, entry.pointIndex());
         if (hem.first >= 0 && hem.second >= 0) {
             list[hem.first].unsequence(true);
             list[hem.second].unsequence(true);
@@ -249,56 +228,53 @@ void Pipeline::Impl::unsequenceStep(int piece, int index)
         list[index].unsequence(false);
         return;
     }
-    const StepReference first = step(piece, entry.stepNr(), 0);
-    for (int k = first.index; k >= 0 && k < list.size() && list.at(k).stepNr() == entry.stepNr(); ++k)
+    const int first = _data.step(piece, entry.stepNr(), 0).index;
+    for (int k = first; k >= 0 && k < list.size() && list.at(k).stepNr() == entry.stepNr(); ++k)
         list[k].unsequence(false);
 }
 
-bool Pipeline::Impl::unsequenceLastStep()
+bool Sequencer::unsequenceLastStep()
 {
-    const int count = fullPieces();
-    for (int i = 0; i < count; ++i) {
-        if (lastSequencedStep(i).index < 0)
+    for (int i = 0; i < _pieces; ++i) {
+        if (_data.lastSequencedStep(i).index < 0)
             return false;
     }
-    for (int i = 0; i < count; ++i)
-        unsequenceStep(i, lastSequencedStep(i).index);
-    (void)runPipeline();
+    for (int i = 0; i < _pieces; ++i)
+        unsequenceStep(i, _data.lastSequencedStep(i).index);
     return true;
 }
 
-bool Pipeline::Impl::unsequenceAll()
+bool Sequencer::unsequenceAll()
 {
     bool any = false;
-    for (int i = 0; i < fullPieces() && piecesData.validPieceIndex(i); ++i) {
-        for (int k = 0; k < piecesData[i].steps.size(); ++k) {
-            if (piecesData[i].steps.at(k).isSequenced()) {
+    for (int i = 0; i < _pieces && _data.validPieceIndex(i); ++i) {
+        for (int k = 0; k < qAsConst(_data)[i].steps.size(); ++k) {
+            if (qAsConst(_data)[i].steps.at(k).isSequenced()) {
                 unsequenceStep(i, k);
                 any = true;
             }
         }
     }
-    (void)runPipeline();
     return any;
 }
 
-bool Pipeline::Impl::changePlane(int index, int piece)
+bool Sequencer::changePlane(int index, int piece)
 {
-    if ((piece != -1 && !piecesData.validPieceIndex(piece)) || index < 0 || index >= stepCount(piece))
+    if ((piece != -1 && !_data.validPieceIndex(piece)) || index < 0 || index >= _data.stepCount(piece))
         return false;
     const int first = piece == -1 ? 0 : piece;
-    const int last = piece == -1 ? fullPieces() - 1 : piece;
+    const int last = piece == -1 ? _pieces - 1 : piece;
 
     // Every piece is checked before any changes: the small bends of an arc
     // must stand as one run of its step number.
     for (int i = first; i <= last; ++i) {
-        if (!piecesData.validPieceIndex(i) || index >= piecesData[i].steps.size())
+        if (!_data.validPieceIndex(i) || index >= qAsConst(_data)[i].steps.size())
             return false;
-        const QVector<BendingStep> &list = piecesData[i].steps;
+        const QVector<BendingStep> &list = qAsConst(_data)[i].steps;
         const BendingStep &entry = list.at(index);
         if (!entry.isArc())
             continue;
-        const int start = entry.isSequenced() ? proposedStepIndex(i, entry.stepNr()) : -1;
+        const int start = entry.isSequenced() ? _data.proposedStepIndex(i, entry.stepNr()) : -1;
         const int end = start + entry.stampRepetitions() - 1;
         if (start < 0 || end >= list.size() || index < start || index > end)
             return false;
@@ -309,11 +285,11 @@ bool Pipeline::Impl::changePlane(int index, int piece)
     }
 
     for (int i = first; i <= last; ++i) {
-        QVector<BendingStep> &list = piecesData[i].steps;
+        QVector<BendingStep> &list = _data[i].steps;
         BendingStep &entry = list[index];
         int next = index + 1;
         if (entry.isArc()) {
-            const int start = proposedStepIndex(i, entry.stepNr());
+            const int start = _data.proposedStepIndex(i, entry.stepNr());
             const int repetitions = entry.stampRepetitions();
             const int end = start + repetitions - 1;
             const bool turn = list.at(start).mustTurn();
@@ -332,7 +308,7 @@ bool Pipeline::Impl::changePlane(int index, int piece)
         } else if (entry.hem() == Hem::OPENING) {
             entry.changePlane();
             const int pointIndex = entry.pointIndex();
-            process::steplist::swapHemPointIndices(list, pointIndex, entry.pointIndexDirection());
+            steplist::swapHemPointIndices(list, pointIndex, entry.pointIndexDirection());
         } else {
             entry.changePlane();
         }
@@ -340,52 +316,46 @@ bool Pipeline::Impl::changePlane(int index, int piece)
         if (next < list.size())
             list[next].toggleMustRotate();
     }
-    (void)runPipeline();
     return true;
 }
 
-bool Pipeline::Impl::changeDirection(int index)
+bool Sequencer::changeDirection(int index)
 {
-    if (index < 0 || index >= piecesData[0].steps.size())
+    if (index < 0 || index >= qAsConst(_data)[0].steps.size())
         return false;
-    const int count = fullPieces();
-    for (int i = 0; i < count; ++i) {
-        if (!piecesData.validPieceIndex(i) || index >= piecesData[i].steps.size())
+    for (int i = 0; i < _pieces; ++i) {
+        if (!_data.validPieceIndex(i) || index >= qAsConst(_data)[i].steps.size())
             return false;
     }
-    for (int i = 0; i < count; ++i) {
-        QVector<BendingStep> &list = piecesData[i].steps;
+    for (int i = 0; i < _pieces; ++i) {
+        QVector<BendingStep> &list = _data[i].steps;
         list[index].changeDirection();
         if (index + 1 < list.size())
             list[index + 1].toggleMustRotate();
     }
-    (void)runPipeline();
     return true;
 }
 
-bool Pipeline::Impl::switchStartAndEnd(int pointCount)
+bool Sequencer::switchStartAndEnd(int pointCount, const QString &profileName, const QString &profileId)
 {
-    const int count = fullPieces();
     // Point indices are mirrored on the drawn profile's count: any other
     // count would carry them outside the point sets.
-    for (int i = 0; i < count; ++i) {
-        if (!piecesData.validPieceIndex(i) || piecesData[i].mainPointSet.size() < 2
-            || piecesData[i].mainPointSet.size() != pointCount)
+    for (int i = 0; i < _pieces; ++i) {
+        if (!_data.validPieceIndex(i) || qAsConst(_data)[i].mainPointSet.size() < 2
+            || qAsConst(_data)[i].mainPointSet.size() != pointCount)
             return false;
     }
 
-    const QString name = profile ? profile->getName() : QString();
-    const QString id = profile ? profile->id().toString() : QString();
-    const PiecesDataCollection before = piecesData;
+    PiecesDataCollection before = _data;
     const auto fail = [&](const QString &message) {
         logging::LogfileLogger::log(message, logging::LogLevel::ERROR, true);
-        piecesData = before;
+        _data.swap(before);
         return false;
     };
     const auto mirrored = [pointCount](int index) { return pointCount - 1 - index; };
 
-    for (int i = 0; i < count; ++i) {
-        PiecesDataCollection::PieceData &data = piecesData[i];
+    for (int i = 0; i < _pieces; ++i) {
+        PiecesDataCollection::PieceData &data = _data[i];
         data.mainPointSet.switchStartAndEnd();
         data.taperedPointSet.switchStartAndEnd();
         std::reverse(data.flatMainOutline.begin(), data.flatMainOutline.end());
@@ -406,19 +376,20 @@ bool Pipeline::Impl::switchStartAndEnd(int pointCount)
             } else if (entry.hem() == Hem::CLOSING) {
                 // The hem's points changed roles: both entries move to the
                 // new closing point, remembering the new opening point.
-                const QPair<int, int> hem = openAndCloseIndices(i, entry.pointIndex());
+                const QPair<int, int> hem = _data.openAndCloseIndices(i, entry.pointIndex());
                 if (hem.first < 0 || hem.second < 0)
                     return fail(QStringLiteral("Switching start and end points failed: invalid hem points in "
                                                "steps of profile %1 (%2)")
-                                    .arg(name, id));
+                                    .arg(profileName, profileId));
                 const QString missing
                     = QStringLiteral("Switching start and end points of profile %1 (%2) failed: piece %3 does not "
                                      "contain step for index %4");
                 if (hem.first >= list.size())
-                    return fail(missing.arg(name, id, QString::number(i), QString::number(hem.first)));
+                    return fail(missing.arg(profileName, profileId, QString::number(i), QString::number(hem.first)));
                 if (!list.at(hem.first).isSequenced()) {
                     if (hem.second >= list.size())
-                        return fail(missing.arg(name, id, QString::number(i), QString::number(hem.second)));
+                        return fail(
+                            missing.arg(profileName, profileId, QString::number(i), QString::number(hem.second)));
                     BendingStep &closing = list[hem.second];
                     const int point = closing.pointIndex();
                     const int hemPoint = closing.hemPointIndex();
@@ -434,6 +405,78 @@ bool Pipeline::Impl::switchStartAndEnd(int pointCount)
             }
         }
     }
-    updateTotalProfileData();
     return true;
 }
+
+void Sequencer::updateInstructionTurn(int piece, BendingStep &e) const
+{
+    if (!e.isValid() || !_data.validPieceIndex(piece) || e.stepNr() < 2
+        || (e.isArc() && e.stampIndex() != e.stampRepetitions()))
+        return;
+    const PiecesDataCollection::StepReference previous = _data.lastStep(piece, e.stepNr() - 1);
+    if (previous.step && previous.step->isValid())
+        e.setMustTurn(e.signum() != previous.step->signum());
+}
+
+void Sequencer::updateInstructionRotate(int piece, BendingStep &e)
+{
+    if (!e.isValid() || !_data.validPieceIndex(piece))
+        return;
+    const int n = e.stepNr();
+    PointIndexDirection d = calculatePointIndexDirection(piece, e.pointIndex());
+    const PiecesDataCollection::StepReference previous = _data.maxPreviousStep(piece, n);
+    if (d == PointIndexDirection::UNDEFINED)
+        d = n == 1 ? PointIndexDirection::FORWARD : previous.step->pointIndexDirection();
+    if (e.hem() == Hem::OPENING && d == PointIndexDirection::BACKWARD)
+        steplist::swapHemPointIndices(_data[piece].steps, e.pointIndex(), d);
+    e.setPointIndexDirection(d);
+    e.setMustRotate((n == 1 && d == PointIndexDirection::BACKWARD)
+                    || (n > 1 && d != previous.step->pointIndexDirection()));
+}
+
+PointIndexDirection Sequencer::calculatePointIndexDirection(int piece, int pointIndex) const
+{
+    if (!_data.validPieceIndex(piece))
+        return PointIndexDirection::UNDEFINED;
+    const PiecesDataCollection::PieceData &data = qAsConst(_data)[piece];
+    const profile::ProfilePolygon &polygon = data.mainPointSet;
+    const int count = polygon.size();
+    if (pointIndex < 0 || pointIndex >= count)
+        return PointIndexDirection::UNDEFINED;
+
+    int start = pointIndex;
+    int end = pointIndex;
+    if (polygon.isArc(pointIndex)) {
+        start = polygon.arcStartPointIndex(pointIndex);
+        end = start + polygon.at(pointIndex).arcSegmentCount;
+    }
+    // The free flange on each side reaches to the nearest bend already in the
+    // sequence, or to the end of the profile.
+    int lower = -1;
+    int upper = count;
+    for (const BendingStep &entry : data.steps) {
+        if (entry.stepNr() <= 0)
+            continue;
+        const int q = entry.pointIndex();
+        if (q < start)
+            lower = qMax(lower, q);
+        else if (q > end)
+            upper = qMin(upper, q);
+    }
+    lower = qMax(lower, 0);
+    upper = qMin(upper, count - 1);
+
+    auto lengthBetween = [&polygon](int from, int to) {
+        double sum = 0.0;
+        for (int k = from; k < to; ++k)
+            sum += polygon.lineLength(k);
+        return sum;
+    };
+    const double before = lengthBetween(lower, start);
+    const double after = lengthBetween(end, upper);
+    if (qFuzzyCompare(before, after))
+        return PointIndexDirection::UNDEFINED;
+    return before > after ? PointIndexDirection::BACKWARD : PointIndexDirection::FORWARD;
+}
+
+} // namespace process
