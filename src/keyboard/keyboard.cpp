@@ -58,12 +58,12 @@ class KeyBoard::Impl
 {
 public:
     explicit Impl(KeyBoard *keyBoard)
-        : q(keyBoard)
+        : _q(keyBoard)
     {
     }
 
-    QList<LetterButton *> letterKeys() const { return q->findChildren<LetterButton *>(); }
-    LetterButton::STATE state() const { return form->BTN_A->currentState(); }
+    QList<LetterButton *> letterKeys() const { return _q->findChildren<LetterButton *>(); }
+    LetterButton::STATE state() const { return _form->BTN_A->currentState(); }
 
     void setState(LetterButton::STATE newState)
     {
@@ -75,61 +75,61 @@ public:
     // The two keys at the ends of the second row, whose second symbol planes are empty.
     void showRowEnds(bool shown)
     {
-        form->BTN_A->setVisible(shown);
-        form->BTN_L->setVisible(shown);
+        _form->BTN_A->setVisible(shown);
+        _form->BTN_L->setVisible(shown);
     }
 
     void placeLetterKeys(LetterLayout::Arrangement newArrangement);
     void applyLayout(QLocale::Language newLanguage);
     void fixKeyHeights();
 
-    KeyBoard *q;
-    std::unique_ptr<Ui::KeyBoard> form = std::make_unique<Ui::KeyBoard>();
-    MODE mode = MODE_LETTERPAD;
-    int width = 0;
-    QFrame *letterFrame = nullptr;
-    QGridLayout *letterGrid = nullptr;
-    LetterLayout::Arrangement arrangement = LetterLayout::Arrangement::Default;
-    QLocale::Language language = QLocale::AnyLanguage;
-    QPointer<KeySelectDialog> popup;
-    qint64 lastActivity = 0;
-    bool keyHeld = false;
-    bool popupOpen = false;
-    QIcon shiftState0;
-    QIcon shiftState1;
-    QIcon shiftState2;
-    QIcon letters;
-    QIcon numbers;
-    QIcon additional;
+    KeyBoard *_q;
+    std::unique_ptr<Ui::KeyBoard> _form = std::make_unique<Ui::KeyBoard>();
+    MODE _mode = MODE_LETTERPAD;
+    int _width = 0;
+    QFrame *_letterFrame = nullptr;
+    QGridLayout *_letterGrid = nullptr;
+    LetterLayout::Arrangement _arrangement = LetterLayout::Arrangement::Default;
+    QLocale::Language _language = QLocale::AnyLanguage;
+    QPointer<KeySelectDialog> _popup;
+    qint64 _lastActivity = 0;
+    bool _keyHeld = false;
+    bool _popupOpen = false;
+    QIcon _shiftState0;
+    QIcon _shiftState1;
+    QIcon _shiftState2;
+    QIcon _letters;
+    QIcon _numbers;
+    QIcon _additional;
 
-    QTimer holdTimer;
-    int heldKeyCode = Qt::Key_unknown;
-    int holdTimerDelay = c_pressHoldTime;
-    std::function<qint64()> clock = &steadyClock;
+    QTimer _holdTimer;
+    int _heldKeyCode = Qt::Key_unknown;
+    int _holdTimerDelay = c_pressHoldTime;
+    std::function<qint64()> _clock = &steadyClock;
 };
 
 void KeyBoard::Impl::placeLetterKeys(LetterLayout::Arrangement newArrangement)
 {
     // A new grid: a grid keeps the columns it once had, and the arrangements
     // differ in their column count. The keys stay children of the frame.
-    delete letterGrid;
-    letterGrid = new QGridLayout(letterFrame);
-    letterGrid->setSpacing(1);
-    letterGrid->setContentsMargins(0, 0, 0, 0);
+    delete _letterGrid;
+    _letterGrid = new QGridLayout(_letterFrame);
+    _letterGrid->setSpacing(1);
+    _letterGrid->setContentsMargins(0, 0, 0, 0);
     for (int key = 0; key < PAD_KEYS; ++key)
-        form->letterButton(PadKey(key))->hide();
+        _form->letterButton(PadKey(key))->hide();
     for (const LetterLayout::Place &place : LetterLayout::places(newArrangement)) {
-        LetterButton *key = form->letterButton(place.key);
-        letterGrid->addWidget(key, place.row, place.column, 1, place.columnSpan);
+        LetterButton *key = _form->letterButton(place.key);
+        _letterGrid->addWidget(key, place.row, place.column, 1, place.columnSpan);
         key->show();
     }
-    for (int column = 0; column < letterGrid->columnCount(); ++column)
-        letterGrid->setColumnStretch(column, 1);
+    for (int column = 0; column < _letterGrid->columnCount(); ++column)
+        _letterGrid->setColumnStretch(column, 1);
     for (int row = 0; row < 4; ++row)
-        letterGrid->setRowStretch(row, 1);
+        _letterGrid->setRowStretch(row, 1);
     if (state() == LetterButton::SYMBOLS_2)
         showRowEnds(false);
-    arrangement = newArrangement;
+    _arrangement = newArrangement;
 }
 
 void KeyBoard::Impl::applyLayout(QLocale::Language newLanguage)
@@ -141,11 +141,11 @@ void KeyBoard::Impl::applyLayout(QLocale::Language newLanguage)
     const QList<Qt::KeyboardModifier> noModifiers = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
                                                      Qt::NoModifier};
     for (int index = 0; index < PAD_KEYS; ++index) {
-        LetterButton *key = form->letterButton(PadKey(index));
+        LetterButton *key = _form->letterButton(PadKey(index));
         key->setButtonText(noKeys, noTexts, noModifiers);
         key->setObjectName(LetterLayout::formName(PadKey(index)));
     }
-    language = newLanguage;
+    _language = newLanguage;
     const LetterLayout *layout = LetterLayout::forLanguage(newLanguage);
     if (!layout)
         return;
@@ -156,18 +156,18 @@ void KeyBoard::Impl::applyLayout(QLocale::Language newLanguage)
             keys << cell.key;
             texts << cell.text;
         }
-        form->letterButton(row.key)->setButtonText(keys, texts, noModifiers);
+        _form->letterButton(row.key)->setButtonText(keys, texts, noModifiers);
     }
     for (const LetterLayout::Name &name : layout->names)
-        form->letterButton(name.key)->setObjectName(name.objectName);
+        _form->letterButton(name.key)->setObjectName(name.objectName);
 }
 
 void KeyBoard::Impl::fixKeyHeights()
 {
     // Letter keys as high as a key is wide.
-    const int height = form->BTN_A->width();
-    for (int index = 0; index < letterGrid->count(); ++index) {
-        QWidget *key = letterGrid->itemAt(index)->widget();
+    const int height = _form->BTN_A->width();
+    for (int index = 0; index < _letterGrid->count(); ++index) {
+        QWidget *key = _letterGrid->itemAt(index)->widget();
         if (key && !keepsFreeHeight(key->objectName()))
             key->setFixedHeight(height);
     }
@@ -177,9 +177,9 @@ KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, in
     : QWidget(parent)
     , _impl(std::make_unique<Impl>(this))
 {
-    _impl->mode = mode;
-    _impl->width = width;
-    Ui::KeyBoard &form = *_impl->form;
+    _impl->_mode = mode;
+    _impl->_width = width;
+    Ui::KeyBoard &form = *_impl->_form;
     form.setupUi(this, c_buttonMaxSize.width(), c_buttonMaxSize.height(), digitFontSize);
     createUi();
     setFocusPolicy(Qt::NoFocus);
@@ -191,15 +191,15 @@ KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, in
     form.BTN_Backspace->setIconSize(Style::ICON_SIZE_50);
     form.BTN_Enter->setIcon(icons.icon(Icon::KeyEnter1, Style::WHITE, Style::ICON_SIZE_50));
     form.BTN_Enter->setIconSize(Style::ICON_SIZE_50);
-    _impl->shiftState0 = icons.icon(Icon::KeyboardShiftState0, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->shiftState1 = icons.icon(Icon::KeyboardShiftState1, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->shiftState2 = icons.icon(Icon::KeyboardShiftState2, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->letters = icons.icon(Icon::KeyboardStateLetter, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->numbers = icons.icon(Icon::KeyboardStateNumber, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->additional = icons.icon(Icon::KeyboardStateAdditional, Style::WHITE, Style::ICON_SIZE_50);
-    form.BTN_Shift->setIcon(_impl->shiftState0);
+    _impl->_shiftState0 = icons.icon(Icon::KeyboardShiftState0, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->_shiftState1 = icons.icon(Icon::KeyboardShiftState1, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->_shiftState2 = icons.icon(Icon::KeyboardShiftState2, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->_letters = icons.icon(Icon::KeyboardStateLetter, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->_numbers = icons.icon(Icon::KeyboardStateNumber, Style::WHITE, Style::ICON_SIZE_50);
+    _impl->_additional = icons.icon(Icon::KeyboardStateAdditional, Style::WHITE, Style::ICON_SIZE_50);
+    form.BTN_Shift->setIcon(_impl->_shiftState0);
     form.BTN_Shift->setIconSize(Style::ICON_SIZE_50);
-    form.BTN_SwitchState->setIcon(_impl->numbers);
+    form.BTN_SwitchState->setIcon(_impl->_numbers);
     form.BTN_SwitchState->setIconSize(Style::ICON_SIZE_50);
 
     // After each key's own connection, so that its release has been typed
@@ -231,9 +231,9 @@ KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, in
     }
     connect(form.BTN_DigitE, &QAbstractButton::clicked, this, &KeyBoard::signalEnterClicked);
 
-    _impl->holdTimer.setSingleShot(true);
-    _impl->holdTimer.setTimerType(Qt::PreciseTimer);
-    connect(&_impl->holdTimer, &QTimer::timeout, this, [this] { openAdditionalCharacters(_impl->heldKeyCode); });
+    _impl->_holdTimer.setSingleShot(true);
+    _impl->_holdTimer.setTimerType(Qt::PreciseTimer);
+    connect(&_impl->_holdTimer, &QTimer::timeout, this, [this] { openAdditionalCharacters(_impl->_heldKeyCode); });
 }
 
 KeyBoard::~KeyBoard() = default;
@@ -241,32 +241,32 @@ KeyBoard::~KeyBoard() = default;
 void KeyBoard::createUi()
 {
     setStyleSheet(smallScreen() ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);
-    _impl->letterFrame = new QFrame(this);
-    _impl->letterFrame->setObjectName(QStringLiteral("frameLetterPad"));
-    _impl->letterFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    _impl->letterFrame->setFrameShape(QFrame::StyledPanel);
-    _impl->letterFrame->setFrameShadow(QFrame::Raised);
+    _impl->_letterFrame = new QFrame(this);
+    _impl->_letterFrame->setObjectName(QStringLiteral("frameLetterPad"));
+    _impl->_letterFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    _impl->_letterFrame->setFrameShape(QFrame::StyledPanel);
+    _impl->_letterFrame->setFrameShadow(QFrame::Raised);
     _impl->placeLetterKeys(LetterLayout::arrangementFor(PavrikSettings().locale().language()));
-    _impl->letterFrame->setFixedWidth(_impl->width);
-    _impl->form->gridLayout->addWidget(_impl->letterFrame, 0, 0);
+    _impl->_letterFrame->setFixedWidth(_impl->_width);
+    _impl->_form->gridLayout->addWidget(_impl->_letterFrame, 0, 0);
 }
 
 void KeyBoard::setMode(MODE mode)
 {
-    _impl->mode = mode;
+    _impl->_mode = mode;
     setMode();
 }
 
 void KeyBoard::setMode()
 {
-    const bool digits = _impl->mode == MODE_DIGITPAD;
-    _impl->letterFrame->setVisible(!digits);
-    _impl->form->FR_DigitPad->setVisible(digits);
+    const bool digits = _impl->_mode == MODE_DIGITPAD;
+    _impl->_letterFrame->setVisible(!digits);
+    _impl->_form->FR_DigitPad->setVisible(digits);
 }
 
 void KeyBoard::setLanguageResources()
 {
-    Ui::KeyBoard &form = *_impl->form;
+    Ui::KeyBoard &form = *_impl->_form;
     // Plain captions, the same in every language; they are also the text
     // that a digit key types.
     form.BTN_DigitPM->setText(QStringLiteral("±"));
@@ -277,11 +277,11 @@ void KeyBoard::setLanguageResources()
 
     const QLocale::Language language = PavrikSettings().locale().language();
     const LetterLayout::Arrangement arrangement = LetterLayout::arrangementFor(language);
-    if (arrangement != _impl->arrangement) {
+    if (arrangement != _impl->_arrangement) {
         _impl->placeLetterKeys(arrangement);
         if (isVisible()) {
-            _impl->form->gridLayout->activate();
-            _impl->letterGrid->activate();
+            _impl->_form->gridLayout->activate();
+            _impl->_letterGrid->activate();
             _impl->fixKeyHeights();
         }
     }
@@ -302,18 +302,18 @@ int KeyBoard::buttonMaxWidth() const
 {
     if (!smallScreen())
         return c_buttonMaxSize.width();
-    const int keys = _impl->letterGrid->columnCount() / 2;
-    const int spacing = _impl->letterGrid->horizontalSpacing();
+    const int keys = _impl->_letterGrid->columnCount() / 2;
+    const int spacing = _impl->_letterGrid->horizontalSpacing();
     return (Globals::SIZE_MIN.width() - (keys - 1) * spacing) / keys;
 }
 
 void KeyBoard::openAdditionalCharacters(int keyCode)
 {
     // One popup at a time; the open one clears the held flag when it closes.
-    if (_impl->popupOpen)
+    if (_impl->_popupOpen)
         return;
-    Ui::KeyBoard &form = *_impl->form;
-    const bool heldStill = _impl->keyHeld && _impl->clock() - _impl->lastActivity >= c_pressHoldTime;
+    Ui::KeyBoard &form = *_impl->_form;
+    const bool heldStill = _impl->_keyHeld && _impl->_clock() - _impl->_lastActivity >= c_pressHoldTime;
     const LetterButton::STATE state = _impl->state();
     LetterButton *key = nullptr;
     int column = -1;
@@ -321,22 +321,22 @@ void KeyBoard::openAdditionalCharacters(int keyCode)
         // Layouts that move letters rename the keys, so the name finds the
         // key that shows the letter.
         key = findChild<LetterButton *>(QStringLiteral("BTN_") + QChar(keyCode));
-        const int index = key ? _impl->letterGrid->indexOf(key) : -1;
+        const int index = key ? _impl->_letterGrid->indexOf(key) : -1;
         int row = 0;
         int rowSpan = 0;
         int columnSpan = 0;
         if (index >= 0)
-            _impl->letterGrid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            _impl->_letterGrid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     }
     if (column < 0) {
-        _impl->keyHeld = false;
+        _impl->_keyHeld = false;
         return;
     }
 
-    _impl->popupOpen = true;
+    _impl->_popupOpen = true;
     auto *popup = new KeySelectDialog(QApplication::focusWidget(), keyCode, state != LetterButton::LOWER_CASE,
                                       column, form.BTN_A->width(), this);
-    _impl->popup = popup;
+    _impl->_popup = popup;
     const QPoint keyPosition = key->mapTo(this, QPoint(0, 0));
     const QPoint place(keyPosition.x() - (popup->dialogWidth() - form.BTN_A->width()) / 2,
                        keyPosition.y() - key->height());
@@ -349,9 +349,9 @@ void KeyBoard::openAdditionalCharacters(int keyCode)
     delete popup;
     // The popup took the finger's release: the held key must not click.
     key->setDown(false);
-    _impl->popupOpen = false;
+    _impl->_popupOpen = false;
     checkState();
-    _impl->keyHeld = false;
+    _impl->_keyHeld = false;
 }
 
 void KeyBoard::setCzech()
@@ -431,34 +431,34 @@ void KeyBoard::setTurkish()
 
 void KeyBoard::setLongPressTiming(std::function<qint64()> clock, int timerDelay)
 {
-    _impl->clock = clock ? std::move(clock) : std::function<qint64()>(&steadyClock);
-    _impl->holdTimerDelay = timerDelay;
+    _impl->_clock = clock ? std::move(clock) : std::function<qint64()>(&steadyClock);
+    _impl->_holdTimerDelay = timerDelay;
 }
 
 void KeyBoard::shiftButtonClicked()
 {
-    Ui::KeyBoard &form = *_impl->form;
+    Ui::KeyBoard &form = *_impl->_form;
     switch (_impl->state()) {
     case LetterButton::LOWER_CASE:
         _impl->setState(LetterButton::UPPER_CASE);
-        form.BTN_Shift->setIcon(_impl->shiftState1);
+        form.BTN_Shift->setIcon(_impl->_shiftState1);
         break;
     case LetterButton::UPPER_CASE:
         _impl->setState(LetterButton::UPPER_CASE_LOCKED);
-        form.BTN_Shift->setIcon(_impl->shiftState2);
+        form.BTN_Shift->setIcon(_impl->_shiftState2);
         break;
     case LetterButton::UPPER_CASE_LOCKED:
         _impl->setState(LetterButton::LOWER_CASE);
-        form.BTN_Shift->setIcon(_impl->shiftState0);
+        form.BTN_Shift->setIcon(_impl->_shiftState0);
         break;
     case LetterButton::SYMBOLS:
         _impl->setState(LetterButton::SYMBOLS_2);
-        form.BTN_Shift->setIcon(_impl->numbers);
+        form.BTN_Shift->setIcon(_impl->_numbers);
         _impl->showRowEnds(false);
         return;
     case LetterButton::SYMBOLS_2:
         _impl->setState(LetterButton::SYMBOLS);
-        form.BTN_Shift->setIcon(_impl->additional);
+        form.BTN_Shift->setIcon(_impl->_additional);
         break;
     }
     _impl->showRowEnds(true);
@@ -466,17 +466,17 @@ void KeyBoard::shiftButtonClicked()
 
 void KeyBoard::changeState()
 {
-    Ui::KeyBoard &form = *_impl->form;
+    Ui::KeyBoard &form = *_impl->_form;
     if (_impl->state() <= LetterButton::UPPER_CASE) {
         _impl->setState(LetterButton::SYMBOLS);
-        form.BTN_Shift->setIcon(_impl->additional);
-        form.BTN_SwitchState->setIcon(_impl->letters);
+        form.BTN_Shift->setIcon(_impl->_additional);
+        form.BTN_SwitchState->setIcon(_impl->_letters);
         return;
     }
     _impl->showRowEnds(true);
     _impl->setState(LetterButton::LOWER_CASE);
-    form.BTN_Shift->setIcon(_impl->shiftState0);
-    form.BTN_SwitchState->setIcon(_impl->numbers);
+    form.BTN_Shift->setIcon(_impl->_shiftState0);
+    form.BTN_SwitchState->setIcon(_impl->_numbers);
 }
 
 void KeyBoard::checkState()
@@ -484,15 +484,15 @@ void KeyBoard::checkState()
     if (_impl->state() != LetterButton::UPPER_CASE)
         return;
     _impl->setState(LetterButton::LOWER_CASE);
-    _impl->form->BTN_Shift->setIcon(_impl->shiftState0);
+    _impl->_form->BTN_Shift->setIcon(_impl->_shiftState0);
 }
 
 void KeyBoard::mouseMoveEvent(QMouseEvent *event)
 {
-    if (_impl->keyHeld)
-        _impl->lastActivity = _impl->clock();
-    if (_impl->popupOpen && _impl->popup)
-        _impl->popup->mouseMoveEventParent(event);
+    if (_impl->_keyHeld)
+        _impl->_lastActivity = _impl->_clock();
+    if (_impl->_popupOpen && _impl->_popup)
+        _impl->_popup->mouseMoveEventParent(event);
     QWidget::mouseMoveEvent(event);
 }
 
@@ -503,19 +503,19 @@ void KeyBoard::keyPressEvent(QKeyEvent *event)
     event->accept();
     // Russian letters have no alternatives, and their keys carry the codes of
     // Latin letters that have.
-    if (_impl->language == QLocale::Russian)
+    if (_impl->_language == QLocale::Russian)
         return;
-    _impl->keyHeld = true;
-    _impl->lastActivity = _impl->clock();
-    _impl->heldKeyCode = event->key();
-    _impl->holdTimer.start(_impl->holdTimerDelay);
+    _impl->_keyHeld = true;
+    _impl->_lastActivity = _impl->_clock();
+    _impl->_heldKeyCode = event->key();
+    _impl->_holdTimer.start(_impl->_holdTimerDelay);
 }
 
 void KeyBoard::keyReleaseEvent(QKeyEvent *event)
 {
     // Left unaccepted: the release goes on up through the parents.
     QWidget::keyReleaseEvent(event);
-    _impl->keyHeld = false;
+    _impl->_keyHeld = false;
     QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return;
