@@ -147,7 +147,13 @@ void UpdateProgressDialog::connectMachineNode()
     machine::MachineNodeBase *node = machine::control();
     using Node = machine::MachineNodeBase;
     connect(node, &Node::updateMachineOSStart, this, &UpdateProgressDialog::startStep1);
-    connect(node, &Node::updateMachineOSFinished, this, &UpdateProgressDialog::stopStep1);
+    // A failed OS download must never show as a finished step.
+    connect(node, &Node::updateMachineOSFinished, this, [this](bool success) {
+        if (success)
+            stopStep1();
+        else
+            markFailed();
+    });
     connect(node, &Node::updateDeleteConfigStart, this, &UpdateProgressDialog::startStep2);
     connect(node, &Node::updateDeleteConfigFinished, this, &UpdateProgressDialog::stopStep2);
     connect(node, &Node::updateCopyConfigStart, this, &UpdateProgressDialog::startStep3);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <functional>
 #include <QThread>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private slots:
     void stepsFollowTheParts_data();
     void stepsFollowTheParts();
     void followsTheNodeFromTheUpdateThread();
+    void failedOsDownloadIsFailedNeverGreen();
     void unfinishedStepIsFailedNeverGreen();
     void laterControllerStepCompletesEarlierOnes();
     void barAdvancesOncePerSecond();
@@ -34,7 +37,7 @@ private slots:
 private:
     // Emits the node's update signals from a thread of its own, as the
     // controller update does, and waits for it.
-    void emitFromUpdateThread(const QList<void (MachineNodeBase::*)()> &signalList);
+    void emitFromUpdateThread(const QList<std::function<void(MachineNodeBase *)>> &signalList);
 
     MachineNodeBase *_node = nullptr;
 };
@@ -83,12 +86,12 @@ void tst_UpdateProgressDialog::initTestCase()
     _node = machine::control();
 }
 
-void tst_UpdateProgressDialog::emitFromUpdateThread(const QList<void (MachineNodeBase::*)()> &signalList)
+void tst_UpdateProgressDialog::emitFromUpdateThread(const QList<std::function<void(MachineNodeBase *)>> &signalList)
 {
     MachineNodeBase *node = _node;
     std::unique_ptr<QThread> thread(QThread::create([node, signalList] {
         for (auto signal : signalList)
-            (node->*signal)();
+            signal(node);
     }));
     thread->start();
     QVERIFY(thread->wait(5000));
@@ -151,7 +154,8 @@ void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    emitFromUpdateThread({&MachineNodeBase::updateMachineOSStart, &MachineNodeBase::updateMachineOSFinished,
+    emitFromUpdateThread({&MachineNodeBase::updateMachineOSStart,
+                          [](MachineNodeBase *node) { emit node->updateMachineOSFinished(true); },
                           &MachineNodeBase::updateDeleteConfigStart, &MachineNodeBase::updateDeleteConfigFinished,
                           &MachineNodeBase::updateCopyConfigStart, &MachineNodeBase::updateCopyConfigFinished,
                           &MachineNodeBase::updateDeleteIdxStart, &MachineNodeBase::updateDeleteIdxFinished,
@@ -170,6 +174,18 @@ void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()
     QVERIFY(!dialog.failed());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
     QVERIFY(ok->isVisible() && ok->isEnabled());
+}
+
+void tst_UpdateProgressDialog::failedOsDownloadIsFailedNeverGreen()
+{
+    UpdateProgressDialog dialog(true, true, true, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    emitFromUpdateThread({&MachineNodeBase::updateMachineOSStart,
+                          [](MachineNodeBase *node) { emit node->updateMachineOSFinished(false); }});
+    QTRY_VERIFY(dialog.failed());
+    QVERIFY(!isDone(stepBar(dialog, 1)));
 }
 
 void tst_UpdateProgressDialog::unfinishedStepIsFailedNeverGreen()
