@@ -1,7 +1,6 @@
 #include "core/pavriksettings.h"
 
 #include "core/pavriklogging.h"
-#include "core/programfolder.h"
 #include "core/settingsimportfilter.h"
 
 #include <QCoreApplication>
@@ -190,7 +189,7 @@ void PavrikSettings::setApplicationStartTime(const QDateTime &value)
 
 QString PavrikSettings::applicationDirectory() const
 {
-    return value(DIRECTORY_APPLICATION, utils::writableProgramFolder()).toString();
+    return value(DIRECTORY_APPLICATION, applicationFolder()).toString();
 }
 
 void PavrikSettings::setApplicationDirectory(const QString &value)
