@@ -201,6 +201,12 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
         <translation>Die folgenden Parameter werden aktualisiert: 
 </translation>
     </message>
+    <message>
+        <source>The following parameters could not be saved: 
+</source>
+        <translation>Die folgenden Parameter konnten nicht gespeichert werden: 
+</translation>
+    </message>
 </context>
 <context>
     <name>ParameterDatabase</name>
@@ -1220,6 +1226,384 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Step</source>
         <translation>Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationMode</name>
+    <message>
+        <source>Unit system</source>
+        <translation>Einheitensystem</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metrische Maßeinheiten [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Zöllige Maßeinheiten [inch]</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Maschinentyp</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Tapered backgauge</source>
+        <translation>Konischer Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed:</source>
+        <translation>Die Konfiguration konnte nicht abgeschlossen werden:</translation>
+    </message>
+    <message>
+        <source>The default parameters of this machine could not be built.</source>
+        <translation>Die Standardparameter dieser Maschine konnten nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written: %1</source>
+        <translation>Die Parameterdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved in the store.</source>
+        <translation>Die Parameter konnten nicht in der Datenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Do you really want to shut down the system?</source>
+        <translation>Wollen Sie das System wirklich herunterfahren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HomeMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Handbetrieb</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy-Modus</translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start-Touch-Modus</translation>
+    </message>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Schermodus</translation>
+    </message>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Grafikmodus</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenzieren</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>LegalMode</name>
+    <message>
+        <source>Machine information</source>
+        <translation>Maschineninformationen</translation>
+    </message>
+    <message>
+        <source>Legal information</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sicherheits-</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal-OS-Version</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Maschinentyp</translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation>Maschinenlänge</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Maschinennummer</translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation>Baujahr</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Remaining cut</source>
+        <translation>Restschnitt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Coated side up</source>
+        <translation>Beschichtete Seite oben</translation>
+    </message>
+    <message>
+        <source>Coated side down</source>
+        <translation>Beschichtete Seite unten</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Wenden</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Wenden und drehen</translation>
+    </message>
+    <message>
+        <source>Not tapered, Not pluggable</source>
+        <translation>Nicht konisch, nicht steckbar</translation>
+    </message>
+    <message>
+        <source>Tapered, Not pluggable</source>
+        <translation>Konisch, nicht steckbar</translation>
+    </message>
+    <message>
+        <source>Not tapered, Pluggable</source>
+        <translation>Nicht konisch, steckbar</translation>
+    </message>
+    <message>
+        <source>Tapered, Pluggable</source>
+        <translation>Konisch, steckbar</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Durchgehend</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyChecker</name>
+    <message>
+        <source>Mismatch between machine parameters and terminal parameters!</source>
+        <translation>Maschinenparameter und Terminalparameter stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Use parameters from</source>
+        <translation>Parameter übernehmen von</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The machine did not take the parameters. Nothing was changed.</source>
+        <translation>Die Maschine hat die Parameter nicht übernommen. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicMode</name>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Grafikmodus</translation>
+    </message>
+</context>
+<context>
+    <name>EasyMode</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy-Modus</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+    </message>
+</context>
+<context>
+    <name>StartTouchMode</name>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start-Touch-Modus</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+    </message>
+</context>
+<context>
+    <name>ShearMode</name>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Schermodus</translation>
+    </message>
+</context>
+<context>
+    <name>HandMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Handbetrieb</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencingMode</name>
+    <message>
+        <source>Reference</source>
+        <translation>Referenzieren</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterMode</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>MachinePositionsLabel</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Biegewinkel</translation>
+    </message>
+    <message>
+        <source>Upper beam</source>
+        <translation>Oberwange</translation>
+    </message>
+</context>
+<context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>Die Parameterdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>Die Materialdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>Die Profildatenbank kann mit dieser Programmversion nicht verwendet werden.</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,12 @@ The selected input would lead to impossible results.</translation>
         <translation>The following parameters are getting updated: 
 </translation>
     </message>
+    <message>
+        <source>The following parameters could not be saved: 
+</source>
+        <translation>The following parameters could not be saved: 
+</translation>
+    </message>
 </context>
 <context>
     <name>ParameterDatabase</name>
@@ -1220,6 +1226,384 @@ Really reset?</translation>
     <message>
         <source>Step</source>
         <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationMode</name>
+    <message>
+        <source>Unit system</source>
+        <translation>Unit system</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metric measurement units [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Imperial measurement units [inch]</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Tapered backgauge</source>
+        <translation>Tapered backgauge</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed:</source>
+        <translation>The configuration could not be completed:</translation>
+    </message>
+    <message>
+        <source>The default parameters of this machine could not be built.</source>
+        <translation>The default parameters of this machine could not be built.</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written: %1</source>
+        <translation>The parameter file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved in the store.</source>
+        <translation>The parameters could not be saved in the store.</translation>
+    </message>
+    <message>
+        <source>Do you really want to shut down the system?</source>
+        <translation>Do you really want to shut down the system?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HomeMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Manual Mode</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start Touch Mode</translation>
+    </message>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Shear Mode</translation>
+    </message>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Graphic Mode</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Shut down</translation>
+    </message>
+</context>
+<context>
+    <name>LegalMode</name>
+    <message>
+        <source>Machine information</source>
+        <translation>Machine information</translation>
+    </message>
+    <message>
+        <source>Legal information</source>
+        <translation>Legal information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal OS version</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation>Machine length</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation>Year of manufacture</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Remaining cut</source>
+        <translation>Remaining cut</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Coated side up</source>
+        <translation>Coated side up</translation>
+    </message>
+    <message>
+        <source>Coated side down</source>
+        <translation>Coated side down</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>Not tapered, Not pluggable</source>
+        <translation>Not tapered, Not pluggable</translation>
+    </message>
+    <message>
+        <source>Tapered, Not pluggable</source>
+        <translation>Tapered, Not pluggable</translation>
+    </message>
+    <message>
+        <source>Not tapered, Pluggable</source>
+        <translation>Not tapered, Pluggable</translation>
+    </message>
+    <message>
+        <source>Tapered, Pluggable</source>
+        <translation>Tapered, Pluggable</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyChecker</name>
+    <message>
+        <source>Mismatch between machine parameters and terminal parameters!</source>
+        <translation>Mismatch between machine parameters and terminal parameters!</translation>
+    </message>
+    <message>
+        <source>Use parameters from</source>
+        <translation>Use parameters from</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The machine did not take the parameters. Nothing was changed.</source>
+        <translation>The machine did not take the parameters. Nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicMode</name>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Graphic Mode</translation>
+    </message>
+</context>
+<context>
+    <name>EasyMode</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Profile does not contain backgauge values, please add them.</translation>
+    </message>
+</context>
+<context>
+    <name>StartTouchMode</name>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start Touch Mode</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Profile does not contain backgauge values, please add them.</translation>
+    </message>
+</context>
+<context>
+    <name>ShearMode</name>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Shear Mode</translation>
+    </message>
+</context>
+<context>
+    <name>HandMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Manual Mode</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencingMode</name>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterMode</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>MachinePositionsLabel</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Bending angle</translation>
+    </message>
+    <message>
+        <source>Upper beam</source>
+        <translation>Upper beam</translation>
+    </message>
+</context>
+<context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>The parameter database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>The material database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>The profile database cannot be used by this program version.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "core/pavriksettings.h"
 
 #include "core/pavriklogging.h"
+#include "core/programfolder.h"
 #include "core/settingsimportfilter.h"
 
 #include <QCoreApplication>
@@ -189,7 +190,7 @@ void PavrikSettings::setApplicationStartTime(const QDateTime &value)
 
 QString PavrikSettings::applicationDirectory() const
 {
-    return value(DIRECTORY_APPLICATION, applicationFolder()).toString();
+    return value(DIRECTORY_APPLICATION, utils::writableProgramFolder()).toString();
 }
 
 void PavrikSettings::setApplicationDirectory(const QString &value)

@@ -4,6 +4,7 @@
 #include "core/operatorquestion.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "core/programfolder.h"
 #include "core/qaesencryption.h"
 
 #include <QCborMap>
@@ -118,7 +119,7 @@ SecureStorage::SecureStorage(QObject *parent)
     : QObject(parent)
     , _d(std::make_unique<Impl>())
 {
-    QDir().mkpath(QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".config"));
+    QDir().mkpath(utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".config"));
     const PavrikSettings settings;
     const QString hash = settings.secureStoragePwdHash();
     const QString iv = settings.secureStorageIvHash();
@@ -348,12 +349,12 @@ void SecureStorage::setSystemPassword()
 
 QString SecureStorage::systemPasswordFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".sudopwd.txt");
+    return utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".sudopwd.txt");
 }
 
 QString SecureStorage::secureFilePath() const
 {
-    return QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral(".config") + QDir::separator()
+    return utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".config") + QDir::separator()
            + QStringLiteral("securestorage");
 }
 

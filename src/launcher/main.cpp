@@ -1,33 +1,121 @@
 #include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
-#include "core/pavrikversions.h"
+#include "core/userrole.h"
+#include "dialogs/confirmationdialog.h"
+#include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 
-#include <QApplication>
+#include <QDateTime>
 #include <QLoggingCategory>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QSplashScreen>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// SIGTERM and SIGINT end the program through the event loop, so the screens,
+// the stores and the application object are torn down in order. The handler
+// only writes a byte; the loop reads it on the GUI thread.
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    (void)!::write(signalPipe[0], &byte, 1);
+}
+
+void routeTerminationSignals(QObject *context)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier]() {
+        notifier->setEnabled(false);
+        char byte = 0;
+        (void)!::read(signalPipe[1], &byte, 1);
+        logging::LogfileLogger::log(QStringLiteral("Termination signal received. Application will close ..."),
+                                    logging::LogLevel::INFO, true);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+#else
+void routeTerminationSignals(QObject *) {}
+#endif
+
+// The stored window state counts only when it is one the window itself
+// stores: maximised or full screen.
+bool isStoredWindowState(int state)
+{
+    return state == Qt::WindowMaximized || state == Qt::WindowFullScreen;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // The rules must name the category the code logs through ("Pavrik").
-    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=false\n"
-                                                    "Pavrik.info=true\n"
-                                                    "Pavrik.warning=true\n"
-                                                    "Pavrik.critical=true"));
+    // The rules name the category "pavrik"; the application category
+    // "Pavrik" keeps Qt's default levels, so its debug output stays on.
+    QLoggingCategory::setFilterRules(QStringLiteral("pavrik.debug=false\npavrik.info=true\n"
+                                                    "pavrik.warning=true\npavrik.critical=true\n"));
 
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Torvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pavrik"));
+    PavrikApplication application(argc, argv);
+    routeTerminationSignals(&application);
+
+    const QPixmap splashPicture(QStringLiteral(":/Splashscreen/splash.png"));
+    QSplashScreen splash(splashPicture, Qt::SplashScreen | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint
+                                            | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
+                                            | Qt::WindowDoesNotAcceptFocus);
+    splash.show();
+    QCoreApplication::processEvents();
 
     PavrikSettings settings;
-    logging::LogfileLogger logger;
-    logging::LogfileLogger::log(QStringLiteral("This is %1 version %2.")
-                                    .arg(QCoreApplication::applicationName(), PavrikVersions::appVersion()),
-                                logging::LogLevel::INFO);
+    settings.setRole(dx_core::UserRole::USER);
+    settings.setApplicationStartTime(QDateTime::currentDateTime());
+    settings.setLogfileDirectory(settings.logfileDirectory());
 
     PavrikMainWindow window;
+    if (!window.startRefusal().isEmpty()) {
+        // The files stay as they are; the operator learns why nothing starts.
+        logging::LogfileLogger::log(window.startRefusal() + QStringLiteral(" Application will close ..."),
+                                    logging::LogLevel::ERROR, true);
+        splash.close();
+        ConfirmationDialog::message(window.startRefusal());
+        return 3;
+    }
     window.setWindowTitle(QStringLiteral("Torvanek Pavrik"));
     window.setMinimumSize(Globals::SIZE_MIN);
+    window.setWindowFlags(window.windowFlags() | Qt::Window);
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int storedState = settings.lastMainWindowState();
+    const QSize storedSize = settings.lastMainWindowSize();
+    if (isStoredWindowState(storedState)) {
+        window.setWindowState(Qt::WindowStates(storedState));
+    } else if (storedSize.isValid() && storedSize.width() <= screen.width() && storedSize.height() <= screen.height()
+               && storedSize.width() >= Globals::SIZE_MIN.width() && storedSize.height() >= Globals::SIZE_MIN.height()) {
+        window.resize(storedSize);
+    } else if (screen.width() >= 1920 && screen.height() >= 1080) {
+        window.resize(1920, 1080);
+    } else {
+        window.setWindowState(Qt::WindowMaximized);
+    }
+
     window.show();
-    return app.exec();
+    splash.finish(&window);
+    const int result = QApplication::exec();
+    return result;
 }

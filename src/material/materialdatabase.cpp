@@ -136,6 +136,7 @@ struct MaterialDatabase::Impl
 
     MaterialDatabase *_q;
     database::Database _db;
+    bool _refusedNewer = false;
 };
 
 void MaterialDatabase::Impl::prepare()
@@ -180,6 +181,7 @@ bool MaterialDatabase::Impl::setSchemaVersion(int version)
 
 void MaterialDatabase::Impl::refuseNewerDatabase(int version)
 {
+    _refusedNewer = true;
     qCCritical(pavrik).noquote() << "Schema version of materials database is higher than supported version!";
     qCCritical(pavrik).noquote() << "Current:" << version;
     qCCritical(pavrik).noquote() << "Supported:" << _schemaVersion;
@@ -383,6 +385,11 @@ MaterialDatabase::MaterialDatabase(QObject *parent)
 }
 
 MaterialDatabase::~MaterialDatabase() = default;
+
+bool MaterialDatabase::refused() const
+{
+    return _d->_refusedNewer;
+}
 
 void MaterialDatabase::factoryReset()
 {

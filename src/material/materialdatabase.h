@@ -20,6 +20,9 @@ class MaterialDatabase : public QObject, public Importable, public Exportable, p
 
 public:
     explicit MaterialDatabase(QObject *parent = nullptr);
+    // True when the file is newer than this program understands; such a
+    // store is closed and serves nothing.
+    bool refused() const;
     ~MaterialDatabase() override;
 
     void factoryReset() override;

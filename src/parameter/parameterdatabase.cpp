@@ -88,6 +88,13 @@ ParameterDatabase::ParameterDatabase(QObject * /*parent*/)
     , _database(QStringLiteral("ParameterDb"), QStringLiteral("machine"), QStringList{_parameters},
                 nullptr)
 {
+    // A file of a newer program is left exactly as it is: not even the
+    // table of this version is added to it.
+    _newerThanSupported = querySchemaVersion() > SUPPORTED_SCHEMA_VERSION;
+    if (_newerThanSupported) {
+        _database.close();
+        return;
+    }
     createParameterTable();
     setColumnNames();
 }
@@ -250,6 +257,11 @@ bool ParameterDatabase::updateSchemaVersionTo(int version)
 {
     return executeQueryAndLogIfFailed(QStringLiteral("PRAGMA schema_version = ")
                                       + QString::number(version) + QStringLiteral(";"));
+}
+
+bool ParameterDatabase::newerThanSupported() const
+{
+    return _newerThanSupported;
 }
 
 void ParameterDatabase::checkDatabaseVersion()

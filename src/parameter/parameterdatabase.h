@@ -39,6 +39,8 @@ public:
     static QString nameOf(double number);
 
     static constexpr int SUPPORTED_SCHEMA_VERSION = 4;
+    // True when the file's schema is newer than this program understands.
+    bool newerThanSupported() const;
 
     static const QString _parameters;
     static const QString _mNo;
@@ -275,4 +277,5 @@ private:
     // True between the two halves of a migration, while its transaction is
     // open: single writes then nest in a savepoint instead of a transaction.
     bool _migrationOpen = false;
+    bool _newerThanSupported = false;
 };

@@ -1,31 +1,107 @@
 #pragma once
 
+#include "appdata/applicationdataimporter.h"
 #include "shell/parameterconsistencychecker.h"
 
+#include <QLocale>
+#include <QSize>
 #include <QWidget>
 
+#include <memory>
+
 class DataProviders;
+class Ui_ConfigurationMode;
 
 /**
- * The first-run configuration screen. It also serves the parameter store's
- * schema-update handshake: it rebuilds the default set of the configured
- * machine and merges it into the store.
+ * The first-run configuration screen: the operator picks the language, the
+ * machine model, its nominal length, the unit system and the accessories;
+ * Submit builds the machine's initial parameter set, writes the parameter
+ * file and the start settings, saves the set into the store, marks the
+ * configuration done, compares with the controller and asks for Home.
+ *
+ * It also serves the parameter store's schema-update handshake: it rebuilds
+ * the default set of the configured machine and merges it into the store.
  */
 class ConfigurationMode : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ConfigurationMode(DataProviders &providers, QWidget *parent = nullptr);
+    ConfigurationMode(const DataProviders &providers, QWidget *parent = nullptr);
     ~ConfigurationMode() override;
 
+    bool enableSubmit() const;
+    void resetInput();
+    void setLanguageResources();
+
+    // The message of the step that stopped the last submission; empty after
+    // a completed one.
+    QString lastFailure() const { return _lastFailure; }
+
 signals:
+    void controlTypeChanged();
+    void machineTypeChanged();
     void parameterInitialized();
+    void homeModeRequested();
 
 public slots:
     void reinitiliazeParameter();
+    void slot_RB_Language_pressed(const QLocale::Language &language);
+    void slot_RB_KOR_toggled(bool checked);
+    void slot_RB_KEL_toggled(bool checked);
+    void slot_RB_KUT_toggled(bool checked);
+    void slot_RB_KIP_toggled(bool checked);
+    void slot_RB_KORU_toggled(bool checked);
+    void slot_RB_KED_toggled(bool checked);
+    void slot_RB_KLN_toggled(bool checked);
+    void slot_RB_KOS_toggled(bool checked);
+    void slot_RB_KORS_toggled(bool checked);
+    void slot_RB_KEL34_toggled(bool checked);
+    void slot_MachineLengthChanged(const QString &text);
+    void slot_RB_MetricUnitsystemToggled(bool metric);
+    void slot_RB_ImperialUnitsystemToggled(bool imperial);
+    void slot_CB_Shear_toggled(bool checked);
+    void submitData();
+    void shutDownSystem();
+    void slot_AppDataImportFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    DataProviders &_providers;
+    // What Submit hands to the default tables; fields without a widget keep
+    // their reset values.
+    struct Record
+    {
+        int controlType = 0;
+        int machineType = -1;
+        double machineLength = 0.0;
+        int voltage = 0;
+        int machineNumber = 0;
+        int yearOfConstruction = 0;
+        int arrester = 3;
+        int backgaugeType = 0;
+        bool shear = false;
+        bool taperedBackgauge = false;
+        bool lightBarrier = false;
+        int unitSystem = -1;
+        int electricAxes = 0;
+        bool kt52 = false;
+        bool zem30 = false;
+    };
+
+    void machineTypeToggled(bool checked, int machineType);
+    void stopSubmission(const QString &step);
+
+    std::unique_ptr<Ui_ConfigurationMode> _ui;
+    DataProviders _providers;
+    ApplicationDataImporter _importer;
     ParameterConsistencyChecker _checker;
+    QString _parameterFilePath;
+    QSize _fullScreenSize{1920, 1080};
+    Record _record;
+    QString _lastFailure;
 };

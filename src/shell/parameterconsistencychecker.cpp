@@ -1,6 +1,9 @@
 #include "shell/parameterconsistencychecker.h"
 
 #include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "machine/machinenodebase.h"
 #include "parameter/parameterprovider.h"
 #include "shell/parameterconsistencycheckerimpl.h"
 
@@ -17,6 +20,54 @@ ParameterConsistencyChecker::ParameterConsistencyChecker(
 }
 
 ParameterConsistencyChecker::~ParameterConsistencyChecker() = default;
+
+void ParameterConsistencyChecker::check()
+{
+    if (!_provider)
+        return;
+    ParameterContainer software = _provider->parameters();
+    ParameterContainer machineSet;
+    machine::MachineNodeBase *node = machine::control();
+    if (!node->getParameters(machineSet)) {
+        logging::LogfileLogger::log(
+            QStringLiteral("Parameter check aborted. Getting of parameters at machine failed."),
+            logging::LogLevel::WARNING, true);
+        return;
+    }
+    machineSet.toSoftware(software.getTypes());
+
+    const PavrikSettings settings;
+    const bool excludeTools = settings.currentBendingBeamTool().isEmpty();
+    if (_impl->compareParameter(software, machineSet, QStringLiteral("machine"), excludeTools))
+        return;
+    if (!settings.isParameterMismatchDialogEnabled())
+        return;
+
+    const int answer = ConfirmationDialog::question(
+        tr("Mismatch between machine parameters and terminal parameters!") + QLatin1Char(' ')
+            + tr("Use parameters from") + QLatin1Char(':'),
+        tr("Software"), tr("Machine"), tr("Cancel"));
+    switch (answer) {
+    case ConfirmationDialog::FirstAccept:
+        logging::LogfileLogger::log(QStringLiteral("Parameter values from 'Software' are set at 'Machine'."),
+                                    logging::LogLevel::INFO, true);
+        if (!node->setParameters(software)) {
+            logging::LogfileLogger::log(QStringLiteral("The machine did not take the parameters of the software."),
+                                        logging::LogLevel::WARNING, true);
+            ConfirmationDialog::message(tr("The machine did not take the parameters. Nothing was changed."));
+        }
+        break;
+    case ConfirmationDialog::SecondAccept:
+        logging::LogfileLogger::log(QStringLiteral("Parameter values from 'Machine' are set at 'Software'."),
+                                    logging::LogLevel::INFO, true);
+        _impl->run(machineSet);
+        break;
+    default:
+        logging::LogfileLogger::log(QStringLiteral("Parameter update at 'Machine' or 'Software' rejected."),
+                                    logging::LogLevel::INFO, true);
+        break;
+    }
+}
 
 void ParameterConsistencyChecker::checkInitialization(ParameterContainer &parameters)
 {

@@ -10,8 +10,12 @@ class ParameterProvider;
 class QWidget;
 
 /**
- * Keeps the program's parameters consistent: merges a freshly built default
- * set into the store after a parameter-database schema update.
+ * Keeps the program's machine parameters and the controller's consistent:
+ * compares both complete sets and, on a difference, lets the operator choose
+ * which side wins. Also merges a freshly built default set into the store
+ * after a parameter-database schema update.
+ *
+ * GUI thread only; the question and the summaries are modal.
  */
 class ParameterConsistencyChecker : public QObject
 {
@@ -21,6 +25,9 @@ public:
     ParameterConsistencyChecker(const QSharedPointer<ParameterProvider> &provider, QWidget *parent);
     ~ParameterConsistencyChecker() override;
 
+    // Compares the store with the controller and, on a difference, asks and
+    // copies the whole set the chosen way.
+    void check();
     void checkInitialization(ParameterContainer &parameters);
 
 signals:

@@ -4,6 +4,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "parameter/parameterprovider.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -70,6 +71,31 @@ void ParameterConsistencyCheckerImpl::excludeToolError()
         list->erase(std::remove_if(list->begin(), list->end(), isToolDependent), list->end());
 }
 
+void ParameterConsistencyCheckerImpl::run(const ParameterContainer &parameters)
+{
+    if (!_provider)
+        return;
+    logging::LogfileLogger::log(QStringLiteral("Started to update parameters."), logging::LogLevel::INFO, true);
+    _parameters = parameters;
+    QStringList failed;
+    const QList<ParameterDescriptor> descriptors = _parameters.valueList();
+    for (const ParameterDescriptor &descriptor : descriptors) {
+        if (!_provider->save(QSharedPointer<ParameterDescriptor>::create(descriptor)))
+            failed.append(QString::number(descriptor.getNo(), 'g', 6));
+        QCoreApplication::processEvents();
+    }
+    _provider->setLanguageResources();
+    if (!failed.isEmpty()) {
+        logging::LogfileLogger::log(QStringLiteral("Parameters could not be saved: ")
+                                        + failed.join(QStringLiteral(", ")),
+                                    logging::LogLevel::ERROR, true);
+        ConfirmationDialog::message(tr("The following parameters could not be saved: \n")
+                                    + failed.join(QStringLiteral(", ")));
+        return;
+    }
+    emit signal_ParameterUpdateFinished();
+}
+
 void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parameters)
 {
     if (!_provider)
@@ -82,6 +108,7 @@ void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parame
 
     QStringList added;
     QStringList updated;
+    QStringList failed;
     for (const double number : qAsConst(numbers)) {
         // A number the new set lacks has no limits to take over; the stored
         // parameter keeps its values.
@@ -91,11 +118,12 @@ void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parame
         QSharedPointer<ParameterDescriptor> stored = _provider->parameter(number);
         const QString numberText = QString::number(number, 'g', 6);
         if (!qFuzzyCompare(stored->getNo(), number)) {
-            added.append(numberText);
-            (void)_provider->save(QSharedPointer<ParameterDescriptor>::create(fresh));
+            if (_provider->save(QSharedPointer<ParameterDescriptor>::create(fresh)))
+                added.append(numberText);
+            else
+                failed.append(numberText);
             continue;
         }
-        updated.append(numberText);
         if (_minimums.contains(number)) {
             stored->setValueMin(fresh.getValueMinAsPrimitiveType());
             if (stored->getValueAsPrimitiveType() < fresh.getValueMinAsPrimitiveType())
@@ -106,10 +134,13 @@ void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parame
             if (stored->getValueAsPrimitiveType() > fresh.getValueMaxAsPrimitiveType())
                 stored->setValue(fresh.getValueMaxAsPrimitiveType());
         }
-        (void)_provider->save(stored);
+        if (_provider->save(stored))
+            updated.append(numberText);
+        else
+            failed.append(numberText);
     }
 
-    if (added.isEmpty() && updated.isEmpty())
+    if (added.isEmpty() && updated.isEmpty() && failed.isEmpty())
         return;
     _provider->setLanguageResources();
     QString message;
@@ -119,5 +150,13 @@ void ParameterConsistencyCheckerImpl::updateParameter(ParameterContainer &parame
     if (!updated.isEmpty())
         message += tr("The following parameters are getting updated: \n")
                    + updated.join(QStringLiteral(", "));
+    if (!failed.isEmpty()) {
+        logging::LogfileLogger::log(QStringLiteral("Parameters could not be saved: ")
+                                        + failed.join(QStringLiteral(", ")),
+                                    logging::LogLevel::ERROR, true);
+        if (!message.isEmpty() && !message.endsWith(QLatin1Char('\n')))
+            message += QLatin1Char('\n');
+        message += tr("The following parameters could not be saved: \n") + failed.join(QStringLiteral(", "));
+    }
     ConfirmationDialog::message(message);
 }

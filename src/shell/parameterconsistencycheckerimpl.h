@@ -22,6 +22,10 @@ public:
     bool compareParameter(ParameterContainer &first, ParameterContainer &second,
                           const QString &source, bool excludeTools);
     void excludeToolError();
+    // Writes the set into the store parameter by parameter, keeping the event
+    // loop alive in between. Failed saves are counted, logged and told; the
+    // finished signal follows only a complete write.
+    void run(const ParameterContainer &parameters);
     void updateParameter(ParameterContainer &parameters);
 
 signals:

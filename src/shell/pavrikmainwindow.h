@@ -5,13 +5,23 @@
 #include <QWidget>
 
 class ConfigurationMode;
+class EasyMode;
+class GraphicMode;
+class HandMode;
+class HomeMode;
 class ParameterDatabase;
 class ParameterMode;
+class QFrame;
 class QStackedWidget;
+class ReferencingMode;
+class ShearMode;
+class StartTouchMode;
 
 /**
- * The single top-level window: opens the data stores, bundles them, holds the
- * screens in one stack and wires the parameter store's schema handshake.
+ * The single top-level window: opens the data stores, bundles them, holds
+ * the nine screens in one stack inside a frame coloured by the controller's
+ * remote state, and does all switching between screens on their requests.
+ * It stores its size and state for the next start.
  */
 class PavrikMainWindow : public QWidget
 {
@@ -21,18 +31,51 @@ public:
     explicit PavrikMainWindow(QWidget *parent = nullptr);
     ~PavrikMainWindow() override;
 
+    void resizeWindow();
+
+    // Why the stores refused to open (a database newer than this program);
+    // empty when start-up may go on.
+    QString startRefusal() const { return _startRefusal; }
+
+    const DataProviders &dataProviders() const { return _providers; }
+    QStackedWidget *screenStack() const { return _screenStack; }
+    HomeMode *homeScreen() const { return _homeMode; }
     ConfigurationMode *configurationScreen() const { return _configurationMode; }
     ParameterMode *parameterScreen() const { return _parameterMode; }
-    const DataProviders &dataProviders() const { return _providers; }
 
 public slots:
-    void checkParameterDatabaseVersion();
+    void showHomeMode();
+    void showGraphicMode();
+    void showEasyMode();
+    void showPavrikStartMode();
+    void showShearMode();
+    void showReferencingMode();
+    void showParameterMode();
+    void showHandMode();
     void showConfigurationMode();
+    void setRemoteControlStatus(int status);
+    void checkParameterDatabaseVersion();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void connectScreens();
+
     ParameterDatabase *_parameterDatabase = nullptr;
     DataProviders _providers;
+    QFrame *_mainFrame = nullptr;
     QStackedWidget *_screenStack = nullptr;
+    HomeMode *_homeMode = nullptr;
     ConfigurationMode *_configurationMode = nullptr;
+    GraphicMode *_graphicMode = nullptr;
+    EasyMode *_easyMode = nullptr;
+    StartTouchMode *_startTouchMode = nullptr;
+    ReferencingMode *_referencingMode = nullptr;
+    ShearMode *_shearMode = nullptr;
+    HandMode *_handMode = nullptr;
     ParameterMode *_parameterMode = nullptr;
+    QString _startRefusal;
 };

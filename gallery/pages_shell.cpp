@@ -1,0 +1,181 @@
+// Gallery pages of the application shell: the first-run configuration, the
+// Home screen in its window, the Info dialog's two pages, the status header
+// in its variants, and the work screens as far as they are built.
+
+#include "gallery.h"
+
+#include "core/pavriksettings.h"
+#include "material/material.h"
+#include "modes/easymode.h"
+#include "modes/graphicmode.h"
+#include "modes/handmode.h"
+#include "modes/parametermode.h"
+#include "modes/shearmode.h"
+#include "modes/starttouchmode.h"
+#include "parameter/parameter_initializationcsv.h"
+#include "parameter/parameterprovider.h"
+#include "process/processcontainer.h"
+#include "referencing/referencingmode.h"
+#include "shell/configurationmode.h"
+#include "shell/homemode.h"
+#include "shell/legalmode.h"
+#include "shell/pavrikmainwindow.h"
+#include "shell/status.h"
+#include "widgets/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// A configured KOR 2500 with shear: the store holds its default set.
+void configureMachine(const DataProviders &providers)
+{
+    {
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        settings.setControlType(0);
+        settings.setServiceRemoteControl(false);
+        settings.setClock(true);
+        settings.sync();
+    }
+    const QSharedPointer<ParameterProvider> provider = providers.parameterProvider();
+    if (!provider || provider->parameter(904)->getNo() == 904)
+        return;
+    ParameterInitializationCsv initialization(machine::MachineGlobal::KOR, 2500, 400, machine::MachineGlobal::ARRESTER(3),
+                                              machine::MachineGlobal::BG(0), true, false, false, 0, 4711, 2026, false,
+                                              false);
+    if (!initialization.initializeParameter())
+        return;
+    const QList<ParameterDescriptor> parameters = initialization.getParameters().valueList();
+    for (const ParameterDescriptor &parameter : parameters)
+        (void)provider->save(QSharedPointer<ParameterDescriptor>::create(parameter));
+}
+
+std::unique_ptr<QWidget> configuredWindow()
+{
+    PavrikSettings().setConfigDone(true);
+    auto window = std::make_unique<PavrikMainWindow>();
+    configureMachine(window->dataProviders());
+    return window;
+}
+
+std::unique_ptr<QWidget> buildHome(const gallery::Context &)
+{
+    auto window = configuredWindow();
+    auto *main = static_cast<PavrikMainWindow *>(window.get());
+    main->homeScreen()->statusChanged(1 + 32);
+    main->homeScreen()->updateNetworkState(Globals::WifiConnected | Globals::WifiNetworksKnown
+                                           | Globals::NetworkDrivesConfigured);
+    main->showHomeMode();
+    return window;
+}
+
+std::unique_ptr<QWidget> buildConfiguration(const gallery::Context &)
+{
+    // Marked done so that the flags keep the page's language.
+    PavrikSettings().setConfigDone(true);
+    return std::make_unique<ConfigurationMode>(DataProviders());
+}
+
+// The Info dialog as the Home screen places it: 80 % wide, below the logo.
+std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice)
+{
+    auto page = std::make_unique<QWidget>();
+    page->setStyleSheet(QStringLiteral("QWidget#LegalBackdrop { background-color: %1; }").arg(Style::BLUE.name()));
+    page->setObjectName(QStringLiteral("LegalBackdrop"));
+    auto window = configuredWindow();
+    auto *main = static_cast<PavrikMainWindow *>(window.get());
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), page.get());
+    legal->setWindowFlags(Qt::Widget);
+    const int offset = context.screen.height() / 5;
+    legal->setFixedSize(int(0.8 * context.screen.width()), context.screen.height() - offset);
+    if (notice)
+        legal->legalTabRequested();
+    auto *layout = new QVBoxLayout(page.get());
+    layout->setContentsMargins(0, offset - 8, 0, 8);
+    layout->addWidget(legal, 0, Qt::AlignHCenter | Qt::AlignTop);
+    // The main window's stores must live as long as the dialog's provider.
+    QWidget *stores = window.release();
+    stores->setParent(page.get());
+    stores->hide();
+    return page;
+}
+
+process::ProcessContainer exampleJob()
+{
+    auto material = QSharedPointer<Material>::create();
+    material->setName(QStringLiteral("Stahl verzinkt"));
+    material->setThickness(1.5);
+    material->setColor(Material::Zinc);
+    process::ProcessContainer job;
+    job.setProcessHeader(QStringLiteral("Attika 2-fach"), QStringLiteral("Auftrag 2026-118"), material, 120.0, 2500.0,
+                         Coating::TOP, 0.0, QStringLiteral("4.3"));
+    job.setPrecutRemaining(45.0);
+    job.setType(ProfileType(3));
+    return job;
+}
+
+// The header as the screens show it: graphic (all details), profile table,
+// parameter screen, a job instruction and the controller's error page.
+std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
+{
+    PavrikSettings().setControlType(0);
+    PavrikSettings().setClock(true);
+    auto page = std::make_unique<QWidget>();
+    page->setObjectName(QStringLiteral("StatusPage"));
+    page->setStyleSheet(QStringLiteral("QWidget#StatusPage { background-color: %1; }").arg(Style::GREY.name()));
+    auto *layout = new QVBoxLayout(page.get());
+    layout->setSpacing(24);
+    const process::ProcessContainer job = exampleJob();
+    DateTimeManager::DateTime now;
+    now.setYear(2026);
+    now.setMonth(12);
+    now.setDay(16);
+    now.setHours(14);
+    now.setMinutes(5);
+
+    auto add = [&](Status *status) {
+        status->slot_jobChanged(job);
+        status->setMachineOnlineStatus(machine::MachineNodeBase::ONLINE);
+        status->updateTime(now);
+        layout->addWidget(status);
+        return status;
+    };
+    add(new Status(true, true, page.get()));
+    add(new Status(true, false, page.get()))->setMachineOnlineStatus(machine::MachineNodeBase::OFFLINE);
+    add(new Status(false, true, page.get()));
+    Status *running = add(new Status(true, true, page.get()));
+    running->setJobRunning(true);
+    running->onInstructionUpdated(Instruction::TURN);
+    Status *error = add(new Status(true, true, page.get()));
+    error->slot_jobMessage(true, {1 << 23});
+    layout->addStretch(1);
+    return page;
+}
+
+template<typename Screen>
+std::unique_ptr<QWidget> buildScreen(const gallery::Context &)
+{
+    return std::make_unique<Screen>(DataProviders());
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("shell_configuration"), &buildConfiguration});
+    gallery::addPage({QStringLiteral("shell_home"), &buildHome});
+    gallery::addPage({QStringLiteral("shell_legal_machine"),
+                      [](const gallery::Context &context) { return buildLegal(context, false); }});
+    gallery::addPage({QStringLiteral("shell_legal_notice"),
+                      [](const gallery::Context &context) { return buildLegal(context, true); }});
+    gallery::addPage({QStringLiteral("shell_status"), &buildStatus});
+    gallery::addPage({QStringLiteral("modes_graphic"), &buildScreen<GraphicMode>});
+    gallery::addPage({QStringLiteral("modes_easy"), &buildScreen<EasyMode>});
+    gallery::addPage({QStringLiteral("modes_starttouch"), &buildScreen<StartTouchMode>});
+    gallery::addPage({QStringLiteral("modes_shear"), &buildScreen<ShearMode>});
+    gallery::addPage({QStringLiteral("modes_hand"), &buildScreen<HandMode>});
+    gallery::addPage({QStringLiteral("modes_parameter"), &buildScreen<ParameterMode>});
+    gallery::addPage({QStringLiteral("referencing"), &buildScreen<ReferencingMode>});
+});
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "editors/profilebase.h"
+
+/**
+ * The screen of drawn profiles: draws, measures and sequences a profile and runs it as a job.
+ */
+class GraphicMode : public ProfileBase
+{
+    Q_OBJECT
+
+public:
+    GraphicMode(const DataProviders &providers, QWidget *parent = nullptr);
+    ~GraphicMode() override;
+
+signals:
+    void graphicModeRequested();
+    // The machine parts or the 3D assets changed.
+    void machinePartsChanged();
+
+public slots:
+    // Takes the profile when it belongs to this screen, then asks to be shown.
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+
+protected:
+    void setLanguageResources() override;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/networkstate.h"
+#include "shell/parameterconsistencychecker.h"
+
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <memory>
+
+class DataProviders;
+class ParameterProvider;
+class Ui_HomeMode;
+
+/**
+ * The start menu: the maker's logo, the grid of mode buttons and the bottom
+ * bar with Info, the WiFi and network-drive state and Shut down. Every mode
+ * button first compares the program's machine parameters with the
+ * controller's, then asks the main window for its screen.
+ */
+class HomeMode : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HomeMode(const DataProviders &providers, QWidget *parent = nullptr);
+    ~HomeMode() override;
+
+    void setLanguageResources();
+    // Writes the licence notice beside the program; false when the file
+    // could not be replaced or written.
+    bool unpackLicenseFile() const;
+
+signals:
+    void graphicModeRequested();
+    void handModeRequested();
+    void easyModeRequested();
+    void pavrikStartModeRequested();
+    void shearModeRequested();
+    void referencingModeRequested();
+    void parameterModeRequested();
+    void serviceModeRequested();
+    void parameterUpdated();
+    void networkDrivesMountingRequested();
+
+public slots:
+    void statusChanged(int status);
+    void controlTypeChanged();
+    void updateNetworkState(Globals::NetworkStateFlags flags);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void wifiButtonPressed();
+    void networkdrivesButtonPressed();
+    void handModeButtonPressed();
+    void easyModeButtonPressed();
+    void pavrikStartModeButtonPressed();
+    void shearModeButtonPressed();
+    void graphicModeButtonPressed();
+    void referencingButtonPressed();
+    void parameterButtonPressed();
+    void serviceButtonPressed();
+    void shutDownButtonPressed();
+    void legalButtonPressed();
+
+private:
+    void checkParameters();
+    void unlockSecureStorage();
+
+    std::unique_ptr<Ui_HomeMode> _ui;
+    const DataProviders &_dataProviders;
+    ParameterConsistencyChecker _consistencyChecker;
+    QSharedPointer<ParameterProvider> _parameterProvider;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "widgets/icon.h"
+#include "widgets/touchinputdata.h"
+
+#include <QDialog>
+#include <QSharedPointer>
+#include <QStringList>
+
+class ParameterProvider;
+class PavrikToolButton;
+class QGridLayout;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+/**
+ * The information dialog of the Home screen's Info button: the machine's
+ * versions and identity on one page, the program's open-source licence
+ * notice on the other, shown page by page and scrolled by buttons, wheel or
+ * finger.
+ */
+class LegalMode : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum PagingChange { REFRESH = 0, FIRST_PAGE, PAGE_UP, LINE_UP, LINE_DOWN, PAGE_DOWN, LAST_PAGE };
+    Q_ENUM(PagingChange)
+
+    LegalMode(QSharedPointer<ParameterProvider> parameterProvider, QWidget *parent = nullptr);
+    ~LegalMode() override;
+
+    // The licence notice built into the program; empty when it is missing.
+    static QString licenseText();
+
+    int firstVisibleLine() const { return _firstVisibleLine; }
+    int linesPerPage() const;
+    QLabel *licenseLabel() const { return _licenseLabel; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void machineTabRequested();
+    void legalTabRequested();
+
+private slots:
+    void updateLicenseText(LegalMode::PagingChange change);
+
+private:
+    void createUi();
+    void setupMachineTab();
+    void setupLegalTab();
+    QToolButton *createPagingButton(Icon::Name name, const QString &objectName) const;
+
+    QSharedPointer<ParameterProvider> _parameterProvider;
+    QTabWidget *_tabWidget = nullptr;
+    QGridLayout *_tabLayout = nullptr;
+    PavrikToolButton *_machineTabButton = nullptr;
+    PavrikToolButton *_legalTabButton = nullptr;
+    QWidget *_machinePage = nullptr;
+    QWidget *_legalPage = nullptr;
+    QLabel *_licenseLabel = nullptr;
+    QToolButton *_firstPageButton = nullptr;
+    QToolButton *_pageUpButton = nullptr;
+    QToolButton *_lineUpButton = nullptr;
+    QToolButton *_lineDownButton = nullptr;
+    QToolButton *_pageDownButton = nullptr;
+    QToolButton *_lastPageButton = nullptr;
+    int _firstVisibleLine = 0;
+    TouchInputData _touchInput;
+    double _dragDistance = 0.0;
+    QStringList _licenseLines;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/datetimemanager.h"
+#include "diagnose/messagebox.h"
+#include "machine/machinenodebase.h"
+#include "process/processcontainer.h"
+#include "profile/profileenums.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class Ui_Status;
+
+/**
+ * The header strip of the work screens: on one of three pages the current
+ * profile or job, the running job's instruction for the operator, or the
+ * controller's errors on red; beside that the controller's online state, the
+ * clock, the button that switches profile and job page, and the logo.
+ *
+ * The screens connect the machine node, job node and job view to its slots;
+ * it connects only its own button and its own clock source.
+ */
+class Status : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Status(bool withProfileInfo, bool withDetails, QWidget *parent = nullptr);
+    ~Status() override;
+
+    void setJobRunning(bool running);
+    void setLanguageResources();
+    void updateStatusInfo(const process::ProcessContainer &job);
+
+    static QString coatingMsg(Coating coating);
+    static QString instructionMsg(Instruction instruction);
+    static QString profileTypeString(ProfileType type);
+    static QPixmap profileTypePixmap(ProfileType type);
+
+public slots:
+    void setMachineOnlineStatus(machine::MachineNodeBase::MACHINE_STATUS status);
+    void onCoatingUpdated(Coating coating);
+    void onInstructionUpdated(Instruction instruction);
+    void onDefaultStatusUpdated();
+    void onPieceUpdated(int piece, int step);
+    void slot_jobChanged(const process::ProcessContainer &job);
+    void slot_jobPreview(const process::ProcessContainer &job);
+    void slot_jobMessage(bool messageAvailable, const std::vector<int> &messages);
+    void updateTime(const DateTimeManager::DateTime &dateTime);
+    void updateTimeFormat(DateTimeManager::TimeFormat format);
+    void createCutInfoUI();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateDisplay();
+    void loadLogo();
+
+    std::unique_ptr<Ui_Status> _ui;
+    process::ProcessContainer _currentJob;
+    bool _withDetails;
+    bool _withProfileInfo;
+    QString _statusMessage;
+    QString _infoMessages;
+    QString _errorMessages;
+    diagnose::MessageBox _messageBox;
+    DateTimeManager _dateTimeManager;
+    QWidget *_pageBeforeMessages = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "shell/legalmode.h"
+
+#include "testsupport/testenvironment.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest>
+
+class tst_LegalMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void noticeIsTheComponentList();
+    void pagingStopsAtBothEnds();
+    void wheelBeforeTheFirstLayoutLosesNoLine();
+};
+
+void tst_LegalMode::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_LegalMode::noticeIsTheComponentList()
+{
+    const QString notice = LegalMode::licenseText();
+    const QStringList lines = notice.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    for (const char *component : {"Qt 5.15", "SQLite", "OpenSSL", "DejaVu"})
+        QVERIFY(notice.contains(QLatin1String(component)));
+    QVERIFY(notice.endsWith(QStringLiteral("\n\n\n")));
+}
+
+void tst_LegalMode::pagingStopsAtBothEnds()
+{
+    LegalMode legal({}, nullptr);
+    legal.setFixedSize(1536, 849);
+    legal.legalTabRequested();
+    legal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legal));
+    const int last = LegalMode::licenseText().split(QLatin1Char('\n')).size() - 1;
+    const int perPage = legal.linesPerPage();
+    QVERIFY(perPage > 10);
+    QCOMPARE(legal.firstVisibleLine(), 0);
+
+    const QStringList names = {QStringLiteral("_firstPageButton"), QStringLiteral("_pageUpButton"),
+                               QStringLiteral("_lineUpButton"),    QStringLiteral("_lineDownButton"),
+                               QStringLiteral("_pageDownButton"),  QStringLiteral("_lastPageButton")};
+    auto button = [&legal, &names](int index) { return legal.findChild<QToolButton *>(names.at(index)); };
+    QVERIFY(!button(0)->isEnabled());
+    QVERIFY(button(5)->isEnabled());
+    QTest::mouseClick(button(5), Qt::LeftButton);
+    QCOMPARE(legal.firstVisibleLine(), std::max(0, last - perPage + 1));
+    QVERIFY(!button(3)->isEnabled() && !button(4)->isEnabled() && !button(5)->isEnabled());
+    QVERIFY(legal.licenseLabel()->text().contains(QStringLiteral("Disclaimer")));
+    while (button(1)->isEnabled())
+        QTest::mouseClick(button(1), Qt::LeftButton);
+    QCOMPARE(legal.firstVisibleLine(), 0);
+    QVERIFY(legal.licenseLabel()->text().startsWith(QStringLiteral("Torvanek Pavrik")));
+}
+
+void tst_LegalMode::wheelBeforeTheFirstLayoutLosesNoLine()
+{
+    LegalMode legal({}, nullptr);
+    legal.legalTabRequested();
+    QWheelEvent down(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QWheelEvent up(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(legal.eventFilter(legal.licenseLabel(), &up));
+    QCOMPARE(legal.firstVisibleLine(), 0);
+    QVERIFY(legal.eventFilter(legal.licenseLabel(), &down));
+    QCOMPARE(legal.firstVisibleLine(), 1);
+    legal.setFixedSize(1024, 700);
+    legal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legal));
+    QVERIFY(legal.eventFilter(legal.licenseLabel(), &up));
+    QCOMPARE(legal.firstVisibleLine(), 0);
+    QVERIFY(legal.licenseLabel()->text().startsWith(QStringLiteral("Torvanek Pavrik")));
+}
+
+QTEST_MAIN(tst_LegalMode)
+#include "tst_legalmode.moc"
