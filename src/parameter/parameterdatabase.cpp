@@ -90,7 +90,8 @@ ParameterDatabase::ParameterDatabase(QObject * /*parent*/)
 {
     // A file of a newer program is left exactly as it is: not even the
     // table of this version is added to it.
-    _newerThanSupported = querySchemaVersion() > SUPPORTED_SCHEMA_VERSION;
+    _fileSchemaVersion = querySchemaVersion();
+    _newerThanSupported = _fileSchemaVersion > SUPPORTED_SCHEMA_VERSION;
     if (_newerThanSupported) {
         _database.close();
         return;
@@ -266,7 +267,8 @@ bool ParameterDatabase::newerThanSupported() const
 
 void ParameterDatabase::checkDatabaseVersion()
 {
-    const int version = querySchemaVersion();
+    // A newer file was closed on opening; its version is the one read then.
+    const int version = _newerThanSupported ? _fileSchemaVersion : querySchemaVersion();
     if (version < 0 || version == SUPPORTED_SCHEMA_VERSION)
         return;
     if (version < SUPPORTED_SCHEMA_VERSION) {

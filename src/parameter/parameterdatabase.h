@@ -278,4 +278,5 @@ private:
     // open: single writes then nest in a savepoint instead of a transaction.
     bool _migrationOpen = false;
     bool _newerThanSupported = false;
+    int _fileSchemaVersion = -1;
 };

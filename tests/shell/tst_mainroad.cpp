@@ -56,7 +56,10 @@ void choose(QComboBox *box, const QString &text)
     const QModelIndex index = view->model()->index(box->findText(text), 0);
     view->scrollTo(index);
     const QPoint point = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    // The list ignores a release within the double-click interval of its
+    // opening (the release of the opening tap); an operator's second tap
+    // always comes later than that.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point, QApplication::doubleClickInterval() + 50);
     QTRY_COMPARE(box->currentText(), text);
 }
 
@@ -221,8 +224,9 @@ void tst_MainRoad::newerDatabaseStopsStartUp()
 
     {
         PavrikMainWindow window;
+        // In whatever language the translator installed last speaks.
         QCOMPARE(window.startRefusal(),
-                 QStringLiteral("The parameter database is newer than this program supports."));
+                 PavrikMainWindow::tr("The parameter database is newer than this program supports."));
         // Nothing was reset: the first page is Home, not the configuration.
         QCOMPARE(window.screenStack()->currentWidget(), window.homeScreen());
     }

@@ -36,6 +36,17 @@ ParameterContainer controllerSet(const ParameterContainer &software)
     return result;
 }
 
+// The message of the last log line, without its time stamp and level.
+QString lastMessage(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return QString();
+    const QString separator = QStringLiteral("] : ");
+    const QString &line = lines.last();
+    const int at = line.indexOf(separator);
+    return at < 0 ? line : line.mid(at + separator.size());
+}
+
 } // namespace
 
 class tst_ParameterConsistencyChecker : public QObject
@@ -110,7 +121,7 @@ void tst_ParameterConsistencyChecker::equalSetsAskNothing()
     ParameterConsistencyChecker checker(_provider, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
-    QCOMPARE(logging::LogfileLogger::getInfos().last(),
+    QCOMPARE(lastMessage(logging::LogfileLogger::getInfos()),
              QStringLiteral("Parameter values from 'Software' and from 'machine' consistent."));
 }
 
@@ -147,10 +158,10 @@ void tst_ParameterConsistencyChecker::answers()
 
     QCOMPARE(_questions, QStringList{QStringLiteral("Mismatch between machine parameters and terminal parameters! "
                                                     "Use parameters from:|Software|Machine|Cancel")});
-    QCOMPARE(logging::LogfileLogger::getWarnings().last(),
+    QCOMPARE(lastMessage(logging::LogfileLogger::getWarnings()),
              QStringLiteral("Parameter values from 'Software' and from 'machine' not consistent. "
                             "Inconsistent std values: 304, "));
-    QCOMPARE(logging::LogfileLogger::getInfos().last(), logLine);
+    QCOMPARE(lastMessage(logging::LogfileLogger::getInfos()), logLine);
     QCOMPARE(stored().get(304).getValueAsPrimitiveType(), storedAfter);
     QCOMPARE(updated.count(), updates);
     // The software answer hands the software set itself to the machine.
@@ -195,7 +206,7 @@ void tst_ParameterConsistencyChecker::unreadableControllerChangesNothing()
     ParameterConsistencyChecker checker(_provider, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
-    QCOMPARE(logging::LogfileLogger::getWarnings().last(),
+    QCOMPARE(lastMessage(logging::LogfileLogger::getWarnings()),
              QStringLiteral("Parameter check aborted. Getting of parameters at machine failed."));
     QCOMPARE(stored().get(304).getValueAsPrimitiveType(), 20.0);
 }

@@ -1,0 +1,200 @@
+#include "shell/status.h"
+
+#include "core/pavriksettings.h"
+#include "core/unittransformer.h"
+#include "material/material.h"
+#include "testsupport/testenvironment.h"
+#include "widgets/style.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// An error word (emergency stop) and an info word of the controller's
+// message set, both of the machine as a whole.
+const int errorWord = int((1u << 23) | machine::MachineGlobal::GENERAL);
+const int infoWord = int((1u << 16) | machine::MachineGlobal::GENERAL);
+
+process::ProcessContainer jobWithMaterial(double thickness)
+{
+    auto material = QSharedPointer<Material>::create();
+    material->setName(QStringLiteral("Stahl verzinkt"));
+    material->setThickness(thickness);
+    process::ProcessContainer job;
+    job.setProcessHeader(QStringLiteral("Attika"), QStringLiteral("Auftrag 118"), material, 120.0, 2500.0,
+                         Coating::TOP, 0.0, QStringLiteral("4.3"));
+    return job;
+}
+
+} // namespace
+
+class tst_Status : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controllerState_data();
+    void controllerState();
+    void errorPageReturnsToTheRememberedPage();
+    void infoMessagesGoBeforeInstructions();
+    void thicknessInDisplayUnits_data();
+    void thicknessInDisplayUnits();
+
+private:
+    template<typename T>
+    T *part(const QString &name) const
+    {
+        T *widget = _status->findChild<T *>(name);
+        if (!widget)
+            qWarning("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QWidget *currentPage() const { return part<QStackedWidget>(QStringLiteral("SW_Pages"))->currentWidget(); }
+
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    std::unique_ptr<Status> _status;
+};
+
+void tst_Status::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_Status::init()
+{
+    _dir = std::make_unique<testsupport::CaseDir>();
+    PavrikSettings settings;
+    settings.clear();
+    settings.setControlType(0);
+    settings.setClock(false);
+    settings.sync();
+    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    _status = std::make_unique<Status>(true, true);
+    _status->resize(1900, 110);
+    _status->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_status.get()));
+}
+
+void tst_Status::cleanup()
+{
+    _status.reset();
+    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    _dir->setAutoRemove(!QTest::currentTestFailed());
+    _dir.reset();
+}
+
+void tst_Status::controllerState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("online") << 1 << QStringLiteral("Online") << Style::GREEN;
+    QTest::addRow("offline") << 2 << QStringLiteral("Offline") << Style::RED;
+    QTest::addRow("error") << 4 << QStringLiteral("Error") << Style::WHITE;
+    QTest::addRow("unknown") << 0 << QStringLiteral("Unknown") << Style::WHITE;
+    QTest::addRow("outside the table") << 3 << QStringLiteral("Unknown") << Style::WHITE;
+}
+
+void tst_Status::controllerState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    // First the opposite colour, so a label that keeps its old sheet fails.
+    _status->setMachineOnlineStatus(state == 1 ? machine::MachineNodeBase::OFFLINE : machine::MachineNodeBase::ONLINE);
+    _status->setMachineOnlineStatus(machine::MachineNodeBase::MACHINE_STATUS(state));
+    auto *label = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+}
+
+void tst_Status::errorPageReturnsToTheRememberedPage()
+{
+    auto *info = part<QToolButton>(QStringLiteral("TB_Info"));
+    auto *logo = part<QLabel>(QStringLiteral("TL_Logo"));
+    QWidget *profilePage = part<QWidget>(QStringLiteral("W_ProfilePage"));
+    QWidget *jobPage = part<QWidget>(QStringLiteral("W_JobPage"));
+    QWidget *errorPage = part<QWidget>(QStringLiteral("LB_Messages"));
+    QCOMPARE(currentPage(), profilePage);
+
+    // The info button toggles profile and job page.
+    QTest::mouseClick(info, Qt::LeftButton);
+    QCOMPARE(currentPage(), jobPage);
+    QTest::mouseClick(info, Qt::LeftButton);
+    QCOMPARE(currentPage(), profilePage);
+
+    _status->setJobRunning(true);
+    QCOMPARE(currentPage(), jobPage);
+    _status->slot_jobMessage(true, {errorWord});
+    QCOMPARE(currentPage(), errorPage);
+    QVERIFY(!part<QLabel>(QStringLiteral("LB_Messages"))->text().isEmpty());
+    QVERIFY(!info->isVisible());
+    QVERIFY(!logo->isVisible());
+
+    // A second error keeps the remembered page; a job end while the error is
+    // shown becomes the page to return to, behind the error page.
+    _status->slot_jobMessage(true, {errorWord});
+    _status->setJobRunning(false);
+    QCOMPARE(currentPage(), errorPage);
+
+    _status->slot_jobMessage(false, {});
+    QCOMPARE(currentPage(), profilePage);
+    QVERIFY(info->isVisible());
+    QVERIFY(logo->isVisible());
+}
+
+void tst_Status::infoMessagesGoBeforeInstructions()
+{
+    auto *jobMessage = part<QLabel>(QStringLiteral("TL_JobMessage"));
+    _status->setJobRunning(true);
+    _status->onInstructionUpdated(Instruction::TURN);
+    QCOMPARE(jobMessage->text(), QStringLiteral("Turn"));
+
+    _status->slot_jobMessage(true, {infoWord});
+    const QString infoText = jobMessage->text();
+    QVERIFY(!infoText.isEmpty());
+    QVERIFY(infoText != QStringLiteral("Turn"));
+    QCOMPARE(currentPage(), part<QWidget>(QStringLiteral("W_JobPage")));
+
+    _status->slot_jobMessage(false, {});
+    QCOMPARE(jobMessage->text(), QStringLiteral("Turn"));
+    _status->onCoatingUpdated(Coating::NO_COATING);
+    QCOMPARE(jobMessage->text(), QString());
+}
+
+void tst_Status::thicknessInDisplayUnits_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("unit");
+    QTest::addRow("metric") << int(UnitTransformer::METRIC) << QStringLiteral("1.5") << QStringLiteral("mm");
+    QTest::addRow("imperial") << int(UnitTransformer::IMPERIAL) << QStringLiteral("0.059") << QStringLiteral("''");
+}
+
+void tst_Status::thicknessInDisplayUnits()
+{
+    QFETCH(int, system);
+    QFETCH(QString, thickness);
+    QFETCH(QString, unit);
+    UnitTransformer::setUnitSystem(UnitTransformer::UNIT_SYSTEM(system));
+    _status->slot_jobChanged(jobWithMaterial(1.5));
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), thickness);
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill_Unit"))->text(), unit);
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Material_Fill"))->text(), QStringLiteral("Stahl verzinkt"));
+
+    // A preview without material leaves the material labels as they were.
+    _status->slot_jobPreview(process::ProcessContainer());
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), thickness);
+}
+
+QTEST_MAIN(tst_Status)
+#include "tst_status.moc"
