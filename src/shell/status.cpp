@@ -30,6 +30,13 @@ QString lengthText(double millimetres, int decimals)
     return UnitTransformer::trimDotZeros(UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(decimals));
 }
 
+// A sheet thickness keeps only the decimals it has: 1.5 mm reads 1.5, not 1.50.
+QString thicknessText(double millimetres, int decimals)
+{
+    return UnitTransformer::trimDotZeros(
+        UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(decimals), 0);
+}
+
 } // namespace
 
 class Ui_Status
@@ -384,7 +391,7 @@ void Status::updateStatusInfo(const process::ProcessContainer &job)
         _ui->CP_Material->setBorder(2, Style::BLUE_2);
         _ui->TL_Info_Fill->setText(job.getProcessInfo());
         const int thicknessDecimals = UnitTransformer::getUnitSystem() == UnitTransformer::IMPERIAL ? 3 : 2;
-        _ui->TL_Thickness_Fill->setText(lengthText(material->thickness(), thicknessDecimals));
+        _ui->TL_Thickness_Fill->setText(thicknessText(material->thickness(), thicknessDecimals));
         _ui->TL_Thickness_Fill_Unit->setText(UnitTransformer::label());
         if (PavrikSettings().controlType() == 0) {
             _ui->TL_Cut_Fill->setText(lengthText(job.getPrecut() - job.getPrecutRemaining(), -1));
