@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -179,14 +180,42 @@ QToolButton *LegalMode::createPagingButton(Icon::Name name, const QString &objec
     return button;
 }
 
+QFont LegalMode::noticeFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void LegalMode::fitNoticeFont()
+{
+    // The notice is written for 80 columns. On a narrow panel the sheet's
+    // size would cut every long line, so the label's own sheet shrinks the
+    // font until they fit; it never grows beyond the sheet's size.
+    const int width = _licenseLabel->width() - 2 * _licenseLabel->margin();
+    if (width <= 0)
+        return;
+    if (_licenseLabel->styleSheet().isEmpty())
+        _noticePixelSize = QFontInfo(_licenseLabel->font()).pixelSize();
+    const QString columns(81, QLatin1Char('M'));
+    QFont font = _licenseLabel->font();
+    int size = _noticePixelSize;
+    font.setPixelSize(size);
+    while (size > 8 && QFontMetrics(font).horizontalAdvance(columns) > width) {
+        --size;
+        font.setPixelSize(size);
+    }
+    const QString sheet = size < _noticePixelSize ? QStringLiteral("QLabel { font-size: %1px; }").arg(size) : QString();
+    if (sheet != _licenseLabel->styleSheet())
+        _licenseLabel->setStyleSheet(sheet);
+}
+
 void LegalMode::setupLegalTab()
 {
     _licenseLabel = new QLabel(_legalPage);
     _licenseLabel->setAttribute(Qt::WA_AcceptTouchEvents);
     _licenseLabel->setObjectName(QStringLiteral("_licenseLabel"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    _licenseLabel->setFont(font);
+    _licenseLabel->setFont(noticeFont());
     _licenseLabel->setWordWrap(false);
     _licenseLabel->setMargin(16);
     _licenseLabel->setAlignment(Qt::AlignTop);
@@ -309,8 +338,11 @@ bool LegalMode::eventFilter(QObject *watched, QEvent *event)
     if (watched != _licenseLabel || !event)
         return false;
     switch (event->type()) {
-    case QEvent::Show:
     case QEvent::Resize:
+        fitNoticeFont();
+        updateLicenseText(REFRESH);
+        return false;
+    case QEvent::Show:
         updateLicenseText(REFRESH);
         return false;
     case QEvent::Wheel: {

@@ -4,6 +4,7 @@
 #include "widgets/touchinputdata.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ private:
     void createUi();
     void setupMachineTab();
     void setupLegalTab();
+    static QFont noticeFont();
+    void fitNoticeFont();
     QToolButton *createPagingButton(Icon::Name name, const QString &objectName) const;
 
     QSharedPointer<ParameterProvider> _parameterProvider;
@@ -68,6 +71,8 @@ private:
     QToolButton *_pageDownButton = nullptr;
     QToolButton *_lastPageButton = nullptr;
     int _firstVisibleLine = 0;
+    // The notice's font size as the dialog's sheet gives it, in pixels.
+    int _noticePixelSize = 0;
     TouchInputData _touchInput;
     double _dragDistance = 0.0;
     QStringList _licenseLines;

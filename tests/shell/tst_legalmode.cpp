@@ -16,6 +16,8 @@ private slots:
     void noticeIsTheComponentList();
     void pagingStopsAtBothEnds();
     void wheelBeforeTheFirstLayoutLosesNoLine();
+    void noticeLinesFitTheLabel_data();
+    void noticeLinesFitTheLabel();
 };
 
 void tst_LegalMode::initTestCase()
@@ -81,6 +83,32 @@ void tst_LegalMode::wheelBeforeTheFirstLayoutLosesNoLine()
     QVERIFY(legal.eventFilter(legal.licenseLabel(), &up));
     QCOMPARE(legal.firstVisibleLine(), 0);
     QVERIFY(legal.licenseLabel()->text().startsWith(QStringLiteral("Torvanek Pavrik")));
+}
+
+void tst_LegalMode::noticeLinesFitTheLabel_data()
+{
+    QTest::addColumn<QSize>("size");
+    // 80 % of the panel's width, as the Home screen sizes the dialog.
+    QTest::addRow("1920x1080") << QSize(1536, 849);
+    QTest::addRow("1024x768") << QSize(819, 600);
+}
+
+void tst_LegalMode::noticeLinesFitTheLabel()
+{
+    QFETCH(QSize, size);
+    LegalMode legal({}, nullptr);
+    legal.setFixedSize(size);
+    legal.legalTabRequested();
+    legal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legal));
+    QLabel *label = legal.licenseLabel();
+    const int width = label->contentsRect().width() - 2 * label->margin();
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = LegalMode::licenseText().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+    // The page still holds a useful number of lines.
+    QVERIFY(legal.linesPerPage() > 10);
 }
 
 QTEST_MAIN(tst_LegalMode)
