@@ -32,14 +32,6 @@ namespace {
 // A configured KOR 2500 with shear: the store holds its default set.
 void configureMachine(const DataProviders &providers)
 {
-    {
-        PavrikSettings settings;
-        settings.setConfigDone(true);
-        settings.setControlType(0);
-        settings.setServiceRemoteControl(false);
-        settings.setClock(true);
-        settings.sync();
-    }
     const QSharedPointer<ParameterProvider> provider = providers.parameterProvider();
     if (!provider || provider->parameter(904)->getNo() == 904)
         return;
@@ -55,7 +47,16 @@ void configureMachine(const DataProviders &providers)
 
 std::unique_ptr<QWidget> configuredWindow()
 {
-    PavrikSettings().setConfigDone(true);
+    {
+        // Before the window: Home lays out its mode grid for the control
+        // type it finds at construction.
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        settings.setControlType(0);
+        settings.setServiceRemoteControl(false);
+        settings.setClock(true);
+        settings.sync();
+    }
     auto window = std::make_unique<PavrikMainWindow>();
     configureMachine(window->dataProviders());
     return window;
@@ -66,8 +67,9 @@ std::unique_ptr<QWidget> buildHome(const gallery::Context &)
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
     main->homeScreen()->statusChanged(1 + 32);
-    main->homeScreen()->updateNetworkState(Globals::WifiConnected | Globals::WifiNetworksKnown
-                                           | Globals::NetworkDrivesConfigured);
+    // The WiFi and drive buttons show the settings page's network state,
+    // which the window asks for on every show; without that page they stay
+    // empty.
     main->showHomeMode();
     return window;
 }
@@ -150,7 +152,7 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
     running->setJobRunning(true);
     running->onInstructionUpdated(Instruction::TURN);
     Status *error = add(new Status(true, true, page.get()));
-    error->slot_jobMessage(true, {1 << 23});
+    error->slot_jobMessage(true, {int((1u << 23) | machine::MachineGlobal::GENERAL)});
     layout->addStretch(1);
     return page;
 }

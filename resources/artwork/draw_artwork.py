@@ -45,7 +45,7 @@ def logo_large():
     # 4 : 1 like the header's logo cell (372 x 90), drawn at twice that.
     w, h = 744, 180
     body = mark(10, 18, 144, WHITE, BLUE_7)
-    body += ('\n<text x="176" y="122" %s font-size="96" letter-spacing="6" fill="%s">TORVANEK</text>'
+    body += ('\n<text x="176" y="121" %s font-size="86" letter-spacing="4" fill="%s">TORVANEK</text>'
              % (FONT, WHITE))
     return svg(w, h, body)
 
