@@ -25,6 +25,10 @@ namespace {
 // the stores and the application object are torn down in order. The handler
 // only writes a byte; the loop reads it on the GUI thread.
 int signalPipe[2] = {-1, -1};
+// Set once a termination signal reached the GUI thread. A signal handled in
+// an event loop that runs while the window is being built would otherwise be
+// lost: the main loop forgets earlier exit requests when it starts.
+bool terminationRequested = false;
 
 void onTerminationSignal(int)
 {
@@ -43,6 +47,7 @@ void routeTerminationSignals(QObject *context)
         (void)!::read(signalPipe[1], &byte, 1);
         logging::LogfileLogger::log(QStringLiteral("Termination signal received. Application will close ..."),
                                     logging::LogLevel::INFO, true);
+        terminationRequested = true;
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};
@@ -53,6 +58,7 @@ void routeTerminationSignals(QObject *context)
     sigaction(SIGINT, &action, nullptr);
 }
 #else
+const bool terminationRequested = false;
 void routeTerminationSignals(QObject *) {}
 #endif
 
@@ -116,6 +122,8 @@ int main(int argc, char *argv[])
 
     window.show();
     splash.finish(&window);
+    if (terminationRequested)
+        return 0;
     const int result = QApplication::exec();
     return result;
 }
