@@ -22,6 +22,8 @@
 namespace {
 
 const QUuid c_roofSheetId("{5d1f6a0e-8c1b-4e53-9a57-1c0f6f3d2b11}");
+// The built-in category Zinc, whose name the store hands out translated.
+const QUuid c_zincTypeId("{4eb6d46c-bc4b-4234-967d-c67f00e54e10}");
 
 // The store as a machine has it after a while: the built-in materials and
 // one of the operator's, which the last choice selected.
@@ -33,7 +35,7 @@ QSharedPointer<MaterialProvider> materialStore(const gallery::Context &context)
     roofSheet->setName(context.language == QLatin1String("de") ? QStringLiteral("Dachblech Titanzink")
                                                                  : QStringLiteral("Roofing titanium zinc"));
     for (const Material::Type &type : provider->materialTypes()) {
-        if (type.name == QLatin1String("Zinc"))
+        if (type.id == c_zincTypeId)
             roofSheet->setType(type);
     }
     roofSheet->setThickness(0.7);
@@ -44,6 +46,8 @@ QSharedPointer<MaterialProvider> materialStore(const gallery::Context &context)
         roofSheet->setSpringBackRange(range, springback[range]);
     if (!provider->save(roofSheet))
         qWarning("the gallery's material was not stored");
+    // The cache still holds the page before's (other language) record.
+    provider->setLanguageResources();
     PavrikSettings settings;
     (void)settings.setLastSelectedMaterial(c_roofSheetId);
     (void)settings.setLastSelectedMaterialCategory(roofSheet->type().id);

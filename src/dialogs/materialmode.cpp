@@ -36,9 +36,20 @@ QPixmap filterPixmap(bool active)
     return utils::ColorSvg(Icon::Filter, active ? Style::GREEN : Style::WHITE, Style::ICON_SIZE_45).asPixmap();
 }
 
+// The titles stand on the blue ground, where the dialog's own label colour
+// (the ground's) would hide them.
+const QString c_titleName = QStringLiteral("browserTitle");
+
+QString browserSheet()
+{
+    return Style::CSS_MATERIALMODE
+           + QStringLiteral("QLabel#%1 { color: %2; }").arg(c_titleName, Style::WHITE.name());
+}
+
 QLabel *titleLabel(const QString &text)
 {
     auto *label = new QLabel(text);
+    label->setObjectName(c_titleName);
     label->setContentsMargins(0, 8, 0, 8);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return label;
@@ -163,7 +174,7 @@ void MaterialMode::createUi()
     Impl &d = *_d;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setContentsMargins(0, 0, 0, 0);
-    setStyleSheet(Style::CSS_MATERIALMODE);
+    setStyleSheet(browserSheet());
     const bool compact = d._fullScreenSize == Globals::SIZE_MIN;
 
     d._categoryIndicator = new QLabel;

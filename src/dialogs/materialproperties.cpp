@@ -1,5 +1,6 @@
 #include "dialogs/materialproperties.h"
 
+#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
 #include "widgets/colorpatch.h"
@@ -20,6 +21,12 @@ constexpr int c_fontSpringback = 24;
 constexpr int c_fontRanges = 22;
 constexpr int c_gapHeight = 12;
 constexpr int c_expandedSpacing = 64;
+// The small panel has room for two full panels side by side (the comparison
+// dialog) only with the springback rows closer together.
+constexpr int c_rangeSpacing = 8;
+constexpr int c_rangeSpacingSmall = 2;
+constexpr int c_blockSpacing = 12;
+constexpr int c_blockSpacingSmall = 6;
 
 const QString c_separator = QStringLiteral(" ... ");
 
@@ -46,6 +53,8 @@ MaterialProperties::MaterialProperties(QWidget *parent)
     setStyleSheet(Style::CSS_MATERIALPROPERTIES);
     setContentsMargins(24, 16, 24, 8);
 
+    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    const int rangeSpacing = small ? c_rangeSpacingSmall : c_rangeSpacing;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QString colon = QStringLiteral(":");
 
@@ -85,7 +94,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
 
     _lengthGrid = new QGridLayout;
     _lengthGrid->setContentsMargins(0, 0, 0, 0);
-    _lengthGrid->setVerticalSpacing(8);
+    _lengthGrid->setVerticalSpacing(rangeSpacing);
     _lengthGrid->setHorizontalSpacing(0);
     const QString lengthTitle = tr("Length") + QStringLiteral(" [") + UnitTransformer::label() + QStringLiteral("]");
     _lengthGrid->addWidget(createLabel(lengthTitle, true, Qt::AlignHCenter | Qt::AlignVCenter, c_fontSpringback),
@@ -113,7 +122,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
 
     auto *additionGrid = new QGridLayout;
     additionGrid->setContentsMargins(0, 0, 0, 0);
-    additionGrid->setVerticalSpacing(8);
+    additionGrid->setVerticalSpacing(rangeSpacing);
     additionGrid->setHorizontalSpacing(0);
     PavrikLabel *additionHeading = createLabel(tr("Addition") + QStringLiteral(" [°]"), true, left, c_fontSpringback);
     const QMargins headingMargins = additionHeading->contentsMargins();
@@ -134,7 +143,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
     _springbackBlock = new QWidget;
     auto *blockLayout = new QVBoxLayout(_springbackBlock);
     blockLayout->setContentsMargins(0, 0, 0, 0);
-    blockLayout->setSpacing(12);
+    blockLayout->setSpacing(small ? c_blockSpacingSmall : c_blockSpacing);
     _springbackHeading = createLabel(tr("Springback"), true, left, c_fontGeneral);
     blockLayout->addWidget(_springbackHeading);
     blockLayout->addLayout(baseRow);
