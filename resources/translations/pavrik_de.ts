@@ -170,6 +170,183 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
 </context>
 <context>
+    <name>MaterialComparisonDialog</name>
+    <message>
+        <source>These materials have the same name but different values.
+
+Rename the imported material or assign the existing material to the imported profile?</source>
+        <translation>Diese Materialien haben denselben Namen, aber unterschiedliche Werte.
+
+Importiertes Material umbenennen oder dem importierten Profil das vorhandene Material zuweisen?</translation>
+    </message>
+    <message>
+        <source>Imported Material</source>
+        <translation>Importiertes Material</translation>
+    </message>
+    <message>
+        <source>Existing Material</source>
+        <translation>Vorhandenes Material</translation>
+    </message>
+    <message>
+        <source>Rename Imported Material</source>
+        <translation>Importiertes Material umbenennen</translation>
+    </message>
+    <message>
+        <source>Assign Existing Material</source>
+        <translation>Vorhandenes Material zuweisen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditor</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Rückfederung</translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation>Basiswert</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>A material category by this name already exists!</source>
+        <translation>Eine Materialkategorie mit diesem Namen existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditorDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialMode</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>The material could not be saved.</source>
+        <translation>Das Material konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The springback base value of the selected material category was changed.
+
+This will change the springback base values for ALL materials associated to this category.
+
+Save changes?
+</source>
+        <comment>MaterialMode</comment>
+        <translation>Der Rückfederungs-Basiswert der gewählten Materialkategorie wurde geändert.
+
+Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
+
+Änderungen speichern?
+</translation>
+    </message>
+    <message>
+        <source>Delete the selected material?</source>
+        <translation>Ausgewähltes Material löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialProperties</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Materialart</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation>Basiswert</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Zuschlag</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Rückfederung</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSelectionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>

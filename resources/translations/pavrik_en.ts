@@ -170,6 +170,183 @@ The selected input would lead to impossible results.</translation>
     </message>
 </context>
 <context>
+    <name>MaterialComparisonDialog</name>
+    <message>
+        <source>These materials have the same name but different values.
+
+Rename the imported material or assign the existing material to the imported profile?</source>
+        <translation>These materials have the same name but different values.
+
+Rename the imported material or assign the existing material to the imported profile?</translation>
+    </message>
+    <message>
+        <source>Imported Material</source>
+        <translation>Imported Material</translation>
+    </message>
+    <message>
+        <source>Existing Material</source>
+        <translation>Existing Material</translation>
+    </message>
+    <message>
+        <source>Rename Imported Material</source>
+        <translation>Rename Imported Material</translation>
+    </message>
+    <message>
+        <source>Assign Existing Material</source>
+        <translation>Assign Existing Material</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditor</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Springback</translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation>Base Value</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>New Category</translation>
+    </message>
+    <message>
+        <source>A material category by this name already exists!</source>
+        <translation>A material category by this name already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditorDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialMode</name>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>The material could not be saved.</source>
+        <translation>The material could not be saved.</translation>
+    </message>
+    <message>
+        <source>The springback base value of the selected material category was changed.
+
+This will change the springback base values for ALL materials associated to this category.
+
+Save changes?
+</source>
+        <comment>MaterialMode</comment>
+        <translation>The springback base value of the selected material category was changed.
+
+This will change the springback base values for ALL materials associated to this category.
+
+Save changes?
+</translation>
+    </message>
+    <message>
+        <source>Delete the selected material?</source>
+        <translation>Delete the selected material?</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialProperties</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Material Type</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation>Base Value</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Springback</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSelectionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>

@@ -103,19 +103,23 @@ QModelIndex MaterialModel::index(const QUuid &id, int column) const
     return QModelIndex();
 }
 
-void MaterialModel::setMaterial(QSharedPointer<Material> material)
+bool MaterialModel::setMaterial(QSharedPointer<Material> material)
 {
     if (!_provider || !_provider->save(material))
-        return;
+        return false;
     const QModelIndex existing = index(material->id(), IdColumn);
     if (existing.isValid()) {
+        const QSharedPointer<Material> &listed = _materials.at(existing.row());
+        if (listed != material)
+            listed->copyValuesFrom(*material);
         emit dataChanged(existing, index(existing.row(), SpringbackBaseColumn));
-        return;
+        return true;
     }
     const int row = _materials.size();
     beginInsertRows(QModelIndex(), row, row);
     _materials.append(material);
     endInsertRows();
+    return true;
 }
 
 void MaterialModel::removeMaterial(const QUuid &id)

@@ -42,7 +42,11 @@ public:
 
     QModelIndex index(const QUuid &id, int column) const;
 
-    void setMaterial(QSharedPointer<Material> material);
+    // Stores the material through the provider. Only once the store took it
+    // does the listed material (the provider's shared object with the same
+    // id) take its values, so a refused edit changes nothing anyone sees.
+    // False when the provider refused it.
+    [[nodiscard]] bool setMaterial(QSharedPointer<Material> material);
     void removeMaterial(const QUuid &id);
     void updateMaterialTypes(const Material::Type &type);
 

@@ -57,6 +57,7 @@ private slots:
     void materialColumns();
     void builtInNameFollowsDisplayUnit();
     void setAndRemoveMaterial();
+    void editedCopyReachesTheListOnlyWhenStored();
     void updateMaterialTypes();
     void typeModelRows();
     void thicknessModel();
@@ -108,7 +109,7 @@ void tst_MaterialModels::modelsPassTheTester()
     proxy.setFavouriteFilter(MaterialProxyModel::FavouritesOnly);
     proxy.setThicknessFilter(1.5);
     proxy.clearFilters();
-    materials.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("New"), 2.0, false, true)));
+    QVERIFY(materials.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("New"), 2.0, false, true))));
     materials.removeMaterial(_storage->stored.at(1).id());
     materials.populate();
     QVERIFY(!QTest::currentTestFailed());
@@ -164,14 +165,14 @@ void tst_MaterialModels::setAndRemoveMaterial()
 
     const auto cached = _provider->material(_storage->stored.at(1).id());
     cached->setThickness(0.9);
-    model.setMaterial(cached);
+    QVERIFY(model.setMaterial(cached));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(1, 0));
     QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(1, 9));
 
-    model.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("thin"), 0.0, false, true)));
+    QVERIFY(!model.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("thin"), 0.0, false, true))));
     QCOMPARE(inserted.size(), 0);
-    model.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("New"), 2.0, false, true)));
+    QVERIFY(model.setMaterial(QSharedPointer<Material>::create(make(QStringLiteral("New"), 2.0, false, true))));
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(model.rowCount(), 5);
 
@@ -182,6 +183,29 @@ void tst_MaterialModels::setAndRemoveMaterial()
     QCOMPARE(removed.size(), 1);
     QCOMPARE(model.rowCount(), 4);
     QVERIFY(_provider->material(cached->id()).isNull());
+}
+
+void tst_MaterialModels::editedCopyReachesTheListOnlyWhenStored()
+{
+    MaterialModel model(_provider);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto listed = _provider->material(_storage->stored.at(1).id());
+    auto edited = QSharedPointer<Material>::create(*listed);
+    edited->setThickness(2.5);
+
+    _storage->refuseWrites = true;
+    QVERIFY(!model.setMaterial(edited));
+    QCOMPARE(listed->thickness(), 0.8);
+    QCOMPARE(changed.size(), 0);
+
+    _storage->refuseWrites = false;
+    QVERIFY(model.setMaterial(edited));
+    QCOMPARE(listed->thickness(), 2.5);
+    QCOMPARE(model.index(listed->id(), MaterialModel::ThicknessColumn).data().toDouble(), 2.5);
+    QCOMPARE(changed.size(), 1);
+    // The list keeps the provider's object: every holder sees the edit.
+    QCOMPARE(_provider->material(listed->id()).data(), listed.data());
+    QCOMPARE(model.rowCount(), 4);
 }
 
 void tst_MaterialModels::updateMaterialTypes()
