@@ -53,24 +53,31 @@ int main(int argc, char **argv)
     item->setProfile(zigzag(120), -1);
     view.forceFitProfileInView();
     item->setViewSize(view.mapToScene(view.viewport()->rect()).boundingRect());
-    item->setImmediateMode(true);
-
-    // One move of a running stroke, with the relabel that immediate mode
-    // runs on every move (the worst case: the timer mode relabels at most
-    // every 100 ms).
-    item->impl()->allowDrawing();
     const QPointF end = item->impl()->_polygon.point(-1);
-    item->impl()->initializeDraw(end + QPointF(40, 0));
-    std::vector<double> moves;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const QPointF at = end + QPointF(40 + (i % 10), -(i % 7));
-        item->impl()->_polygon.selectedPointIndexAt(at, true, true, true);
-        item->updateMovePosition(at);
-        moves.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    item->impl()->stopDrawing();
+    // One move of a running stroke: hit test and preview; the product's
+    // timer mode relabels at most every 100 ms, immediate mode on every move
+    // (the worst case).
+    const auto strokeMoves = [&](bool immediate) {
+        item->setImmediateMode(immediate);
+        item->impl()->allowDrawing();
+        item->impl()->initializeDraw(end + QPointF(40, 0));
+        std::vector<double> moves;
+        for (int i = 0; i < repetitions; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const QPointF at = end + QPointF(40 + (i % 10), -(i % 7));
+            item->impl()->_polygon.selectedPointIndexAt(at, true, true, true);
+            item->updateMovePosition(at);
+            // What the view asks of the item on every move.
+            item->boundingRect();
+            moves.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        item->impl()->stopDrawing();
+        item->removeLastPoint();
+        return moves;
+    };
+    const std::vector<double> timedMoves = strokeMoves(false);
+    const std::vector<double> moves = strokeMoves(true);
 
     // The outline's own share of a move: snapping, labels and crossings of
     // the polygon, without label placement.
@@ -94,6 +101,7 @@ int main(int argc, char **argv)
         item->relabel();
         relabels.push_back(timer.nsecsElapsed() / 1e6);
     }
+    std::printf("finger move, 120 points, relabel not due: median %.3f ms (target < 4 ms)\n", median(timedMoves));
     std::printf("finger move with relabel, 120 points: median %.2f ms (target < 4 ms)\n", median(moves));
     std::printf("  of which the outline's own update: median %.2f ms\n", median(polygonMoves));
     std::printf("full relabel, 120 points (%d labels): median %.2f ms (target < 8 ms)\n",

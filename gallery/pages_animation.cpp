@@ -1,12 +1,14 @@
 // Gallery pages of the 2D views: the drawing view with profiles drawn by
 // finger (an L, a U with its grid, a hemmed and an arc profile) and the
-// measure view in its three colour schemes.
+// measure view in its three colour schemes, the point-set indicator over the
+// measure view of a tapered piece.
 
 #include "gallery.h"
 
 #include "animation/drawprofileitem.h"
 #include "animation/graphicview.h"
 #include "animation/measureprofileitem.h"
+#include "animation/pointsetindicator.h"
 #include "animation/viewsettingsdialog.h"
 #include "profile/pointinfo.h"
 #include "profile/profile_polygon.h"
@@ -96,13 +98,20 @@ private:
     animation::DrawProfileItem *_item = nullptr;
 };
 
+// The grid of view tiles that a page of views is made of.
+QGridLayout *tileLayout(QWidget *page)
+{
+    page->setStyleSheet(QStringLiteral("background: %1;").arg(Style::GREY.name()));
+    auto *layout = new QGridLayout(page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    return layout;
+}
+
 std::unique_ptr<QWidget> buildDrawingViews(const gallery::Context &)
 {
     auto page = std::make_unique<QWidget>();
-    page->setStyleSheet(QStringLiteral("background: %1;").arg(Style::GREY.name()));
-    auto *layout = new QGridLayout(page.get());
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
+    QGridLayout *layout = tileLayout(page.get());
     layout->addWidget(new DrawingTile(outline({{0, 0}, {120, 0}, {120, -80}}), false, page.get()), 0, 0);
     layout->addWidget(
         new DrawingTile(outline({{0, 0}, {0, -50}, {100, -50}, {100, 0}}), true, page.get()), 0, 1);
@@ -173,13 +182,81 @@ private:
 std::unique_ptr<QWidget> buildMeasureViews(const gallery::Context &)
 {
     auto page = std::make_unique<QWidget>();
-    page->setStyleSheet(QStringLiteral("background: %1;").arg(Style::GREY.name()));
-    auto *layout = new QGridLayout(page.get());
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(8);
+    QGridLayout *layout = tileLayout(page.get());
     layout->addWidget(new MeasureTile(MeasureTile::Distance, page.get()), 0, 0);
     layout->addWidget(new MeasureTile(MeasureTile::SelectedAngle, page.get()), 0, 1);
     layout->addWidget(new MeasureTile(MeasureTile::Pinned, page.get()), 1, 0, 1, 2);
+    return page;
+}
+
+// The measure view of one piece of a tapered, plugged profile with the
+// point-set indicator over its top edge, as the measure editor lays it out:
+// the picture starts 20 pixels below the indicator.
+class TaperedPieceTile : public QWidget
+{
+public:
+    struct Shown
+    {
+        int piece;
+        TaperedPointSet pointSet;
+        PlugFlow flow;
+        bool schematicColors;
+    };
+
+    TaperedPieceTile(const Shown &shown, QWidget *parent)
+        : QWidget(parent)
+        , _scene(-4000, -4000, 8000, 8000)
+    {
+        _view = new graphics::GraphicView(&_scene, this);
+        _item = new animation::MeasureProfileItem;
+        _scene.addItem(_item);
+        _item->setThickness(1.5, true);
+        const bool right = shown.pointSet == TaperedPointSet::TAPERED;
+        const ProfilePolygon narrow = outline({{0, 0}, {0, -40}, {90, -40}, {110, -10}, {150, -10}});
+        const ProfilePolygon wide = outline({{0, 0}, {0, -55}, {90, -55}, {120, -15}, {170, -15}});
+        animation::MeasureProfileItem::ProfileData data;
+        data.ownPart.polygon = right ? wide : narrow;
+        data.backsidePart.polygon = right ? narrow : wide;
+        data.schematicPointSet = shown.schematicColors ? int(shown.pointSet) : -1;
+        _item->setProfile(data, -1);
+        _item->setBacksideProfileVisible(true);
+        QObject::connect(_view, &graphics::GraphicView::relabellingRequested, _item,
+                         static_cast<void (animation::MeasureProfileItem::*)()>(&animation::MeasureProfileItem::relabel));
+        auto *layout = new QGridLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(_view);
+        _indicator = new PointSetIndicator(this);
+        _indicator->setState(shown.piece, 3, shown.pointSet, true, shown.flow, true, true, shown.schematicColors,
+                             true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        _indicator->resize(size());
+        _indicator->raise();
+        _view->setViewportMargins(
+            QMargins(50, _indicator->contentRect().bottom() + 20, 50 + Style::ICON_SIZE_50.width(), 50));
+        _view->forceFitProfileInView();
+    }
+
+private:
+    QGraphicsScene _scene;
+    graphics::GraphicView *_view = nullptr;
+    animation::MeasureProfileItem *_item = nullptr;
+    PointSetIndicator *_indicator = nullptr;
+};
+
+std::unique_ptr<QWidget> buildPointSetIndicator(const gallery::Context &)
+{
+    auto page = std::make_unique<QWidget>();
+    QGridLayout *layout = tileLayout(page.get());
+    layout->addWidget(
+        new TaperedPieceTile({1, TaperedPointSet::TAPERED, PlugFlow::FIRST, true}, page.get()), 0, 0);
+    layout->addWidget(new TaperedPieceTile({1, TaperedPointSet::MAIN, PlugFlow::FIRST, true}, page.get()), 0, 1);
+    layout->addWidget(new TaperedPieceTile({0, TaperedPointSet::TAPERED, PlugFlow::SECOND, false}, page.get()), 1, 0);
+    layout->addWidget(new TaperedPieceTile({2, TaperedPointSet::MAIN, PlugFlow::SECOND, false}, page.get()), 1, 1);
     return page;
 }
 
@@ -197,6 +274,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("drawing-view"), &buildDrawingViews});
     gallery::addPage({QStringLiteral("measure-view"), &buildMeasureViews});
     gallery::addPage({QStringLiteral("view-settings-dialog"), &buildViewSettingsDialog});
+    gallery::addPage({QStringLiteral("point-set-indicator"), &buildPointSetIndicator});
 });
 
 } // namespace

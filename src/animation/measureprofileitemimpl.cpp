@@ -1,5 +1,6 @@
 #include "animation/measureprofileitemimpl.h"
 
+#include "animation/polygonoverlap.h"
 #include "animation/profileitem.h"
 #include "core/unittransformer.h"
 
@@ -469,7 +470,7 @@ int MeasureProfileItemImpl::checkForIntersection(const QLineF &line, int limit) 
             ++count;
         } else {
             for (const QPolygonF &taboo : _tabooPlaces) {
-                if (taboo.intersects(strip))
+                if (polygonsIntersect(taboo, strip))
                     ++count;
             }
         }

@@ -41,6 +41,7 @@ ProfileItem::~ProfileItem()
     _impl->_lineLabels.clear();
     _impl->_pointLabels.clear();
     _impl->_gridLabels.clear();
+    _impl->_spareLabels.clear();
     _impl->_item = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "animation/profileitemimpl.h"
 
+#include "animation/polygonoverlap.h"
 #include "animation/profileitem.h"
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
@@ -91,19 +92,44 @@ QGraphicsView *ProfileItemImpl::firstView() const
 
 void ProfileItemImpl::relabel(bool force)
 {
+    // Laying out a label's text costs more than placing it; most texts come
+    // again, so the old items are handed out anew and only the rest deleted.
+    keepAsSpares(_pointLabels.values());
+    keepAsSpares(_lineLabels.values());
+    keepAsSpares(QList<QGraphicsItem *>(_gridLabels.cbegin(), _gridLabels.cend()));
+    _pointLabels.clear();
+    _lineLabels.clear();
+    _gridLabels.clear();
     clearLabels();
     // The outline or the zoom may have changed since the last placement.
     _segmentGridSize = -1;
     if (_item)
         _item->prepareGeometryChange();
     rebuildGridLabels();
-    if (!_labellingEnabled || !_item)
-        return;
-    if (force)
-        _polygon.forceUpdateLabels();
-    splitPolygonIntoLines();
-    createPointLabels();
-    createLineLabels();
+    if (_labellingEnabled && _item) {
+        if (force)
+            _polygon.forceUpdateLabels();
+        splitPolygonIntoLines();
+        createPointLabels();
+        createLineLabels();
+    }
+    deleteSpares();
+}
+
+void ProfileItemImpl::keepAsSpares(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items) {
+        if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item))
+            _spareLabels.insert(text->text(), text);
+        else
+            delete item;
+    }
+}
+
+void ProfileItemImpl::deleteSpares()
+{
+    qDeleteAll(_spareLabels);
+    _spareLabels.clear();
 }
 
 void ProfileItemImpl::clearLabels()
@@ -196,10 +222,22 @@ QPolygonF ProfileItemImpl::approximatedAnglePolygon(int i) const
 QGraphicsSimpleTextItem *ProfileItemImpl::createTextItem(const QString &text, int pixelSize,
                                                          const QColor &color) const
 {
-    auto *label = new QGraphicsSimpleTextItem(text, _item);
-    label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     QFont font = QGuiApplication::font();
     font.setPixelSize(pixelSize);
+    for (auto it = _spareLabels.find(text); it != _spareLabels.end() && it.key() == text; ++it) {
+        QGraphicsSimpleTextItem *label = it.value();
+        if (label->font() != font)
+            continue;
+        _spareLabels.erase(it);
+        // As new: at the owner's origin, upright, without a guide line.
+        label->setRotation(0.0);
+        label->setPos(0.0, 0.0);
+        label->setData(0, QVariant());
+        label->setBrush(QBrush(color, Qt::SolidPattern));
+        return label;
+    }
+    auto *label = new QGraphicsSimpleTextItem(text, _item);
+    label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     label->setFont(font);
     label->setBrush(QBrush(color, Qt::SolidPattern));
     label->setPen(Qt::NoPen);
@@ -354,6 +392,21 @@ QRectF ProfileItemImpl::movedRect(const QRectF &rect, const QLineF &guide) const
     unit.setLength(1.0);
     const QPointF direction = unit.p2() - unit.p1();
     moved.translate(direction * std::min(moved.width() / 2.0, moved.height() / 2.0));
+    // Unit steps until the rectangle lets go of the end. A label far larger
+    // than a unit (zoomed out) needs hundreds: jump over those that surely
+    // still hold the end, and step only the last few.
+    const QPointF end = guide.p2();
+    double steps = INFINITY;
+    if (direction.x() > 0.0)
+        steps = std::min(steps, (end.x() - moved.left()) / direction.x());
+    else if (direction.x() < 0.0)
+        steps = std::min(steps, (moved.right() - end.x()) / -direction.x());
+    if (direction.y() > 0.0)
+        steps = std::min(steps, (end.y() - moved.top()) / direction.y());
+    else if (direction.y() < 0.0)
+        steps = std::min(steps, (moved.bottom() - end.y()) / -direction.y());
+    if (std::isfinite(steps) && steps > 3.0)
+        moved.translate(direction * (std::floor(steps) - 2.0));
     // Bounded: a unit direction leaves any finite rectangle in a few steps.
     for (int guard = 0; moved.contains(guide.p2()) && guard < 100000; ++guard)
         moved.translate(direction);
@@ -493,7 +546,7 @@ bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
         const QRectF tabooBox = taboo.boundingRect();
         if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
             return false;
-        return taboo.intersects(polygon);
+        return polygonsIntersect(taboo, polygon);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QHash>
+#include <QMultiHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -123,6 +124,8 @@ public:
     bool _gridRequested = false;
     QRectF _gridRect;
     QVector<QGraphicsItem *> _gridLabels;
+    // Label items of the last relabelling, by text, while the next one runs.
+    mutable QMultiHash<QString, QGraphicsSimpleTextItem *> _spareLabels;
     double _margin = 20.0;
     double _gridLineWidth = 0.2;
     double _measureLineWidth = 0.8;
@@ -159,6 +162,9 @@ protected:
     QGraphicsSimpleTextItem *createTextItem(const QString &text, int pixelSize, const QColor &color) const;
     // The first view of the owner's scene, or null.
     class QGraphicsView *firstView() const;
+    // Old label items kept through one relabelling for reuse by text.
+    void keepAsSpares(const QList<QGraphicsItem *> &items);
+    void deleteSpares();
 
     mutable BoxGrid _tabooGrid;
     mutable BoxGrid _guideGrid;

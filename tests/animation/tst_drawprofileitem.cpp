@@ -157,6 +157,7 @@ private slots:
     void gridRectangle_data();
     void gridRectangle();
     void gridFollowsZoom();
+    void relabellingLeavesNoStaleLabel();
     void hemGapConversion_data();
     void hemGapConversion();
     void removeLastPointReportsArcState();
@@ -324,6 +325,40 @@ void tst_DrawProfileItem::gridRectangle()
     QFETCH(QRectF, grid);
     DrawingFixture f;
     QCOMPARE(f.item->impl()->calculateGridRectAux(outline, origin, 10.0), grid);
+}
+
+void tst_DrawProfileItem::relabellingLeavesNoStaleLabel()
+{
+    PavrikSettings().setValue(QStringLiteral("SETTINGS/GRAPHICMODE-GridSpacing"), 10.0);
+    DrawingFixture f;
+    // The 50 leg's length label and the height dimension label (turned
+    // upright on the line) share the text "50.5".
+    f.item->setProfile(ProfilePolygon(ProfilePolygon::fromPolygon(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {100, -50.5}}))), -1);
+    f.item->setGridLinesRequested(true);
+    const auto textChildren = [&f] {
+        int n = 0;
+        for (QGraphicsItem *child : f.item->childItems())
+            n += dynamic_cast<QGraphicsSimpleTextItem *>(child) ? 1 : 0;
+        return n;
+    };
+    const QVector<QRectF> places = f.item->labelPlaces();
+    const int gridLabels = f.item->gridLabelItems().size();
+    QVERIFY(gridLabel(f.item, QStringLiteral("50.5")));
+    QVERIFY(f.item->impl()->_lineLabels.contains(1));
+    QCOMPARE(static_cast<QGraphicsSimpleTextItem *>(f.item->impl()->_lineLabels.value(1))->text(), QStringLiteral("50.5"));
+    for (int round = 0; round < 3; ++round) {
+        f.item->relabel();
+        QCOMPARE(f.item->labelPlaces(), places);
+        QCOMPARE(f.item->gridLabelItems().size(), gridLabels);
+        QCOMPARE(textChildren(), places.size() + gridLabels);
+        for (QGraphicsItem *label : f.item->impl()->labels())
+            QCOMPARE(label->rotation(), 0.0);
+        QCOMPARE(gridLabel(f.item, QStringLiteral("50.5"))->rotation(), -90.0);
+    }
+    // A changed outline changes the texts; the old ones are gone.
+    f.item->setProfile(ProfilePolygon(ProfilePolygon::fromPolygon(QPolygonF(QVector<QPointF>{{0, 0}, {80, 0}}))), -1);
+    QVERIFY(!gridLabel(f.item, QStringLiteral("50.5")));
+    QCOMPARE(textChildren(), f.item->labelPlaces().size() + f.item->gridLabelItems().size());
 }
 
 void tst_DrawProfileItem::gridFollowsZoom()
