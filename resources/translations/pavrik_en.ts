@@ -968,6 +968,21 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ProfilePieceIndicator</name>
+    <message>
+        <source>Total Profile</source>
+        <translation>Total Profile</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>of</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>OK</source>
@@ -1045,6 +1060,20 @@ Really reset?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPositionDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPositionView</name>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation>Part %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,177 @@
+#include "animation/profilepieceindicator.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPolygonF>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+
+// Blends linearly in floating point, component by component.
+QVariant sColorInterpolator(const QColor &start, const QColor &end, qreal progress)
+{
+    const auto blend = [progress](qreal a, qreal b) { return a + (b - a) * progress; };
+    return QColor::fromRgbF(blend(start.redF(), end.redF()), blend(start.greenF(), end.greenF()),
+                            blend(start.blueF(), end.blueF()), blend(start.alphaF(), end.alphaF()));
+}
+
+const QFont &symbolFont()
+{
+    static const QFont font(QGuiApplication::font().family(), 12);
+    return font;
+}
+
+QPolygonF polygon(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QVector<QPointF>(points));
+}
+
+} // namespace
+
+ProfilePieceIndicator::ProfilePieceIndicator(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterAnimationInterpolator<QColor>(sColorInterpolator);
+
+    auto *size = new QVariantAnimation(this);
+    size->setDuration(c_animationDuration);
+    size->setKeyValueAt(0.0, c_textSize);
+    size->setKeyValueAt(0.5, 20);
+    size->setKeyValueAt(1.0, c_textSize);
+    connect(size, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _textSize = value.toInt();
+        update();
+    });
+
+    auto *color = new QVariantAnimation(this);
+    color->setDuration(c_animationDuration);
+    color->setKeyValueAt(0.0, c_textColor2);
+    color->setKeyValueAt(0.1, c_textColor2);
+    color->setKeyValueAt(0.9, c_textColor2);
+    color->setKeyValueAt(1.0, c_textColor);
+    connect(color, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        _textColor = value.value<QColor>();
+        update();
+    });
+
+    _animation = new QParallelAnimationGroup(this);
+    _animation->addAnimation(size);
+    _animation->addAnimation(color);
+
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+ProfilePieceIndicator::~ProfilePieceIndicator() = default;
+
+void ProfilePieceIndicator::setPieceData(int index, int count, PlugFlow flow)
+{
+    _pieceCount = std::max(count, 0);
+    _plugFlow = flow;
+    const int bounded = qBound(-1, index, _pieceCount - 1);
+    if (bounded != _pieceIndex) {
+        _pieceIndex = bounded;
+        // The colour curve signals only changes: a caption still black from
+        // an earlier flash would otherwise never be told to turn black.
+        _textColor = c_textColor2;
+        _animation->stop();
+        _animation->start();
+    }
+    update();
+}
+
+void ProfilePieceIndicator::setTextOnly(bool textOnly)
+{
+    _textOnly = textOnly;
+    update();
+}
+
+bool ProfilePieceIndicator::isShown() const
+{
+    return _pieceCount > 1 && _plugFlow != PlugFlow::NONE;
+}
+
+int ProfilePieceIndicator::bandWidth() const
+{
+    return _pieceCount < 3 ? 190 : 280;
+}
+
+QRect ProfilePieceIndicator::contentRect() const
+{
+    if (!isShown())
+        return QRect();
+    const int w = bandWidth();
+    return QRect(int(std::floor((width() - w) * 0.5)), _textOnly ? 5 : 20, w, _textOnly ? 40 : 80);
+}
+
+QString ProfilePieceIndicator::caption() const
+{
+    if (_pieceIndex < 0)
+        return tr("Total Profile");
+    return tr("Part") + QLatin1Char(' ') + QString::number(_pieceIndex + 1) + QLatin1Char(' ') + tr("of")
+           + QLatin1Char(' ') + QString::number(_pieceCount);
+}
+
+void ProfilePieceIndicator::paintEvent(QPaintEvent *)
+{
+    if (!isShown())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QBrush(c_textColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    painter.setPen(outline);
+    painter.setFont(symbolFont());
+    const int w = bandWidth();
+    painter.translate(0.5 * (width() - w), _textOnly ? 5 : 20);
+    const QRectF captionRect = _textOnly ? QRectF(0, 0, w, 40) : QRectF(0, 40, w, 40);
+
+    if (!_textOnly) {
+        const bool flowFirst = _plugFlow == PlugFlow::FIRST;
+        const bool many = _pieceCount >= 3;
+        const auto symbol = [&painter](const QPolygonF &shape, const QString &text, bool highlighted) {
+            painter.save();
+            painter.setBrush(highlighted ? Style::BLUE_12 : Style::GREY);
+            painter.drawPolygon(shape);
+            painter.drawText(shape.boundingRect(), Qt::AlignCenter, text);
+            painter.restore();
+        };
+        const auto first = [&] {
+            symbol(flowFirst ? polygon({{0, 0}, {0, 40}, {100, 30}, {100, 10}})
+                             : polygon({{0, 0}, {0, 40}, {100, 40}, {100, 0}}),
+                   QStringLiteral("1"), _pieceIndex < 1);
+        };
+        const auto second = [&] {
+            const bool highlighted = _pieceIndex < 0
+                                     || (many && _pieceIndex > 0 && _pieceIndex < _pieceCount - 1)
+                                     || (_pieceCount == 2 && _pieceIndex == 1);
+            symbol(flowFirst ? polygon({{90, 0}, {90, 40}, {190, 30}, {190, 10}})
+                             : polygon({{90, 10}, {90, 30}, {190, 40}, {190, 0}}),
+                   many ? QStringLiteral("...") : QStringLiteral("2"), highlighted);
+        };
+        const auto third = [&] {
+            if (!many)
+                return;
+            symbol(flowFirst ? polygon({{180, 0}, {180, 40}, {280, 40}, {280, 0}})
+                             : polygon({{180, 10}, {180, 30}, {280, 40}, {280, 0}}),
+                   QString::number(_pieceCount), _pieceIndex < 0 || _pieceIndex == _pieceCount - 1);
+        };
+        // The narrowed end of a symbol lies over its neighbour.
+        if (_plugFlow == PlugFlow::SECOND) {
+            first();
+            second();
+            third();
+        } else {
+            third();
+            second();
+            first();
+        }
+    }
+
+    painter.save();
+    painter.setPen(QPen(QBrush(_textColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setFont(QFont(QGuiApplication::font().family(), _textSize));
+    painter.drawText(captionRect, Qt::AlignCenter, caption());
+    painter.restore();
+}

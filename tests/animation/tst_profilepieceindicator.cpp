@@ -1,0 +1,154 @@
+#include "animation/profilepieceindicator.h"
+#include "testsupport/testenvironment.h"
+#include "widgets/style.h"
+
+#include <QAbstractAnimation>
+#include <QImage>
+#include <QParallelAnimationGroup>
+#include <QVariantAnimation>
+#include <QtTest>
+
+class tst_ProfilePieceIndicator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::isolateStandardPaths(); }
+
+    void pieceData_data();
+    void pieceData();
+    void textOnlyBand();
+    void captionFlashesOnlyOnChange();
+    void highlightedSymbols_data();
+    void highlightedSymbols();
+};
+
+void tst_ProfilePieceIndicator::pieceData_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<PlugFlow>("flow");
+    QTest::addColumn<int>("shownIndex");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("content");
+
+    // The widget is 600 wide.
+    QTest::addRow("beyond the last") << 5 << 3 << PlugFlow::FIRST << 2 << "Part 3 of 3" << QRect(160, 20, 280, 80);
+    QTest::addRow("below the first") << -7 << 3 << PlugFlow::SECOND << -1 << "Total Profile"
+                                     << QRect(160, 20, 280, 80);
+    QTest::addRow("two pieces") << 1 << 2 << PlugFlow::FIRST << 1 << "Part 2 of 2" << QRect(205, 20, 190, 80);
+    QTest::addRow("negative count") << 0 << -2 << PlugFlow::FIRST << -1 << "Total Profile" << QRect();
+    QTest::addRow("one piece") << 0 << 1 << PlugFlow::FIRST << 0 << "Part 1 of 1" << QRect();
+    QTest::addRow("no plugging") << 1 << 3 << PlugFlow::NONE << 1 << "Part 2 of 3" << QRect();
+}
+
+void tst_ProfilePieceIndicator::pieceData()
+{
+    QFETCH(int, index);
+    QFETCH(int, count);
+    QFETCH(PlugFlow, flow);
+    QFETCH(int, shownIndex);
+    QFETCH(QString, caption);
+    QFETCH(QRect, content);
+
+    ProfilePieceIndicator indicator;
+    indicator.resize(600, 300);
+    indicator.setPieceData(index, count, flow);
+    QCOMPARE(indicator.pieceIndex(), shownIndex);
+    QCOMPARE(indicator.caption(), caption);
+    QCOMPARE(indicator.contentRect(), content);
+    // Nothing painted where nothing is shown.
+    if (content.isNull()) {
+        QImage image(indicator.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        indicator.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        QCOMPARE(image.pixelColor(300, 60).alpha(), 0);
+    }
+}
+
+void tst_ProfilePieceIndicator::textOnlyBand()
+{
+    ProfilePieceIndicator indicator;
+    indicator.resize(601, 300);
+    indicator.setPieceData(0, 4, PlugFlow::FIRST);
+    indicator.setTextOnly(true);
+    QCOMPARE(indicator.contentRect(), QRect(160, 5, 280, 40));
+}
+
+void tst_ProfilePieceIndicator::captionFlashesOnlyOnChange()
+{
+    ProfilePieceIndicator indicator;
+    indicator.setPieceData(1, 3, PlugFlow::FIRST);
+    auto *animation = indicator.findChild<QParallelAnimationGroup *>();
+    QVERIFY(animation);
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    animation->stop();
+
+    indicator.setPieceData(1, 3, PlugFlow::FIRST);
+    QCOMPARE(animation->state(), QAbstractAnimation::Stopped);
+
+    indicator.setPieceData(2, 3, PlugFlow::FIRST);
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    QCOMPARE(animation->duration(), 200);
+    animation->stop();
+    // Both curves at a time of the flash.
+    const auto at = [&indicator](int milliseconds) {
+        for (auto *curve : indicator.findChildren<QVariantAnimation *>())
+            curve->setCurrentTime(milliseconds);
+    };
+    at(100);
+    QCOMPARE(indicator.textSize(), 20);
+    QCOMPARE(indicator.textColor(), QColor(Style::BLACK));
+    at(180);
+    QCOMPARE(indicator.textColor(), QColor(Style::BLACK));
+    at(190);
+    QVERIFY(indicator.textColor() != QColor(Style::BLACK));
+    QVERIFY(indicator.textColor() != QColor(Style::GREY_12));
+    at(200);
+    QCOMPARE(indicator.textSize(), 12);
+    QCOMPARE(indicator.textColor(), QColor(Style::GREY_12));
+}
+
+void tst_ProfilePieceIndicator::highlightedSymbols_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    // First, second and third symbol highlighted.
+    QTest::addColumn<QVector<bool>>("highlighted");
+
+    QTest::addRow("first of two") << 0 << 2 << QVector<bool>{true, false, false};
+    QTest::addRow("second of two") << 1 << 2 << QVector<bool>{false, true, false};
+    QTest::addRow("second of four") << 1 << 4 << QVector<bool>{false, true, false};
+    QTest::addRow("third of four") << 2 << 4 << QVector<bool>{false, true, false};
+    QTest::addRow("last of four") << 3 << 4 << QVector<bool>{false, false, true};
+    QTest::addRow("whole profile") << -1 << 4 << QVector<bool>{true, true, true};
+}
+
+void tst_ProfilePieceIndicator::highlightedSymbols()
+{
+    QFETCH(int, index);
+    QFETCH(int, count);
+    QFETCH(QVector<bool>, highlighted);
+
+    for (PlugFlow flow : {PlugFlow::FIRST, PlugFlow::SECOND}) {
+        ProfilePieceIndicator indicator;
+        indicator.resize(600, 200);
+        indicator.setPieceData(index, count, flow);
+        QImage image(indicator.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        indicator.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QRect band = indicator.contentRect();
+        // Inside each symbol, clear of its neighbours and its text.
+        const QVector<int> xs = {12, 150, 268};
+        for (int symbol = 0; symbol < 3; ++symbol) {
+            const QColor pixel = image.pixelColor(band.left() + xs.at(symbol), band.top() + 20);
+            const QColor expected = symbol == 2 && count < 3 ? QColor(Qt::white)
+                                    : highlighted.at(symbol) ? QColor(Style::BLUE_12)
+                                                             : QColor(Style::GREY);
+            QVERIFY2(pixel == expected, qPrintable(QStringLiteral("symbol %1: %2").arg(symbol).arg(pixel.name())));
+        }
+    }
+}
+
+QTEST_MAIN(tst_ProfilePieceIndicator)
+#include "tst_profilepieceindicator.moc"
