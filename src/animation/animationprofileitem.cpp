@@ -15,9 +15,11 @@ namespace animation {
 
 namespace {
 
-profile::ProfilePolygon outlineOf(const QVector<profile::PointInfo> &points)
+// The preview keeps its labels (the selected line's length and angle);
+// the other outlines are only drawn and need none.
+profile::ProfilePolygon outlineOf(const QVector<profile::PointInfo> &points, bool labelled = false)
 {
-    return points.isEmpty() ? profile::ProfilePolygon() : profile::ProfilePolygon(points, false);
+    return points.isEmpty() ? profile::ProfilePolygon() : profile::ProfilePolygon(points, false, {}, labelled);
 }
 
 AnimationProfileItemImpl::Parts partsOf(const QVector<profile::PointInfo> &leading,
@@ -107,7 +109,7 @@ void AnimationProfileItem::setProfile(const profile::ProfilePolygon &polygon, co
 
     const BendingStep::Profiles o = step.profiles();
     const double scale = p->_polygon.scale();
-    p->_polygon = finalState ? profile::ProfilePolygon() : outlineOf(o.bentFirst);
+    p->_polygon = finalState ? profile::ProfilePolygon() : outlineOf(o.bentFirst, true);
     p->_polygon.setScale(scale);
     p->_polygon.setHemSpacing(p->_hemSpacing);
     p->_mainParts = currentParts(finalState, jobRunning, step, o.alignedFirstHead, o.alignedFirstTail,

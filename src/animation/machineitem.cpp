@@ -126,6 +126,11 @@ void MachineItem::setUpperBeamClearanceLimits(double lower, double upper)
         _clearanceUpperLimit = upper;
 }
 
+bool MachineItem::hasClearanceLimits() const
+{
+    return _clearanceUpperLimit > 0.0 && _clearanceUpperLimit >= _clearanceLowerLimit;
+}
+
 void MachineItem::setUpperBeamUpperClearance(double clearance)
 {
     _upperPositionY = -clearance;
@@ -175,7 +180,7 @@ bool MachineItem::handleMousePressEvent(const QPointF &p)
         return true;
     }
     MachinePartItem *beam = _impl->_upperBeam;
-    if (!beam || !beam->isEnabled())
+    if (!beam || !beam->isEnabled() || !hasClearanceLimits())
         return false;
     const QPointF local = p - beam->pos();
     if (!beam->isObscured(QRectF(local.x() - 0.5, local.y() - 0.5, 1.0, 1.0)))

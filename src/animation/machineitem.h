@@ -46,8 +46,11 @@ public:
     // True lowers the clamping beam onto the sheet and locks it against
     // dragging; false raises it again.
     void upperBeamPositionToggled(bool down);
-    // Values of 0 or less leave their limit as it is.
+    // Values of 0 or less leave their limit as it is. Without a valid pair
+    // of limits the clamping beam cannot be dragged (every value would be
+    // clamped to 0).
     void setUpperBeamClearanceLimits(double lower, double upper);
+    bool hasClearanceLimits() const;
     void setUpperBeamUpperClearance(double clearance);
     void setUpperBeamLowerClearance(double clearance);
     void moveUpperBeamTo(double clearance);

@@ -73,6 +73,8 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
     , _instructionColor(Style::BLUE_2)
     , _coatingColor(Style::BLUE_2)
 {
+    // Stepping and live positions repaint only what moved.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
@@ -357,6 +359,11 @@ double MachineView::clampingValue(const BendingStep &step) const
 
 void MachineView::calculateMaxBoundingRect()
 {
+    // The outlines of all steps change only with the Pipeline's structure
+    // (resetProfileItems) or with the piece; stepping reuses the union.
+    if (_maxBoundingRectPiece == _pieceIndex)
+        return;
+    _maxBoundingRectPiece = _pieceIndex;
     _maxBoundingRect = QRectF();
     if (!_pipeline)
         return;
@@ -517,6 +524,11 @@ void MachineView::setUpIndicators(QVBoxLayout *layout)
 
 void MachineView::setIndicator(QLabel *label, int icon, const QColor &color)
 {
+    // The blink animation asks many times a second; render only a change.
+    const QVariant shown = (qulonglong(unsigned(icon)) << 32) | (icon > 0 ? color.rgba() : 0u);
+    if (label->property("indicator") == shown)
+        return;
+    label->setProperty("indicator", shown);
     if (icon <= 0)
         label->setPixmap(createEmptyPixmap(Style::ICON_SIZE_80));
     else
@@ -616,6 +628,7 @@ void MachineView::updateJobRunning(bool running)
 
 void MachineView::resetProfileItems()
 {
+    _maxBoundingRectPiece = c_noPiece;
     if (!isVisible() || _jobRunning)
         return;
     updateBacksideOffer();
@@ -752,6 +765,8 @@ void MachineView::mouseReleaseEvent(QMouseEvent *event)
 void MachineView::showEvent(QShowEvent *event)
 {
     _zoomedOnce = false;
+    // The Pipeline may have changed while the view was hidden.
+    _maxBoundingRectPiece = c_noPiece;
     GraphicView::showEvent(event);
     connectSignals();
     setBigGraphicView(isBigGraphicView());
@@ -901,18 +916,26 @@ void MachineView::updateBackgaugeShiftAtProfile(int bendnr)
     _profileItem->shiftProfile(shift);
 }
 
-void MachineView::setSegmentAngle(int piece, int stepIdx, int pointIndex, double angle, bool isUndo)
+bool MachineView::shownOutline(int piece, int stepIdx, int index, int ends, bool isUndo,
+                               profile::ProfilePolygon &shown, int &mapped) const
 {
     if (!_pipeline)
-        return;
+        return false;
     const BendingStep s = _pipeline->stepAtIndex(stepIdx, true, piece);
     if (!s.isValid())
-        return;
-    const profile::ProfilePolygon shown = _pipeline->finalDrawProfile(s.rightPointSet(), piece);
-    int i = pointIndex;
-    if (!isUndo && s.pointIndexDirection() != PointIndexDirection::FORWARD)
-        i = shown.size() - 1 - i;
-    if (!shown.isValidPointIndex(i) || i < 0)
+        return false;
+    shown = _pipeline->finalDrawProfile(s.rightPointSet(), piece);
+    // The profile item counts in the step's point order; an undo entry
+    // already holds the outline's own index.
+    mapped = !isUndo && s.pointIndexDirection() != PointIndexDirection::FORWARD ? shown.size() - ends - index : index;
+    return mapped >= 0 && mapped <= shown.size() - ends;
+}
+
+void MachineView::setSegmentAngle(int piece, int stepIdx, int pointIndex, double angle, bool isUndo)
+{
+    profile::ProfilePolygon shown;
+    int i = -1;
+    if (!shownOutline(piece, stepIdx, pointIndex, 1, isUndo, shown, i))
         return;
     const double current = shown.segmentAngle(i);
     // The bend keeps its direction; a straight point takes the requested one.
@@ -927,16 +950,9 @@ void MachineView::setSegmentAngle(int piece, int stepIdx, int pointIndex, double
 
 void MachineView::setLineLength(int piece, int stepIdx, int lineIndex, double length, bool isUndo)
 {
-    if (!_pipeline)
-        return;
-    const BendingStep s = _pipeline->stepAtIndex(stepIdx, true, piece);
-    if (!s.isValid())
-        return;
-    const profile::ProfilePolygon shown = _pipeline->finalDrawProfile(s.rightPointSet(), piece);
-    int j = lineIndex;
-    if (!isUndo && s.pointIndexDirection() != PointIndexDirection::FORWARD)
-        j = shown.size() - 2 - j;
-    if (!shown.isValidLineIndex(j) || j < 0)
+    profile::ProfilePolygon shown;
+    int j = -1;
+    if (!shownOutline(piece, stepIdx, lineIndex, 2, isUndo, shown, j))
         return;
     const double current = shown.lineLength(j);
     const double delta = length - current;

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class BendingStep;
@@ -163,6 +164,11 @@ private:
     void scaleAnimationStep(double target);
     void setSegmentAngle(int piece, int stepIdx, int pointIndex, double angle, bool isUndo);
     void setLineLength(int piece, int stepIdx, int lineIndex, double length, bool isUndo);
+    // The drawn outline of a step and an index of the profile item (a point
+    // for ends 1, a line for ends 2) in the outline's own order; false when
+    // there is no such step or index.
+    bool shownOutline(int piece, int stepIdx, int index, int ends, bool isUndo, profile::ProfilePolygon &shown,
+                      int &mapped) const;
     // Applies an edit to both outlines of the whole profile and hands them
     // to the Pipeline.
     void editWholeProfile(const std::function<void(profile::ProfilePolygon &)> &edit);
@@ -190,6 +196,10 @@ private:
     int _stepIndex = 0;
     int _pieceIndex = 0;
     QRectF _maxBoundingRect;
+    // The piece _maxBoundingRect was made for; c_noPiece when it must be
+    // made again.
+    static constexpr int c_noPiece = std::numeric_limits<int>::min();
+    int _maxBoundingRectPiece = c_noPiece;
     double _materialThickness = 0.0;
     double _lowerToolTop = 0.0;
     bool _jobRunning = false;

@@ -3,6 +3,7 @@
 #include "animation/progressstate.h"
 #include "animation/sequenceprofileitem.h"
 #include "process/pipeline.h"
+#include "profile/label.h"
 
 #include <QGraphicsScene>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ public:
     void resetProfileItem();
     void selectStepIdx(int stepIdx);
     void handlePointSelection(int point);
+    profile::ProfilePolygon withUnsequencedMarks(const profile::ProfilePolygon &profile, int piece) const;
     // The first list index of the current piece whose step bends the point
     // (or has it as its hem point); -1 for none.
     int stepIndexOfPoint(int point) const;
@@ -33,7 +35,7 @@ void SequenceView::Impl::resetProfileItem()
     const QSharedPointer<Material> material = _pipeline->material();
     _profileItem->setThickness(material ? material->thickness() : 0.0, true);
     const int piece = _progressState ? _progressState->pieceIndex() : 0;
-    const profile::ProfilePolygon profile = _pipeline->finalSequenceProfile(piece);
+    const profile::ProfilePolygon profile = withUnsequencedMarks(_pipeline->finalSequenceProfile(piece), piece);
     const profile::ProfilePolygon backside = _pipeline->finalDrawProfile(TaperedPointSet::TAPERED, piece);
     _view->checkAndResizeSzeneForItems(profile.asPolygon().boundingRect().united(backside.asPolygon().boundingRect()));
     _profileItem->setProfile(profile, -1);
@@ -47,6 +49,24 @@ void SequenceView::Impl::selectStepIdx(int stepIdx)
 {
     const int point = _pipeline ? _pipeline->stepAtIndex(stepIdx, false, 0).pointIndex() : -1;
     _profileItem->setPointSelected(point);
+}
+
+profile::ProfilePolygon SequenceView::Impl::withUnsequencedMarks(const profile::ProfilePolygon &profile,
+                                                                  int piece) const
+{
+    // The sequence labels leave a bend without a step unlabelled; here it
+    // gets its "?" badge.
+    QVector<profile::Label> labels = profile.pointLabels();
+    bool changed = false;
+    const QVector<BendingStep> steps = _pipeline->allSteps(piece);
+    for (const BendingStep &step : steps) {
+        const int label = step.pointIndex() - 1;
+        if (step.isSequenced() || label < 0 || label >= labels.size() || !labels.at(label).isUndefined())
+            continue;
+        labels[label] = profile::Label::fromStepPair({0, step.hem() == Hem::CLOSING ? 0 : -1});
+        changed = true;
+    }
+    return changed ? profile::ProfilePolygon(profile.pointInfos(), true, labels, true) : profile;
 }
 
 int SequenceView::Impl::stepIndexOfPoint(int point) const

@@ -820,25 +820,22 @@ QVector<profile::Label> Pipeline::Impl::sequenceLabels() const
     int marker = -1;
     for (const BendingStep &e : _piecesData[0].steps) {
         const int q = e.pointIndex();
-        // An unsequenced bend (step number 0 or below) shows as "?"; -1
-        // would read as a point without a label.
-        const int stepNr = std::max(e.stepNr(), 0);
         if (e.hem() == Hem::CLOSING) {
             const int first = pairs.contains(q) ? pairs.value(q).first : 0;
-            pairs.insert(q, {first, stepNr});
+            pairs.insert(q, {first, e.stepNr()});
             marker = -1;
         } else if (p.isValidPointIndex(q) && q >= 0 && p.at(q).arcMember) {
             const int start = p.arcStartPointIndex(q);
             if (start > 0)
                 marker = start + (p.at(q).arcSegmentCount + 1) / 2;
             if (q == marker) {
-                pairs.insert(q, {stepNr, -1});
+                pairs.insert(q, {e.stepNr(), -1});
                 marker = -1;
             } else {
                 pairs.insert(q, {-1, -1});
             }
         } else {
-            pairs.insert(q, {stepNr, -1});
+            pairs.insert(q, {e.stepNr(), -1});
             marker = -1;
         }
     }

@@ -35,6 +35,7 @@ private slots:
     void clampingBeamDragIsLimitedAndWhole_data();
     void clampingBeamDragIsLimitedAndWhole();
     void loweredClampingBeamCannotBeDragged();
+    void clampingBeamNeedsValidLimits();
     void fingerWinsOverClampingBeam();
     void gestureWithoutMoveHandsOutNothing();
 
@@ -190,6 +191,27 @@ void tst_MachineItem::loweredClampingBeamCannotBeDragged()
     _item->upperBeamPositionToggled(false);
     QCOMPARE(_item->upperBeamClearance(), 30.0);
     QVERIFY(!_item->isUpperBeamDown());
+}
+
+void tst_MachineItem::clampingBeamNeedsValidLimits()
+{
+    auto *fresh = new MachineItem;
+    _scene->addItem(fresh);
+    fresh->addUpperBeamAndTool(rect(-50, -250, 100, 200), rect(-10, -50, 20, 50));
+    fresh->moveUpperBeamTo(30);
+    QSignalSpy selected(fresh, &MachineItem::upperBeamSelected);
+    QVERIFY(!fresh->handleMousePressEvent(QPointF(0, -50)));
+    // Only a lower limit, or one above the upper, is no pair of limits.
+    fresh->setUpperBeamClearanceLimits(5, 0);
+    settle();
+    QVERIFY(!fresh->handleMousePressEvent(QPointF(0, -50)));
+    fresh->setUpperBeamClearanceLimits(0, 4);
+    settle();
+    QVERIFY(!fresh->handleMousePressEvent(QPointF(0, -50)));
+    fresh->setUpperBeamClearanceLimits(0, 120);
+    settle();
+    QVERIFY(fresh->handleMousePressEvent(QPointF(0, -50)));
+    QCOMPARE(selected.count(), 1);
 }
 
 void tst_MachineItem::fingerWinsOverClampingBeam()
