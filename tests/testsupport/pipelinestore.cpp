@@ -9,6 +9,7 @@
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/seededparameters.h"
 #include "tool/itoolpersistentstorage.h"
+#include "tool/tooldatabase.h"
 #include "tool/tooldescriptor.h"
 
 #include <QFileInfo>
@@ -81,12 +82,25 @@ QMap<double, double> dropMachine()
     return parameters;
 }
 
-PipelineStore::PipelineStore(const QMap<double, double> &parameters)
+PipelineStore::PipelineStore(const QMap<double, double> &parameters, Tools tools)
     : _dir(std::make_unique<CaseDir>())
+    , _tools(tools)
 {
     _path = _dir->filePath(QStringLiteral("ProfileDb"));
     _valid = database::Database::installDbFileTo(QStringLiteral("ProfileDb"), _path);
-    PavrikSettings().setCurrentClampBeamTool(g_toolId);
+    PavrikSettings settings;
+    if (tools == Tools::BuiltIn) {
+        settings.setDatabaseDirectory(_dir->filePath(QStringLiteral("database")));
+        settings.setdatabaseInitTool(false);
+        settings.setCurrentClampBeam(QStringLiteral("OW-KOR-Standard-1"));
+        settings.setCurrentClampBeamTool(QStringLiteral("OWZ-S-30-180-R05"));
+        settings.setCurrentLowerBeam(QStringLiteral("UW-KOR-Standard"));
+        settings.setCurrentLowerBeamTool(QStringLiteral("UWZ-STANDARD-40-KOR"));
+        settings.setCurrentBendingBeam(QStringLiteral("BW-KOR-Standard"));
+        settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-10"));
+    } else {
+        settings.setCurrentClampBeamTool(g_toolId);
+    }
     if (_valid)
         _providers = build(parameters);
 }
@@ -99,7 +113,9 @@ PipelineStore::~PipelineStore()
 DataProviders PipelineStore::build(const QMap<double, double> &parameters) const
 {
     auto *store = new profile::ProfileDatabase(QFileInfo(_path), QStringLiteral("golden%1").arg(++g_connections));
-    return DataProviders(new OneMaterial, store, new OneTool, new SeededParameters(parameters), nullptr);
+    IToolPersistentStorage *tools = _tools == Tools::BuiltIn ? static_cast<IToolPersistentStorage *>(new tool::ToolDatabase)
+                                                              : new OneTool;
+    return DataProviders(new OneMaterial, store, tools, new SeededParameters(parameters), nullptr);
 }
 
 DataProviders PipelineStore::reopen(const QMap<double, double> &parameters) const

@@ -29,7 +29,12 @@ public:
     static constexpr double MaterialThickness = 1.5;
     static constexpr double ClampBeamRadius = 1.0;
 
-    explicit PipelineStore(const QMap<double, double> &parameters);
+    // One clamping-beam tool made up for the calculation, or the built-in
+    // tool store (a copy in the case's folder) with a KOR machine's beams
+    // and tools selected in the settings, for the pictures of the machine.
+    enum class Tools { OneClampingBeamTool, BuiltIn };
+
+    explicit PipelineStore(const QMap<double, double> &parameters, Tools tools = Tools::OneClampingBeamTool);
     ~PipelineStore();
 
     bool isValid() const { return _valid; }
@@ -50,6 +55,7 @@ private:
 
     std::unique_ptr<CaseDir> _dir;
     QString _path;
+    Tools _tools = Tools::OneClampingBeamTool;
     DataProviders _providers;
     bool _valid = false;
 };
