@@ -42,6 +42,9 @@ EasySideMenu::EasySideMenu(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_materialPage, 0, Qt::AlignTop);
     layout->addWidget(_actionBar, 0, Qt::AlignTop);
+    // Free height goes between the buttons and the pad, which stays at the
+    // bottom by the toggle.
+    layout->addStretch(1);
     layout->addLayout(padLayout);
     layout->addWidget(_digitPadToggle, 0, Qt::AlignBottom);
 

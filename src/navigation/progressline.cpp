@@ -23,6 +23,7 @@ ProgressLine::ProgressLine(Icon::Name icon, QWidget *parent)
     , _grid(new QGridLayout(this))
     , _picture(utils::ColorSvg(icon, Style::BLUE_5, QSize()).asPixmap())
 {
+    setAttribute(Qt::WA_StyledBackground);
     for (QLabel *label : {_iconLabel, _valueLabel, _unitLabel})
         label->setContentsMargins(0, 0, 0, 0);
     _valueLabel->setObjectName(QStringLiteral("value"));

@@ -213,6 +213,9 @@ ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, QWidget *
     , _impl(std::make_unique<Impl>(this, dataProviders))
 {
     setObjectName(QStringLiteral("ProgressSideMenu"));
+    // The menu and its lines paint the sheet's background, not only their
+    // labels.
+    setAttribute(Qt::WA_StyledBackground);
     Impl &d = *_impl;
     d._digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
 
