@@ -66,6 +66,8 @@ void EasyActionBar::resizeEvent(QResizeEvent *event)
     const Qt::ToolButtonStyle style = buttonStyle();
     for (PavrikToolButton *button : {_newButton, _deleteButton, _saveButton, _saveAsButton}) {
         button->setMinimumSize(buttonSize(style));
+        // A square button shows its picture alone; its label would cover it.
+        button->centerIcon(style == Qt::ToolButtonIconOnly);
         button->setToolButtonStyle(style);
     }
     QWidget::resizeEvent(event);
