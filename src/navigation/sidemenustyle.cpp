@@ -1,0 +1,118 @@
+#include "navigation/sidemenustyle.h"
+
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+#include "widgets/iconprovider.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/statetoolbutton.h"
+
+#include <QToolButton>
+
+namespace navigation {
+
+namespace {
+
+// The toggle buttons draw their picture at this size, whatever the icon size
+// of the button.
+constexpr QSize c_toggleIconSize{60, 60};
+
+PavrikToolButton *createBlueButton(QWidget *parent)
+{
+    return new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
+                                QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
+}
+
+void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
+{
+    button->setMinimumSize(buttonSize(style));
+    button->setIconSize(iconSize(style));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+} // namespace
+
+bool isMinimumScreen()
+{
+    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+}
+
+QSize buttonSize(Qt::ToolButtonStyle style)
+{
+    return style == Qt::ToolButtonIconOnly ? c_smallButtonSize : c_largeButtonSize;
+}
+
+QSize iconSize(Qt::ToolButtonStyle style)
+{
+    return style == Qt::ToolButtonIconOnly ? c_smallButtonIconSize : c_largeButtonIconSize;
+}
+
+QString sideMenuStyleSheet(int tabCount)
+{
+    const int width = c_sideMenuWidth / qMax(1, tabCount);
+    return QStringLiteral("QTabBar::tab:first { width: %1px; } QTabBar::tab:middle { width: %2px; } "
+                          "QTabBar::tab:last { width: %2px; }")
+               .arg(width)
+               .arg(width - 1)
+           + Style::CSS_PARAMETER_SIDEMENU;
+}
+
+QIcon createToolIcon(Icon::Name name, const QColor &color, const QColor &disabledColor, const QSize &size)
+{
+    return IconProvider().icon(name, color, disabledColor, size);
+}
+
+QIcon createTabIcon(Icon::Name name, const QColor &color, const QColor &currentColor, const QSize &size)
+{
+    const QColor unset;
+    return IconProvider().icon(name, unset, unset, unset, unset, currentColor, color, unset, currentColor, size);
+}
+
+PavrikToolButton *createPavrikToolButton(Icon::Name name, Qt::ToolButtonStyle style, QWidget *parent)
+{
+    PavrikToolButton *button = createBlueButton(parent);
+    button->setMinimumSize(buttonSize(style));
+    button->setToolButtonStyle(style);
+    button->setIconSize(iconSize(style));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setIcon(createToolIcon(name, Style::WHITE, Style::BLUE_3, iconSize(style)));
+    return button;
+}
+
+StateToolButton *createStateToolButton(Icon::Name state0, Icon::Name state1, Qt::ToolButtonStyle style,
+                                       QWidget *parent)
+{
+    auto *button = new StateToolButton(parent, StateToolButton::STATE_0);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    applySizes(button, style);
+    // Green, not BLUE_3, while disabled: a disabled two-state button still
+    // tells which state it is in.
+    button->setIcon(createToolIcon(state0, Style::WHITE, Style::GREEN, iconSize(style)),
+                    createToolIcon(state1, Style::WHITE, Style::GREEN, iconSize(style)));
+    button->setState(StateToolButton::STATE_0);
+    return button;
+}
+
+PavrikToolButton *createToggleButton(Icon::Name name, Qt::ToolButtonStyle style, QWidget *parent)
+{
+    PavrikToolButton *button = createBlueButton(parent);
+    button->setMinimumSize(buttonSize(style));
+    button->setCheckable(true);
+    button->setToolButtonStyle(style);
+    button->setIconSize(iconSize(style));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setIcon(
+        IconProvider().icon(name, Style::GREEN, Style::WHITE, Style::BLUE_3, Style::BLUE_3, c_toggleIconSize));
+    button->setStyleSheet(QStringLiteral("QToolButton {color: %1;}QToolButton:checked {color: %2;}"
+                                         "QToolButton:disabled {color: %3;}")
+                              .arg(Style::WHITE.name(), Style::GREEN.name(), Style::BLUE_3.name()));
+    return button;
+}
+
+void updateToggleButton(QToolButton *button, Qt::ToolButtonStyle style)
+{
+    button->setMinimumSize(buttonSize(style));
+    button->setToolButtonStyle(style);
+    button->setIconSize(iconSize(style));
+}
+
+} // namespace navigation
