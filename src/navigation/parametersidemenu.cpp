@@ -100,7 +100,8 @@ void ParameterSideMenu::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         setLanguageResources();
-    QWidget::changeEvent(event);
+    else
+        QWidget::changeEvent(event);
 }
 
 void ParameterSideMenu::setupUi()
