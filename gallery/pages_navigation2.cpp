@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -55,28 +56,23 @@ std::unique_ptr<QWidget> measureLine(const gallery::Context &)
     menu->setMoveEditorVisible(true);
     menu->setPinPointVisible(true);
     menu->setPrecutAlignmentVisible(true);
-    auto page = screen(menu);
-    page->show();
-    menu->onLineLengthChangeRequested(2, 1250.0);
-    return page;
+    // The menu opens on its main page; the selection arrives once it shows.
+    QTimer::singleShot(0, menu, [menu] { menu->onLineLengthChangeRequested(2, 1250.0); });
+    return screen(menu);
 }
 
 std::unique_ptr<QWidget> measureAngle(const gallery::Context &)
 {
     navigation::MeasureSideMenu *menu = measureMenu();
-    auto page = screen(menu);
-    page->show();
-    menu->onSegmentAngleChangeRequested(3, -135.0);
-    return page;
+    QTimer::singleShot(0, menu, [menu] { menu->onSegmentAngleChangeRequested(3, -135.0); });
+    return screen(menu);
 }
 
 std::unique_ptr<QWidget> measureArc(const gallery::Context &)
 {
     navigation::MeasureSideMenu *menu = measureMenu();
-    auto page = screen(menu);
-    page->show();
-    menu->onArcChangeRequested(4, 12, 90.0, 150.0, 25.0, TaperedPointSet::BOTH);
-    return page;
+    QTimer::singleShot(0, menu, [menu] { menu->onArcChangeRequested(4, 12, 90.0, 150.0, 25.0, TaperedPointSet::BOTH); });
+    return screen(menu);
 }
 
 std::unique_ptr<QWidget> drawProfiles(const gallery::Context &)
@@ -106,10 +102,8 @@ std::unique_ptr<QWidget> parameterMenuPad(const gallery::Context &)
 {
     auto *menu = new navigation::ParameterSideMenu;
     menu->enableButtonParamUpgradekits(true);
-    auto page = screen(menu);
-    page->show();
-    menu->expandDigitPad(true);
-    return page;
+    QTimer::singleShot(0, menu, [menu] { menu->expandDigitPad(true); });
+    return screen(menu);
 }
 
 std::unique_ptr<QWidget> navigationBar(const gallery::Context &)

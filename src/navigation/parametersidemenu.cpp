@@ -85,8 +85,12 @@ void ParameterSideMenu::resizeEvent(QResizeEvent *event)
         }
         _digitPad->show();
     }
-    for (PavrikToolButton *button : pageButtons())
+    for (PavrikToolButton *button : pageButtons()) {
         updateToggleButton(button, buttonStyle(small));
+        // The button paints its label itself; the square look shows none.
+        if (small)
+            button->centerIcon(true);
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -156,6 +160,8 @@ void ParameterSideMenu::createPageButtonGroup(QWidget *buttons, Qt::ToolButtonSt
     group->setExclusive(true);
     const auto make = [&](Icon::Name icon, void (ParameterSideMenu::*request)()) {
         PavrikToolButton *button = createToggleButton(icon, style, buttons);
+        if (style == Qt::ToolButtonIconOnly)
+            button->centerIcon(true);
         connect(button, &QToolButton::clicked, this, request);
         group->addButton(button);
         return button;
