@@ -1223,6 +1223,98 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>CorrectionValueWidget</name>
+    <message>
+        <source>Angle correction</source>
+        <translation>Winkelkorrektur</translation>
+    </message>
+    <message>
+        <source>Backgauge correction</source>
+        <translation>Anschlagkorrektur</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Oberwangenhub</translation>
+    </message>
+    <message>
+        <source>Clamping correction</source>
+        <translation>Klemmkorrektur</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Falzspalt</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::EasyActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MaterialPage</name>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation>Beschichtung</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SequenceSideMenu</name>
+    <message>
+        <source>Clear sequence</source>
+        <translation>Sequenz löschen</translation>
+    </message>
+    <message>
+        <source>Clear last step</source>
+        <translation>Letzten Schritt löschen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+</context>
+<context>
     <name>navigation::LineMeasurePage</name>
     <message>
         <source>Segment length</source>

@@ -1223,6 +1223,98 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>CorrectionValueWidget</name>
+    <message>
+        <source>Angle correction</source>
+        <translation>Angle correction</translation>
+    </message>
+    <message>
+        <source>Backgauge correction</source>
+        <translation>Backgauge correction</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Clamping beam lift-up</translation>
+    </message>
+    <message>
+        <source>Clamping correction</source>
+        <translation>Clamping correction</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Hem gap</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::EasyActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MaterialPage</name>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation>Coating</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SequenceSideMenu</name>
+    <message>
+        <source>Clear sequence</source>
+        <translation>Clear sequence</translation>
+    </message>
+    <message>
+        <source>Clear last step</source>
+        <translation>Clear last step</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequence</translation>
+    </message>
+</context>
+<context>
     <name>navigation::LineMeasurePage</name>
     <message>
         <source>Segment length</source>

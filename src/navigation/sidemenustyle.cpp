@@ -1,5 +1,7 @@
 #include "navigation/sidemenustyle.h"
 
+#include "core/globals.h"
+#include "core/pavriksettings.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
@@ -28,6 +30,11 @@ void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
 }
 
 } // namespace
+
+bool isMinimumScreen()
+{
+    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+}
 
 QSize buttonSize(Qt::ToolButtonStyle style)
 {

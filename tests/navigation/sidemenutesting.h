@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
+#include <QApplication>
 #include <QtTest>
 
 // Helpers of the side-menu tests.
@@ -36,5 +39,55 @@ inline void tap(QWidget *widget)
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
+
+// Types `text` (digits and ".", a leading "-" for a negative number) with
+// the keys of an on-screen digit pad into the focused line edit, then taps
+// Enter. The first key replaces the value but keeps its sign, so the sign
+// key comes last, where the sign differs from the one wanted.
+inline void typeOnPad(QWidget *pad, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('-'))
+            continue;
+        tap(pad->findChild<QWidget *>(c == QLatin1Char('.') ? QStringLiteral("BTN_DigitDecimal")
+                                                            : QStringLiteral("BTN_Digit") + c));
+    }
+    auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(field);
+    if (!text.isEmpty() && field->text().startsWith(QLatin1Char('-')) != text.startsWith(QLatin1Char('-')))
+        tap(pad->findChild<QWidget *>(QStringLiteral("BTN_DigitPM")));
+    QCOMPARE(field->text(), text.isEmpty() ? field->text() : text);
+    tap(pad->findChild<QWidget *>(QStringLiteral("BTN_DigitE")));
+}
+
+// A window as a screen holds a side menu: other content at the left, which
+// has the focus at first, and the menu at the right. Declare the host before
+// the menu it holds.
+class Host : public QWidget
+{
+public:
+    Host()
+        : elsewhere(new QLineEdit(this))
+    {
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(elsewhere, 1);
+    }
+
+    void hold(QWidget *menu, QSize size = QSize(1000, 1000))
+    {
+        layout()->addWidget(menu);
+        resize(size);
+    }
+
+    // Shows the window and waits until it has the focus.
+    bool showActive()
+    {
+        show();
+        return QTest::qWaitForWindowActive(this);
+    }
+
+    QLineEdit *elsewhere;
+};
 
 } // namespace sidemenutesting

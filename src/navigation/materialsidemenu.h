@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// A side menu that holds only a digit pad.
+class MaterialSideMenu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MaterialSideMenu(QWidget *parent = nullptr);
+    ~MaterialSideMenu() override;
+
+    void setLanguageResources();
+};

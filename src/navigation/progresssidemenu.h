@@ -1,0 +1,56 @@
+#pragma once
+
+#include "machine/machinenodebase.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class DataProviders;
+
+// The right-hand column while the machine moves (a job of the sequence tab or
+// of the job views, hand mode, referencing): the live machine values in large
+// digits, the teach-in button, the light-barrier status and the digit pad. It
+// holds no model; its owner pushes the values in. Lengths arrive in mm and
+// are shown in the display unit system, the angle in degrees.
+//
+// A line is empty until its first value arrives.
+class ProgressSideMenu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProgressSideMenu(const DataProviders &dataProviders, QWidget *parent = nullptr);
+    ~ProgressSideMenu() override;
+
+    void setAngleCorrectionVisible(bool visible);
+    // Offers or withdraws the digit pad; on the minimum screen it then opens
+    // only through its toggle.
+    void enableDigitPad(bool enabled);
+
+public slots:
+    void updateBackgaugeDistance(double left, double right);
+    void updateBendingAngle(double angle);
+    void updateUpperBeamClearance(double clearance);
+    void updateBendingBeamAdjustment(double first, double second);
+    // The task index is not shown; a stamp index above 0 shows the
+    // repetitions line.
+    void updateBendingStep(int taskIndex, int stampIndex);
+    void updateTeachInEnabled(bool enabled);
+    // Confirms the angle shown, as shown; nothing before an angle arrived.
+    void teachInConfirmRequested();
+    void updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_BARRIER status);
+    void expandDigitPad();
+    void showDigitPad();
+
+signals:
+    void teachInConfirmed(double angle);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> _impl;
+};
