@@ -1904,4 +1904,236 @@ Wirklich zurücksetzen?</translation>
         <translation>Sequenz</translation>
     </message>
 </context>
+<context>
+    <name>navigation::LineMeasurePage</name>
+    <message>
+        <source>Segment length</source>
+        <translation>Segmentlänge</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Pin point</source>
+        <translation>Punkt fixieren</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DistanceMeasurePage</name>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::AngleMeasurePage</name>
+    <message>
+        <source>Segment angle</source>
+        <translation>Segmentwinkel</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Biegewinkel</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MultiAngleMeasurePage</name>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ArcMeasurePage</name>
+    <message>
+        <source>Segments</source>
+        <translation>Segmente</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Arc angle</source>
+        <translation>Bogenwinkel</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the possible maximum value.</source>
+        <translation>Der Stich überschreitet die Grenzen dieses Bogens.
+
+Der Stich wurde auf den größtmöglichen Wert zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the maximum possible value.</source>
+        <translation>Der Stich überschreitet die Grenzen dieses Bogens.
+
+Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MainMeasurePage</name>
+    <message>
+        <source>Plug Side</source>
+        <translation>Steckseite</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Steckrichtung</translation>
+    </message>
+    <message>
+        <source>Upside</source>
+        <translation>Oberseite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriges</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächstes</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MeasureActionBar</name>
+    <message>
+        <source>Align</source>
+        <translation>Ausrichten</translation>
+    </message>
+    <message>
+        <source>Change Precut</source>
+        <translation>Zuschnitt ändern</translation>
+    </message>
+    <message>
+        <source>Move Profile</source>
+        <translation>Profil verschieben</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Align Precut</source>
+        <translation>Zuschnitt ausrichten</translation>
+    </message>
+    <message>
+        <source>Snap to Points</source>
+        <translation>Punkte fangen</translation>
+    </message>
+    <message>
+        <source>No Snapping</source>
+        <translation>Nicht fangen</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawSideMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Fangen</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ProfileTabPage</name>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawActionBar</name>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SnapTabPage</name>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segmente</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ParameterSideMenu</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Nachrüstung</translation>
+    </message>
+</context>
 </TS>

@@ -1904,4 +1904,236 @@ Really reset?</translation>
         <translation>Sequence</translation>
     </message>
 </context>
+<context>
+    <name>navigation::LineMeasurePage</name>
+    <message>
+        <source>Segment length</source>
+        <translation>Segment length</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Pin point</source>
+        <translation>Pin point</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DistanceMeasurePage</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::AngleMeasurePage</name>
+    <message>
+        <source>Segment angle</source>
+        <translation>Segment angle</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Bending angle</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MultiAngleMeasurePage</name>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ArcMeasurePage</name>
+    <message>
+        <source>Segments</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Arc angle</source>
+        <translation>Arc angle</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Rise</translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the possible maximum value.</source>
+        <translation>The rise value exceeds the limits for this arc.
+
+Rise was reset to the possible maximum value.</translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the maximum possible value.</source>
+        <translation>The rise value exceeds the limits for this arc.
+
+Rise was reset to the maximum possible value.</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MainMeasurePage</name>
+    <message>
+        <source>Plug Side</source>
+        <translation>Plug Side</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Upside</source>
+        <translation>Upside</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MeasureActionBar</name>
+    <message>
+        <source>Align</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Change Precut</source>
+        <translation>Change Precut</translation>
+    </message>
+    <message>
+        <source>Move Profile</source>
+        <translation>Move Profile</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Align Precut</source>
+        <translation>Align Precut</translation>
+    </message>
+    <message>
+        <source>Snap to Points</source>
+        <translation>Snap to Points</translation>
+    </message>
+    <message>
+        <source>No Snapping</source>
+        <translation>No Snapping</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawSideMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ProfileTabPage</name>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation>Mirror Horizontally</translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation>Mirror Vertically</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawActionBar</name>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SnapTabPage</name>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segments</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ParameterSideMenu</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,31 @@
+#include "navigation/distancemeasurepage.h"
+
+#include "widgets/quantityedit.h"
+
+#include <cmath>
+
+namespace navigation {
+
+DistanceMeasurePage::DistanceMeasurePage(QWidget *parent)
+    : SingleValuePage(QStringLiteral("distanceQE"), FieldValue::Length, 1.0, 10000.0, QT_TR_NOOP("Distance"),
+                      parent)
+{
+    connect(value().field(), &QuantityEdit::valueCommitted, this, &DistanceMeasurePage::onDistanceChanged);
+}
+
+DistanceMeasurePage::~DistanceMeasurePage() = default;
+
+void DistanceMeasurePage::setDistance(double distance)
+{
+    updateValue(std::abs(distance));
+}
+
+void DistanceMeasurePage::onDistanceChanged()
+{
+    if (!value().commit())
+        return;
+    updateValue(value().value());
+    emit distanceChanged(value().value());
+}
+
+} // namespace navigation

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class PavrikToolButton;
+
+namespace navigation {
+
+// The action bar of the draw side menu: new profile, delete all, undo the
+// last point and edit the base data. The menu connects the buttons.
+class DrawActionBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DrawActionBar(QWidget *parent = nullptr);
+    ~DrawActionBar() override;
+
+    PavrikToolButton *createNewProfileButton() const;
+    PavrikToolButton *deleteProfileButton() const;
+    PavrikToolButton *undoLastActionButton() const;
+    PavrikToolButton *editProfileBaseDataButton() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setLanguageResources();
+
+    PavrikToolButton *_newButton;
+    PavrikToolButton *_deleteButton;
+    PavrikToolButton *_undoButton;
+    PavrikToolButton *_editButton;
+};
+
+} // namespace navigation

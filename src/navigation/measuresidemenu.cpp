@@ -1,0 +1,263 @@
+#include "navigation/measuresidemenu.h"
+
+#include "keyboard/keyboard.h"
+#include "navigation/anglemeasurepage.h"
+#include "navigation/arcmeasurepage.h"
+#include "navigation/distancemeasurepage.h"
+#include "navigation/linemeasurepage.h"
+#include "navigation/mainmeasurepage.h"
+#include "navigation/measureactionbar.h"
+#include "navigation/multianglemeasurepage.h"
+#include "navigation/sidemenustyle.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/style.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace navigation {
+
+MeasureSideMenu::MeasureSideMenu(QWidget *parent)
+    : QWidget(parent)
+    , _stack(new QStackedWidget(this))
+    , _linePage(new LineMeasurePage(_stack))
+    , _distancePage(new DistanceMeasurePage(_stack))
+    , _anglePage(new AngleMeasurePage(_stack))
+    , _multiAnglePage(new MultiAngleMeasurePage(_stack))
+    , _arcPage(new ArcMeasurePage(_stack))
+    , _mainPage(new MainMeasurePage(_stack))
+    , _actionBar(new MeasureActionBar(this))
+    , _keyBoard(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
+{
+    for (QWidget *page : std::initializer_list<QWidget *>{_linePage, _distancePage, _anglePage, _multiAnglePage,
+                                                          _arcPage, _mainPage})
+        _stack->addWidget(page);
+    _stack->setCurrentWidget(_mainPage);
+
+    setStyleSheet(sideMenuStyleSheet(1));
+    setFixedWidth(c_sideMenuWidth);
+    _keyBoard->setMaximumHeight(c_sideMenuKeypadHeightMax);
+    _keyBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_stack, 0, Qt::AlignTop);
+    layout->addWidget(_actionBar, 0, Qt::AlignVCenter);
+    auto *keys = new QHBoxLayout;
+    keys->addWidget(_keyBoard);
+    layout->addLayout(keys);
+
+    connect(_linePage, &LineMeasurePage::lineLengthChanged, this, &MeasureSideMenu::lineLengthChanged);
+    connect(_linePage, &LineMeasurePage::moveOffsetChanged, this, &MeasureSideMenu::moveOffsetChanged);
+    connect(_linePage, &LineMeasurePage::togglePinnedPoint, this, &MeasureSideMenu::togglePinnedPoint);
+    connect(_anglePage, &AngleMeasurePage::segmentAngleChanged, this, &MeasureSideMenu::segmentAngleChanged);
+    connect(_multiAnglePage, &MultiAngleMeasurePage::angleChanged, this, &MeasureSideMenu::multiAngleChanged);
+    connect(_distancePage, &DistanceMeasurePage::distanceChanged, this, &MeasureSideMenu::distanceChanged);
+    connect(_arcPage, &ArcMeasurePage::arcSegmentCountChanged, this, &MeasureSideMenu::arcSegmentCountChanged);
+    connect(_arcPage, &ArcMeasurePage::arcRadiusChanged, this, &MeasureSideMenu::arcRadiusChanged);
+    connect(_arcPage, &ArcMeasurePage::arcAngleChanged, this, &MeasureSideMenu::arcAngleChanged);
+    connect(_arcPage, &ArcMeasurePage::arcRiseChanged, this, &MeasureSideMenu::arcRiseChanged);
+    connect(_actionBar, &MeasureActionBar::undoRequested, this, &MeasureSideMenu::undoRequested);
+    connect(_actionBar, &MeasureActionBar::alignToAxisRequested, this, &MeasureSideMenu::alignToAxisRequested);
+    connect(_actionBar, &MeasureActionBar::setPrecutRequested, this, &MeasureSideMenu::setPrecutRequested);
+    connect(_actionBar, &MeasureActionBar::changePrecutAlignmentRequested, this,
+            &MeasureSideMenu::changePrecutAlignmentRequested);
+    connect(_actionBar, &MeasureActionBar::moveProfileChanged, this, &MeasureSideMenu::moveProfileChanged);
+    connect(_actionBar, &MeasureActionBar::snapToPointsChanged, this, &MeasureSideMenu::snapToPointsChanged);
+    connect(_mainPage, &MainMeasurePage::switchPlugSide, this, &MeasureSideMenu::switchPlugSide);
+    connect(_mainPage, &MainMeasurePage::switchPlugFlow, this, &MeasureSideMenu::switchPlugFlow);
+    connect(_mainPage, &MainMeasurePage::switchUpside, this, &MeasureSideMenu::switchPlugUpside);
+    connect(_mainPage, &MainMeasurePage::previousPieceRequested, this, &MeasureSideMenu::previousPieceRequested);
+    connect(_mainPage, &MainMeasurePage::nextPieceRequested, this, &MeasureSideMenu::nextPieceRequested);
+}
+
+MeasureSideMenu::~MeasureSideMenu() = default;
+
+void MeasureSideMenu::setLineLengthText(const QString &text)
+{
+    _linePage->setLengthText(text);
+}
+
+QString MeasureSideMenu::lineLengthText() const
+{
+    return _linePage->lengthText();
+}
+
+void MeasureSideMenu::setSegmentAngleText(const QString &text)
+{
+    _anglePage->setSegmentAngleText(text);
+}
+
+QString MeasureSideMenu::segmentAngleText() const
+{
+    return _anglePage->segmentAngleText();
+}
+
+void MeasureSideMenu::setBendingAngleText(const QString &text)
+{
+    _anglePage->setBendingAngleText(text);
+}
+
+QString MeasureSideMenu::bendingAngleText() const
+{
+    return _anglePage->bendingAngleText();
+}
+
+void MeasureSideMenu::onArcChangeRequested(int arcStartIndex, int segments, double angle, double radius,
+                                           double rise, TaperedPointSet pointSet)
+{
+    enterPage(_arcPage);
+    _arcPage->setArc(arcStartIndex, segments, angle, radius, rise, pointSet);
+    _arcPage->setFocus();
+    _actionBar->alignButton()->setEnabled(false);
+}
+
+void MeasureSideMenu::onSegmentAngleChangeRequested(int pointIndex, double angle, bool enable)
+{
+    enterPage(_anglePage);
+    _anglePage->setSegmentAngle(pointIndex, angle);
+    _anglePage->setEnabled(enable);
+    _anglePage->setFocus();
+    _actionBar->alignButton()->setEnabled(enable);
+}
+
+void MeasureSideMenu::onMultiAngleChangeRequested(double angle)
+{
+    enterPage(_multiAnglePage);
+    _multiAnglePage->setAngle(angle);
+    _multiAnglePage->setEnabled(true);
+    _multiAnglePage->setFocus();
+    _actionBar->alignButton()->setEnabled(false);
+}
+
+void MeasureSideMenu::onDistanceChangeRequested(double distance)
+{
+    enterPage(_distancePage);
+    _distancePage->setDistance(distance);
+    _distancePage->setEnabled(true);
+    _distancePage->setFocus();
+    _actionBar->alignButton()->setEnabled(false);
+}
+
+void MeasureSideMenu::onLineLengthChangeRequested(int lineIndex, double length, bool enable)
+{
+    enterPage(_linePage);
+    _linePage->setLineLength(lineIndex, length);
+    _linePage->setEnabled(enable);
+    if (enable)
+        _linePage->setFocus();
+    else
+        clearFocus();
+    _actionBar->alignButton()->setEnabled(enable);
+}
+
+void MeasureSideMenu::onTranslateAlongLineRequested(int lineIndex)
+{
+    enterPage(_linePage);
+    _linePage->setFocus();
+    _linePage->focusMoveOffsetEditor(lineIndex);
+    _actionBar->alignButton()->setEnabled(true);
+}
+
+void MeasureSideMenu::onNoMeasureItemSelected()
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    setFocusProxy(nullptr);
+    _stack->setCurrentWidget(_mainPage);
+    _actionBar->alignButton()->setEnabled(false);
+}
+
+void MeasureSideMenu::setUndoEnabled(bool enabled)
+{
+    _actionBar->undoButton()->setEnabled(enabled);
+}
+
+void MeasureSideMenu::setMeasurePageEnabled(bool enabled)
+{
+    _linePage->setEnabled(enabled);
+    _anglePage->setEnabled(enabled);
+}
+
+void MeasureSideMenu::setPlugFlowButtonsVisible(bool visible)
+{
+    _mainPage->setPlugFlowButtonsVisible(visible);
+}
+
+void MeasureSideMenu::setPlugSideButtonVisible(bool visible)
+{
+    _mainPage->setPlugSideButtonVisible(visible);
+}
+
+void MeasureSideMenu::setFlowButtonVisible(bool visible)
+{
+    _mainPage->setFlowButtonVisible(visible);
+}
+
+void MeasureSideMenu::setPiecesButtonsVisible(bool visible)
+{
+    _mainPage->setPiecesButtonsVisible(visible);
+}
+
+void MeasureSideMenu::setMoveEditorVisible(bool visible)
+{
+    _linePage->setMoveEditorVisible(visible);
+}
+
+void MeasureSideMenu::setPinPointVisible(bool visible)
+{
+    _linePage->setPinPointVisible(visible);
+}
+
+void MeasureSideMenu::setPrecutVisible(bool visible)
+{
+    _actionBar->setPrecutVisible(visible);
+}
+
+void MeasureSideMenu::setPrecutAlignmentVisible(bool visible)
+{
+    _actionBar->setPrecutAlignmentVisible(visible);
+}
+
+void MeasureSideMenu::setMoveProfileVisible(bool visible)
+{
+    _actionBar->setMoveProfileVisible(visible);
+}
+
+void MeasureSideMenu::setToggleUpsideVisible(bool visible)
+{
+    _mainPage->setToggleUpsideVisible(visible);
+}
+
+void MeasureSideMenu::showEvent(QShowEvent *event)
+{
+    onNoMeasureItemSelected();
+    QWidget::showEvent(event);
+}
+
+void MeasureSideMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setLanguageResources();
+    else
+        QWidget::changeEvent(event);
+}
+
+void MeasureSideMenu::enterPage(QWidget *page)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    setFocusProxy(page);
+    _stack->setCurrentWidget(page);
+}
+
+void MeasureSideMenu::setLanguageResources()
+{
+    // The pages, the bar and the digit pad translate themselves.
+}
+
+} // namespace navigation
