@@ -24,6 +24,16 @@
 
 namespace {
 
+// The grey ground of the forms these widgets sit in, which their sheets
+// pass on to them.
+std::unique_ptr<QWidget> greyPage()
+{
+    auto page = std::make_unique<QWidget>();
+    page->setStyleSheet(QStringLiteral("QWidget { background-color: %1; }").arg(Style::GREY.name()));
+    page->setAttribute(Qt::WA_StyledBackground);
+    return page;
+}
+
 profile::ProfileBaseData precutRecord(ProfileType type, PrecutType precutType, double precut, bool fixed,
                                       bool fromProfile)
 {
@@ -64,9 +74,7 @@ std::unique_ptr<QWidget> precutContinuousFromBase(const gallery::Context &contex
 // The schematic as the base-data editor shows it, the overlap being entered.
 std::unique_ptr<QWidget> pluggableIndicator(const gallery::Context &)
 {
-    auto page = std::make_unique<QWidget>();
-    page->setAutoFillBackground(true);
-    page->setPalette(QPalette(Style::GREY));
+    auto page = greyPage();
     auto *layout = new QVBoxLayout(page.get());
     for (const bool continuous : {false, true}) {
         auto *indicator = new PluggableProfileIndicator(page.get());
@@ -113,6 +121,9 @@ std::unique_ptr<QWidget> rowPopup(const gallery::Context &)
         for (int column = 0; column < 3; ++column)
             table->setItem(row, column + 1, new QTableWidgetItem(QString::number(rows[row][column], 'f', 1)));
     }
+    table->setStyleSheet(QStringLiteral("QTableWidget { background-color: %1; color: %2; gridline-color: %3; "
+                                        "font-size: 21px; }")
+                             .arg(Style::GREY.name(), Style::BLUE.name(), Style::GREY_3.name()));
     table->resize(900, 480);
     auto *strip = new RowModifySelector(table->viewport(), table->visualRect(table->model()->index(2, 0)));
     strip->setCopiedRowAvailable(true);
@@ -142,11 +153,9 @@ std::unique_ptr<QWidget> toolPreviews(const gallery::Context &context)
         sampleTool(QStringLiteral("8a2d-ow-60"), QStringLiteral("OW 60/1.0"), 60.0, 40.0, 1.0),
         sampleTool(QStringLiteral("9b3e-ow-120"), QStringLiteral("OW 120/2.0"), 120.0, 26.0, 2.0)};
     const bool small = context.screen.height() <= 768;
-    const QSize tile = small ? QSize(220, 260) : QSize(300, 340);
+    const QSize tile = small ? QSize(270, 240) : QSize(300, 340);
 
-    auto page = std::make_unique<QWidget>();
-    page->setAutoFillBackground(true);
-    page->setPalette(QPalette(Style::GREY));
+    auto page = greyPage();
     auto *layout = new QHBoxLayout(page.get());
     auto *list = new PreviewWidget(page.get());
     list->setSize(tile);
