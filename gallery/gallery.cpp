@@ -1,5 +1,13 @@
 #include "gallery.h"
 
+#include "widgets/style.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+
 namespace gallery {
 
 namespace {
@@ -10,7 +18,46 @@ std::vector<Page> &registry()
     return all;
 }
 
+class Backdrop : public QWidget
+{
+public:
+    explicit Backdrop(const QPixmap &dialog)
+        : _dialog(dialog)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Style::GREY_5);
+        const QPoint topLeft((width() - _dialog.width()) / 2, (height() - _dialog.height()) / 2);
+        painter.drawPixmap(topLeft, _dialog);
+    }
+
+private:
+    QPixmap _dialog;
+};
+
 } // namespace
+
+// Lays the dialog out at the size it asks for (the offscreen screen would
+// cut a window to two thirds of its own size), then pictures it.
+std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow)
+{
+    QSize size = dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(dialog.maximumSize());
+    if (dialog.layout() && dialog.layout()->hasHeightForWidth())
+        size.setHeight(qMax(size.height(), dialog.layout()->totalHeightForWidth(size.width())));
+    dialog.resize(size);
+    dialog.show();
+    QApplication::processEvents();
+    if (afterShow)
+        afterShow();
+    QApplication::processEvents();
+    const QPixmap pixmap = dialog.grab();
+    dialog.hide();
+    return std::make_unique<Backdrop>(pixmap);
+}
 
 void addPage(Page page)
 {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 // The screenshot gallery: every screen and dialog of the program rendered
@@ -39,6 +40,11 @@ struct Page
 };
 
 void addPage(Page page);
+
+// A dialog as it stands over the screen: the screen dimmed, the dialog
+// centred at the size it takes on its own. `afterShow` runs once the dialog
+// is shown, before it is pictured.
+std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow = {});
 const std::vector<Page> &pages();
 
 // Runs a page list's registration when the program starts.

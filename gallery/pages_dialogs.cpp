@@ -31,46 +31,7 @@
 
 namespace {
 
-// A dialog as it stands over the screen: the screen dimmed, the dialog
-// centred at the size it takes on its own.
-class Backdrop : public QWidget
-{
-public:
-    explicit Backdrop(const QPixmap &dialog)
-        : _dialog(dialog)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Style::GREY_5);
-        const QPoint topLeft((width() - _dialog.width()) / 2, (height() - _dialog.height()) / 2);
-        painter.drawPixmap(topLeft, _dialog);
-    }
-
-private:
-    QPixmap _dialog;
-};
-
-// Lays the dialog out at the size it asks for (the offscreen screen would
-// cut a window to two thirds of its own size), then pictures it.
-std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow = {})
-{
-    QSize size = dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(dialog.maximumSize());
-    if (dialog.layout() && dialog.layout()->hasHeightForWidth())
-        size.setHeight(qMax(size.height(), dialog.layout()->totalHeightForWidth(size.width())));
-    dialog.resize(size);
-    dialog.show();
-    QApplication::processEvents();
-    if (afterShow)
-        afterShow();
-    QApplication::processEvents();
-    const QPixmap pixmap = dialog.grab();
-    dialog.hide();
-    return std::make_unique<Backdrop>(pixmap);
-}
+using gallery::picture;
 
 // Texts of the program's own parts go through the program's translations.
 QString text(const char *context, const char *source)

@@ -2136,4 +2136,135 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
         <translation>Nachrüstung</translation>
     </message>
 </context>
+<context>
+    <name>PrecutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutEditor</name>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rechteckig</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Konisch</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fester Zuschnitt für alle Teile</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fester Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Aus Basisprofil bestimmen</translation>
+    </message>
+</context>
+<context>
+    <name>TableModel</name>
+    <message>
+        <source>Executed profile will be different to defined profile.</source>
+        <translation>Das gefertigte Profil wird vom definierten Profil abweichen.</translation>
+    </message>
+    <message>
+        <source>At least one backgauge value is too small!</source>
+        <translation>Mindestens ein Anschlagwert ist zu klein!</translation>
+    </message>
+    <message>
+        <source>Backgauge value out of range!</source>
+        <translation>Anschlagwert außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Bending angle value out of range!</source>
+        <translation>Biegewinkel außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up value out of range!</source>
+        <translation>Öffnungsweg der Oberwange außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Hem gap value out of range!</source>
+        <translation>Falzspalt außerhalb des Bereichs!</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEditor</name>
+    <message>
+        <source>Step number</source>
+        <translation>Schrittnummer</translation>
+    </message>
+    <message>
+        <source>Bending beam drop</source>
+        <translation>Absenkung Biegewange</translation>
+    </message>
+    <message>
+        <source>Clamping beam correction</source>
+        <translation>Korrektur Oberwange</translation>
+    </message>
+    <message>
+        <source>Backgauge moveback</source>
+        <translation>Anschlag-Rückzug</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematik</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Verstellung</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+</context>
 </TS>

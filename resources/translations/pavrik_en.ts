@@ -2136,4 +2136,135 @@ Rise was reset to the maximum possible value.</translation>
         <translation>Upgrade</translation>
     </message>
 </context>
+<context>
+    <name>PrecutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutEditor</name>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Tapered</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fixed precut for all pieces</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fixed precut</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Determine from base profile</translation>
+    </message>
+</context>
+<context>
+    <name>TableModel</name>
+    <message>
+        <source>Executed profile will be different to defined profile.</source>
+        <translation>Executed profile will be different to defined profile.</translation>
+    </message>
+    <message>
+        <source>At least one backgauge value is too small!</source>
+        <translation>At least one backgauge value is too small!</translation>
+    </message>
+    <message>
+        <source>Backgauge value out of range!</source>
+        <translation>Backgauge value out of range!</translation>
+    </message>
+    <message>
+        <source>Bending angle value out of range!</source>
+        <translation>Bending angle value out of range!</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up value out of range!</source>
+        <translation>Clamping beam lift-up value out of range!</translation>
+    </message>
+    <message>
+        <source>Hem gap value out of range!</source>
+        <translation>Hem gap value out of range!</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEditor</name>
+    <message>
+        <source>Step number</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Bending beam drop</source>
+        <translation>Bending beam drop</translation>
+    </message>
+    <message>
+        <source>Clamping beam correction</source>
+        <translation>Clamping beam correction</translation>
+    </message>
+    <message>
+        <source>Backgauge moveback</source>
+        <translation>Backgauge moveback</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematic</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+</context>
 </TS>
