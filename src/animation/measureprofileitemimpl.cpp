@@ -29,11 +29,6 @@ QColor alpha80(QColor color)
     return color;
 }
 
-bool isFinite(const QPointF &p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
 constexpr int c_labelHeight = 40;
 constexpr int c_labelBorder = 12;
 constexpr int c_tickBoxSize = 30;

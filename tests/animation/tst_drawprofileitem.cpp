@@ -34,7 +34,8 @@ struct DrawingFixture
         view.setFrameShape(QFrame::NoFrame);
         view.resize(760, 560);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("The view was not exposed; touches may not reach it.");
         view.forceFitProfileInView();
         item->setThickness(1.5, false);
         item->setSnapLength(10.0);

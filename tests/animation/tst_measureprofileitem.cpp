@@ -40,7 +40,8 @@ struct MeasureFixture
         view.setFrameShape(QFrame::NoFrame);
         view.resize(760, 560);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("The view was not exposed; touches may not reach it.");
         item->setThickness(1.5, true);
         item->setProfile(measuredProfile());
         item->setMeasuringEnabled(true);
