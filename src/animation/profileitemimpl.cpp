@@ -525,8 +525,14 @@ void ProfileItemImpl::syncTabooGrid() const
 {
     if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
         _tabooGrid.clear(gridCellSize());
-    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i)
-        _tabooGrid.add(_tabooPlaces.at(i).boundingRect(), i);
+    _tabooBoxes.resize(_tabooGrid.count);
+    _tabooConvex.resize(_tabooGrid.count);
+    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i) {
+        const QPolygonF &taboo = _tabooPlaces.at(i);
+        _tabooBoxes.append(taboo.boundingRect());
+        _tabooConvex.append(isProperConvexPolygon(taboo));
+        _tabooGrid.add(_tabooBoxes.last(), i);
+    }
 }
 
 void ProfileItemImpl::syncGuideGrid() const
@@ -541,12 +547,14 @@ bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
 {
     syncTabooGrid();
     const QRectF box = polygon.boundingRect();
+    int convex = -1;
     return _tabooGrid.anyNear(box, [&](int i) {
-        const QPolygonF &taboo = _tabooPlaces.at(i);
-        const QRectF tabooBox = taboo.boundingRect();
+        const QRectF &tabooBox = _tabooBoxes.at(i);
         if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
             return false;
-        return polygonsIntersect(taboo, polygon);
+        if (convex < 0)
+            convex = isProperConvexPolygon(polygon) ? 1 : 0;
+        return polygonsIntersect(_tabooPlaces.at(i), _tabooConvex.at(i), polygon, convex == 1);
     });
 }
 
