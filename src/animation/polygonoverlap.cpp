@@ -92,7 +92,12 @@ Overlap onAxis(const QPointF &normal, const QPolygonF &a, int na, const QPolygon
         maxB = std::max(maxB, v);
         magnitude = std::max(magnitude, std::abs(v));
     }
-    const double band = c_tolerance * (magnitude + std::hypot(normal.x(), normal.y()));
+    // hypot with a zero side is the other side's magnitude exactly; label
+    // places are upright rectangles, so most normals have a zero side.
+    const double length = normal.x() == 0.0 ? std::abs(normal.y())
+                          : normal.y() == 0.0 ? std::abs(normal.x())
+                                              : std::hypot(normal.x(), normal.y());
+    const double band = c_tolerance * (magnitude + length);
     if (maxA < minB - band || maxB < minA - band)
         return Overlap::Apart;
     if (std::min(maxA, maxB) - std::max(minA, minB) <= band)

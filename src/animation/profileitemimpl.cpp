@@ -591,6 +591,8 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     const QRectF r0 = itemBoundingRect(label);
     QPair<QRectF, QLineF> first;
     bool haveFirst = false;
+    QPolygonF place;
+    place.reserve(5);
     for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
         const QVector<QPair<QRectF, QLineF>> candidates = labelCandidatePlaces(label, r0, base, d);
         if (!haveFirst && !candidates.isEmpty()) {
@@ -598,7 +600,11 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             haveFirst = true;
         }
         for (const auto &candidate : candidates) {
-            if (intersectsWithTabooPlace(QPolygonF(candidate.first)) || intersectsWithGuideLine(candidate.second)
+            // One buffer for all candidates: up to 144 per label.
+            const QRectF &r = candidate.first;
+            place.clear();
+            place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
+            if (intersectsWithTabooPlace(place) || intersectsWithGuideLine(candidate.second)
                 || lineIntersectsWithProfile(candidate.second, excludedLines))
                 continue;
             label->setData(0, candidate.second);
