@@ -36,6 +36,23 @@ bool isProperConvex(const QPolygonF &polygon, int n)
 {
     if (n < 3)
         return false;
+    // A rectangle with positive sides, corners in the order a QRectF gives
+    // them: every side is exactly the one two before reversed, every turn is
+    // the same positive product of the sides and a right angle, so the walk
+    // below could only fail it on its area. Label places are such rectangles.
+    if (n == 4) {
+        const QPointF p0 = polygon.at(0), p1 = polygon.at(1), p2 = polygon.at(2), p3 = polygon.at(3);
+        const double w = p1.x() - p0.x();
+        const double h = p2.y() - p1.y();
+        const double turn = w * h;
+        if (p0.y() == p1.y() && p1.x() == p2.x() && p2.y() == p3.y() && p3.x() == p0.x() && w > 0.0 && h > 0.0
+            && turn > 0.0 && std::isfinite(turn)) {
+            double area = 0.0;
+            for (int i = 0; i < n; ++i)
+                area += cross(polygon.at(i), polygon.at((i + 1) % n));
+            return std::abs(area) > 0.0;
+        }
+    }
     int sense = 0;
     double area = 0.0;
     double turned = 0.0;
@@ -75,7 +92,12 @@ Overlap onAxis(const QPointF &normal, const QPolygonF &a, int na, const QPolygon
         maxB = std::max(maxB, v);
         magnitude = std::max(magnitude, std::abs(v));
     }
-    const double band = c_tolerance * (magnitude + std::hypot(normal.x(), normal.y()));
+    // hypot with a zero side is the other side's magnitude exactly; label
+    // places are upright rectangles, so most normals have a zero side.
+    const double length = normal.x() == 0.0 ? std::abs(normal.y())
+                          : normal.y() == 0.0 ? std::abs(normal.x())
+                                              : std::hypot(normal.x(), normal.y());
+    const double band = c_tolerance * (magnitude + length);
     if (maxA < minB - band || maxB < minA - band)
         return Overlap::Apart;
     if (std::min(maxA, maxB) - std::max(minA, minB) <= band)
@@ -83,7 +105,22 @@ Overlap onAxis(const QPointF &normal, const QPolygonF &a, int na, const QPolygon
     return Overlap::Overlapping;
 }
 
-Overlap classify(const QPolygonF &a, const QPolygonF &b)
+// The side two before this one in a parallelogram, as the opposite side of a
+// rectangle, when it is this side exactly reversed: its normal is this one's
+// exactly negated, and when it found overlap with depth, this one finds the
+// same (negating is exact, and overlap deeper than the band rules out a gap).
+bool repeatsOverlappingAxis(const QPolygonF &polygon, int i, const QPointF &edge, Overlap twoBefore)
+{
+    if (i < 2 || twoBefore != Overlap::Overlapping)
+        return false;
+    const QPointF opposite = polygon.at(i - 1) - polygon.at(i - 2);
+    return opposite.x() == -edge.x() && opposite.y() == -edge.y();
+}
+
+// Convexity is asked only once the axes leave no doubt, and only of shapes
+// whose convexity is not known yet.
+template<typename ConvexA, typename ConvexB>
+Overlap classify(const QPolygonF &a, const QPolygonF &b, ConvexA convexA, ConvexB convexB)
 {
     const int na = cornerCount(a);
     const int nb = cornerCount(b);
@@ -92,31 +129,31 @@ Overlap classify(const QPolygonF &a, const QPolygonF &b)
     bool unsure = false;
     for (const QPolygonF *polygon : {&a, &b}) {
         const int n = polygon == &a ? na : nb;
+        // Answers of the last two sides, null sides counting as unsure.
+        Overlap previous[2] = {Overlap::Unsure, Overlap::Unsure};
         for (int i = 0; i < n; ++i) {
             const QPointF edge = polygon->at((i + 1) % n) - polygon->at(i);
-            if (edge.isNull())
-                continue;
-            switch (onAxis(QPointF(-edge.y(), edge.x()), a, na, b, nb)) {
-            case Overlap::Apart:
-                return Overlap::Apart;
-            case Overlap::Unsure:
-                unsure = true;
-                break;
-            case Overlap::Overlapping:
-                break;
+            Overlap overlap = Overlap::Unsure;
+            if (repeatsOverlappingAxis(*polygon, i, edge, previous[i % 2])) {
+                overlap = Overlap::Overlapping;
+            } else if (!edge.isNull()) {
+                overlap = onAxis(QPointF(-edge.y(), edge.x()), a, na, b, nb);
+                if (overlap == Overlap::Apart)
+                    return Overlap::Apart;
+                if (overlap == Overlap::Unsure)
+                    unsure = true;
             }
+            previous[i % 2] = overlap;
         }
     }
-    if (unsure || !isProperConvex(a, na) || !isProperConvex(b, nb))
+    if (unsure || !convexA(na) || !convexB(nb))
         return Overlap::Unsure;
     return Overlap::Overlapping;
 }
 
-} // namespace
-
-bool polygonsIntersect(const QPolygonF &a, const QPolygonF &b)
+bool answer(Overlap overlap, const QPolygonF &a, const QPolygonF &b)
 {
-    switch (classify(a, b)) {
+    switch (overlap) {
     case Overlap::Apart:
         return false;
     case Overlap::Overlapping:
@@ -125,6 +162,26 @@ bool polygonsIntersect(const QPolygonF &a, const QPolygonF &b)
         break;
     }
     return a.intersects(b);
+}
+
+} // namespace
+
+bool polygonsIntersect(const QPolygonF &a, const QPolygonF &b)
+{
+    const Overlap overlap = classify(
+        a, b, [&](int n) { return isProperConvex(a, n); }, [&](int n) { return isProperConvex(b, n); });
+    return answer(overlap, a, b);
+}
+
+bool isProperConvexPolygon(const QPolygonF &polygon)
+{
+    return isProperConvex(polygon, cornerCount(polygon));
+}
+
+bool polygonsIntersect(const QPolygonF &a, bool aConvex, const QPolygonF &b, bool bConvex)
+{
+    const Overlap overlap = classify(a, b, [aConvex](int) { return aConvex; }, [bConvex](int) { return bConvex; });
+    return answer(overlap, a, b);
 }
 
 } // namespace animation

@@ -12,4 +12,12 @@ namespace animation {
 // this thousands of times per relabelling.
 bool polygonsIntersect(const QPolygonF &a, const QPolygonF &b);
 
+// Convex with a positive area: the shapes whose overlap polygonsIntersect can
+// prove without Qt. Worth keeping for a polygon tested again and again.
+bool isProperConvexPolygon(const QPolygonF &polygon);
+
+// polygonsIntersect with the convexity of both already known (as
+// isProperConvexPolygon gives it).
+bool polygonsIntersect(const QPolygonF &a, bool aConvex, const QPolygonF &b, bool bConvex);
+
 } // namespace animation

@@ -525,8 +525,14 @@ void ProfileItemImpl::syncTabooGrid() const
 {
     if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
         _tabooGrid.clear(gridCellSize());
-    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i)
-        _tabooGrid.add(_tabooPlaces.at(i).boundingRect(), i);
+    _tabooBoxes.resize(_tabooGrid.count);
+    _tabooConvex.resize(_tabooGrid.count);
+    for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i) {
+        const QPolygonF &taboo = _tabooPlaces.at(i);
+        _tabooBoxes.append(taboo.boundingRect());
+        _tabooConvex.append(isProperConvexPolygon(taboo));
+        _tabooGrid.add(_tabooBoxes.last(), i);
+    }
 }
 
 void ProfileItemImpl::syncGuideGrid() const
@@ -541,12 +547,14 @@ bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
 {
     syncTabooGrid();
     const QRectF box = polygon.boundingRect();
+    int convex = -1;
     return _tabooGrid.anyNear(box, [&](int i) {
-        const QPolygonF &taboo = _tabooPlaces.at(i);
-        const QRectF tabooBox = taboo.boundingRect();
+        const QRectF &tabooBox = _tabooBoxes.at(i);
         if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
             return false;
-        return polygonsIntersect(taboo, polygon);
+        if (convex < 0)
+            convex = isProperConvexPolygon(polygon) ? 1 : 0;
+        return polygonsIntersect(_tabooPlaces.at(i), _tabooConvex.at(i), polygon, convex == 1);
     });
 }
 
@@ -583,6 +591,8 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     const QRectF r0 = itemBoundingRect(label);
     QPair<QRectF, QLineF> first;
     bool haveFirst = false;
+    QPolygonF place;
+    place.reserve(5);
     for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
         const QVector<QPair<QRectF, QLineF>> candidates = labelCandidatePlaces(label, r0, base, d);
         if (!haveFirst && !candidates.isEmpty()) {
@@ -590,7 +600,11 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             haveFirst = true;
         }
         for (const auto &candidate : candidates) {
-            if (intersectsWithTabooPlace(QPolygonF(candidate.first)) || intersectsWithGuideLine(candidate.second)
+            // One buffer for all candidates: up to 144 per label.
+            const QRectF &r = candidate.first;
+            place.clear();
+            place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
+            if (intersectsWithTabooPlace(place) || intersectsWithGuideLine(candidate.second)
                 || lineIntersectsWithProfile(candidate.second, excludedLines))
                 continue;
             label->setData(0, candidate.second);

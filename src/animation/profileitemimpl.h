@@ -170,6 +170,10 @@ protected:
     mutable BoxGrid _guideGrid;
     mutable BoxGrid _segmentGrid;
     mutable int _segmentGridSize = -1;
+    // Bounding box and convexity of every taboo place in _tabooGrid: a
+    // failing label tests up to 144 candidates against the same places.
+    mutable QVector<QRectF> _tabooBoxes;
+    mutable QVector<bool> _tabooConvex;
 };
 
 } // namespace animation

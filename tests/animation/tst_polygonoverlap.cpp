@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+using animation::isProperConvexPolygon;
 using animation::polygonsIntersect;
 
 namespace {
@@ -125,6 +126,10 @@ void tst_PolygonOverlap::agreesWithQt_data()
                                                   QPointF(8, 2), QPointF(2, 2), QPointF(2, 10), QPointF(0, 10)})
                                     << QPolygonF(QRectF(4, 5, 2, 2));
     QTest::addRow("flat through the square") << square << QPolygonF(QVector<QPointF>{QPointF(-5, 5), QPointF(15, 5)});
+    QTest::addRow("square corners clockwise")
+        << QPolygonF({QPointF(0, 0), QPointF(0, 10), QPointF(10, 10), QPointF(10, 0)}) << QPolygonF(QRectF(9, 9, 5, 5));
+    QTest::addRow("far out, fractional sides")
+        << QPolygonF(QRectF(1e7 + 0.1, 0.3, 0.7, 0.1)) << QPolygonF(QRectF(1e7 + 0.7, 0.35, 0.3, 0.3));
     QTest::addRow("NaN corner") << square << QPolygonF({QPointF(qQNaN(), 1), QPointF(3, 3), QPointF(1, 4)});
     QTest::addRow("empty") << square << QPolygonF();
 }
@@ -135,6 +140,11 @@ void tst_PolygonOverlap::agreesWithQt()
     QFETCH(QPolygonF, b);
     QCOMPARE(polygonsIntersect(a, b), a.intersects(b));
     QCOMPARE(polygonsIntersect(b, a), b.intersects(a));
+    // The same with the convexity of both worked out beforehand.
+    const bool convexA = isProperConvexPolygon(a);
+    const bool convexB = isProperConvexPolygon(b);
+    QCOMPARE(polygonsIntersect(a, convexA, b, convexB), a.intersects(b));
+    QCOMPARE(polygonsIntersect(b, convexB, a, convexA), b.intersects(a));
 }
 
 void tst_PolygonOverlap::randomPairsAgreeWithQt()
@@ -146,7 +156,8 @@ void tst_PolygonOverlap::randomPairsAgreeWithQt()
         const QPolygonF b = shapes.next();
         const bool expected = a.intersects(b);
         meeting += expected ? 1 : 0;
-        if (polygonsIntersect(a, b) != expected) {
+        if (polygonsIntersect(a, b) != expected
+            || polygonsIntersect(a, isProperConvexPolygon(a), b, isProperConvexPolygon(b)) != expected) {
             qWarning() << a << b;
             QFAIL("differs from QPolygonF::intersects");
         }
