@@ -22,8 +22,8 @@ AngleMeasurePage::AngleMeasurePage(QWidget *parent)
     , _segmentEdit(new QuantityEdit(this))
     , _bendingEdit(new QuantityEdit(this))
     , _focusEdit(_segmentEdit)
-    , _segment(_segmentEdit, FieldValue::Angle)
-    , _bending(_bendingEdit, FieldValue::Angle)
+    , _segment(_segmentEdit, QuantityField::Kind::Angle)
+    , _bending(_bendingEdit, QuantityField::Kind::Angle)
 {
     _segmentEdit->setObjectName(QStringLiteral("segmentAngleQE"));
     _bendingEdit->setObjectName(QStringLiteral("bendingAngleQE"));
@@ -125,15 +125,15 @@ void AngleMeasurePage::setLanguageResources()
 
 void AngleMeasurePage::setUnitResources()
 {
-    _segment.setRange(0.0, c_fullTurn);
-    _bending.setRange(0.0, c_fullTurn);
+    _segment.setLimits(0.0, c_fullTurn);
+    _bending.setLimits(0.0, c_fullTurn);
 }
 
 void AngleMeasurePage::updateSegmentAngle(double angle, QuantityEdit *field)
 {
     const double segment = std::abs(angle);
-    _segment.show(segment);
-    _bending.show(c_straight - segment);
+    _segment.setValue(segment);
+    _bending.setValue(c_straight - segment);
     if (field)
         _focusEdit = field;
     if (_focusEdit->isEnabled())

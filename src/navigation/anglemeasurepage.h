@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/fieldvalue.h"
+#include "navigation/quantityfield.h"
 
 #include <QWidget>
 
@@ -52,8 +52,8 @@ private:
     QuantityEdit *_segmentEdit;
     QuantityEdit *_bendingEdit;
     QuantityEdit *_focusEdit;
-    FieldValue _segment;
-    FieldValue _bending;
+    QuantityField _segment;
+    QuantityField _bending;
     int _pointIndex = -1;
     int _direction = 1;
 };

@@ -25,10 +25,10 @@ ArcMeasurePage::ArcMeasurePage(QWidget *parent)
     , _angleEdit(new QuantityEdit(this))
     , _riseEdit(new QuantityEdit(this))
     , _lastSelected(_segmentsEdit)
-    , _segments(_segmentsEdit, FieldValue::Count)
-    , _radius(_radiusEdit, FieldValue::Length)
-    , _angle(_angleEdit, FieldValue::Angle)
-    , _rise(_riseEdit, FieldValue::Length)
+    , _segments(_segmentsEdit, QuantityField::Kind::Count)
+    , _radius(_radiusEdit, QuantityField::Kind::Length)
+    , _angle(_angleEdit, QuantityField::Kind::Angle)
+    , _rise(_riseEdit, QuantityField::Kind::Length)
 {
     _segmentsEdit->setObjectName(QStringLiteral("QEArcSegments"));
     _radiusEdit->setObjectName(QStringLiteral("QEArcRadius"));
@@ -50,12 +50,12 @@ ArcMeasurePage::ArcMeasurePage(QWidget *parent)
     for (QuantityEdit *field : {_segmentsEdit, _radiusEdit, _angleEdit, _riseEdit})
         connect(field, &QuantityEdit::focused, this, [this, field] { setLastSelected(field); });
 
-    _segments.setRange(3, 99);
-    _radius.setRange(0.0, c_longest);
-    _angle.setRange(-720.0, 720.0);
-    _rise.setRange(-c_longest, c_longest);
-    for (FieldValue *value : {&_segments, &_radius, &_angle, &_rise})
-        value->show(0.0);
+    _segments.setLimits(3, 99);
+    _radius.setLimits(0.0, c_longest);
+    _angle.setLimits(-720.0, 720.0);
+    _rise.setLimits(-c_longest, c_longest);
+    for (QuantityField *value : {&_segments, &_radius, &_angle, &_rise})
+        value->setValue(0.0);
     setUnitResources();
 }
 
@@ -128,22 +128,20 @@ void ArcMeasurePage::setLanguageResources()
 void ArcMeasurePage::setUnitResources()
 {
     // The rise keeps the range its arc narrowed it to.
-    for (FieldValue *value : {&_segments, &_radius, &_angle, &_rise}) {
-        value->setRange(value->lowest(), value->highest());
-        value->reshow();
-    }
+    for (QuantityField *value : {&_segments, &_radius, &_angle, &_rise})
+        value->applyUnit();
 }
 
 void ArcMeasurePage::updateArc(int segments, double angle, double radius, double rise, TaperedPointSet pointSet)
 {
-    _segments.show(segments);
-    _angle.show(angle);
-    _radius.show(radius);
+    _segments.setValue(segments);
+    _angle.setValue(angle);
+    _radius.setValue(radius);
 
     const double limit = utils::arc::segmentHeight(radius, std::abs(angle));
-    _rise.setRange(-limit, limit);
+    _rise.setLimits(-limit, limit);
     const bool exceeds = std::abs(rise) > limit;
-    _rise.show(exceeds ? 0.0 : rise);
+    _rise.setValue(exceeds ? 0.0 : rise);
 
     const bool onePointSet = pointSet == TaperedPointSet::MAIN || pointSet == TaperedPointSet::TAPERED;
     for (QuantityEdit *field : {_segmentsEdit, _angleEdit, _riseEdit})
@@ -160,10 +158,10 @@ void ArcMeasurePage::updateArc(int segments, double angle, double radius, double
 void ArcMeasurePage::setMinMaxRise()
 {
     const double limit = riseLimit();
-    _rise.setRange(-limit, limit);
+    _rise.setLimits(-limit, limit);
     if (std::abs(_rise.value()) <= limit)
         return;
-    _rise.show(0.0);
+    _rise.setValue(0.0);
     emit arcRiseChanged(_arcStartIndex, 0.0);
     ConfirmationDialog::message(
         tr("The rise value exceeds the limits for this arc.\n\nRise was reset to the maximum possible value."));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/fieldvalue.h"
+#include "navigation/quantityfield.h"
 #include "profile/profileenums.h"
 
 #include <QWidget>
@@ -56,10 +56,10 @@ private:
     QuantityEdit *_angleEdit;
     QuantityEdit *_riseEdit;
     QuantityEdit *_lastSelected;
-    FieldValue _segments;
-    FieldValue _radius;
-    FieldValue _angle;
-    FieldValue _rise;
+    QuantityField _segments;
+    QuantityField _radius;
+    QuantityField _angle;
+    QuantityField _rise;
     int _arcStartIndex = -1;
 };
 

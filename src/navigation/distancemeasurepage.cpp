@@ -7,10 +7,10 @@
 namespace navigation {
 
 DistanceMeasurePage::DistanceMeasurePage(QWidget *parent)
-    : SingleValuePage(QStringLiteral("distanceQE"), FieldValue::Length, 1.0, 10000.0, QT_TR_NOOP("Distance"),
+    : SingleValuePage(QStringLiteral("distanceQE"), QuantityField::Kind::Length, 1.0, 10000.0, QT_TR_NOOP("Distance"),
                       parent)
 {
-    connect(value().field(), &QuantityEdit::valueCommitted, this, &DistanceMeasurePage::onDistanceChanged);
+    connect(value().edit(), &QuantityEdit::valueCommitted, this, &DistanceMeasurePage::onDistanceChanged);
 }
 
 DistanceMeasurePage::~DistanceMeasurePage() = default;

@@ -27,7 +27,7 @@ LineMeasurePage::LineMeasurePage(QWidget *parent)
     , _lengthEdit(new QuantityEdit(this))
     , _moveEdit(new QuantityEdit(this))
     , _pinButton(createPavrikToolButton(Icon::Pin, Qt::ToolButtonTextUnderIcon, this))
-    , _length(_lengthEdit, FieldValue::Length)
+    , _length(_lengthEdit, QuantityField::Kind::Length)
 {
     _lengthEdit->setObjectName(QStringLiteral("lengthQE"));
     _moveEdit->setObjectName(QStringLiteral("moveOffsetQE"));
@@ -135,13 +135,13 @@ void LineMeasurePage::setLanguageResources()
 
 void LineMeasurePage::setUnitResources()
 {
-    _length.setRange(c_shortestLine, c_longestLine);
-    _length.reshow();
+    _length.setLimits(c_shortestLine, c_longestLine);
+    _length.applyUnit();
 }
 
 void LineMeasurePage::updateLineLength(double length)
 {
-    _length.show(length);
+    _length.setValue(length);
     if (_lengthEdit->isEnabled())
         _lengthEdit->selectEditField();
 }

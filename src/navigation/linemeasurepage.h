@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/fieldvalue.h"
+#include "navigation/quantityfield.h"
 
 #include <QWidget>
 
@@ -51,7 +51,7 @@ private:
     QuantityEdit *_lengthEdit;
     QuantityEdit *_moveEdit;
     PavrikToolButton *_pinButton;
-    FieldValue _length;
+    QuantityField _length;
     int _lineIndex = -1;
 };
 

@@ -7,9 +7,9 @@
 namespace navigation {
 
 MultiAngleMeasurePage::MultiAngleMeasurePage(QWidget *parent)
-    : SingleValuePage(QStringLiteral("multiAngleQE"), FieldValue::Angle, 0.0, 360.0, QT_TR_NOOP("Angle"), parent)
+    : SingleValuePage(QStringLiteral("multiAngleQE"), QuantityField::Kind::Angle, 0.0, 360.0, QT_TR_NOOP("Angle"), parent)
 {
-    connect(value().field(), &QuantityEdit::valueCommitted, this, &MultiAngleMeasurePage::onAngleChanged);
+    connect(value().edit(), &QuantityEdit::valueCommitted, this, &MultiAngleMeasurePage::onAngleChanged);
 }
 
 MultiAngleMeasurePage::~MultiAngleMeasurePage() = default;

@@ -40,39 +40,66 @@ void QuantityField::setLimits(double lower, double upper)
 void QuantityField::applyUnit()
 {
     applyRange();
-    _edit->setUnit(_kind == Kind::Angle ? QStringLiteral("°") : UnitTransformer::label());
     show();
 }
 
 std::optional<double> QuantityField::take()
 {
-    QString text = _edit->valueString();
-    if (text == _shown)
+    if (_edit->valueString() == _shown)
         return std::nullopt;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool isNumber = false;
-    const double typed = text.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(typed)) {
-        show();
+    const std::optional<double> value = read();
+    if (!value)
         return std::nullopt;
-    }
-    double value = _kind == Kind::Angle ? typed : UnitTransformer(typed).value(UnitTransformer::METRIC);
-    if (_lower <= _upper)
-        value = qBound(_lower, value, _upper);
-    const bool same = qFuzzyCompare(1.0 + value, 1.0 + _value);
+    const bool same = qFuzzyCompare(1.0 + *value, 1.0 + _value);
     if (!same)
-        _value = value;
+        _value = *value;
     show();
     if (same)
         return std::nullopt;
     return _value;
 }
 
+bool QuantityField::commit()
+{
+    if (_edit->valueString() == _shown)
+        return true;
+    const std::optional<double> value = read();
+    if (!value)
+        return false;
+    _value = *value;
+    show();
+    return true;
+}
+
+std::optional<double> QuantityField::read()
+{
+    QString text = _edit->valueString();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool isNumber = false;
+    const double typed = _kind == Kind::Count ? text.toInt(&isNumber) : text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(typed)) {
+        show();
+        return std::nullopt;
+    }
+    double value = _kind == Kind::Length ? UnitTransformer(typed).value(UnitTransformer::METRIC) : typed;
+    if (_lower <= _upper)
+        value = qBound(_lower, value, _upper);
+    return value;
+}
+
 QString QuantityField::format(double value) const
 {
-    QString text = _kind == Kind::Angle
-                       ? QString::number(value, 'f', c_angleDecimals)
-                       : UnitTransformer(value, UnitTransformer::METRIC).valueToString(UnitTransformer::getDecimals());
+    QString text;
+    switch (_kind) {
+    case Kind::Length:
+        text = UnitTransformer(value, UnitTransformer::METRIC).valueToString(UnitTransformer::getDecimals());
+        break;
+    case Kind::Angle:
+        text = QString::number(value, 'f', c_angleDecimals);
+        break;
+    case Kind::Count:
+        return QString::number(qRound(value));
+    }
     // A value that rounds to zero shows without a sign.
     if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
         text.remove(0, 1);
@@ -81,10 +108,20 @@ QString QuantityField::format(double value) const
 
 void QuantityField::applyRange()
 {
-    if (_kind == Kind::Angle)
-        _edit->setValueRange(_lower, _upper, c_angleDecimals);
-    else
+    switch (_kind) {
+    case Kind::Length:
         _edit->setValueRange(toDisplay(_lower), toDisplay(_upper), UnitTransformer::getDecimals());
+        _edit->setUnit(UnitTransformer::label());
+        break;
+    case Kind::Angle:
+        _edit->setValueRange(_lower, _upper, c_angleDecimals);
+        _edit->setUnit(QStringLiteral("°"));
+        break;
+    case Kind::Count:
+        _edit->setValueRange(_lower, _upper, 0);
+        _edit->setUnit(QString());
+        break;
+    }
 }
 
 void QuantityField::show()

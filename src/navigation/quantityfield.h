@@ -11,13 +11,16 @@ namespace navigation {
 // The number behind one side-menu entry. The entry shows the number in the
 // display unit system, rounded to its decimals; the number itself is kept,
 // so a shown value that the operator leaves untouched is never read back from
-// its rounded text, and switching the unit system only changes the text.
+// its rounded text (a length of 100 mm shown as 3.937 in stays 100 mm), and
+// switching the unit system only changes the text. A committed text is read
+// in the entry's unit and bounded to the limits; one that is no number brings
+// the shown text back.
 //
-// Lengths are held in millimetres, angles in degrees.
+// Lengths are held in millimetres, angles in degrees, counts as whole numbers.
 class QuantityField
 {
 public:
-    enum class Kind { Length, Angle };
+    enum class Kind { Length, Angle, Count };
 
     QuantityField(QuantityEdit *edit, Kind kind);
 
@@ -28,19 +31,19 @@ public:
 
     // Shows the number; the entry emits nothing.
     void setValue(double value);
-    // The entry accepts lower .. upper (mm or degrees); a commit beyond them
-    // takes the nearer limit.
+    // The entry accepts lower .. upper (mm, degrees or the count) in its unit;
+    // a commit beyond them takes the nearer limit.
     void setLimits(double lower, double upper);
     // Range, unit and text again, in the current display unit system.
     void applyUnit();
 
-    // What the operator committed, in mm or degrees and within the limits,
-    // after which the entry shows it. Nothing when the text is still the one
-    // shown, means the number already held, or is no number (the shown text
-    // comes back).
+    // The committed number when it changed, else nothing (the text shown stays or returns).
     [[nodiscard]] std::optional<double> take();
+    // Keeps the committed number, or the held one for an untouched text; false for no number.
+    [[nodiscard]] bool commit();
 
 private:
+    std::optional<double> read();
     QString format(double value) const;
     void applyRange();
     void show();

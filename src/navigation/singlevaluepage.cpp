@@ -10,7 +10,7 @@
 
 namespace navigation {
 
-SingleValuePage::SingleValuePage(const QString &objectName, FieldValue::Kind kind, double lowest, double highest,
+SingleValuePage::SingleValuePage(const QString &objectName, QuantityField::Kind kind, double lowest, double highest,
                                  const char *nameSource, QWidget *parent)
     : QWidget(parent)
     , _edit(new QuantityEdit(this))
@@ -25,21 +25,21 @@ SingleValuePage::SingleValuePage(const QString &objectName, FieldValue::Kind kin
     grid->setColumnStretch(1, 1);
     setFocusProxy(_edit);
 
-    _value.setRange(lowest, highest);
+    _value.setLimits(lowest, highest);
     updateValue(0.0);
     setUnitResources();
 }
 
 SingleValuePage::~SingleValuePage() = default;
 
-FieldValue &SingleValuePage::value()
+QuantityField &SingleValuePage::value()
 {
     return _value;
 }
 
 void SingleValuePage::updateValue(double value)
 {
-    _value.show(value);
+    _value.setValue(value);
     _edit->selectEditField();
     update();
 }
@@ -66,8 +66,7 @@ void SingleValuePage::setLanguageResources()
 
 void SingleValuePage::setUnitResources()
 {
-    _value.setRange(_value.lowest(), _value.highest());
-    _value.reshow();
+    _value.applyUnit();
 }
 
 } // namespace navigation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/fieldvalue.h"
+#include "navigation/quantityfield.h"
 
 #include <QWidget>
 
@@ -21,10 +21,10 @@ public:
 protected:
     // `nameSource` is marked with QT_TR_NOOP by the page; the range is in
     // millimetres for a length.
-    SingleValuePage(const QString &objectName, FieldValue::Kind kind, double lowest, double highest,
+    SingleValuePage(const QString &objectName, QuantityField::Kind kind, double lowest, double highest,
                     const char *nameSource, QWidget *parent);
 
-    FieldValue &value();
+    QuantityField &value();
     // Shows the value, puts the cursor into the field and repaints.
     void updateValue(double value);
 
@@ -36,7 +36,7 @@ private:
     void setUnitResources();
 
     QuantityEdit *_edit;
-    FieldValue _value;
+    QuantityField _value;
     const char *_nameSource;
 };
 

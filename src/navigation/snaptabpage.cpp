@@ -15,9 +15,9 @@ SnapTabPage::SnapTabPage(QWidget *parent)
     , _angleEdit(new QuantityEdit(this))
     , _segmentsEdit(new QuantityEdit(this))
     , _lastSelected(_lengthEdit)
-    , _length(_lengthEdit, FieldValue::Length)
-    , _angle(_angleEdit, FieldValue::Angle)
-    , _segments(_segmentsEdit, FieldValue::Count)
+    , _length(_lengthEdit, QuantityField::Kind::Length)
+    , _angle(_angleEdit, QuantityField::Kind::Angle)
+    , _segments(_segmentsEdit, QuantityField::Kind::Count)
 {
     _lengthEdit->setObjectName(QStringLiteral("lengthSnapQE"));
     _angleEdit->setObjectName(QStringLiteral("angleSnapQE"));
@@ -98,7 +98,7 @@ void SnapTabPage::setSnapAngle()
     if (!_angle.commit())
         return;
     // The drawing snaps to whole degrees.
-    _angle.show(qRound(_angle.value()));
+    _angle.setValue(qRound(_angle.value()));
     _lastSelected = _angleEdit;
     emit snapAngleChanged(_angle.value());
 }
@@ -138,17 +138,17 @@ void SnapTabPage::setLanguageResources()
 
 void SnapTabPage::setUnitResources()
 {
-    _length.setRange(1.0, 100.0);
-    _length.reshow();
-    _angle.setRange(1.0, 90.0);
-    _segments.setRange(3, 99);
+    _length.setLimits(1.0, 100.0);
+    _length.applyUnit();
+    _angle.setLimits(1.0, 90.0);
+    _segments.setLimits(3, 99);
 }
 
-void SnapTabPage::showAndCommit(FieldValue &field, double value)
+void SnapTabPage::showAndCommit(QuantityField &field, double value)
 {
     QuantityEdit *const selected = _lastSelected;
-    field.show(qBound(field.lowest(), value, field.highest()));
-    field.field()->checkValueAndCommit();
+    field.setValue(qBound(field.lower(), value, field.upper()));
+    field.edit()->checkValueAndCommit();
     _lastSelected = selected;
 }
 

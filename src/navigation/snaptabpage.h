@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/fieldvalue.h"
+#include "navigation/quantityfield.h"
 
 #include <QWidget>
 
@@ -50,15 +50,15 @@ private:
     void setUnitResources();
     // Shows the value bounded to the field's range and commits it, leaving
     // the last selected field as it was.
-    void showAndCommit(FieldValue &field, double value);
+    void showAndCommit(QuantityField &field, double value);
 
     QuantityEdit *_lengthEdit;
     QuantityEdit *_angleEdit;
     QuantityEdit *_segmentsEdit;
     QuantityEdit *_lastSelected;
-    FieldValue _length;
-    FieldValue _angle;
-    FieldValue _segments;
+    QuantityField _length;
+    QuantityField _angle;
+    QuantityField _segments;
 };
 
 } // namespace navigation
