@@ -69,6 +69,8 @@ public:
     void removeWidgetFromRightLayout(QWidget *widget);
 
     double scaleFactor() const;
+    // What fitting brings into view, in scene coordinates.
+    virtual QRectF sceneItemsBoundingRect() const;
     QMap<ViewSetting::Setting, ViewSetting> viewSettings() const { return _viewSettings; }
     ViewSetting viewSetting(ViewSetting::Setting setting) const;
     void updateViewSetting(const ViewSetting &setting);
@@ -102,7 +104,6 @@ signals:
     void viewSettingsChanged();
 
 protected:
-    virtual QRectF sceneItemsBoundingRect() const;
     virtual void fitProfileInViewHook();
     virtual void forceFitProfileInViewHook();
     virtual QRect transformedViewportRect() const;

@@ -603,6 +603,12 @@ QVector<ProfilePiece> Pipeline::calculatePieces(const profile::ProfilePolygon &m
     return _impl->calculatePieces(mainPointSet, taperedPointSet, side, flow);
 }
 
+profile::ProfilePolygon Pipeline::crossSection(double fraction, const profile::ProfilePolygon &mainPointSet,
+                                               const profile::ProfilePolygon &taperedPointSet)
+{
+    return Impl::calculatePiece(fraction, mainPointSet, taperedPointSet);
+}
+
 void Pipeline::updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
                                    const profile::ProfilePolygon &taperedPointSet, int piece, double length)
 {

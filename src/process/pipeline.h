@@ -160,6 +160,10 @@ public:
     QVector<ProfilePiece> calculatePieces(const profile::ProfilePolygon &mainPointSet,
                                           const profile::ProfilePolygon &taperedPointSet, PlugSide side,
                                           PlugFlow flow) const;
+    // The cross-section at a fraction of the way from the main (0) to the
+    // tapered (1) point set; the main point set where the two differ in shape.
+    static profile::ProfilePolygon crossSection(double fraction, const profile::ProfilePolygon &mainPointSet,
+                                                const profile::ProfilePolygon &taperedPointSet);
     // Takes new point sets for one piece, or for every piece of the list,
     // keeping the bend order where the points still allow it.
     void updateProfilePoints(const profile::ProfilePolygon &mainPointSet,
