@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using animation::MeasureProfileItem;
@@ -51,6 +52,7 @@ struct Shape
     PlugFlow flow = PlugFlow::FIRST;
     bool material = true;
     bool taperedOutline = true;
+    double pieceLength = 1000.0;
 };
 
 // Three pieces of 1000 overlapping by 100, each stored with the same two
@@ -61,7 +63,7 @@ QSharedPointer<profile::ProfileDescriptor> gutter(const Shape &shape, const Pipe
     descriptor->setId(QUuid::createUuid());
     descriptor->setName(QStringLiteral("Gutter"));
     descriptor->setType(shape.type);
-    descriptor->setLength(1000.0);
+    descriptor->setLength(shape.pieceLength);
     descriptor->setPrecutType(PrecutType::RECTANGULAR);
     if (shape.material)
         descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
@@ -172,6 +174,7 @@ private slots:
     void moveButtonMovesTheProfile();
     void selectionSwitchesMovingOff_data();
     void selectionSwitchesMovingOff();
+    void onlyTheShownItemIsConnected();
     void schematicSwitchesRebuildOnlyOnChange();
     void badInputShowsWhatItCan_data();
     void badInputShowsWhatItCan();
@@ -299,6 +302,7 @@ void tst_ProfileMeasureView::indicatorTap_data()
     QTest::addRow("left to right") << "left" << "right" << 0 << 1 << false;
     QTest::addRow("right to left") << "right" << "left" << 1 << 0 << false;
     QTest::addRow("right half") << "right" << "right" << 0 << 1 << false;
+    QTest::addRow("left half, already shown") << "left" << "left" << 0 << 0 << false;
     QTest::addRow("on the profile") << "line" << "line" << 0 << 0 << true;
     // The release goes on to the item, which selects the line under it.
     QTest::addRow("from the indicator onto the profile") << "right" << "line" << 0 << 0 << true;
@@ -324,7 +328,11 @@ void tst_ProfileMeasureView::indicatorTap()
         return f.indicatorSide(where == QLatin1String("left") ? TaperedPointSet::MAIN : TaperedPointSet::TAPERED);
     };
     QSignalSpy switched(f.state.data(), &ProfileState::displayPointSetChanged);
+    QSignalSpy itemTouched(f.view->profileItem(), &MeasureProfileItem::selectionChanged);
     f.tap(at(press), at(release));
+    // A tap that stays on the indicator never reaches the item.
+    if (press != QLatin1String("line") && release != QLatin1String("line"))
+        QCOMPARE(itemTouched.count(), 0);
 
     QCOMPARE(int(f.state->displayPointSet()), displayed);
     QCOMPARE(switched.count(), start == displayed ? 0 : 1);
@@ -411,6 +419,27 @@ void tst_ProfileMeasureView::selectionSwitchesMovingOff()
     QCOMPARE(f.state->isEditPointSetInteractive(), !stillMoving);
 }
 
+void tst_ProfileMeasureView::onlyTheShownItemIsConnected()
+{
+    Shape shape;
+    shape.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+    shape.pieces = 1;
+    ViewFixture f(shape);
+    MeasureProfileItem *tapered = f.item(TaperedPointSet::TAPERED);
+    MeasureProfileItem *main = f.item(TaperedPointSet::MAIN);
+    QCOMPARE(f.view->profileItem(), main);
+    QSignalSpy lines(f.state.data(), &ProfileState::lineSelected);
+    QSignalSpy cleared(f.state.data(), &ProfileState::nothingSelected);
+    const QPoint leg = f.onScreen(main->profile().lineSegment(4).center());
+    f.tap(leg, leg);
+    // Once, though the main item has been shown twice.
+    QCOMPARE(lines.count(), 1);
+    // The hidden item's selection reaches nobody.
+    emit tapered->selectionChanged();
+    QCOMPARE(cleared.count(), 0);
+    QVERIFY(f.state->isLineSelected());
+}
+
 void tst_ProfileMeasureView::schematicSwitchesRebuildOnlyOnChange()
 {
     ViewFixture f;
@@ -440,6 +469,7 @@ void tst_ProfileMeasureView::badInputShowsWhatItCan_data()
     QTest::addRow("tapered outline missing") << "no tapered outline" << 6 << 0 << true;
     QTest::addRow("state emptied") << "emptied" << 0 << 0 << false;
     QTest::addRow("no profile loaded") << "no profile" << 0 << 0 << false;
+    QTest::addRow("pieces without length") << "zero length" << 6 << 6 << true;
 }
 
 void tst_ProfileMeasureView::badInputShowsWhatItCan()
@@ -451,6 +481,8 @@ void tst_ProfileMeasureView::badInputShowsWhatItCan()
     Shape shape;
     shape.material = input != QLatin1String("no material");
     shape.taperedOutline = input != QLatin1String("no tapered outline");
+    if (input == QLatin1String("zero length"))
+        shape.pieceLength = 0.0;
     ViewFixture f(shape);
     if (input == QLatin1String("no profile")) {
         f.pipeline = std::make_shared<Pipeline>(f.store.providers());
@@ -465,9 +497,14 @@ void tst_ProfileMeasureView::badInputShowsWhatItCan()
         f.state->prepareForReset();
         f.state->updateCurrentPiece(ProfilePolygon(), ProfilePolygon());
     }
-    // Both neighbours' cross-sections are asked for on the way.
     QCOMPARE(f.item(TaperedPointSet::TAPERED)->profile().size(), taperedPoints);
     QCOMPARE(f.item(TaperedPointSet::MAIN)->profile().size(), mainPoints);
+    // A neighbour without length is cut at its start.
+    for (TaperedPointSet set : {TaperedPointSet::MAIN, TaperedPointSet::TAPERED}) {
+        const QPolygonF other = f.view->profileData(set).otherPiecePart.polygon.asPolygon();
+        for (const QPointF &point : other)
+            QVERIFY(std::isfinite(point.x()) && std::isfinite(point.y()));
+    }
     QCOMPARE(f.view->pointSetIndicator()->isVisibleTo(f.view.get()), indicator);
     // The backside is offered only where both outlines exist.
     QCOMPARE(f.view->graphicView()->viewSetting(ViewSetting::BACKSIDE_PROFILE).visible,
