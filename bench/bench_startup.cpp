@@ -1,6 +1,6 @@
 // Start-up of the program: the time from process start to the Home screen
-// shown (offscreen) and the peak memory of that start, beside the same
-// figures for a bare Qt main window on the same machine.
+// shown and painted (offscreen) and the peak memory of that start, beside
+// the same figures for a bare Qt main window on the same machine.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_startup [RUNS]
 //
@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,14 +44,19 @@ struct Phases
 };
 
 // Reports once the window has been painted on the screen, with the phases:
-// the application object made, the window made, the window shown.
+// the application object made, the window made, the window shown. The
+// first paint comes with the window's expose event, which may arrive after
+// the first turn of the event loop.
 template<typename Window>
 int showAndReport(QApplication &application, Window &window, Phases &phases)
 {
     window.resize(1920, 1080);
     window.show();
     QTimer::singleShot(0, &application, [&window, &phases]() {
-        window.repaint();
+        while (!window.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        // Updates asked for while showing are painted too.
+        QCoreApplication::sendPostedEvents();
         std::printf("phases %.1f %.1f %.1f\n", phases.application, phases.window,
                     double(phases.sinceMain.nsecsElapsed()) / 1e6);
         std::printf("shown %ld\n", peakKilobytes());
