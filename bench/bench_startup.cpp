@@ -1,6 +1,6 @@
 // Start-up of the program: the time from process start to the Home screen
-// shown (offscreen) and the peak memory of that start, beside the same
-// figures for a bare Qt main window on the same machine.
+// shown and painted (offscreen) and the peak memory of that start, beside
+// the same figures for a bare Qt main window on the same machine.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_startup [RUNS]
 //
@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,14 +35,30 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-// Reports once the window has been painted on the screen.
+// Milliseconds since the child's main began, at the end of each phase.
+struct Phases
+{
+    QElapsedTimer sinceMain;
+    double application = 0;
+    double window = 0;
+};
+
+// Reports once the window has been painted on the screen, with the phases:
+// the application object made, the window made, the window shown. The
+// first paint comes with the window's expose event, which may arrive after
+// the first turn of the event loop.
 template<typename Window>
-int showAndReport(QApplication &application, Window &window)
+int showAndReport(QApplication &application, Window &window, Phases &phases)
 {
     window.resize(1920, 1080);
     window.show();
-    QTimer::singleShot(0, &application, [&window]() {
-        window.repaint();
+    QTimer::singleShot(0, &application, [&window, &phases]() {
+        while (!window.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        // Updates asked for while showing are painted too.
+        QCoreApplication::sendPostedEvents();
+        std::printf("phases %.1f %.1f %.1f\n", phases.application, phases.window,
+                    double(phases.sinceMain.nsecsElapsed()) / 1e6);
         std::printf("shown %ld\n", peakKilobytes());
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -49,26 +66,39 @@ int showAndReport(QApplication &application, Window &window)
     return QApplication::exec();
 }
 
+double millisecondsOf(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 int child(int argc, char *argv[], const QString &kind)
 {
+    Phases phases;
+    phases.sinceMain.start();
     if (kind == QLatin1String("bare")) {
         QApplication application(argc, argv);
+        phases.application = millisecondsOf(phases.sinceMain);
         QMainWindow window;
-        return showAndReport(application, window);
+        phases.window = millisecondsOf(phases.sinceMain);
+        return showAndReport(application, window, phases);
     }
     PavrikApplication application(argc, argv);
     {
         PavrikSettings settings;
         settings.setConfigDone(true);
     }
+    phases.application = millisecondsOf(phases.sinceMain);
     PavrikMainWindow window;
-    return showAndReport(application, window);
+    phases.window = millisecondsOf(phases.sinceMain);
+    return showAndReport(application, window, phases);
 }
 
 struct Figures
 {
     double milliseconds = 0;
     long kilobytes = 0;
+    // From the child's main: application object, window made, window shown.
+    double phases[3] = {0, 0, 0};
 };
 
 bool runChild(const QString &kind, Figures &figures)
@@ -92,6 +122,11 @@ bool runChild(const QString &kind, Figures &figures)
         if (at >= 0 && output.indexOf('\n', at) > at) {
             figures.milliseconds = double(timer.nsecsElapsed()) / 1e6;
             figures.kilobytes = output.mid(at + 6, output.indexOf('\n', at) - at - 6).trimmed().toLong();
+            const int phasesAt = output.indexOf("phases ");
+            const QList<QByteArray> values
+                = output.mid(phasesAt + 7, output.indexOf('\n', phasesAt) - phasesAt - 7).trimmed().split(' ');
+            for (int i = 0; phasesAt >= 0 && i < 3 && i < values.size(); ++i)
+                figures.phases[i] = values.at(i).toDouble();
             process.waitForFinished(60000);
             return true;
         }
@@ -120,6 +155,7 @@ int main(int argc, char *argv[])
     double bareTime = 0;
     for (const QString &kind : {QStringLiteral("bare"), QStringLiteral("pavrik")}) {
         std::vector<double> times;
+        std::vector<double> phases[3];
         long peak = 0;
         for (int run = 0; run < runs; ++run) {
             Figures figures;
@@ -128,6 +164,8 @@ int main(int argc, char *argv[])
                 return 1;
             }
             times.push_back(figures.milliseconds);
+            for (int i = 0; i < 3; ++i)
+                phases[i].push_back(figures.phases[i]);
             peak = std::max(peak, figures.kilobytes);
         }
         const double time = median(times);
@@ -136,6 +174,13 @@ int main(int argc, char *argv[])
         std::printf("%-28s %8.1f ms  peak memory %7.1f MB\n",
                     kind == QLatin1String("bare") ? "bare QMainWindow" : "Pavrik, Home shown", time,
                     double(peak) / 1024.0);
+        // What came before the child's main (loading and linking the
+        // libraries) is the rest of the total.
+        const double application = median(phases[0]);
+        const double window = median(phases[1]);
+        const double shown = median(phases[2]);
+        std::printf("  before main %.1f ms, application object %.1f ms, window made %.1f ms, shown %.1f ms\n",
+                    time - shown, application, window - application, shown - window);
         if (kind != QLatin1String("bare") && bareTime > 0)
             std::printf("ratio to the bare window      %8.2f (goal at most 2)\n", time / bareTime);
     }

@@ -75,6 +75,9 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
 {
     // Stepping and live positions repaint only what moved.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // The background is the viewport's plain fill: a cached copy of it would
+    // cost a refill at every repaint of all layers and a copy at every paint.
+    setCacheMode(QGraphicsView::CacheNone);
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);

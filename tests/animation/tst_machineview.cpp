@@ -8,6 +8,8 @@
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 
+#include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -91,6 +93,19 @@ int firstIndexWhere(const Pipeline &pipeline, const std::function<bool(const Ben
     return -1;
 }
 
+// What the screen shows of the view's picture: the window's backing store,
+// where partial repaints land, cut to the viewport.
+QImage shownPicture(MachineView &view)
+{
+    QApplication::processEvents();
+    const QWidget *viewport = view.viewport();
+    const QPoint at = viewport->mapTo(view.window(), QPoint(0, 0));
+    return view.screen()
+        ->grabWindow(view.window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 // The machine view over a real Pipeline: the picture of each step, live
@@ -118,6 +133,8 @@ private slots:
     void indicatorsBlinkInTheBigViewOnly();
     void smallViewZoomsOntoTheBackgauge_data();
     void smallViewZoomsOntoTheBackgauge();
+    void partialRepaintsMatchAFullPicture_data();
+    void partialRepaintsMatchAFullPicture();
 };
 
 void tst_MachineView::initTestCase()
@@ -477,6 +494,45 @@ void tst_MachineView::smallViewZoomsOntoTheBackgauge()
         QTest::qWait(10);
     }
     QTRY_VERIFY2(std::abs(c.view->viewScale() - scale) < 1e-9, qPrintable(QString::number(c.view->viewScale())));
+}
+
+void tst_MachineView::partialRepaintsMatchAFullPicture_data()
+{
+    QTest::addColumn<int>("fromStep");
+    QTest::addColumn<int>("toStep");
+    QTest::addColumn<bool>("live"); // live positions of a job at the step
+    QTest::addRow("next step") << 0 << 1 << false;
+    QTest::addRow("finished part") << 1 << 2 << false;
+    QTest::addRow("back to the first step") << 2 << 0 << false;
+    QTest::addRow("live positions") << 1 << 1 << true;
+}
+
+// Stepping and live positions repaint only a region of the viewport; what
+// the screen then shows must be the picture a full repaint draws.
+void tst_MachineView::partialRepaintsMatchAFullPicture()
+{
+    QFETCH(int, fromStep);
+    QFETCH(int, toStep);
+    QFETCH(bool, live);
+    Case c(uProfile());
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    // The blinking indicators float over the picture.
+    for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
+        label->hide();
+    c.progress->setState(fromStep, 0);
+    const QImage before = shownPicture(*c.view);
+    QVERIFY(!before.isNull());
+    c.progress->setState(toStep, 0);
+    if (live) {
+        c.view->updateJobRunning(true);
+        c.view->updateBackgaugeDistance(60, 60);
+        c.view->updateBendingAngle(45);
+        c.view->updateUpperBeamClearance(90, true);
+    }
+    const QImage stepped = shownPicture(*c.view);
+    QVERIFY(stepped != before);
+    c.view->viewport()->repaint();
+    QCOMPARE(stepped, shownPicture(*c.view));
 }
 
 QTEST_MAIN(tst_MachineView)
