@@ -19,6 +19,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -537,11 +538,15 @@ void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent()
 
 namespace {
 
-// Reads from the pipe until it holds `count` lines or ends.
-QByteArray readLines(int fd, QByteArray lines, int count)
+// Reads from the pipe until it holds `count` lines, ends, or stays silent
+// for `silenceMs`.
+QByteArray readLines(int fd, QByteArray lines, int count, int silenceMs = -1)
 {
     char buffer[256];
     while (lines.count('\n') < count) {
+        pollfd readable = {fd, POLLIN, 0};
+        if (::poll(&readable, 1, silenceMs) <= 0)
+            break;
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got <= 0)
             break;
@@ -568,6 +573,8 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
     QRandomGenerator random(seed);
     qint64 stored = 0;
     int cutShort = 0; // kills after a save was in place, before the child could tell
+    int hungChildren = 0;
+    constexpr int c_silenceMs = 30000;
     for (int round = 0; round < 50; ++round) {
         const QByteArray context = QStringLiteral("seed %1, round %2:").arg(seed).arg(round).toLatin1();
         int channel[2];
@@ -590,10 +597,27 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         ::close(channel[1]);
         // One save tells how long a save takes; the kill falls somewhere into
         // the next two.
-        QByteArray reports = readLines(channel[0], QByteArray(), 1);
+        QByteArray reports = readLines(channel[0], QByteArray(), 1, c_silenceMs);
         QElapsedTimer clock;
         clock.start();
-        reports = readLines(channel[0], reports, 2);
+        reports = readLines(channel[0], reports, 2, c_silenceMs);
+        if (reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0) {
+            // A child forked from a process with other threads can hang on a
+            // lock such a thread held at the fork, before it saves anything
+            // of its own; that says nothing about the store, so the round is
+            // repeated. A child that keeps hanging is a fault.
+            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(child));
+            const QByteArray waitingIn = wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            ::close(channel[0]);
+            QFile::remove(PavrikSettings().fileName() + QStringLiteral(".lock"));
+            QVERIFY2(++hungChildren <= 2, context + " the saving child hangs again, in " + waitingIn);
+            qWarning("%s the saving child hung in %s; the round is repeated", context.constData(),
+                     waitingIn.constData());
+            --round;
+            continue;
+        }
         if (reports.count('\n') != 2) {
             int status = 0;
             ::waitpid(child, &status, 0);
