@@ -465,6 +465,20 @@ QList<ProfileDescriptor> ProfileDatabase::getProfiles() const
     return result;
 }
 
+QList<ProfileDescriptor> ProfileDatabase::profileHeaders(const QUuid &folder) const
+{
+    QList<ProfileDescriptor> result;
+    if (refused())
+        return result;
+    ProfileRowReader rows(*_database, folder.isNull() ? database::selectAllFrom(_profiles)
+                                                      : database::selectAllFrom(_profiles).whereEquals(
+                                                            _pFolder, folder, _profiles));
+    const HeaderColumns columns(rows);
+    while (rows.next())
+        result.append(fromHeader(rows, columns));
+    return result;
+}
+
 bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
 {
     if (refused())

@@ -211,6 +211,10 @@ private:
     [[nodiscard]] bool rebuildBendTableV14();
     [[nodiscard]] bool rebuildBendTableV15();
     void checkStandardProfiles();
+    // The profiles of one folder (all profiles for a null id) with their
+    // header fields only: name, version, folder and the like, no points and
+    // no bends.
+    QList<ProfileDescriptor> profileHeaders(const QUuid &folder = QUuid()) const;
 
     std::unique_ptr<database::Database> _database;
     SchemaState _schemaState = SchemaState::Current;

@@ -433,27 +433,21 @@ void ProfileDatabase::checkStandardProfiles()
     }
     {
         const ProfileDatabase builtIn{QFileInfo(path), QString()};
-        const QList<ProfileDescriptor> builtInProfiles = builtIn.getProfiles();
-        // Only the Standard folder takes part; reading the rest would cost a
-        // start-up as many statements as the operator has profiles.
-        QList<ProfileDescriptor> standard;
-        const auto ids = _database->executeQuery(
-            selectFrom(_profiles, _pProfileId).whereEquals(_pFolder, _standardFolderId, _profiles));
-        for (const QSqlRecord &row : ids)
-            standard.append(getProfile(QUuid(column(row, _pProfileId).toString())));
-        const QHash<QString, ProfileDescriptor> live = standardProfiles(standard);
+        // Names and versions decide; the points and bends of a profile are
+        // read only when it is written, which most starts never do.
+        const QHash<QString, ProfileDescriptor> live = standardProfiles(profileHeaders(_standardFolderId));
         qCInfo(pavrik) << "Checking standard profiles...";
-        for (const ProfileDescriptor &profile : builtInProfiles) {
-            const auto it = live.constFind(profile.getName());
+        for (const ProfileDescriptor &header : builtIn.profileHeaders()) {
+            const auto it = live.constFind(header.getName());
             if (it == live.cend()) {
-                qCInfo(pavrik).noquote() << QStringLiteral("Adding profile ") + profile.getName();
-                (void)setProfile(profile);
-            } else if (it->getAppVersion() != profile.getAppVersion()) {
+                qCInfo(pavrik).noquote() << QStringLiteral("Adding profile ") + header.getName();
+                (void)setProfile(builtIn.getProfile(header.id()));
+            } else if (it->getAppVersion() != header.getAppVersion()) {
                 qCInfo(pavrik).noquote() << QStringLiteral("Replacing profile '") + it->getName()
                                                 + QStringLiteral("' version ") + it->getAppVersion()
-                                                + QStringLiteral(" with version ") + profile.getAppVersion();
+                                                + QStringLiteral(" with version ") + header.getAppVersion();
                 removeProfile(it->id());
-                (void)setProfile(profile);
+                (void)setProfile(builtIn.getProfile(header.id()));
             }
         }
     }

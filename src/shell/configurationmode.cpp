@@ -69,21 +69,33 @@ public:
     QButtonGroup *unitGroup = nullptr;
 
     void setupUiWindows(QWidget *screen);
+    // The flag pictures, loaded when the screen is first shown: most starts
+    // never show this screen.
+    void loadFlags();
 
 private:
-    static QToolButton *flagButton(const QString &picture, const QString &name, QWidget *parent);
+    static QToolButton *flagButton(const QString &name, QWidget *parent);
     static QRadioButton *radioButton(const QString &name, QWidget *parent);
 };
 
-QToolButton *Ui_ConfigurationMode::flagButton(const QString &picture, const QString &name, QWidget *parent)
+QToolButton *Ui_ConfigurationMode::flagButton(const QString &name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    const QPixmap flag =
-        QPixmap(picture).scaled(80, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    button->setIcon(QIcon(flag));
     button->setIconSize(QSize(80, 50));
     return button;
+}
+
+void Ui_ConfigurationMode::loadFlags()
+{
+    if (!BTN_English->icon().isNull())
+        return;
+    const QPair<QToolButton *, QString> flags[] = {
+        {BTN_English, QStringLiteral(":/Icons/resources/icons/flags/uk-usa-flag-icon-128.png")},
+        {BTN_German, QStringLiteral(":/Icons/resources/icons/flags/germany-flag-icon-128.png")}};
+    for (const auto &flag : flags)
+        flag.first->setIcon(
+            QIcon(QPixmap(flag.second).scaled(80, 50, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 QRadioButton *Ui_ConfigurationMode::radioButton(const QString &name, QWidget *parent)
@@ -114,10 +126,8 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     languages->setFlat(true);
     languages->setStyleSheet(QStringLiteral("border: none; background-color: %1").arg(Style::BLUE.name()));
     auto *languageLayout = new QGridLayout(languages);
-    BTN_English = flagButton(QStringLiteral(":/Icons/resources/icons/flags/uk-usa-flag-icon-128.png"),
-                             QStringLiteral("BTN_English"), languages);
-    BTN_German = flagButton(QStringLiteral(":/Icons/resources/icons/flags/germany-flag-icon-128.png"),
-                            QStringLiteral("BTN_German"), languages);
+    BTN_English = flagButton(QStringLiteral("BTN_English"), languages);
+    BTN_German = flagButton(QStringLiteral("BTN_German"), languages);
     languageLayout->addWidget(BTN_English, 0, 0);
     languageLayout->addWidget(BTN_German, 0, 1);
     auto *languageBox = new QVBoxLayout();
@@ -526,6 +536,7 @@ void ConfigurationMode::shutDownSystem()
 
 void ConfigurationMode::showEvent(QShowEvent *event)
 {
+    _ui->loadFlags();
     QWidget::showEvent(event);
     (void)machine::control()->setMode(machine::ControlMode::CONFIGURATION);
     _parameterFilePath = PavrikSettings().applicationDirectory() + QStringLiteral("/parameter.xml");

@@ -51,22 +51,31 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     else if (profiles->schemaState() == profile::ProfileDatabase::SchemaState::Refused)
         _startRefusal = tr("The profile database cannot be used by this program version.");
 
+    // The frame and the stack stand before the screens, and each screen is
+    // made inside the stack: a screen moved in later, or a style sheet set on
+    // an ancestor afterwards, would polish every widget of every screen once
+    // more.
     _mainFrame = new QFrame(this);
-    _screenStack = new QStackedWidget(this);
+    _mainFrame->setObjectName(QStringLiteral("FR_MainWindow"));
+    setRemoteControlStatus(0);
+    _screenStack = new QStackedWidget(_mainFrame);
+    auto *frameLayout = new QVBoxLayout(_mainFrame);
+    frameLayout->setContentsMargins(8, 8, 8, 8);
+    frameLayout->addWidget(_screenStack);
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->setSpacing(0);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(_mainFrame);
 
-    _homeMode = new HomeMode(_providers, this);
-    _configurationMode = new ConfigurationMode(_providers, this);
-    _graphicMode = new GraphicMode(_providers, this);
-    _easyMode = new EasyMode(_providers, this);
-    _startTouchMode = new StartTouchMode(_providers, this);
-    _referencingMode = new ReferencingMode(_providers, this);
-    _shearMode = new ShearMode(_providers, this);
-    _handMode = new HandMode(_providers, this);
-    _parameterMode = new ParameterMode(_providers, this);
-
-    setObjectName(QStringLiteral("PavrikMainWindow"));
-    setStyleSheet(Style::CSS_APPLICATION);
-
+    _homeMode = new HomeMode(_providers, _screenStack);
+    _configurationMode = new ConfigurationMode(_providers, _screenStack);
+    _graphicMode = new GraphicMode(_providers, _screenStack);
+    _easyMode = new EasyMode(_providers, _screenStack);
+    _startTouchMode = new StartTouchMode(_providers, _screenStack);
+    _referencingMode = new ReferencingMode(_providers, _screenStack);
+    _shearMode = new ShearMode(_providers, _screenStack);
+    _handMode = new HandMode(_providers, _screenStack);
+    _parameterMode = new ParameterMode(_providers, _screenStack);
     for (QWidget *screen : {static_cast<QWidget *>(_homeMode), static_cast<QWidget *>(_configurationMode),
                             static_cast<QWidget *>(_graphicMode), static_cast<QWidget *>(_easyMode),
                             static_cast<QWidget *>(_startTouchMode), static_cast<QWidget *>(_referencingMode),
@@ -74,24 +83,17 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
                             static_cast<QWidget *>(_parameterMode)})
         _screenStack->addWidget(screen);
 
+    // Set once the screens stand, so it is matched against all of them in
+    // one pass.
+    setObjectName(QStringLiteral("PavrikMainWindow"));
+    setStyleSheet(Style::CSS_APPLICATION);
+
     // Chosen before any connection exists, so a first run's reset reaches no
     // screen through a signal. A refused store is never reset.
     if (PavrikSettings().configDone() || !_startRefusal.isEmpty())
         showHomeMode();
     else
         showConfigurationMode();
-
-    auto *frameLayout = new QVBoxLayout();
-    frameLayout->setContentsMargins(8, 8, 8, 8);
-    frameLayout->addWidget(_screenStack);
-    _mainFrame->setObjectName(QStringLiteral("FR_MainWindow"));
-    _mainFrame->setLayout(frameLayout);
-    setRemoteControlStatus(0);
-
-    auto *windowLayout = new QVBoxLayout(this);
-    windowLayout->setSpacing(0);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->addWidget(_mainFrame);
 
     connectScreens();
     if (_startRefusal.isEmpty())

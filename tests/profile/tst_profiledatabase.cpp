@@ -465,10 +465,12 @@ void tst_ProfileDatabase::standardProfiles()
     const QString path = installBuiltIn(dir);
     QString replacedName;
     QUuid replacedId;
+    QList<ProfileDescriptor> rewritten;
     {
         ProfileDatabase store(QFileInfo(path), QStringLiteral("s"));
         auto profiles = store.getProfiles();
         QVERIFY(profiles.size() >= 2);
+        rewritten = {profiles.at(0), profiles.at(1)};
         // One standard profile of another version, one removed, one copy in
         // My Profiles that must not count.
         ProfileDescriptor old = profiles.at(0);
@@ -492,6 +494,14 @@ void tst_ProfileDatabase::standardProfiles()
     QVERIFY(store.getProfile(replacedId).id().isNull());
     QCOMPARE(store.getProfiles().size(), 9);
     QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/CheckProfileDb")));
+    // The replaced and the added profile are written whole, not only their
+    // names and versions.
+    for (const ProfileDescriptor &builtIn : qAsConst(rewritten)) {
+        const ProfileDescriptor now = standard.value(builtIn.getName());
+        QVERIFY(builtIn.getPointCount(TaperedPointSet::MAIN) >= 3);
+        QCOMPARE(now.getPointCount(TaperedPointSet::MAIN), builtIn.getPointCount(TaperedPointSet::MAIN));
+        QCOMPARE(now.getBendCount(), builtIn.getBendCount());
+    }
 }
 
 void tst_ProfileDatabase::factoryResetRestoresBuiltIn()

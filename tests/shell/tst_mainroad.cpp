@@ -119,6 +119,9 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
     QStackedWidget *stack = window.screenStack();
     ConfigurationMode *configuration = window.configurationScreen();
     QCOMPARE(stack->currentWidget(), configuration);
+    // The flags are loaded when the screen is first shown.
+    for (const QString &flag : {QStringLiteral("BTN_English"), QStringLiteral("BTN_German")})
+        QVERIFY2(!child<QToolButton>(configuration, flag)->icon().isNull(), qPrintable(flag));
 
     // The first run speaks German and Submit waits for model, length and units.
     QToolButton *submit = child<QToolButton>(configuration, QStringLiteral("BTN_Submit"));
