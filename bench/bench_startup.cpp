@@ -6,8 +6,9 @@
 //
 // The program runs itself once per start: `--child pavrik` builds the
 // application object and the main window on a configured, empty store and
-// reports when Home is shown; `--child bare` shows a QMainWindow. Each child
-// gets its own configuration folder so no start sees another's files.
+// reports when Home is shown; `--child bare` shows a QMainWindow. Each run
+// gets its own configuration folder so no start sees another's files; a
+// later start is measured after an unmeasured first one in the same folder.
 
 #include "core/pavriksettings.h"
 #include "shell/pavrikapplication.h"
@@ -101,17 +102,18 @@ struct Figures
     double phases[3] = {0, 0, 0};
 };
 
-bool runChild(const QString &kind, Figures &figures)
+bool runChild(const QString &kind, const QString &home, Figures &figures)
 {
-    QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess process;
     process.setProcessEnvironment(environment);
+    // The child's log file goes into its own folder, not the caller's.
+    process.setWorkingDirectory(home);
     QElapsedTimer timer;
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
@@ -153,13 +155,24 @@ int main(int argc, char *argv[])
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     std::printf("start-up to the first window shown, offscreen, median of %d runs\n", runs);
     double bareTime = 0;
-    for (const QString &kind : {QStringLiteral("bare"), QStringLiteral("pavrik")}) {
+    // The first start of an installation also installs and updates its
+    // stores; every later start finds them in place, and that is the start
+    // the operator waits for each day.
+    enum class Start { Bare, First, Daily };
+    const char *const names[] = {"bare QMainWindow", "Pavrik, first start", "Pavrik, later start"};
+    for (const Start start : {Start::Bare, Start::First, Start::Daily}) {
+        const QString kind = start == Start::Bare ? QStringLiteral("bare") : QStringLiteral("pavrik");
         std::vector<double> times;
         std::vector<double> phases[3];
         long peak = 0;
         for (int run = 0; run < runs; ++run) {
+            QTemporaryDir home;
             Figures figures;
-            if (!runChild(kind, figures)) {
+            if (start == Start::Daily && !runChild(kind, home.path(), figures)) {
+                std::printf("%s: the child did not report\n", qPrintable(kind));
+                return 1;
+            }
+            if (!runChild(kind, home.path(), figures)) {
                 std::printf("%s: the child did not report\n", qPrintable(kind));
                 return 1;
             }
@@ -169,11 +182,9 @@ int main(int argc, char *argv[])
             peak = std::max(peak, figures.kilobytes);
         }
         const double time = median(times);
-        if (kind == QLatin1String("bare"))
+        if (start == Start::Bare)
             bareTime = time;
-        std::printf("%-28s %8.1f ms  peak memory %7.1f MB\n",
-                    kind == QLatin1String("bare") ? "bare QMainWindow" : "Pavrik, Home shown", time,
-                    double(peak) / 1024.0);
+        std::printf("%-28s %8.1f ms  peak memory %7.1f MB\n", names[int(start)], time, double(peak) / 1024.0);
         // What came before the child's main (loading and linking the
         // libraries) is the rest of the total.
         const double application = median(phases[0]);
@@ -181,7 +192,7 @@ int main(int argc, char *argv[])
         const double shown = median(phases[2]);
         std::printf("  before main %.1f ms, application object %.1f ms, window made %.1f ms, shown %.1f ms\n",
                     time - shown, application, window - application, shown - window);
-        if (kind != QLatin1String("bare") && bareTime > 0)
+        if (start != Start::Bare && bareTime > 0)
             std::printf("ratio to the bare window      %8.2f (goal at most 2)\n", time / bareTime);
     }
     return 0;
