@@ -28,6 +28,7 @@
 #include "profile/dataproviders.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
+#include "testsupport/builtintools.h"
 #include "tool/tooldatabase.h"
 
 #include <QApplication>
@@ -89,12 +90,7 @@ QSharedPointer<profile::ProfileDescriptor> uProfile()
 DataProviders machineProviders()
 {
     PavrikSettings settings;
-    settings.setCurrentClampBeam(QStringLiteral("OW-KOR-Standard-1"));
-    settings.setCurrentClampBeamTool(QStringLiteral("OWZ-S-30-180-R05"));
-    settings.setCurrentLowerBeam(QStringLiteral("UW-KOR-Standard"));
-    settings.setCurrentLowerBeamTool(QStringLiteral("UWZ-STANDARD-40-KOR"));
-    settings.setCurrentBendingBeam(QStringLiteral("BW-KOR-Standard"));
-    settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-10"));
+    testsupport::chooseBuiltInKorTools(settings);
     settings.sync();
     return DataProviders(nullptr, nullptr, new tool::ToolDatabase, nullptr, nullptr);
 }

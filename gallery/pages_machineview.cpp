@@ -14,6 +14,7 @@
 #include "profile/dataproviders.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
+#include "testsupport/builtintools.h"
 #include "tool/tooldatabase.h"
 #include "widgets/style.h"
 
@@ -82,12 +83,7 @@ QSharedPointer<profile::ProfileDescriptor> hemmedProfile()
 DataProviders machineProviders()
 {
     PavrikSettings settings;
-    settings.setCurrentClampBeam(QStringLiteral("OW-KOR-Standard-1"));
-    settings.setCurrentClampBeamTool(QStringLiteral("OWZ-S-30-180-R05"));
-    settings.setCurrentLowerBeam(QStringLiteral("UW-KOR-Standard"));
-    settings.setCurrentLowerBeamTool(QStringLiteral("UWZ-STANDARD-40-KOR"));
-    settings.setCurrentBendingBeam(QStringLiteral("BW-KOR-Standard"));
-    settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-10"));
+    testsupport::chooseBuiltInKorTools(settings);
     settings.sync();
     return DataProviders(nullptr, nullptr, new tool::ToolDatabase, nullptr, nullptr);
 }

@@ -10,10 +10,9 @@
 #include "navigation/progresssidemenu.h"
 #include "navigation/sequencesidemenu.h"
 #include "navigation/sidemenustyle.h"
-#include "parameter/iparameterpersistentstorage.h"
-#include "parameter/parametercontainer.h"
 #include "process/processcontainer.h"
 #include "profile/dataproviders.h"
+#include "testsupport/seededparameters.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
 
@@ -26,35 +25,6 @@
 #include <utility>
 
 namespace {
-
-// The machine parameters that shape the progress side menu: a tapered back
-// gauge, both bending-beam adjustments and a light barrier.
-class MachineParameters : public IParameterPersistentStorage
-{
-public:
-    explicit MachineParameters(const QMap<double, double> &values)
-    {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            _container.add(it.key(), QStringLiteral("P%1").arg(it.key()), it.value(), -1e9, 1e9, ParameterType(),
-                           false);
-    }
-
-    void factoryReset() override {}
-    void closeConnection() override {}
-    void openConnection() override {}
-    bool parameter(const QString &, ParameterDescriptor &) const override { return false; }
-    bool parameter(const double &number, ParameterDescriptor &descriptor) const override
-    {
-        return _container.findFuzzy(number, descriptor);
-    }
-    ParameterContainer parameters() const override { return _container; }
-    QList<QString> columnNames() const override { return {}; }
-    bool setParameter(const ParameterDescriptor &) override { return false; }
-    void translateColumnNames() override {}
-
-private:
-    ParameterContainer _container;
-};
 
 // The side menu at the right of an empty screen area; `shown` runs once the
 // screen is on show, as the machine's and the editor's pushes come after the
@@ -92,7 +62,7 @@ private:
 std::unique_ptr<QWidget> buildProgressSideMenu(bool padOpen)
 {
     const DataProviders providers(nullptr, nullptr, nullptr,
-                                  new MachineParameters({{914, 1}, {930, 192}, {917, 1}}), nullptr);
+                                  new testsupport::SeededParameters({{914, 1}, {930, 192}, {917, 1}}), nullptr);
     auto *menu = new ProgressSideMenu(providers);
     return std::make_unique<Screen>(menu, [menu, padOpen] {
         menu->updateBackgaugeDistance(245.3, 251.8);

@@ -6,6 +6,7 @@
 #include "material/material.h"
 #include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
+#include "testsupport/builtintools.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/seededparameters.h"
 #include "tool/itoolpersistentstorage.h"
@@ -92,12 +93,7 @@ PipelineStore::PipelineStore(const QMap<double, double> &parameters, Tools tools
     if (tools == Tools::BuiltIn) {
         settings.setDatabaseDirectory(_dir->filePath(QStringLiteral("database")));
         settings.setdatabaseInitTool(false);
-        settings.setCurrentClampBeam(QStringLiteral("OW-KOR-Standard-1"));
-        settings.setCurrentClampBeamTool(QStringLiteral("OWZ-S-30-180-R05"));
-        settings.setCurrentLowerBeam(QStringLiteral("UW-KOR-Standard"));
-        settings.setCurrentLowerBeamTool(QStringLiteral("UWZ-STANDARD-40-KOR"));
-        settings.setCurrentBendingBeam(QStringLiteral("BW-KOR-Standard"));
-        settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-10"));
+        chooseBuiltInKorTools(settings);
     } else {
         settings.setCurrentClampBeamTool(g_toolId);
     }
