@@ -29,15 +29,14 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/testenvironment.h"
 #include "tool/tooldatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPaintEvent>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -135,6 +134,7 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
              const QSharedPointer<profile::ProfileDescriptor> &profile, int rounds, double seconds)
 {
     auto pipeline = std::make_shared<Pipeline>(providers);
+    pipeline->setClampBeamTool(testsupport::builtInKorClampBeamTool());
     pipeline->setProfile(profile);
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);
@@ -236,14 +236,8 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings of the chosen tools go to a home of our own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QByteArray());
-    qputenv("XDG_DATA_HOME", QByteArray());
-    QStandardPaths::setTestModeEnabled(true);
+    testsupport::isolateProgram();
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const double seconds = argc >= 2 ? std::max(1.0, QByteArray(argv[1]).toDouble()) : 5.0;

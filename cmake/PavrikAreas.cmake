@@ -136,15 +136,18 @@ function(pavrik_link_areas target)
   target_link_libraries(${target} PRIVATE ${areas})
 endfunction()
 
-# pavrik_add_layer_test(<name> [ALLOWED <area>:<header>...] [REFUSED <area>:<header>...])
+# pavrik_add_layer_test(<name> [ALLOWED <area>:<header>...] [REFUSED <area>:<header>...]
+#                       [UNNAMED <area>:<identifier>...])
 #
 # The CTest test <name> that proves the layers hold: a source of <area> that
 # includes <header> compiles for each ALLOWED pair and fails for each REFUSED
 # pair because the header is not found. Each pair is a small target outside
 # the default build, compiled like the area's own sources. The test also fails
-# on an `#include <QtModule/...>` of a Qt module the area may not use.
+# on an `#include <QtModule/...>` of a Qt module the area may not use, and on
+# any source of <area> that names an UNNAMED identifier: a class every area may
+# include that one area must still not use.
 function(pavrik_add_layer_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWED;REFUSED")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWED;REFUSED;UNNAMED")
   set(probes)
   foreach(kind ALLOWED REFUSED)
     foreach(pair IN LISTS arg_${kind})
@@ -178,9 +181,10 @@ function(pavrik_add_layer_test name)
   # The lists travel as one argument each, their items joined by "|".
   string(JOIN "|" probes ${probes})
   string(JOIN "|" area_qt ${area_qt})
+  string(JOIN "|" unnamed ${arg_UNNAMED})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG> "-DPROBES=${probes}"
-    -DSOURCE_ROOT=${PAVRIK_AREA_SOURCE_ROOT} "-DAREA_QT=${area_qt}"
+    -DSOURCE_ROOT=${PAVRIK_AREA_SOURCE_ROOT} "-DAREA_QT=${area_qt}" "-DUNNAMED=${unnamed}"
     -P ${PROJECT_SOURCE_DIR}/cmake/PavrikLayerProbes.cmake)
   set_tests_properties(${name} PROPERTIES LABELS build TIMEOUT 600)
 endfunction()

@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "testsupport/screenfixture.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -16,6 +17,12 @@ std::vector<Page> &registry()
 {
     static std::vector<Page> all;
     return all;
+}
+
+std::unique_ptr<testsupport::ScreenFixture> &fixture()
+{
+    static std::unique_ptr<testsupport::ScreenFixture> made;
+    return made;
 }
 
 class Backdrop : public QWidget
@@ -57,6 +64,15 @@ std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &a
     const QPixmap pixmap = dialog.grab();
     dialog.hide();
     return std::make_unique<Backdrop>(pixmap);
+}
+
+ScreenContext &screenContext()
+{
+    if (!fixture()) {
+        fixture() = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::None);
+        qAddPostRoutine([] { fixture().reset(); });
+    }
+    return fixture()->context();
 }
 
 void addPage(Page page)

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QWidget;
+class ScreenContext;
 
 // The screenshot gallery: every screen and dialog of the program rendered
 // with realistic data, at each panel size and in each language, so that a
@@ -40,6 +41,11 @@ struct Page
 };
 
 void addPage(Page page);
+
+// The context the gallery's screens and side menus are built with: the
+// gallery's settings, no stores, a machine simulator and a job node of its
+// own. Made on first use, gone with the application object.
+ScreenContext &screenContext();
 
 // A dialog as it stands over the screen: the screen dimmed, the dialog
 // centred at the size it takes on its own. `afterShow` runs once the dialog

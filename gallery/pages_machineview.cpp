@@ -92,6 +92,7 @@ std::shared_ptr<Pipeline> pipelineOf(const DataProviders &providers,
                                       const QSharedPointer<profile::ProfileDescriptor> &profile)
 {
     auto pipeline = std::make_shared<Pipeline>(providers);
+    pipeline->setClampBeamTool(testsupport::builtInKorClampBeamTool());
     pipeline->setProfile(profile);
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);

@@ -12,6 +12,7 @@
 #include "navigation/sidemenustyle.h"
 #include "process/processcontainer.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "testsupport/seededparameters.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
@@ -80,7 +81,7 @@ std::unique_ptr<QWidget> buildProgressSideMenu(bool padOpen)
 
 void showEasyJob()
 {
-    job::JobNode *node = machine::jobNode();
+    job::JobNode *node = gallery::screenContext().jobNode();
     node->setMode(Globals::EM_BEND);
     process::ProcessContainer job;
     job.setPrecut(600.0);
@@ -93,7 +94,7 @@ void showEasyJob()
 std::unique_ptr<QWidget> buildEasySideMenu(bool padOpen)
 {
     showEasyJob();
-    auto *menu = new navigation::EasySideMenu;
+    auto *menu = new navigation::EasySideMenu(gallery::screenContext());
     return std::make_unique<Screen>(menu, [menu, padOpen] {
         showEasyJob();
         menu->setSaveButtonsEnabled(false, true);

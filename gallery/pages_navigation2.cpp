@@ -10,6 +10,7 @@
 #include "navigation/navigationbar.h"
 #include "navigation/parametersidemenu.h"
 #include "navigation/sidemenustyle.h"
+#include "screens/screencontext.h"
 #include "widgets/style.h"
 
 #include <QFrame>
@@ -78,7 +79,7 @@ std::unique_ptr<QWidget> measureArc(const gallery::Context &)
 std::unique_ptr<QWidget> drawProfiles(const gallery::Context &)
 {
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    auto *menu = new navigation::DrawSideMenu;
+    auto *menu = new navigation::DrawSideMenu(gallery::screenContext());
     menu->setStartEndSwitchEnabled(false);
     return screen(menu);
 }
@@ -86,7 +87,7 @@ std::unique_ptr<QWidget> drawProfiles(const gallery::Context &)
 std::unique_ptr<QWidget> drawCapture(const gallery::Context &)
 {
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    auto *menu = new navigation::DrawSideMenu;
+    auto *menu = new navigation::DrawSideMenu(gallery::screenContext());
     menu->findChild<QTabWidget *>()->setCurrentIndex(1);
     return screen(menu);
 }

@@ -16,6 +16,7 @@
 #include "parameter/parameterprovider.h"
 #include "process/processcontainer.h"
 #include "referencing/referencingmode.h"
+#include "screens/screencontext.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
@@ -78,7 +79,7 @@ std::unique_ptr<QWidget> buildConfiguration(const gallery::Context &)
 {
     // Marked done so that the flags keep the page's language.
     PavrikSettings().setConfigDone(true);
-    return std::make_unique<ConfigurationMode>(DataProviders());
+    return std::make_unique<ConfigurationMode>(gallery::screenContext());
 }
 
 // The Info dialog as the Home screen places it: 80 % wide, below the logo.
@@ -160,7 +161,7 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
 template<typename Screen>
 std::unique_ptr<QWidget> buildScreen(const gallery::Context &)
 {
-    return std::make_unique<Screen>(DataProviders());
+    return std::make_unique<Screen>(gallery::screenContext());
 }
 
 const gallery::Registration registration([] {

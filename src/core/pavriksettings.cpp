@@ -1,5 +1,6 @@
 #include "core/pavriksettings.h"
 
+#include "core/globals.h"
 #include "core/pavriklogging.h"
 #include "core/programfolder.h"
 #include "core/settingsimportfilter.h"
@@ -161,6 +162,11 @@ QSize PavrikSettings::fullScreenSize() const
 void PavrikSettings::setFullScreenSize(const QSize &value)
 {
     setValue(APPLICATION_FULL_SCREEN_SIZE, value);
+}
+
+bool PavrikSettings::isSmallPanel() const
+{
+    return fullScreenSize() == Globals::SIZE_MIN;
 }
 
 int PavrikSettings::lastMainWindowState() const

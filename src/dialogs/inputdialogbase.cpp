@@ -91,7 +91,7 @@ void InputDialogBase::setupUi()
     _editor->setObjectName(QStringLiteral("editor"));
     layout->addWidget(_editor);
 
-    const bool smallScreen = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    const bool smallScreen = PavrikSettings().isSmallPanel();
     const int padWidth = smallScreen ? Globals::SIZE_MIN.width() - 2 * Spacing : LetterPadWidth;
     _keyboard = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_LETTERPAD, padWidth, QSize(), -1);
     _keyboard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -53,7 +53,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
     setStyleSheet(Style::CSS_MATERIALPROPERTIES);
     setContentsMargins(24, 16, 24, 8);
 
-    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    const bool small = PavrikSettings().isSmallPanel();
     const int rangeSpacing = small ? c_rangeSpacingSmall : c_rangeSpacing;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QString colon = QStringLiteral(":");

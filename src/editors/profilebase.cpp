@@ -3,19 +3,17 @@
 #include "profile/profiledescriptor.h"
 #include "widgets/screentitlebar.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
-ProfileBase::ProfileBase(const DataProviders &providers, QWidget *parent)
-    : QWidget(parent)
-    , _providers(providers)
-    , _titleBar(new ScreenTitleBar(this))
+ProfileBase::ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent)
+    : Screen(id, context, parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_titleBar);
+    layout->addWidget(titleBar());
     layout->addStretch(1);
-    connect(_titleBar, &ScreenTitleBar::homeRequested, this, &ProfileBase::homeModeRequested);
+    connect(titleBar(), &ScreenTitleBar::homeRequested, this, &ProfileBase::homeModeRequested);
+    requestsScreen(&ProfileBase::homeModeRequested, ScreenId::Home);
 }
 
 ProfileBase::~ProfileBase() = default;
@@ -30,9 +28,8 @@ void ProfileBase::loadProfile(const QSharedPointer<profile::ProfileDescriptor> &
     _currentProfile = profile;
 }
 
-void ProfileBase::changeEvent(QEvent *event)
+void ProfileBase::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange)
-        setLanguageResources();
-    QWidget::changeEvent(event);
+    Screen::retranslate();
+    setLanguageResources();
 }

@@ -1,36 +1,31 @@
 #pragma once
 
-#include "profile/dataproviders.h"
+#include "screens/screen.h"
 
 #include <QSharedPointer>
-#include <QWidget>
 
-class ScreenTitleBar;
-class QVBoxLayout;
 namespace profile {
 class ProfileDescriptor;
 }
 
 /**
- * The common base of the graphic, easy, start-touch and shear screens: the
- * screen's copy of the data providers, its current profile and the requests
- * it sends to the main window.
+ * The common base of the graphic, easy, start-touch and shear screens: their
+ * title bar, the current profile and the requests they send. A profile
+ * chosen on one of them goes out as openProfileRequested; the navigation
+ * table offers it to the profile screens, and the one it belongs to takes it.
  */
-class ProfileBase : public QWidget
+class ProfileBase : public Screen
 {
     Q_OBJECT
 
 public:
-    ProfileBase(const DataProviders &providers, QWidget *parent = nullptr);
+    ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent = nullptr);
     ~ProfileBase() override;
 
     QSharedPointer<profile::ProfileDescriptor> currentProfile() const { return _currentProfile; }
-    ScreenTitleBar *titleBar() const { return _titleBar; }
+    using Screen::titleBar;
 
 signals:
-    // A profile chosen in this screen's explorer; the main window hands it to
-    // every profile screen, and the one it belongs to takes it.
-    void openProfileRequested(QSharedPointer<profile::ProfileDescriptor> profile);
     void controlTypeChanged();
     void homeModeRequested();
 
@@ -40,12 +35,10 @@ public slots:
 protected:
     // Takes the profile as the screen's current one.
     void loadProfile(const QSharedPointer<profile::ProfileDescriptor> &profile);
-    void changeEvent(QEvent *event) override;
+    // Sets all the screen's texts.
     virtual void setLanguageResources() = 0;
-
-    DataProviders _providers;
+    void retranslate() override;
 
 private:
-    ScreenTitleBar *_titleBar;
     QSharedPointer<profile::ProfileDescriptor> _currentProfile;
 };

@@ -11,7 +11,7 @@ namespace keyboard {
 
 bool smallScreen()
 {
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    return PavrikSettings().isSmallPanel();
 }
 
 bool keepPressedLook(const QAbstractButton &key, int &recheckCount)

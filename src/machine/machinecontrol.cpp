@@ -1,7 +1,6 @@
 #include "machine/machinecontrol.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "diagnose/diagnosticinfo.h"
 #include "diagnose/diagnosticstate.h"
 #include "diagnose/errorstate.h"
@@ -81,11 +80,10 @@ bool parameterSlot(double number, int &slot)
 
 } // namespace
 
-MachineControl::MachineControl()
+MachineControl::MachineControl(const MachineSettings &settings)
+    : _dll(std::make_unique<SigmatekDllInterface>(settings.library))
+    , _connection(QStringLiteral("TCP:") + settings.address)
 {
-    const PavrikSettings settings;
-    _dll = std::make_unique<SigmatekDllInterface>(settings.machineDll());
-    _connection = QStringLiteral("TCP:") + settings.machineIp();
 }
 
 MachineControl::~MachineControl() = default;

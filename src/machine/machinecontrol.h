@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/controllertiming.h"
+#include "machine/machinesettings.h"
 
 #include <QString>
 
@@ -36,9 +37,8 @@ class SigmatekDllInterface;
 class MachineControl
 {
 public:
-    // Binds the library named by APPLICATION/MACHINE-Dll and connects to
-    // "TCP:" + DEVELOPMENT/MACHINE-Ip.
-    MachineControl();
+    // Binds the settings' library and connects to "TCP:" + their address.
+    explicit MachineControl(const MachineSettings &settings);
     ~MachineControl();
 
     MachineControl(const MachineControl &) = delete;

@@ -85,6 +85,11 @@ void pause(int milliseconds)
 class MachineNode::Impl
 {
 public:
+    explicit Impl(const MachineSettings &settings)
+        : _control(settings)
+    {
+    }
+
     MachineControl _control;
     std::atomic<bool> _connectPending{true};
     int _developerMode = 0;
@@ -104,10 +109,11 @@ public:
     bool _initialConnection = false;
 };
 
-MachineNode::MachineNode(QObject *parent)
+MachineNode::MachineNode(const MachineSettings &settings, QObject *parent)
     : MachineNodeBase(parent)
-    , _impl(std::make_unique<Impl>())
+    , _impl(std::make_unique<Impl>(settings))
 {
+    setupDelays(settings);
     _impl->_reconnectTimer = new QTimer(this);
     _impl->_reconnectTimer->setObjectName(QStringLiteral("reconnectTimer"));
     _impl->_reconnectTimer->setSingleShot(true);

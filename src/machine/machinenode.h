@@ -2,6 +2,7 @@
 
 #include "machine/controllertiming.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinesettings.h"
 
 #include <memory>
 #include <vector>
@@ -34,7 +35,8 @@ class MachineNode : public MachineNodeBase
     Q_OBJECT
 
 public:
-    explicit MachineNode(QObject *parent = nullptr);
+    // Binds the settings' client library and polls at their intervals.
+    explicit MachineNode(const MachineSettings &settings, QObject *parent = nullptr);
     ~MachineNode() override;
 
     // The client library was bound; without it the machine is never online.

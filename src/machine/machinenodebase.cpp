@@ -3,7 +3,6 @@
 #include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/machineglobal.h"
-#include "core/pavriksettings.h"
 #include "machine/machinenodefactory.h"
 #include "machine/machinetracerecorder.h"
 #include "parameter/parametercontainer.h"
@@ -69,11 +68,7 @@ MachineNodeBase::MachineNodeBase(QObject *parent)
     qRegisterMetaType<LIGHT_BARRIER>();
     _impl->_statusTimer = new QTimer(this);
     _impl->_statusTimer->setObjectName(QStringLiteral("statusTimer"));
-    {
-        const PavrikSettings settings;
-        setupDelays(settings.commDelayIdle(), settings.commDelayReference(), settings.commDelayHand(),
-                    settings.commDelayProcess(), settings.commDelayDiagnose());
-    }
+    setupDelays(MachineSettings());
     _impl->_statusTimer->setSingleShot(true);
     connect(_impl->_statusTimer, &QTimer::timeout, this, &MachineNodeBase::handleMachineUpdates);
     connect(this, &MachineNodeBase::bendingStepUpdated, &_impl->_trace,
@@ -389,9 +384,10 @@ void MachineNodeBase::emitReferencingAndMachineStatus()
     emit statusChanged(_impl->_status + _impl->_referencingStatus);
 }
 
-void MachineNodeBase::setupDelays(int idle, int reference, int hand, int process, int diagnose)
+void MachineNodeBase::setupDelays(const MachineSettings &settings)
 {
-    _impl->_delays = {idle, idle, reference, hand, process, diagnose, configurationDelay};
+    _impl->_delays = {settings.idleDelay,    settings.idleDelay,     settings.referenceDelay, settings.handDelay,
+                      settings.processDelay, settings.diagnoseDelay, configurationDelay};
 }
 
 namespace {
@@ -399,6 +395,7 @@ namespace {
 struct ProcessNode
 {
     QMutex mutex;
+    MachineSettings settings;
     std::unique_ptr<MachineNodeBase> node;
     bool teardownRegistered = false;
 };
@@ -437,10 +434,17 @@ MachineNodeBase *control()
     ProcessNode &holder = processNode();
     QMutexLocker lock(&holder.mutex);
     if (!holder.node) {
-        holder.node = createMachineNode();
+        holder.node = createMachineNode(holder.settings);
         registerTeardown(holder);
     }
     return holder.node.get();
+}
+
+void configureControl(const MachineSettings &settings)
+{
+    ProcessNode &holder = processNode();
+    QMutexLocker lock(&holder.mutex);
+    holder.settings = settings;
 }
 
 std::unique_ptr<MachineNodeBase> installControl(std::unique_ptr<MachineNodeBase> node)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/controlmode.h"
+#include "machine/machinesettings.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -50,6 +51,10 @@ public:
 
     explicit MachineNodeBase(QObject *parent = nullptr);
     ~MachineNodeBase() override;
+
+    // Takes the settings' poll intervals; until then the settings' defaults
+    // apply.
+    void setupDelays(const MachineSettings &settings);
 
     virtual bool connectMachine();
     virtual bool disconnectMachine();
@@ -150,7 +155,6 @@ protected:
     void setCurrentProcessStatus(int process);
     void setReferencingStatus(REFERENCING_STATUS status);
     void emitReferencingAndMachineStatus();
-    void setupDelays(int idle, int reference, int hand, int process, int diagnose);
 
 private:
     class Impl;
@@ -158,9 +162,15 @@ private:
 };
 
 // The process-wide machine node: the controller node when the controller's
-// client library can be loaded, else the simulator. Created on first use and
+// client library can be loaded, else the simulator. Created on first use from
+// the settings given to configureControl (the defaults without), and
 // destroyed with the application object, before it. Never null.
 MachineNodeBase *control();
+
+// The settings the process-wide node is made from; the application gives
+// them before anything asks for the node. Later calls do not change a node
+// that was made already.
+void configureControl(const MachineSettings &settings);
 
 // Makes saved parameters reach the process-wide node (ParameterSink); the node
 // is still made on first use.

@@ -1,7 +1,6 @@
 #include "machine/machinenodefactory.h"
 
 #include "core/logfilelogger.h"
-#include "core/pavriksettings.h"
 #include "machine/machinenode.h"
 #include "machine/machinenodesimulator.h"
 
@@ -12,13 +11,13 @@ using logging::LogLevel;
 
 namespace machine {
 
-std::unique_ptr<MachineNodeBase> createMachineNode()
+std::unique_ptr<MachineNodeBase> createMachineNode(const MachineSettings &settings)
 {
     // A panel without the controller's client library (a development machine,
     // the Windows build) runs on the simulator.
-    const QString library = PavrikSettings().machineDll();
+    const QString &library = settings.library;
     if (QFileInfo(library).isFile()) {
-        auto node = std::make_unique<MachineNode>();
+        auto node = std::make_unique<MachineNode>(settings);
         if (node->libraryLoaded())
             return node;
     }
@@ -26,7 +25,9 @@ std::unique_ptr<MachineNodeBase> createMachineNode()
                                       "machine.")
                                .arg(library),
                        LogLevel::INFO);
-    return std::make_unique<MachineNodeSimulator>();
+    auto simulator = std::make_unique<MachineNodeSimulator>();
+    simulator->setupDelays(settings);
+    return simulator;
 }
 
 } // namespace machine

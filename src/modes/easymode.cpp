@@ -2,13 +2,13 @@
 
 #include "dialogs/confirmationdialog.h"
 #include "profile/profiledescriptor.h"
-#include "widgets/screentitlebar.h"
 
-EasyMode::EasyMode(const DataProviders &providers, QWidget *parent)
-    : ProfileBase(providers, parent)
+EasyMode::EasyMode(ScreenContext &context, QWidget *parent)
+    : ProfileBase(ScreenId::Easy, context, parent)
 {
     setObjectName(QStringLiteral("EasyMode"));
-    setLanguageResources();
+    requestsScreen(&EasyMode::easyModeRequested, ScreenId::Easy);
+    retranslate();
 }
 
 EasyMode::~EasyMode() = default;
@@ -29,7 +29,10 @@ void EasyMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile)
     loadProfile(profile);
 }
 
-void EasyMode::setLanguageResources()
+QString EasyMode::title() const
 {
-    titleBar()->setTitle(tr("Easy Mode"));
+    return tr("Easy Mode");
 }
+
+// The title is all the text the screen has so far.
+void EasyMode::setLanguageResources() {}

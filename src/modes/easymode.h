@@ -10,15 +10,17 @@ class EasyMode : public ProfileBase
     Q_OBJECT
 
 public:
-    EasyMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit EasyMode(ScreenContext &context, QWidget *parent = nullptr);
     ~EasyMode() override;
+
+    QString title() const override;
 
 signals:
     void easyModeRequested();
 
 public slots:
     // Takes the profile when it belongs to this screen, then asks to be shown.
-    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile) override;
 
 protected:
     void setLanguageResources() override;

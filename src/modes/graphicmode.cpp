@@ -1,13 +1,13 @@
 #include "modes/graphicmode.h"
 
 #include "profile/profiledescriptor.h"
-#include "widgets/screentitlebar.h"
 
-GraphicMode::GraphicMode(const DataProviders &providers, QWidget *parent)
-    : ProfileBase(providers, parent)
+GraphicMode::GraphicMode(ScreenContext &context, QWidget *parent)
+    : ProfileBase(ScreenId::Graphic, context, parent)
 {
     setObjectName(QStringLiteral("GraphicMode"));
-    setLanguageResources();
+    requestsScreen(&GraphicMode::graphicModeRequested, ScreenId::Graphic);
+    retranslate();
 }
 
 GraphicMode::~GraphicMode() = default;
@@ -20,7 +20,10 @@ void GraphicMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile
     loadProfile(profile);
 }
 
-void GraphicMode::setLanguageResources()
+QString GraphicMode::title() const
 {
-    titleBar()->setTitle(tr("Graphic Mode"));
+    return tr("Graphic Mode");
 }
+
+// The title is all the text the screen has so far.
+void GraphicMode::setLanguageResources() {}

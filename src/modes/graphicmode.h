@@ -10,8 +10,10 @@ class GraphicMode : public ProfileBase
     Q_OBJECT
 
 public:
-    GraphicMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit GraphicMode(ScreenContext &context, QWidget *parent = nullptr);
     ~GraphicMode() override;
+
+    QString title() const override;
 
 signals:
     void graphicModeRequested();
@@ -20,7 +22,7 @@ signals:
 
 public slots:
     // Takes the profile when it belongs to this screen, then asks to be shown.
-    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile) override;
 
 protected:
     void setLanguageResources() override;

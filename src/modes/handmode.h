@@ -1,39 +1,18 @@
 #pragma once
 
-#include "profile/dataproviders.h"
-
-#include <QWidget>
-
-class MachinePositionsLabel;
-class ScreenTitleBar;
+#include "screens/axesscreen.h"
 
 /**
  * The screen that moves the machine's axes by hand, hold to run.
  * It shows the machine's positions as the machine node reports them.
  */
-class HandMode : public QWidget
+class HandMode : public AxesScreen
 {
     Q_OBJECT
 
 public:
-    HandMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit HandMode(ScreenContext &context, QWidget *parent = nullptr);
     ~HandMode() override;
 
-signals:
-    void homeModeRequested();
-
-public slots:
-    void updateBackgaugeDistance(double distance);
-    void updateBendingAngle(double angle);
-    void updateUpperBeamClearance(double clearance);
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void setLanguageResources();
-
-    DataProviders _providers;
-    ScreenTitleBar *_titleBar;
-    MachinePositionsLabel *_positions;
+    QString title() const override;
 };

@@ -2,24 +2,29 @@
 
 #include "widgets/screentitlebar.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
-ParameterMode::ParameterMode(const DataProviders &providers, QWidget *parent)
-    : QWidget(parent)
-    , _providers(providers)
-    , _titleBar(new ScreenTitleBar(this))
+ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
+    : Screen(ScreenId::Parameter, context, parent)
 {
     setObjectName(QStringLiteral("ParameterMode"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_titleBar);
+    layout->addWidget(titleBar());
     layout->addStretch(1);
-    connect(_titleBar, &ScreenTitleBar::homeRequested, this, &ParameterMode::homeModeRequested);
-    setLanguageResources();
+    connect(titleBar(), &ScreenTitleBar::homeRequested, this, &ParameterMode::homeModeRequested);
+    requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);
+    requestsScreen(&ParameterMode::referencingModeRequested, ScreenId::Referencing);
+    requestsScreen(&ParameterMode::configurationModeRequested, ScreenId::Configuration);
+    retranslate();
 }
 
 ParameterMode::~ParameterMode() = default;
+
+QString ParameterMode::title() const
+{
+    return tr("Parameter");
+}
 
 Globals::NetworkStateFlags ParameterMode::networkStateFlags() const
 {
@@ -27,15 +32,3 @@ Globals::NetworkStateFlags ParameterMode::networkStateFlags() const
 }
 
 void ParameterMode::mountAllNetworkDrives() {}
-
-void ParameterMode::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setLanguageResources();
-    QWidget::changeEvent(event);
-}
-
-void ParameterMode::setLanguageResources()
-{
-    _titleBar->setTitle(tr("Parameter"));
-}

@@ -1,25 +1,22 @@
 #pragma once
 
 #include "core/networkstate.h"
-#include "profile/dataproviders.h"
-
-#include <QWidget>
-
-class ScreenTitleBar;
+#include "screens/screen.h"
 
 /**
  * The container of the settings and service pages. It tells the rest of the
  * program what those pages changed: machine parts and type, parameters,
  * network state and imported data.
  */
-class ParameterMode : public QWidget
+class ParameterMode : public Screen
 {
     Q_OBJECT
 
 public:
-    ParameterMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit ParameterMode(ScreenContext &context, QWidget *parent = nullptr);
     ~ParameterMode() override;
 
+    QString title() const override;
     // The network state of the program settings page; none while that page
     // is missing.
     Globals::NetworkStateFlags networkStateFlags() const;
@@ -40,13 +37,4 @@ public slots:
     // Mounts every configured network drive; there is nothing to mount while
     // the program settings page is missing.
     void mountAllNetworkDrives();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void setLanguageResources();
-
-    DataProviders _providers;
-    ScreenTitleBar *_titleBar;
 };

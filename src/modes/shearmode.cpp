@@ -1,13 +1,13 @@
 #include "modes/shearmode.h"
 
 #include "profile/profiledescriptor.h"
-#include "widgets/screentitlebar.h"
 
-ShearMode::ShearMode(const DataProviders &providers, QWidget *parent)
-    : ProfileBase(providers, parent)
+ShearMode::ShearMode(ScreenContext &context, QWidget *parent)
+    : ProfileBase(ScreenId::Shear, context, parent)
 {
     setObjectName(QStringLiteral("ShearMode"));
-    setLanguageResources();
+    requestsScreen(&ShearMode::shearModeRequested, ScreenId::Shear);
+    retranslate();
 }
 
 ShearMode::~ShearMode() = default;
@@ -20,7 +20,10 @@ void ShearMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile)
     loadProfile(profile);
 }
 
-void ShearMode::setLanguageResources()
+QString ShearMode::title() const
 {
-    titleBar()->setTitle(tr("Shear Mode"));
+    return tr("Shear Mode");
 }
+
+// The title is all the text the screen has so far.
+void ShearMode::setLanguageResources() {}

@@ -10,15 +10,17 @@ class ShearMode : public ProfileBase
     Q_OBJECT
 
 public:
-    ShearMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit ShearMode(ScreenContext &context, QWidget *parent = nullptr);
     ~ShearMode() override;
+
+    QString title() const override;
 
 signals:
     void shearModeRequested();
 
 public slots:
     // Takes the profile when it belongs to this screen, then asks to be shown.
-    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile) override;
 
 protected:
     void setLanguageResources() override;

@@ -2,13 +2,13 @@
 
 #include "dialogs/confirmationdialog.h"
 #include "profile/profiledescriptor.h"
-#include "widgets/screentitlebar.h"
 
-StartTouchMode::StartTouchMode(const DataProviders &providers, QWidget *parent)
-    : ProfileBase(providers, parent)
+StartTouchMode::StartTouchMode(ScreenContext &context, QWidget *parent)
+    : ProfileBase(ScreenId::StartTouch, context, parent)
 {
     setObjectName(QStringLiteral("StartTouchMode"));
-    setLanguageResources();
+    requestsScreen(&StartTouchMode::pavrikStartModeRequested, ScreenId::StartTouch);
+    retranslate();
 }
 
 StartTouchMode::~StartTouchMode() = default;
@@ -29,7 +29,10 @@ void StartTouchMode::openProfile(QSharedPointer<profile::ProfileDescriptor> prof
     loadProfile(profile);
 }
 
-void StartTouchMode::setLanguageResources()
+QString StartTouchMode::title() const
 {
-    titleBar()->setTitle(tr("Start Touch Mode"));
+    return tr("Start Touch Mode");
 }
+
+// The title is all the text the screen has so far.
+void StartTouchMode::setLanguageResources() {}

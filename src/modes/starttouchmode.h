@@ -10,15 +10,17 @@ class StartTouchMode : public ProfileBase
     Q_OBJECT
 
 public:
-    StartTouchMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit StartTouchMode(ScreenContext &context, QWidget *parent = nullptr);
     ~StartTouchMode() override;
+
+    QString title() const override;
 
 signals:
     void pavrikStartModeRequested();
 
 public slots:
     // Takes the profile when it belongs to this screen, then asks to be shown.
-    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile) override;
 
 protected:
     void setLanguageResources() override;

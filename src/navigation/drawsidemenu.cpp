@@ -5,6 +5,7 @@
 #include "navigation/profiletabpage.h"
 #include "navigation/sidemenustyle.h"
 #include "navigation/snaptabpage.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
 
@@ -21,7 +22,7 @@ constexpr int c_tabCount = 2;
 
 } // namespace
 
-DrawSideMenu::DrawSideMenu(QWidget *parent)
+DrawSideMenu::DrawSideMenu(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , _profilePage(new ProfileTabPage)
     , _snapPage(nullptr)
@@ -35,7 +36,7 @@ DrawSideMenu::DrawSideMenu(QWidget *parent)
             &DrawSideMenu::switchStartAndEndRequested);
 
     // The page reads the settings before its signals reach the menu.
-    _snapPage = new SnapTabPage;
+    _snapPage = new SnapTabPage(context.settings());
     connect(_snapPage, &SnapTabPage::snapLengthChanged, this, &DrawSideMenu::snapLengthChanged);
     connect(_snapPage, &SnapTabPage::snapAngleChanged, this, &DrawSideMenu::snapAngleChanged);
     connect(_snapPage, &SnapTabPage::arcSegmentsChanged, this, &DrawSideMenu::arcSegmentsChanged);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QTabWidget;
+class ScreenContext;
 
 namespace keyboard {
 class KeyBoard;
@@ -24,7 +25,7 @@ class DrawSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit DrawSideMenu(QWidget *parent = nullptr);
+    explicit DrawSideMenu(ScreenContext &context, QWidget *parent = nullptr);
     ~DrawSideMenu() override;
 
     // Millimetres.

@@ -5,6 +5,7 @@
 #include "navigation/easyactionbar.h"
 #include "navigation/materialpage.h"
 #include "navigation/sidemenustyle.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 
@@ -19,9 +20,9 @@ constexpr int c_digitPadToggleHeight = 70;
 
 } // namespace
 
-EasySideMenu::EasySideMenu(QWidget *parent)
+EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _materialPage(new MaterialPage(this))
+    , _materialPage(new MaterialPage(context.jobNode(), this))
     , _actionBar(new EasyActionBar(this))
     , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
     , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))
@@ -52,7 +53,8 @@ EasySideMenu::EasySideMenu(QWidget *parent)
     _digitPad->setVisible(!minimum);
     _digitPadToggle->setVisible(minimum);
 
-    connect(machine::jobNode(), &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
+    if (job::JobNode *jobNode = context.jobNode())
+        connect(jobNode, &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
     connect(_materialPage, &MaterialPage::digitPadRequested, this, &EasySideMenu::expandDigitPad);
     connect(_digitPadToggle, &QAbstractButton::clicked, this, &EasySideMenu::showDigitPad);
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ScreenContext;
 class StateToolButton;
 
 namespace keyboard {
@@ -27,7 +28,8 @@ class EasySideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit EasySideMenu(QWidget *parent = nullptr);
+    // Shows the jobs of the context's job node.
+    explicit EasySideMenu(ScreenContext &context, QWidget *parent = nullptr);
     ~EasySideMenu() override;
 
     MaterialPage *materialPage() const { return _materialPage; }

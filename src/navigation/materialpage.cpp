@@ -24,13 +24,13 @@ Qt::ToolButtonStyle buttonStyle()
 
 } // namespace
 
-MaterialPage::MaterialPage(QWidget *parent)
+MaterialPage::MaterialPage(const job::JobNode *jobNode, QWidget *parent)
     : QWidget(parent)
+    , _jobNode(jobNode)
     , _precut(createEntry("precutQE"), QuantityField::Kind::Length)
     , _length(createEntry("lengthQE"), QuantityField::Kind::Length)
     , _correction(createEntry("correctionQE"), QuantityField::Kind::Angle)
-    , _coatingButton(
-          createStateToolButton(Icon::CommandCoatingTop, Icon::CommandCoatingBottom, buttonStyle(), this))
+    , _coatingButton(createStateToolButton(Icon::CommandCoatingTop, Icon::CommandCoatingBottom, buttonStyle(), this))
 {
     _coatingButton->setObjectName(QStringLiteral("flipCoatingBtn"));
     _coatingButton->setFixedHeight(c_largeButtonSize.height());
@@ -71,9 +71,10 @@ QuantityEdit *MaterialPage::createEntry(const char *name)
 
 void MaterialPage::setUnitResources()
 {
-    const job::JobNode *node = machine::jobNode();
-    _precut.setValue(node->getJobPrecut());
-    _length.setValue(node->getJobLength());
+    if (_jobNode) {
+        _precut.setValue(_jobNode->getJobPrecut());
+        _length.setValue(_jobNode->getJobLength());
+    }
     for (QuantityField *field : {&_precut, &_length, &_correction})
         field->applyUnit();
 }

@@ -8,6 +8,9 @@
 class QuantityEdit;
 class StateToolButton;
 
+namespace job {
+class JobNode;
+}
 namespace process {
 class ProcessContainer;
 }
@@ -23,7 +26,8 @@ class MaterialPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit MaterialPage(QWidget *parent = nullptr);
+    // Shows the jobs of the job node.
+    explicit MaterialPage(const job::JobNode *jobNode, QWidget *parent = nullptr);
     ~MaterialPage() override;
 
     // Ranges and units in the display unit system; the precut and length of
@@ -54,6 +58,7 @@ protected:
 private:
     QuantityEdit *createEntry(const char *name);
 
+    const job::JobNode *_jobNode;
     QuantityField _precut;
     QuantityField _length;
     QuantityField _correction;

@@ -17,11 +17,6 @@ namespace navigation {
 
 namespace {
 
-bool smallPanel()
-{
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
-}
-
 Qt::ToolButtonStyle buttonStyle(bool small)
 {
     return small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
@@ -70,7 +65,7 @@ void ParameterSideMenu::expandDigitPad(bool expand)
 
 void ParameterSideMenu::resizeEvent(QResizeEvent *event)
 {
-    const bool small = smallPanel();
+    const bool small = isMinimumScreen();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
     _digitPadToggle->setVisible(small);
     // The buttons and the pad follow the toggle, so that a resize while the
@@ -110,7 +105,7 @@ void ParameterSideMenu::changeEvent(QEvent *event)
 
 void ParameterSideMenu::setupUi()
 {
-    const bool small = smallPanel();
+    const bool small = isMinimumScreen();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
 
     auto *buttons = new QWidget(this);

@@ -33,7 +33,7 @@ void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
 
 bool isMinimumScreen()
 {
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    return PavrikSettings().isSmallPanel();
 }
 
 QSize buttonSize(Qt::ToolButtonStyle style)

@@ -1,6 +1,6 @@
 #include "navigation/snaptabpage.h"
 
-#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "navigation/pagegrid.h"
 #include "widgets/quantityedit.h"
 
@@ -9,8 +9,9 @@
 
 namespace navigation {
 
-SnapTabPage::SnapTabPage(QWidget *parent)
+SnapTabPage::SnapTabPage(SettingsService &settings, QWidget *parent)
     : QWidget(parent)
+    , _settings(settings)
     , _lengthEdit(new QuantityEdit(this))
     , _angleEdit(new QuantityEdit(this))
     , _segmentsEdit(new QuantityEdit(this))
@@ -33,6 +34,11 @@ SnapTabPage::SnapTabPage(QWidget *parent)
     connect(_angleEdit, &QuantityEdit::valueCommitted, this, &SnapTabPage::setSnapAngle);
     connect(_segmentsEdit, &QuantityEdit::valueCommitted, this, &SnapTabPage::setArcSegments);
 
+    connect(&_settings, &SettingsService::valueChanged, this, [this](const QString &key) {
+        if (key == SNAPLENGTH || key == SNAPANGLE || key == SNAPSEGMENTCOUNT)
+            readSnapPropertiesFromSettings();
+    });
+
     setUnitResources();
     readSnapPropertiesFromSettings();
 }
@@ -41,7 +47,7 @@ SnapTabPage::~SnapTabPage() = default;
 
 void SnapTabPage::readSnapPropertiesFromSettings()
 {
-    const PavrikSettings settings;
+    const PavrikSettings &settings = _settings.values();
     updateSnapLength(settings.snapLength());
     updateSnapAngle(settings.snapAngle());
     updateArcSegments(settings.snapSegmentCount());
@@ -49,10 +55,11 @@ void SnapTabPage::readSnapPropertiesFromSettings()
 
 void SnapTabPage::writeSnapPropertiesToSettings() const
 {
-    PavrikSettings settings;
-    settings.setSnapLength(_length.value());
-    settings.setSnapAngle(qRound(_angle.value()));
-    settings.setSnapSegmentCount(qRound(_segments.value()));
+    _settings.write([this](PavrikSettings &settings) {
+        settings.setSnapLength(_length.value());
+        settings.setSnapAngle(qRound(_angle.value()));
+        settings.setSnapSegmentCount(qRound(_segments.value()));
+    });
 }
 
 void SnapTabPage::updateSnapLength(double length)

@@ -5,18 +5,20 @@
 #include <QWidget>
 
 class QuantityEdit;
+class SettingsService;
 
 namespace navigation {
 
 // The "Capture" tab of the draw side menu: the snap length (millimetres),
 // the snap angle (whole degrees) and the arc segment count that the drawing
 // applies while the operator draws, kept in the settings between sessions.
+// A change of them in the settings, made elsewhere, is shown and emitted.
 class SnapTabPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit SnapTabPage(QWidget *parent = nullptr);
+    explicit SnapTabPage(SettingsService &settings, QWidget *parent = nullptr);
     ~SnapTabPage() override;
 
     // Each emits its value, as a commit does.
@@ -52,6 +54,7 @@ private:
     // the last selected field as it was.
     void showAndCommit(QuantityField &field, double value);
 
+    SettingsService &_settings;
     QuantityEdit *_lengthEdit;
     QuantityEdit *_angleEdit;
     QuantityEdit *_segmentsEdit;

@@ -249,6 +249,19 @@ void Pipeline::recalculateDrop()
     emit profileUpdated(false);
 }
 
+void Pipeline::setClampBeamTool(const QString &toolId)
+{
+    if (_impl->_clampBeamTool == toolId)
+        return;
+    _impl->_clampBeamTool = toolId;
+    recalculateDrop();
+}
+
+QString Pipeline::clampBeamTool() const
+{
+    return _impl->_clampBeamTool;
+}
+
 // ---------------------------------------------------------------------------
 // Sequencing
 

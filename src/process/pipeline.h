@@ -191,9 +191,14 @@ public:
     profile::ProfilePolygon finalDrawProfile(TaperedPointSet pointSet, int piece = 0) const;
     QPolygonF flatProfile(int piece, TaperedPointSet pointSet) const;
     bool isBendingBeamDropSupported() const;
+    QString clampBeamTool() const;
 
 public slots:
     void recalculateDrop();
+    // The mounted clamping-beam tool (its id in the tool store, the setting
+    // SETTINGS/TOOLS-CBTOOL-Selected), whose radius the bending-beam drop
+    // needs; none until set. A change recalculates.
+    void setClampBeamTool(const QString &toolId);
 
 signals:
     void loadProfileBegin();

@@ -2,7 +2,6 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
-#include "core/pavriksettings.h"
 #include "material/material.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
@@ -414,7 +413,7 @@ void Pipeline::Impl::updateDropModel()
         return;
     }
     double radius = 0.0;
-    const QString toolId = PavrikSettings().currentClampBeamTool();
+    const QString &toolId = _clampBeamTool;
     if (const QSharedPointer<IToolPersistentStorage> tools = _dataProviders.toolProvider(); tools && !toolId.isEmpty())
         radius = tools->getTool(toolId).getRadius();
     _dropModel.update(true, !qFuzzyIsNull(parameterValue(P209_DynamicBendingBeamLowering)),

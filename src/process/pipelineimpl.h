@@ -195,6 +195,8 @@ public:
     process::StepDefaults _stepDefaults;
     BBDrop _dropModel;
 
+    // The mounted clamping-beam tool's id, for the bending-beam drop.
+    QString _clampBeamTool;
     QString _calculationStatus;
     QString _profileStatus;
 

@@ -1,7 +1,5 @@
 #include "process/processelement.h"
 
-#include "core/pavriksettings.h"
-
 #include <QtGlobal>
 
 #include <algorithm>
@@ -57,9 +55,8 @@ void ProcessElement::setBackgauge(const QVariant &value)
     _backgaugeRight = value;
 }
 
-bool ProcessElement::isValid() const
+bool ProcessElement::isValid(int controlType) const
 {
-    const int controlType = PavrikSettings().controlType();
     if (controlType == CONTROL_TYPE_ANGLE_ONLY) {
         // QVariant compares numerically here, so 0.0 counts as 0.
         const QVariant zero(0);

@@ -56,9 +56,9 @@ public:
     // Both sides take the value.
     void setBackgauge(const QVariant &value);
 
-    // Whether the row moves something, by the rule of the configured control
-    // type (read from the settings on every call).
-    bool isValid() const;
+    // Whether the row moves something, by the rule of the control type
+    // (APPLICATION/ControlType) the machine runs.
+    bool isValid(int controlType) const;
     // Whether the operator left the row as a new one: the id, the drop, the
     // clamping correction and the separate sides do not count.
     bool isDefault() const;

@@ -3,7 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/machineglobal.h"
 #include "core/pavriklogging.h"
-#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "core/userrole.h"
@@ -15,6 +15,7 @@
 #include "parameter/parameterexporter.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "widgets/guiutilities.h"
 #include "widgets/icon.h"
 #include "widgets/iconprovider.h"
@@ -253,12 +254,11 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     gridLayout->setRowStretch(1, 4);
 }
 
-ConfigurationMode::ConfigurationMode(const DataProviders &providers, QWidget *parent)
-    : QWidget(parent)
+ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
+    : Screen(ScreenId::Configuration, context, parent)
     , _ui(std::make_unique<Ui_ConfigurationMode>())
-    , _providers(providers)
-    , _importer(providers)
-    , _checker(providers.parameterProvider(), nullptr)
+    , _importer(context.providers())
+    , _checker(context.providers().parameterProvider(), nullptr)
 {
     _ui->setupUiWindows(this);
 
@@ -266,6 +266,7 @@ ConfigurationMode::ConfigurationMode(const DataProviders &providers, QWidget *pa
             [this]() { slot_RB_Language_pressed(QLocale::English); });
     connect(_ui->BTN_German, &QToolButton::clicked, this, [this]() { slot_RB_Language_pressed(QLocale::German); });
     connect(_ui->BTN_Submit, &QToolButton::clicked, this, &ConfigurationMode::submitData);
+    requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);
     connect(_ui->BTN_ShutDown, &QToolButton::clicked, this, &ConfigurationMode::shutDownSystem);
     connect(&_importer, &ApplicationDataImporter::signal_AppDataImportFinished, this,
             &ConfigurationMode::slot_AppDataImportFinished);
@@ -293,7 +294,7 @@ ConfigurationMode::ConfigurationMode(const DataProviders &providers, QWidget *pa
     _ui->BTN_ShutDown->setIcon(icons.icon(Icon::ShutDown, Style::WHITE, Style::ICON_SIZE_60));
     _ui->BTN_ShutDown->setIconSize(Style::ICON_SIZE_60);
     _ui->BTN_Submit->setEnabled(false);
-    setLanguageResources();
+    retranslate();
 }
 
 ConfigurationMode::~ConfigurationMode() = default;
@@ -430,9 +431,10 @@ void ConfigurationMode::slot_CB_Shear_toggled(bool checked)
 
 void ConfigurationMode::slot_RB_Language_pressed(const QLocale::Language &language)
 {
-    if (PavrikSettings().configDone())
+    SettingsService &settings = context().settings();
+    if (settings.values().configDone())
         return;
-    PavrikSettings().setLocale(QLocale(language, QLocale::AnyCountry));
+    settings.set(&PavrikSettings::setLocale, QLocale(language, QLocale::AnyCountry));
     language::changeTranslation();
 }
 
@@ -449,8 +451,8 @@ void ConfigurationMode::submitData()
     if (!enableSubmit())
         return;
     _lastFailure.clear();
-    PavrikSettings settings;
-    settings.setControlType(_record.controlType);
+    SettingsService &settings = context().settings();
+    settings.set(&PavrikSettings::setControlType, _record.controlType);
 
     ParameterInitializationCsv initialization(
         static_cast<machine::MachineGlobal::TYPE>(_record.machineType), _record.machineLength, _record.voltage,
@@ -469,14 +471,17 @@ void ConfigurationMode::submitData()
         return;
     }
 
-    settings.setRole(dx_core::UserRole::USER);
     _fullScreenSize = GuiUtilities::mainWindowRect(QRect(0, 0, 1920, 1080)).size();
-    settings.setFullScreenSize(_fullScreenSize);
-    UnitTransformer::setUnitSystem(UnitTransformer::fromInt(_record.unitSystem));
-    settings.setUnitSystem(_record.unitSystem);
-    settings.setServiceRemoteControl(true);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    const bool saved = settings.write([this](PavrikSettings &values) {
+        values.setRole(dx_core::UserRole::USER);
+        values.setFullScreenSize(_fullScreenSize);
+        values.setUnitSystem(_record.unitSystem);
+        values.setServiceRemoteControl(true);
+        values.sync();
+        return values.status() == QSettings::NoError;
+    });
+    context().setUnitSystem(UnitTransformer::fromInt(_record.unitSystem));
+    if (!saved) {
         stopSubmission(tr("The settings could not be saved."));
         return;
     }
@@ -488,14 +493,14 @@ void ConfigurationMode::submitData()
 
 void ConfigurationMode::slot_AppDataImportFinished()
 {
-    {
-        PavrikSettings settings;
-        settings.setConfigDone(true);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            stopSubmission(tr("The settings could not be saved."));
-            return;
-        }
+    const bool saved = context().settings().write([](PavrikSettings &values) {
+        values.setConfigDone(true);
+        values.sync();
+        return values.status() == QSettings::NoError;
+    });
+    if (!saved) {
+        stopSubmission(tr("The settings could not be saved."));
+        return;
     }
     _checker.check();
     emit controlTypeChanged();
@@ -508,9 +513,10 @@ void ConfigurationMode::reinitiliazeParameter()
 {
     // The cache was filled before the migration and cannot hold the rows of
     // an older table; the machine identity must come from the copied rows.
-    if (const auto provider = _providers.parameterProvider())
+    const QSharedPointer<ParameterProvider> provider = context().providers().parameterProvider();
+    if (provider)
         provider->repopulate();
-    const ParameterDefaults defaults(_providers.parameterProvider());
+    const ParameterDefaults defaults(provider);
     if (defaults.isValid()) {
         ParameterContainer parameters = defaults.get();
         _checker.checkInitialization(parameters);
@@ -534,28 +540,36 @@ void ConfigurationMode::shutDownSystem()
     QCoreApplication::exit(2);
 }
 
+QString ConfigurationMode::title() const
+{
+    return tr("Configuration");
+}
+
+void ConfigurationMode::activated()
+{
+    if (machine::MachineNodeBase *node = context().machineNode())
+        (void)node->setMode(machine::ControlMode::CONFIGURATION);
+}
+
+void ConfigurationMode::deactivated()
+{
+    if (machine::MachineNodeBase *node = context().machineNode())
+        (void)node->setMode(machine::ControlMode::IDLE);
+}
+
 void ConfigurationMode::showEvent(QShowEvent *event)
 {
     _ui->loadFlags();
     QWidget::showEvent(event);
-    (void)machine::control()->setMode(machine::ControlMode::CONFIGURATION);
-    _parameterFilePath = PavrikSettings().applicationDirectory() + QStringLiteral("/parameter.xml");
+    _parameterFilePath = context().settings().values().applicationDirectory() + QStringLiteral("/parameter.xml");
     emit _ui->BTN_German->clicked();
     resetInput();
 }
 
-void ConfigurationMode::hideEvent(QHideEvent *event)
+void ConfigurationMode::retranslate()
 {
-    (void)machine::control()->setMode(machine::ControlMode::IDLE);
-    QWidget::hideEvent(event);
-}
-
-void ConfigurationMode::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        setLanguageResources();
-    else
-        QWidget::changeEvent(event);
+    Screen::retranslate();
+    setLanguageResources();
 }
 
 void ConfigurationMode::resizeEvent(QResizeEvent *event)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "appdata/applicationdataimporter.h"
+#include "screens/screen.h"
 #include "shell/parameterconsistencychecker.h"
 
 #include <QLocale>
 #include <QSize>
-#include <QWidget>
 
 #include <memory>
 
-class DataProviders;
 class Ui_ConfigurationMode;
 
 /**
@@ -22,14 +21,15 @@ class Ui_ConfigurationMode;
  * It also serves the parameter store's schema-update handshake: it rebuilds
  * the default set of the configured machine and merges it into the store.
  */
-class ConfigurationMode : public QWidget
+class ConfigurationMode : public Screen
 {
     Q_OBJECT
 
 public:
-    ConfigurationMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit ConfigurationMode(ScreenContext &context, QWidget *parent = nullptr);
     ~ConfigurationMode() override;
 
+    QString title() const override;
     bool enableSubmit() const;
     void resetInput();
     void setLanguageResources();
@@ -66,9 +66,11 @@ public slots:
     void slot_AppDataImportFinished();
 
 protected:
+    // The controller polls fast while the screen is current.
+    void activated() override;
+    void deactivated() override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -97,7 +99,6 @@ private:
     void stopSubmission(const QString &step);
 
     std::unique_ptr<Ui_ConfigurationMode> _ui;
-    DataProviders _providers;
     ApplicationDataImporter _importer;
     ParameterConsistencyChecker _checker;
     QString _parameterFilePath;

@@ -1,12 +1,13 @@
 #include "shell/homemode.h"
 
 #include "core/logfilelogger.h"
-#include "core/pavriksettings.h"
 #include "core/programfolder.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "machine/machinenodebase.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "shell/legalmode.h"
 #include "widgets/guiutilities.h"
 #include "widgets/icon.h"
@@ -45,9 +46,9 @@ public:
     PavrikToolButton *BTN_Wifi = nullptr;
     PavrikToolButton *BTN_Networkdrives = nullptr;
 
-    void setupUi(QWidget *screen);
-    // Places the mode buttons in the grid for the stored control type.
-    void placeModeButtons();
+    void setupUi(QWidget *screen, int controlType);
+    // Places the mode buttons in the grid for the control type.
+    void placeModeButtons(int controlType);
 
 private:
     static PavrikToolButton *button(QWidget *parent, const QString &name, int fontSize, QMargins margins);
@@ -71,7 +72,7 @@ PavrikToolButton *Ui_HomeMode::modeButton(QWidget *parent, const QString &name)
     return result;
 }
 
-void Ui_HomeMode::setupUi(QWidget *screen)
+void Ui_HomeMode::setupUi(QWidget *screen, int controlType)
 {
     if (screen->objectName().isEmpty())
         screen->setObjectName(QStringLiteral("HomeMode"));
@@ -132,10 +133,10 @@ void Ui_HomeMode::setupUi(QWidget *screen)
     GL_HomeMode->setColumnStretch(0, 1);
     GL_HomeMode->setColumnStretch(1, 4);
     GL_HomeMode->setColumnStretch(2, 1);
-    placeModeButtons();
+    placeModeButtons(controlType);
 }
 
-void Ui_HomeMode::placeModeButtons()
+void Ui_HomeMode::placeModeButtons(int controlType)
 {
     for (PavrikToolButton *mode : {BTN_Referencing, BTN_HandMode, BTN_Parameter, BTN_EasyMode, BTN_PavrikStartMode,
                                    BTN_Service, BTN_GraphicMode, BTN_ShearMode})
@@ -143,7 +144,7 @@ void Ui_HomeMode::placeModeButtons()
     GL_Main->addWidget(BTN_HandMode, 0, 0, Qt::AlignCenter);
     GL_Main->addWidget(BTN_EasyMode, 0, 1, Qt::AlignCenter);
     GL_Main->addWidget(BTN_PavrikStartMode, 0, 1, Qt::AlignCenter);
-    if (PavrikSettings().controlType() == 0) {
+    if (controlType == 0) {
         GL_Main->addWidget(BTN_GraphicMode, 0, 2, Qt::AlignCenter);
         GL_Main->addWidget(BTN_ShearMode, 0, 3, Qt::AlignCenter);
     } else {
@@ -154,14 +155,13 @@ void Ui_HomeMode::placeModeButtons()
     GL_Main->addWidget(BTN_Service, 1, 2, Qt::AlignCenter);
 }
 
-HomeMode::HomeMode(const DataProviders &providers, QWidget *parent)
-    : QWidget(parent)
+HomeMode::HomeMode(ScreenContext &context, QWidget *parent)
+    : Screen(ScreenId::Home, context, parent)
     , _ui(std::make_unique<Ui_HomeMode>())
-    , _dataProviders(providers)
-    , _consistencyChecker(providers.parameterProvider(), nullptr)
-    , _parameterProvider(providers.parameterProvider())
+    , _consistencyChecker(context.providers().parameterProvider(), nullptr)
+    , _parameterProvider(context.providers().parameterProvider())
 {
-    _ui->setupUi(this);
+    _ui->setupUi(this, context.settings().values().controlType());
     setStyleSheet(Style::CSS_HOMEMODE);
     _ui->BTN_HandMode->setEnabled(false);
     _ui->BTN_Referencing->setEnabled(false);
@@ -178,7 +178,15 @@ HomeMode::HomeMode(const DataProviders &providers, QWidget *parent)
     connect(_ui->BTN_Service, &QToolButton::clicked, this, &HomeMode::serviceButtonPressed);
     connect(_ui->BTN_ShutDown, &QToolButton::clicked, this, &HomeMode::shutDownButtonPressed);
     connect(_ui->BTN_Legal, &QToolButton::clicked, this, &HomeMode::legalButtonPressed);
-    connect(machine::control(), &machine::MachineNodeBase::statusChanged, this, &HomeMode::statusChanged);
+    if (machine::MachineNodeBase *node = context.machineNode())
+        connect(node, &machine::MachineNodeBase::statusChanged, this, &HomeMode::statusChanged);
+    requestsScreen(&HomeMode::graphicModeRequested, ScreenId::Graphic);
+    requestsScreen(&HomeMode::handModeRequested, ScreenId::Hand);
+    requestsScreen(&HomeMode::easyModeRequested, ScreenId::Easy);
+    requestsScreen(&HomeMode::pavrikStartModeRequested, ScreenId::StartTouch);
+    requestsScreen(&HomeMode::shearModeRequested, ScreenId::Shear);
+    requestsScreen(&HomeMode::referencingModeRequested, ScreenId::Referencing);
+    requestsScreen(&HomeMode::parameterModeRequested, ScreenId::Parameter);
     connect(&_consistencyChecker, &ParameterConsistencyChecker::parameterUpdated, this, &HomeMode::parameterUpdated);
 
     IconProvider icons;
@@ -200,13 +208,18 @@ HomeMode::HomeMode(const DataProviders &providers, QWidget *parent)
     _ui->BTN_Networkdrives->setIcon(icons.icon(Icon::Networkdrive, Style::WHITE, Style::ICON_SIZE_50));
     _ui->BTN_Networkdrives->setIconSize(Style::ICON_SIZE_50);
 
-    setLanguageResources();
+    retranslate();
     if (!unpackLicenseFile())
         logging::LogfileLogger::log(QStringLiteral("The licence notice file could not be written."),
                                     logging::LogLevel::WARNING, true);
 }
 
 HomeMode::~HomeMode() = default;
+
+QString HomeMode::title() const
+{
+    return tr("Home");
+}
 
 void HomeMode::setLanguageResources()
 {
@@ -247,7 +260,7 @@ bool HomeMode::unpackLicenseFile() const
 
 void HomeMode::checkParameters()
 {
-    PavrikSettings().setParameterMismatchDialogEnabled(true);
+    context().settings().set(&PavrikSettings::setParameterMismatchDialogEnabled, true);
     _consistencyChecker.check();
 }
 
@@ -309,7 +322,7 @@ void HomeMode::statusChanged(int status)
 
 void HomeMode::controlTypeChanged()
 {
-    _ui->placeModeButtons();
+    _ui->placeModeButtons(context().settings().values().controlType());
 }
 
 void HomeMode::updateNetworkState(Globals::NetworkStateFlags flags)
@@ -331,7 +344,7 @@ void HomeMode::updateNetworkState(Globals::NetworkStateFlags flags)
 
 void HomeMode::unlockSecureStorage()
 {
-    const QSharedPointer<SecureStorage> storage = _dataProviders.secureStorage();
+    const QSharedPointer<SecureStorage> storage = context().providers().secureStorage();
     if (storage && storage->hasValues())
         (void)storage->unlock();
 }
@@ -379,13 +392,14 @@ void HomeMode::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     const bool shear = _parameterProvider && !qFuzzyIsNull(_parameterProvider->parameter(905)->getValueAsPrimitiveType());
-    _ui->BTN_Service->setVisible(PavrikSettings().serviceRemoteControl());
+    const PavrikSettings &settings = context().settings().values();
+    _ui->BTN_Service->setVisible(settings.serviceRemoteControl());
     struct Visibility
     {
         bool graphic, easy, shear, startTouch;
     };
     Visibility visibility{};
-    switch (PavrikSettings().controlType()) {
+    switch (settings.controlType()) {
     case 0:
         visibility = {true, true, shear, false};
         break;
@@ -408,10 +422,8 @@ void HomeMode::showEvent(QShowEvent *event)
     }
 }
 
-void HomeMode::changeEvent(QEvent *event)
+void HomeMode::retranslate()
 {
-    if (event->type() == QEvent::LanguageChange)
-        setLanguageResources();
-    else
-        QWidget::changeEvent(event);
+    Screen::retranslate();
+    setLanguageResources();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/networkstate.h"
+#include "screens/screen.h"
 #include "shell/parameterconsistencychecker.h"
 
 #include <QSharedPointer>
-#include <QWidget>
 
 #include <memory>
 
-class DataProviders;
 class ParameterProvider;
 class Ui_HomeMode;
 
@@ -18,14 +17,15 @@ class Ui_HomeMode;
  * button first compares the program's machine parameters with the
  * controller's, then asks the main window for its screen.
  */
-class HomeMode : public QWidget
+class HomeMode : public Screen
 {
     Q_OBJECT
 
 public:
-    HomeMode(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit HomeMode(ScreenContext &context, QWidget *parent = nullptr);
     ~HomeMode() override;
 
+    QString title() const override;
     void setLanguageResources();
     // Writes the licence notice beside the program; false when the file
     // could not be replaced or written.
@@ -51,7 +51,7 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void retranslate() override;
 
 private slots:
     void wifiButtonPressed();
@@ -72,7 +72,6 @@ private:
     void unlockSecureStorage();
 
     std::unique_ptr<Ui_HomeMode> _ui;
-    const DataProviders &_dataProviders;
     ParameterConsistencyChecker _consistencyChecker;
     QSharedPointer<ParameterProvider> _parameterProvider;
 };

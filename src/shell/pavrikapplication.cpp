@@ -9,6 +9,25 @@
 
 #include <QFont>
 
+namespace {
+
+// What the machine link takes from the settings, read once before the node
+// is made.
+machine::MachineSettings machineSettings(const PavrikSettings &settings)
+{
+    machine::MachineSettings machine;
+    machine.library = settings.machineDll();
+    machine.address = settings.machineIp();
+    machine.idleDelay = settings.commDelayIdle();
+    machine.referenceDelay = settings.commDelayReference();
+    machine.handDelay = settings.commDelayHand();
+    machine.processDelay = settings.commDelayProcess();
+    machine.diagnoseDelay = settings.commDelayDiagnose();
+    return machine;
+}
+
+} // namespace
+
 // The resource trees live in libPavrik; a shared library's trees are
 // registered when it is loaded, so naming them here only documents what the
 // application relies on.
@@ -22,7 +41,8 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
 
     language::changeTranslation();
 
-    UnitTransformer::setUnitSystem(UnitTransformer::fromInt(PavrikSettings().unitsystem()));
+    const PavrikSettings settings;
+    UnitTransformer::setUnitSystem(UnitTransformer::fromInt(settings.unitsystem()));
 
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
@@ -33,6 +53,7 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
                                     .arg(applicationName(), PavrikVersions::appVersion()),
                                 logging::LogLevel::INFO, true);
 
+    machine::configureControl(machineSettings(settings));
     machine::control()->startStatusTimer();
 }
 

@@ -1,10 +1,10 @@
 #include "shell/pavrikmainwindow.h"
 
-#include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
-#include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
+#include "job/jobnode.h"
 #include "machine/machinenodebase.h"
 #include "material/materialdatabase.h"
 #include "modes/easymode.h"
@@ -17,6 +17,9 @@
 #include "parameter/parameterprovider.h"
 #include "profile/profiledatabase.h"
 #include "referencing/referencingmode.h"
+#include "screens/navigationtable.h"
+#include "screens/screen.h"
+#include "screens/screencontext.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "tool/tooldatabase.h"
@@ -51,6 +54,9 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     else if (profiles->schemaState() == profile::ProfileDatabase::SchemaState::Refused)
         _startRefusal = tr("The profile database cannot be used by this program version.");
 
+    _settings = new SettingsService(this);
+    _context = new ScreenContext(_providers, *_settings, machine::control(), machine::jobNode(), this);
+
     // The frame and the stack stand before the screens, and each screen is
     // made inside the stack: a screen moved in later, or a style sheet set on
     // an ancestor afterwards, would polish every widget of every screen once
@@ -67,35 +73,21 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(_mainFrame);
 
-    _homeMode = new HomeMode(_providers, _screenStack);
-    _configurationMode = new ConfigurationMode(_providers, _screenStack);
-    _graphicMode = new GraphicMode(_providers, _screenStack);
-    _easyMode = new EasyMode(_providers, _screenStack);
-    _startTouchMode = new StartTouchMode(_providers, _screenStack);
-    _referencingMode = new ReferencingMode(_providers, _screenStack);
-    _shearMode = new ShearMode(_providers, _screenStack);
-    _handMode = new HandMode(_providers, _screenStack);
-    _parameterMode = new ParameterMode(_providers, _screenStack);
-    for (QWidget *screen : {static_cast<QWidget *>(_homeMode), static_cast<QWidget *>(_configurationMode),
-                            static_cast<QWidget *>(_graphicMode), static_cast<QWidget *>(_easyMode),
-                            static_cast<QWidget *>(_startTouchMode), static_cast<QWidget *>(_referencingMode),
-                            static_cast<QWidget *>(_shearMode), static_cast<QWidget *>(_handMode),
-                            static_cast<QWidget *>(_parameterMode)})
-        _screenStack->addWidget(screen);
+    addScreens();
 
     // Set once the screens stand, so it is matched against all of them in
     // one pass.
     setObjectName(QStringLiteral("PavrikMainWindow"));
     setStyleSheet(Style::CSS_APPLICATION);
 
-    // Chosen before any connection exists, so a first run's reset reaches no
+    // Chosen before any relay exists, so a first run's reset reaches no
     // screen through a signal. A refused store is never reset.
-    if (PavrikSettings().configDone() || !_startRefusal.isEmpty())
+    if (_settings->values().configDone() || !_startRefusal.isEmpty())
         showHomeMode();
     else
         showConfigurationMode();
 
-    connectScreens();
+    relayScreenChanges();
     if (_startRefusal.isEmpty())
         checkParameterDatabaseVersion();
     _homeMode->updateNetworkState(_parameterMode->networkStateFlags());
@@ -103,13 +95,60 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
 
 PavrikMainWindow::~PavrikMainWindow()
 {
+    // The current screen gives back its control mode before the program
+    // ends.
+    if (Screen *current = _navigation->currentScreen())
+        current->deactivate();
     _providers.clear();
 }
 
-void PavrikMainWindow::connectScreens()
+// The screens in their page order, each with the screens whose opened
+// profiles it is offered: a profile opened on the graphic or easy screen
+// reaches the graphic, easy and shear screens, one opened on the start-touch
+// screen the start-touch and shear screens, one opened on the shear screen
+// the shear and graphic screens and, by the control type of this start, the
+// start-touch screen (control type 2) or the easy screen.
+void PavrikMainWindow::addScreens()
 {
-    machine::MachineNodeBase *node = machine::control();
+    const bool startTouchMachine = _settings->values().controlType() == 2;
+    _navigation = new NavigationTable(_screenStack, this);
 
+    _homeMode = new HomeMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Home, _homeMode, {}, [this]() {
+                             _homeMode->updateNetworkState(_parameterMode->networkStateFlags());
+                         }});
+    _configurationMode = new ConfigurationMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Configuration, _configurationMode, {}, [this]() {
+                             qCDebug(pavrik) << "Resetting db";
+                             _providers.factoryReset();
+                         }});
+    _graphicMode = new GraphicMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Graphic, _graphicMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::Shear}});
+    _easyMode = new EasyMode(*_context, _screenStack);
+    QVector<ScreenId> toEasy{ScreenId::Graphic, ScreenId::Easy};
+    if (!startTouchMachine)
+        toEasy << ScreenId::Shear;
+    _navigation->addRow({ScreenId::Easy, _easyMode, toEasy});
+    _startTouchMode = new StartTouchMode(*_context, _screenStack);
+    QVector<ScreenId> toStartTouch{ScreenId::StartTouch};
+    if (startTouchMachine)
+        toStartTouch << ScreenId::Shear;
+    _navigation->addRow({ScreenId::StartTouch, _startTouchMode, toStartTouch});
+    _referencingMode = new ReferencingMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Referencing, _referencingMode});
+    _shearMode = new ShearMode(*_context, _screenStack);
+    _navigation->addRow(
+        {ScreenId::Shear, _shearMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}});
+    _handMode = new HandMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Hand, _handMode});
+    _parameterMode = new ParameterMode(*_context, _screenStack);
+    _navigation->addRow({ScreenId::Parameter, _parameterMode});
+}
+
+// What one screen or store changed, for the screens that show it; switching
+// between screens is the navigation table's.
+void PavrikMainWindow::relayScreenChanges()
+{
     connect(_parameterDatabase, &ParameterDatabase::parameterInitializationRequested, _configurationMode,
             &ConfigurationMode::reinitiliazeParameter);
     connect(_configurationMode, &ConfigurationMode::parameterInitialized, _parameterDatabase,
@@ -118,130 +157,80 @@ void PavrikMainWindow::connectScreens()
         if (const auto provider = _providers.parameterProvider())
             provider->repopulate();
     });
-    connect(_homeMode, &HomeMode::graphicModeRequested, this, &PavrikMainWindow::showGraphicMode);
-    connect(_homeMode, &HomeMode::easyModeRequested, this, &PavrikMainWindow::showEasyMode);
-    connect(_homeMode, &HomeMode::pavrikStartModeRequested, this, &PavrikMainWindow::showPavrikStartMode);
-    connect(_homeMode, &HomeMode::shearModeRequested, this, &PavrikMainWindow::showShearMode);
-    connect(_homeMode, &HomeMode::referencingModeRequested, this, &PavrikMainWindow::showReferencingMode);
-    connect(_homeMode, &HomeMode::parameterModeRequested, this, &PavrikMainWindow::showParameterMode);
-    connect(_homeMode, &HomeMode::handModeRequested, this, &PavrikMainWindow::showHandMode);
+    // The first run's Home comes at the size its configuration chose.
     connect(_configurationMode, &ConfigurationMode::homeModeRequested, this, &PavrikMainWindow::resizeWindow);
-    connect(_configurationMode, &ConfigurationMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    for (ProfileBase *screen : {static_cast<ProfileBase *>(_graphicMode), static_cast<ProfileBase *>(_easyMode),
-                                static_cast<ProfileBase *>(_startTouchMode), static_cast<ProfileBase *>(_shearMode)})
+
+    const QList<ProfileBase *> profileScreens = {_graphicMode, _easyMode, _startTouchMode, _shearMode};
+    for (ProfileBase *screen : profileScreens) {
         connect(_configurationMode, &ConfigurationMode::controlTypeChanged, screen, &ProfileBase::controlTypeChanged);
+        // The stores are reset for a new configuration; no screen keeps a
+        // profile of the old ones.
+        connect(_parameterMode, &ParameterMode::configurationModeRequested, screen, &ProfileBase::clearCurrentProfile);
+    }
     connect(_configurationMode, &ConfigurationMode::controlTypeChanged, _homeMode, &HomeMode::controlTypeChanged);
     connect(_configurationMode, &ConfigurationMode::machineTypeChanged, _parameterMode,
             &ParameterMode::machineTypeChanged);
     connect(_configurationMode, &ConfigurationMode::parameterInitialized, _parameterMode,
             &ParameterMode::parameterInitialized);
     connect(_homeMode, &HomeMode::parameterUpdated, _parameterMode, &ParameterMode::parameterInitialized);
-
-    connect(_graphicMode, &GraphicMode::graphicModeRequested, this, &PavrikMainWindow::showGraphicMode);
-    connect(_graphicMode, &GraphicMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(_graphicMode, &GraphicMode::openProfileRequested, _graphicMode, &GraphicMode::openProfile);
-    connect(_graphicMode, &GraphicMode::openProfileRequested, _easyMode, &EasyMode::openProfile);
-    connect(_graphicMode, &GraphicMode::openProfileRequested, _shearMode, &ShearMode::openProfile);
-    connect(_easyMode, &EasyMode::easyModeRequested, this, &PavrikMainWindow::showEasyMode);
-    connect(_easyMode, &EasyMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(_easyMode, &EasyMode::openProfileRequested, _easyMode, &EasyMode::openProfile);
-    connect(_easyMode, &EasyMode::openProfileRequested, _graphicMode, &GraphicMode::openProfile);
-    connect(_easyMode, &EasyMode::openProfileRequested, _shearMode, &ShearMode::openProfile);
-    connect(_startTouchMode, &StartTouchMode::pavrikStartModeRequested, this, &PavrikMainWindow::showPavrikStartMode);
-    connect(_startTouchMode, &StartTouchMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(_startTouchMode, &StartTouchMode::openProfileRequested, _startTouchMode, &StartTouchMode::openProfile);
-    connect(_startTouchMode, &StartTouchMode::openProfileRequested, _shearMode, &ShearMode::openProfile);
-    connect(_shearMode, &ShearMode::shearModeRequested, this, &PavrikMainWindow::showShearMode);
-    connect(_shearMode, &ShearMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(_shearMode, &ShearMode::openProfileRequested, _shearMode, &ShearMode::openProfile);
-    // The routing follows the control type of this start.
-    if (PavrikSettings().controlType() == 2)
-        connect(_shearMode, &ShearMode::openProfileRequested, _startTouchMode, &StartTouchMode::openProfile);
-    else
-        connect(_shearMode, &ShearMode::openProfileRequested, _easyMode, &EasyMode::openProfile);
-    connect(_shearMode, &ShearMode::openProfileRequested, _graphicMode, &GraphicMode::openProfile);
-    connect(_referencingMode, &ReferencingMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(_parameterMode, &ParameterMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
     connect(_parameterMode, &ParameterMode::machinePartsChanged, _graphicMode, &GraphicMode::machinePartsChanged);
-    connect(_parameterMode, &ParameterMode::referencingModeRequested, this, &PavrikMainWindow::showReferencingMode);
-    connect(_parameterMode, &ParameterMode::configurationModeRequested, this,
-            &PavrikMainWindow::showConfigurationMode);
-    for (ProfileBase *screen : {static_cast<ProfileBase *>(_graphicMode), static_cast<ProfileBase *>(_easyMode),
-                                static_cast<ProfileBase *>(_startTouchMode), static_cast<ProfileBase *>(_shearMode)})
-        connect(_parameterMode, &ParameterMode::configurationModeRequested, screen,
-                &ProfileBase::clearCurrentProfile);
-    connect(_parameterMode, &ParameterMode::networkStateChanged, _homeMode, &HomeMode::updateNetworkState);
-    connect(_parameterMode, &ParameterMode::databaseImported, this,
-            &PavrikMainWindow::checkParameterDatabaseVersion);
     connect(_parameterMode, &ParameterMode::assetsImported, _graphicMode, &GraphicMode::machinePartsChanged);
-    connect(_handMode, &HandMode::homeModeRequested, this, &PavrikMainWindow::showHomeMode);
-    connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _handMode,
-            [this](double left, double) { _handMode->updateBackgaugeDistance(left); });
-    connect(node, &machine::MachineNodeBase::bendingAngleChanged, _handMode, &HandMode::updateBendingAngle);
-    connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _handMode,
-            &HandMode::updateUpperBeamClearance);
-    connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _referencingMode,
-            [this](double left, double) { _referencingMode->updateBackgaugeDistance(left); });
-    connect(node, &machine::MachineNodeBase::bendingAngleChanged, _referencingMode,
-            &ReferencingMode::updateBendingAngle);
-    connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _referencingMode,
-            &ReferencingMode::updateUpperBeamClearance);
-    connect(node, &machine::MachineNodeBase::remoteChanged, this, &PavrikMainWindow::setRemoteControlStatus);
+    connect(_parameterMode, &ParameterMode::networkStateChanged, _homeMode, &HomeMode::updateNetworkState);
+    connect(_parameterMode, &ParameterMode::databaseImported, this, &PavrikMainWindow::checkParameterDatabaseVersion);
     connect(_homeMode, &HomeMode::networkDrivesMountingRequested, _parameterMode,
             &ParameterMode::mountAllNetworkDrives);
+    if (machine::MachineNodeBase *node = _context->machineNode())
+        connect(node, &machine::MachineNodeBase::remoteChanged, this, &PavrikMainWindow::setRemoteControlStatus);
 }
 
 void PavrikMainWindow::resizeWindow()
 {
-    resize(PavrikSettings().fullScreenSize());
+    resize(_settings->values().fullScreenSize());
 }
 
 void PavrikMainWindow::showHomeMode()
 {
-    _homeMode->updateNetworkState(_parameterMode->networkStateFlags());
-    _screenStack->setCurrentWidget(_homeMode);
+    _navigation->show(ScreenId::Home);
 }
 
 void PavrikMainWindow::showGraphicMode()
 {
-    _screenStack->setCurrentWidget(_graphicMode);
+    _navigation->show(ScreenId::Graphic);
 }
 
 void PavrikMainWindow::showEasyMode()
 {
-    _screenStack->setCurrentWidget(_easyMode);
+    _navigation->show(ScreenId::Easy);
 }
 
 void PavrikMainWindow::showPavrikStartMode()
 {
-    _screenStack->setCurrentWidget(_startTouchMode);
+    _navigation->show(ScreenId::StartTouch);
 }
 
 void PavrikMainWindow::showShearMode()
 {
-    _screenStack->setCurrentWidget(_shearMode);
+    _navigation->show(ScreenId::Shear);
 }
 
 void PavrikMainWindow::showReferencingMode()
 {
-    _screenStack->setCurrentWidget(_referencingMode);
+    _navigation->show(ScreenId::Referencing);
 }
 
 void PavrikMainWindow::showParameterMode()
 {
-    _screenStack->setCurrentWidget(_parameterMode);
+    _navigation->show(ScreenId::Parameter);
 }
 
 void PavrikMainWindow::showHandMode()
 {
-    _screenStack->setCurrentWidget(_handMode);
+    _navigation->show(ScreenId::Hand);
 }
 
 void PavrikMainWindow::showConfigurationMode()
 {
-    qCDebug(pavrik) << "Resetting db";
-    _providers.factoryReset();
-    _screenStack->setCurrentWidget(_configurationMode);
+    _navigation->show(ScreenId::Configuration);
 }
 
 void PavrikMainWindow::setRemoteControlStatus(int status)
@@ -258,7 +247,7 @@ void PavrikMainWindow::checkParameterDatabaseVersion()
 void PavrikMainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    PavrikSettings().setLastMainWindowSize(event->size());
+    _settings->set(&PavrikSettings::setLastMainWindowSize, event->size());
 }
 
 void PavrikMainWindow::showEvent(QShowEvent *event)
@@ -282,5 +271,5 @@ void PavrikMainWindow::changeEvent(QEvent *event)
         state = 2;
     else if (windowState() & Qt::WindowFullScreen)
         state = 4;
-    PavrikSettings().setLastMainWindowState(state);
+    _settings->set(&PavrikSettings::setLastMainWindowState, state);
 }

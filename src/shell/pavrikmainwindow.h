@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/dataproviders.h"
+#include "screens/screenid.h"
 
 #include <QWidget>
 
@@ -9,19 +10,24 @@ class EasyMode;
 class GraphicMode;
 class HandMode;
 class HomeMode;
+class NavigationTable;
 class ParameterDatabase;
 class ParameterMode;
 class QFrame;
 class QStackedWidget;
 class ReferencingMode;
+class ScreenContext;
+class SettingsService;
 class ShearMode;
 class StartTouchMode;
 
 /**
- * The single top-level window: opens the data stores, bundles them, holds
- * the nine screens in one stack inside a frame coloured by the controller's
- * remote state, and does all switching between screens on their requests.
- * It stores its size and state for the next start.
+ * The single top-level window: opens the data stores, bundles them with the
+ * settings and the machine into the screen context, holds the nine screens
+ * in one stack inside a frame coloured by the controller's remote state, and
+ * lists them in the navigation table, which does all switching between them.
+ * It relays what one screen changed to the screens that show it, and stores
+ * its size and state for the next start.
  */
 class PavrikMainWindow : public QWidget
 {
@@ -38,6 +44,8 @@ public:
     QString startRefusal() const { return _startRefusal; }
 
     const DataProviders &dataProviders() const { return _providers; }
+    ScreenContext &screenContext() const { return *_context; }
+    NavigationTable &navigation() const { return *_navigation; }
     QStackedWidget *screenStack() const { return _screenStack; }
     HomeMode *homeScreen() const { return _homeMode; }
     ConfigurationMode *configurationScreen() const { return _configurationMode; }
@@ -62,10 +70,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void connectScreens();
+    void addScreens();
+    void relayScreenChanges();
 
     ParameterDatabase *_parameterDatabase = nullptr;
     DataProviders _providers;
+    SettingsService *_settings = nullptr;
+    ScreenContext *_context = nullptr;
+    NavigationTable *_navigation = nullptr;
     QFrame *_mainFrame = nullptr;
     QStackedWidget *_screenStack = nullptr;
     HomeMode *_homeMode = nullptr;

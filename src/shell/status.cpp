@@ -22,7 +22,7 @@ namespace {
 
 bool isCompact()
 {
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    return PavrikSettings().isSmallPanel();
 }
 
 QString lengthText(double millimetres, int decimals)

@@ -51,8 +51,7 @@ void PavrikTableView::scrollSmoothly(QPoint position)
 
 void PavrikTableView::updateTableViewStyle()
 {
-    const int fontSize =
-        PavrikSettings().fullScreenSize() == Globals::SIZE_MIN ? Style::FONTSIZE_16 : Style::FONTSIZE_22;
+    const int fontSize = PavrikSettings().isSmallPanel() ? Style::FONTSIZE_16 : Style::FONTSIZE_22;
     setStyleSheet(Style::CSS_TABLEVIEW + QStringLiteral("QTableView { ") + touchitemview::borderWidths(this)
                   + QStringLiteral(" font-size: %1px; } QHeaderView::section { font-size: %1px; } "
                                    "QHeaderView::section::first { font-size: %1px; } ")

@@ -21,8 +21,7 @@ const int c_tileHeight = Style::BUTTON_SIZE_SIDEMENU_LARGE.height();
 
 QString quantityEditStyle()
 {
-    const int valueFontSize =
-        PavrikSettings().fullScreenSize() == Globals::SIZE_MIN ? Style::FONTSIZE_26 : Style::FONTSIZE_32;
+    const int valueFontSize = PavrikSettings().isSmallPanel() ? Style::FONTSIZE_26 : Style::FONTSIZE_32;
     return QStringLiteral("QWidget#bgQuantityEdit { background-color: %1; border: none; }\n"
                           "QLineEdit#value:enabled { background-color: %1; color: %2; font-size: %4px; "
                           "border: none; }\n"

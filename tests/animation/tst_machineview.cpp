@@ -64,6 +64,7 @@ struct Case
         , pipeline(std::make_shared<Pipeline>(store->providers()))
         , progress(QSharedPointer<ProgressState>::create())
     {
+        pipeline->setClampBeamTool(store->toolId());
         pipeline->loadProfile(store->store(testsupport::descriptorOf(profile, QStringLiteral("view"),
                                                                      store->materialId(),
                                                                      PipelineStore::MaterialThickness)));

@@ -107,6 +107,7 @@ struct ViewFixture
         : store(testsupport::machine())
     {
         pipeline = std::make_shared<Pipeline>(store.providers());
+        pipeline->setClampBeamTool(store.toolId());
         pipeline->loadProfile(store.store(gutter(shape, store)));
         state = QSharedPointer<ProfileState>::create(pipeline);
         state->resetProfile();
@@ -486,6 +487,7 @@ void tst_ProfileMeasureView::badInputShowsWhatItCan()
     ViewFixture f(shape);
     if (input == QLatin1String("no profile")) {
         f.pipeline = std::make_shared<Pipeline>(f.store.providers());
+        f.pipeline->setClampBeamTool(f.store.toolId());
         f.state = QSharedPointer<ProfileState>::create(f.pipeline);
         f.state->resetProfile();
         f.view = std::make_unique<ProfileMeasureView>(f.state);

@@ -59,6 +59,7 @@ struct ViewFixture
         : store(testsupport::machine())
     {
         pipeline = std::make_shared<Pipeline>(store.providers());
+        pipeline->setClampBeamTool(store.toolId());
         pipeline->loadProfile(store.store(descriptor(kind, store)));
         state = QSharedPointer<ProfileState>::create(pipeline);
         state->resetProfile();

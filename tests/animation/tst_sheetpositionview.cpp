@@ -38,6 +38,7 @@ std::shared_ptr<Pipeline> loaded(const PipelineStore &store, int pieces, PrecutT
         profile->setPlugSide(PlugSide::FIRST);
     }
     auto pipeline = std::make_shared<Pipeline>(store.providers());
+    pipeline->setClampBeamTool(store.toolId());
     pipeline->loadProfile(store.store(profile));
     return pipeline;
 }

@@ -93,6 +93,7 @@ public:
                                                                 _store.materialId(),
                                                                 PipelineStore::MaterialThickness));
         pipeline = std::make_unique<Pipeline>(_store.providers());
+        pipeline->setClampBeamTool(_store.toolId());
         pipeline->loadProfile(id);
         steps = pipeline->allStepsCompressed(true, 0);
         parameter340 = _store.providers().parameterProvider()->parameter(340)->getValueAsPrimitiveType();

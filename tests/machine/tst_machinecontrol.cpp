@@ -41,6 +41,14 @@ QStringList writesOnly(const QStringList &calls)
 
 } // namespace
 
+machine::MachineSettings fakeSettings()
+{
+    machine::MachineSettings settings;
+    settings.library = QStringLiteral(FAKE_CONTROLLER_LIBRARY);
+    settings.address = QStringLiteral("10.0.0.7");
+    return settings;
+}
+
 class tst_MachineControl : public QObject
 {
     Q_OBJECT
@@ -75,9 +83,6 @@ void tst_MachineControl::initTestCase()
 {
     testsupport::isolateStandardPaths();
     QVERIFY(_fake.isLoaded());
-    PavrikSettings settings;
-    settings.setmachineDll(QStringLiteral(FAKE_CONTROLLER_LIBRARY));
-    settings.setMachineIp(QStringLiteral("10.0.0.7"));
 }
 
 void tst_MachineControl::init()
@@ -87,7 +92,7 @@ void tst_MachineControl::init()
 
 std::unique_ptr<MachineControl> tst_MachineControl::connectedControl(bool online)
 {
-    auto control = std::make_unique<MachineControl>();
+    auto control = std::make_unique<MachineControl>(fakeSettings());
     machine::ControllerTiming timing;
     timing.parameterReadPause = 0;
     timing.rebootDelay = 0;
@@ -105,7 +110,7 @@ std::unique_ptr<MachineControl> tst_MachineControl::connectedControl(bool online
 
 void tst_MachineControl::connection()
 {
-    MachineControl control;
+    MachineControl control(fakeSettings());
     QVERIFY(control.libraryLoaded());
     QCOMPARE(control.connectionString(), QStringLiteral("TCP:10.0.0.7"));
     QVERIFY(!control.isOnline());

@@ -205,6 +205,7 @@ private:
     std::unique_ptr<MachineNode> tickingNode();
 
     FakeController _fake{QStringLiteral(FAKE_CONTROLLER_LIBRARY)};
+    machine::MachineSettings _settings;
 };
 
 void tst_MachineNode::initTestCase()
@@ -217,20 +218,20 @@ void tst_MachineNode::initTestCase()
 void tst_MachineNode::init()
 {
     _fake.reset();
-    PavrikSettings settings;
-    settings.setmachineDll(QStringLiteral(FAKE_CONTROLLER_LIBRARY));
-    settings.setMachineIp(QStringLiteral("10.0.0.7"));
+    _settings = machine::MachineSettings();
+    _settings.library = QStringLiteral(FAKE_CONTROLLER_LIBRARY);
+    _settings.address = QStringLiteral("10.0.0.7");
     // Far apart and never due: the tests tick by hand.
-    settings.setCommDelayIdle(60000);
-    settings.setCommDelayReference(60001);
-    settings.setCommDelayHand(60002);
-    settings.setCommDelayProcess(60003);
-    settings.setCommDelayDiagnose(60004);
+    _settings.idleDelay = 60000;
+    _settings.referenceDelay = 60001;
+    _settings.handDelay = 60002;
+    _settings.processDelay = 60003;
+    _settings.diagnoseDelay = 60004;
 }
 
 std::unique_ptr<MachineNode> tst_MachineNode::makeNode()
 {
-    auto node = std::make_unique<MachineNode>();
+    auto node = std::make_unique<MachineNode>(_settings);
     node->setTiming(shortTiming());
     return node;
 }
@@ -251,7 +252,7 @@ void tst_MachineNode::connectNode(MachineNode &node)
 
 std::unique_ptr<MachineNode> tst_MachineNode::tickingNode()
 {
-    PavrikSettings().setCommDelayIdle(5);
+    _settings.idleDelay = 5;
     auto node = makeNode();
     node->startStatusTimer();
     (void)QTest::qWaitFor([&node] { return node->getCurrentStatus() == MachineNodeBase::ONLINE; });
@@ -278,9 +279,10 @@ void tst_MachineNode::factoryTakesTheControllerWhenItLoads()
     OperatorLog log(dir.path());
     writeFile(dir.filePath(QStringLiteral("notes.so")), "no library");
     const QString path = QFileInfo(library).isAbsolute() ? library : QDir(dir.path()).filePath(library);
-    PavrikSettings().setmachineDll(path);
+    machine::MachineSettings settings;
+    settings.library = path;
 
-    const std::unique_ptr<MachineNodeBase> node = machine::createMachineNode();
+    const std::unique_ptr<MachineNodeBase> node = machine::createMachineNode(settings);
     QCOMPARE(dynamic_cast<MachineNode *>(node.get()) != nullptr, controller);
     QCOMPARE(dynamic_cast<machine::MachineNodeSimulator *>(node.get()) != nullptr, !controller);
     const QStringList infos = ofLevel(log.take(), QStringLiteral("INFO"));
@@ -508,7 +510,7 @@ void tst_MachineNode::pendingMessagesAreTold()
 void tst_MachineNode::lostLinkIsRetried()
 {
     QCOMPARE(machine::ControllerTiming().reconnectInterval, 3000);
-    QCOMPARE(timer(MachineNode(), "reconnectTimer")->interval(), 3000);
+    QCOMPARE(timer(MachineNode(_settings), "reconnectTimer")->interval(), 3000);
 
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());

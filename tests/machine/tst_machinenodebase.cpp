@@ -112,15 +112,14 @@ void tst_MachineNodeBase::freshNodeIsSilent()
 
 void tst_MachineNodeBase::delaysFollowTheSettings()
 {
-    {
-        PavrikSettings settings;
-        settings.setCommDelayIdle(150);
-        settings.setCommDelayReference(20);
-        settings.setCommDelayHand(25);
-        settings.setCommDelayProcess(35);
-        settings.setCommDelayDiagnose(40);
-    }
+    machine::MachineSettings settings;
+    settings.idleDelay = 150;
+    settings.referenceDelay = 20;
+    settings.handDelay = 25;
+    settings.processDelay = 35;
+    settings.diagnoseDelay = 40;
     OpenNode node;
+    node.setupDelays(settings);
     QCOMPARE(node.delay(machine::IDLE), 150);
     QCOMPARE(node.delay(machine::INPUT), 150);
     QCOMPARE(node.delay(machine::REFERENCE), 20);
@@ -131,7 +130,6 @@ void tst_MachineNodeBase::delaysFollowTheSettings()
     QCOMPARE(node.delay(machine::CONFIGURATION), 7);
     QCOMPARE(node.delay(static_cast<machine::ControlMode>(7)), 150);
 
-    PavrikSettings().remove(QStringLiteral("DEVELOPMENT"));
     OpenNode defaults;
     QCOMPARE(defaults.delay(machine::IDLE), 200);
     QCOMPARE(defaults.delay(machine::PROCESS), 30);

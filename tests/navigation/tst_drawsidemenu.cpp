@@ -1,8 +1,10 @@
 #include "navigation/drawsidemenu.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "testsupport/digitpad.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/quantityedit.h"
 #include "widgets/signallineedit.h"
@@ -30,10 +32,14 @@ private slots:
     void showEmitsTheStoredSnapValues();
     void commitsReachTheSettingsAtHide_data();
     void commitsReachTheSettingsAtHide();
+    void snapValuesChangedElsewhereAreShown();
     void captureTabTakesTheFocus();
     void buttonsRequest_data();
     void buttonsRequest();
     void mirroringCanBeDisabled();
+
+private:
+    std::unique_ptr<testsupport::ScreenFixture> _fixture;
 };
 
 namespace {
@@ -73,10 +79,12 @@ void tst_DrawSideMenu::init()
 {
     PavrikSettings().clear();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::None);
 }
 
 void tst_DrawSideMenu::cleanup()
 {
+    _fixture.reset();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
@@ -114,7 +122,7 @@ void tst_DrawSideMenu::showEmitsTheStoredSnapValues()
         settings.setSnapAngle(angle);
         settings.setSnapSegmentCount(segments);
     }
-    DrawSideMenu menu;
+    DrawSideMenu menu(_fixture->context());
     SnapSpies spies(&menu);
     menu.show();
 
@@ -159,7 +167,7 @@ void tst_DrawSideMenu::commitsReachTheSettingsAtHide()
     QFETCH(QString, shown);
 
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(unitSystem));
-    DrawSideMenu menu;
+    DrawSideMenu menu(_fixture->context());
     QVERIFY(testsupport::showActive(&menu));
     tapTab(&menu, 1);
     auto *edit = menu.findChild<QuantityEdit *>(field)->findChild<SignalLineEdit *>(QStringLiteral("value"));
@@ -184,9 +192,28 @@ void tst_DrawSideMenu::commitsReachTheSettingsAtHide()
     }
 }
 
+// Another page (the program settings) changes the snap values while the
+// menu stands: it shows them and hands them on at once.
+void tst_DrawSideMenu::snapValuesChangedElsewhereAreShown()
+{
+    DrawSideMenu menu(_fixture->context());
+    QVERIFY(testsupport::showActive(&menu));
+    SnapSpies spies(&menu);
+    _fixture->settings().write([](PavrikSettings &settings) {
+        settings.setSnapLength(42.5);
+        settings.setSnapSegmentCount(12);
+    });
+    QCOMPARE(fieldText(&menu, "lengthSnapQE"), QStringLiteral("42.5"));
+    QCOMPARE(fieldText(&menu, "segmentSnapQE"), QStringLiteral("12"));
+    QVERIFY(spies.length.count() >= 1);
+    QCOMPARE(spies.length.last().at(0).toDouble(), 42.5);
+    QCOMPARE(spies.segments.last().at(0).toInt(), 12);
+    QCOMPARE(menu.snapLength(), 42.5);
+}
+
 void tst_DrawSideMenu::captureTabTakesTheFocus()
 {
-    DrawSideMenu menu;
+    DrawSideMenu menu(_fixture->context());
     QSignalSpy focus(&menu, &DrawSideMenu::focusChangeRequested);
     QVERIFY(testsupport::showActive(&menu));
     QCOMPARE(focus.count(), 1);
@@ -218,7 +245,7 @@ void tst_DrawSideMenu::buttonsRequest()
     QFETCH(QString, button);
     QFETCH(QString, expected);
 
-    DrawSideMenu menu;
+    DrawSideMenu menu(_fixture->context());
     QVERIFY(testsupport::showActive(&menu));
     QStringList log;
     connect(&menu, &DrawSideMenu::createProfileRequested, this, [&log] { log << "new"; });
@@ -235,7 +262,7 @@ void tst_DrawSideMenu::buttonsRequest()
 
 void tst_DrawSideMenu::mirroringCanBeDisabled()
 {
-    DrawSideMenu menu;
+    DrawSideMenu menu(_fixture->context());
     menu.setMirroringEnabled(false);
     QVERIFY(!menu.findChild<QToolButton *>(QStringLiteral("mirrorHorizontalBtn"))->isEnabled());
     QVERIFY(!menu.findChild<QToolButton *>(QStringLiteral("mirrorVerticalBtn"))->isEnabled());

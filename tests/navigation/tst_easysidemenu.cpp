@@ -15,6 +15,7 @@
 #include "widgets/statetoolbutton.h"
 
 #include "sidemenutesting.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QApplication>
@@ -103,22 +104,29 @@ private slots:
     void fileButtonsDoNotModify();
     void hidingTheAngleCorrectionKeepsTheRest();
     void materialSideMenuIsOnlyAPad();
+
+private:
+    job::JobNode *jobNode() const { return _fixture->jobNode(); }
+
+    std::unique_ptr<testsupport::ScreenFixture> _fixture;
 };
 
 void tst_EasySideMenu::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    machine::jobNode()->setMode(Globals::EM_BEND);
 }
 
 void tst_EasySideMenu::init()
 {
     PavrikSettings().setFullScreenSize(QSize(1920, 1080));
-    machine::jobNode()->setJob(jobOf(0, 0, Coating::TOP, 0));
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::None);
+    jobNode()->setMode(Globals::EM_BEND);
+    jobNode()->setJob(jobOf(0, 0, Coating::TOP, 0));
 }
 
 void tst_EasySideMenu::cleanup()
 {
+    _fixture.reset();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
@@ -128,7 +136,7 @@ void tst_EasySideMenu::minimumScreenFoldsThePad()
     // An entry that takes the focus asks for the pad: at first the rest of
     // the screen holds the focus.
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu, QSize(700, 700));
     QVERIFY(host.showActive());
     QCOMPARE(QApplication::focusWidget(), host.elsewhere);
@@ -166,7 +174,7 @@ void tst_EasySideMenu::minimumScreenFoldsThePad()
 void tst_EasySideMenu::largerScreensShowPadAndButtons()
 {
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
     QCOMPARE(menu.width(), 372);
@@ -208,7 +216,7 @@ void tst_EasySideMenu::entriesRequestInMillimetres()
     QFETCH(QString, request);
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(system));
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
     std::unique_ptr<QStringList> log(recordRequests(&menu));
@@ -224,11 +232,11 @@ void tst_EasySideMenu::jobIsShownWithoutRequests()
 {
     UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
     std::unique_ptr<QStringList> log(recordRequests(&menu));
-    machine::jobNode()->setJob(jobOf(254, 1000, Coating::BOTTOM, 0.25));
+    jobNode()->setJob(jobOf(254, 1000, Coating::BOTTOM, 0.25));
     QCOMPARE(valueField(&menu, "precutQE")->text(), QStringLiteral("10.000"));
     QCOMPARE(valueField(&menu, "lengthQE")->text(), QStringLiteral("39.370"));
     QCOMPARE(valueField(&menu, "correctionQE")->text(), QStringLiteral("0.3"));
@@ -243,7 +251,7 @@ void tst_EasySideMenu::jobIsShownWithoutRequests()
 
     // Each show reloads precut and length from the job node.
     menu.hide();
-    machine::jobNode()->setJobLength(500);
+    jobNode()->setJobLength(500);
     menu.show();
     QApplication::processEvents();
     QCOMPARE(valueField(&menu, "lengthQE")->text(), QStringLiteral("19.685"));
@@ -252,10 +260,10 @@ void tst_EasySideMenu::jobIsShownWithoutRequests()
 void tst_EasySideMenu::coatingPressAsksForTheOtherSide()
 {
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
-    machine::jobNode()->setJob(jobOf(0, 1000, Coating::BOTTOM, 0));
+    jobNode()->setJob(jobOf(0, 1000, Coating::BOTTOM, 0));
     std::unique_ptr<QStringList> log(recordRequests(&menu));
     tap(button(&menu, "flipCoatingBtn"));
     tap(button(&menu, "flipCoatingBtn"));
@@ -265,7 +273,7 @@ void tst_EasySideMenu::coatingPressAsksForTheOtherSide()
 void tst_EasySideMenu::fileButtonsDoNotModify()
 {
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
     std::unique_ptr<QStringList> log(recordRequests(&menu));
@@ -280,7 +288,7 @@ void tst_EasySideMenu::fileButtonsDoNotModify()
 void tst_EasySideMenu::hidingTheAngleCorrectionKeepsTheRest()
 {
     sidemenutesting::Host host;
-    EasySideMenu menu;
+    EasySideMenu menu(_fixture->context());
     host.hold(&menu);
     QVERIFY(host.showActive());
     const QRect coating = button(&menu, "flipCoatingBtn")->geometry();

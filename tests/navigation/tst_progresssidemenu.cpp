@@ -368,6 +368,7 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
     const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("Gutter"), store.materialId(),
                                                            testsupport::PipelineStore::MaterialThickness));
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     machine::jobNode()->setMode(Globals::EM_BEND);
     machine::jobNode()->setJob(process::ProcessContainer(*pipeline.profile()));

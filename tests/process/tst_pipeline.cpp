@@ -145,6 +145,7 @@ void tst_Pipeline::operationsEmitOnlyTheirSignals()
     QVERIFY(store.isValid());
     const QUuid id = store.store(makeProfile({{0, 0}, {100, 0}, {100, -50}}, {1}));
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
 
     // Every signal of the facade.
@@ -391,6 +392,7 @@ void tst_Pipeline::unsequencedStepsKeepStoredValues()
     sequenced.points = {testsupport::endPoint(0, 0), bend, testsupport::endPoint(100, -50)};
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.setProfile(testsupport::descriptorOf(sequenced, QStringLiteral("l"), store.materialId(),
                                                   testsupport::PipelineStore::MaterialThickness));
     QCOMPARE(pipeline.stepCount(), 1);

@@ -150,6 +150,7 @@ void tst_PipelineGolden::sequence()
     QVERIFY2(!id.isNull(), qPrintable(importError));
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     if (golden.clearanceHemAdditional())
         pipeline.setClearanceHemAdditional(*golden.clearanceHemAdditional());

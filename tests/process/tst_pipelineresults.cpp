@@ -227,6 +227,7 @@ Scenario stored(const StoredCase &stored)
         const QUuid id = store.store(testsupport::descriptorOf(stored.profile, QStringLiteral("stored"),
                                                                store.materialId(), store.MaterialThickness));
         Pipeline loaded(store.providers());
+        loaded.setClampBeamTool(store.toolId());
         loaded.loadProfile(id);
         if (stored.clearanceHemAdditional != 0.0)
             loaded.setClearanceHemAdditional(stored.clearanceHemAdditional);
@@ -269,6 +270,7 @@ Scenario pluggableU(PrecutType precutType, PrecutAlignment alignment, bool precu
         }
         const QUuid id = store.store(descriptor);
         Pipeline loaded(store.providers());
+        loaded.setClampBeamTool(store.toolId());
         loaded.loadProfile(id);
         dump.add(loaded);
         (void)loaded.changePlane(0);

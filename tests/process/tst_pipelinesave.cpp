@@ -165,6 +165,7 @@ void tst_PipelineSave::saveWritesTheSequence()
     QCOMPARE(explorer->getBendsInPointOrder(0).value(1).getBackgauge(), Backgauge());
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     const QVector<BendingStep> computed = pipeline.allSteps();
     QVERIFY(!computed.isEmpty());
@@ -271,6 +272,7 @@ void tst_PipelineSave::headerIsTakenAndWrittenBack()
     QVERIFY(!id.isNull());
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     QCOMPARE(pipeline.profileCorrection(), stored.correctionAngle);
     QCOMPARE(pipeline.plugViewUpsideDown(), stored.plugViewUpsideDown);
@@ -286,6 +288,7 @@ void tst_PipelineSave::saveAsStoresACopy()
     QVERIFY(store.isValid());
     const QUuid id = storeHemmed(store);
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     const QVector<BendingStep> computed = pipeline.allSteps();
 
@@ -320,6 +323,7 @@ void tst_PipelineSave::unsavedEditsStayInThePipeline()
     const int bends = provider->profile(id)->getBendsInPointOrder(0).size();
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     QVERIFY(pipeline.profile() != provider->profile(id));
     // Clearing removes the points and bends of the Pipeline's copy only.
@@ -357,6 +361,7 @@ void tst_PipelineSave::refusedSavesReturnNoId()
     const QSharedPointer<profile::ProfileDescriptor> cached = provider->profile(id);
 
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
     const QUuid folder = standard ? store.standardFolder() : QUuid::createUuid();
     const QUuid result = saveAs ? pipeline.saveProfileAs(QStringLiteral("part"), folder, QStringLiteral("x"))
@@ -381,6 +386,7 @@ void tst_PipelineSave::saveAsWithoutStepsStoresNothing()
     QVERIFY(store.isValid());
     const int profiles = store.providers().profileProvider()->profileCount();
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(QUuid::createUuid());
     QCOMPARE(pipeline.stepCount(), 0);
     QVERIFY(pipeline.saveProfileAs(QStringLiteral("empty"), store.myProfilesFolder(), QString()).isNull());
@@ -396,6 +402,7 @@ void tst_PipelineSave::saveAsUnderTheSameNameSaves()
     const QSharedPointer<profile::ProfileDescriptor> explorer = provider->profile(id);
     const int profiles = provider->profileCount();
     Pipeline pipeline(store.providers());
+    pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
 
     QCOMPARE(pipeline.saveProfileAs(QStringLiteral("part"), store.myProfilesFolder(), QStringLiteral("again")), id);

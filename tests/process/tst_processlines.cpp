@@ -1,4 +1,3 @@
-#include "core/pavriksettings.h"
 #include "process/processdescriptor.h"
 #include "process/processelement.h"
 #include "testsupport/testenvironment.h"
@@ -25,7 +24,6 @@ class tst_ProcessLines : public QObject
 
 private slots:
     void initTestCase() { testsupport::isolateStandardPaths(); }
-    void cleanup() { PavrikSettings().setControlType(2); }
 
     void descriptorValues();
     void descriptorValidity_data();
@@ -175,8 +173,7 @@ void tst_ProcessLines::elementValidity()
     edit(row);
     const bool expected[] = {validControl0, validControl1, validControl2};
     for (int controlType = 0; controlType < 3; ++controlType) {
-        PavrikSettings().setControlType(controlType);
-        QVERIFY2(row.isValid() == expected[controlType], qPrintable(QString::number(controlType)));
+        QVERIFY2(row.isValid(controlType) == expected[controlType], qPrintable(QString::number(controlType)));
     }
 }
 

@@ -126,7 +126,7 @@ QUuid PipelineStore::materialId() const
 
 QString PipelineStore::toolId() const
 {
-    return g_toolId;
+    return _tools == Tools::BuiltIn ? builtInKorClampBeamTool() : g_toolId;
 }
 
 QUuid PipelineStore::myProfilesFolder() const

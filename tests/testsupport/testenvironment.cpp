@@ -22,6 +22,18 @@ void isolateStandardPaths()
     QDir::setCurrent(home.path());
 }
 
+void isolateProgram()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", QByteArray());
+    qputenv("XDG_DATA_HOME", QByteArray());
+    qputenv("XDG_CACHE_HOME", QByteArray());
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 CaseDir::CaseDir() = default;
 
 CaseDir::~CaseDir()

@@ -10,6 +10,12 @@ namespace testsupport {
 // test touches the real user's configuration. Call from initTestCase().
 void isolateStandardPaths();
 
+// For a program of its own (a benchmark, the gallery), before it makes its
+// application object: the offscreen platform unless another one is asked
+// for, and a home of its own for settings and stores, so that the user's own
+// configuration is never touched; the home goes when the program ends.
+void isolateProgram();
+
 // A temporary folder that is kept for inspection when the current test case
 // failed.
 class CaseDir : public QTemporaryDir

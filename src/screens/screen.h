@@ -1,0 +1,80 @@
+#pragma once
+
+#include "screens/screenid.h"
+
+#include <QSharedPointer>
+#include <QWidget>
+
+class ScreenContext;
+class ScreenTitleBar;
+namespace profile {
+class ProfileDescriptor;
+}
+
+/**
+ * The base of every screen of the main window's stack. A screen knows its
+ * id, its title and the context it works in; it asks for other screens
+ * through screenRequested and openProfileRequested, which the navigation
+ * table turns into switches, and never shows another screen itself.
+ *
+ * The navigation table activates a screen when it becomes the current one
+ * and deactivates it when another takes its place: there a screen takes and
+ * gives back its control mode, starts and stops its polling and reads the
+ * machine node's current state. A language change reaches retranslate().
+ */
+class Screen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Screen(ScreenId id, ScreenContext &context, QWidget *parent = nullptr);
+    ~Screen() override;
+
+    ScreenId screenId() const { return _id; }
+    ScreenContext &context() const { return _context; }
+    // The screen's name in the current language, as its title bar shows it.
+    virtual QString title() const = 0;
+    // Whether the screen is the current one of the stack.
+    bool isActive() const { return _active; }
+
+    // For the navigation table only.
+    void activate();
+    void deactivate();
+
+public slots:
+    // A profile opened on a screen whose profiles the navigation table
+    // offers this one. A screen that takes it asks to be shown and loads it;
+    // the base takes none.
+    virtual void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
+
+signals:
+    void screenRequested(ScreenId id);
+    // A profile chosen on this screen, for every screen that may take it.
+    void openProfileRequested(QSharedPointer<profile::ProfileDescriptor> profile);
+
+protected:
+    virtual void activated() {}
+    virtual void deactivated() {}
+    // Sets the texts again after a language change; the base renames the
+    // title bar. A screen's constructor calls it once its texts can be set.
+    virtual void retranslate();
+    void changeEvent(QEvent *event) override;
+
+    // The bar with the title and the Home button that work screens carry;
+    // made on the first call, placed by the screen's own layout, which also
+    // says what its Home button asks for.
+    ScreenTitleBar *titleBar();
+
+    // Makes one of the screen's own request signals ask for the screen id.
+    template<typename Derived>
+    void requestsScreen(void (Derived::*signal)(), ScreenId id)
+    {
+        connect(static_cast<Derived *>(this), signal, this, [this, id]() { emit screenRequested(id); });
+    }
+
+private:
+    const ScreenId _id;
+    ScreenContext &_context;
+    ScreenTitleBar *_titleBar = nullptr;
+    bool _active = false;
+};

@@ -1,0 +1,178 @@
+#include "core/settingsservice.h"
+
+#include "core/globals.h"
+#include "core/logfilelogger.h"
+#include "testsupport/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QString lastWarning()
+{
+    const QStringList warnings = logging::LogfileLogger::getWarnings();
+    return warnings.isEmpty() ? QString() : warnings.constLast().section(QStringLiteral("] : "), 1);
+}
+
+QStringList keysOf(const QSignalSpy &spy)
+{
+    QStringList keys;
+    for (const QList<QVariant> &call : spy)
+        keys << call.at(0).toString();
+    return keys;
+}
+
+} // namespace
+
+class tst_SettingsService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void writesAnnounceWhatChanged();
+    void changesBehindTheServiceAreNoticed_data();
+    void changesBehindTheServiceAreNoticed();
+    void removedFileFallsBackToTheDefaults();
+    void failedSaveIsLoggedNotHidden();
+    void smallPanel_data();
+    void smallPanel();
+};
+
+void tst_SettingsService::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_SettingsService::init()
+{
+    PavrikSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void tst_SettingsService::writesAnnounceWhatChanged()
+{
+    SettingsService service;
+    QSignalSpy changed(&service, &SettingsService::valueChanged);
+
+    service.set(&PavrikSettings::setSnapLength, 12.5);
+    QCOMPARE(keysOf(changed), QStringList{SNAPLENGTH});
+    QCOMPARE(service.values().snapLength(), 12.5);
+    // Written through, so a fresh settings object of the file reads it too.
+    QCOMPARE(PavrikSettings().snapLength(), 12.5);
+
+    // The same value again changes nothing and announces nothing.
+    changed.clear();
+    service.set(&PavrikSettings::setSnapLength, 12.5);
+    QCOMPARE(changed.count(), 0);
+
+    // One edit of several keys announces each changed one once; a setter's
+    // answer comes back.
+    const bool taken = service.write([](PavrikSettings &settings) {
+        settings.setSnapAngle(45);
+        settings.setSnapSegmentCount(20);
+        settings.setSnapLength(12.5);
+        return settings.setHemInOneLineEnabled(true);
+    });
+    QVERIFY(taken);
+    QCOMPARE(keysOf(changed), (QStringList{SNAPANGLE, SNAPSEGMENTCOUNT, HEM_ONE_LINE}));
+}
+
+void tst_SettingsService::changesBehindTheServiceAreNoticed_data()
+{
+    QTest::addColumn<bool>("otherProgram");
+    // Another settings object of this program (a store below the screens).
+    QTest::addRow("settings object") << false;
+    // Another program edits the file on disk.
+    QTest::addRow("file edited") << true;
+}
+
+void tst_SettingsService::changesBehindTheServiceAreNoticed()
+{
+    QFETCH(bool, otherProgram);
+    SettingsService service;
+    service.set(&PavrikSettings::setSnapLength, 5.0);
+    QSignalSpy changed(&service, &SettingsService::valueChanged);
+
+    if (otherProgram) {
+        const QString file = service.values().fileName();
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[SETTINGS]\nGRAPHICMODE-SnapLength=33\n");
+        ini.close();
+    } else {
+        PavrikSettings other;
+        other.setSnapLength(33.0);
+    }
+    QTRY_VERIFY(keysOf(changed).contains(SNAPLENGTH));
+    QCOMPARE(service.values().snapLength(), 33.0);
+}
+
+void tst_SettingsService::removedFileFallsBackToTheDefaults()
+{
+    SettingsService service;
+    service.set(&PavrikSettings::setSnapLength, 7.0);
+    const QString file = service.values().fileName();
+    QVERIFY(QFile::exists(file));
+    QSignalSpy changed(&service, &SettingsService::valueChanged);
+
+    QVERIFY(QFile::remove(file));
+    QTRY_VERIFY(keysOf(changed).contains(SNAPLENGTH));
+    QCOMPARE(lastWarning(),
+             QStringLiteral("The settings file %1 was removed; the built-in defaults apply until a value is saved "
+                            "again.")
+                 .arg(file));
+    QCOMPARE(service.values().snapLength(), 10.0);
+
+    // The next value saved brings the file back, and its changes are heard.
+    service.set(&PavrikSettings::setSnapAngle, 15);
+    QVERIFY(QFile::exists(file));
+    changed.clear();
+    PavrikSettings().setSnapAngle(20);
+    QTRY_VERIFY(keysOf(changed).contains(SNAPANGLE));
+}
+
+void tst_SettingsService::failedSaveIsLoggedNotHidden()
+{
+    testsupport::CaseDir dir;
+    // A file where the settings' folder should be: nothing can be saved.
+    QFile blocker(dir.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QDir configuration(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    SettingsService service(configuration.relativeFilePath(dir.filePath(QStringLiteral("blocked/pavrik.ini"))));
+    const int errors = logging::LogfileLogger::getCounterErrors();
+
+    service.set(&PavrikSettings::setSnapLength, 8.0);
+    QCOMPARE(logging::LogfileLogger::getCounterErrors(), errors + 1);
+    QVERIFY(logging::LogfileLogger::getErrors().constLast().contains(QStringLiteral("could not be saved")));
+    // The value holds for this run.
+    QCOMPARE(service.values().snapLength(), 8.0);
+}
+
+void tst_SettingsService::smallPanel_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<bool>("small");
+    QTest::addRow("1024x768") << Globals::SIZE_MIN << true;
+    QTest::addRow("1920x1080") << QSize(1920, 1080) << false;
+    QTest::addRow("1280x800") << QSize(1280, 800) << false;
+}
+
+void tst_SettingsService::smallPanel()
+{
+    QFETCH(QSize, panel);
+    QFETCH(bool, small);
+    SettingsService service;
+    service.set(&PavrikSettings::setFullScreenSize, panel);
+    QCOMPARE(service.isSmallPanel(), small);
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsService)
+#include "tst_settingsservice.moc"
