@@ -80,6 +80,11 @@ void addPage(Page page)
     registry().push_back(std::move(page));
 }
 
+QString sample(const Context &context, const char *english, const char *german)
+{
+    return QString::fromUtf8(context.language == QLatin1String("de") ? german : english);
+}
+
 const std::vector<Page> &pages()
 {
     return registry();

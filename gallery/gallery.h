@@ -47,6 +47,11 @@ void addPage(Page page);
 // own. Made on first use, gone with the application object.
 ScreenContext &screenContext();
 
+// Sample data of a page (what an operator might have typed, a folder or a
+// material of their own) in the page's language. The program's catalogues
+// hold only the program's texts, so the gallery brings its own.
+QString sample(const Context &context, const char *english, const char *german);
+
 // A dialog as it stands over the screen: the screen dimmed, the dialog
 // centred at the size it takes on its own. `afterShow` runs once the dialog
 // is shown, before it is pictured.

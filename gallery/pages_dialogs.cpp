@@ -32,18 +32,12 @@
 namespace {
 
 using gallery::picture;
+using gallery::sample;
 
 // Texts of the program's own parts go through the program's translations.
 QString text(const char *context, const char *source)
 {
     return QCoreApplication::translate(context, source);
-}
-
-// Sample data of a page (what an operator might have typed or a caller
-// might say) in the page's language.
-QString sample(const gallery::Context &context, const char *english, const char *german)
-{
-    return QString::fromUtf8(context.language == QLatin1String("de") ? german : english);
 }
 
 std::unique_ptr<QWidget> messageBox(const gallery::Context &)

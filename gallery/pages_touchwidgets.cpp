@@ -28,7 +28,6 @@
 #include "widgets/tiledview.h"
 #include "widgets/tiledviewwidget.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,10 +36,7 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TouchWidgetsPage", text);
-}
+using gallery::sample;
 
 // A panel of the page: a caption over its controls, on the page grey.
 QWidget *panel(const QString &caption, QLayout *content)
@@ -80,7 +76,7 @@ QHBoxLayout *line(const QList<QWidget *> &widgets)
     return layout;
 }
 
-QWidget *buttons(bool small)
+QWidget *buttons(const gallery::Context &context, bool small)
 {
     IconProvider icons;
     const QSize iconSize = small ? Style::ICON_SIZE_40 : Style::ICON_SIZE_50;
@@ -93,18 +89,19 @@ QWidget *buttons(bool small)
         button->setMinimumHeight(small ? 56 : 80);
         return button;
     };
-    PavrikToolButton *turn = toolButton(Icon::CommandFlip, tr("Turn"));
-    PavrikToolButton *gauge = toolButton(Icon::MachineBackGauge, tr("Back gauge under the table"));
-    PavrikToolButton *checked = toolButton(Icon::MaterialChoose, tr("Material"));
+    PavrikToolButton *turn = toolButton(Icon::CommandFlip, sample(context, "Turn", "Wenden"));
+    PavrikToolButton *gauge = toolButton(Icon::MachineBackGauge,
+                                         sample(context, "Back gauge under the table", "Anschlag unter dem Tisch"));
+    PavrikToolButton *checked = toolButton(Icon::MaterialChoose, sample(context, "Material", "Material"));
     checked->setCheckable(true);
     checked->setChecked(true);
-    PavrikToolButton *disabled = toolButton(Icon::Folder, tr("Open"));
+    PavrikToolButton *disabled = toolButton(Icon::Folder, sample(context, "Open", "Öffnen"));
     disabled->setEnabled(false);
 
     auto *state = new StateToolButton(nullptr, StateToolButton::STATE(0));
     state->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     state->setIconSize(iconSize);
-    state->setLabel(tr("Linked"), tr("Separate"));
+    state->setLabel(sample(context, "Linked", "Gekoppelt"), sample(context, "Separate", "Getrennt"));
     state->setIcon(icons.icon(Icon::Linked, Style::WHITE, iconSize), icons.icon(Icon::LinkedOff, Style::WHITE, iconSize));
     state->setState(StateToolButton::STATE(0));
     state->setStyleSheet(Style::createToolButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
@@ -114,10 +111,10 @@ QWidget *buttons(bool small)
 
     auto *apply = new PavrikPushButton(nullptr, Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                        Style::FONTSIZE_21);
-    apply->setText(tr("Apply"));
+    apply->setText(sample(context, "Apply", "Übernehmen"));
     auto *pressed = new PavrikPushButton(nullptr, Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                          Style::FONTSIZE_21);
-    pressed->setText(tr("Pressed"));
+    pressed->setText(sample(context, "Pressed", "Gedrückt"));
     // The look of a finger still on the button.
     pressed->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                                         true, Style::FONTSIZE_21));
@@ -126,10 +123,10 @@ QWidget *buttons(bool small)
     content->addLayout(line({turn, gauge, checked}), 1);
     content->addLayout(line({disabled, state}), 1);
     content->addLayout(line({apply, pressed}));
-    return panel(tr("Touch buttons"), content);
+    return panel(sample(context, "Touch buttons", "Touch-Schaltflächen"), content);
 }
 
-QWidget *labels()
+QWidget *labels(const gallery::Context &context)
 {
     auto label = [](const QString &text, Qt::Alignment alignment) {
         auto *label = new PavrikLabel;
@@ -146,35 +143,37 @@ QWidget *labels()
     pressable->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; font-size: %2px; }")
                                  .arg(Style::BLUE.name())
                                  .arg(Style::FONTSIZE_16));
-    pressable->setText(tr("Tap to choose the material"));
+    pressable->setText(sample(context, "Tap to choose the material", "Tippen, um das Material zu wählen"));
     pressable->setFixedHeight(30);
 
     auto *content = new QVBoxLayout;
-    content->addWidget(label(tr("Left"), Qt::AlignLeft));
-    content->addWidget(label(tr("Centred"), Qt::AlignCenter));
-    content->addWidget(label(tr("Right"), Qt::AlignRight));
-    content->addWidget(label(tr("A profile name far too long for its label scrolls"), Qt::AlignLeft));
+    content->addWidget(label(sample(context, "Left", "Links"), Qt::AlignLeft));
+    content->addWidget(label(sample(context, "Centred", "Zentriert"), Qt::AlignCenter));
+    content->addWidget(label(sample(context, "Right", "Rechts"), Qt::AlignRight));
+    content->addWidget(label(sample(context, "A profile name far too long for its label scrolls",
+                                    "Ein viel zu langer Profilname läuft durch sein Feld"),
+                             Qt::AlignLeft));
     content->addWidget(pressable);
     content->addStretch(1);
-    return panel(tr("Labels"), content);
+    return panel(sample(context, "Labels", "Beschriftungen"), content);
 }
 
-QWidget *smallControls()
+QWidget *smallControls(const gallery::Context &context)
 {
     auto *on = new SwitchBox;
     on->setChecked(true);
     auto *off = new SwitchBox;
-    auto *switches = line({on, caption(tr("On")), off, caption(tr("Off"))});
+    auto *switches = line({on, caption(sample(context, "On", "Ein")), off, caption(sample(context, "Off", "Aus"))});
     switches->addStretch(1);
 
     auto *patches = line({new ColorPatch(30, 30, Style::ORANGE), new ColorPatch(30, 30, Style::GREEN),
                           new ColorPatch(30, 30, Style::RED)});
     patches->addStretch(1);
 
-    auto combo = [](ComboBox::StateHint hint) {
+    auto combo = [&context](ComboBox::StateHint hint) {
         auto *box = new ComboBox;
         box->setStyleSheet(Style::CSS_COMBOBOX);
-        box->addItems({tr("Steel"), tr("Copper")});
+        box->addItems({sample(context, "Steel", "Stahl"), sample(context, "Copper", "Kupfer")});
         box->setStateHint(hint);
         box->setCurrentIndex(hint == ComboBox::NotOk ? 1 : 0);
         return box;
@@ -189,9 +188,9 @@ QWidget *smallControls()
     auto *whole = new IntLineEdit;
     whole->setValidator(1, 30);
     auto *form = new QGridLayout;
-    form->addWidget(caption(tr("Thickness")), 0, 0);
+    form->addWidget(caption(sample(context, "Thickness", "Dicke")), 0, 0);
     form->addWidget(edit(decimal, QStringLiteral("1.25")), 0, 1);
-    form->addWidget(caption(tr("Pieces")), 1, 0);
+    form->addWidget(caption(sample(context, "Pieces", "Stück")), 1, 0);
     form->addWidget(edit(whole, QStringLiteral("12")), 1, 1);
     auto *content = new QVBoxLayout;
     content->addLayout(switches);
@@ -200,10 +199,10 @@ QWidget *smallControls()
     content->addWidget(combo(ComboBox::NotOk));
     content->addLayout(form);
     content->addStretch(1);
-    return panel(tr("Small controls and line edits"), content);
+    return panel(sample(context, "Small controls and line edits", "Kleine Bedienelemente und Eingabefelder"), content);
 }
 
-QWidget *valueFields(bool small)
+QWidget *valueFields(const gallery::Context &context, bool small)
 {
     // Quantity edits as the side menus show them: the name is measured at
     // the width the edit has when it is named.
@@ -221,11 +220,14 @@ QWidget *valueFields(bool small)
     };
     auto *fields = new QGridLayout;
     fields->setSpacing(6);
-    fields->addWidget(quantity(tr("Angle"), QStringLiteral("°"), QStringLiteral("90.0"), true), 0, 0);
-    fields->addWidget(quantity(tr("Springback correction"), QStringLiteral("°"), QStringLiteral("1.5"), false), 1, 0);
+    fields->addWidget(quantity(sample(context, "Angle", "Winkel"), QStringLiteral("°"), QStringLiteral("90.0"), true),
+                      0, 0);
+    fields->addWidget(quantity(sample(context, "Springback correction", "Rückfederungskorrektur"), QStringLiteral("°"),
+                               QStringLiteral("1.5"), false),
+                      1, 0);
 
     fields->setRowStretch(2, 1);
-    return panel(tr("Value fields"), fields);
+    return panel(sample(context, "Value fields", "Wertfelder"), fields);
 }
 
 // A tile of the tiled view: a coloured area with its name.
@@ -245,46 +247,46 @@ public:
     }
 };
 
-QWidget *tiles()
+QWidget *tiles(const gallery::Context &context)
 {
     auto *view = new TiledView;
-    view->addWidget(new Tile(tr("Profile"), Style::WHITE));
-    view->addWidget(new Tile(tr("Sheet"), Style::GREY_2));
-    view->addWidget(new Tile(tr("Machine"), Style::GREY_2));
+    view->addWidget(new Tile(sample(context, "Profile", "Profil"), Style::WHITE));
+    view->addWidget(new Tile(sample(context, "Sheet", "Blech"), Style::GREY_2));
+    view->addWidget(new Tile(sample(context, "Machine", "Maschine"), Style::GREY_2));
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(tr("Tiled view"), content);
+    return panel(sample(context, "Tiled view", "Kachelansicht"), content);
 }
 
-QWidget *list()
+QWidget *list(const gallery::Context &context)
 {
     auto *model = new QStandardItemModel;
-    auto *favourites = new QStandardItem(tr("Favourites"));
+    auto *favourites = new QStandardItem(sample(context, "Favourites", "Favoriten"));
     favourites->setData(int(Icon::MaterialFavorite), PavrikItemModel::TextDecorationRole);
     model->appendRow(favourites);
     auto *divider = new QStandardItem;
     divider->setData(int(PavrikItemModel::Divider), PavrikItemModel::ItemTypeRole);
     divider->setFlags(Qt::ItemIsEnabled);
     model->appendRow(divider);
-    for (const char *name : {QT_TRANSLATE_NOOP("TouchWidgetsPage", "Steel"),
-                             QT_TRANSLATE_NOOP("TouchWidgetsPage", "Stainless steel"),
-                             QT_TRANSLATE_NOOP("TouchWidgetsPage", "Aluminium"),
-                             QT_TRANSLATE_NOOP("TouchWidgetsPage", "Copper"),
-                             QT_TRANSLATE_NOOP("TouchWidgetsPage", "Zinc")})
-        model->appendRow(new QStandardItem(tr(name)));
+    for (const QString &name : {sample(context, "Steel", "Stahl"), sample(context, "Stainless steel", "Edelstahl"),
+                                sample(context, "Aluminium", "Aluminium"), sample(context, "Copper", "Kupfer"),
+                                sample(context, "Zinc", "Zink")})
+        model->appendRow(new QStandardItem(name));
     auto *view = new PavrikListView;
     model->setParent(view);
     view->setModel(model);
     view->setCurrentIndex(model->index(3, 0));
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(tr("Touch list"), content);
+    return panel(sample(context, "Touch list", "Touch-Liste"), content);
 }
 
-QWidget *table()
+QWidget *table(const gallery::Context &context)
 {
     auto *model = new QStandardItemModel(0, 6);
-    model->setHorizontalHeaderLabels({tr("No."), tr("Name"), tr("Value"), tr("Minimum"), tr("Maximum"), tr("Unit")});
+    model->setHorizontalHeaderLabels({sample(context, "No.", "Nr."), sample(context, "Name", "Name"),
+                                      sample(context, "Value", "Wert"), sample(context, "Minimum", "Minimum"),
+                                      sample(context, "Maximum", "Maximum"), sample(context, "Unit", "Einheit")});
     auto add = [model](double number, const QString &name, const QVariant &value, const QVariant &minimum,
                        const QVariant &maximum, ParameterType::PARAMETERTYPE type, bool locked) {
         QList<QStandardItem *> row;
@@ -299,14 +301,15 @@ QWidget *table()
             row.at(2)->setData(value.toBool() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
         model->appendRow(row);
     };
-    add(102, tr("Maximum bending angle"), 135.0, 0.0, 180.0, ParameterType::ANGLE, true);
-    add(304, tr("Clamping beam up"), 20.0, 0.0, 200.0, ParameterType::LENGTH, false);
-    add(551, tr("Back gauge type"), QStringLiteral("MULTI"), QStringLiteral("STANDARD"), QStringLiteral("SINK"),
-        ParameterType::DIGIT, false);
-    add(903.13, tr("Shear"), 1.0, 0.0, 1.0, ParameterType::BOOL, false);
-    add(904, tr("Machine type"), QStringLiteral("KOR"), QStringLiteral("KEL"), QStringLiteral("KEL34"),
-        ParameterType::DIGIT, false);
-    add(916, tr("K factor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
+    add(102, sample(context, "Maximum bending angle", "Maximaler Biegewinkel"), 135.0, 0.0, 180.0, ParameterType::ANGLE,
+        true);
+    add(304, sample(context, "Clamping beam up", "Oberwange auf"), 20.0, 0.0, 200.0, ParameterType::LENGTH, false);
+    add(551, sample(context, "Back gauge type", "Anschlagtyp"), QStringLiteral("MULTI"), QStringLiteral("STANDARD"),
+        QStringLiteral("SINK"), ParameterType::DIGIT, false);
+    add(903.13, sample(context, "Shear", "Schere"), 1.0, 0.0, 1.0, ParameterType::BOOL, false);
+    add(904, sample(context, "Machine type", "Maschinentyp"), QStringLiteral("KOR"), QStringLiteral("KEL"),
+        QStringLiteral("KEL34"), ParameterType::DIGIT, false);
+    add(916, sample(context, "K factor", "K-Faktor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
     auto *view = new PavrikTableView;
     model->setParent(view);
     view->setModel(model);
@@ -316,10 +319,10 @@ QWidget *table()
     view->selectRow(1);
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(tr("Touch table"), content);
+    return panel(sample(context, "Touch table", "Touch-Tabelle"), content);
 }
 
-QWidget *tree()
+QWidget *tree(const gallery::Context &context)
 {
     auto *model = new QStandardItemModel;
     auto folder = [](const QString &name) {
@@ -327,14 +330,14 @@ QWidget *tree()
         item->setData(int(Icon::Folder), Qt::DecorationRole);
         return item;
     };
-    QStandardItem *roof = folder(tr("Roof"));
-    roof->appendRow(folder(tr("Gutters")));
-    roof->appendRow(folder(tr("Ridges")));
-    QStandardItem *facade = folder(tr("Facade"));
-    facade->appendRow(folder(tr("Panels")));
+    QStandardItem *roof = folder(sample(context, "Roof", "Dach"));
+    roof->appendRow(folder(sample(context, "Gutters", "Rinnen")));
+    roof->appendRow(folder(sample(context, "Ridges", "Firste")));
+    QStandardItem *facade = folder(sample(context, "Facade", "Fassade"));
+    facade->appendRow(folder(sample(context, "Panels", "Paneele")));
     model->appendRow(roof);
     model->appendRow(facade);
-    model->appendRow(folder(tr("Flashings")));
+    model->appendRow(folder(sample(context, "Flashings", "Kantteile")));
     auto *view = new PavrikTreeView;
     model->setParent(view);
     view->setModel(model);
@@ -343,7 +346,7 @@ QWidget *tree()
     view->selectionModel()->select(roof->child(0)->index(), QItemSelectionModel::ClearAndSelect);
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(tr("Touch tree"), content);
+    return panel(sample(context, "Touch tree", "Touch-Baum"), content);
 }
 
 std::unique_ptr<QWidget> touchWidgets(const gallery::Context &context)
@@ -353,14 +356,14 @@ std::unique_ptr<QWidget> touchWidgets(const gallery::Context &context)
     auto *grid = new QGridLayout(page.get());
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(8);
-    grid->addWidget(buttons(small), 0, 0);
-    grid->addWidget(labels(), 0, 1);
-    grid->addWidget(smallControls(), 0, 2);
-    grid->addWidget(valueFields(small), 1, 0);
-    grid->addWidget(tiles(), 1, 1);
-    grid->addWidget(list(), 1, 2);
-    grid->addWidget(table(), 2, 0, 1, 2);
-    grid->addWidget(tree(), 2, 2);
+    grid->addWidget(buttons(context, small), 0, 0);
+    grid->addWidget(labels(context), 0, 1);
+    grid->addWidget(smallControls(context), 0, 2);
+    grid->addWidget(valueFields(context, small), 1, 0);
+    grid->addWidget(tiles(context), 1, 1);
+    grid->addWidget(list(context), 1, 2);
+    grid->addWidget(table(context), 2, 0, 1, 2);
+    grid->addWidget(tree(context), 2, 2);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 1);
     // The controls at their own height, the views share the rest.

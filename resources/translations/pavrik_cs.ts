@@ -2,9 +2,153 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>ColorPicker</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationMode</name>
+    <message>
+        <source>Unit system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default parameters of this machine could not be built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved in the store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to shut down the system?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionValueWidget</name>
+    <message>
+        <source>Angle correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeDialog</name>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -60,6 +204,172 @@
     </message>
 </context>
 <context>
+    <name>EasyMode</name>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphicMode</name>
+    <message>
+        <source>Graphic Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shear Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegalMode</name>
+    <message>
+        <source>Machine information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MachinePositionsLabel</name>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialComparisonDialog</name>
+    <message>
+        <source>These materials have the same name but different values.
+
+Rename the imported material or assign the existing material to the imported profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Imported Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Existing Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
@@ -83,9 +393,188 @@
     </message>
 </context>
 <context>
+    <name>MaterialEditor</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A material category by this name already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialEditorDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialMode</name>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The springback base value of the selected material category was changed.
+
+This will change the springback base values for ALL materials associated to this category.
+
+Save changes?
+</source>
+        <comment>MaterialMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected material?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialProperties</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialSelectionDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyChecker</name>
+    <message>
+        <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not take the parameters. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -98,6 +587,11 @@
     </message>
     <message>
         <source>The following parameters are getting updated: 
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following parameters could not be saved: 
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -666,6 +1160,399 @@
     </message>
 </context>
 <context>
+    <name>ParameterMode</name>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChangeDialog</name>
+    <message>
+        <source>Please enter current password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your new password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm new password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrecutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrecutEditor</name>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEditor</name>
+    <message>
+        <source>Step number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge moveback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExporter</name>
+    <message>
+        <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid material in exported profile &apos;%1&apos;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown profile version to export to!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be opened for writing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileImporter</name>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; contains no data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be parsed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not contain profile data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not name a profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 bends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePieceIndicator</name>
+    <message>
+        <source>Total Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileState</name>
+    <message>
+        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (relative)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All (exact)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply change to all pieces or only to current piece?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot process input:
+The selected input would lead to impossible results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>New profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Clamping beam insufficiently opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam insufficiently closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error 15mm switch monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Brake Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency stop is activated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shear not in parking position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmonitored clamping beam movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety hardware error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge not synchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending Beam Adjustment not synchronous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferencingMode</name>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoleChangeDialog</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter current password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you entered is incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureStorage</name>
     <message>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
@@ -679,6 +1566,164 @@ Really reset?</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShearMode</name>
+    <message>
+        <source>Shear Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetPositionDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetPositionView</name>
+    <message>
+        <source>Part %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartTouchMode</name>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coated side up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coated side down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not tapered, Not pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered, Not pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not tapered, Pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered, Pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableModel</name>
+    <message>
+        <source>Executed profile will be different to defined profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one backgauge value is too small!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge value out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending angle value out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up value out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hem gap value out of range!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -714,6 +1759,92 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettingsDialog</name>
+    <message>
+        <source>Show the other side of the current piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the piece plugged into the current piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show start point at bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
@@ -725,6 +1856,375 @@ Really reset?</source>
     </message>
     <message>
         <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>graphics::GraphicView</name>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::AngleMeasurePage</name>
+    <message>
+        <source>Segment angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ArcMeasurePage</name>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the possible maximum value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rise value exceeds the limits for this arc.
+
+Rise was reset to the maximum possible value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DistanceMeasurePage</name>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawActionBar</name>
+    <message>
+        <source>New profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawSideMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::EasyActionBar</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::LineMeasurePage</name>
+    <message>
+        <source>Segment length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MainMeasurePage</name>
+    <message>
+        <source>Plug Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MaterialPage</name>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MeasureActionBar</name>
+    <message>
+        <source>Align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Snapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MultiAngleMeasurePage</name>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ParameterSideMenu</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export/Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::ProfileTabPage</name>
+    <message>
+        <source>Mirror Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SequenceSideMenu</name>
+    <message>
+        <source>Clear sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>navigation::SnapTabPage</name>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileDatabase</name>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recycle bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileFolderModel</name>
+    <message>
+        <source>New directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory cannot be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default directory cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recycle bin cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory cannot be moved into itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>utils::XmlReadGuard</name>
+    <message>
+        <source>File &apos;%1&apos; is larger than %2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,6 +13,81 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationMode</name>
+    <message>
+        <source>Unit system</source>
+        <translation>Einheitensystem</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metrische Maßeinheiten [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Zöllige Maßeinheiten [inch]</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Maschinentyp</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Tapered backgauge</source>
+        <translation>Konischer Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed:</source>
+        <translation>Die Konfiguration konnte nicht abgeschlossen werden:</translation>
+    </message>
+    <message>
+        <source>The default parameters of this machine could not be built.</source>
+        <translation>Die Standardparameter dieser Maschine konnten nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written: %1</source>
+        <translation>Die Parameterdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved in the store.</source>
+        <translation>Die Parameter konnten nicht in der Datenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Do you really want to shut down the system?</source>
+        <translation>Wollen Sie das System wirklich herunterfahren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
@@ -22,35 +97,28 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+</context>
+<context>
+    <name>CorrectionValueWidget</name>
     <message>
-        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Änderung auf alle Teile anwenden (als relative Änderung oder als exakten Wert) oder nur auf das aktuelle Teil?</translation>
+        <source>Angle correction</source>
+        <translation>Winkelkorrektur</translation>
     </message>
     <message>
-        <source>All (relative)</source>
-        <translation>Alle (relativ)</translation>
+        <source>Backgauge correction</source>
+        <translation>Anschlagkorrektur</translation>
     </message>
     <message>
-        <source>All (exact)</source>
-        <translation>Alle (exakt)</translation>
+        <source>Clamping beam lift-up</source>
+        <translation>Oberwangenhub</translation>
     </message>
     <message>
-        <source>Current Only</source>
-        <translation>Nur aktuelles</translation>
+        <source>Clamping correction</source>
+        <translation>Klemmkorrektur</translation>
     </message>
     <message>
-        <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Änderung auf alle Teile oder nur auf das aktuelle Teil anwenden?</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>Cannot process input:
-The selected input would lead to impossible results.</source>
-        <translation>Eingabe kann nicht verarbeitet werden:
-Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
+        <source>Hem gap</source>
+        <translation>Falzspalt</translation>
     </message>
 </context>
 <context>
@@ -136,6 +204,74 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
 </context>
 <context>
+    <name>EasyMode</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy-Modus</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicMode</name>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Grafikmodus</translation>
+    </message>
+</context>
+<context>
+    <name>HandMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Handbetrieb</translation>
+    </message>
+</context>
+<context>
+    <name>HomeMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Handbetrieb</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy-Modus</translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start-Touch-Modus</translation>
+    </message>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Schermodus</translation>
+    </message>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Grafikmodus</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenzieren</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Herunterfahren</translation>
+    </message>
+</context>
+<context>
     <name>InputDialogBase</name>
     <message>
         <source>OK</source>
@@ -147,26 +283,65 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
 </context>
 <context>
-    <name>MaterialDatabase</name>
+    <name>LegalMode</name>
     <message>
-        <source>Aluminum</source>
-        <translation>Aluminium</translation>
+        <source>Machine information</source>
+        <translation>Maschineninformationen</translation>
     </message>
     <message>
-        <source>Copper</source>
-        <translation>Kupfer</translation>
+        <source>Legal information</source>
+        <translation>Rechtliche Hinweise</translation>
     </message>
     <message>
-        <source>Stainless Steel</source>
-        <translation>Edelstahl</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Steel</source>
-        <translation>Stahl</translation>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
     </message>
     <message>
-        <source>Zinc</source>
-        <translation>Zink</translation>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal-OS-Version</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Maschinentyp</translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation>Maschinenlänge</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Maschinennummer</translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation>Baujahr</translation>
+    </message>
+    <message>
+        <source>Safety firmware version</source>
+        <translation>Sicherheits-Firmwareversion</translation>
+    </message>
+</context>
+<context>
+    <name>MachinePositionsLabel</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Biegewinkel</translation>
+    </message>
+    <message>
+        <source>Upper beam</source>
+        <translation>Oberwange</translation>
     </message>
 </context>
 <context>
@@ -194,6 +369,29 @@ Importiertes Material umbenennen oder dem importierten Profil das vorhandene Mat
     <message>
         <source>Assign Existing Material</source>
         <translation>Vorhandenes Material zuweisen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialDatabase</name>
+    <message>
+        <source>Aluminum</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Edelstahl</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zink</translation>
     </message>
 </context>
 <context>
@@ -362,6 +560,29 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyChecker</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The machine did not take the parameters. Nothing was changed.</source>
+        <translation>Die Maschine hat die Parameter nicht übernommen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
+        <translation>Maschinenparameter und Terminalparameter stimmen nicht überein! Parameter übernehmen von:</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1170,13 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>ParameterMode</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
@@ -968,18 +1196,201 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>Die Parameterdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>Die Materialdatenbank ist neuer, als dieses Programm unterstützt.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>Die Profildatenbank kann mit dieser Programmversion nicht verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutEditor</name>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rechteckig</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Konisch</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fester Zuschnitt für alle Teile</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fester Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Aus Basisprofil bestimmen</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEditor</name>
+    <message>
+        <source>Step number</source>
+        <translation>Schrittnummer</translation>
+    </message>
+    <message>
+        <source>Bending beam drop</source>
+        <translation>Absenkung Biegewange</translation>
+    </message>
+    <message>
+        <source>Clamping beam correction</source>
+        <translation>Korrektur Oberwange</translation>
+    </message>
+    <message>
+        <source>Backgauge moveback</source>
+        <translation>Anschlag-Rückzug</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExporter</name>
+    <message>
+        <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
+        <translation>Das konische und/oder steckbare Profil &apos;%1&apos; kann nicht in Version %2 exportiert werden!</translation>
+    </message>
+    <message>
+        <source>Invalid material in exported profile &apos;%1&apos;!</source>
+        <translation>Ungültiges Material im exportierten Profil &apos;%1&apos;!</translation>
+    </message>
+    <message>
+        <source>Unknown profile version to export to!</source>
+        <translation>Unbekannte Profilversion für den Export!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be opened for writing!</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileImporter</name>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation>Die Datei &apos;%1&apos; ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; contains no data.</source>
+        <translation>Die Datei &apos;%1&apos; enthält keine Daten.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be parsed.</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht ausgewertet werden.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
+        <translation>Die Datei &apos;%1&apos; enthält in &apos;%2&apos; eine ungültige Zahl in Zeile %3, Spalte %4.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not contain profile data.</source>
+        <translation>Die Datei &apos;%1&apos; enthält keine Profildaten.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not name a profile.</source>
+        <translation>In der Datei &apos;%1&apos; fehlt der Profilname.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält in Zeile %2, Spalte %3 eine ungültige Anzahl von Teilen.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 points.</source>
+        <translation>Die Datei &apos;%1&apos; enthält mehr als %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält in Zeile %2, Spalte %3 einen Punkt außerhalb der Teile des Profils.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 bends.</source>
+        <translation>Die Datei &apos;%1&apos; enthält mehr als %2 Biegungen.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält in Zeile %2, Spalte %3 eine Biegung außerhalb der Teile des Profils.</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
         <translation>Gesamtprofil</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>Teil</translation>
+        <source>Part %1 of %2</source>
+        <translation>Teil %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileState</name>
+    <message>
+        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
+        <translation>Änderung auf alle Teile anwenden (als relative Änderung oder als exakten Wert) oder nur auf das aktuelle Teil?</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>von</translation>
+        <source>All (relative)</source>
+        <translation>Alle (relativ)</translation>
+    </message>
+    <message>
+        <source>All (exact)</source>
+        <translation>Alle (exakt)</translation>
+    </message>
+    <message>
+        <source>Current Only</source>
+        <translation>Nur aktuelles</translation>
+    </message>
+    <message>
+        <source>Apply change to all pieces or only to current piece?</source>
+        <translation>Änderung auf alle Teile oder nur auf das aktuelle Teil anwenden?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Cannot process input:
+The selected input would lead to impossible results.</source>
+        <translation>Eingabe kann nicht verarbeitet werden:
+Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1398,115 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematik</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Verstellung</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Clamping beam insufficiently opened</source>
+        <translation>Oberwange nicht ausreichend geöffnet</translation>
+    </message>
+    <message>
+        <source>Clamping beam insufficiently closed</source>
+        <translation>Oberwange nicht ausreichend geschlossen</translation>
+    </message>
+    <message>
+        <source>Bending beam open</source>
+        <translation>Biegewange offen</translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (left)</source>
+        <translation>Position im ausgeschalteten Zustand verändert (links)</translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (right)</source>
+        <translation>Position im ausgeschalteten Zustand verändert (rechts)</translation>
+    </message>
+    <message>
+        <source>CAN Error</source>
+        <translation>CAN-Fehler</translation>
+    </message>
+    <message>
+        <source>Error 15mm switch monitoring</source>
+        <translation>Fehler 15-mm-Schalterüberwachung</translation>
+    </message>
+    <message>
+        <source>Error Brake Request</source>
+        <translation>Fehler Bremsanforderung</translation>
+    </message>
+    <message>
+        <source>Emergency stop is activated!</source>
+        <translation>Not-Aus ist aktiviert!</translation>
+    </message>
+    <message>
+        <source>Shear not in parking position</source>
+        <translation>Schere nicht in Parkposition</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Unmonitored clamping beam movement</source>
+        <translation>Unüberwachte Bewegung der Oberwange</translation>
+    </message>
+    <message>
+        <source>Safety hardware error</source>
+        <translation>Fehler der Sicherheitshardware</translation>
+    </message>
+    <message>
+        <source>Backgauge not synchronous</source>
+        <translation>Hinteranschlag nicht synchron</translation>
+    </message>
+    <message>
+        <source>Bending Beam Adjustment not synchronous</source>
+        <translation>Biegewangenverstellung nicht synchron</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencingMode</name>
+    <message>
+        <source>Reference</source>
+        <translation>Referenzieren</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1583,13 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ShearMode</name>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Schermodus</translation>
+    </message>
+</context>
+<context>
     <name>SheetPositionDialog</name>
     <message>
         <source>Close</source>
@@ -1077,526 +1604,14 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ToolDescriptor</name>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Kinematic</source>
-        <translation>Kinematik</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Winkel</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateProgressDialog</name>
-    <message>
-        <source>Preparing update</source>
-        <translation>Update wird vorbereitet</translation>
-    </message>
-    <message>
-        <source>Applying update</source>
-        <translation>Update wird ausgeführt</translation>
-    </message>
-    <message>
-        <source>Update finished</source>
-        <translation>Update abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Update fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Operating system update</source>
-        <translation>Update des Betriebssystems</translation>
-    </message>
-    <message>
-        <source>No operating system update applied</source>
-        <translation>Kein Update des Betriebssystems</translation>
-    </message>
-    <message>
-        <source>Deleting old configuration</source>
-        <translation>Alte Konfiguration wird gelöscht</translation>
-    </message>
-    <message>
-        <source>No configuration update applied</source>
-        <translation>Kein Update der Konfiguration</translation>
-    </message>
-    <message>
-        <source>Creating new configuration</source>
-        <translation>Neue Konfiguration wird erstellt</translation>
-    </message>
-    <message>
-        <source>No firmware update applied</source>
-        <translation>Kein Update der Firmware</translation>
-    </message>
-    <message>
-        <source>Deleting old idx and lob files</source>
-        <translation>Alte idx- und lob-Dateien werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Creating new idx and lob files</source>
-        <translation>Neue idx- und lob-Dateien werden erstellt</translation>
-    </message>
-    <message>
-        <source>Software update</source>
-        <translation>Update der Software</translation>
-    </message>
-    <message>
-        <source>No software update applied</source>
-        <translation>Kein Update der Software</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>dx_core::UserRole</name>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>Supervisor</source>
-        <translation>Supervisor</translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation>Entwickler</translation>
-    </message>
-</context>
-<context>
-    <name>TouchWidgetsPage</name>
-    <message>
-        <source>Turn</source>
-        <translation>Wenden</translation>
-    </message>
-    <message>
-        <source>Back gauge under the table</source>
-        <translation>Anschlag unter dem Tisch</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Linked</source>
-        <translation>Gekoppelt</translation>
-    </message>
-    <message>
-        <source>Separate</source>
-        <translation>Getrennt</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Pressed</source>
-        <translation>Gedrückt</translation>
-    </message>
-    <message>
-        <source>Touch buttons</source>
-        <translation>Touch-Schaltflächen</translation>
-    </message>
-    <message>
-        <source>Tap to choose the material</source>
-        <translation>Tippen, um das Material zu wählen</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Centred</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>A profile name far too long for its label scrolls</source>
-        <translation>Ein viel zu langer Profilname läuft durch sein Feld</translation>
-    </message>
-    <message>
-        <source>Labels</source>
-        <translation>Beschriftungen</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Steel</source>
-        <translation>Stahl</translation>
-    </message>
-    <message>
-        <source>Copper</source>
-        <translation>Kupfer</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Dicke</translation>
-    </message>
-    <message>
-        <source>Pieces</source>
-        <translation>Stück</translation>
-    </message>
-    <message>
-        <source>Small controls and line edits</source>
-        <translation>Kleine Bedienelemente und Eingabefelder</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Winkel</translation>
-    </message>
-    <message>
-        <source>Springback correction</source>
-        <translation>Rückfederungskorrektur</translation>
-    </message>
-    <message>
-        <source>Value fields</source>
-        <translation>Wertfelder</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Blech</translation>
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation>Maschine</translation>
-    </message>
-    <message>
-        <source>Tiled view</source>
-        <translation>Kachelansicht</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Touch list</source>
-        <translation>Touch-Liste</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Maximum bending angle</source>
-        <translation>Maximaler Biegewinkel</translation>
-    </message>
-    <message>
-        <source>Clamping beam up</source>
-        <translation>Oberwange auf</translation>
-    </message>
-    <message>
-        <source>Back gauge type</source>
-        <translation>Anschlagtyp</translation>
-    </message>
-    <message>
-        <source>Shear</source>
-        <translation>Schere</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Maschinentyp</translation>
-    </message>
-    <message>
-        <source>K factor</source>
-        <translation>K-Faktor</translation>
-    </message>
-    <message>
-        <source>Touch table</source>
-        <translation>Touch-Tabelle</translation>
-    </message>
-    <message>
-        <source>Roof</source>
-        <translation>Dach</translation>
-    </message>
-    <message>
-        <source>Gutters</source>
-        <translation>Rinnen</translation>
-    </message>
-    <message>
-        <source>Ridges</source>
-        <translation>Firste</translation>
-    </message>
-    <message>
-        <source>Facade</source>
-        <translation>Fassade</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Paneele</translation>
-    </message>
-    <message>
-        <source>Flashings</source>
-        <translation>Kantteile</translation>
-    </message>
-    <message>
-        <source>Touch tree</source>
-        <translation>Touch-Baum</translation>
-    </message>
-    <message>
-        <source>Stainless steel</source>
-        <translation>Edelstahl</translation>
-    </message>
-    <message>
-        <source>Aluminium</source>
-        <translation>Aluminium</translation>
-    </message>
-    <message>
-        <source>Zinc</source>
-        <translation>Zink</translation>
-    </message>
-</context>
-<context>
-    <name>ViewSettingsDialog</name>
-    <message>
-        <source>Show the other side of the current piece</source>
-        <translation>Andere Seite des aktuellen Teils anzeigen</translation>
-    </message>
-    <message>
-        <source>Show the piece plugged into the current piece</source>
-        <translation>Das in das aktuelle Teil gesteckte Teil anzeigen</translation>
-    </message>
-    <message>
-        <source>Show start point at bottom</source>
-        <translation>Startpunkt unten anzeigen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>graphics::GraphicView</name>
-    <message>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-</context>
-<context>
-    <name>ConfigurationMode</name>
-    <message>
-        <source>Unit system</source>
-        <translation>Einheitensystem</translation>
-    </message>
-    <message>
-        <source>Metric measurement units [mm]</source>
-        <translation>Metrische Maßeinheiten [mm]</translation>
-    </message>
-    <message>
-        <source>Imperial measurement units [inch]</source>
-        <translation>Zöllige Maßeinheiten [inch]</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Shut down</source>
-        <translation>Herunterfahren</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Maschinentyp</translation>
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation>Maschine</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>Accessories</source>
-        <translation>Zubehör</translation>
-    </message>
-    <message>
-        <source>Shear</source>
-        <translation>Schere</translation>
-    </message>
-    <message>
-        <source>Tapered backgauge</source>
-        <translation>Konischer Hinteranschlag</translation>
-    </message>
-    <message>
-        <source>The configuration could not be completed:</source>
-        <translation>Die Konfiguration konnte nicht abgeschlossen werden:</translation>
-    </message>
-    <message>
-        <source>The default parameters of this machine could not be built.</source>
-        <translation>Die Standardparameter dieser Maschine konnten nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>The parameter file could not be written: %1</source>
-        <translation>Die Parameterdatei konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The parameters could not be saved in the store.</source>
-        <translation>Die Parameter konnten nicht in der Datenbank gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Do you really want to shut down the system?</source>
-        <translation>Wollen Sie das System wirklich herunterfahren?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>HomeMode</name>
-    <message>
-        <source>Manual Mode</source>
-        <translation>Handbetrieb</translation>
-    </message>
-    <message>
-        <source>Easy Mode</source>
-        <translation>Easy-Modus</translation>
-    </message>
+    <name>StartTouchMode</name>
     <message>
         <source>Start Touch Mode</source>
         <translation>Start-Touch-Modus</translation>
     </message>
     <message>
-        <source>Shear Mode</source>
-        <translation>Schermodus</translation>
-    </message>
-    <message>
-        <source>Graphic Mode</source>
-        <translation>Grafikmodus</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>Referenzieren</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Service</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Shut down</source>
-        <translation>Herunterfahren</translation>
-    </message>
-</context>
-<context>
-    <name>LegalMode</name>
-    <message>
-        <source>Machine information</source>
-        <translation>Maschineninformationen</translation>
-    </message>
-    <message>
-        <source>Legal information</source>
-        <translation>Rechtliche Hinweise</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Softwareversion</translation>
-    </message>
-    <message>
-        <source>Firmware version</source>
-        <translation>Firmwareversion</translation>
-    </message>
-    <message>
-        <source>Safety</source>
-        <translation>Sicherheits-</translation>
-    </message>
-    <message>
-        <source>Lasal OS version</source>
-        <translation>Lasal-OS-Version</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Maschinentyp</translation>
-    </message>
-    <message>
-        <source>Machine length</source>
-        <translation>Maschinenlänge</translation>
-    </message>
-    <message>
-        <source>Machine number</source>
-        <translation>Maschinennummer</translation>
-    </message>
-    <message>
-        <source>Year of manufacture</source>
-        <translation>Baujahr</translation>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
     </message>
 </context>
 <context>
@@ -1699,231 +1714,169 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ParameterConsistencyChecker</name>
+    <name>TableModel</name>
     <message>
-        <source>Mismatch between machine parameters and terminal parameters!</source>
-        <translation>Maschinenparameter und Terminalparameter stimmen nicht überein!</translation>
+        <source>Executed profile will be different to defined profile.</source>
+        <translation>Das gefertigte Profil wird vom definierten Profil abweichen.</translation>
     </message>
     <message>
-        <source>Use parameters from</source>
-        <translation>Parameter übernehmen von</translation>
+        <source>At least one backgauge value is too small!</source>
+        <translation>Mindestens ein Anschlagwert ist zu klein!</translation>
     </message>
     <message>
-        <source>Software</source>
-        <translation>Software</translation>
+        <source>Backgauge value out of range!</source>
+        <translation>Anschlagwert außerhalb des Bereichs!</translation>
     </message>
     <message>
-        <source>Machine</source>
-        <translation>Maschine</translation>
+        <source>Bending angle value out of range!</source>
+        <translation>Biegewinkel außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up value out of range!</source>
+        <translation>Öffnungsweg der Oberwange außerhalb des Bereichs!</translation>
+    </message>
+    <message>
+        <source>Hem gap value out of range!</source>
+        <translation>Falzspalt außerhalb des Bereichs!</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDescriptor</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematik</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation>Update wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation>Update wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation>Update des Betriebssystems</translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation>Kein Update des Betriebssystems</translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation>Alte Konfiguration wird gelöscht</translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation>Kein Update der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation>Neue Konfiguration wird erstellt</translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation>Kein Update der Firmware</translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation>Alte idx- und lob-Dateien werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation>Neue idx- und lob-Dateien werden erstellt</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Update der Software</translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation>Kein Update der Software</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettingsDialog</name>
+    <message>
+        <source>Show the other side of the current piece</source>
+        <translation>Andere Seite des aktuellen Teils anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the piece plugged into the current piece</source>
+        <translation>Das in das aktuelle Teil gesteckte Teil anzeigen</translation>
+    </message>
+    <message>
+        <source>Show start point at bottom</source>
+        <translation>Startpunkt unten anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+</context>
+<context>
+    <name>dx_core::UserRole</name>
     <message>
-        <source>The machine did not take the parameters. Nothing was changed.</source>
-        <translation>Die Maschine hat die Parameter nicht übernommen. Es wurde nichts geändert.</translation>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMode</name>
-    <message>
-        <source>Graphic Mode</source>
-        <translation>Grafikmodus</translation>
-    </message>
-</context>
-<context>
-    <name>EasyMode</name>
-    <message>
-        <source>Easy Mode</source>
-        <translation>Easy-Modus</translation>
-    </message>
-    <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
-    </message>
-</context>
-<context>
-    <name>StartTouchMode</name>
-    <message>
-        <source>Start Touch Mode</source>
-        <translation>Start-Touch-Modus</translation>
-    </message>
-    <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
-    </message>
-</context>
-<context>
-    <name>ShearMode</name>
-    <message>
-        <source>Shear Mode</source>
-        <translation>Schermodus</translation>
-    </message>
-</context>
-<context>
-    <name>HandMode</name>
-    <message>
-        <source>Manual Mode</source>
-        <translation>Handbetrieb</translation>
-    </message>
-</context>
-<context>
-    <name>ReferencingMode</name>
-    <message>
-        <source>Reference</source>
-        <translation>Referenzieren</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterMode</name>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameter</translation>
-    </message>
-</context>
-<context>
-    <name>MachinePositionsLabel</name>
-    <message>
-        <source>Backgauge</source>
-        <translation>Hinteranschlag</translation>
-    </message>
-    <message>
-        <source>Bending angle</source>
-        <translation>Biegewinkel</translation>
-    </message>
-    <message>
-        <source>Upper beam</source>
-        <translation>Oberwange</translation>
-    </message>
-</context>
-<context>
-    <name>PavrikMainWindow</name>
-    <message>
-        <source>The parameter database is newer than this program supports.</source>
-        <translation>Die Parameterdatenbank ist neuer, als dieses Programm unterstützt.</translation>
-    </message>
-    <message>
-        <source>The material database is newer than this program supports.</source>
-        <translation>Die Materialdatenbank ist neuer, als dieses Programm unterstützt.</translation>
-    </message>
-    <message>
-        <source>The profile database cannot be used by this program version.</source>
-        <translation>Die Profildatenbank kann mit dieser Programmversion nicht verwendet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>CorrectionValueWidget</name>
-    <message>
-        <source>Angle correction</source>
-        <translation>Winkelkorrektur</translation>
-    </message>
-    <message>
-        <source>Backgauge correction</source>
-        <translation>Anschlagkorrektur</translation>
-    </message>
-    <message>
-        <source>Clamping beam lift-up</source>
-        <translation>Oberwangenhub</translation>
-    </message>
-    <message>
-        <source>Clamping correction</source>
-        <translation>Klemmkorrektur</translation>
-    </message>
-    <message>
-        <source>Hem gap</source>
-        <translation>Falzspalt</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::EasyActionBar</name>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::MaterialPage</name>
-    <message>
-        <source>Precut</source>
-        <translation>Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>Correction</source>
-        <translation>Korrektur</translation>
-    </message>
-    <message>
-        <source>Coating</source>
-        <translation>Beschichtung</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::SequenceSideMenu</name>
-    <message>
-        <source>Clear sequence</source>
-        <translation>Sequenz löschen</translation>
-    </message>
-    <message>
-        <source>Clear last step</source>
-        <translation>Letzten Schritt löschen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
+    <name>graphics::GraphicView</name>
     <message>
         <source>Step</source>
         <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Sequenz</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::LineMeasurePage</name>
-    <message>
-        <source>Segment length</source>
-        <translation>Segmentlänge</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Pin point</source>
-        <translation>Punkt fixieren</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::DistanceMeasurePage</name>
-    <message>
-        <source>Distance</source>
-        <translation>Abstand</translation>
     </message>
 </context>
 <context>
@@ -1935,13 +1888,6 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Bending angle</source>
         <translation>Biegewinkel</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::MultiAngleMeasurePage</name>
-    <message>
-        <source>Angle</source>
-        <translation>Winkel</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +1926,77 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
 </context>
 <context>
+    <name>navigation::DistanceMeasurePage</name>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawActionBar</name>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawSideMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Fangen</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::EasyActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::LineMeasurePage</name>
+    <message>
+        <source>Segment length</source>
+        <translation>Segmentlänge</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Pin point</source>
+        <translation>Punkt fixieren</translation>
+    </message>
+</context>
+<context>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
@@ -2000,6 +2017,25 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     <message>
         <source>Next</source>
         <translation>Nächstes</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MaterialPage</name>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation>Beschichtung</translation>
     </message>
 </context>
 <context>
@@ -2034,63 +2070,10 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
 </context>
 <context>
-    <name>navigation::DrawSideMenu</name>
-    <message>
-        <source>Profiles</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Fangen</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::ProfileTabPage</name>
-    <message>
-        <source>Mirror Horizontally</source>
-        <translation>Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Mirror Vertically</source>
-        <translation>Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::DrawActionBar</name>
-    <message>
-        <source>New profile</source>
-        <translation>Neues Profil</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Alles löschen</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::SnapTabPage</name>
-    <message>
-        <source>Length</source>
-        <translation>Länge</translation>
-    </message>
+    <name>navigation::MultiAngleMeasurePage</name>
     <message>
         <source>Angle</source>
         <translation>Winkel</translation>
-    </message>
-    <message>
-        <source>Segments</source>
-        <translation>Segmente</translation>
     </message>
 </context>
 <context>
@@ -2098,14 +2081,6 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     <message>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
     </message>
     <message>
         <source>General</source>
@@ -2135,136 +2110,139 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
         <source>Upgrade</source>
         <translation>Nachrüstung</translation>
     </message>
-</context>
-<context>
-    <name>PrecutDialog</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
 </context>
 <context>
-    <name>PrecutEditor</name>
+    <name>navigation::ProfileTabPage</name>
     <message>
-        <source>Precut</source>
-        <translation>Zuschnitt</translation>
+        <source>Mirror Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Typ</translation>
+        <source>Mirror Vertically</source>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
-        <source>Undefined</source>
-        <translation>Undefiniert</translation>
-    </message>
-    <message>
-        <source>Rectangular</source>
-        <translation>Rechteckig</translation>
-    </message>
-    <message>
-        <source>Tapered</source>
-        <translation>Konisch</translation>
-    </message>
-    <message>
-        <source>Fixed precut for all pieces</source>
-        <translation>Fester Zuschnitt für alle Teile</translation>
-    </message>
-    <message>
-        <source>Fixed precut</source>
-        <translation>Fester Zuschnitt</translation>
-    </message>
-    <message>
-        <source>Determine from base profile</source>
-        <translation>Aus Basisprofil bestimmen</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
-    <name>TableModel</name>
+    <name>navigation::SequenceSideMenu</name>
     <message>
-        <source>Executed profile will be different to defined profile.</source>
-        <translation>Das gefertigte Profil wird vom definierten Profil abweichen.</translation>
+        <source>Clear sequence</source>
+        <translation>Sequenz löschen</translation>
     </message>
     <message>
-        <source>At least one backgauge value is too small!</source>
-        <translation>Mindestens ein Anschlagwert ist zu klein!</translation>
+        <source>Clear last step</source>
+        <translation>Letzten Schritt löschen</translation>
     </message>
     <message>
-        <source>Backgauge value out of range!</source>
-        <translation>Anschlagwert außerhalb des Bereichs!</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>Bending angle value out of range!</source>
-        <translation>Biegewinkel außerhalb des Bereichs!</translation>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message>
-        <source>Clamping beam lift-up value out of range!</source>
-        <translation>Öffnungsweg der Oberwange außerhalb des Bereichs!</translation>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Hem gap value out of range!</source>
-        <translation>Falzspalt außerhalb des Bereichs!</translation>
-    </message>
-</context>
-<context>
-    <name>ProcessEditor</name>
-    <message>
-        <source>Step number</source>
-        <translation>Schrittnummer</translation>
+        <source>Step</source>
+        <translation>Schritt</translation>
     </message>
     <message>
-        <source>Bending beam drop</source>
-        <translation>Absenkung Biegewange</translation>
-    </message>
-    <message>
-        <source>Clamping beam correction</source>
-        <translation>Korrektur Oberwange</translation>
-    </message>
-    <message>
-        <source>Backgauge moveback</source>
-        <translation>Anschlag-Rückzug</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>navigation::SnapTabPage</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Kinematic</source>
-        <translation>Kinematik</translation>
-    </message>
-    <message>
-        <source>Adjustment</source>
-        <translation>Verstellung</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
+        <source>Length</source>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Angle</source>
         <translation>Winkel</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
+        <source>Segments</source>
+        <translation>Segmente</translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileDatabase</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Recycle bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation>Meine Profile</translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileFolderModel</name>
+    <message>
+        <source>New directory</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>The directory cannot be renamed.</source>
+        <translation>Der Ordner kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>The default directory cannot be changed.</source>
+        <translation>Der Standardordner kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The recycle bin cannot be moved.</source>
+        <translation>Der Papierkorb kann nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The directory is invalid.</source>
+        <translation>Der Ordner ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The directory cannot be moved into itself.</source>
+        <translation>Der Ordner kann nicht in sich selbst verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>utils::XmlReadGuard</name>
+    <message>
+        <source>File &apos;%1&apos; is larger than %2 bytes.</source>
+        <translation>Die Datei &apos;%1&apos; ist größer als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation>Die Datei &apos;%1&apos; ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält bei %3 Elemente, die tiefer als %2 Ebenen verschachtelt sind.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält bei %3 ein Element mit mehr als %2 Attributen.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
+        <translation>Die Datei &apos;%1&apos; enthält bei %3 mehr als %2 XML-Knoten.</translation>
     </message>
 </context>
 </TS>

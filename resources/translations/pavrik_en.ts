@@ -13,6 +13,81 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationMode</name>
+    <message>
+        <source>Unit system</source>
+        <translation>Unit system</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metric measurement units [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Imperial measurement units [inch]</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessories</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Tapered backgauge</source>
+        <translation>Tapered backgauge</translation>
+    </message>
+    <message>
+        <source>The configuration could not be completed:</source>
+        <translation>The configuration could not be completed:</translation>
+    </message>
+    <message>
+        <source>The default parameters of this machine could not be built.</source>
+        <translation>The default parameters of this machine could not be built.</translation>
+    </message>
+    <message>
+        <source>The parameter file could not be written: %1</source>
+        <translation>The parameter file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>The parameters could not be saved in the store.</source>
+        <translation>The parameters could not be saved in the store.</translation>
+    </message>
+    <message>
+        <source>Do you really want to shut down the system?</source>
+        <translation>Do you really want to shut down the system?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
@@ -22,35 +97,28 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>CorrectionValueWidget</name>
     <message>
-        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Apply change to all pieces (as relative change or as exact value) or only to current piece?</translation>
+        <source>Angle correction</source>
+        <translation>Angle correction</translation>
     </message>
     <message>
-        <source>All (relative)</source>
-        <translation>All (relative)</translation>
+        <source>Backgauge correction</source>
+        <translation>Backgauge correction</translation>
     </message>
     <message>
-        <source>All (exact)</source>
-        <translation>All (exact)</translation>
+        <source>Clamping beam lift-up</source>
+        <translation>Clamping beam lift-up</translation>
     </message>
     <message>
-        <source>Current Only</source>
-        <translation>Current Only</translation>
+        <source>Clamping correction</source>
+        <translation>Clamping correction</translation>
     </message>
     <message>
-        <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Apply change to all pieces or only to current piece?</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Cannot process input:
-The selected input would lead to impossible results.</source>
-        <translation>Cannot process input:
-The selected input would lead to impossible results.</translation>
+        <source>Hem gap</source>
+        <translation>Hem gap</translation>
     </message>
 </context>
 <context>
@@ -136,6 +204,74 @@ The selected input would lead to impossible results.</translation>
     </message>
 </context>
 <context>
+    <name>EasyMode</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Profile does not contain backgauge values, please add them.</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicMode</name>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Graphic Mode</translation>
+    </message>
+</context>
+<context>
+    <name>HandMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Manual Mode</translation>
+    </message>
+</context>
+<context>
+    <name>HomeMode</name>
+    <message>
+        <source>Manual Mode</source>
+        <translation>Manual Mode</translation>
+    </message>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Easy Mode</translation>
+    </message>
+    <message>
+        <source>Start Touch Mode</source>
+        <translation>Start Touch Mode</translation>
+    </message>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Shear Mode</translation>
+    </message>
+    <message>
+        <source>Graphic Mode</source>
+        <translation>Graphic Mode</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Shut down</translation>
+    </message>
+</context>
+<context>
     <name>InputDialogBase</name>
     <message>
         <source>OK</source>
@@ -147,26 +283,65 @@ The selected input would lead to impossible results.</translation>
     </message>
 </context>
 <context>
-    <name>MaterialDatabase</name>
+    <name>LegalMode</name>
     <message>
-        <source>Aluminum</source>
-        <translation>Aluminum</translation>
+        <source>Machine information</source>
+        <translation>Machine information</translation>
     </message>
     <message>
-        <source>Copper</source>
-        <translation>Copper</translation>
+        <source>Legal information</source>
+        <translation>Legal information</translation>
     </message>
     <message>
-        <source>Stainless Steel</source>
-        <translation>Stainless Steel</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Steel</source>
-        <translation>Steel</translation>
+        <source>Software version</source>
+        <translation>Software version</translation>
     </message>
     <message>
-        <source>Zinc</source>
-        <translation>Zinc</translation>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal OS version</translation>
+    </message>
+    <message>
+        <source>Machine type</source>
+        <translation>Machine type</translation>
+    </message>
+    <message>
+        <source>Machine length</source>
+        <translation>Machine length</translation>
+    </message>
+    <message>
+        <source>Machine number</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Year of manufacture</source>
+        <translation>Year of manufacture</translation>
+    </message>
+    <message>
+        <source>Safety firmware version</source>
+        <translation>Safety firmware version</translation>
+    </message>
+</context>
+<context>
+    <name>MachinePositionsLabel</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Bending angle</translation>
+    </message>
+    <message>
+        <source>Upper beam</source>
+        <translation>Upper beam</translation>
     </message>
 </context>
 <context>
@@ -197,6 +372,29 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
 </context>
 <context>
+    <name>MaterialDatabase</name>
+    <message>
+        <source>Aluminum</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Stainless Steel</source>
+        <translation>Stainless Steel</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinc</translation>
+    </message>
+</context>
+<context>
     <name>MaterialEditor</name>
     <message>
         <source>General</source>
@@ -220,7 +418,7 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Color</source>
-        <translation>Color</translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -228,7 +426,7 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Favorite</source>
-        <translation>Favorite</translation>
+        <translation>Favourite</translation>
     </message>
     <message>
         <source>+</source>
@@ -312,7 +510,7 @@ Save changes?
     </message>
     <message>
         <source>Color</source>
-        <translation>Color</translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>General</source>
@@ -362,6 +560,29 @@ Save changes?
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterConsistencyChecker</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The machine did not take the parameters. Nothing was changed.</source>
+        <translation>The machine did not take the parameters. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
+        <translation>Mismatch between machine parameters and terminal parameters! Use parameters from:</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1170,13 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ParameterMode</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
@@ -968,18 +1196,201 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>PavrikMainWindow</name>
+    <message>
+        <source>The parameter database is newer than this program supports.</source>
+        <translation>The parameter database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The material database is newer than this program supports.</source>
+        <translation>The material database is newer than this program supports.</translation>
+    </message>
+    <message>
+        <source>The profile database cannot be used by this program version.</source>
+        <translation>The profile database cannot be used by this program version.</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PrecutEditor</name>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Tapered</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fixed precut for all pieces</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fixed precut</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Determine from base profile</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessEditor</name>
+    <message>
+        <source>Step number</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>Bending beam drop</source>
+        <translation>Bending beam drop</translation>
+    </message>
+    <message>
+        <source>Clamping beam correction</source>
+        <translation>Clamping beam correction</translation>
+    </message>
+    <message>
+        <source>Backgauge moveback</source>
+        <translation>Backgauge moveback</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileExporter</name>
+    <message>
+        <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
+        <translation>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</translation>
+    </message>
+    <message>
+        <source>Invalid material in exported profile &apos;%1&apos;!</source>
+        <translation>Invalid material in exported profile &apos;%1&apos;!</translation>
+    </message>
+    <message>
+        <source>Unknown profile version to export to!</source>
+        <translation>Unknown profile version to export to!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be opened for writing!</source>
+        <translation>File &apos;%1&apos; could not be opened for writing!</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileImporter</name>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation>File &apos;%1&apos; is not readable.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; contains no data.</source>
+        <translation>File &apos;%1&apos; contains no data.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be parsed.</source>
+        <translation>File &apos;%1&apos; could not be parsed.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
+        <translation>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not contain profile data.</source>
+        <translation>File &apos;%1&apos; does not contain profile data.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not name a profile.</source>
+        <translation>File &apos;%1&apos; does not name a profile.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
+        <translation>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 points.</source>
+        <translation>File &apos;%1&apos; holds more than %2 points.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 bends.</source>
+        <translation>File &apos;%1&apos; holds more than %2 bends.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
+        <translation>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
         <translation>Total Profile</translation>
     </message>
     <message>
-        <source>Part</source>
-        <translation>Part</translation>
+        <source>Part %1 of %2</source>
+        <translation>Part %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileState</name>
+    <message>
+        <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
+        <translation>Apply change to all pieces (as relative change or as exact value) or only to current piece?</translation>
     </message>
     <message>
-        <source>of</source>
-        <translation>of</translation>
+        <source>All (relative)</source>
+        <translation>All (relative)</translation>
+    </message>
+    <message>
+        <source>All (exact)</source>
+        <translation>All (exact)</translation>
+    </message>
+    <message>
+        <source>Current Only</source>
+        <translation>Current Only</translation>
+    </message>
+    <message>
+        <source>Apply change to all pieces or only to current piece?</source>
+        <translation>Apply change to all pieces or only to current piece?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cannot process input:
+The selected input would lead to impossible results.</source>
+        <translation>Cannot process input:
+The selected input would lead to impossible results.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1398,115 @@ Save changes?
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematic</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Clamping beam insufficiently opened</source>
+        <translation>Clamping beam insufficiently opened</translation>
+    </message>
+    <message>
+        <source>Clamping beam insufficiently closed</source>
+        <translation>Clamping beam insufficiently closed</translation>
+    </message>
+    <message>
+        <source>Bending beam open</source>
+        <translation>Bending beam open</translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (left)</source>
+        <translation>Position changed in switched off state (left)</translation>
+    </message>
+    <message>
+        <source>Position changed in switched off state (right)</source>
+        <translation>Position changed in switched off state (right)</translation>
+    </message>
+    <message>
+        <source>CAN Error</source>
+        <translation>CAN Error</translation>
+    </message>
+    <message>
+        <source>Error 15mm switch monitoring</source>
+        <translation>Error 15mm switch monitoring</translation>
+    </message>
+    <message>
+        <source>Error Brake Request</source>
+        <translation>Error Brake Request</translation>
+    </message>
+    <message>
+        <source>Emergency stop is activated!</source>
+        <translation>Emergency stop is activated!</translation>
+    </message>
+    <message>
+        <source>Shear not in parking position</source>
+        <translation>Shear not in parking position</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>No configuration loaded</translation>
+    </message>
+    <message>
+        <source>Unmonitored clamping beam movement</source>
+        <translation>Unmonitored clamping beam movement</translation>
+    </message>
+    <message>
+        <source>Safety hardware error</source>
+        <translation>Safety hardware error</translation>
+    </message>
+    <message>
+        <source>Backgauge not synchronous</source>
+        <translation>Backgauge not synchronous</translation>
+    </message>
+    <message>
+        <source>Bending Beam Adjustment not synchronous</source>
+        <translation>Bending Beam Adjustment not synchronous</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencingMode</name>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1583,13 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>ShearMode</name>
+    <message>
+        <source>Shear Mode</source>
+        <translation>Shear Mode</translation>
+    </message>
+</context>
+<context>
     <name>SheetPositionDialog</name>
     <message>
         <source>Close</source>
@@ -1077,526 +1604,14 @@ Really reset?</translation>
     </message>
 </context>
 <context>
-    <name>ToolDescriptor</name>
-    <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Kinematic</source>
-        <translation>Kinematic</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Width</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateProgressDialog</name>
-    <message>
-        <source>Preparing update</source>
-        <translation>Preparing update</translation>
-    </message>
-    <message>
-        <source>Applying update</source>
-        <translation>Applying update</translation>
-    </message>
-    <message>
-        <source>Update finished</source>
-        <translation>Update finished</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Update failed</translation>
-    </message>
-    <message>
-        <source>Operating system update</source>
-        <translation>Operating system update</translation>
-    </message>
-    <message>
-        <source>No operating system update applied</source>
-        <translation>No operating system update applied</translation>
-    </message>
-    <message>
-        <source>Deleting old configuration</source>
-        <translation>Deleting old configuration</translation>
-    </message>
-    <message>
-        <source>No configuration update applied</source>
-        <translation>No configuration update applied</translation>
-    </message>
-    <message>
-        <source>Creating new configuration</source>
-        <translation>Creating new configuration</translation>
-    </message>
-    <message>
-        <source>No firmware update applied</source>
-        <translation>No firmware update applied</translation>
-    </message>
-    <message>
-        <source>Deleting old idx and lob files</source>
-        <translation>Deleting old idx and lob files</translation>
-    </message>
-    <message>
-        <source>Creating new idx and lob files</source>
-        <translation>Creating new idx and lob files</translation>
-    </message>
-    <message>
-        <source>Software update</source>
-        <translation>Software update</translation>
-    </message>
-    <message>
-        <source>No software update applied</source>
-        <translation>No software update applied</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>dx_core::UserRole</name>
-    <message>
-        <source>User</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Supervisor</source>
-        <translation>Supervisor</translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation>Developer</translation>
-    </message>
-</context>
-<context>
-    <name>TouchWidgetsPage</name>
-    <message>
-        <source>Turn</source>
-        <translation>Turn</translation>
-    </message>
-    <message>
-        <source>Back gauge under the table</source>
-        <translation>Back gauge under the table</translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Linked</source>
-        <translation>Linked</translation>
-    </message>
-    <message>
-        <source>Separate</source>
-        <translation>Separate</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Pressed</source>
-        <translation>Pressed</translation>
-    </message>
-    <message>
-        <source>Touch buttons</source>
-        <translation>Touch buttons</translation>
-    </message>
-    <message>
-        <source>Tap to choose the material</source>
-        <translation>Tap to choose the material</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Centred</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>A profile name far too long for its label scrolls</source>
-        <translation>A profile name far too long for its label scrolls</translation>
-    </message>
-    <message>
-        <source>Labels</source>
-        <translation>Labels</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Steel</source>
-        <translation>Steel</translation>
-    </message>
-    <message>
-        <source>Copper</source>
-        <translation>Copper</translation>
-    </message>
-    <message>
-        <source>Thickness</source>
-        <translation>Thickness</translation>
-    </message>
-    <message>
-        <source>Pieces</source>
-        <translation>Pieces</translation>
-    </message>
-    <message>
-        <source>Small controls and line edits</source>
-        <translation>Small controls and line edits</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>Springback correction</source>
-        <translation>Springback correction</translation>
-    </message>
-    <message>
-        <source>Value fields</source>
-        <translation>Value fields</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profile</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Sheet</translation>
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Tiled view</source>
-        <translation>Tiled view</translation>
-    </message>
-    <message>
-        <source>Favourites</source>
-        <translation>Favourites</translation>
-    </message>
-    <message>
-        <source>Touch list</source>
-        <translation>Touch list</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Minimum</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>Maximum</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Maximum bending angle</source>
-        <translation>Maximum bending angle</translation>
-    </message>
-    <message>
-        <source>Clamping beam up</source>
-        <translation>Clamping beam up</translation>
-    </message>
-    <message>
-        <source>Back gauge type</source>
-        <translation>Back gauge type</translation>
-    </message>
-    <message>
-        <source>Shear</source>
-        <translation>Shear</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Machine type</translation>
-    </message>
-    <message>
-        <source>K factor</source>
-        <translation>K factor</translation>
-    </message>
-    <message>
-        <source>Touch table</source>
-        <translation>Touch table</translation>
-    </message>
-    <message>
-        <source>Roof</source>
-        <translation>Roof</translation>
-    </message>
-    <message>
-        <source>Gutters</source>
-        <translation>Gutters</translation>
-    </message>
-    <message>
-        <source>Ridges</source>
-        <translation>Ridges</translation>
-    </message>
-    <message>
-        <source>Facade</source>
-        <translation>Facade</translation>
-    </message>
-    <message>
-        <source>Panels</source>
-        <translation>Panels</translation>
-    </message>
-    <message>
-        <source>Flashings</source>
-        <translation>Flashings</translation>
-    </message>
-    <message>
-        <source>Touch tree</source>
-        <translation>Touch tree</translation>
-    </message>
-    <message>
-        <source>Stainless steel</source>
-        <translation>Stainless steel</translation>
-    </message>
-    <message>
-        <source>Aluminium</source>
-        <translation>Aluminium</translation>
-    </message>
-    <message>
-        <source>Zinc</source>
-        <translation>Zinc</translation>
-    </message>
-</context>
-<context>
-    <name>ViewSettingsDialog</name>
-    <message>
-        <source>Show the other side of the current piece</source>
-        <translation>Show the other side of the current piece</translation>
-    </message>
-    <message>
-        <source>Show the piece plugged into the current piece</source>
-        <translation>Show the piece plugged into the current piece</translation>
-    </message>
-    <message>
-        <source>Show start point at bottom</source>
-        <translation>Show start point at bottom</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>graphics::GraphicView</name>
-    <message>
-        <source>Step</source>
-        <translation>Step</translation>
-    </message>
-</context>
-<context>
-    <name>ConfigurationMode</name>
-    <message>
-        <source>Unit system</source>
-        <translation>Unit system</translation>
-    </message>
-    <message>
-        <source>Metric measurement units [mm]</source>
-        <translation>Metric measurement units [mm]</translation>
-    </message>
-    <message>
-        <source>Imperial measurement units [inch]</source>
-        <translation>Imperial measurement units [inch]</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Submit</translation>
-    </message>
-    <message>
-        <source>Shut down</source>
-        <translation>Shut down</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Machine type</translation>
-    </message>
-    <message>
-        <source>Machine</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Accessories</source>
-        <translation>Accessories</translation>
-    </message>
-    <message>
-        <source>Shear</source>
-        <translation>Shear</translation>
-    </message>
-    <message>
-        <source>Tapered backgauge</source>
-        <translation>Tapered backgauge</translation>
-    </message>
-    <message>
-        <source>The configuration could not be completed:</source>
-        <translation>The configuration could not be completed:</translation>
-    </message>
-    <message>
-        <source>The default parameters of this machine could not be built.</source>
-        <translation>The default parameters of this machine could not be built.</translation>
-    </message>
-    <message>
-        <source>The parameter file could not be written: %1</source>
-        <translation>The parameter file could not be written: %1</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>The settings could not be saved.</translation>
-    </message>
-    <message>
-        <source>The parameters could not be saved in the store.</source>
-        <translation>The parameters could not be saved in the store.</translation>
-    </message>
-    <message>
-        <source>Do you really want to shut down the system?</source>
-        <translation>Do you really want to shut down the system?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>HomeMode</name>
-    <message>
-        <source>Manual Mode</source>
-        <translation>Manual Mode</translation>
-    </message>
-    <message>
-        <source>Easy Mode</source>
-        <translation>Easy Mode</translation>
-    </message>
+    <name>StartTouchMode</name>
     <message>
         <source>Start Touch Mode</source>
         <translation>Start Touch Mode</translation>
     </message>
     <message>
-        <source>Shear Mode</source>
-        <translation>Shear Mode</translation>
-    </message>
-    <message>
-        <source>Graphic Mode</source>
-        <translation>Graphic Mode</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>Service</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Shut down</source>
-        <translation>Shut down</translation>
-    </message>
-</context>
-<context>
-    <name>LegalMode</name>
-    <message>
-        <source>Machine information</source>
-        <translation>Machine information</translation>
-    </message>
-    <message>
-        <source>Legal information</source>
-        <translation>Legal information</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Software version</translation>
-    </message>
-    <message>
-        <source>Firmware version</source>
-        <translation>Firmware version</translation>
-    </message>
-    <message>
-        <source>Safety</source>
-        <translation>Safety</translation>
-    </message>
-    <message>
-        <source>Lasal OS version</source>
-        <translation>Lasal OS version</translation>
-    </message>
-    <message>
-        <source>Machine type</source>
-        <translation>Machine type</translation>
-    </message>
-    <message>
-        <source>Machine length</source>
-        <translation>Machine length</translation>
-    </message>
-    <message>
-        <source>Machine number</source>
-        <translation>Machine number</translation>
-    </message>
-    <message>
-        <source>Year of manufacture</source>
-        <translation>Year of manufacture</translation>
+        <source>Profile does not contain backgauge values, please add them.</source>
+        <translation>Profile does not contain backgauge values, please add them.</translation>
     </message>
 </context>
 <context>
@@ -1699,231 +1714,169 @@ Really reset?</translation>
     </message>
 </context>
 <context>
-    <name>ParameterConsistencyChecker</name>
+    <name>TableModel</name>
     <message>
-        <source>Mismatch between machine parameters and terminal parameters!</source>
-        <translation>Mismatch between machine parameters and terminal parameters!</translation>
+        <source>Executed profile will be different to defined profile.</source>
+        <translation>Executed profile will be different to defined profile.</translation>
     </message>
     <message>
-        <source>Use parameters from</source>
-        <translation>Use parameters from</translation>
+        <source>At least one backgauge value is too small!</source>
+        <translation>At least one backgauge value is too small!</translation>
     </message>
     <message>
-        <source>Software</source>
-        <translation>Software</translation>
+        <source>Backgauge value out of range!</source>
+        <translation>Backgauge value out of range!</translation>
     </message>
     <message>
-        <source>Machine</source>
-        <translation>Machine</translation>
+        <source>Bending angle value out of range!</source>
+        <translation>Bending angle value out of range!</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up value out of range!</source>
+        <translation>Clamping beam lift-up value out of range!</translation>
+    </message>
+    <message>
+        <source>Hem gap value out of range!</source>
+        <translation>Hem gap value out of range!</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDescriptor</name>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Kinematic</source>
+        <translation>Kinematic</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProgressDialog</name>
+    <message>
+        <source>Preparing update</source>
+        <translation>Preparing update</translation>
+    </message>
+    <message>
+        <source>Applying update</source>
+        <translation>Applying update</translation>
+    </message>
+    <message>
+        <source>Update finished</source>
+        <translation>Update finished</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Operating system update</source>
+        <translation>Operating system update</translation>
+    </message>
+    <message>
+        <source>No operating system update applied</source>
+        <translation>No operating system update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old configuration</source>
+        <translation>Deleting old configuration</translation>
+    </message>
+    <message>
+        <source>No configuration update applied</source>
+        <translation>No configuration update applied</translation>
+    </message>
+    <message>
+        <source>Creating new configuration</source>
+        <translation>Creating new configuration</translation>
+    </message>
+    <message>
+        <source>No firmware update applied</source>
+        <translation>No firmware update applied</translation>
+    </message>
+    <message>
+        <source>Deleting old idx and lob files</source>
+        <translation>Deleting old idx and lob files</translation>
+    </message>
+    <message>
+        <source>Creating new idx and lob files</source>
+        <translation>Creating new idx and lob files</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>No software update applied</source>
+        <translation>No software update applied</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSettingsDialog</name>
+    <message>
+        <source>Show the other side of the current piece</source>
+        <translation>Show the other side of the current piece</translation>
+    </message>
+    <message>
+        <source>Show the piece plugged into the current piece</source>
+        <translation>Show the piece plugged into the current piece</translation>
+    </message>
+    <message>
+        <source>Show start point at bottom</source>
+        <translation>Show start point at bottom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>dx_core::UserRole</name>
     <message>
-        <source>The machine did not take the parameters. Nothing was changed.</source>
-        <translation>The machine did not take the parameters. Nothing was changed.</translation>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Developer</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMode</name>
-    <message>
-        <source>Graphic Mode</source>
-        <translation>Graphic Mode</translation>
-    </message>
-</context>
-<context>
-    <name>EasyMode</name>
-    <message>
-        <source>Easy Mode</source>
-        <translation>Easy Mode</translation>
-    </message>
-    <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Profile does not contain backgauge values, please add them.</translation>
-    </message>
-</context>
-<context>
-    <name>StartTouchMode</name>
-    <message>
-        <source>Start Touch Mode</source>
-        <translation>Start Touch Mode</translation>
-    </message>
-    <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Profile does not contain backgauge values, please add them.</translation>
-    </message>
-</context>
-<context>
-    <name>ShearMode</name>
-    <message>
-        <source>Shear Mode</source>
-        <translation>Shear Mode</translation>
-    </message>
-</context>
-<context>
-    <name>HandMode</name>
-    <message>
-        <source>Manual Mode</source>
-        <translation>Manual Mode</translation>
-    </message>
-</context>
-<context>
-    <name>ReferencingMode</name>
-    <message>
-        <source>Reference</source>
-        <translation>Reference</translation>
-    </message>
-</context>
-<context>
-    <name>ParameterMode</name>
-    <message>
-        <source>Parameter</source>
-        <translation>Parameter</translation>
-    </message>
-</context>
-<context>
-    <name>MachinePositionsLabel</name>
-    <message>
-        <source>Backgauge</source>
-        <translation>Backgauge</translation>
-    </message>
-    <message>
-        <source>Bending angle</source>
-        <translation>Bending angle</translation>
-    </message>
-    <message>
-        <source>Upper beam</source>
-        <translation>Upper beam</translation>
-    </message>
-</context>
-<context>
-    <name>PavrikMainWindow</name>
-    <message>
-        <source>The parameter database is newer than this program supports.</source>
-        <translation>The parameter database is newer than this program supports.</translation>
-    </message>
-    <message>
-        <source>The material database is newer than this program supports.</source>
-        <translation>The material database is newer than this program supports.</translation>
-    </message>
-    <message>
-        <source>The profile database cannot be used by this program version.</source>
-        <translation>The profile database cannot be used by this program version.</translation>
-    </message>
-</context>
-<context>
-    <name>CorrectionValueWidget</name>
-    <message>
-        <source>Angle correction</source>
-        <translation>Angle correction</translation>
-    </message>
-    <message>
-        <source>Backgauge correction</source>
-        <translation>Backgauge correction</translation>
-    </message>
-    <message>
-        <source>Clamping beam lift-up</source>
-        <translation>Clamping beam lift-up</translation>
-    </message>
-    <message>
-        <source>Clamping correction</source>
-        <translation>Clamping correction</translation>
-    </message>
-    <message>
-        <source>Hem gap</source>
-        <translation>Hem gap</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::EasyActionBar</name>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Save as</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::MaterialPage</name>
-    <message>
-        <source>Precut</source>
-        <translation>Precut</translation>
-    </message>
-    <message>
-        <source>Length</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Correction</source>
-        <translation>Correction</translation>
-    </message>
-    <message>
-        <source>Coating</source>
-        <translation>Coating</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::SequenceSideMenu</name>
-    <message>
-        <source>Clear sequence</source>
-        <translation>Clear sequence</translation>
-    </message>
-    <message>
-        <source>Clear last step</source>
-        <translation>Clear last step</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation>Save as</translation>
-    </message>
+    <name>graphics::GraphicView</name>
     <message>
         <source>Step</source>
         <translation>Step</translation>
-    </message>
-    <message>
-        <source>Sequence</source>
-        <translation>Sequence</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::LineMeasurePage</name>
-    <message>
-        <source>Segment length</source>
-        <translation>Segment length</translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation>Move</translation>
-    </message>
-    <message>
-        <source>Pin point</source>
-        <translation>Pin point</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::DistanceMeasurePage</name>
-    <message>
-        <source>Distance</source>
-        <translation>Distance</translation>
     </message>
 </context>
 <context>
@@ -1935,13 +1888,6 @@ Really reset?</translation>
     <message>
         <source>Bending angle</source>
         <translation>Bending angle</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::MultiAngleMeasurePage</name>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +1926,77 @@ Rise was reset to the maximum possible value.</translation>
     </message>
 </context>
 <context>
+    <name>navigation::DistanceMeasurePage</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawActionBar</name>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::DrawSideMenu</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::EasyActionBar</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::LineMeasurePage</name>
+    <message>
+        <source>Segment length</source>
+        <translation>Segment length</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Pin point</source>
+        <translation>Pin point</translation>
+    </message>
+</context>
+<context>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
@@ -2000,6 +2017,25 @@ Rise was reset to the maximum possible value.</translation>
     <message>
         <source>Next</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>navigation::MaterialPage</name>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation>Coating</translation>
     </message>
 </context>
 <context>
@@ -2034,63 +2070,10 @@ Rise was reset to the maximum possible value.</translation>
     </message>
 </context>
 <context>
-    <name>navigation::DrawSideMenu</name>
-    <message>
-        <source>Profiles</source>
-        <translation>Profiles</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Capture</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::ProfileTabPage</name>
-    <message>
-        <source>Mirror Horizontally</source>
-        <translation>Mirror Horizontally</translation>
-    </message>
-    <message>
-        <source>Mirror Vertically</source>
-        <translation>Mirror Vertically</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::DrawActionBar</name>
-    <message>
-        <source>New profile</source>
-        <translation>New profile</translation>
-    </message>
-    <message>
-        <source>Delete All</source>
-        <translation>Delete All</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-</context>
-<context>
-    <name>navigation::SnapTabPage</name>
-    <message>
-        <source>Length</source>
-        <translation>Length</translation>
-    </message>
+    <name>navigation::MultiAngleMeasurePage</name>
     <message>
         <source>Angle</source>
         <translation>Angle</translation>
-    </message>
-    <message>
-        <source>Segments</source>
-        <translation>Segments</translation>
     </message>
 </context>
 <context>
@@ -2098,14 +2081,6 @@ Rise was reset to the maximum possible value.</translation>
     <message>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
     </message>
     <message>
         <source>General</source>
@@ -2135,136 +2110,139 @@ Rise was reset to the maximum possible value.</translation>
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
-</context>
-<context>
-    <name>PrecutDialog</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>Export/Import</source>
+        <translation>Export/Import</translation>
     </message>
 </context>
 <context>
-    <name>PrecutEditor</name>
+    <name>navigation::ProfileTabPage</name>
     <message>
-        <source>Precut</source>
-        <translation>Precut</translation>
+        <source>Mirror Horizontally</source>
+        <translation>Mirror Horizontally</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Type</translation>
+        <source>Mirror Vertically</source>
+        <translation>Mirror Vertically</translation>
     </message>
     <message>
-        <source>Undefined</source>
-        <translation>Undefined</translation>
-    </message>
-    <message>
-        <source>Rectangular</source>
-        <translation>Rectangular</translation>
-    </message>
-    <message>
-        <source>Tapered</source>
-        <translation>Tapered</translation>
-    </message>
-    <message>
-        <source>Fixed precut for all pieces</source>
-        <translation>Fixed precut for all pieces</translation>
-    </message>
-    <message>
-        <source>Fixed precut</source>
-        <translation>Fixed precut</translation>
-    </message>
-    <message>
-        <source>Determine from base profile</source>
-        <translation>Determine from base profile</translation>
+        <source>Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
-    <name>TableModel</name>
+    <name>navigation::SequenceSideMenu</name>
     <message>
-        <source>Executed profile will be different to defined profile.</source>
-        <translation>Executed profile will be different to defined profile.</translation>
+        <source>Clear sequence</source>
+        <translation>Clear sequence</translation>
     </message>
     <message>
-        <source>At least one backgauge value is too small!</source>
-        <translation>At least one backgauge value is too small!</translation>
+        <source>Clear last step</source>
+        <translation>Clear last step</translation>
     </message>
     <message>
-        <source>Backgauge value out of range!</source>
-        <translation>Backgauge value out of range!</translation>
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message>
-        <source>Bending angle value out of range!</source>
-        <translation>Bending angle value out of range!</translation>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
-        <source>Clamping beam lift-up value out of range!</source>
-        <translation>Clamping beam lift-up value out of range!</translation>
+        <source>Save as</source>
+        <translation>Save as</translation>
     </message>
     <message>
-        <source>Hem gap value out of range!</source>
-        <translation>Hem gap value out of range!</translation>
-    </message>
-</context>
-<context>
-    <name>ProcessEditor</name>
-    <message>
-        <source>Step number</source>
-        <translation>Step number</translation>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
     <message>
-        <source>Bending beam drop</source>
-        <translation>Bending beam drop</translation>
-    </message>
-    <message>
-        <source>Clamping beam correction</source>
-        <translation>Clamping beam correction</translation>
-    </message>
-    <message>
-        <source>Backgauge moveback</source>
-        <translation>Backgauge moveback</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Sequence</source>
+        <translation>Sequence</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>navigation::SnapTabPage</name>
     <message>
-        <source>Id</source>
-        <translation>Id</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
-    </message>
-    <message>
-        <source>Kinematic</source>
-        <translation>Kinematic</translation>
-    </message>
-    <message>
-        <source>Adjustment</source>
-        <translation>Adjustment</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Width</translation>
+        <source>Length</source>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Angle</source>
         <translation>Angle</translation>
     </message>
     <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
+        <source>Segments</source>
+        <translation>Segments</translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileDatabase</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Recycle bin</source>
+        <translation>Recycle bin</translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation>My Profiles</translation>
+    </message>
+</context>
+<context>
+    <name>profile::ProfileFolderModel</name>
+    <message>
+        <source>New directory</source>
+        <translation>New directory</translation>
+    </message>
+    <message>
+        <source>The directory cannot be renamed.</source>
+        <translation>The directory cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>The default directory cannot be changed.</source>
+        <translation>The default directory cannot be changed.</translation>
+    </message>
+    <message>
+        <source>The recycle bin cannot be moved.</source>
+        <translation>The recycle bin cannot be moved.</translation>
+    </message>
+    <message>
+        <source>The directory is invalid.</source>
+        <translation>The directory is invalid.</translation>
+    </message>
+    <message>
+        <source>The directory cannot be moved into itself.</source>
+        <translation>The directory cannot be moved into itself.</translation>
+    </message>
+</context>
+<context>
+    <name>utils::XmlReadGuard</name>
+    <message>
+        <source>File &apos;%1&apos; is larger than %2 bytes.</source>
+        <translation>File &apos;%1&apos; is larger than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not readable.</source>
+        <translation>File &apos;%1&apos; is not readable.</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
+        <translation>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
+        <translation>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
+        <translation>File &apos;%1&apos; holds more than %2 XML nodes at %3.</translation>
     </message>
 </context>
 </TS>

@@ -110,8 +110,7 @@ QString ProfilePieceIndicator::caption() const
 {
     if (_pieceIndex < 0)
         return tr("Total Profile");
-    return tr("Part") + QLatin1Char(' ') + QString::number(_pieceIndex + 1) + QLatin1Char(' ') + tr("of")
-           + QLatin1Char(' ') + QString::number(_pieceCount);
+    return tr("Part %1 of %2").arg(_pieceIndex + 1).arg(_pieceCount);
 }
 
 void ProfilePieceIndicator::paintEvent(QPaintEvent *)

@@ -1,14 +1,13 @@
 #include "animation/profilestate.h"
 
 #include "core/calculator.h"
-#include "dialogs/confirmationdialog.h"
+#include "core/operatorquestion.h"
 #include "material/material.h"
 #include "process/bendingstep.h"
 #include "process/pipeline.h"
 #include "process/processenumhelpers.h"
 #include "profile/profile_polygon.h"
 
-#include <QCoreApplication>
 #include <QLineF>
 
 #include <cmath>
@@ -772,18 +771,21 @@ void ProfileState::editAllPieces(Edit edit)
     emitPieceChanged();
 }
 
+// The answer tells how the edit spreads: FirstAccept to every piece by the
+// same change, SecondAccept to every piece as the exact value, Rejected to
+// the shown piece only (also when there is nothing to ask).
 int ProfileState::showAllOrCurrentDialog() const
 {
     if (_current.pieces.size() < 2 || _current.pieceIndex < 0)
-        return ConfirmationDialog::Rejected;
-    const auto text = [](const char *source) { return QCoreApplication::translate("ConfirmationDialog", source); };
+        return OperatorQuestion::Rejected;
     if (_pipeline && _pipeline->tapered()) {
-        return ConfirmationDialog::question(
-            text("Apply change to all pieces (as relative change or as exact value) or only to current piece?"),
-            text("All (relative)"), text("All (exact)"), text("Current Only"));
+        return OperatorQuestion::ask(
+            tr("Apply change to all pieces (as relative change or as exact value) or only to current piece?"),
+            tr("All (relative)"), tr("All (exact)"), tr("Current Only"));
     }
-    return ConfirmationDialog::question(text("Apply change to all pieces or only to current piece?"), QString(),
-                                        text("All"), text("Current Only"));
+    // No first button: "All" answers SecondAccept, the exact value.
+    return OperatorQuestion::ask(tr("Apply change to all pieces or only to current piece?"), QString(), tr("All"),
+                                 tr("Current Only"));
 }
 
 template<typename Edit>
@@ -863,8 +865,8 @@ void ProfileState::setLineLength(int lineIdx, double length)
         return;
     const int answer = showAllOrCurrentDialog();
     saveState();
-    if (answer != ConfirmationDialog::Rejected) {
-        setLineLengthForAllPieces(lineIdx, length, answer == ConfirmationDialog::FirstAccept);
+    if (answer != OperatorQuestion::Rejected) {
+        setLineLengthForAllPieces(lineIdx, length, answer == OperatorQuestion::FirstAccept);
         return;
     }
     auto polygons = currentPolygons();
@@ -882,7 +884,7 @@ void ProfileState::setMultiLineDistance(double distance)
     const int answer = showAllOrCurrentDialog();
     saveState();
     bool ok = true;
-    if (answer == ConfirmationDialog::Rejected) {
+    if (answer == OperatorQuestion::Rejected) {
         const TaperedPointSet set = _current.editPointSet;
         const MeasureSelection &m = _current.measureSelection;
         auto polygons = currentPolygons();
@@ -899,12 +901,12 @@ void ProfileState::setMultiLineDistance(double distance)
         if (ok)
             updateCurrentPiece(polygons.first, polygons.second);
     } else {
-        ok = setMultiLineDistanceForAllPieces(distance, answer == ConfirmationDialog::FirstAccept);
+        ok = setMultiLineDistanceForAllPieces(distance, answer == OperatorQuestion::FirstAccept);
     }
     if (!ok) {
         undoLastChange();
-        ConfirmationDialog::message(QCoreApplication::translate(
-            "ConfirmationDialog", "Cannot process input:\nThe selected input would lead to impossible results."));
+        OperatorQuestion::ask(tr("Cannot process input:\nThe selected input would lead to impossible results."),
+                              tr("OK"), QString(), QString());
     }
 }
 
@@ -951,8 +953,8 @@ void ProfileState::setArcRadius(int pointIdx, double radius)
     if (!isValidPointIndex(pointIdx) || !std::isfinite(radius))
         return;
     const int answer = showAllOrCurrentDialog();
-    if (answer != ConfirmationDialog::Rejected) {
-        setArcRadiusForAllPieces(pointIdx, radius, answer == ConfirmationDialog::FirstAccept);
+    if (answer != OperatorQuestion::Rejected) {
+        setArcRadiusForAllPieces(pointIdx, radius, answer == OperatorQuestion::FirstAccept);
         return;
     }
     auto polygons = currentPolygons();

@@ -176,7 +176,7 @@ void ParameterSideMenu::createPageButtonGroup(QWidget *buttons, Qt::ToolButtonSt
 void ParameterSideMenu::setLanguageResources()
 {
     _diagnosticsButton->setText(tr("Diagnostics"));
-    _exportButton->setText(tr("Export") + QStringLiteral("/") + tr("Import"));
+    _exportButton->setText(tr("Export/Import"));
     _generalButton->setText(tr("General"));
     _machineButton->setText(tr("Machine"));
     _programButton->setText(tr("Program"));

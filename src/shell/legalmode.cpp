@@ -140,8 +140,7 @@ void LegalMode::setupMachineTab()
     const QList<QPair<QString, QString>> rows = {
         {tr("Software version"), PavrikVersions::appVersion()},
         {tr("Firmware version"), versionText(&machine::MachineNodeBase::getFirmwareVersion)},
-        {tr("Safety") + QLatin1Char(' ') + tr("Firmware version"),
-         versionText(&machine::MachineNodeBase::getFirmwareVersionSty)},
+        {tr("Safety firmware version"), versionText(&machine::MachineNodeBase::getFirmwareVersionSty)},
         {tr("Lasal OS version"), versionText(&machine::MachineNodeBase::getLasalOsVersion)},
         {tr("Machine type"), machine::MachineGlobal::machineTypeToString(int(parameterValue(904)))},
         {tr("Machine length"), machineLength},

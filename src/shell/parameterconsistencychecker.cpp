@@ -44,9 +44,8 @@ void ParameterConsistencyChecker::check()
         return;
 
     const int answer = ConfirmationDialog::question(
-        tr("Mismatch between machine parameters and terminal parameters!") + QLatin1Char(' ')
-            + tr("Use parameters from") + QLatin1Char(':'),
-        tr("Software"), tr("Machine"), tr("Cancel"));
+        tr("Mismatch between machine parameters and terminal parameters! Use parameters from:"), tr("Software"),
+        tr("Machine"), tr("Cancel"));
     switch (answer) {
     case ConfirmationDialog::FirstAccept:
         logging::LogfileLogger::log(QStringLiteral("Parameter values from 'Software' are set at 'Machine'."),

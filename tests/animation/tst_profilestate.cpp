@@ -1,5 +1,7 @@
 #include "animation/profilestate.h"
-#include "dialogs/confirmationdialog.h"
+#include "core/operatorquestion.h"
+#include "core/pavriksettings.h"
+#include "core/translationloader.h"
 #include "process/pipeline.h"
 #include "profile/profile_polygon.h"
 #include "profile/profiledescriptor.h"
@@ -28,10 +30,11 @@ std::shared_ptr<Pipeline> uPipeline()
     return pipelineWith(testsupport::makeProfile(c_uOutline, {0, 0}));
 }
 
-// A tapered, pluggable profile split into three pieces.
-std::shared_ptr<Pipeline> threePiecePipeline()
+// A pluggable profile, tapered unless asked otherwise, split into three
+// pieces.
+std::shared_ptr<Pipeline> threePiecePipeline(ProfileType type = ProfileType::TAPERED_PLUGGABLE)
 {
-    auto descriptor = testsupport::makeProfile(c_uOutline, {0, 0}, ProfileType::TAPERED_PLUGGABLE);
+    auto descriptor = testsupport::makeProfile(c_uOutline, {0, 0}, type);
     descriptor->setPieces(3);
     descriptor->setTotalLength(3000.0);
     descriptor->setPlugFlow(PlugFlow::FIRST);
@@ -44,13 +47,14 @@ struct Answers
 {
     explicit Answers(int answer)
     {
-        ConfirmationDialog::setAnswerProvider([this, answer](const QString &text, const QStringList &captions) {
+        OperatorQuestion::setAsker([this, answer](const QString &text, const QString &firstAccept,
+                                                  const QString &secondAccept, const QString &reject) {
             texts.append(text);
-            lastCaptions = captions;
+            lastCaptions = QStringList{firstAccept, secondAccept, reject};
             return answer;
         });
     }
-    ~Answers() { ConfirmationDialog::setAnswerProvider(nullptr); }
+    ~Answers() { OperatorQuestion::setAsker({}); }
     QStringList texts;
     QStringList lastCaptions;
 };
@@ -77,7 +81,10 @@ private slots:
     void measureSelection();
     void lineLengthOverAllPieces_data();
     void lineLengthOverAllPieces();
+    void questionOffersOnlyWhatApplies_data();
     void questionOffersOnlyWhatApplies();
+    void impossibleDistanceIsRefused();
+    void questionsInTheOperatorsLanguage();
     void alignToAxis_data();
     void alignToAxis();
     void editsThatRecordUndoBeforeTheirChecks();
@@ -295,8 +302,8 @@ void tst_ProfileState::lineLengthOverAllPieces_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<double>("expected");
-    QTest::addRow("all relative") << int(ConfirmationDialog::FirstAccept) << 120.0;
-    QTest::addRow("all exact") << int(ConfirmationDialog::SecondAccept) << 120.0;
+    QTest::addRow("all relative") << int(OperatorQuestion::FirstAccept) << 120.0;
+    QTest::addRow("all exact") << int(OperatorQuestion::SecondAccept) << 120.0;
 }
 
 void tst_ProfileState::lineLengthOverAllPieces()
@@ -317,23 +324,73 @@ void tst_ProfileState::lineLengthOverAllPieces()
     QCOMPARE(state.undoCount(), 1);
 }
 
+void tst_ProfileState::questionOffersOnlyWhatApplies_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addRow("tapered") << int(ProfileType::TAPERED_PLUGGABLE)
+                             << "Apply change to all pieces (as relative change or as exact value) or only to "
+                                "current piece?"
+                             << QStringList{"All (relative)", "All (exact)", "Current Only"};
+    // Without a taper there is no relative change: "All" is the second
+    // answer, the exact value.
+    QTest::addRow("not tapered") << int(ProfileType::NOT_TAPERED_PLUGGABLE)
+                                 << "Apply change to all pieces or only to current piece?"
+                                 << QStringList{"", "All", "Current Only"};
+}
+
 void tst_ProfileState::questionOffersOnlyWhatApplies()
 {
-    auto pipeline = threePiecePipeline();
+    QFETCH(int, type);
+    QFETCH(QString, question);
+    QFETCH(QStringList, captions);
+    auto pipeline = threePiecePipeline(ProfileType(type));
     ProfileState state(pipeline);
-    Answers answers(ConfirmationDialog::Rejected);
+    Answers answers(OperatorQuestion::Rejected);
     // The whole profile shown: nothing to ask.
     state.setPieceIndex(-1);
     state.setLineLength(1, 90.0);
     QCOMPARE(answers.texts.size(), 0);
     state.setPieceIndex(2);
     state.setLineLength(1, 80.0);
-    QCOMPARE(answers.lastCaptions,
-             QStringList({QStringLiteral("All (relative)"), QStringLiteral("All (exact)"),
-                          QStringLiteral("Current Only")}));
+    QCOMPARE(answers.texts, QStringList{question});
+    QCOMPARE(answers.lastCaptions, captions);
     // "Current Only" changes just the shown piece.
     QCOMPARE(state.piece(2).mainPointSet().lineLength(1), 80.0);
     QCOMPARE(state.piece(0).mainPointSet().lineLength(1), 90.0);
+}
+
+void tst_ProfileState::impossibleDistanceIsRefused()
+{
+    ProfileState state(uPipeline());
+    // Across the U from point 0 to point 3: no outline has them a negative
+    // distance apart.
+    state.selectMeasure(MeasureType::POINT_TO_POINT, {0, 3}, 0, {1});
+    const QPolygonF outline = state.currentPiece().mainPointSet().asPolygon();
+    Answers answers(OperatorQuestion::FirstAccept);
+    state.setMultiLineDistance(-50.0);
+    QCOMPARE(answers.texts, QStringList{"Cannot process input:\nThe selected input would lead to impossible results."});
+    QCOMPARE(answers.lastCaptions, QStringList({"OK", "", ""}));
+    QCOMPARE(state.currentPiece().mainPointSet().asPolygon(), outline);
+    QCOMPARE(state.undoCount(), 0);
+}
+
+// The questions are the profile state's own texts, in its own context of the
+// catalogues: a German panel asks in German.
+void tst_ProfileState::questionsInTheOperatorsLanguage()
+{
+    PavrikSettings().setLocale(QLocale(QLocale::German));
+    language::changeTranslation();
+    ProfileState state(threePiecePipeline());
+    state.setPieceIndex(1);
+    Answers answers(OperatorQuestion::Rejected);
+    state.setLineLength(1, 80.0);
+    PavrikSettings().setLocale(QLocale(QLocale::English));
+    language::changeTranslation();
+    QCOMPARE(answers.texts, QStringList{QString::fromUtf8("Änderung auf alle Teile anwenden (als relative Änderung "
+                                                          "oder als exakten Wert) oder nur auf das aktuelle Teil?")});
+    QCOMPARE(answers.lastCaptions, QStringList({"Alle (relativ)", "Alle (exakt)", "Nur aktuelles"}));
 }
 
 void tst_ProfileState::alignToAxis_data()

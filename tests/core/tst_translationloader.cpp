@@ -22,6 +22,19 @@ QString user()
     return QCoreApplication::translate("dx_core::UserRole", "User");
 }
 
+QStringList g_logged;
+
+void collect(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+
+QByteArray builtIn(const QString &code)
+{
+    QFile file(QStringLiteral(":/Translations/pavrik_%1.qm").arg(code));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_TranslationLoader : public QObject
@@ -35,6 +48,8 @@ private slots:
     void storedLanguageDecides_data();
     void storedLanguageDecides();
     void oneTranslatorForTheProcess();
+    void badFileKeepsThePreviousTranslation_data();
+    void badFileKeepsThePreviousTranslation();
 };
 
 void tst_TranslationLoader::initTestCase()
@@ -100,6 +115,52 @@ void tst_TranslationLoader::oneTranslatorForTheProcess()
     QVERIFY(QCoreApplication::removeTranslator(&language::translator()));
     // Installed once only: after one removal no German text is left.
     QCOMPARE(user(), QStringLiteral("User"));
+}
+
+void tst_TranslationLoader::badFileKeepsThePreviousTranslation_data()
+{
+    // What stands in the French file; a null array: no file at all.
+    QTest::addColumn<QByteArray>("french");
+    QTest::addColumn<QString>("state");
+    const QByteArray german = builtIn(QStringLiteral("de"));
+    QVERIFY(!german.isEmpty());
+    QTest::newRow("missing") << QByteArray() << "missing";
+    QTest::newRow("damaged") << QByteArray("no translation at all") << "damaged";
+    QTest::newRow("cut short") << german.left(german.size() / 2) << "damaged";
+}
+
+// One of the program's languages whose file cannot be read: one warning, and
+// the translation shown before stays.
+void tst_TranslationLoader::badFileKeepsThePreviousTranslation()
+{
+    QFETCH(QByteArray, french);
+    QFETCH(QString, state);
+    testsupport::CaseDir dir;
+    const QString base = dir.filePath(QStringLiteral("pavrik"));
+    QFile german(base + QStringLiteral("_de.qm"));
+    QVERIFY(german.open(QIODevice::WriteOnly) && german.write(builtIn(QStringLiteral("de"))) > 0);
+    german.close();
+    if (!french.isNull()) {
+        QFile file(base + QStringLiteral("_fr.qm"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(french) == french.size());
+    }
+    PavrikSettings().setLocale(QLocale(QLocale::German));
+    language::changeTranslation(base);
+    QCOMPARE(user(), QStringLiteral("Benutzer"));
+
+    PavrikSettings().setLocale(QLocale(QLocale::French));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    language::changeTranslation(base);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(g_logged, QStringList{QStringLiteral("The translation %1_fr.qm is %2; the texts stay in the language "
+                                                  "shown before.")
+                                       .arg(base, state)});
+    QCOMPARE(language::translator().filePath(), german.fileName());
+    QVERIFY(isInstalled());
+    QCOMPARE(user(), QStringLiteral("Benutzer"));
+    QVERIFY(QCoreApplication::removeTranslator(&language::translator()));
 }
 
 QTEST_GUILESS_MAIN(tst_TranslationLoader)
