@@ -32,6 +32,9 @@ QColor alpha80(QColor color)
 constexpr int c_labelHeight = 40;
 constexpr int c_labelBorder = 12;
 constexpr int c_tickBoxSize = 30;
+// Width of the strip around a measure line that the outline's labels keep
+// clear of, in item units, as around a label's own guide line.
+constexpr int c_measureLineClearance = 2;
 
 } // namespace
 
@@ -442,6 +445,24 @@ void MeasureProfileItemImpl::relabel(bool force)
     ProfileItemImpl::relabel(force);
     if (_item)
         _item->update();
+}
+
+void MeasureProfileItemImpl::addOverlayTabooPlaces()
+{
+    // The outline's labels are placed after the measurement and must not
+    // stand on its lines or its value labels.
+    if (_measureType == MeasureType::NONE)
+        return;
+    for (const QVector<QLineF> *lines : {&_measureLines, &_measureGuideLines}) {
+        for (const QLineF &line : *lines) {
+            const QPolygonF strip = lineToPolygon(line, c_measureLineClearance);
+            if (!strip.isEmpty())
+                _tabooPlaces.append(strip);
+        }
+    }
+    const double s = scale();
+    for (QGraphicsItem *label : qAsConst(_measureLabels))
+        _tabooPlaces.append(QPolygonF(QRectF(label->pos(), labelSize(label) / s)));
 }
 
 // --- lines and labels ----------------------------------------------------

@@ -17,6 +17,7 @@ class MeasureProfileItemImpl : public ProfileItemImpl
 {
 public:
     void relabel(bool force) override;
+    void addOverlayTabooPlaces() override;
     QGraphicsItem *asLabelItem(QGraphicsItem *item) override;
     bool handlePointSelection(const QPointF &position) override;
     bool handlePointSelection(const QPointF &position, bool withLast, bool withFirst, bool withHems);

@@ -110,6 +110,7 @@ void ProfileItemImpl::relabel(bool force)
         if (force)
             _polygon.forceUpdateLabels();
         splitPolygonIntoLines();
+        addOverlayTabooPlaces();
         createPointLabels();
         createLineLabels();
     }

@@ -42,6 +42,9 @@ public:
     virtual void relabel(bool force);
     virtual void clearLabels();
     virtual void splitPolygonIntoLines();
+    // What a subclass draws over the outline besides the labels, entered
+    // into the taboo places before the labels are placed.
+    virtual void addOverlayTabooPlaces() {}
     virtual QVector<QPair<QRectF, QLineF>> labelCandidatePlaces(QGraphicsItem *label, const QRectF &labelRect,
                                                                 const QLineF &base, double distance) const;
     virtual bool intersectsWithTabooPlace(const QPolygonF &polygon) const;

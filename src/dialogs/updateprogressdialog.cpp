@@ -19,6 +19,8 @@ constexpr int BaseHeight = 470;
 constexpr int OsHeight = 50;
 constexpr int FirmwareHeight = 220;
 constexpr int SoftwareHeight = 50;
+// Kept free above and below the dialog where the panel is too low for it.
+constexpr int PanelMargin = 20;
 constexpr int TickMs = 1000;
 constexpr int ButtonPadding = 20;
 // Expected duration of each step in seconds, one tick per second.
@@ -41,11 +43,12 @@ UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, boo
     setObjectName(QStringLiteral("updateProgressDlg"));
     int height = BaseHeight + (osUpdate ? OsHeight : 0) + (firmwareUpdate ? FirmwareHeight : 0)
                  + (softwareUpdate ? SoftwareHeight : 0);
-    // The tallest form (790) does not fit the smallest panel (768).
+    // The tallest form (790) does not fit the smallest panel (768); held to
+    // the panel it would touch its top and bottom edge.
     const PavrikSettings settings;
-    const int screenHeight = settings.fullScreenSize().height();
-    if (settings.contains(APPLICATION_FULL_SCREEN_SIZE) && screenHeight < height)
-        height = screenHeight;
+    const int availableHeight = settings.fullScreenSize().height() - 2 * PanelMargin;
+    if (settings.contains(APPLICATION_FULL_SCREEN_SIZE) && availableHeight < height)
+        height = availableHeight;
     setFixedSize(Width, height);
     setStyleSheet(Style::CSS_UPDATEDIALOG);
     _mainLayout = new QVBoxLayout(this);

@@ -11,8 +11,10 @@
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -48,6 +50,8 @@ public:
     double parameter(double number) const;
     void createLightBarrierUi();
     void createDigitPadUi();
+    void showLightBarrierFields(bool upper, bool lower);
+    void setLanguageResources();
     void updateUnits();
     void updateDigitPadSize();
     void showLength(ProgressLine *line, std::optional<double> &stored, double value);
@@ -71,6 +75,7 @@ public:
     QSpacerItem *_lowerSpacer = nullptr;
     QFrame *_lightBarrierFrame = nullptr;
     QVBoxLayout *_lightBarrierLayout = nullptr;
+    QLabel *_lightBarrierCaption = nullptr;
     QFrame *_lightBarrierInnerFrame = nullptr;
     QVBoxLayout *_lightBarrierInnerLayout = nullptr;
     QFrame *_upperStatus = nullptr;
@@ -129,6 +134,12 @@ void ProgressSideMenu::Impl::createLightBarrierUi()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
     }
+    // The coloured fields alone would not say what they stand for.
+    _lightBarrierCaption = new QLabel(_lightBarrierFrame);
+    _lightBarrierCaption->setObjectName(QStringLiteral("lightBarrierCaption"));
+    _lightBarrierCaption->setAlignment(Qt::AlignCenter);
+    _lightBarrierCaption->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(Style::FONTSIZE_24));
+    _lightBarrierLayout->addWidget(_lightBarrierCaption);
     _lightBarrierLayout->addWidget(_lightBarrierInnerFrame);
     _upperStatus = new QFrame(_lightBarrierInnerFrame);
     _upperStatus->setObjectName(QStringLiteral("LBStatusUpper"));
@@ -159,6 +170,18 @@ void ProgressSideMenu::Impl::createDigitPadUi()
         navigation::createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, _menu);
     _digitPadToggle->setObjectName(QStringLiteral("digitPadToggle"));
     _digitPadToggle->setFixedHeight(c_digitPadToggleHeight);
+}
+
+void ProgressSideMenu::Impl::showLightBarrierFields(bool upper, bool lower)
+{
+    _upperStatus->setVisible(upper);
+    _lowerStatus->setVisible(lower);
+    _lightBarrierCaption->setVisible(upper || lower);
+}
+
+void ProgressSideMenu::Impl::setLanguageResources()
+{
+    _lightBarrierCaption->setText(ProgressSideMenu::tr("Light barrier"));
 }
 
 void ProgressSideMenu::Impl::updateUnits()
@@ -240,6 +263,7 @@ ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, QWidget *
 
     d.createLightBarrierUi();
     d.createDigitPadUi();
+    d.setLanguageResources();
 
     d._mainLayout = new QVBoxLayout(this);
     d._mainLayout->setSpacing(d._spacing);
@@ -342,15 +366,13 @@ void ProgressSideMenu::updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_
 {
     Impl &d = *_impl;
     if (qRound(d.parameter(c_lightBarrier)) == 0) {
-        d._upperStatus->hide();
-        d._lowerStatus->hide();
+        d.showLightBarrierFields(false, false);
         return;
     }
     const QString whole = QStringLiteral("QFrame#LBStatusUpper{  background-color: %1;  border-radius: 10px; }");
     switch (status) {
     case machine::MachineNodeBase::LB_HIDDEN:
-        d._upperStatus->hide();
-        d._lowerStatus->hide();
+        d.showLightBarrierFields(false, false);
         return;
     case machine::MachineNodeBase::LB_RED:
         d._upperStatus->setStyleSheet(whole.arg(Style::RED.name()));
@@ -376,15 +398,13 @@ void ProgressSideMenu::updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_
                 .arg(Style::GREEN.name()));
         d._upperStatus->setMaximumHeight(width() / 2);
         d._lowerStatus->setMaximumHeight(width() / 2);
-        d._upperStatus->show();
-        d._lowerStatus->show();
+        d.showLightBarrierFields(true, true);
         return;
     default:
         return;
     }
     d._upperStatus->setMaximumHeight(width());
-    d._upperStatus->show();
-    d._lowerStatus->hide();
+    d.showLightBarrierFields(true, false);
 }
 
 void ProgressSideMenu::expandDigitPad()
@@ -411,6 +431,13 @@ void ProgressSideMenu::showDigitPad()
         d._digitPadFrame->setVisible(open);
     }
     d.updateDigitPadSize();
+}
+
+void ProgressSideMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        _impl->setLanguageResources();
+    QWidget::changeEvent(event);
 }
 
 void ProgressSideMenu::showEvent(QShowEvent *event)

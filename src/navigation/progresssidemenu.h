@@ -47,6 +47,7 @@ signals:
     void teachInConfirmed(double angle);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

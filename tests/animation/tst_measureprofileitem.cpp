@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QSignalSpy>
 #include <QtMath>
 #include <QtTest>
@@ -92,6 +93,22 @@ struct MeasureFixture
 
 QTouchDevice *MeasureFixture::touch = nullptr;
 
+// True when the segment runs through the rectangle or touches it.
+bool crosses(const QRectF &rect, const QLineF &line)
+{
+    if (rect.contains(line.p1()) || rect.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{rect.topLeft(), rect.topRight()},
+                            {rect.topRight(), rect.bottomRight()},
+                            {rect.bottomRight(), rect.bottomLeft()},
+                            {rect.bottomLeft(), rect.topLeft()}};
+    for (const QLineF &edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_MeasureProfileItem : public QObject
@@ -107,6 +124,8 @@ private slots:
     void valueLabelSelectsMeasureAndTicks();
     void tapOnEmptySpaceEndsMeasure();
     void restoresSelectedMeasure();
+    void labelsKeepClearOfTheMeasure_data();
+    void labelsKeepClearOfTheMeasure();
     void movingAndSnapping();
     void pinningAHemPinsTheLineEnd();
     void plugHemsOpenAndCloseAgain();
@@ -210,6 +229,60 @@ void tst_MeasureProfileItem::restoresSelectedMeasure()
     QCOMPARE(f.scheme(), animation::STANDARD);
     QVERIFY(f.item->impl()->setMeasureColorScheme(animation::MEASURE));
     QVERIFY(!f.item->impl()->setMeasureColorScheme(animation::MEASURE));
+}
+
+void tst_MeasureProfileItem::labelsKeepClearOfTheMeasure_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QSize>("viewSize");
+    // The measure line of a distance across the whole outline runs below
+    // the slope, where the bend labels would stand.
+    QTest::addRow("distance, small tile") << int(MeasureType::POINT_TO_POINT) << 0 << 4 << QSize(500, 370);
+    QTest::addRow("distance, large tile") << int(MeasureType::POINT_TO_POINT) << 0 << 4 << QSize(940, 520);
+    QTest::addRow("angle") << int(MeasureType::ANGLE) << 0 << 2 << QSize(500, 370);
+    QTest::addRow("point to line") << int(MeasureType::POINT_TO_LINE) << 4 << 1 << QSize(500, 370);
+}
+
+void tst_MeasureProfileItem::labelsKeepClearOfTheMeasure()
+{
+    QFETCH(int, type);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QSize, viewSize);
+    QGraphicsScene scene(-4000, -4000, 8000, 8000);
+    GraphicView view(&scene, nullptr);
+    auto *item = new MeasureProfileItem;
+    scene.addItem(item);
+    connect(&view, &GraphicView::relabellingRequested, item,
+            static_cast<void (MeasureProfileItem::*)()>(&MeasureProfileItem::relabel));
+    item->setThickness(1.5, true);
+    MeasureProfileItem::ProfileData data;
+    data.ownPart.polygon = ProfilePolygon(ProfilePolygon::fromPolygon(
+        QPolygonF(QVector<QPointF>{{0, 0}, {0, -40}, {90, -40}, {110, -10}, {150, -10}})));
+    item->setProfile(data, -1);
+    view.resize(viewSize);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.forceFitProfileInView();
+    item->setMeasureSelected(MeasureType(type), {first, second}, -1, {});
+    view.forceFitProfileInView();
+
+    const animation::MeasureProfileItemImpl *impl = item->impl();
+    QVERIFY(!impl->_measureLines.isEmpty());
+    const QList<QGraphicsItem *> labels = impl->labels();
+    QVERIFY(!labels.isEmpty());
+    const double s = view.viewportTransform().m11();
+    for (QGraphicsItem *label : labels) {
+        const QRectF rect = impl->itemBoundingRect(label);
+        for (const QLineF &line : impl->_measureLines)
+            QVERIFY2(!crosses(rect, line), qPrintable(static_cast<QGraphicsSimpleTextItem *>(label)->text()));
+        for (QGraphicsItem *value : item->measureLabelItems()) {
+            const QRectF area(value->pos(), value->childrenBoundingRect().size() / s);
+            QVERIFY2(!rect.intersects(area), qPrintable(static_cast<QGraphicsSimpleTextItem *>(label)->text()));
+        }
+    }
 }
 
 void tst_MeasureProfileItem::movingAndSnapping()

@@ -142,10 +142,10 @@ void tst_UpdateProgressDialog::stepsFollowTheParts()
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
     QVERIFY(ok->isHidden() && !ok->isEnabled());
 
-    // The tallest form is held to the smallest panel.
+    // The tallest form is held to the smallest panel, clear of its edges.
     PavrikSettings().setFullScreenSize(Globals::SIZE_MIN);
     UpdateProgressDialog small(os, config, firmware, software);
-    QCOMPARE(small.height(), qMin(height, Globals::SIZE_MIN.height()));
+    QCOMPARE(small.height(), qMin(height, Globals::SIZE_MIN.height() - 2 * 20));
 }
 
 void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()

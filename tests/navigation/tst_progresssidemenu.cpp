@@ -22,6 +22,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -284,6 +285,11 @@ void tst_ProgressSideMenu::lightBarrierStatus()
     auto *lowerFrame = bench.menu.findChild<QFrame *>(QStringLiteral("LBStatusLower"));
     QCOMPARE(upperFrame->isVisible(), upper.isValid());
     QCOMPARE(lowerFrame->isVisible(), lower.isValid());
+    // The fields are named wherever they are shown.
+    auto *caption = bench.menu.findChild<QLabel *>(QStringLiteral("lightBarrierCaption"));
+    QVERIFY(caption);
+    QCOMPARE(caption->isVisible(), upper.isValid());
+    QCOMPARE(caption->text(), QStringLiteral("Light barrier"));
     if (upper.isValid()) {
         QVERIFY(upperFrame->styleSheet().contains(upper.name()));
         QCOMPARE(upperFrame->maximumHeight(), halves ? 372 / 2 : 372);
