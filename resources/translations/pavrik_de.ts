@@ -86,6 +86,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Shut down</source>
         <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1406,13 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressSideMenu</name>
+    <message>
+        <source>Light barrier</source>
+        <translation>Lichtschranke</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -269,6 +273,10 @@
     <message>
         <source>Shut down</source>
         <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1406,13 @@ The selected input would lead to impossible results.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressSideMenu</name>
+    <message>
+        <source>Light barrier</source>
+        <translation>Light barrier</translation>
     </message>
 </context>
 <context>

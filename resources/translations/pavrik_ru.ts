@@ -86,6 +86,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -268,6 +272,10 @@
     </message>
     <message>
         <source>Shut down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1386,6 +1394,13 @@ The selected input would lead to impossible results.</source>
     <name>ProgressDialog</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressSideMenu</name>
+    <message>
+        <source>Light barrier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -342,9 +343,13 @@ void MaterialEditor::setCurrentColor(Material::Color color)
 
 bool MaterialEditor::setColorForType(const QString &typeName)
 {
+    // The built-in categories reach the editor by their names in the panel's
+    // language, as the material store translates them.
     for (int color = Material::Steel; color <= Material::Custom0; ++color) {
         const Material::Color candidate = Material::intToColor(color);
-        if (QString::fromLatin1(Material::colorName(candidate)).toLower() == typeName.toLower()) {
+        const char *name = Material::colorName(candidate);
+        const QString translated = QCoreApplication::translate("MaterialDatabase", name);
+        if (QString::fromLatin1(name).toLower() == typeName.toLower() || translated.toLower() == typeName.toLower()) {
             setCurrentColor(candidate);
             return true;
         }

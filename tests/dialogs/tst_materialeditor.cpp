@@ -1,6 +1,7 @@
 #include "dialogs/materialeditor.h"
 
 #include "core/pavriksettings.h"
+#include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
@@ -376,17 +377,33 @@ void tst_MaterialEditor::numbersAreNormalised()
 
 void tst_MaterialEditor::categoryChoosesItsColour_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("category");
     QTest::addColumn<int>("color");
-    QTest::addRow("named like a colour") << QStringLiteral("Zinc") << int(Material::Zinc);
-    QTest::addRow("Custom 1 is no colour name") << QStringLiteral("Custom 1") << int(Material::Copper);
+    QTest::addRow("named like a colour") << QString() << QStringLiteral("Zinc") << int(Material::Zinc);
+    QTest::addRow("Custom 1 is no colour name") << QString() << QStringLiteral("Custom 1") << int(Material::Copper);
+    // Built-in categories come named in the panel's language.
+    QTest::addRow("British English") << QStringLiteral("en") << QStringLiteral("Aluminium") << int(Material::Aluminum);
+    QTest::addRow("German") << QStringLiteral("de") << QStringLiteral("Zink") << int(Material::Zinc);
 }
 
 void tst_MaterialEditor::categoryChoosesItsColour()
 {
+    QFETCH(QString, language);
     QFETCH(QString, category);
     QFETCH(int, color);
-    MaterialEditor editor(userSheet(), categories(), {});
+    QVector<Material::Type> offered = categories();
+    if (!language.isEmpty()) {
+        PavrikSettings().setLocale(QLocale(language));
+        language::changeTranslation();
+        offered.append(Material::Type(QUuid::createUuid(), category, 3.0));
+    }
+    // The other cases run on the source texts.
+    const auto untranslated = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English));
+        QCoreApplication::removeTranslator(&language::translator());
+    });
+    MaterialEditor editor(userSheet(), offered, {});
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(colorList(editor)->currentIndex(), int(Material::Copper));
