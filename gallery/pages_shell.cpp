@@ -90,7 +90,8 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     page->setObjectName(QStringLiteral("LegalBackdrop"));
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
-    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), page.get());
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), main->screenContext().machineNode(),
+                                page.get());
     legal->setWindowFlags(Qt::Widget);
     const int offset = context.screen.height() / 5;
     legal->setFixedSize(int(0.8 * context.screen.width()), context.screen.height() - offset);

@@ -30,12 +30,13 @@
 
 namespace {
 
-QString versionText(bool (machine::MachineNodeBase::*read)(int &, int &, int &))
+QString versionText(machine::MachineNodeBase *node, bool (machine::MachineNodeBase::*read)(int &, int &, int &))
 {
     int major = 0;
     int minor = 0;
     int patch = 0;
-    (void)(machine::control()->*read)(major, minor, patch);
+    if (node)
+        (void)(node->*read)(major, minor, patch);
     if (major == 0 && minor == 0 && patch == 0)
         return QString();
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
@@ -56,9 +57,10 @@ QString LegalMode::licenseText()
     return collected + QStringLiteral("\n\n");
 }
 
-LegalMode::LegalMode(QSharedPointer<ParameterProvider> parameterProvider, QWidget *parent)
+LegalMode::LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase *node, QWidget *parent)
     : QDialog(parent)
     , _parameterProvider(std::move(parameterProvider))
+    , _node(node)
     , _licenseLines(licenseText().split(QLatin1Char('\n')))
 {
     setObjectName(QStringLiteral("LegalMode"));
@@ -139,9 +141,9 @@ void LegalMode::setupMachineTab()
         + UnitTransformer::label();
     const QList<QPair<QString, QString>> rows = {
         {tr("Software version"), PavrikVersions::appVersion()},
-        {tr("Firmware version"), versionText(&machine::MachineNodeBase::getFirmwareVersion)},
-        {tr("Safety firmware version"), versionText(&machine::MachineNodeBase::getFirmwareVersionSty)},
-        {tr("Lasal OS version"), versionText(&machine::MachineNodeBase::getLasalOsVersion)},
+        {tr("Firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersion)},
+        {tr("Safety firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
+        {tr("Lasal OS version"), versionText(_node, &machine::MachineNodeBase::getLasalOsVersion)},
         {tr("Machine type"), machine::MachineGlobal::machineTypeToString(int(parameterValue(904)))},
         {tr("Machine length"), machineLength},
         {tr("Machine number"), QString::number(parameterValue(908), 'g', 6)},

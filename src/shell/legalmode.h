@@ -14,6 +14,9 @@ class QGridLayout;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+namespace machine {
+class MachineNodeBase;
+}
 
 /**
  * The information dialog of the Home screen's Info button: the machine's
@@ -29,7 +32,10 @@ public:
     enum PagingChange { REFRESH = 0, FIRST_PAGE, PAGE_UP, LINE_UP, LINE_DOWN, PAGE_DOWN, LAST_PAGE };
     Q_ENUM(PagingChange)
 
-    LegalMode(QSharedPointer<ParameterProvider> parameterProvider, QWidget *parent = nullptr);
+    // The versions are read from the machine node; without one they stay
+    // empty.
+    LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase *node,
+              QWidget *parent = nullptr);
     ~LegalMode() override;
 
     // The licence notice built into the program; empty when it is missing.
@@ -57,6 +63,7 @@ private:
     QToolButton *createPagingButton(Icon::Name name, const QString &objectName) const;
 
     QSharedPointer<ParameterProvider> _parameterProvider;
+    machine::MachineNodeBase *_node;
     QTabWidget *_tabWidget = nullptr;
     QGridLayout *_tabLayout = nullptr;
     PavrikToolButton *_machineTabButton = nullptr;

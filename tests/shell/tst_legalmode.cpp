@@ -38,7 +38,7 @@ void tst_LegalMode::noticeIsTheComponentList()
 
 void tst_LegalMode::pagingStopsAtBothEnds()
 {
-    LegalMode legal({}, nullptr);
+    LegalMode legal({}, nullptr, nullptr);
     legal.setFixedSize(1536, 849);
     legal.legalTabRequested();
     legal.show();
@@ -66,7 +66,7 @@ void tst_LegalMode::pagingStopsAtBothEnds()
 
 void tst_LegalMode::wheelBeforeTheFirstLayoutLosesNoLine()
 {
-    LegalMode legal({}, nullptr);
+    LegalMode legal({}, nullptr, nullptr);
     legal.legalTabRequested();
     QWheelEvent down(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
@@ -96,7 +96,7 @@ void tst_LegalMode::noticeLinesFitTheLabel_data()
 void tst_LegalMode::noticeLinesFitTheLabel()
 {
     QFETCH(QSize, size);
-    LegalMode legal({}, nullptr);
+    LegalMode legal({}, nullptr, nullptr);
     legal.setFixedSize(size);
     legal.legalTabRequested();
     legal.show();
