@@ -18,6 +18,12 @@ std::vector<Page> &registry()
     return all;
 }
 
+std::function<void(QWidget &)> &inspector()
+{
+    static std::function<void(QWidget &)> current;
+    return current;
+}
+
 class Backdrop : public QWidget
 {
 public:
@@ -54,6 +60,8 @@ std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &a
     if (afterShow)
         afterShow();
     QApplication::processEvents();
+    if (inspector())
+        inspector()(dialog);
     const QPixmap pixmap = dialog.grab();
     dialog.hide();
     return std::make_unique<Backdrop>(pixmap);
@@ -67,6 +75,11 @@ void addPage(Page page)
 const std::vector<Page> &pages()
 {
     return registry();
+}
+
+void setInspector(std::function<void(QWidget &window)> inspect)
+{
+    inspector() = std::move(inspect);
 }
 
 Registration::Registration(void (*addPages)())
