@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
@@ -197,13 +198,51 @@ Place placeIn(const QWidget *widget, const QWidget *window)
 // copies show the text whole.
 QRectF sharedClip(const PaintRecorder::Recording &recording, const PaintRecorder::Text &text)
 {
-    QRectF clip = text.clip;
+    QRegion clip = text.clip;
     for (const PaintRecorder::Text &copy : recording.texts) {
         if (&copy != &text && copy.text == text.text && qAbs(copy.ink.left() - text.ink.left()) < 0.5
-            && qAbs(copy.ink.top() - text.ink.top()) < 0.5 && copy.clip.intersects(clip.adjusted(-1, -1, 1, 1)))
-            clip = clip.united(copy.clip);
+            && qAbs(copy.ink.top() - text.ink.top()) < 0.5)
+            clip += copy.clip;
     }
-    return clip;
+    return QRectF(clip.boundingRect());
+}
+
+// What of the widget others paint over: its children, and the widgets
+// stacked above it or above one of its ancestors (a strip opened over a
+// table cell).
+QRegion coveredIn(const QWidget *widget, const QWidget *window)
+{
+    QRegion covered;
+    for (const QObject *child : widget->children()) {
+        const QWidget *over = child->isWidgetType() ? static_cast<const QWidget *>(child) : nullptr;
+        if (over && over->isVisible() && !over->isWindow())
+            covered += over->geometry();
+    }
+    QPoint offset;
+    for (const QWidget *w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        const QObjectList &siblings = w->parentWidget()->children();
+        for (int i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            const QObject *sibling = siblings.at(i);
+            const QWidget *over = sibling->isWidgetType() ? static_cast<const QWidget *>(sibling) : nullptr;
+            if (over && over->isVisible() && !over->isWindow())
+                covered += over->geometry().translated(-offset);
+        }
+    }
+    return covered;
+}
+
+// The largest rectangle of what shows of a painted text or icon, or an empty
+// one where nothing does.
+QRectF largestShown(const QRectF &place, const QRegion &clip, const QRectF &seen, const QRegion &hidden)
+{
+    const QRegion shown = (QRegion(place.intersected(seen).toAlignedRect()) & clip) - hidden;
+    QRect largest;
+    for (const QRect &rect : shown) {
+        if (rect.width() * rect.height() > largest.width() * largest.height())
+            largest = rect;
+    }
+    return QRectF(largest);
 }
 
 qreal overflow(const QRectF &ink, const QRectF &box)
@@ -317,7 +356,20 @@ struct PageLint::Impl
         QStringList &shown = _shownTexts[owner];
         shown << own;
 
-        for (const PaintRecorder::Text &text : recording.texts) {
+        const QRegion covered = coveredIn(widget, _window);
+        for (int i = 0; i < recording.texts.size(); ++i) {
+            const PaintRecorder::Text &text = recording.texts.at(i);
+            // A copy painted later in the same place hides this one where
+            // its clip lets it (a selection drawn over the text).
+            QRegion hidden = covered;
+            for (int later = i + 1; later < recording.texts.size(); ++later) {
+                const PaintRecorder::Text &copy = recording.texts.at(later);
+                if (copy.text == text.text && copy.ink.topLeft() == text.ink.topLeft())
+                    hidden += copy.clip;
+            }
+            const QRectF visible = largestShown(text.ink, text.clip, place.seen, hidden);
+            if (visible.isEmpty())
+                continue;
             QRectF box = sharedClip(recording, text).intersected(permitted);
             QModelIndex index;
             if (view) {
@@ -325,9 +377,6 @@ struct PageLint::Impl
                 if (index.isValid())
                     box = box.intersected(QRectF(view->visualRect(index)));
             }
-            const QRectF visible = text.ink.intersected(text.clip).intersected(place.seen);
-            if (visible.isEmpty())
-                continue;
             shown << text.text;
             QString whole = own.value(0);
             if (auto *tabs = qobject_cast<QTabBar *>(widget))
@@ -360,7 +409,7 @@ struct PageLint::Impl
                           disabled || isLarge(text.font, widget->logicalDpiY()));
         }
         for (const PaintRecorder::Icon &icon : recording.icons) {
-            const QRectF visible = icon.place.intersected(icon.clip).intersected(place.seen);
+            const QRectF visible = largestShown(icon.place, icon.clip, place.seen, covered);
             if (!visible.isEmpty())
                 checkContrast(owner, widget, QStringLiteral("icon"), icon.colour, visible, true);
         }

@@ -98,9 +98,19 @@ QRectF inkOf(const QFont &font, const QString &text)
     return result;
 }
 
-// Draws nothing; notes texts and icons. Clips are kept as rectangles in
-// device coordinates: the widgets clip to rectangles, and where a path clips,
-// its bounds are near enough for telling a cut text.
+// The clip path as pixels: its pieces taken in turn, so that a piece inside
+// another cuts a hole (the text beside a selection is clipped to its line
+// less the selection).
+QRegion regionOf(const QPainterPath &path)
+{
+    QRegion region;
+    const QList<QPolygonF> pieces = path.toFillPolygons();
+    for (const QPolygonF &piece : pieces)
+        region ^= QRegion(piece.toPolygon(), path.fillRule());
+    return region;
+}
+
+// Draws nothing; notes texts and icons.
 class RecordingEngine final : public QPaintEngine
 {
 public:
@@ -115,7 +125,7 @@ public:
         _pen = QPen();
         _opacity = 1.0;
         _clipOn = false;
-        _clip = QRectF();
+        _clip = QRegion();
         return true;
     }
 
@@ -135,9 +145,9 @@ public:
         // The clip comes in the coordinates of the transformation it was set
         // under, which the state carries along with it.
         if (flags & DirtyClipRegion)
-            clip(changed.clipOperation(), changed.transform().mapRect(QRectF(changed.clipRegion().boundingRect())));
+            clip(changed.clipOperation(), changed.transform().map(changed.clipRegion()));
         if (flags & DirtyClipPath)
-            clip(changed.clipOperation(), changed.transform().map(changed.clipPath()).boundingRect());
+            clip(changed.clipOperation(), regionOf(changed.transform().map(changed.clipPath())));
     }
 
     void drawTextItem(const QPointF &origin, const QTextItem &item) override
@@ -178,10 +188,10 @@ public:
     void drawPoints(const QPointF *, int) override {}
 
 private:
-    void clip(Qt::ClipOperation operation, const QRectF &area)
+    void clip(Qt::ClipOperation operation, const QRegion &area)
     {
         if (operation == Qt::NoClip) {
-            _clip = QRectF();
+            _clip = QRegion();
             _clipOn = false;
         } else if (operation == Qt::IntersectClip && _clipOn) {
             _clip = _clip.intersected(area);
@@ -191,13 +201,13 @@ private:
         }
     }
 
-    QRectF visibleArea() const
+    QRegion visibleArea() const
     {
-        QRectF area(QPointF(0, 0), QSizeF(paintDevice()->width(), paintDevice()->height()));
+        QRegion area(0, 0, paintDevice()->width(), paintDevice()->height());
         const QRegion system = systemClip();
         if (!system.isEmpty())
-            area = area.intersected(QRectF(system.boundingRect()));
-        return _clipOn ? area.intersected(_clip) : area;
+            area &= system;
+        return _clipOn ? area & _clip : area;
     }
 
     void noteIcon(const QRectF &target, const QImage &picture)
@@ -211,7 +221,7 @@ private:
     QPen _pen;
     qreal _opacity = 1.0;
     bool _clipOn = false;
-    QRectF _clip;
+    QRegion _clip;
 };
 
 class RecordingDevice final : public QPaintDevice

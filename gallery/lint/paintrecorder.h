@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 class QWidget;
@@ -24,7 +25,7 @@ public:
         QFont font;
         QColor colour; // the pen, with the painter's opacity in its alpha
         QRectF ink;    // where its glyphs put ink, in widget coordinates
-        QRectF clip;   // where the painter let them show, in widget coordinates
+        QRegion clip;  // where the painter let them show, in widget coordinates
     };
 
     // A picture with transparent parts: an icon, a check mark.
@@ -32,7 +33,7 @@ public:
     {
         QColor colour; // its most frequent opaque colour
         QRectF place;  // in widget coordinates
-        QRectF clip;
+        QRegion clip;
     };
 
     struct Recording

@@ -24,6 +24,9 @@ QString normalised(const QString &text)
     return result.simplified();
 }
 
+// Texts at least this long are looked for inside longer shown texts.
+constexpr int SHORTEST_PART = 12;
+
 bool hasWords(const QString &text)
 {
     int letters = 0;
@@ -103,13 +106,32 @@ QString TranslationSpy::untranslated(const QString &shown) const
         return QStringLiteral("shown as its source text, though the catalogue gave \"%1\"").arg(answered->first());
     const auto message = _catalogue.constFind(text);
     if (message == _catalogue.cend())
-        return QString();
+        return partlyUntranslated(text);
     for (const Message &entry : *message) {
         if (!entry.translation.isEmpty() && normalised(entry.translation) != text)
             return QStringLiteral("never asked to be translated; the catalogue has \"%1\" (%2)")
                 .arg(entry.translation, entry.context);
     }
     return QStringLiteral("no translation in the catalogue (%1)").arg(message->first().context);
+}
+
+QString TranslationSpy::partlyUntranslated(const QString &text) const
+{
+    // A message put together from a code and a text (E1: General, ...)
+    // shows the text inside; short words are left alone, they stand
+    // inside other words too.
+    for (auto it = _unanswered.cbegin(); it != _unanswered.cend(); ++it) {
+        const QString &source = it.key();
+        if (source.size() < SHORTEST_PART || !hasWords(source))
+            continue;
+        const int at = text.indexOf(source);
+        const int end = at + source.size();
+        if (at >= 0 && (at == 0 || !text.at(at - 1).isLetterOrNumber())
+            && (end == text.size() || !text.at(end).isLetterOrNumber()))
+            return QStringLiteral("holds \"%1\", which has no translation in the catalogue (asked in %2)")
+                .arg(source, it->join(QLatin1String(", ")));
+    }
+    return QString();
 }
 
 QString TranslationSpy::translate(const char *context, const char *sourceText, const char *disambiguation, int n) const

@@ -37,6 +37,8 @@ public:
     bool isEmpty() const override;
 
 private:
+    QString partlyUntranslated(const QString &text) const;
+
     struct Message
     {
         QString context;

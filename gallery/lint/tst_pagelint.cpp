@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
@@ -225,6 +226,25 @@ void tst_PageLint::findsWhatThePageShows_data()
         return page({label(QStringLiteral("Dicke"), QStringLiteral("color: #2e6189;"))},
                     QStringLiteral("QWidget#page { background-color: #0d4d7e; }"));
     }) << LARGE << "en" << QStringList{fixture + "contrast"};
+    // The selection is painted over the text, which shows beside it only.
+    QTest::addRow("a selected text in an entry field") << PageLint::Builder([] {
+        auto *edit = new QLineEdit(QStringLiteral("Dachblech"));
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background-color: #ffffff; "
+                                           "selection-color: #ffffff; selection-background-color: #0d4d7e; "
+                                           "font-size: 20px; }"));
+        edit->setFixedSize(300, 48);
+        edit->setSelection(0, 4);
+        return page({edit});
+    }) << LARGE << "en" << QStringList();
+    // Only what shows is judged: a widget stacked over a text hides it.
+    QTest::addRow("grey text under a panel stacked over it") << PageLint::Builder([] {
+        auto content = page(
+            {label(QStringLiteral("Dicke"), QStringLiteral("color: #999999; background-color: #aaaaaa;"))});
+        auto *cover = new QFrame(content.get());
+        cover->setStyleSheet(QStringLiteral("background-color: #ffffff;"));
+        cover->setGeometry(0, 0, 400, 200);
+        return content;
+    }) << LARGE << "en" << QStringList();
     QTest::addRow("white text on the page's blue") << PageLint::Builder([] {
         return page({label(QStringLiteral("Dicke"), QStringLiteral("color: #ffffff;"))},
                     QStringLiteral("QWidget#page { background-color: #004477; }"));
@@ -268,11 +288,14 @@ void tst_PageLint::findsWhatThePageShows_data()
                      named(label(QCoreApplication::translate("Fixture", "Apply")), "unanswered"),
                      named(label(QCoreApplication::translate("Fixture", "Reset")), "translated"),
                      named(label(QCoreApplication::translate("Fixture", "OK")), "same"),
-                     named(label(QStringLiteral("Maschine 4711")), "data")});
+                     named(label(QStringLiteral("Maschine 4711")), "data"),
+                     named(label(QStringLiteral("E3: ") + QCoreApplication::translate("Fixture", "Guard door is open")),
+                           "composed")});
     };
     QTest::addRow("catalogue texts in their source form on a German page")
         << PageLint::Builder(texts) << LARGE << "de"
-        << QStringList{"QWidget#page/QLabel#literal untranslated", "QWidget#page/QLabel#unanswered untranslated"};
+        << QStringList{"QWidget#page/QLabel#literal untranslated", "QWidget#page/QLabel#unanswered untranslated",
+                       "QWidget#page/QLabel#composed untranslated"};
     QTest::addRow("the same texts on an English page") << PageLint::Builder(texts) << LARGE << "en" << QStringList();
 }
 
