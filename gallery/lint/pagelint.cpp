@@ -370,7 +370,9 @@ struct PageLint::Impl
             const QRectF visible = largestShown(text.ink, text.clip, place.seen, hidden);
             if (visible.isEmpty())
                 continue;
-            QRectF box = sharedClip(recording, text).intersected(permitted);
+            // Where the view scrolls, its edge cuts a text only until it is
+            // scrolled; the cell still bounds it.
+            QRectF box = unboundedWhereScrolling(area, sharedClip(recording, text)).intersected(permitted);
             QModelIndex index;
             if (view) {
                 index = view->indexAt(text.ink.center().toPoint());

@@ -216,6 +216,14 @@ void tst_PageLint::findsWhatThePageShows_data()
     QTest::addRow("list rows 30 px high")
         << PageLint::Builder(lowRows(30)) << SMALL << "en" << QStringList{"QWidget#page/QListWidget#fixture target"};
     QTest::addRow("list rows 48 px high") << PageLint::Builder(lowRows(48)) << SMALL << "en" << QStringList();
+    // The view's edge cuts the last row's text only until it is scrolled.
+    QTest::addRow("a list longer than its view") << PageLint::Builder([] {
+        auto *list = new QListWidget;
+        for (int i = 0; i < 12; ++i)
+            (new QListWidgetItem(QStringLiteral("Profil %1").arg(i), list))->setSizeHint(QSize(200, 48));
+        list->setFixedSize(240, 170);
+        return page({list});
+    }) << SMALL << "en" << QStringList();
 
     QTest::addRow("grey text on its own grey") << PageLint::Builder([] {
         return page({label(QStringLiteral("Dicke"), QStringLiteral("color: #999999; background-color: #aaaaaa;"))});
