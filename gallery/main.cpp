@@ -177,6 +177,7 @@ int checkStale(const Options &options)
     const QStringList stale = report.staleLines(screenPages(), sizeNames(ALL_SIZES), ALL_LANGUAGES);
     for (const QString &line : stale)
         std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
     return ok && stale.isEmpty() ? 0 : 1;
 }
 
@@ -285,6 +286,7 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(line));
     std::printf("lint: %d findings, %d allowed\n", int(report.failures().size()) + report.allowedCount(),
                 report.allowedCount());
+    std::fflush(stdout);
     if (!options.record.isEmpty() && !report.writeRecord(options.record)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(options.record));
         ok = false;

@@ -296,8 +296,13 @@ struct PageLint::Impl
     QString _page;
     QSize _screen;
     QString _language;
+    struct Seen
+    {
+        int index;
+        int more;
+    };
     QList<Finding> _findings;
-    QSet<QString> _seen;
+    QHash<QString, Seen> _seen;
 
     // Of the window being inspected.
     QWidget *_window = nullptr;
@@ -316,16 +321,25 @@ struct PageLint::Impl
         return steps.join(QLatin1Char('/'));
     }
 
-    void add(const QWidget *widget, const QString &kind, const QString &text, const QString &detail)
+    // One finding per widget, kind and text; a widget whose texts share one
+    // fault (the cells of a table in the same colours) says it once, with how
+    // many texts more.
+    void add(const QWidget *widget, const QString &kind, const QString &text, const QString &detail,
+             bool sharedByTexts = false)
     {
         Finding finding{_page,     QStringLiteral("%1x%2").arg(_screen.width()).arg(_screen.height()),
                         _language, widget ? path(widget) : QStringLiteral("-"),
                         kind,      quoted(text),
                         detail};
-        const QString key = finding.widget + QLatin1Char(' ') + kind + QLatin1Char(' ') + finding.text;
-        if (!_seen.contains(key)) {
-            _seen.insert(key);
+        const QString key = finding.widget + QLatin1Char(' ') + kind + QLatin1Char(' ')
+                            + (sharedByTexts ? detail : finding.text);
+        const auto known = _seen.find(key);
+        if (known == _seen.end()) {
+            _seen.insert(key, {int(_findings.size()), 0});
             _findings << finding;
+        } else if (sharedByTexts && _findings.at(known->index).text != finding.text) {
+            ++known->more;
+            _findings[known->index].detail = detail + QStringLiteral(" (and %1 more)").arg(known->more);
         }
     }
 
@@ -340,7 +354,8 @@ struct PageLint::Impl
         if (ratio < needed) {
             add(owner, QStringLiteral("contrast"), text,
                 QStringLiteral("%1 on %2 is %3:1, needs %4:1")
-                    .arg(front.name(), back.name(), QString::number(ratio, 'f', 2), QString::number(needed)));
+                    .arg(front.name(), back.name(), QString::number(ratio, 'f', 2), QString::number(needed)),
+                true);
         }
     }
 
