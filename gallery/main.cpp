@@ -223,10 +223,8 @@ int main(int argc, char *argv[])
     gallery::LintReport report(allowList);
     for (const QString &error : allowList.errors())
         std::printf("%s\n", qPrintable(error));
-    if (options.lint) {
-        QCoreApplication::installTranslator(&spy);
+    if (options.lint)
         gallery::setInspector([&lint](QWidget &window) { lint.inspect(window); });
-    }
     const bool pictures = !options.lint || options.outGiven;
     QString catalogueLanguage;
 
@@ -265,6 +263,10 @@ int main(int argc, char *argv[])
                     if (!spy.loadCatalogue(catalogueFile(language)))
                         std::printf("%s: no catalogue to check translations against\n", qPrintable(language));
                 }
+                // Asked before the program's translator, which the context
+                // has just installed anew, the spy sees every request.
+                QCoreApplication::removeTranslator(&spy);
+                QCoreApplication::installTranslator(&spy);
                 spy.forgetRequests();
                 lint.begin(page.name, size, language);
                 const std::unique_ptr<QWidget> window =
