@@ -24,6 +24,7 @@
 #include "lint/pagelint.h"
 #include "lint/translationspy.h"
 
+#include "core/apptimer.h"
 #include "core/pavriksettings.h"
 #include "core/translationloader.h"
 #include "widgets/style.h"
@@ -199,6 +200,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Pavrik"));
     QApplication::setFont(QFont(QStringLiteral("Arial")));
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // Texts too long for their labels rest elided instead of scrolling once
+    // the run is ten seconds old: every page is pictured and checked alike.
+    AppTimer::instance()->blockSignals(true);
 
     Options options;
     if (!parseOptions(QCoreApplication::arguments(), &options)) {

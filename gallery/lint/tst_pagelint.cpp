@@ -3,6 +3,7 @@
 #include "lint/pagelint.h"
 #include "lint/translationspy.h"
 
+#include "core/apptimer.h"
 #include "widgets/pavriklabel.h"
 
 #include "testsupport/testenvironment.h"
@@ -133,6 +134,8 @@ void tst_PageLint::initTestCase()
 {
     testsupport::isolateStandardPaths();
     QApplication::setFont(QFont(QStringLiteral("Arial")));
+    // An elided label stays at rest, however long the run takes.
+    AppTimer::instance()->blockSignals(true);
     QVERIFY(_spy.loadCatalogue(QFINDTESTDATA("testdata/catalogue_de.ts")));
     QCoreApplication::installTranslator(&_product);
     QCoreApplication::installTranslator(&_spy);
