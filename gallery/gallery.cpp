@@ -25,6 +25,12 @@ std::unique_ptr<testsupport::ScreenFixture> &fixture()
     return made;
 }
 
+std::function<void(QWidget &)> &inspector()
+{
+    static std::function<void(QWidget &)> current;
+    return current;
+}
+
 class Backdrop : public QWidget
 {
 public:
@@ -61,6 +67,8 @@ std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &a
     if (afterShow)
         afterShow();
     QApplication::processEvents();
+    if (inspector())
+        inspector()(dialog);
     const QPixmap pixmap = dialog.grab();
     dialog.hide();
     return std::make_unique<Backdrop>(pixmap);
@@ -88,6 +96,11 @@ QString sample(const Context &context, const char *english, const char *german)
 const std::vector<Page> &pages()
 {
     return registry();
+}
+
+void setInspector(std::function<void(QWidget &window)> inspect)
+{
+    inspector() = std::move(inspect);
 }
 
 Registration::Registration(void (*addPages)())

@@ -58,6 +58,11 @@ QString sample(const Context &context, const char *english, const char *german);
 std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow = {});
 const std::vector<Page> &pages();
 
+// While the gallery checks its pages, a window it shows for a moment only
+// (a pictured dialog) is handed to the inspector while shown and laid out.
+// An empty inspector ends that.
+void setInspector(std::function<void(QWidget &window)> inspector);
+
 // Runs a page list's registration when the program starts.
 class Registration
 {

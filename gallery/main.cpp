@@ -1,38 +1,61 @@
 // pavrik_gallery: renders every page of the screenshot gallery to PNG files.
 //
 //   pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... [--language CODE]... [--list]
+//                  [--lint [--allow FILE] [--record FILE]]
+//   pavrik_gallery --stale --allow FILE RECORD...
 //
 // Without choices it renders every page at 1920x1080 and 1024x768, in German
 // and English, into DIR (default "gallery"): a screen page as
 // <name>_<W>x<H>_<language>.png, any other page as <name>.png. It runs on the
 // offscreen platform unless another one is asked for, and keeps its settings
 // in a temporary home, so the user's own configuration is never touched.
+//
+// --lint checks every screen page it renders (see lint/pagelint.h) and
+// prints one line per finding that the allow-list FILE does not let pass; it
+// writes pictures only when --out is given. It fails on such a finding, on an
+// unreadable allow-list line and, when it rendered everything a line names,
+// on a line that let nothing pass. --record FILE notes what the run rendered
+// and which lines it used; --stale reads such records of runs split by size
+// and language and tells the lines none of them used.
 
 #include "gallery.h"
+#include "lint/allowlist.h"
+#include "lint/lintreport.h"
+#include "lint/pagelint.h"
+#include "lint/translationspy.h"
 
+#include "core/apptimer.h"
 #include "core/pavriksettings.h"
 #include "core/translationloader.h"
+#include "testsupport/testenvironment.h"
 #include "widgets/style.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
 
 namespace {
 
+const QList<QSize> ALL_SIZES{QSize(1920, 1080), QSize(1024, 768)};
+const QStringList ALL_LANGUAGES{QStringLiteral("de"), QStringLiteral("en")};
+
 struct Options
 {
     QString out = QStringLiteral("gallery");
+    bool outGiven = false;
     QStringList pages;
     QList<QSize> sizes;
     QStringList languages;
     bool list = false;
+    bool lint = false;
+    bool stale = false;
+    QString allow;
+    QString record;
+    QStringList records;
 };
 
 bool parseSize(const QString &text, QSize *size)
@@ -54,6 +77,17 @@ bool parseOptions(const QStringList &arguments, Options *options)
             options->list = true;
         } else if (argument == QLatin1String("--out") && hasValue) {
             options->out = arguments.at(++i);
+            options->outGiven = true;
+        } else if (argument == QLatin1String("--lint")) {
+            options->lint = true;
+        } else if (argument == QLatin1String("--stale")) {
+            options->stale = true;
+        } else if (argument == QLatin1String("--allow") && hasValue) {
+            options->allow = arguments.at(++i);
+        } else if (argument == QLatin1String("--record") && hasValue) {
+            options->record = arguments.at(++i);
+        } else if (options->stale && !argument.startsWith(QLatin1String("--"))) {
+            options->records << argument;
         } else if (argument == QLatin1String("--page") && hasValue) {
             options->pages << arguments.at(++i);
         } else if (argument == QLatin1String("--language") && hasValue) {
@@ -68,10 +102,15 @@ bool parseOptions(const QStringList &arguments, Options *options)
         }
     }
     if (options->sizes.isEmpty())
-        options->sizes = QList<QSize>{QSize(1920, 1080), QSize(1024, 768)};
+        options->sizes = ALL_SIZES;
     if (options->languages.isEmpty())
-        options->languages = QStringList{QStringLiteral("de"), QStringLiteral("en")};
-    return true;
+        options->languages = ALL_LANGUAGES;
+    return !options->stale || !options->allow.isEmpty();
+}
+
+QString sizeName(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 // Shows the widget offscreen, lets it settle and saves what it painted.
@@ -98,29 +137,71 @@ void applyContext(const gallery::Context &context)
     language::changeTranslation();
 }
 
+QString catalogueFile(const QString &language)
+{
+    return QStringLiteral(PAVRIK_TRANSLATIONS_DIR "/pavrik_%1.ts").arg(language);
+}
+
+QStringList sizeNames(const QList<QSize> &sizes)
+{
+    QStringList names;
+    for (const QSize &size : sizes)
+        names << sizeName(size);
+    return names;
+}
+
+QStringList screenPages()
+{
+    QStringList names;
+    for (const gallery::Page &page : gallery::pages()) {
+        if (page.screen)
+            names << page.name;
+    }
+    return names;
+}
+
+// The allow-list lines that none of the recorded runs used.
+int checkStale(const Options &options)
+{
+    gallery::AllowList allowList;
+    (void)allowList.load(options.allow);
+    gallery::LintReport report(allowList);
+    bool ok = allowList.errors().isEmpty();
+    for (const QString &error : allowList.errors())
+        std::printf("%s\n", qPrintable(error));
+    for (const QString &record : options.records) {
+        if (!report.readRecord(record)) {
+            std::printf("%s: no record of that run\n", qPrintable(record));
+            ok = false;
+        }
+    }
+    const QStringList stale = report.staleLines(screenPages(), sizeNames(ALL_SIZES), ALL_LANGUAGES);
+    for (const QString &line : stale)
+        std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    return ok && stale.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", QByteArray());
-    qputenv("XDG_DATA_HOME", QByteArray());
-    qputenv("XDG_CACHE_HOME", QByteArray());
-    QStandardPaths::setTestModeEnabled(true);
+    testsupport::isolateProgram();
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Torvanek"));
     QCoreApplication::setApplicationName(QStringLiteral("Pavrik"));
     QApplication::setFont(QFont(QStringLiteral("Arial")));
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // Texts too long for their labels rest elided instead of scrolling once
+    // the run is ten seconds old: every page is pictured and checked alike.
+    AppTimer::instance()->blockSignals(true);
 
     Options options;
     if (!parseOptions(QCoreApplication::arguments(), &options)) {
         std::fprintf(stderr, "usage: pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... "
-                             "[--language CODE]... [--list]\n");
+                             "[--language CODE]... [--list] [--lint [--allow FILE] [--record FILE]]\n"
+                             "       pavrik_gallery --stale --allow FILE RECORD...\n");
         return 2;
     }
     if (options.list) {
@@ -128,17 +209,34 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(page.name));
         return 0;
     }
-    if (!QDir().mkpath(options.out)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(options.out));
-        return 1;
-    }
+    if (options.stale)
+        return checkStale(options);
+
+    gallery::TranslationSpy spy(&language::translator());
+    gallery::PageLint lint(&spy);
+    gallery::AllowList allowList;
+    if (options.lint && !options.allow.isEmpty())
+        (void)allowList.load(options.allow);
+    gallery::LintReport report(allowList);
+    for (const QString &error : allowList.errors())
+        std::printf("%s\n", qPrintable(error));
+    if (options.lint)
+        gallery::setInspector([&lint](QWidget &window) { lint.inspect(window); });
+    const bool pictures = !options.lint || options.outGiven;
+    QString catalogueLanguage;
 
     bool ok = true;
     const QDir out(options.out);
+    if (pictures && !QDir().mkpath(options.out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(options.out));
+        return 1;
+    }
     for (const gallery::Page &page : gallery::pages()) {
         if (!options.pages.isEmpty() && !options.pages.contains(page.name))
             continue;
         if (!page.screen) {
+            if (!pictures)
+                continue;
             const gallery::Context context{options.sizes.first(), options.languages.first()};
             applyContext(context);
             std::unique_ptr<QWidget> widget = page.build(context);
@@ -150,21 +248,47 @@ int main(int argc, char *argv[])
             for (const QString &language : qAsConst(options.languages)) {
                 const gallery::Context context{size, language};
                 applyContext(context);
-                // Every screen lives in the main window and inherits its look.
-                QWidget window;
-                window.setStyleSheet(Style::CSS_APPLICATION);
-                auto *layout = new QVBoxLayout(&window);
-                layout->setContentsMargins(0, 0, 0, 0);
-                layout->addWidget(page.build(context).release());
-                window.setFixedSize(size);
-                const QString fileName = QStringLiteral("%1_%2x%3_%4.png")
-                                             .arg(page.name)
-                                             .arg(size.width())
-                                             .arg(size.height())
-                                             .arg(language);
-                ok = render(window, out.filePath(fileName)) && ok;
+                const QString fileName = QStringLiteral("%1_%2_%3.png").arg(page.name, sizeName(size), language);
+                if (!options.lint) {
+                    ok = render(*gallery::PageLint::frame(page.build(context), size, Style::CSS_APPLICATION),
+                                out.filePath(fileName))
+                         && ok;
+                    continue;
+                }
+                if (language != catalogueLanguage) {
+                    catalogueLanguage = language;
+                    if (!spy.loadCatalogue(catalogueFile(language)))
+                        std::printf("%s: no catalogue to check translations against\n", qPrintable(language));
+                }
+                // Asked before the program's translator, which the context
+                // has just installed anew, the spy sees every request.
+                QCoreApplication::removeTranslator(&spy);
+                QCoreApplication::installTranslator(&spy);
+                spy.forgetRequests();
+                lint.begin(page.name, size, language);
+                const std::unique_ptr<QWidget> window =
+                    lint.check([&page, &context] { return page.build(context); }, Style::CSS_APPLICATION);
+                if (window && pictures)
+                    ok = render(*window, out.filePath(fileName)) && ok;
+                report.add(page.name, sizeName(size), language, lint.findings());
             }
         }
     }
-    return ok ? 0 : 1;
+    if (!options.lint)
+        return ok ? 0 : 1;
+
+    gallery::setInspector({});
+    for (const QString &failure : report.failures())
+        std::printf("%s\n", qPrintable(failure));
+    const QStringList stale = report.staleLines(screenPages(), sizeNames(ALL_SIZES), ALL_LANGUAGES);
+    for (const QString &line : stale)
+        std::printf("%s\n", qPrintable(line));
+    std::printf("lint: %d findings, %d allowed\n", int(report.failures().size()) + report.allowedCount(),
+                report.allowedCount());
+    std::fflush(stdout);
+    if (!options.record.isEmpty() && !report.writeRecord(options.record)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(options.record));
+        ok = false;
+    }
+    return ok && report.failures().isEmpty() && stale.isEmpty() && allowList.errors().isEmpty() ? 0 : 1;
 }

@@ -84,6 +84,12 @@ void InputDialogBase::setupUi()
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(Spacing);
+    // The small screen's letter pad is the panel's width less these two
+    // margins: with the style's wider ones the entry would not fit the panel.
+    QMargins margins = layout->contentsMargins();
+    margins.setLeft(Spacing);
+    margins.setRight(Spacing);
+    layout->setContentsMargins(margins);
     if (_editorType == MultiLine)
         _editor = new LimitedTextEdit(this);
     else

@@ -226,8 +226,10 @@ void UpdateProgressDialog::failStep(int index)
     _failed = true;
     if (step.bar)
         step.bar->setStyleSheet(chunkSheet(Style::RED));
+    // The text in the darker red: the bar's red on the white dialog is too
+    // light to read a text in.
     if (step.label)
-        step.label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Style::RED.name()));
+        step.label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Style::RED_2.name()));
 }
 
 void UpdateProgressDialog::markFailed()

@@ -59,6 +59,9 @@ QuantityEdit::QuantityEdit(QWidget *parent)
     _name->setObjectName(QStringLiteral("name"));
     _name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     _value->setObjectName(QStringLiteral("value"));
+    // The field takes its whole row, so a finger on the lower part of the
+    // tile still reaches it; its text stays centred where it was.
+    _value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _value->setAlignment(Qt::AlignRight);
     _value->setFocusPolicy(Qt::StrongFocus);
     _unit->setObjectName(QStringLiteral("unit"));

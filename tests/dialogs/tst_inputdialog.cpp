@@ -222,6 +222,9 @@ void tst_InputDialog::letterPadFollowsThePanel()
     InputDialog dialog(false, InputDialogBase::SingleLine);
     QCOMPARE(dialog.findChild<QFrame *>(QStringLiteral("frameLetterPad"))->minimumWidth(), width);
     QVERIFY(dialog.maximumWidth() <= panel.width());
+    // The pad with the entry's margins still fits the panel.
+    QVERIFY2(dialog.minimumSizeHint().width() <= panel.width(),
+             qPrintable(QString::number(dialog.minimumSizeHint().width())));
 }
 
 QTEST_MAIN(tst_InputDialog)

@@ -31,6 +31,7 @@ private slots:
     void fontFollowsThePanelSize_data();
     void fontFollowsThePanelSize();
     void nameAndUnitShareTheTopRow();
+    void valueFieldTakesTheLowerRow();
     void valueStringTrimsZeros();
 
 private:
@@ -220,6 +221,22 @@ void tst_QuantityEdit::nameAndUnitShareTheTopRow()
     QCOMPARE(_edit->nameLabelWidth(), 185 - unit->textLength() - 2 - 16);
     QCOMPARE(name->width(), _edit->nameLabelWidth());
     QCOMPARE(name->text(), QStringLiteral("Länge"));
+}
+
+void tst_QuantityEdit::valueFieldTakesTheLowerRow()
+{
+    // The whole lower part of the tile is the field a finger taps, at both
+    // panel sizes.
+    for (const QSize &panel : {QSize(1920, 1080), Globals::SIZE_MIN}) {
+        PavrikSettings().setFullScreenSize(panel);
+        _edit->resize(185, 90);
+        QApplication::processEvents();
+        const QRect field = _value->geometry();
+        const auto *name = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
+        QVERIFY2(field.height() >= 40, qPrintable(QString::number(field.height())));
+        QCOMPARE(field.top(), name->geometry().bottom() + 1 + 2);
+        QCOMPARE(field.bottom(), _edit->height() - 1);
+    }
 }
 
 void tst_QuantityEdit::valueStringTrimsZeros()
