@@ -24,7 +24,7 @@ class MachineTraceRecorder::Impl : public QObject
 public:
     ~Impl() override;
 
-    void startLogging();
+    void startLogging(const QString &timeStamp);
     void stopLogging();
     void log(const QString &line);
     static QString currentTimeStamp();
@@ -54,13 +54,13 @@ MachineTraceRecorder::Impl::~Impl()
         delete saver.data();
 }
 
-void MachineTraceRecorder::Impl::startLogging()
+void MachineTraceRecorder::Impl::startLogging(const QString &timeStamp)
 {
     const QString stick = usbDrivePath();
     _traceFilePath = stick.isEmpty()
             ? QString()
             : QStringLiteral("%1/trace_%2_%3.txt")
-                      .arg(stick, ExchangeFileName::component(_profileName), currentTimeStamp());
+                      .arg(stick, ExchangeFileName::component(_profileName), timeStamp);
     _traceLines.clear();
     _recording = true;
     _lastLoopCount = -1;
@@ -163,8 +163,11 @@ void MachineTraceRecorder::appendStep(int stepIndex, const std::vector<int> &val
 void MachineTraceRecorder::setMode(machine::ControlMode mode)
 {
     if (mode == PROCESS && !_impl->_recording) {
-        _impl->startLogging();
-        _impl->log(QStringLiteral("start:%1,%2").arg(_impl->_profileName, Impl::currentTimeStamp()));
+        // One stamp for the file name and its start line, so a run that
+        // starts across a second's edge still names the file it is in.
+        const QString timeStamp = Impl::currentTimeStamp();
+        _impl->startLogging(timeStamp);
+        _impl->log(QStringLiteral("start:%1,%2").arg(_impl->_profileName, timeStamp));
         for (const QString &line : qAsConst(_impl->_jobLines))
             _impl->log(line);
     } else if ((mode == IDLE || mode == INPUT) && _impl->_recording) {
