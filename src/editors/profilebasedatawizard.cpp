@@ -1,0 +1,135 @@
+#include "editors/profilebasedatawizard.h"
+
+#include "editors/profilebasedataeditor.h"
+#include "editors/profiletypeselection.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "widgets/pavrikpushbutton.h"
+#include "widgets/style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+
+namespace {
+
+// Whether the machine offers tapered, pluggable and continuous profiles.
+constexpr int c_profileTypesParameter = 914;
+
+bool profileTypesOffered(const DataProviders &providers)
+{
+    const auto parameters = providers.parameterProvider();
+    const auto descriptor = parameters ? parameters->parameter(c_profileTypesParameter) : nullptr;
+    return descriptor && !qFuzzyIsNull(descriptor->getValueAsPrimitiveType());
+}
+
+PavrikPushButton *dialogButton(QWidget *parent, const QString &text, const char *name)
+{
+    auto *button = new PavrikPushButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), 20, Style::FONTSIZE_21);
+    button->setText(text);
+    button->setFixedSize(Style::BUTTON_SIZE_Material);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+ProfileBaseDataWizard::ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers,
+                                             bool edit, bool allowTypeSelection, QWidget *parent)
+    : QDialog(parent)
+    , _providers(providers)
+    , _baseData(data)
+    , _newProfile(data.type == ProfileType::UNDEFINED)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
+                   | Qt::X11BypassWindowManagerHint);
+    setModal(true);
+    setObjectName(QStringLiteral("profileBaseDataWizard"));
+    _typePageShown = allowTypeSelection && profileTypesOffered(_providers);
+    createUi(edit);
+}
+
+ProfileBaseDataWizard::~ProfileBaseDataWizard() = default;
+
+profile::ProfileBaseData ProfileBaseDataWizard::baseData() const
+{
+    return _editorPage->baseData();
+}
+
+void ProfileBaseDataWizard::createUi(bool edit)
+{
+    setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    _editorPage = new ProfileBaseDataEditor(_baseData, _providers, this);
+    _editorPage->setVisible(!_typePageShown);
+    _okButton = dialogButton(this, tr("OK"), "acceptBtn");
+    _okButton->setEnabled(_editorPage->inputIsAcceptable());
+
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(8);
+    grid->setContentsMargins(16, 16, 16, 16);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    if (_typePageShown) {
+        _okButton->hide();
+        _typePage = new ProfileTypeSelection(_baseData.type, this);
+        grid->addWidget(_typePage, 0, 0);
+        grid->addWidget(_editorPage, 0, 1);
+        connect(_typePage, &ProfileTypeSelection::selectionComplete, this, &ProfileBaseDataWizard::typeSelected);
+    } else {
+        grid->addWidget(_editorPage, 0, 0);
+        buttonRow->addStretch(0);
+    }
+    buttonRow->addWidget(_okButton);
+    if (edit) {
+        auto *cancel = dialogButton(this, tr("Cancel"), "cancelBtn");
+        buttonRow->addWidget(cancel);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    _buttonBar = new QWidget(this);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    _buttonBar->setLayout(buttonRow);
+    grid->addWidget(_buttonBar, 1, 0, 1, _typePageShown ? 2 : 1);
+
+    updateType(_baseData.type != ProfileType::UNDEFINED || !_typePageShown);
+
+    connect(_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_editorPage, &ProfileBaseDataEditor::inputChanged, _okButton, &QWidget::setEnabled);
+}
+
+void ProfileBaseDataWizard::updateType(bool show)
+{
+    if (_baseData.type == ProfileType::UNDEFINED)
+        _baseData.type = ProfileType::NOT_TAPERED_NOT_PLUGGABLE;
+    if (_baseData.type == ProfileType::NOT_TAPERED_NOT_PLUGGABLE)
+        _baseData.precutType = PrecutType::RECTANGULAR;
+    else if (_newProfile)
+        _baseData.precutType = PrecutType::UNDEFINED;
+    // The editor keeps what the operator entered so far; only the type and
+    // the precut type come from the choice.
+    profile::ProfileBaseData shown = _editorPage->baseData();
+    shown.type = _baseData.type;
+    shown.precutType = _baseData.precutType;
+    _editorPage->setBaseData(shown);
+    _editorPage->setVisible(show);
+    _okButton->setVisible(show);
+}
+
+void ProfileBaseDataWizard::typeSelected(bool complete)
+{
+    _baseData.type = _typePage->type();
+    updateType(complete);
+}
+
+void ProfileBaseDataWizard::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!_typePageShown)
+        return;
+    // The dialog is placed on the main window, so its width is the panel's.
+    const int width = event->size().width() / 2 - 20;
+    _typePage->setFixedWidth(width);
+    _editorPage->setFixedWidth(width);
+    _buttonBar->setFixedHeight(_okButton->height() + 20);
+}

@@ -1,0 +1,212 @@
+#include "editors/profilebase.h"
+
+#include "core/pavrikversions.h"
+#include "dialogs/confirmationdialog.h"
+#include "material/materialprovider.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profileexporter.h"
+#include "profile/profilefoldermodel.h"
+#include "profile/profileprovider.h"
+
+#include "profilescreen.h"
+#include "testsupport/screenfixture.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/zigzagprofile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+profile::ProfileDescriptor exchangeProfile(const QString &name)
+{
+    return testsupport::zigzagProfile(name, 5, 1500.0);
+}
+
+Material materialOf(const QString &name, const QString &typeName, double springBackBase, double thickness)
+{
+    Material material;
+    material.setId(QUuid::createUuid());
+    material.setName(name);
+    material.setType(QUuid::createUuid(), typeName, springBackBase);
+    material.setThickness(thickness);
+    material.setEModule(210.0);
+    return material;
+}
+
+// Writes the profile with the material as an exchange file; returns its path.
+QString writeExchangeFile(const QString &folder, const QString &name, const Material &material)
+{
+    profile::ProfileDescriptor descriptor = exchangeProfile(name);
+    descriptor.setMaterial(material.id(), material.thickness());
+    ProfileExporter exporter(descriptor, material, folder, PavrikVersions::Version_4_3);
+    const QStringList errors = exporter.doExport();
+    if (!errors.isEmpty())
+        qWarning() << errors;
+    const QStringList files = QDir(folder).entryList({name + QStringLiteral("*.xml")}, QDir::Files);
+    return files.isEmpty() ? QString() : QDir(folder).filePath(files.first());
+}
+
+int inFolder(const profile::ProfileProvider &profiles, const QUuid &folder)
+{
+    const auto all = profiles.profiles();
+    return int(std::count_if(all.cbegin(), all.cend(), [&](const auto &p) { return p->folderId() == folder; }));
+}
+
+} // namespace
+
+class tst_ProfileBaseExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::isolateStandardPaths(); }
+    void init()
+    {
+        _questions.clear();
+        _answer = ConfirmationDialog::SecondAccept;
+        ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
+            _questions << text;
+            return _answer;
+        });
+    }
+    void cleanup() { ConfirmationDialog::setAnswerProvider({}); }
+
+    void brokenFileAmongThreeGivesOneSummary();
+    void typeClashIsAskedOncePerBatch();
+    void equalMaterialIsReusedSilently();
+    void exportWritesOneFilePerProfile();
+
+private:
+    // Imports the files and waits until the batch is settled.
+    void import(ProfileScreen &screen, const QStringList &files, const QUuid &folder);
+
+    QStringList _questions;
+    int _answer = ConfirmationDialog::SecondAccept;
+};
+
+void tst_ProfileBaseExchange::import(ProfileScreen &screen, const QStringList &files, const QUuid &folder)
+{
+    QSignalSpy finished(&screen, &ProfileBase::importFinished);
+    screen.importProfiles(files, folder, true);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.count(), 1);
+}
+
+void tst_ProfileBaseExchange::brokenFileAmongThreeGivesOneSummary()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const auto profiles = fixture.providers().profileProvider();
+    const QUuid folder = profiles->folderTreeModel()->myProfilesFolderId();
+    const int before = inFolder(*profiles, folder);
+
+    const Material material = materialOf(QStringLiteral("Import 1.0"), QStringLiteral("ImportType"), 1.0, 1.0);
+    const QString first = writeExchangeFile(fixture.path(), QStringLiteral("first"), material);
+    const QString second = writeExchangeFile(fixture.path(), QStringLiteral("second"), material);
+    const QString broken = fixture.path() + QStringLiteral("/broken.xml");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<PROFILE><unclosed>");
+    file.close();
+
+    import(screen, {first, broken, second}, folder);
+    QCOMPARE(_questions.size(), 1);
+    QVERIFY2(_questions.first().startsWith(QStringLiteral("Import finished with errors:\n")),
+             qPrintable(_questions.first()));
+    QCOMPARE(inFolder(*profiles, folder), before + 2);
+}
+
+void tst_ProfileBaseExchange::typeClashIsAskedOncePerBatch()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const auto materials = fixture.providers().materialProvider();
+    const QVector<Material::Type> types = materials->materialTypes();
+    QVERIFY(!types.isEmpty());
+    const Material::Type stored = types.first();
+
+    // Two files whose material type has a stored type's name but another base.
+    const QString folder = fixture.path();
+    const QString a = writeExchangeFile(
+        folder, QStringLiteral("clashA"),
+        materialOf(QStringLiteral("Clash A"), stored.name.toUpper(), stored.springBackBase + 3.0, 1.25));
+    const QString b = writeExchangeFile(
+        folder, QStringLiteral("clashB"),
+        materialOf(QStringLiteral("Clash B"), stored.name.toUpper(), stored.springBackBase + 3.0, 1.75));
+    _answer = ConfirmationDialog::Rejected; // "Use Existing"
+    import(screen, {a, b}, QUuid());
+
+    const QString question = QStringLiteral("The imported material type '");
+    QCOMPARE(std::count_if(_questions.cbegin(), _questions.cend(),
+                           [&](const QString &text) { return text.startsWith(question); }),
+             1L);
+    QCOMPARE(_questions.last(), QStringLiteral("Import finished!"));
+    for (const QString &name : {QStringLiteral("Clash A"), QStringLiteral("Clash B")}) {
+        const auto all = materials->materials();
+        const auto found = std::find_if(all.cbegin(), all.cend(), [&](const auto &m) { return m->name() == name; });
+        QVERIFY2(found != all.cend(), qPrintable(name));
+        QCOMPARE((*found)->type().name, stored.name);
+        QCOMPARE((*found)->type().springBackBase, stored.springBackBase);
+    }
+}
+
+void tst_ProfileBaseExchange::equalMaterialIsReusedSilently()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const auto materials = fixture.providers().materialProvider();
+    const QSharedPointer<Material> stored = materials->materials().first();
+    const int materialCount = materials->materials().size();
+
+    Material copy(*stored);
+    copy.setId(QUuid::createUuid());
+    copy.setName(QStringLiteral("Another name"));
+    const QString file = writeExchangeFile(fixture.path(), QStringLiteral("reuse"), copy);
+    import(screen, {file}, QUuid());
+
+    QCOMPARE(_questions, QStringList{QStringLiteral("Import finished!")});
+    QCOMPARE(materials->materials().size(), materialCount);
+    auto imported = fixture.providers().profileProvider()->profiles();
+    imported.erase(std::remove_if(imported.begin(), imported.end(),
+                                  [](const auto &p) { return p->getName() != QLatin1String("reuse"); }),
+                   imported.end());
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.first()->getMaterial(), stored->id());
+}
+
+void tst_ProfileBaseExchange::exportWritesOneFilePerProfile()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const QSharedPointer<Material> stored = fixture.providers().materialProvider()->materials().first();
+
+    auto good = QSharedPointer<profile::ProfileDescriptor>::create(exchangeProfile(QStringLiteral("../escape")));
+    good->setMaterial(stored->id(), stored->thickness());
+    auto materialless = QSharedPointer<profile::ProfileDescriptor>::create(exchangeProfile(QStringLiteral("none")));
+    const QString target = fixture.path() + QStringLiteral("/export");
+    QVERIFY(QDir().mkpath(target));
+
+    // The summary comes once the last task has finished.
+    QTimer summary;
+    summary.setSingleShot(true);
+    ConfirmationDialog::setAnswerProvider([this, &summary](const QString &text, const QStringList &) {
+        _questions << text;
+        summary.start(0);
+        return ConfirmationDialog::FirstAccept;
+    });
+    QSignalSpy shown(&summary, &QTimer::timeout);
+    screen.exportProfiles({good, materialless}, target, PavrikVersions::Version_4_3);
+    QVERIFY(shown.wait(60000));
+    QCOMPARE(_questions.size(), 1);
+    QCOMPARE(_questions.first(), QStringLiteral("Profile export finished!"));
+    const QStringList written = QDir(target).entryList(QDir::Files);
+    QCOMPARE(written.size(), 1);
+    QVERIFY(!written.first().contains(QLatin1Char('/')));
+    QVERIFY(QDir(fixture.path()).entryList({QStringLiteral("escape*")}).isEmpty());
+}
+
+QTEST_MAIN(tst_ProfileBaseExchange)
+#include "tst_profilebaseexchange.moc"
