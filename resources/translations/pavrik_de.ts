@@ -219,6 +219,29 @@
     </message>
 </context>
 <context>
+    <name>ExplorerDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
@@ -1288,6 +1311,131 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>ProfileBase</name>
+    <message>
+        <source>No tools selected!</source>
+        <translation>Keine Werkzeuge ausgewählt!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No valid material set. Please select a material.</source>
+        <translation>Kein gültiges Material gesetzt. Bitte wählen Sie ein Material.</translation>
+    </message>
+    <message>
+        <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
+        <translation>Materialstärke über %1 %2: Kraftmodus der Biegewange ist aktiv. Ein breiteres Biegewangenwerkzeug wird empfohlen.</translation>
+    </message>
+    <message>
+        <source>Create new profile or load an existing one?</source>
+        <translation>Neues Profil anlegen oder ein vorhandenes laden?</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>Neu anlegen</translation>
+    </message>
+    <message>
+        <source>Load Existing</source>
+        <translation>Vorhandenes laden</translation>
+    </message>
+    <message>
+        <source>The current profile is deleted. Do you want to save it?</source>
+        <translation>Das aktuelle Profil wird gelöscht. Möchten Sie es speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Profile export finished!</source>
+        <translation>Profilexport abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Profile export finished with errors:
+</source>
+        <translation>Profilexport mit Fehlern abgeschlossen:
+</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while importing a profile.</source>
+        <translation>Beim Importieren eines Profils ist ein unbekannter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Import finished!</source>
+        <translation>Import abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Import finished with errors:
+</source>
+        <translation>Import mit Fehlern abgeschlossen:
+</translation>
+    </message>
+    <message>
+        <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
+
+Rename the imported type or use the existing one?</source>
+        <translation>Der importierte Materialtyp &apos;%1&apos; hat denselben Namen, aber einen anderen Rückfederungs-Grundwert (%2) als ein vorhandener Materialtyp (&apos;%3&apos;, %4).
+
+Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Use Existing</source>
+        <translation>Vorhandenen verwenden</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
+        <translation>Beim Speichern des mit Profil &apos;%2&apos; importierten Materials &apos;%1&apos; ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving profile &apos;%1.&apos;</source>
+        <translation>Beim Speichern des Profils &apos;%1&apos; ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataEditor</name>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataWizard</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
@@ -1365,6 +1513,17 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>ProfileSelectionDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
@@ -1399,6 +1558,33 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTypeSelection</name>
+    <message>
+        <source>Profile type</source>
+        <translation>Profiltyp</translation>
+    </message>
+    <message>
+        <source>Standard profile</source>
+        <translation>Standardprofil</translation>
+    </message>
+    <message>
+        <source>Tapered profile</source>
+        <translation>Konisches Profil</translation>
+    </message>
+    <message>
+        <source>Pluggable profile</source>
+        <translation>Steckprofil</translation>
+    </message>
+    <message>
+        <source>Tapered pluggable profile</source>
+        <translation>Konisches Steckprofil</translation>
+    </message>
+    <message>
+        <source>Continuous profile</source>
+        <translation>Endlosprofil</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,29 @@
     </message>
 </context>
 <context>
+    <name>ExplorerDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
@@ -1288,6 +1311,131 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ProfileBase</name>
+    <message>
+        <source>No tools selected!</source>
+        <translation>No tools selected!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No valid material set. Please select a material.</source>
+        <translation>No valid material set. Please select a material.</translation>
+    </message>
+    <message>
+        <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
+        <translation>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</translation>
+    </message>
+    <message>
+        <source>Create new profile or load an existing one?</source>
+        <translation>Create new profile or load an existing one?</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>Create New</translation>
+    </message>
+    <message>
+        <source>Load Existing</source>
+        <translation>Load Existing</translation>
+    </message>
+    <message>
+        <source>The current profile is deleted. Do you want to save it?</source>
+        <translation>The current profile is deleted. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <source>Profile export finished!</source>
+        <translation>Profile export finished!</translation>
+    </message>
+    <message>
+        <source>Profile export finished with errors:
+</source>
+        <translation>Profile export finished with errors:
+</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while importing a profile.</source>
+        <translation>An unknown error occurred while importing a profile.</translation>
+    </message>
+    <message>
+        <source>Import finished!</source>
+        <translation>Import finished!</translation>
+    </message>
+    <message>
+        <source>Import finished with errors:
+</source>
+        <translation>Import finished with errors:
+</translation>
+    </message>
+    <message>
+        <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
+
+Rename the imported type or use the existing one?</source>
+        <translation>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
+
+Rename the imported type or use the existing one?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Use Existing</source>
+        <translation>Use Existing</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
+        <translation>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving profile &apos;%1.&apos;</source>
+        <translation>An error occurred while saving profile &apos;%1.&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataEditor</name>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataWizard</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
@@ -1365,6 +1513,17 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ProfileSelectionDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
@@ -1399,6 +1558,33 @@ The selected input would lead to impossible results.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTypeSelection</name>
+    <message>
+        <source>Profile type</source>
+        <translation>Profile type</translation>
+    </message>
+    <message>
+        <source>Standard profile</source>
+        <translation>Standard profile</translation>
+    </message>
+    <message>
+        <source>Tapered profile</source>
+        <translation>Tapered profile</translation>
+    </message>
+    <message>
+        <source>Pluggable profile</source>
+        <translation>Pluggable profile</translation>
+    </message>
+    <message>
+        <source>Tapered pluggable profile</source>
+        <translation>Tapered pluggable profile</translation>
+    </message>
+    <message>
+        <source>Continuous profile</source>
+        <translation>Continuous profile</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,29 @@
     </message>
 </context>
 <context>
+    <name>ExplorerDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
@@ -1278,6 +1301,127 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ProfileBase</name>
+    <message>
+        <source>No tools selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid material set. Please select a material.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new profile or load an existing one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current profile is deleted. Do you want to save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile export finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile export finished with errors:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while importing a profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished with errors:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
+
+Rename the imported type or use the existing one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while saving profile &apos;%1.&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataEditor</name>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileBaseDataWizard</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
@@ -1355,6 +1499,17 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ProfileSelectionDialog</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
@@ -1387,6 +1542,33 @@ The selected input would lead to impossible results.</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTypeSelection</name>
+    <message>
+        <source>Profile type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pluggable profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered pluggable profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous profile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

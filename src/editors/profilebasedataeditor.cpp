@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double c_maximumLengthMm = 100000.0;
+constexpr int c_minimumWidth = 480;
 
 QString lengthText(double mm)
 {
@@ -37,6 +38,8 @@ ProfileBaseDataEditor::ProfileBaseDataEditor(const profile::ProfileBaseData &dat
     , _data(data)
 {
     setObjectName(QStringLiteral("profileBaseDataEditor"));
+    // Wide enough for long material names, narrow enough for the small panel.
+    setMinimumWidth(c_minimumWidth);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +58,9 @@ ProfileBaseDataEditor::ProfileBaseDataEditor(const profile::ProfileBaseData &dat
     _material = new QComboBox(this);
     _material->setObjectName(QStringLiteral("CB_Material"));
     _material->setMinimumHeight(Style::BUTTON_SIZE_Material.height());
-    _material->setStyleSheet(QStringLiteral("font-size: %1px;").arg(Style::FONTSIZE_21));
+    _material->setStyleSheet(QStringLiteral("QComboBox { font-size: %1px; color: %2; background-color: %3; }")
+                                 .arg(Style::FONTSIZE_21)
+                                 .arg(Style::BLACK.name(), Style::WHITE.name()));
     if (_providers.materialProvider()) {
         auto materials = _providers.materialProvider()->materials();
         std::sort(materials.begin(), materials.end(), [](const auto &a, const auto &b) {
