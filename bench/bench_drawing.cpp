@@ -1,6 +1,7 @@
 // Drawing on the panel: one finger move on a drawing of 120 points (hit
 // test, preview, relabel when due), a full relabel, and label placement
-// for growing label counts (to see how it scales).
+// for growing point counts (to see how it scales), with the candidates and
+// exact overlap tests per label and the time of the plain search.
 //
 //   bench_drawing [repetitions]
 
@@ -94,33 +95,43 @@ int main(int argc, char **argv)
         }
     }
 
-    std::vector<double> relabels;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        item->relabel();
-        relabels.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::printf("finger move, 120 points, relabel not due: median %.3f ms (target < 4 ms)\n", median(timedMoves));
-    std::printf("finger move with relabel, 120 points: median %.2f ms (target < 4 ms)\n", median(moves));
-    std::printf("  of which the outline's own update: median %.2f ms\n", median(polygonMoves));
-    std::printf("full relabel, 120 points (%d labels): median %.2f ms (target < 8 ms)\n",
-                int(item->labelPlaces().size()), median(relabels));
-
-    // Placement cost against the number of labels.
-    for (int n : {30, 60, 120, 240}) {
-        item->setProfile(zigzag(n), -1);
-        view.forceFitProfileInView();
+    const auto relabelTimes = [&](int runs) {
         std::vector<double> times;
-        for (int i = 0; i < std::max(3, repetitions / 4); ++i) {
+        for (int i = 0; i < runs; ++i) {
             QElapsedTimer timer;
             timer.start();
             item->relabel();
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
-        const double t = median(times);
-        std::printf("relabel %4d labels: %8.2f ms, %.4f ms per label\n", int(item->labelPlaces().size()), t,
-                    t / std::max(1, int(item->labelPlaces().size())));
+        return times;
+    };
+    const std::vector<double> relabels = relabelTimes(repetitions);
+    std::printf("finger move, 120 points, relabel not due: median %.3f ms (target < 4 ms)\n", median(timedMoves));
+    std::printf("finger move with relabel, 120 points: median %.2f ms (target < 4 ms)\n", median(moves));
+    std::printf("  of which the outline's own update: median %.2f ms\n", median(polygonMoves));
+    std::printf("full relabel, 120 points (%d labels): median %.2f ms (target < 4 ms)\n",
+                int(item->labelPlaces().size()), median(relabels));
+
+    // Placement cost against the number of points, fitted into the view:
+    // the more points, the more the labels crowd and the more candidates
+    // each one tries. The plain search over all candidates is the
+    // reference the quick one must equal; its time is printed beside.
+    for (int n : {30, 60, 120, 240}) {
+        item->setProfile(zigzag(n), -1);
+        view.forceFitProfileInView();
+        const int runs = std::max(3, repetitions / 4);
+        const double t = median(relabelTimes(runs));
+        const animation::DrawProfileItemImpl *d = item->impl();
+        const int labels = std::max(1, d->_placedLabels);
+        const double candidates = double(d->_triedCandidates) / labels;
+        const double tests = double(d->_overlapTests) / labels;
+        item->impl()->_referencePlacement = true;
+        const double reference = median(relabelTimes(runs));
+        item->impl()->_referencePlacement = false;
+        std::printf("relabel %3d points, %4d labels: %7.2f ms, %.4f ms per label (plain search %7.2f ms, "
+                    "%.4f ms per label); per label %.1f candidates, %.1f exact overlap tests\n",
+                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates,
+                    tests);
     }
     return 0;
 }

@@ -89,7 +89,11 @@ int main(int argc, char *argv[])
     measure(out, 10, 1);
     measure(out, 40, 1);
     measure(out, 120, 1);
+    // The cost per step at 10, 40 and 120 bends per piece over 3 pieces
+    // (target: flat within 20 %, under 2 us).
+    measure(out, 10, 3);
     measure(out, 40, 3);
+    measure(out, 120, 3);
     measure(out, 40, 6);
     return 0;
 }

@@ -1,6 +1,8 @@
-// Prints how long sequencing a drawn profile by point order takes (best and
-// median of 15 runs): one sequencing step and one full calculation per inner
-// point, on profiles of 20, 40 and 80 points (target for 80 under 20 ms).
+// Prints how long one tap on sequencing a drawn profile by point order takes
+// (best and median of 15 runs, 5 for the largest): every inner point
+// sequenced, then the steps calculated, on profiles of 20 to 320 points
+// (target for 320 under 20 ms, growing at most linearly with the points),
+// with the cost per point to show the growth.
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"
@@ -32,12 +34,12 @@ QSharedPointer<profile::ProfileDescriptor> drawnZigzag(int points)
     return descriptor;
 }
 
-void measure(QTextStream &out, int points)
+void measure(QTextStream &out, int points, int runs)
 {
     Pipeline pipeline;
     pipeline.setProfile(drawnZigzag(points));
     QVector<double> times;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < runs; ++run) {
         (void)pipeline.unsequenceAll();
         QElapsedTimer timer;
         timer.start();
@@ -48,12 +50,28 @@ void measure(QTextStream &out, int points)
             return;
         }
     }
+    // The same order tapped point by point, each tap calculated: what one
+    // tap on the whole order cost when it calculated after every point.
+    QVector<double> pointByPoint;
+    for (int run = 0; run < runs; ++run) {
+        (void)pipeline.unsequenceAll();
+        QElapsedTimer timer;
+        timer.start();
+        for (int point = 1; point + 1 < points; ++point)
+            (void)pipeline.sequencePoint(point);
+        pointByPoint.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(pointByPoint.begin(), pointByPoint.end());
     std::sort(times.begin(), times.end());
-    out << QStringLiteral("sequenceByPointOrder, %1 points (%2 steps): best %3 ms, median %4 ms")
+    const double median = times.at(times.size() / 2);
+    out << QStringLiteral("sequenceByPointOrder, %1 points (%2 steps): best %3 ms, median %4 ms, %5 us per point; "
+                          "tapped point by point: median %6 ms")
                .arg(points)
                .arg(points - 2)
                .arg(times.first(), 0, 'f', 2)
-               .arg(times.at(times.size() / 2), 0, 'f', 2)
+               .arg(median, 0, 'f', 2)
+               .arg(1000.0 * median / points, 0, 'f', 1)
+               .arg(pointByPoint.at(pointByPoint.size() / 2), 0, 'f', 2)
         << Qt::endl;
 }
 
@@ -63,8 +81,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    measure(out, 20);
-    measure(out, 40);
-    measure(out, 80);
+    for (int points : {20, 40, 80, 160})
+        measure(out, points, 15);
+    measure(out, 320, 5);
     return 0;
 }

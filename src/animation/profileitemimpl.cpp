@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace animation {
@@ -25,6 +26,11 @@ constexpr double c_angles[] = {0,    180,   90,   270,  22.5, 202.5, 112.5, 292.
 constexpr double c_firstDistance = 4.0;
 constexpr double c_distanceStep = 4.0;
 constexpr double c_lastDistance = 40.0;
+// 2 pi, as QLineF::setAngle turns degrees into radians.
+constexpr double c_fullTurn = 6.28318530717958647692528676655900576;
+// Candidates a label tries through the grid before it gathers the taboo
+// places around it.
+constexpr int c_gatherAfter = 32;
 constexpr double c_anglePieLength = 6.0;
 constexpr double c_anglePieStep = 30.0;
 constexpr double c_scaleOffset = 5.0;
@@ -92,6 +98,9 @@ QGraphicsView *ProfileItemImpl::firstView() const
 
 void ProfileItemImpl::relabel(bool force)
 {
+    _placedLabels = 0;
+    _triedCandidates = 0;
+    _overlapTests = 0;
     // Laying out a label's text costs more than placing it; most texts come
     // again, so the old items are handed out anew and only the rest deleted.
     keepAsSpares(_pointLabels.values());
@@ -589,6 +598,131 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
 {
     if (!label || !isUsable(base))
         return QRectF();
+    if (_referencePlacement)
+        return bestPlaceByCandidates(label, base, excludedLines);
+    if (!label->scene() || label->scene()->views().isEmpty())
+        return QRectF();
+    ++_placedLabels;
+    const QRectF r0 = itemBoundingRect(label);
+
+    // The directions of the candidates, once per label: each guide is then
+    // turned as QLineF::setAngle turns it, to the same bits, without a sine
+    // and cosine per candidate.
+    constexpr int directions = int(std::size(c_angles));
+    const double baseAngle = base.angle();
+    double cosines[directions];
+    double sines[directions];
+    for (int k = 0; k < directions; ++k) {
+        const double angle = (baseAngle + c_angles[k]) * c_fullTurn / 360.0;
+        cosines[k] = std::cos(angle);
+        sines[k] = std::sin(angle);
+    }
+
+    // Every candidate lies within the last distance and twice the moved
+    // label's extent of the anchor. A label whose first candidates are
+    // refused gathers the taboo places near that box once, and tests its
+    // further candidates against those only; one placed early asks the grid
+    // per candidate, which is cheaper for a few.
+    syncTabooGrid();
+    const double reach = c_lastDistance + 2.0 * (std::abs(r0.width()) + std::abs(r0.height())) + 8.0;
+    const QRectF around(base.p1() - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    bool gathered = false;
+    QVector<int> near;
+    const auto gather = [&] {
+        gathered = true;
+        _tabooGrid.anyNear(around, [&](int i) {
+            const QRectF &b = _tabooBoxes.at(i);
+            if (b.left() <= around.right() && b.right() >= around.left() && b.top() <= around.bottom()
+                && b.bottom() >= around.top())
+                near.append(i);
+            return false;
+        });
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+    };
+    int tried = 0;
+    int lastHit = -1;
+
+    QPair<QRectF, QLineF> first;
+    bool haveFirst = false;
+    QPolygonF place;
+    place.reserve(5);
+    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
+        QLineF guide = base;
+        guide.setLength(d);
+        for (int k = 0; k < directions; ++k) {
+            const double l = guide.length();
+            const double dx = cosines[k] * l;
+            const double dy = -sines[k] * l;
+            guide.setP2(QPointF(guide.x1() + dx, guide.y1() + dy));
+            const QRectF r = movedRect(r0, guide);
+            if (!haveFirst) {
+                first = qMakePair(r, guide);
+                haveFirst = true;
+            }
+            ++_triedCandidates;
+            place.clear();
+            place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
+            const QRectF box = place.boundingRect();
+            if (++tried == c_gatherAfter && std::isfinite(reach))
+                gather();
+            const bool inside = gathered && box.left() >= around.left() && box.right() <= around.right()
+                                && box.top() >= around.top() && box.bottom() <= around.bottom();
+            // A corner of a convex taboo place well inside the candidate
+            // settles their overlap without the exact test.
+            const double margin = 1e-6
+                * (1.0 + std::max(std::max(std::abs(box.left()), std::abs(box.right())),
+                                  std::max(std::abs(box.top()), std::abs(box.bottom()))));
+            const QRectF inner = box.adjusted(margin, margin, -margin, -margin);
+            int convex = -1;
+            const auto meets = [&](int i) {
+                if (!meetsTabooPlace(i, place, box, inner, convex))
+                    return false;
+                lastHit = i;
+                return true;
+            };
+            // The place that refused the candidate before mostly refuses
+            // this one too (the outline at the anchor, above all).
+            const bool taboo = (lastHit >= 0 && meets(lastHit))
+                               || (inside ? std::any_of(near.cbegin(), near.cend(), meets)
+                                          : _tabooGrid.anyNear(box, meets));
+            if (taboo || intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
+                continue;
+            label->setData(0, guide);
+            return r;
+        }
+    }
+    if (!haveFirst)
+        return QRectF();
+    label->setData(0, first.second);
+    return first.first;
+}
+
+bool ProfileItemImpl::meetsTabooPlace(int i, const QPolygonF &place, const QRectF &box, const QRectF &inner,
+                                      int &convex) const
+{
+    const QRectF &tabooBox = _tabooBoxes.at(i);
+    if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
+        return false;
+    const QPolygonF &taboo = _tabooPlaces.at(i);
+    // Both have area around such a corner, so the exact test could only
+    // say yes.
+    if (_tabooConvex.at(i)
+        && std::all_of(taboo.cbegin(), taboo.cend(),
+                       [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); })
+        && std::any_of(taboo.cbegin(), taboo.cend(), [&inner](const QPointF &p) {
+               return p.x() > inner.left() && p.x() < inner.right() && p.y() > inner.top() && p.y() < inner.bottom();
+           }))
+        return true;
+    ++_overlapTests;
+    if (convex < 0)
+        convex = isProperConvexPolygon(place) ? 1 : 0;
+    return polygonsIntersect(taboo, _tabooConvex.at(i), place, convex == 1);
+}
+
+QRectF ProfileItemImpl::bestPlaceByCandidates(QGraphicsItem *label, const QLineF &base,
+                                              const QVector<int> &excludedLines) const
+{
     const QRectF r0 = itemBoundingRect(label);
     QPair<QRectF, QLineF> first;
     bool haveFirst = false;
@@ -601,7 +735,6 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             haveFirst = true;
         }
         for (const auto &candidate : candidates) {
-            // One buffer for all candidates: up to 144 per label.
             const QRectF &r = candidate.first;
             place.clear();
             place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();

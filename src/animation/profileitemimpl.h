@@ -177,6 +177,26 @@ protected:
     // failing label tests up to 144 candidates against the same places.
     mutable QVector<QRectF> _tabooBoxes;
     mutable QVector<bool> _tabooConvex;
+
+public:
+    // Places every label by the plain search: every candidate built on its
+    // own and tested through the grids. The quick search gives the same
+    // places (the tests compare the two); this one is the reference.
+    bool _referencePlacement = false;
+    // What the label searches since the last relabelling cost: the labels
+    // placed, the candidate places tried and the exact overlap tests of a
+    // candidate with a taboo place that its box could not settle.
+    mutable int _placedLabels = 0;
+    mutable int _triedCandidates = 0;
+    mutable int _overlapTests = 0;
+
+protected:
+    QRectF bestPlaceByCandidates(QGraphicsItem *label, const QLineF &base, const QVector<int> &excludedLines) const;
+    // Whether a candidate place (a rectangle as a closed polygon, its box
+    // and that box shrunk by a margin given) meets taboo place i; the
+    // answer of the exact test intersectsWithTabooPlace makes of the pair.
+    // The candidate's convexity is found once, in convex (-1 until then).
+    bool meetsTabooPlace(int i, const QPolygonF &place, const QRectF &box, const QRectF &inner, int &convex) const;
 };
 
 } // namespace animation

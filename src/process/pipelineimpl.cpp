@@ -706,7 +706,34 @@ bool Pipeline::Impl::sequencePoint(int pointIndex)
 
 bool Pipeline::Impl::sequenceByPointOrder()
 {
+    // Sequencing a point reads only what sequencing writes (the order, step
+    // numbers and turn flags) and the directions, which the calculation only
+    // sets again to what sequencing gave them; so the points are sequenced
+    // first and the steps calculated once: a tap costs one calculation, not
+    // one per point.
+    const PiecesDataCollection before = _piecesData;
     bool any = false;
+    {
+        process::Sequencer order = sequencer();
+        const int size = qAsConst(_piecesData)[0].mainPointSet.size();
+        for (int p = 1; p <= size - 2; ++p) {
+            if (!order.sequencePoint(p))
+                continue;
+            any = true;
+            // As the calculation after each point would leave them.
+            for (int i = 0; i < _piecesData.size(); ++i) {
+                QVector<BendingStep> &list = _piecesData[i].steps;
+                if (!std::is_sorted(list.cbegin(), list.cend()))
+                    std::sort(list.begin(), list.end());
+            }
+        }
+    }
+    if (!any || runPipeline())
+        return any;
+    // A stopped run keeps the last good values, and which those are depends
+    // on the runs between the points: this rare case takes the long way.
+    _piecesData = before;
+    any = false;
     const int size = qAsConst(_piecesData)[0].mainPointSet.size();
     for (int p = 1; p <= size - 2; ++p)
         any = sequencePoint(p) || any;

@@ -64,14 +64,46 @@ bool Sequencer::sequencePoint(int pointIndex)
     const int size = qAsConst(_data)[0].mainPointSet.size();
     if (pointIndex <= 0 || pointIndex >= size - 1 || isSequenced(pointIndex, false))
         return false;
-    PiecesDataCollection before = _data;
+    // Checked first rather than undone from a copy: a copy of the lists
+    // costs as much as the rest of the tap again, on every point.
+    for (int i = 0; i < _pieces; ++i) {
+        if (!canSequencePointInPiece(i, pointIndex))
+            return false;
+    }
     for (int i = 0; i < _pieces; ++i) {
         if (!sequencePointInPiece(i, pointIndex)) {
-            _data.swap(before);
+            // Not reached after the check; should it ever be, the half
+            // made edit is logged.
+            logging::LogfileLogger::log(QStringLiteral("Sequencing point %1 failed in piece %2 after its check")
+                                            .arg(pointIndex)
+                                            .arg(i),
+                                        logging::LogLevel::ERROR, true);
             return false;
         }
     }
     keepOpenCloseHemOrder();
+    return true;
+}
+
+bool Sequencer::canSequencePointInPiece(int piece, int pointIndex) const
+{
+    if (!_data.validPieceIndex(piece))
+        return false;
+    const QPair<int, int> indices = srcAndDestIndices(piece, pointIndex);
+    if (indices.first < 0 || indices.second < 0)
+        return false;
+    const profile::ProfilePolygon &polygon = qAsConst(_data)[piece].mainPointSet;
+    if (!polygon.isArc(pointIndex))
+        return true;
+    // The arc's points, each with an unsequenced entry of its own: sequencing
+    // the ones before marks only those.
+    const int arcStart = polygon.arcStartPointIndex(pointIndex);
+    const int segments = polygon.at(pointIndex).arcSegmentCount;
+    for (int j = arcStart; j <= arcStart + segments; ++j) {
+        const QPair<int, int> next = srcAndDestIndices(piece, j);
+        if (next.first < 0 || next.second < 0)
+            return false;
+    }
     return true;
 }
 

@@ -61,8 +61,12 @@ public:
     PointIndexDirection calculatePointIndexDirection(int piece, int pointIndex) const;
 
 private:
+    // Whether sequencePointInPiece finds every entry it needs in the piece,
+    // asked before any piece changes: it reads only the piece's own list,
+    // which the other pieces' shares leave alone.
+    bool canSequencePointInPiece(int piece, int pointIndex) const;
     // One piece's share of sequencePoint; false leaves that piece half
-    // edited, so the caller restores its copy.
+    // edited.
     bool sequencePointInPiece(int piece, int pointIndex);
 
     PiecesDataCollection &_data;

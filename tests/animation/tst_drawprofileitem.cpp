@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
+
 using animation::DrawProfileItem;
 using graphics::GraphicView;
 using profile::PointInfo;
@@ -154,6 +156,8 @@ private slots:
     void firstTouchOnTheOnlyPointDrawsNothing();
     void labelsKeepClearOfEachOther();
     void labelCandidateOrder();
+    void quickPlacementEqualsReference_data();
+    void quickPlacementEqualsReference();
     void timersDeferRelabelling();
     void gridRectangle_data();
     void gridRectangle();
@@ -283,6 +287,64 @@ void tst_DrawProfileItem::labelCandidateOrder()
     QVERIFY(places.first().top() < 4.0 + 2.0);
     QVERIFY(qAbs(places.first().center().x() - 50.0) <= 1.0);
 
+}
+
+void tst_DrawProfileItem::quickPlacementEqualsReference_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("zoom");
+
+    // Fitted into the view, the longer zigzags crowd their labels, so that
+    // most candidates are refused; zoomed in, the first ones are free.
+    for (int points : {12, 60, 120, 240})
+        QTest::addRow("%d points, fitted", points) << points << 0.0;
+    QTest::addRow("60 points, zoomed in") << 60 << 4.0;
+}
+
+// The quick label search must put every label where the plain search over
+// all candidates puts it, to the last bit, guide lines included.
+void tst_DrawProfileItem::quickPlacementEqualsReference()
+{
+    QFETCH(int, points);
+    QFETCH(double, zoom);
+
+    DrawingFixture f;
+    QPolygonF zigzag;
+    for (int i = 0; i < points; ++i)
+        zigzag << QPointF(20.0 * ((i + 1) / 2), (i / 2) % 2 == 0 ? 0.0 : -20.0);
+    f.item->setProfile(ProfilePolygon(ProfilePolygon::fromPolygon(zigzag)), -1);
+    f.view.forceFitProfileInView();
+    if (zoom > 0.0)
+        f.view.scale(zoom, zoom);
+
+    // Places and guide lines of every label, as exact numbers.
+    const auto placement = [&f](bool reference) {
+        f.item->impl()->_referencePlacement = reference;
+        f.item->relabel();
+        QVector<double> numbers;
+        const QList<QGraphicsItem *> labels = f.item->impl()->labels();
+        for (QGraphicsItem *label : labels) {
+            const QLineF guide = label->data(0).toLineF();
+            numbers << label->pos().x() << label->pos().y() << guide.x1() << guide.y1() << guide.x2()
+                    << guide.y2();
+        }
+        for (const QRectF &place : f.item->labelPlaces())
+            numbers << place.x() << place.y() << place.width() << place.height();
+        return numbers;
+    };
+    const QVector<double> quick = placement(false);
+    const int tried = f.item->impl()->_triedCandidates;
+    const QVector<double> reference = placement(true);
+    QVERIFY(quick.size() > 6 * (points - 2));
+    QCOMPARE(quick.size(), reference.size());
+    for (int i = 0; i < quick.size(); ++i) {
+        if (std::memcmp(&quick.at(i), &reference.at(i), sizeof(double)) != 0)
+            QFAIL(qPrintable(QStringLiteral("number %1 differs: %2 against %3")
+                                 .arg(i)
+                                 .arg(quick.at(i), 0, 'g', 17)
+                                 .arg(reference.at(i), 0, 'g', 17)));
+    }
+    QVERIFY(tried >= f.item->labelPlaces().size());
 }
 
 void tst_DrawProfileItem::timersDeferRelabelling()

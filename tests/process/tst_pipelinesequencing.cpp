@@ -5,6 +5,7 @@
 #include "profile/profile_polygon.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
+#include "testsupport/pipelinedump.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelineoutline.h"
 #include "testsupport/testenvironment.h"
@@ -102,6 +103,8 @@ private slots:
     void splitProfileFollowsPieceZero();
     void splitEditRefusedByOnePieceChangesNoPiece();
     void sequenceByPointOrderAndUnsequenceAll();
+    void sequenceByPointOrderEqualsTapsInPointOrder_data();
+    void sequenceByPointOrderEqualsTapsInPointOrder();
     void changePlaneOnAnArc();
     void changeDirection();
     void switchStartAndEndMirrorsTheSequence();
@@ -362,6 +365,65 @@ void tst_PipelineSequencing::sequenceByPointOrderAndUnsequenceAll()
     QVERIFY(!pipeline.unsequenceAll());
     QVERIFY(!pipeline.unsequenceLastStep());
     QVERIFY(log.take().isEmpty());
+}
+
+void tst_PipelineSequencing::sequenceByPointOrderEqualsTapsInPointOrder_data()
+{
+    QTest::addColumn<QVector<Outline>>("pieces");
+    QTest::addColumn<bool>("tapered");
+    QTest::addColumn<QVector<int>>("tappedFirst");
+
+    const Outline arc = arcAfterLongFlange();
+    QTest::newRow("zigzag") << QVector<Outline>{zigzag({10, 20, 30, 40, 50, 60, 50, 40})} << false
+                            << QVector<int>{};
+    QTest::newRow("zigzag, two points tapped first")
+        << QVector<Outline>{zigzag({60, 10, 20, 30, 40, 50, 10, 40})} << false << QVector<int>{5, 2};
+    QTest::newRow("arc") << QVector<Outline>{arc} << false << QVector<int>{};
+    QTest::newRow("arc, backwards") << QVector<Outline>{reversed(arc)} << false << QVector<int>{};
+    QTest::newRow("arc, tapered") << QVector<Outline>{arc} << true << QVector<int>{};
+    QTest::newRow("arc, its end tapped first") << QVector<Outline>{reversed(arc)} << false << QVector<int>{5};
+    QTest::newRow("hem") << QVector<Outline>{hemAfterLongFlange()} << false << QVector<int>{};
+    QTest::newRow("hem, before the long flange") << QVector<Outline>{hemBeforeLongFlange()} << false
+                                                 << QVector<int>{};
+    QTest::newRow("split, pieces worked the other way round")
+        << QVector<Outline>{zigzag({10, 20, 30, 40}), zigzag({40, 30, 20, 10})} << false << QVector<int>{};
+    QTest::newRow("split hem") << QVector<Outline>{hemAfterLongFlange(), hemBeforeLongFlange()} << false
+                               << QVector<int>{};
+}
+
+// The whole order in one tap is calculated once; it must leave everything as
+// a tap on every point in turn, each calculated, would.
+void tst_PipelineSequencing::sequenceByPointOrderEqualsTapsInPointOrder()
+{
+    QFETCH(QVector<Outline>, pieces);
+    QFETCH(bool, tapered);
+    QFETCH(QVector<int>, tappedFirst);
+
+    const auto prepared = [&](Pipeline &pipeline) {
+        QSharedPointer<profile::ProfileDescriptor> descriptor = profileOf(pieces);
+        if (tapered)
+            descriptor->setType(ProfileType::TAPERED_NOT_PLUGGABLE);
+        pipeline.setProfile(descriptor);
+        for (int point : tappedFirst)
+            QVERIFY(pipeline.sequencePoint(point));
+    };
+    Pipeline wholeOrder(testsupport::pipelineProviders(testsupport::machine()));
+    prepared(wholeOrder);
+    Pipeline oneByOne(testsupport::pipelineProviders(testsupport::machine()));
+    prepared(oneByOne);
+
+    QVERIFY(wholeOrder.sequenceByPointOrder());
+    const int points = pieces.constFirst().points.size();
+    for (int point = 1; point <= points - 2; ++point)
+        (void)oneByOne.sequencePoint(point);
+
+    QVERIFY(wholeOrder.calculationStatus().isEmpty());
+    QCOMPARE(layout(wholeOrder.allSteps(0)), layout(oneByOne.allSteps(0)));
+    testsupport::PipelineDump expected;
+    expected.add(oneByOne);
+    testsupport::PipelineDump actual;
+    actual.add(wholeOrder);
+    QCOMPARE(actual.digest(), expected.digest());
 }
 
 void tst_PipelineSequencing::changePlaneOnAnArc()
