@@ -1240,6 +1240,22 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>The profile database cannot be used by this program version.</source>
         <translation>Die Profildatenbank kann mit dieser Programmversion nicht verwendet werden.</translation>
     </message>
+    <message>
+        <source>The stored data could not be copied to %1, so it was not reset.</source>
+        <translation>Die gespeicherten Daten konnten nicht nach %1 kopiert werden, deshalb wurden sie nicht zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>A copy of the previous data was kept in %1.</source>
+        <translation>Eine Kopie der bisherigen Daten wurde in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1. Every start begins with the first-run configuration until the folder can be written.</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden. Jeder Start beginnt mit der Erstkonfiguration, bis in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
+        <translation>Die Profildatenbank %1 ist beschädigt und kann nicht gelesen werden. Sie wurde unverändert gelassen; Profile können weder geöffnet noch gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

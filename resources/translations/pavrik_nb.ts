@@ -1230,6 +1230,22 @@ Save changes?
         <source>The profile database cannot be used by this program version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The stored data could not be copied to %1, so it was not reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of the previous data was kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1. Every start begins with the first-run configuration until the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

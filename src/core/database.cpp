@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cstdio>
 
 namespace database {
 
@@ -78,8 +81,18 @@ bool selectsRow(const QSqlDatabase &db, const QString &table, const QString &con
     return query.next();
 }
 
-// Copies a built-in database to target, which must not exist, as the owner-
-// and group-writable file the stores expect.
+// Whether path holds an installed store: a file with content that can be
+// read. A start on a full disk leaves empty files behind, and SQLite would
+// open them as databases without tables.
+bool isInstalled(const QFileInfo &info)
+{
+    return info.exists() && info.size() > 0 && info.isReadable();
+}
+
+// Writes a built-in database to target through a temporary file renamed into
+// place, so a full disk leaves the previous file (or none) and never half a
+// database; the result is the owner- and group-writable file the stores
+// expect.
 bool copyFromResources(const QString &source, const QString &target)
 {
     const QFileInfo info(target);
@@ -88,12 +101,20 @@ bool copyFromResources(const QString &source, const QString &target)
         logCritical(QLatin1String("Could not create path ") + folder);
         return false;
     }
-    // QFile::copy writes a temporary file and renames it, so a failed copy
-    // never leaves half a database behind.
-    if (!QFile::copy(source, target)) {
+    QFile in(source);
+    QTemporaryFile out(info.absoluteFilePath() + QLatin1String(".install-XXXXXX"));
+    const QByteArray content = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    // A write cut short by a full disk can pass unnoticed until the file's
+    // real size is asked for.
+    const bool written = !content.isEmpty() && out.open() && out.write(content) == content.size() && out.flush()
+            && QFileInfo(out.fileName()).size() == content.size();
+    if (!written || std::rename(QFile::encodeName(out.fileName()).constData(),
+                             QFile::encodeName(info.absoluteFilePath()).constData())
+                != 0) {
         logCritical(QLatin1String("Could not copy database file to path ") + info.absoluteFilePath());
         return false;
     }
+    out.setAutoRemove(false);
     if (!QFile::setPermissions(target, databasePermissions))
         logWarning(QLatin1String("Could not set access rights for  database ") + info.absoluteFilePath());
     return true;
@@ -108,6 +129,9 @@ struct Database::Impl
     QString _resourcePackageName;
     QString _resourcePath;
     QStringList _tableNames;
+    // The file this store installs from its built-in copy; SQLite must
+    // never create it empty.
+    QString _installedPath;
     bool _initializeFromResources = false;
     bool _reopening = false;
 };
@@ -128,6 +152,8 @@ Database::Database(const QString &name, const QString &resourcePackage, const QS
     _d->_resourcePackageName = resourcePackage;
     _d->_resourcePath = settings.distributionDirectory() + QLatin1Char('/') + resourcePackage;
     _d->_tableNames = tableNames;
+    if (QFileInfo::exists(resourceFolder + name))
+        _d->_installedPath = _d->_filePath;
     (void)open(false); // a failure is logged; every later statement reports it again
 }
 
@@ -308,7 +334,11 @@ void Database::updateDbTables()
 bool Database::openDatabase()
 {
     QSqlDatabase db = QSqlDatabase::database(_d->_connectionName, false);
-    if (!db.open()) {
+    // A store whose installation failed stays closed: SQLite would create an
+    // empty file that a later start took for the store.
+    const bool missing = !_d->_installedPath.isEmpty() && _d->_filePath == _d->_installedPath
+            && !isInstalled(QFileInfo(_d->_filePath));
+    if (missing || !db.open()) {
         logCritical(QLatin1String("Opening database '") + _d->_filePath + QLatin1String("' failed!"));
         return false;
     }
@@ -329,9 +359,11 @@ bool Database::openDatabase()
 bool Database::open(bool replace)
 {
     close();
-    (void)installDbFile(replace); // failures are logged; opening reports the outcome
+    // A failed replacement keeps the previous file, which is opened again.
+    const bool installed = installDbFile(replace);
     QSqlDatabase::addDatabase(driverName, _d->_connectionName);
-    return createDbConnection();
+    const bool opened = createDbConnection();
+    return installed && opened;
 }
 
 bool Database::createDbConnection()
@@ -399,20 +431,16 @@ bool Database::executeQueryAndLogIfFailed(const QString &statement)
 
 bool Database::installDbFile(bool replace)
 {
-    QFileInfo info(_d->_filePath);
-    if (replace && info.exists()) {
-        logInfo(QLatin1String("Removing database ") + info.absoluteFilePath());
-        if (!QFile::remove(info.absoluteFilePath())) {
-            logWarning(QLatin1String("Removing database file ") + info.absoluteFilePath()
-                       + QLatin1String(" failed!"));
-        }
-        info.refresh();
-    }
-    if (info.exists())
-        return true;
-
+    const QFileInfo info(_d->_filePath);
     const QString source = resourceFolder + info.fileName();
     if (!QFileInfo::exists(source)) {
+        if (replace && info.exists()) {
+            logInfo(QLatin1String("Removing database ") + info.absoluteFilePath());
+            if (!QFile::remove(info.absoluteFilePath())) {
+                logWarning(QLatin1String("Removing database file ") + info.absoluteFilePath()
+                           + QLatin1String(" failed!"));
+            }
+        }
         // No built-in copy: SQLite creates the file when the connection opens,
         // which it can only do inside an existing folder.
         if (!QDir().mkpath(info.absolutePath())) {
@@ -420,6 +448,17 @@ bool Database::installDbFile(bool replace)
             return false;
         }
         return true;
+    }
+    if (!replace && isInstalled(info))
+        return true;
+    if (replace && info.exists()) {
+        // The built-in copy takes the file's place in one rename below.
+        logInfo(QLatin1String("Removing database ") + info.absoluteFilePath());
+    } else if (info.exists()) {
+        logWarning(QLatin1String("Database file ") + info.absoluteFilePath()
+                   + QLatin1String(" is empty or unreadable; installing the built-in copy."));
+        if (info.size() > 0 && !QFile::rename(info.absoluteFilePath(), info.absoluteFilePath() + QLatin1String("_unreadable")))
+            return false;
     }
     logInfo(QLatin1String("Installing database ") + info.fileName() + QLatin1String(" from resources."));
     return copyFromResources(source, info.absoluteFilePath());
@@ -434,10 +473,7 @@ bool Database::installDbFileTo(const QString &name, const QString &target)
         logCritical(QLatin1String("Could not copy database file to path ") + info.absoluteFilePath());
         return false;
     }
-    if (info.exists() && !QFile::remove(info.absoluteFilePath())) {
-        logWarning(QLatin1String("Removing database file ") + info.absoluteFilePath()
-                   + QLatin1String(" failed!"));
-    }
+    // The copy replaces an existing target in one rename.
     logInfo(QLatin1String("Installing database ") + name + QLatin1String(" from resources to ")
             + info.absoluteFilePath());
     return copyFromResources(source, info.absoluteFilePath());

@@ -65,7 +65,8 @@ public:
     virtual bool openDatabase();
 
     // Closes, installs (replace: the built-in copy replaces the file),
-    // registers and opens the connection.
+    // registers and opens the connection; false when installing or opening
+    // failed. A store with a built-in copy is never opened on an empty file.
     bool open(bool replace);
     bool createDbConnection();
     // Closes and unregisters the connection; statements fail until open().
@@ -79,8 +80,11 @@ public:
     // For statements without rows; false after logging on failure.
     [[nodiscard]] bool executeQueryAndLogIfFailed(const QString &statement);
 
+    // Installs the built-in copy through a temporary file renamed into place
+    // when the file is missing, empty or unreadable, or always with replace;
+    // false when it could not, the previous file then stays as it was.
     bool installDbFile(bool replace);
-    // Copies the built-in database name to target, replacing it.
+    // Copies the built-in database name to target, replacing it in one rename.
     [[nodiscard]] static bool installDbFileTo(const QString &name, const QString &target);
     // Copies the file to its path + suffix ("_bck" when suffix is empty).
     [[nodiscard]] bool backup(const QString &suffix = QString());

@@ -1357,6 +1357,9 @@ bool PavrikSettings::importIniFile(const QString &sourcePath, QString *reason)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(replacement) != replacement.size() || !file.commit())
         return refuse(QStringLiteral("the settings file cannot be replaced"));
+    // Replacing gives the file the staging file's rights; the settings hold
+    // the password hashes and stay the program user's.
+    (void)QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sync();
     return true;
 }

@@ -352,7 +352,7 @@ QString SecureStorage::systemPasswordFilePath()
     return utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".sudopwd.txt");
 }
 
-QString SecureStorage::secureFilePath() const
+QString SecureStorage::secureFilePath()
 {
     return utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".config") + QDir::separator()
            + QStringLiteral("securestorage");

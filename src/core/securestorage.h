@@ -49,7 +49,7 @@ public:
     void setSystemPassword();
 
     static QString systemPasswordFilePath();
-    QString secureFilePath() const;
+    static QString secureFilePath();
 
     // This installation's own master secret: 32 random bytes as Base64, made
     // on first need and kept in a file only its owner may read, beside the

@@ -2,7 +2,6 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
-#include "dialogs/confirmationdialog.h"
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 
@@ -11,6 +10,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QSplashScreen>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -96,11 +96,8 @@ int main(int argc, char *argv[])
     PavrikMainWindow window;
     if (!window.startRefusal().isEmpty()) {
         // The files stay as they are; the operator learns why nothing starts.
-        logging::LogfileLogger::log(window.startRefusal() + QStringLiteral(" Application will close ..."),
-                                    logging::LogLevel::ERROR, true);
         splash.close();
-        ConfirmationDialog::message(window.startRefusal());
-        return 3;
+        return window.refuseStart();
     }
     window.setWindowTitle(QStringLiteral("Torvanek Pavrik"));
     window.setMinimumSize(Globals::SIZE_MIN);
@@ -122,6 +119,8 @@ int main(int argc, char *argv[])
 
     window.show();
     splash.finish(&window);
+    // Shown once the main loop runs, over the window they concern.
+    QTimer::singleShot(0, &window, &PavrikMainWindow::showStartNotices);
     if (terminationRequested)
         return 0;
     const int result = QApplication::exec();

@@ -298,7 +298,7 @@ ProfileDatabase::ProfileDatabase(QObject *parent)
                                                      c_tableNames))
 {
     checkDatabaseVersion();
-    if (_schemaState == SchemaState::Current || _schemaState == SchemaState::Undetermined)
+    if (_schemaState == SchemaState::Current)
         checkStandardProfiles();
     connect(_database.get(), &database::Database::databaseChanged, this, &ProfileDatabase::onDatabaseChanged,
             Qt::DirectConnection);
@@ -316,6 +316,11 @@ ProfileDatabase::ProfileDatabase(const QFileInfo &file, const QString &connectio
 }
 
 ProfileDatabase::~ProfileDatabase() = default;
+
+QString ProfileDatabase::fileName() const
+{
+    return _database->getName();
+}
 
 void ProfileDatabase::onDatabaseChanged()
 {

@@ -23,8 +23,9 @@ class ProfileDatabase : public QObject, public Importable, public Exportable, pu
     Q_OBJECT
 
 public:
-    // Outcome of the last schema check.
-    enum class SchemaState { Current, Undetermined, Refused, MigrationFailed };
+    // Outcome of the last schema check. Damaged: the file cannot be read as
+    // a database (no version, or SQLite's check finds it broken).
+    enum class SchemaState { Current, Damaged, Refused, MigrationFailed };
 
     explicit ProfileDatabase(QObject *parent = nullptr);
     ProfileDatabase(const QFileInfo &file, const QString &connectionName, QObject *parent = nullptr);
@@ -56,9 +57,12 @@ public:
     QString myProfilesFolderName() const override;
 
     // How the last schema check ended, and its message (empty when current).
-    // A refused store (Refused, MigrationFailed) serves and writes nothing.
+    // A refused or damaged store (Refused, MigrationFailed, Damaged) serves
+    // and writes nothing.
     SchemaState schemaState() const { return _schemaState; }
     QString schemaMessage() const { return _schemaMessage; }
+    // The database file.
+    QString fileName() const;
 
     static const QUuid _rootFolderId;
     static const QUuid _standardFolderId;
@@ -169,7 +173,7 @@ public:
 private:
     bool refused() const
     {
-        return _schemaState == SchemaState::Refused || _schemaState == SchemaState::MigrationFailed;
+        return _schemaState != SchemaState::Current;
     }
     void onDatabaseChanged();
     [[nodiscard]] bool insertElementInProfilesTable(const ProfileDescriptor &profile);
@@ -184,6 +188,7 @@ private:
 
     // Schema version and migrations.
     int querySchemaVersion() const;
+    bool passesQuickCheck() const;
     void checkDatabaseVersion();
     void updateSchemaVersion13To14();
     void updateSchemaVersion14To15();

@@ -28,6 +28,14 @@ QString col(const QString &name, const QString &type) { return name + c_space + 
 
 } // namespace
 
+bool ProfileDatabase::passesQuickCheck() const
+{
+    // A page of the file overwritten leaves the header (and the version)
+    // readable; SQLite's own check walks the pages.
+    const auto rows = _database->executeQuery(QStringLiteral("PRAGMA quick_check(1);"));
+    return !rows.isEmpty() && rows.first().value(0).toString() == QLatin1String("ok");
+}
+
 int ProfileDatabase::querySchemaVersion() const
 {
     const auto rows = _database->executeQuery(QStringLiteral("PRAGMA schema_version;"));
@@ -44,9 +52,12 @@ void ProfileDatabase::checkDatabaseVersion()
     _schemaMessage.clear();
     _schemaState = SchemaState::Current;
     const int version = querySchemaVersion();
-    if (version < 0) {
-        _schemaState = SchemaState::Undetermined;
-        _schemaMessage = QStringLiteral("Schema version of Profile database could not be determined");
+    if (version < 0 || !passesQuickCheck()) {
+        // Left as it is: neither read nor written, so nothing more is lost.
+        _schemaState = SchemaState::Damaged;
+        _schemaMessage = version < 0 ? QStringLiteral("Schema version of Profile database could not be determined")
+                                     : QStringLiteral("Profile database is damaged");
+        qCCritical(pavrik).noquote() << _schemaMessage << _database->getName();
     } else if (version > c_currentSchemaVersion) {
         qCCritical(pavrik) << "Schema version of Profile database is higher than supported version!";
         qCCritical(pavrik) << "Current:" << version;

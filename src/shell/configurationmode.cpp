@@ -64,6 +64,7 @@ public:
     QGroupBox *GB_Accessories = nullptr;
     QCheckBox *CB_Shear = nullptr;
     QCheckBox *CB_ConicalBg = nullptr;
+    QLabel *LB_ResetNotice = nullptr;
     QToolButton *BTN_Submit = nullptr;
     QToolButton *BTN_ShutDown = nullptr;
     QButtonGroup *modelGroup = nullptr;
@@ -230,7 +231,16 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     inner->addWidget(GB_Accessories, 2, 1);
     gridLayout->addWidget(TAB_Page1, 1, 0);
 
-    // Row 2: Submit in the middle, Shut down on the right.
+    // Row 2: what became of the data the reset replaced; shown only then.
+    LB_ResetNotice = new QLabel(screen);
+    LB_ResetNotice->setObjectName(QStringLiteral("LB_ResetNotice"));
+    LB_ResetNotice->setWordWrap(true);
+    LB_ResetNotice->setAlignment(Qt::AlignCenter);
+    LB_ResetNotice->setTextInteractionFlags(Qt::NoTextInteraction);
+    LB_ResetNotice->hide();
+    gridLayout->addWidget(LB_ResetNotice, 2, 0);
+
+    // Row 3: Submit in the middle, Shut down on the right.
     auto *HL_Bottom = new QHBoxLayout();
     HL_Bottom->setObjectName(QStringLiteral("HL_Bottom"));
     HL_Bottom->addLayout(new QHBoxLayout(), 1);
@@ -248,7 +258,7 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     BTN_ShutDown->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     HL_Bottom_Right->addWidget(BTN_ShutDown, 0, Qt::AlignRight);
     HL_Bottom->addLayout(HL_Bottom_Right, 1);
-    gridLayout->addLayout(HL_Bottom, 2, 0);
+    gridLayout->addLayout(HL_Bottom, 3, 0);
 
     gridLayout->setRowStretch(0, 1);
     gridLayout->setRowStretch(1, 4);
@@ -298,6 +308,18 @@ ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
 }
 
 ConfigurationMode::~ConfigurationMode() = default;
+
+void ConfigurationMode::setResetNotice(const QString &text, bool failed)
+{
+    _ui->LB_ResetNotice->setText(text);
+    _ui->LB_ResetNotice->setStyleSheet(failed ? Style::CSS_LABEL_RED : QString());
+    _ui->LB_ResetNotice->setVisible(!text.isEmpty());
+}
+
+QString ConfigurationMode::resetNotice() const
+{
+    return _ui->LB_ResetNotice->text();
+}
 
 void ConfigurationMode::setLanguageResources()
 {

@@ -34,6 +34,12 @@ public:
     void resetInput();
     void setLanguageResources();
 
+    // What the factory reset before this screen did with the stored data,
+    // shown on the screen, in red when the copy failed (empty: nothing to
+    // say).
+    void setResetNotice(const QString &text, bool failed);
+    QString resetNotice() const;
+
     // The message of the step that stopped the last submission; empty after
     // a completed one.
     QString lastFailure() const { return _lastFailure; }

@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
+#include "core/settingsfolder.h"
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "machine/machinenodebase.h"
@@ -38,6 +39,11 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
     setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
     setOrganizationName(QStringLiteral("Torvanek"));
     setApplicationName(QStringLiteral("Pavrik"));
+
+    // Before the first read: an import cut short must not leave its copies of
+    // the password hashes for good. A folder that cannot be written is told
+    // to the operator by the main window.
+    (void)SettingsFolder::prepare(PavrikSettings().fileName());
 
     language::changeTranslation();
 

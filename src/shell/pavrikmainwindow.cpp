@@ -1,8 +1,11 @@
 #include "shell/pavrikmainwindow.h"
 
+#include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
 #include "core/securestorage.h"
+#include "core/settingsfolder.h"
 #include "core/settingsservice.h"
+#include "core/storebackup.h"
 #include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "machine/machinenodebase.h"
@@ -25,11 +28,29 @@
 #include "tool/tooldatabase.h"
 #include "widgets/style.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The files a factory reset replaces: the stores' databases and the secure
+// storage.
+QStringList storeFiles()
+{
+    const QDir folder(PavrikSettings().databaseDirectory());
+    QStringList files;
+    for (const char *name : {"ProfileDb", "MaterialDb", "ToolDb", "ParameterDb"})
+        files << folder.filePath(QLatin1String(name));
+    files << SecureStorage::secureFilePath();
+    return files;
+}
+
+} // namespace
 
 PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     : QWidget(parent)
@@ -38,6 +59,13 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     // these seams.
     ConfirmationDialog::installAsOperatorQuestion();
     machine::installParameterSink();
+
+    // What the stores hold from earlier runs; the files they install now
+    // hold nothing of the operator's.
+    for (const QString &file : storeFiles()) {
+        if (QFileInfo(file).size() == 0)
+            _installedThisStart << file;
+    }
 
     _parameterDatabase = new ParameterDatabase(nullptr);
     auto *materials = new MaterialDatabase(nullptr);
@@ -53,6 +81,7 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
         _startRefusal = tr("The material database is newer than this program supports.");
     else if (profiles->schemaState() == profile::ProfileDatabase::SchemaState::Refused)
         _startRefusal = tr("The profile database cannot be used by this program version.");
+    noteStartProblems(*profiles);
 
     _settings = new SettingsService(this);
     _context = new ScreenContext(_providers, *_settings, machine::control(), machine::jobNode(), this);
@@ -118,10 +147,7 @@ void PavrikMainWindow::addScreens()
                              _homeMode->updateNetworkState(_parameterMode->networkStateFlags());
                          }});
     _configurationMode = new ConfigurationMode(*_context, _screenStack);
-    _navigation->addRow({ScreenId::Configuration, _configurationMode, {}, [this]() {
-                             qCDebug(pavrik) << "Resetting db";
-                             _providers.factoryReset();
-                         }});
+    _navigation->addRow({ScreenId::Configuration, _configurationMode, {}, [this]() { factoryReset(); }});
     _graphicMode = new GraphicMode(*_context, _screenStack);
     _navigation->addRow({ScreenId::Graphic, _graphicMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::Shear}});
     _easyMode = new EasyMode(*_context, _screenStack);
@@ -233,10 +259,82 @@ void PavrikMainWindow::showConfigurationMode()
     _navigation->show(ScreenId::Configuration);
 }
 
+// Never destroys without a copy: what the stores hold is copied beside them
+// first, and a reset whose copy failed does not happen.
+void PavrikMainWindow::factoryReset()
+{
+    QStringList files = storeFiles();
+    for (const QString &file : qAsConst(_installedThisStart))
+        files.removeAll(file);
+    _installedThisStart.clear();
+    QString folder;
+    QString failure;
+    if (!StoreBackup::keep(PavrikSettings().databaseDirectory(), files, &folder, &failure)) {
+        logging::LogfileLogger::log(QStringLiteral("The stores could not be copied to %1; they were not reset.")
+                                        .arg(QDir::toNativeSeparators(failure)),
+                                    logging::LogLevel::ERROR, true);
+        _configurationMode->setResetNotice(
+            tr("The stored data could not be copied to %1, so it was not reset.").arg(QDir::toNativeSeparators(failure)),
+            true);
+        return;
+    }
+    if (!folder.isEmpty()) {
+        logging::LogfileLogger::log(QStringLiteral("Factory reset: the stores were copied to %1 first.")
+                                        .arg(QDir::toNativeSeparators(folder)),
+                                    logging::LogLevel::INFO, true);
+        _configurationMode->setResetNotice(
+            tr("A copy of the previous data was kept in %1.").arg(QDir::toNativeSeparators(folder)), false);
+    } else {
+        _configurationMode->setResetNotice(QString(), false);
+    }
+    qCDebug(pavrik) << "Resetting db";
+    _providers.factoryReset();
+}
+
 void PavrikMainWindow::setRemoteControlStatus(int status)
 {
     const QColor colour = status > 0 ? Style::GREEN : Style::BLUE;
     _mainFrame->setStyleSheet(QStringLiteral("QFrame#FR_MainWindow { border: 3px solid %1;}").arg(colour.name()));
+}
+
+void PavrikMainWindow::noteStartProblems(const profile::ProfileDatabase &profiles)
+{
+    PavrikSettings settings;
+    if (!SettingsFolder::prepare(settings.fileName())) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(settings.fileName()).absolutePath());
+        logging::LogfileLogger::log(QStringLiteral("The settings folder %1 cannot be written.").arg(folder),
+                                    logging::LogLevel::ERROR, true);
+        _startNotices << tr("The settings cannot be saved in %1. Every start begins with the first-run configuration "
+                            "until the folder can be written.")
+                             .arg(folder);
+    }
+    if (profiles.schemaState() == profile::ProfileDatabase::SchemaState::Damaged) {
+        const QString file = QDir::toNativeSeparators(profiles.fileName());
+        logging::LogfileLogger::log(QStringLiteral("The profile database %1 is damaged (%2); it is left as it is.")
+                                        .arg(file, profiles.schemaMessage()),
+                                    logging::LogLevel::ERROR, true);
+        _startNotices << tr("The profile database %1 is damaged and cannot be read. It was left as it is; profiles "
+                            "can neither be opened nor saved.")
+                             .arg(file);
+    }
+}
+
+void PavrikMainWindow::showStartNotices()
+{
+    for (const QString &notice : qAsConst(_startNotices))
+        ConfirmationDialog::message(notice);
+}
+
+int PavrikMainWindow::refuseStart()
+{
+    logging::LogfileLogger::log(_startRefusal + QStringLiteral(" Application will close ..."), logging::LogLevel::ERROR,
+                                true);
+    // The refusing store asked the application to quit as soon as an event
+    // loop runs; the first one is the message's, which would close before
+    // the operator read it. The program ends when this returns instead.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    ConfirmationDialog::message(_startRefusal);
+    return 3;
 }
 
 void PavrikMainWindow::checkParameterDatabaseVersion()

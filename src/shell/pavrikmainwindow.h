@@ -14,6 +14,9 @@ class NavigationTable;
 class ParameterDatabase;
 class ParameterMode;
 class QFrame;
+namespace profile {
+class ProfileDatabase;
+}
 class QStackedWidget;
 class ReferencingMode;
 class ScreenContext;
@@ -42,6 +45,14 @@ public:
     // Why the stores refused to open (a database newer than this program);
     // empty when start-up may go on.
     QString startRefusal() const { return _startRefusal; }
+    // Tells the operator why the program does not start, logs it and waits
+    // for the confirmation; the stores stay as they are. Returns the exit
+    // code of a refused start.
+    int refuseStart();
+    // What is wrong but lets the program start (a damaged store, settings
+    // that cannot be kept); logged when found, shown by showStartNotices().
+    QStringList startNotices() const { return _startNotices; }
+    void showStartNotices();
 
     const DataProviders &dataProviders() const { return _providers; }
     ScreenContext &screenContext() const { return *_context; }
@@ -72,6 +83,9 @@ protected:
 private:
     void addScreens();
     void relayScreenChanges();
+    // Resets the stores for a new configuration, after copying what they hold.
+    void factoryReset();
+    void noteStartProblems(const profile::ProfileDatabase &profiles);
 
     ParameterDatabase *_parameterDatabase = nullptr;
     DataProviders _providers;
@@ -90,4 +104,7 @@ private:
     HandMode *_handMode = nullptr;
     ParameterMode *_parameterMode = nullptr;
     QString _startRefusal;
+    QStringList _startNotices;
+    // Store files this start created; the first reset has nothing of them to keep.
+    QStringList _installedThisStart;
 };

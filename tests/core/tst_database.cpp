@@ -2,6 +2,7 @@
 #include "core/dbutils.h"
 #include "core/pavriksettings.h"
 
+#include "testsupport/fulldisk.h"
 #include "testsupport/testenvironment.h"
 
 #include <QFile>
@@ -134,6 +135,8 @@ private slots:
     void explicitFileInstallsNothing();
     void corruptFileFailsCleanly();
     void uncreatableFolderFailsCleanly();
+    void installIsAllOrNothing_data();
+    void installIsAllOrNothing();
 };
 
 void tst_Database::initTestCase()
@@ -503,6 +506,63 @@ void tst_Database::uncreatableFolderFailsCleanly()
     expectFailedStatement(QStringLiteral("DELETE FROM ITEMS"));
     QVERIFY(!db->executeQueryAndLogIfFailed(QStringLiteral("DELETE FROM ITEMS")));
     QVERIFY(!QFileInfo(folder).exists());
+}
+
+// A start on a full disk must not leave a file that later starts take for the
+// store, and a reset that cannot write the built-in copy keeps the old file.
+void tst_Database::installIsAllOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("replace");
+    QTest::addRow("missing file") << QByteArray() << false << false;
+    QTest::addRow("0-byte file") << QByteArray("") << false << false;
+    QTest::addRow("missing file, full disk") << QByteArray() << true << false;
+    QTest::addRow("0-byte file, full disk") << QByteArray("") << true << false;
+    QTest::addRow("reset, full disk") << QByteArray("operator data") << true << true;
+}
+
+void tst_Database::installIsAllOrNothing()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, replace);
+    testsupport::CaseDir dir;
+    const QString file = dir.filePath(testDb);
+    useDatabaseFolder(dir.path());
+    if (!before.isNull()) {
+        // A store the operator worked with, or the empty file of a full disk.
+        if (before.isEmpty()) {
+            QVERIFY(writeFile(file, before));
+        } else {
+            Database store(testDb, QStringLiteral("package"), QStringList{types, items});
+            QVERIFY(store.executeQueryAndLogIfFailed(QStringLiteral("DELETE FROM ITEMS")));
+        }
+    }
+    const QByteArray previous = fileContent(file);
+    const bool existed = QFileInfo::exists(file);
+
+    {
+        const std::unique_ptr<testsupport::FullDisk> full(fullDisk ? new testsupport::FullDisk : nullptr);
+        auto store = std::make_unique<Database>(testDb, QStringLiteral("package"), QStringList{types, items});
+        if (replace)
+            QVERIFY(!store->open(true));
+        if (!fullDisk) {
+            QCOMPARE(rowCount(*store, types), 2);
+            return;
+        }
+        // Nothing half written, no empty file, the previous file as it was.
+        QCOMPARE(QFileInfo::exists(file), existed);
+        QCOMPARE(fileContent(file), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), existed ? QStringList{testDb} : QStringList());
+        if (replace)
+            QCOMPARE(rowCount(*store, items), 0);
+    }
+
+    // With the space freed the next start installs the store.
+    const auto db = openStore(dir.path());
+    QCOMPARE(rowCount(*db, types), 2);
+    QCOMPARE(rowCount(*db, items), replace ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Database)

@@ -1,4 +1,5 @@
 #include "core/pavriksettings.h"
+#include "core/settingsfolder.h"
 #include "testsupport/testenvironment.h"
 
 #include <QCoreApplication>
@@ -254,6 +255,8 @@ private slots:
 
     void unparsableLinesAndWrongTypes();
     void unwritableFolderKeepsValuesInProcessOnly();
+    void startLeavesOnlyTheOwnersSettings_data();
+    void startLeavesOnlyTheOwnersSettings();
 
 private:
     static QString settingsFile() { return PavrikSettings().fileName(); }
@@ -740,6 +743,50 @@ void tst_PavrikSettings::unwritableFolderKeepsValuesInProcessOnly()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings not imported from ")));
     QVERIFY(!settings.importIniFile(dir.filePath(QStringLiteral("file"))));
     QVERIFY(!settings.exportIniFile(dir.filePath(QStringLiteral("export.ini"))));
+}
+
+// An import cut short leaves its staging file (with copies of the password
+// hashes) and its lock; the next start removes them, and the settings stay
+// readable by the program's user only.
+void tst_PavrikSettings::startLeavesOnlyTheOwnersSettings_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("leftOver");
+    const QStringList cutShort{QStringLiteral("pavrik.ini.import-Ab12Cd"), QStringLiteral("pavrik.ini.import-Ab12Cd.lock")};
+    QTest::addRow("missing settings") << QByteArray() << cutShort;
+    QTest::addRow("empty settings") << QByteArray("") << cutShort;
+    QTest::addRow("settings, nothing left over") << QByteArray("[APPLICATION]\nControlType=1\n") << QStringList();
+    QTest::addRow("settings, import cut short") << QByteArray("[APPLICATION]\nControlType=1\n") << cutShort;
+}
+
+void tst_PavrikSettings::startLeavesOnlyTheOwnersSettings()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, leftOver);
+    const QString folder = QFileInfo(settingsFile()).path();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    if (!settings.isNull()) {
+        writeFile(settingsFile(), settings);
+        QVERIFY(QFile::setPermissions(settingsFile(), QFileDevice::Permissions(0x6666)));
+    }
+    for (const QString &name : leftOver)
+        writeFile(QDir(folder).filePath(name), "APPLICATION/PWD-User=hash\n");
+    writeFile(QDir(folder).filePath(QStringLiteral("pavrik.ini.other")), "kept");
+
+    QVERIFY(SettingsFolder::prepare(settingsFile()));
+    QStringList expected{QStringLiteral("pavrik.ini.other")};
+    if (!settings.isNull())
+        expected.prepend(QStringLiteral("pavrik.ini"));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("pavrik.ini*")}, QDir::Files | QDir::Hidden), expected);
+    QCOMPARE(QFile::permissions(folder) & QFileDevice::Permissions(0x7077),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!settings.isNull()) {
+        QCOMPARE(QFile::permissions(settingsFile()) & QFileDevice::Permissions(0x7077),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readFile(settingsFile()), settings);
+    }
+    QFile::remove(QDir(folder).filePath(QStringLiteral("pavrik.ini.other")));
 }
 
 QTEST_GUILESS_MAIN(tst_PavrikSettings)

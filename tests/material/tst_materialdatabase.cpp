@@ -252,8 +252,10 @@ void tst_MaterialDatabase::emptyFileGetsTablesAndVersion()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     {
+        // An empty file (what a full disk leaves) is no store: the built-in
+        // copy takes its place.
         MaterialDatabase db;
-        QVERIFY(db.materials().isEmpty());
+        QVERIFY(!db.materials().isEmpty());
         QVERIFY(db.setMaterial(userMaterial(QStringLiteral("first"), QStringLiteral("T"), 1.0)));
     }
     Fixture fixture(dbPath());

@@ -1,5 +1,6 @@
 #include "shell/pavrikmainwindow.h"
 
+#include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
 #include "dialogs/confirmationdialog.h"
@@ -11,9 +12,17 @@
 #include "screens/navigationtable.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
+#include "testsupport/fulldisk.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/testenvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -30,6 +39,37 @@ QSharedPointer<profile::ProfileDescriptor> profileOf(Creator creator)
     profile->setName(QStringLiteral("Attika"));
     profile->setCreator(creator);
     return profile;
+}
+
+const QStringList storeNames = {QStringLiteral("ProfileDb"), QStringLiteral("MaterialDb"), QStringLiteral("ToolDb"),
+                                 QStringLiteral("ParameterDb")};
+
+QByteArray contentOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file's content below folder, by its path relative to it.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        files.insert(QDir(folder).relativeFilePath(file), contentOf(file));
+    }
+    return files;
+}
+
+// Stores a previous run left: the built-in ones, one of them worked with.
+void leaveStoresOfAPreviousRun()
+{
+    PavrikSettings().setConfigDone(true);
+    QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+    PavrikMainWindow window;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("ToolDb")));
+    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 7")));
 }
 
 } // namespace
@@ -49,6 +89,13 @@ private slots:
     void requestForNoScreenKeepsTheCurrentOne();
     void axesScreensShowTheMachinePositions();
     void configurationHoldsTheControllerInItsMode();
+    void firstRunKeepsACopyOfTheStores_data();
+    void firstRunKeepsACopyOfTheStores();
+    void resetWithoutACopyDoesNotReset();
+    void refusedStartWaitsForTheOperator();
+    void damagedProfileDatabaseIsToldAndLeftAlone_data();
+    void damagedProfileDatabaseIsToldAndLeftAlone();
+    void unwritableSettingsFolderIsTold();
 
 private:
     std::unique_ptr<testsupport::CaseDir> _dir;
@@ -208,6 +255,169 @@ void tst_PavrikMainWindow::configurationHoldsTheControllerInItsMode()
     }
     // The program ends: the controller is not left in that mode.
     QCOMPARE(node->mode(), machine::IDLE);
+}
+
+// Whatever made this start a first run, the operator's data is copied
+// before the reset replaces it.
+void tst_PavrikMainWindow::firstRunKeepsACopyOfTheStores_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addRow("missing settings") << QByteArray();
+    QTest::addRow("empty settings") << QByteArray("");
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(33);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    QTest::addRow("random settings") << random;
+}
+
+void tst_PavrikMainWindow::firstRunKeepsACopyOfTheStores()
+{
+    QFETCH(QByteArray, settings);
+    // Without settings the stores are in their default folder.
+    PavrikSettings().clear();
+    const QString folder = PavrikSettings().databaseDirectory();
+    QDir(folder).removeRecursively();
+    leaveStoresOfAPreviousRun();
+    QMap<QString, QByteArray> before;
+    for (const QString &name : storeNames)
+        before.insert(name, contentOf(QDir(folder).filePath(name)));
+    QVERIFY(!before.value(QStringLiteral("ToolDb")).isEmpty());
+
+    const QString settingsFile = PavrikSettings().fileName();
+    QFile::remove(settingsFile);
+    if (!settings.isNull()) {
+        QFile file(settingsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(settings), qint64(settings.size()));
+    }
+
+    PavrikMainWindow window;
+    QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
+    const QStringList backups = QDir(folder).entryList({QStringLiteral("backup-*")}, QDir::Dirs);
+    QCOMPARE(backups.size(), 1);
+    const QString backup = QDir(folder).filePath(backups.first());
+    QCOMPARE(filesBelow(backup), before);
+    QCOMPARE(window.configurationScreen()->resetNotice(),
+             QStringLiteral("A copy of the previous data was kept in %1.").arg(QDir::toNativeSeparators(backup)));
+    const QString logged = QStringLiteral("] : Factory reset: the stores were copied to %1 first.").arg(backup);
+    QVERIFY2(logging::LogfileLogger::getInfos().join(QLatin1Char('\n')).contains(logged), qPrintable(logged));
+    // The reset itself still happened.
+    QVERIFY(contentOf(QDir(folder).filePath(QStringLiteral("ToolDb"))) != before.value(QStringLiteral("ToolDb")));
+    QDir(folder).removeRecursively();
+}
+
+void tst_PavrikMainWindow::resetWithoutACopyDoesNotReset()
+{
+    leaveStoresOfAPreviousRun();
+    QMap<QString, QByteArray> before;
+    for (const QString &name : storeNames)
+        before.insert(name, contentOf(_dir->filePath(name)));
+    PavrikSettings().setConfigDone(false);
+    {
+        const testsupport::FullDisk full;
+        PavrikMainWindow window;
+        QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
+        QVERIFY2(window.configurationScreen()->resetNotice().startsWith(
+                     QStringLiteral("The stored data could not be copied to %1").arg(QDir::toNativeSeparators(_dir->path()))),
+                 qPrintable(window.configurationScreen()->resetNotice()));
+    }
+    QVERIFY(QDir(_dir->path()).entryList({QStringLiteral("backup-*")}, QDir::Dirs).isEmpty());
+    for (const QString &name : storeNames)
+        QCOMPARE(contentOf(_dir->filePath(name)), before.value(name));
+}
+
+// A store newer than the program: the operator reads why it does not start
+// and confirms; nothing is changed.
+void tst_PavrikMainWindow::refusedStartWaitsForTheOperator()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(_dir->filePath(QStringLiteral("MaterialDb")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE MATERIALS (ID TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA schema_version = 900")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    const QByteArray newer = contentOf(_dir->filePath(QStringLiteral("MaterialDb")));
+
+    PavrikMainWindow window;
+    QCOMPARE(window.startRefusal(), QStringLiteral("The material database is newer than this program supports."));
+    // The operator answers the real box, inside its own event loop.
+    ConfirmationDialog::setAnswerProvider({});
+    QString shown;
+    testsupport::whenModalShown([&shown](QWidget *dialog) {
+        shown = dialog->findChild<QLabel *>()->text();
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(), Qt::LeftButton);
+    });
+    QCOMPARE(window.refuseStart(), 3);
+    QCOMPARE(shown, QStringLiteral("The material database is newer than this program supports."));
+    QCOMPARE(contentOf(_dir->filePath(QStringLiteral("MaterialDb"))), newer);
+}
+
+void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray page = contentOf(QStringLiteral(":/User/resources/user/ProfileDb"));
+    const int pageSize = (quint8(page.at(16)) << 8) | quint8(page.at(17));
+    QVERIFY(page.size() >= 3 * pageSize);
+    QRandomGenerator generator(33);
+    for (int i = pageSize; i < 2 * pageSize; ++i)
+        page[i] = char(generator.bounded(256));
+    QTest::addRow("a page of random bytes") << page;
+    QTest::addRow("a text file") << QByteArray("Profiles of the night shift\n").repeated(300);
+}
+
+void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone()
+{
+    QFETCH(QByteArray, content);
+    const QString file = _dir->filePath(QStringLiteral("ProfileDb"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(content), qint64(content.size()));
+    }
+    {
+        PavrikMainWindow window;
+        QCOMPARE(window.startRefusal(), QString());
+        QCOMPARE(window.screenStack()->currentWidget(), window.homeScreen());
+        const QString notice = QStringLiteral("The profile database %1 is damaged and cannot be read. It was left as it "
+                                              "is; profiles can neither be opened nor saved.")
+                                   .arg(QDir::toNativeSeparators(file));
+        QCOMPARE(window.startNotices(), QStringList{notice});
+        QVERIFY(logging::LogfileLogger::getErrors().join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("] : The profile database %1 is damaged").arg(QDir::toNativeSeparators(file))));
+        window.showStartNotices();
+        QCOMPARE(_asked, QStringList{notice});
+    }
+    QCOMPARE(contentOf(file), content);
+}
+
+// Settings that cannot be kept make every start a first run; the operator
+// learns why.
+void tst_PavrikMainWindow::unwritableSettingsFolderIsTold()
+{
+    const QString folder = QFileInfo(PavrikSettings().fileName()).absolutePath();
+    const QString aside = folder + QStringLiteral(".aside");
+    QVERIFY(QDir().rename(folder, aside));
+    {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QStringList notices;
+    {
+        PavrikMainWindow window;
+        notices = window.startNotices();
+    }
+    QFile::remove(folder);
+    QVERIFY(QDir().rename(aside, folder));
+    QCOMPARE(notices, QStringList{QStringLiteral("The settings cannot be saved in %1. Every start begins with the "
+                                                 "first-run configuration until the folder can be written.")
+                                      .arg(QDir::toNativeSeparators(folder))});
+    QVERIFY(logging::LogfileLogger::getErrors().join(QLatin1Char('\n'))
+                .contains(QStringLiteral("] : The settings folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder))));
 }
 
 QTEST_MAIN(tst_PavrikMainWindow)
