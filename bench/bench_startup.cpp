@@ -1,97 +1,85 @@
 // Start-up of the program: the time from process start to the Home screen
 // shown and painted (offscreen) and the peak memory of that start, beside
-// the same figures for a bare Qt main window on the same machine.
+// the same figures for a bare Qt main window on the same machine, and the
+// first show of each of the nine screens after the start.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_startup [RUNS]
 //
-// The program runs itself once per start: `--child pavrik` builds the
-// application object and the main window on a configured, empty store and
-// reports when Home is shown; `--child bare` shows a QMainWindow. Each run
-// gets its own configuration folder so no start sees another's files; a
-// later start is measured after an unmeasured first one in the same folder.
+// The baseline is its own program (bench_bare_window, linked to QtWidgets
+// only), so the ratio compares with a start that loads nothing of Pavrik.
+// The bench runs itself for Pavrik: `--child pavrik` builds the application
+// object and the main window on a configured store and reports when Home is
+// shown; `--child screens` does the same and then shows every other screen
+// once, from Home, reporting each first show. Each run gets its own
+// configuration folder so no start sees another's files; one run is the
+// bare start, Pavrik's first start in a new folder and its later start in
+// the same folder, one after the other, so that the ratio is taken under
+// the same load.
+
+#include "firstpaint.h"
 
 #include "core/pavriksettings.h"
+#include "screens/navigationtable.h"
+#include "screens/screenid.h"
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
-#include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-long peakKilobytes()
+// The screens in the order they are first shown after the start; the
+// configuration screen comes last, as showing it resets the stores.
+const QVector<QPair<ScreenId, const char *>> &screensToShow()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    static const QVector<QPair<ScreenId, const char *>> screens = {
+        {ScreenId::Graphic, "graphic"},       {ScreenId::Easy, "easy"},   {ScreenId::StartTouch, "start touch"},
+        {ScreenId::Referencing, "referencing"}, {ScreenId::Shear, "shear"}, {ScreenId::Hand, "hand"},
+        {ScreenId::Parameter, "parameter"},   {ScreenId::Configuration, "configuration"},
+    };
+    return screens;
 }
 
-// Milliseconds since the child's main began, at the end of each phase.
-struct Phases
+// Shows each screen once from Home and prints how long it took until it was
+// painted: "screen <index> <milliseconds>".
+void showEveryScreen(PavrikMainWindow &window)
 {
-    QElapsedTimer sinceMain;
-    double application = 0;
-    double window = 0;
-};
-
-// Reports once the window has been painted on the screen, with the phases:
-// the application object made, the window made, the window shown. The
-// first paint comes with the window's expose event, which may arrive after
-// the first turn of the event loop.
-template<typename Window>
-int showAndReport(QApplication &application, Window &window, Phases &phases)
-{
-    window.resize(1920, 1080);
-    window.show();
-    QTimer::singleShot(0, &application, [&window, &phases]() {
-        while (!window.windowHandle()->isExposed())
-            QCoreApplication::processEvents();
-        // Updates asked for while showing are painted too.
-        QCoreApplication::sendPostedEvents();
-        std::printf("phases %.1f %.1f %.1f\n", phases.application, phases.window,
-                    double(phases.sinceMain.nsecsElapsed()) / 1e6);
-        std::printf("shown %ld\n", peakKilobytes());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
-    return QApplication::exec();
-}
-
-double millisecondsOf(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
+    const auto &screens = screensToShow();
+    for (int i = 0; i < screens.size(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.navigation().show(screens.at(i).first);
+        firstpaint::paintPending();
+        std::printf("screen %d %.2f\n", i, firstpaint::millisecondsOf(timer));
+        window.navigation().show(ScreenId::Home);
+        firstpaint::paintPending();
+    }
+    std::fflush(stdout);
 }
 
 int child(int argc, char *argv[], const QString &kind)
 {
-    Phases phases;
+    firstpaint::Phases phases;
     phases.sinceMain.start();
-    if (kind == QLatin1String("bare")) {
-        QApplication application(argc, argv);
-        phases.application = millisecondsOf(phases.sinceMain);
-        QMainWindow window;
-        phases.window = millisecondsOf(phases.sinceMain);
-        return showAndReport(application, window, phases);
-    }
     PavrikApplication application(argc, argv);
     {
         PavrikSettings settings;
         settings.setConfigDone(true);
     }
-    phases.application = millisecondsOf(phases.sinceMain);
+    phases.application = firstpaint::millisecondsOf(phases.sinceMain);
     PavrikMainWindow window;
-    phases.window = millisecondsOf(phases.sinceMain);
-    return showAndReport(application, window, phases);
+    phases.window = firstpaint::millisecondsOf(phases.sinceMain);
+    if (kind == QLatin1String("screens"))
+        return firstpaint::showAndReport(application, window, phases, [&window]() { showEveryScreen(window); });
+    return firstpaint::showAndReport(application, window, phases);
 }
 
 struct Figures
@@ -100,9 +88,23 @@ struct Figures
     long kilobytes = 0;
     // From the child's main: application object, window made, window shown.
     double phases[3] = {0, 0, 0};
+    // The first show of each screen of screensToShow(), in milliseconds.
+    QMap<int, double> screens;
 };
 
-bool runChild(const QString &kind, const QString &home, Figures &figures)
+QList<QByteArray> lineValues(const QByteArray &output, const QByteArray &name)
+{
+    const int at = output.indexOf(name + ' ');
+    if (at < 0)
+        return {};
+    const int begin = at + name.size() + 1;
+    return output.mid(begin, output.indexOf('\n', at) - begin).trimmed().split(' ');
+}
+
+// Runs `program` with `arguments` in the configuration folder `home` and
+// reads its report. The start ends when the "shown" line arrives; a screens
+// child is read to its end.
+bool runChild(const QString &program, const QStringList &arguments, const QString &home, Figures &figures)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -116,26 +118,32 @@ bool runChild(const QString &kind, const QString &home, Figures &figures)
     process.setWorkingDirectory(home);
     QElapsedTimer timer;
     timer.start();
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    process.start(program, arguments);
     QByteArray output;
-    while (process.waitForReadyRead(120000)) {
+    bool shown = false;
+    while (!shown && process.waitForReadyRead(120000)) {
         output += process.readAllStandardOutput();
         const int at = output.indexOf("shown ");
-        if (at >= 0 && output.indexOf('\n', at) > at) {
-            figures.milliseconds = double(timer.nsecsElapsed()) / 1e6;
-            figures.kilobytes = output.mid(at + 6, output.indexOf('\n', at) - at - 6).trimmed().toLong();
-            const int phasesAt = output.indexOf("phases ");
-            const QList<QByteArray> values
-                = output.mid(phasesAt + 7, output.indexOf('\n', phasesAt) - phasesAt - 7).trimmed().split(' ');
-            for (int i = 0; phasesAt >= 0 && i < 3 && i < values.size(); ++i)
-                figures.phases[i] = values.at(i).toDouble();
-            process.waitForFinished(60000);
-            return true;
-        }
+        shown = at >= 0 && output.indexOf('\n', at) > at;
+        if (shown)
+            figures.milliseconds = firstpaint::millisecondsOf(timer);
     }
-    process.kill();
-    process.waitForFinished();
-    return false;
+    if (!shown || !process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    output += process.readAllStandardOutput();
+    figures.kilobytes = lineValues(output, "shown").value(0).toLong();
+    const QList<QByteArray> phases = lineValues(output, "phases");
+    for (int i = 0; i < 3 && i < phases.size(); ++i)
+        figures.phases[i] = phases.at(i).toDouble();
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts.at(0) == "screen")
+            figures.screens.insert(parts.at(1).toInt(), parts.at(2).toDouble());
+    }
+    return true;
 }
 
 double median(std::vector<double> values)
@@ -143,6 +151,41 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArrayLiteral("unknown");
+}
+
+struct Series
+{
+    std::vector<double> times;
+    std::vector<double> kilobytes;
+    std::vector<double> phases[3];
+
+    void add(const Figures &figures)
+    {
+        times.push_back(figures.milliseconds);
+        kilobytes.push_back(double(figures.kilobytes));
+        for (int i = 0; i < 3; ++i)
+            phases[i].push_back(figures.phases[i]);
+    }
+
+    void print(const char *name) const
+    {
+        const double time = median(times);
+        std::printf("%-24s %8.1f ms  peak memory %6.1f MB (largest %6.1f MB)\n", name, time,
+                    median(kilobytes) / 1024.0, *std::max_element(kilobytes.begin(), kilobytes.end()) / 1024.0);
+        // What came before the child's main (loading and linking the
+        // libraries) is the rest of the total.
+        const double application = median(phases[0]);
+        const double window = median(phases[1]);
+        const double shown = median(phases[2]);
+        std::printf("  before main %.1f ms, application object %.1f ms, window made %.1f ms, shown %.1f ms\n",
+                    time - shown, application, window - application, shown - window);
+    }
+};
 
 } // namespace
 
@@ -153,47 +196,53 @@ int main(int argc, char *argv[])
 
     QCoreApplication application(argc, argv);
     const int runs = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_window");
     std::printf("start-up to the first window shown, offscreen, median of %d runs\n", runs);
-    double bareTime = 0;
+    std::printf("load before: %s\n", loadAverage().constData());
+
     // The first start of an installation also installs and updates its
     // stores; every later start finds them in place, and that is the start
     // the operator waits for each day.
-    enum class Start { Bare, First, Daily };
-    const char *const names[] = {"bare QMainWindow", "Pavrik, first start", "Pavrik, later start"};
-    for (const Start start : {Start::Bare, Start::First, Start::Daily}) {
-        const QString kind = start == Start::Bare ? QStringLiteral("bare") : QStringLiteral("pavrik");
-        std::vector<double> times;
-        std::vector<double> phases[3];
-        long peak = 0;
-        for (int run = 0; run < runs; ++run) {
-            QTemporaryDir home;
-            Figures figures;
-            if (start == Start::Daily && !runChild(kind, home.path(), figures)) {
-                std::printf("%s: the child did not report\n", qPrintable(kind));
-                return 1;
-            }
-            if (!runChild(kind, home.path(), figures)) {
-                std::printf("%s: the child did not report\n", qPrintable(kind));
-                return 1;
-            }
-            times.push_back(figures.milliseconds);
-            for (int i = 0; i < 3; ++i)
-                phases[i].push_back(figures.phases[i]);
-            peak = std::max(peak, figures.kilobytes);
+    Series bareSeries;
+    Series firstSeries;
+    Series dailySeries;
+    std::vector<double> ratios;
+    QMap<int, std::vector<double>> screenTimes;
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir home;
+        QTemporaryDir bareHome;
+        Figures bareFigures;
+        Figures firstFigures;
+        Figures dailyFigures;
+        Figures screenFigures;
+        if (!runChild(bare, {}, bareHome.path(), bareFigures)
+            || !runChild(self, {QStringLiteral("--child"), QStringLiteral("pavrik")}, home.path(), firstFigures)
+            || !runChild(self, {QStringLiteral("--child"), QStringLiteral("pavrik")}, home.path(), dailyFigures)
+            || !runChild(self, {QStringLiteral("--child"), QStringLiteral("screens")}, home.path(), screenFigures)) {
+            std::printf("a child did not report\n");
+            return 1;
         }
-        const double time = median(times);
-        if (start == Start::Bare)
-            bareTime = time;
-        std::printf("%-28s %8.1f ms  peak memory %7.1f MB\n", names[int(start)], time, double(peak) / 1024.0);
-        // What came before the child's main (loading and linking the
-        // libraries) is the rest of the total.
-        const double application = median(phases[0]);
-        const double window = median(phases[1]);
-        const double shown = median(phases[2]);
-        std::printf("  before main %.1f ms, application object %.1f ms, window made %.1f ms, shown %.1f ms\n",
-                    time - shown, application, window - application, shown - window);
-        if (start != Start::Bare && bareTime > 0)
-            std::printf("ratio to the bare window      %8.2f (goal at most 2)\n", time / bareTime);
+        bareSeries.add(bareFigures);
+        firstSeries.add(firstFigures);
+        dailySeries.add(dailyFigures);
+        ratios.push_back(dailyFigures.milliseconds / bareFigures.milliseconds);
+        for (auto it = screenFigures.screens.cbegin(); it != screenFigures.screens.cend(); ++it)
+            screenTimes[it.key()].push_back(it.value());
     }
+
+    bareSeries.print("bare QMainWindow");
+    firstSeries.print("Pavrik, first start");
+    dailySeries.print("Pavrik, later start");
+    std::printf("ratio later start to bare  %6.2f (median of the runs' ratios; goal at most 1.5)\n",
+                median(ratios));
+    std::printf("ratio of the medians       %6.2f\n", median(dailySeries.times) / median(bareSeries.times));
+    std::printf("first show of each screen after the start, until painted (goal under 150 ms)\n");
+    std::printf("  %-14s %8.1f ms (the start's own show)\n", "home",
+                median(dailySeries.phases[2]) - median(dailySeries.phases[1]));
+    const auto &screens = screensToShow();
+    for (int i = 0; i < screens.size(); ++i)
+        std::printf("  %-14s %8.1f ms\n", screens.at(i).second, median(screenTimes.value(i)));
+    std::printf("load after:  %s\n", loadAverage().constData());
     return 0;
 }

@@ -133,6 +133,10 @@ struct MaterialDatabase::Impl
     QString translatedName(const QString &name, bool deletable) const;
     [[nodiscard]] bool writeType(const Material::Type &type, QUuid &typeId);
     void removeUnusedTypes();
+    // A material from its row, its springback row and its type's row (one
+    // joined row may serve as all three).
+    void fill(const QUuid &id, const QSqlRecord &row, const QSqlRecord &rangeRow, const QSqlRecord &typeRow,
+              Material &out) const;
 
     MaterialDatabase *_q;
     database::Database _db;
@@ -377,6 +381,23 @@ void MaterialDatabase::Impl::removeUnusedTypes()
     }
 }
 
+void MaterialDatabase::Impl::fill(const QUuid &id, const QSqlRecord &row, const QSqlRecord &rangeRow,
+                                  const QSqlRecord &typeRow, Material &out) const
+{
+    const bool deletable = row.value(_mDeletable).toBool();
+    out.setName(translatedName(row.value(_mName).toString(), deletable));
+    out.setId(id);
+    out.setThickness(row.value(_mThickness).toDouble());
+    out.setEModule(row.value(_mEModule).toDouble());
+    out.setColor(Material::intToColor(row.value(_mColor).toInt()));
+    out.setFavorite(row.value(_mFavourite).toBool());
+    out.setDeletable(deletable);
+    out.setType(uuidOf(typeRow, _mtId), translatedName(typeRow.value(_mtName).toString(), false),
+                typeRow.value(_mtSpringBackBase).toDouble());
+    for (int i = 0; i < _msrColumnsRangesOnly.size(); ++i)
+        out.setSpringBackRange(i, rangeRow.value(_msrColumnsRangesOnly.at(i)).toDouble());
+}
+
 MaterialDatabase::MaterialDatabase(QObject *parent)
     : QObject(parent)
     , _d(std::make_unique<Impl>(this))
@@ -433,31 +454,35 @@ bool MaterialDatabase::material(const QUuid &id, Material &out) const
         _d->_db.executeQuery(selectAllFrom(_materialTypes).whereEquals(_mtId, uuidOf(row, _mType)));
     if (typeRows.isEmpty() || !recordHasFields(typeRows.first(), _mtColumns))
         return false;
-    const QSqlRecord typeRow = typeRows.first();
 
-    const bool deletable = row.value(_mDeletable).toBool();
-    out.setName(_d->translatedName(row.value(_mName).toString(), deletable));
-    out.setId(id);
-    out.setThickness(row.value(_mThickness).toDouble());
-    out.setEModule(row.value(_mEModule).toDouble());
-    out.setColor(Material::intToColor(row.value(_mColor).toInt()));
-    out.setFavorite(row.value(_mFavourite).toBool());
-    out.setDeletable(deletable);
-    out.setType(uuidOf(typeRow, _mtId), _d->translatedName(typeRow.value(_mtName).toString(), false),
-                typeRow.value(_mtSpringBackBase).toDouble());
-    for (int i = 0; i < _msrColumnsRangesOnly.size(); ++i)
-        out.setSpringBackRange(i, rangeRows.first().value(_msrColumnsRangesOnly.at(i)).toDouble());
+    _d->fill(id, row, rangeRows.first(), typeRows.first(), out);
     return true;
 }
 
 QList<Material> MaterialDatabase::materials() const
 {
+    // All in one statement, joined as a read by id joins them: a material
+    // without its springback row or its type is left out there and here.
+    // The order is the primary key's, the order of the index the former
+    // id-by-id listing walked.
+    QStringList columns;
+    for (const QString &column : _mColumns)
+        columns << _materials + c_dot + column;
+    for (const QString &column : _msrColumnsRangesOnly)
+        columns << _materialSpringBackRanges + c_dot + column;
+    for (const QString &column : _mtColumns)
+        columns << _materialTypes + c_dot + column;
+    const QList<QSqlRecord> rows = _d->_db.executeQuery(
+        selectFrom(_materials, columns.join(c_commaSpace))
+            .innerJoin(_materials, _mId, _materialSpringBackRanges, _msrId)
+            .innerJoin(_materials, _mType, _materialTypes, _mtId)
+            .append(QStringLiteral(" ORDER BY ") + _materials + c_dot + _mId));
     QList<Material> result;
-    const QList<QSqlRecord> rows = _d->_db.executeQuery(selectDistinctFrom(_materials, _mId));
+    result.reserve(rows.size());
     for (const QSqlRecord &row : rows) {
         Material m;
-        if (material(uuidOf(row, _mId), m))
-            result.append(m);
+        _d->fill(uuidOf(row, _mId), row, row, row, m);
+        result.append(m);
     }
     return result;
 }

@@ -64,9 +64,55 @@ int PavrikToolButton::availableWidth() const
     return width() - margins.left() - margins.right();
 }
 
+QString PavrikToolButton::shownText() const
+{
+    measurePending();
+    return _shownText;
+}
+
+double PavrikToolButton::scrollOffset() const
+{
+    measurePending();
+    return _scrollOffset;
+}
+
+Qt::Alignment PavrikToolButton::labelAlignment() const
+{
+    measurePending();
+    return _labelAlignment;
+}
+
+int PavrikToolButton::labelTop() const
+{
+    measurePending();
+    return _labelTop;
+}
+
+bool PavrikToolButton::measureLater()
+{
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        return false;
+    _measurePending = true;
+    return true;
+}
+
+void PavrikToolButton::measurePending() const
+{
+    if (!_measurePending)
+        return;
+    // The state a measurement at setText() or setIconSize() would have left.
+    auto *self = const_cast<PavrikToolButton *>(this);
+    self->_measurePending = false;
+    self->elideTexts();
+    self->_shownText = _rightElidedText;
+    self->updateCoordinates();
+}
+
 void PavrikToolButton::setText(const QString &text)
 {
     _fullText = text;
+    if (measureLater())
+        return;
     elideTexts();
     _shownText = _rightElidedText;
     updateCoordinates();
@@ -82,6 +128,8 @@ void PavrikToolButton::setIcon(const QIcon &icon)
 void PavrikToolButton::setIconSize(const QSize &size)
 {
     QToolButton::setIconSize(size);
+    if (measureLater())
+        return;
     updateCoordinates();
 }
 
@@ -200,6 +248,7 @@ void PavrikToolButton::leaveAppTimer()
 
 void PavrikToolButton::paintEvent(QPaintEvent *event)
 {
+    measurePending();
     QToolButton::paintEvent(event);
     if (toolButtonStyle() == Qt::ToolButtonIconOnly && _iconCentred)
         return;
@@ -223,6 +272,7 @@ void PavrikToolButton::paintEvent(QPaintEvent *event)
 
 void PavrikToolButton::resizeEvent(QResizeEvent *event)
 {
+    measurePending();
     updateCoordinates();
     elideTexts();
     QToolButton::resizeEvent(event);
@@ -230,6 +280,7 @@ void PavrikToolButton::resizeEvent(QResizeEvent *event)
 
 void PavrikToolButton::showEvent(QShowEvent *event)
 {
+    measurePending();
     resetLabel();
     QToolButton::showEvent(event);
     followAppTimer(Style::SCROLLSPEED);

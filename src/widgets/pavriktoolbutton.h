@@ -40,10 +40,10 @@ public:
     void centerIcon(bool centred);
 
     QString fullText() const { return _fullText; }
-    QString shownText() const { return _shownText; }
-    double scrollOffset() const { return _scrollOffset; }
-    Qt::Alignment labelAlignment() const { return _labelAlignment; }
-    int labelTop() const { return _labelTop; }
+    QString shownText() const;
+    double scrollOffset() const;
+    Qt::Alignment labelAlignment() const;
+    int labelTop() const;
     // The width left for the label inside the contents margins.
     int availableWidth() const;
 
@@ -69,6 +69,13 @@ private:
     void scrollStart(int tick);
     void followAppTimer(int tick);
     void leaveAppTimer();
+    // True, and the label marked to be measured, while the button awaits its
+    // first resize event: measuring polishes the button, which a button on
+    // a screen not yet shown need not pay for before that screen's first
+    // show, and the resize event that precedes it measures the label anyway.
+    bool measureLater();
+    // Measures a label marked by measureLater() now.
+    void measurePending() const;
 
     PressTimer *_pressTimer = nullptr;
     QString _background;
@@ -89,4 +96,5 @@ private:
     QString _fullText;
     bool _pressed = false;
     bool _iconCentred = false;
+    bool _measurePending = false;
 };

@@ -82,6 +82,7 @@ private slots:
     void existingTypeIsUpdatedNeverReplaced();
     void builtInNameIsStoredEmpty();
     void newTypesAndUnusedTypes();
+    void listingMatchesReadsById();
     void emptyFileGetsTablesAndVersion();
     void migratesVersion9();
     void migratesVersion10();
@@ -243,6 +244,62 @@ void tst_MaterialDatabase::newTypesAndUnusedTypes()
     QCOMPARE(fixture.value(count).toInt(), 2); // kept until the next save
     QVERIFY(db.setMaterial(rb));
     QCOMPARE(fixture.value(count).toInt(), 1);
+}
+
+// The whole list, read at once, is what reading each stored id gives, in
+// the order of the stored ids, leaving out what a read by id refuses: a
+// material without its springback row or with an unknown type.
+void tst_MaterialDatabase::listingMatchesReadsById()
+{
+    MaterialDatabase db;
+    QVERIFY(db.setMaterial(userMaterial(QStringLiteral("user's"), QStringLiteral("Brass"), 1.5)));
+    Material coloured = userMaterial(QStringLiteral("coloured"), QStringLiteral("Steel"), 2.0);
+    coloured.setColor(Material::intToColor(2));
+    coloured.setFavorite(true);
+    QVERIFY(db.setMaterial(coloured));
+    {
+        Fixture fixture(dbPath());
+        QVERIFY(fixture.run(QStringLiteral("INSERT INTO MATERIALS VALUES ('%1', 'no ranges', '%2', 1, 1, 0, 0, 1)")
+                                .arg(QUuid::createUuid().toString(), DEFAULT_MATERIALTYPE_ID.toString())));
+        const QString orphan = QUuid::createUuid().toString();
+        QVERIFY(fixture.run(QStringLiteral("INSERT INTO MATERIALS VALUES ('%1', 'no type', '%2', 1, 1, 0, 0, 1)")
+                                .arg(orphan, QUuid::createUuid().toString())));
+        QVERIFY(fixture.run(
+            QStringLiteral("INSERT INTO MATERIALSPRINGBACKRANGES VALUES ('%1', 0, 0, 0, 0, 0, 0, 0)").arg(orphan)));
+    }
+
+    QList<Material> expected;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ids"));
+        connection.setDatabaseName(dbPath());
+        QVERIFY(connection.open());
+        QSqlQuery ids(QStringLiteral("SELECT DISTINCT materialid FROM MATERIALS"), connection);
+        while (ids.next()) {
+            Material m;
+            if (db.material(QUuid(ids.value(0).toString()), m))
+                expected.append(m);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ids"));
+    QCOMPARE(expected.size(), 34);
+
+    const QList<Material> listed = db.materials();
+    QCOMPARE(listed.size(), expected.size());
+    for (int i = 0; i < listed.size(); ++i) {
+        const Material &got = listed.at(i);
+        const Material &want = expected.at(i);
+        QCOMPARE(got.id(), want.id());
+        QCOMPARE(got.name(), want.name());
+        QCOMPARE(got.thickness(), want.thickness());
+        QCOMPARE(got.eModule(), want.eModule());
+        QCOMPARE(int(got.color()), int(want.color()));
+        QCOMPARE(got.favorite(), want.favorite());
+        QCOMPARE(got.deletable(), want.deletable());
+        QCOMPARE(got.type().id, want.type().id);
+        QCOMPARE(got.type().name, want.type().name);
+        QCOMPARE(got.type().springBackBase, want.type().springBackBase);
+        QCOMPARE(got.springBackRanges(), want.springBackRanges());
+    }
 }
 
 void tst_MaterialDatabase::emptyFileGetsTablesAndVersion()

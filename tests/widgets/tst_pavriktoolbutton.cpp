@@ -51,6 +51,8 @@ private slots:
     void centredIconHidesTheLabel();
     void labelColours();
     void pressShiftsTheLabelAndRestsIt();
+    void labelOfAnUnshownButtonIsMeasuredWhenAsked_data();
+    void labelOfAnUnshownButtonIsMeasuredWhenAsked();
 };
 
 void tst_PavrikToolButton::initTestCase()
@@ -223,6 +225,39 @@ void tst_PavrikToolButton::pressShiftsTheLabelAndRestsIt()
     // Following the scroll window again.
     emit AppTimer::instance()->startScroll();
     QCOMPARE(button.shownText(), text);
+}
+
+void tst_PavrikToolButton::labelOfAnUnshownButtonIsMeasuredWhenAsked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("fits, text only") << QStringLiteral("OK") << false;
+    QTest::newRow("too long, under an icon") << QStringLiteral("Biegewange Referenzfahrt Hinteranschlag") << true;
+}
+
+// A button not yet shown measures its label only when it is needed; what it
+// reports then is what measuring at once gives.
+void tst_PavrikToolButton::labelOfAnUnshownButtonIsMeasuredWhenAsked()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, icon);
+    QWidget screen;
+    auto *button = new PavrikToolButton(Style::FONTSIZE_16, &screen);
+    button->resize(120, 90);
+    if (icon)
+        button->setIcon(QIcon(QPixmap(40, 40)));
+    button->setText(text);
+    button->setIconSize(QSize(40, 40));
+    const QString shown = button->shownText();
+    const int top = button->labelTop();
+    const Qt::Alignment alignment = button->labelAlignment();
+
+    button->elideTexts();
+    button->updateCoordinates();
+    QCOMPARE(button->shownText(), shown);
+    QCOMPARE(button->labelTop(), top);
+    QCOMPARE(button->labelAlignment(), alignment);
+    QVERIFY(top > 0);
 }
 
 QTEST_MAIN(tst_PavrikToolButton)
