@@ -2075,6 +2075,73 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>bend::BendModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Backgauge (left)</source>
+        <translation>Hinteranschlag (links)</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Basic value (left)</source>
+        <translation>Grundwert (links)</translation>
+    </message>
+    <message>
+        <source>Basic value</source>
+        <translation>Grundwert</translation>
+    </message>
+    <message>
+        <source>Backgauge (right)</source>
+        <translation>Hinteranschlag (rechts)</translation>
+    </message>
+    <message>
+        <source>Basic value (right)</source>
+        <translation>Grundwert (rechts)</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Move back</source>
+        <translation>Zurückfahren</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Rückfederung</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Absenkung</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Oberwangenhub</translation>
+    </message>
+    <message>
+        <source>Clamping</source>
+        <translation>Klemmung</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Falzspalt</translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation>Wiederholungen</translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>

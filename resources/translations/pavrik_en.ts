@@ -2075,6 +2075,73 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>bend::BendModel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Backgauge (left)</source>
+        <translation>Backgauge (left)</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Basic value (left)</source>
+        <translation>Basic value (left)</translation>
+    </message>
+    <message>
+        <source>Basic value</source>
+        <translation>Basic value</translation>
+    </message>
+    <message>
+        <source>Backgauge (right)</source>
+        <translation>Backgauge (right)</translation>
+    </message>
+    <message>
+        <source>Basic value (right)</source>
+        <translation>Basic value (right)</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Move back</source>
+        <translation>Move back</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation>Springback</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Clamping beam lift-up</translation>
+    </message>
+    <message>
+        <source>Clamping</source>
+        <translation>Clamping</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Hem gap</translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation>Repetitions</translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>

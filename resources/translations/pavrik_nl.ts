@@ -2058,6 +2058,73 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>bend::BendModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge (left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic value (left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic value (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Springback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repetitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>

@@ -1,0 +1,114 @@
+// Gallery pages of the profile editors' sequence tile and bend table: a
+// hemmed cover profile of 1.5 mm steel on a KOR machine with bending-beam
+// drop, at its third step, the table beside the stacked 2D views as the
+// sequence tab shows them.
+
+#include "gallery.h"
+
+#include "animation/profilestate.h"
+#include "animation/progressstate.h"
+#include "core/pavriksettings.h"
+#include "editors/bendmodel.h"
+#include "editors/bendtableview.h"
+#include "editors/graphicsviewcontainer.h"
+#include "material/material.h"
+#include "process/pipeline.h"
+#include "profile/dataproviders.h"
+#include "testsupport/builtintools.h"
+#include "testsupport/nullprofilestorage.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/seededparameters.h"
+#include "testsupport/sequencedprofile.h"
+#include "tool/tooldatabase.h"
+#include "widgets/style.h"
+
+#include <QHBoxLayout>
+#include <QWidget>
+
+namespace {
+
+using namespace testsupport;
+
+// A cover with a closed hem at its start and a return flange at its end.
+QSharedPointer<profile::ProfileDescriptor> coverProfile()
+{
+    SequencedProfile cover;
+    cover.points = {endPoint(20, -1.5),
+                    openingHemPoint(0, -1.5, 2, 1, 2),
+                    closingHemPoint(0, 0, 2, 2),
+                    bendPoint(120, 0, 3, 3, PointIndexDirection::BACKWARD, Instruction::ROTATE),
+                    bendPoint(120, -45, 4, 4, PointIndexDirection::BACKWARD, Instruction::NO_ACTION),
+                    endPoint(100, -45)};
+    return descriptorOf(cover, QStringLiteral("cover"), QUuid(), 1.5);
+}
+
+// The built-in KOR tools to draw the machine with, and the machine's
+// parameters with the bending-beam drop.
+DataProviders coverProviders()
+{
+    PavrikSettings settings;
+    chooseBuiltInKorTools(settings);
+    settings.sync();
+    QMap<double, double> parameters = machine();
+    parameters.insert(930.07, 1.0);
+    return DataProviders(nullptr, new NullProfileStorage, new tool::ToolDatabase, new SeededParameters(parameters),
+                         nullptr);
+}
+
+class BendTablePage : public QWidget
+{
+public:
+    BendTablePage()
+        : _providers(coverProviders())
+        , _pipeline(std::make_shared<Pipeline>(_providers))
+        , _progress(QSharedPointer<ProgressState>::create())
+    {
+        _pipeline->setClampBeamTool(builtInKorClampBeamTool());
+        _pipeline->setProfile(coverProfile());
+        auto material = QSharedPointer<Material>::create();
+        material->setThickness(1.5);
+        (void)_pipeline->setMaterial(material);
+        _pipeline->setMaterialCorrection(1.5);
+        _pipeline->updateBackgaugeCorrection(3, 0.4, 0);
+        _state = QSharedPointer<ProfileState>::create(_pipeline);
+        _state->resetProfile();
+
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Style::GREY);
+        setPalette(colours);
+
+        const int step = _pipeline->firstStepIndexForStepNumber(3, 0);
+        _progress->setState(step, 0);
+        auto *tile = new GraphicsViewContainer(_providers, _pipeline, _state, _progress, this);
+        auto *table = new bend::BendTableView(_pipeline, _state, this);
+        table->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
+        table->setLimitValues(bend::BendModel::BG_CORRECTION, -50.0, 50.0);
+        table->setLimitValues(bend::BendModel::BB_ANGLE, 0.0, 135.0);
+        table->setLimitValues(bend::BendModel::CB_LIFTUP, 0.0, 150.0);
+        table->setLimitValues(bend::BendModel::CLAMPING_HEM, 0.0, 10.0);
+        table->selectColumnForStepIndex(step);
+        tile->setGridPosition({0, 0, 1, 1});
+        tile->setBendTableToggled(true);
+
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(tile, 1);
+        layout->addWidget(table);
+    }
+
+private:
+    DataProviders _providers;
+    std::shared_ptr<Pipeline> _pipeline;
+    QSharedPointer<ProfileState> _state;
+    QSharedPointer<ProgressState> _progress;
+};
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<BendTablePage>();
+                      }});
+});
+
+} // namespace
