@@ -5,6 +5,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "editors/profilebase.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinenodesimulator.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametersink.h"
 #include "profile/profiledescriptor.h"
@@ -12,6 +13,7 @@
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/pavriktoolbutton.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -49,6 +51,7 @@ private slots:
     void requestForNoScreenKeepsTheCurrentOne();
     void axesScreensShowTheMachinePositions();
     void configurationHoldsTheControllerInItsMode();
+    void homeFollowsAStatusReportedBeforeItWasBuilt();
 
 private:
     std::unique_ptr<testsupport::CaseDir> _dir;
@@ -208,6 +211,28 @@ void tst_PavrikMainWindow::configurationHoldsTheControllerInItsMode()
     }
     // The program ends: the controller is not left in that mode.
     QCOMPARE(node->mode(), machine::IDLE);
+}
+
+void tst_PavrikMainWindow::homeFollowsAStatusReportedBeforeItWasBuilt()
+{
+    // The simulator's first status tick comes while the splash shows, before
+    // any screen exists; no later tick repeats it.
+    auto simulator = std::make_unique<machine::MachineNodeSimulator>();
+    machine::MachineNodeSimulator *node = simulator.get();
+    node->handleMachineUpdates();
+    node->stopStatusTimer();
+    QCOMPARE(node->status(), machine::MachineNodeBase::ONLINE + machine::MachineNodeBase::REFERENCED);
+    std::unique_ptr<machine::MachineNodeBase> previous = machine::installControl(std::move(simulator));
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+        PavrikMainWindow window;
+        const auto button = [&window](const char *name) {
+            return window.homeScreen()->findChild<PavrikToolButton *>(QLatin1String(name));
+        };
+        QVERIFY(button("BTN_HandMode")->isEnabled());
+        QVERIFY(button("BTN_Referencing")->isEnabled());
+    }
+    (void)machine::installControl(std::move(previous));
 }
 
 QTEST_MAIN(tst_PavrikMainWindow)
