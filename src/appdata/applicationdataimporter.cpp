@@ -29,12 +29,9 @@ QString ApplicationDataImporter::import(const ParameterContainer &parameters)
 
     logging::LogfileLogger::log(QStringLiteral("Importing %1 parameters.").arg(parameters.size()),
                                 logging::LogLevel::INFO, true);
-    int failed = 0;
-    const QList<ParameterDescriptor> descriptors = parameters.valueList();
-    for (const ParameterDescriptor &descriptor : descriptors) {
-        if (!provider->save(QSharedPointer<ParameterDescriptor>::create(descriptor)))
-            ++failed;
-    }
+    // One write for the whole set: a commit per parameter kept the first run
+    // waiting for seconds.
+    const int failed = provider->saveBatch(parameters.valueList());
     provider->repopulate();
     if (failed > 0) {
         const QString failure =

@@ -18,7 +18,7 @@ public:
     explicit ApplicationDataImporter(const DataProviders &providers, QObject *parent = nullptr);
     ~ApplicationDataImporter() override;
 
-    // Saves every parameter of the set in number order and reloads the
+    // Saves the set in one write of the parameter store and reloads the
     // provider's cache. Runs to its end before it returns and emits
     // signal_AppDataImportFinished() only when every save succeeded; the
     // returned text names what failed (empty on success).

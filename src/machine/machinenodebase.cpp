@@ -292,6 +292,11 @@ MachineNodeBase::MACHINE_STATUS MachineNodeBase::machineOnlineStatus() const
     return UNKNOWN;
 }
 
+int MachineNodeBase::status() const
+{
+    return _impl->_status + _impl->_referencingStatus;
+}
+
 int MachineNodeBase::getOfflineCounter() const
 {
     return _impl->_offlineCounter;
@@ -381,7 +386,7 @@ void MachineNodeBase::setReferencingStatus(REFERENCING_STATUS status)
 void MachineNodeBase::emitReferencingAndMachineStatus()
 {
     emit machineOnlineStatusChanged(machineOnlineStatus());
-    emit statusChanged(_impl->_status + _impl->_referencingStatus);
+    emit statusChanged(status());
 }
 
 void MachineNodeBase::setupDelays(const MachineSettings &settings)

@@ -107,6 +107,9 @@ public:
     MachineTraceRecorder &runTrace();
 
     MACHINE_STATUS machineOnlineStatus() const;
+    // The status number of the last report, as statusChanged carries it: a
+    // screen built or shown after that report reads it here.
+    int status() const;
     int getOfflineCounter() const;
     void resetOfflineCounter();
 

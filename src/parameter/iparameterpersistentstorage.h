@@ -22,5 +22,8 @@ public:
     virtual ParameterContainer parameters() const = 0;
     virtual QList<QString> columnNames() const = 0;
     [[nodiscard]] virtual bool setParameter(const ParameterDescriptor &descriptor) = 0;
+    // Writes all the descriptors in one go, or none: on false the storage
+    // holds what it held before.
+    [[nodiscard]] virtual bool setParameters(const QList<ParameterDescriptor> &descriptors) = 0;
     virtual void translateColumnNames() = 0;
 };

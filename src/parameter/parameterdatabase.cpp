@@ -173,16 +173,31 @@ QList<QString> ParameterDatabase::columnNames() const
 
 bool ParameterDatabase::setParameter(const ParameterDescriptor &descriptor)
 {
+    return writeTogether({descriptor});
+}
+
+bool ParameterDatabase::setParameters(const QList<ParameterDescriptor> &descriptors)
+{
+    return writeTogether(descriptors);
+}
+
+bool ParameterDatabase::writeTogether(const QList<ParameterDescriptor> &descriptors)
+{
     if (!_database.dbTableExists(_parameters))
         return false;
+    const auto insertAll = [this, &descriptors] {
+        return std::all_of(descriptors.cbegin(), descriptors.cend(), [this](const ParameterDescriptor &descriptor) {
+            return insertIntoParametersTable(descriptor);
+        });
+    };
 
     if (_migrationOpen) {
         // The migration's transaction stays open until its second half; a
-        // savepoint keeps this write revertible without ending it.
+        // savepoint keeps these writes revertible without ending it.
         const QString savepoint = QLatin1String(writeSavepoint);
         if (!executeQueryAndLogIfFailed(QStringLiteral("SAVEPOINT ") + savepoint))
             return false;
-        if (insertIntoParametersTable(descriptor))
+        if (insertAll())
             return executeQueryAndLogIfFailed(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
         if (executeQueryAndLogIfFailed(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint))
             executeQueryAndLogIfFailed(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
@@ -191,7 +206,7 @@ bool ParameterDatabase::setParameter(const ParameterDescriptor &descriptor)
 
     if (!_database.transaction())
         return false;
-    if (insertIntoParametersTable(descriptor) && _database.commit())
+    if (insertAll() && _database.commit())
         return true;
     _database.rollback();
     return false;

@@ -29,6 +29,9 @@ public:
     ParameterContainer parameters() const override;
     QList<QString> columnNames() const override;
     [[nodiscard]] bool setParameter(const ParameterDescriptor &descriptor) override;
+    // One transaction for the whole set: a set costs one commit, not one per
+    // parameter.
+    [[nodiscard]] bool setParameters(const QList<ParameterDescriptor> &descriptors) override;
     void translateColumnNames() override;
 
     void checkDatabaseVersion();
@@ -263,6 +266,9 @@ public slots:
 private:
     bool createParameterTable();
     [[nodiscard]] bool insertIntoParametersTable(const ParameterDescriptor &descriptor);
+    // Writes the descriptors as one unit: in a transaction of their own, or
+    // in a savepoint while a migration holds the transaction open.
+    [[nodiscard]] bool writeTogether(const QList<ParameterDescriptor> &descriptors);
     [[nodiscard]] bool renameDbTable(const QString &from, const QString &to);
     int querySchemaVersion() const;
     [[nodiscard]] bool updateSchemaVersionTo(int version);

@@ -49,31 +49,58 @@ QVector<QSharedPointer<QString>> ParameterProvider::columnNames() const
     return _columnNames;
 }
 
-bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descriptor)
+bool ParameterProvider::withinBounds(const ParameterDescriptor &descriptor)
 {
-    if (!descriptor || !_storage)
-        return false;
-    const double value = descriptor->getValueAsPrimitiveType();
-    const double minimum = descriptor->getValueMinAsPrimitiveType();
-    const double maximum = descriptor->getValueMaxAsPrimitiveType();
+    const double value = descriptor.getValueAsPrimitiveType();
+    const double minimum = descriptor.getValueMinAsPrimitiveType();
+    const double maximum = descriptor.getValueMaxAsPrimitiveType();
     if (minimum > maximum || value < minimum || value > maximum) {
         qCWarning(pavrik).noquote()
             << QStringLiteral("Parameter %1 not saved: value %2 outside [%3, %4].")
-                   .arg(descriptor->getNo())
+                   .arg(descriptor.getNo())
                    .arg(value)
                    .arg(minimum)
                    .arg(maximum);
         return false;
     }
+    return true;
+}
+
+void ParameterProvider::takeSaved(const ParameterDescriptor &descriptor, bool configured)
+{
+    _cache.set(descriptor);
+    if (configured && ParameterContainer::isWholeNumber(descriptor.getNo()))
+        ParameterSink::send(descriptor);
+}
+
+bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descriptor)
+{
+    if (!descriptor || !_storage)
+        return false;
+    if (!withinBounds(*descriptor))
+        return false;
     if (!_storage->setParameter(*descriptor))
         return false;
-    _cache.set(*descriptor);
-
-    if (!PavrikSettings().configDone())
-        return true;
-    if (ParameterContainer::isWholeNumber(descriptor->getNo()))
-        ParameterSink::send(*descriptor);
+    takeSaved(*descriptor, PavrikSettings().configDone());
     return true;
+}
+
+int ParameterProvider::saveBatch(const QList<ParameterDescriptor> &descriptors)
+{
+    if (!_storage)
+        return descriptors.size();
+    QList<ParameterDescriptor> accepted;
+    accepted.reserve(descriptors.size());
+    for (const ParameterDescriptor &descriptor : descriptors) {
+        if (withinBounds(descriptor))
+            accepted.append(descriptor);
+    }
+    if (!accepted.isEmpty() && !_storage->setParameters(accepted))
+        return descriptors.size();
+    const bool configured = PavrikSettings().configDone();
+    for (const ParameterDescriptor &descriptor : qAsConst(accepted))
+        takeSaved(descriptor, configured);
+    return descriptors.size() - accepted.size();
 }
 
 void ParameterProvider::repopulate()

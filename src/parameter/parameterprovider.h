@@ -27,6 +27,13 @@ public:
     // minimum above its maximum, or the storage refused it; the cache then
     // keeps the old descriptor.
     [[nodiscard]] bool save(const QSharedPointer<ParameterDescriptor> &descriptor);
+    // Saves a whole set as save() saves each of its descriptors, but in one
+    // write of the storage: the descriptors save() would refuse by their
+    // bounds are left out, the others are written all or none. The cache and
+    // the machine node then take each saved descriptor as after save().
+    // Returns how many descriptors were not saved: the refused ones, or all
+    // of them when the storage refused the write.
+    [[nodiscard]] int saveBatch(const QList<ParameterDescriptor> &descriptors);
 
     void repopulate();
     void setLanguageResources();
@@ -36,6 +43,11 @@ public:
 
 private:
     void populate();
+    // False, with a warning, for a descriptor outside its own bounds.
+    static bool withinBounds(const ParameterDescriptor &descriptor);
+    // Takes a stored descriptor into the cache and, once the machine is
+    // configured, hands a whole-numbered one to the machine node.
+    void takeSaved(const ParameterDescriptor &descriptor, bool configured);
 
     QSharedPointer<IParameterPersistentStorage> _storage;
     ParameterContainer _cache;

@@ -20,6 +20,7 @@ AxesScreen::AxesScreen(ScreenId id, ScreenContext &context, QWidget *parent)
     layout->addWidget(_positions, 1, Qt::AlignCenter);
     connect(titleBar(), &ScreenTitleBar::homeRequested, this, &AxesScreen::homeModeRequested);
     requestsScreen(&AxesScreen::homeModeRequested, ScreenId::Home);
+    connect(&context, &ScreenContext::unitSystemChanged, _positions, &MachinePositionsLabel::showPositions);
 
     // The back gauge is shown by its first (left) value.
     if (machine::MachineNodeBase *node = context.machineNode()) {

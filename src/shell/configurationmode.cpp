@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -508,13 +509,33 @@ void ConfigurationMode::submitData()
         return;
     }
 
+    setBusy(true);
     const QString importFailure = _importer.import(parameters);
+    setBusy(false);
     if (!importFailure.isEmpty())
         stopSubmission(tr("The parameters could not be saved in the store.") + QLatin1Char('\n') + importFailure);
 }
 
+void ConfigurationMode::setBusy(bool busy)
+{
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        _ui->BTN_Submit->setEnabled(false);
+        // Painted now: the save holds the event loop until it is done.
+        _ui->BTN_Submit->repaint();
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+        enableSubmit();
+    }
+}
+
 void ConfigurationMode::slot_AppDataImportFinished()
 {
+    // The save is done; what follows may ask the operator.
+    setBusy(false);
     const bool saved = context().settings().write([](PavrikSettings &values) {
         values.setConfigDone(true);
         values.sync();

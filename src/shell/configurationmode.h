@@ -103,6 +103,10 @@ private:
 
     void machineTypeToggled(bool checked, int machineType);
     void stopSubmission(const QString &step);
+    // While the parameter set is saved: Submit greyed at once and the wait
+    // cursor, so the operator sees the program at work and cannot submit
+    // twice.
+    void setBusy(bool busy);
 
     std::unique_ptr<Ui_ConfigurationMode> _ui;
     ApplicationDataImporter _importer;
@@ -111,4 +115,5 @@ private:
     QSize _fullScreenSize{1920, 1080};
     Record _record;
     QString _lastFailure;
+    bool _busy = false;
 };

@@ -180,6 +180,7 @@ HomeMode::HomeMode(ScreenContext &context, QWidget *parent)
     connect(_ui->BTN_Legal, &QToolButton::clicked, this, &HomeMode::legalButtonPressed);
     if (machine::MachineNodeBase *node = context.machineNode())
         connect(node, &machine::MachineNodeBase::statusChanged, this, &HomeMode::statusChanged);
+    followNodeStatus();
     requestsScreen(&HomeMode::graphicModeRequested, ScreenId::Graphic);
     requestsScreen(&HomeMode::handModeRequested, ScreenId::Hand);
     requestsScreen(&HomeMode::easyModeRequested, ScreenId::Easy);
@@ -318,6 +319,17 @@ void HomeMode::statusChanged(int status)
     const bool referenced = status & machine::MachineNodeBase::REFERENCED;
     _ui->BTN_HandMode->setEnabled(reachable && referenced);
     _ui->BTN_Referencing->setEnabled(reachable);
+}
+
+void HomeMode::followNodeStatus()
+{
+    if (const machine::MachineNodeBase *node = context().machineNode())
+        statusChanged(node->status());
+}
+
+void HomeMode::activated()
+{
+    followNodeStatus();
 }
 
 void HomeMode::controlTypeChanged()

@@ -52,6 +52,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void retranslate() override;
+    void activated() override;
 
 private slots:
     void wifiButtonPressed();
@@ -69,6 +70,9 @@ private slots:
 
 private:
     void checkParameters();
+    // Reads the machine node's current status: its reports may have come
+    // before this screen existed.
+    void followNodeStatus();
     void unlockSecureStorage();
 
     std::unique_ptr<Ui_HomeMode> _ui;

@@ -16,13 +16,13 @@ public slots:
     void updateBackgaugeDistance(double distance);
     void updateBendingAngle(double angle);
     void updateUpperBeamClearance(double clearance);
+    // Shows the kept positions again in the display units of now.
+    void showPositions();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showPositions();
-
     double _backgaugeDistance = 0.0;
     double _bendingAngle = 0.0;
     double _upperBeamClearance = 0.0;

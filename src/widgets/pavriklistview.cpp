@@ -45,7 +45,7 @@ PavrikListView::PavrikListView(QWidget *parent)
 
 PavrikListView::~PavrikListView()
 {
-    touchitemview::releaseStyleOnDestruction(this, std::move(_style));
+    touchitemview::releaseStyleAfterChildren(this, std::move(_style));
 }
 
 void PavrikListView::scrollSmoothly(QPoint position)

@@ -36,7 +36,7 @@ PavrikTableView::PavrikTableView(QWidget *parent)
 
 PavrikTableView::~PavrikTableView()
 {
-    touchitemview::releaseStyleOnDestruction(this, std::move(_style));
+    touchitemview::releaseStyleAfterChildren(this, std::move(_style));
 }
 
 bool PavrikTableView::setBoolData(QAbstractItemModel *model, const QModelIndex &index)

@@ -53,7 +53,7 @@ PavrikTreeView::PavrikTreeView(QWidget *parent)
 
 PavrikTreeView::~PavrikTreeView()
 {
-    touchitemview::releaseStyleOnDestruction(this, std::move(_style));
+    touchitemview::releaseStyleAfterChildren(this, std::move(_style));
 }
 
 void PavrikTreeView::setModel(QAbstractItemModel *newModel)

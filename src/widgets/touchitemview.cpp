@@ -10,10 +10,27 @@
 
 namespace touchitemview {
 
-void releaseStyleOnDestruction(QObject *view, std::unique_ptr<PavrikStyle> style)
+namespace {
+
+class StyleKeeper : public QObject
 {
-    PavrikStyle *kept = style.release();
-    QObject::connect(view, &QObject::destroyed, [kept] { delete kept; });
+public:
+    StyleKeeper(std::unique_ptr<PavrikStyle> style, QObject *parent)
+        : QObject(parent)
+        , _style(std::move(style))
+    {}
+
+private:
+    std::unique_ptr<PavrikStyle> _style;
+};
+
+} // namespace
+
+void releaseStyleAfterChildren(QWidget *view, std::unique_ptr<PavrikStyle> style)
+{
+    // Made now, the keeper is the view's last child, and ~QWidget deletes the
+    // children in their order.
+    new StyleKeeper(std::move(style), view);
 }
 
 void grabKineticScrolling(QAbstractItemView *view)

@@ -8,6 +8,7 @@
 class QAbstractItemView;
 class QAbstractScrollArea;
 class QMouseEvent;
+class QWidget;
 class PavrikStyle;
 
 // What the touch list, table and tree views share: kinetic scrolling, the
@@ -15,11 +16,12 @@ class PavrikStyle;
 // item views' own mouse handling.
 namespace touchitemview {
 
-// Hands the view's own style over to be deleted when the view is gone.
-// Child widgets with a sheet of their own (cell editors) keep the style as
-// the base of their sheet style and still paint while ~QWidget hides them,
-// after the view's members are gone; so the style outlives them all.
-void releaseStyleOnDestruction(QObject *view, std::unique_ptr<PavrikStyle> style);
+// Called from a view's destructor: hands the view's own style to a keeper
+// that is deleted after every other child of the view. Child widgets with a
+// sheet of their own (cell editors, a drop-down open on one) keep the style
+// as the base of their sheet style and still use it while ~QWidget deletes
+// them, which is after the view's members and its destroyed() signal.
+void releaseStyleAfterChildren(QWidget *view, std::unique_ptr<PavrikStyle> style);
 
 // Taps no longer than this select and click.
 constexpr int c_maxClickDuration = 300;

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +66,7 @@ private slots:
     void emptyFolderGetsTable();
     void writeReplacesAndNamesComeFromTheTable();
     void lockedValueIsStored();
+    void setIsWrittenAllOrNone();
     void olderSchemaMigratesThroughTheHandshake();
     void freshFileMigratesAtTheFirstCheck();
     void currentVersionIsLeftAlone();
@@ -163,6 +165,54 @@ void tst_ParameterDatabase::lockedValueIsStored()
     QVERIFY(store.parameter(102.0, read));
     QVERIFY(read.valueLocked());
     QCOMPARE(read.getValueAsPrimitiveType(), 135.0);
+}
+
+void tst_ParameterDatabase::setIsWrittenAllOrNone()
+{
+    const QList<ParameterDescriptor> set = {descriptor(101, 1.5), descriptor(304, 20, true), descriptor(930.07, 1)};
+    const auto rows = [](const QString &file) {
+        Probe probe(file);
+        QStringList found;
+        QSqlQuery query(QSqlDatabase::database(QStringLiteral("probe")));
+        if (!query.exec(QStringLiteral("SELECT * FROM PARAMETERS ORDER BY Number")))
+            return found;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            found << fields.join(QLatin1Char('|'));
+        }
+        return found;
+    };
+
+    // One by one in one folder, as a set in another: the same rows.
+    {
+        ParameterDatabase store;
+        for (const ParameterDescriptor &parameter : set)
+            QVERIFY(store.setParameter(parameter));
+    }
+    const QStringList oneByOne = rows(file());
+    QCOMPARE(oneByOne.size(), 3);
+    const testsupport::CaseDir other;
+    PavrikSettings().setDatabaseDirectory(other.path());
+    const QString otherFile = other.filePath(QStringLiteral("ParameterDb"));
+    ParameterDatabase store;
+    QVERIFY(store.setParameters(set));
+    QCOMPARE(rows(otherFile), oneByOne);
+
+    // A write refused in the middle of a set leaves every row as it was.
+    {
+        Probe probe(otherFile);
+        QVERIFY(probe.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON PARAMETERS WHEN NEW.Number = 500 "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    QTest::ignoreMessage(QtCriticalMsg, "Database query failed!");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Query was: REPLACE INTO PARAMETERS"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^The last error was: refused"));
+    QVERIFY(!store.setParameters({descriptor(101, 9), descriptor(500, 1), descriptor(930.13, 1)}));
+    QCOMPARE(rows(otherFile), oneByOne);
+    QVERIFY(store.setParameters({}));
+    QCOMPARE(rows(otherFile), oneByOne);
 }
 
 void tst_ParameterDatabase::olderSchemaMigratesThroughTheHandshake()

@@ -37,6 +37,15 @@ public:
         stored.set(descriptor);
         return true;
     }
+    bool setParameters(const QList<ParameterDescriptor> &descriptors) override
+    {
+        ++batches;
+        if (refuse)
+            return false;
+        for (const ParameterDescriptor &descriptor : descriptors)
+            stored.set(descriptor);
+        return true;
+    }
     void translateColumnNames() override
     {
         columns = QStringList{language + QStringLiteral(" Number")};
@@ -48,6 +57,7 @@ public:
     bool refuse = false;
     bool open = true;
     int writes = 0;
+    int batches = 0;
     int resets = 0;
 };
 
@@ -77,6 +87,8 @@ private slots:
     void boundsAreChecked();
     void withoutStorage();
     void machineGetsSavedParametersOnceConfigured();
+    void batchSavesAsSingleSavesDo();
+    void refusedBatchKeepsTheCache();
     void reloads();
 
 private:
@@ -193,6 +205,58 @@ void tst_ParameterProvider::machineGetsSavedParametersOnceConfigured()
     QVERIFY(_provider->save(parameter(930.07, 1, 0, 1)));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(_storage->stored.get(930.07).getValueAsPrimitiveType(), 1.0);
+}
+
+void tst_ParameterProvider::batchSavesAsSingleSavesDo()
+{
+    PavrikSettings().setConfigDone(true);
+    const ParameterContainer before = _storage->stored;
+    const QList<QSharedPointer<ParameterDescriptor>> set = {parameter(101, 12.5), parameter(304, 2000),
+                                                            parameter(305, 7), parameter(930.07, 1, 0, 1)};
+    QList<ParameterDescriptor> values;
+    for (const auto &descriptor : set)
+        values.append(*descriptor);
+
+    QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
+    QTest::ignoreMessage(QtWarningMsg, "Parameter 304 not saved: value 2000 outside [0, 1000].");
+    int refusedOneByOne = 0;
+    for (const auto &descriptor : set)
+        refusedOneByOne += _provider->save(descriptor) ? 0 : 1;
+    const QList<QVariantList> sentOneByOne(sent.cbegin(), sent.cend());
+    const ParameterContainer storedOneByOne = _storage->stored;
+    sent.clear();
+
+    auto storage = QSharedPointer<MemoryStorage>::create();
+    storage->stored = before;
+    ParameterProvider provider(storage);
+    QTest::ignoreMessage(QtWarningMsg, "Parameter 304 not saved: value 2000 outside [0, 1000].");
+    QCOMPARE(provider.saveBatch(values), refusedOneByOne);
+    QCOMPARE(refusedOneByOne, 1);
+    QCOMPARE(storage->batches, 1);
+    QCOMPARE(storage->writes, 0);
+    QCOMPARE(storage->stored.keyList(), storedOneByOne.keyList());
+    for (double number : storedOneByOne.keyList()) {
+        QCOMPARE(storage->stored.get(number).getValueAsPrimitiveType(),
+                 storedOneByOne.get(number).getValueAsPrimitiveType());
+        QCOMPARE(provider.parameter(number)->getValueAsPrimitiveType(),
+                 _provider->parameter(number)->getValueAsPrimitiveType());
+    }
+    // The machine node takes each saved whole-numbered parameter, as after
+    // single saves.
+    QCOMPARE(QList<QVariantList>(sent.cbegin(), sent.cend()), sentOneByOne);
+    QCOMPARE(sentOneByOne.size(), 2);
+}
+
+void tst_ParameterProvider::refusedBatchKeepsTheCache()
+{
+    _storage->refuse = true;
+    QCOMPARE(_provider->saveBatch({*parameter(304, 20), *parameter(305, 3)}), 2);
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 1.0);
+    QCOMPARE(_provider->parameter(305)->getNo(), 0.0);
+    _storage->refuse = false;
+    QCOMPARE(_provider->saveBatch({*parameter(304, 20), *parameter(305, 3)}), 0);
+    QCOMPARE(_provider->parameter(304)->getValueAsPrimitiveType(), 20.0);
+    QCOMPARE(_provider->parameter(305)->getValueAsPrimitiveType(), 3.0);
 }
 
 void tst_ParameterProvider::reloads()

@@ -68,6 +68,7 @@ public:
     ParameterContainer parameters() const override { return {}; }
     QList<QString> columnNames() const override { return {}; }
     bool setParameter(const ParameterDescriptor &) override { return false; }
+    bool setParameters(const QList<ParameterDescriptor> &) override { return false; }
     void translateColumnNames() override {}
 };
 

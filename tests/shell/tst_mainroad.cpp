@@ -3,6 +3,7 @@
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
 #include "dialogs/confirmationdialog.h"
+#include "machine/machinenodebase.h"
 #include "parameter/parameterprovider.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
@@ -164,8 +165,12 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
         tap(child<QToolButton>(screen, QStringLiteral("BTN_Home")));
         QCOMPARE(stack->currentWidget(), home);
     }
-    // Manual and Reference wait for a reachable, referenced machine.
-    home->statusChanged(1 + 32);
+    // Manual and Reference wait for a reachable, referenced machine: the
+    // simulator's first status tick reports one.
+    machine::MachineNodeBase *node = machine::control();
+    node->handleMachineUpdates();
+    node->stopStatusTimer();
+    QCOMPARE(node->status(), machine::MachineNodeBase::ONLINE + machine::MachineNodeBase::REFERENCED);
     for (const QString &mode : {QStringLiteral("BTN_HandMode"), QStringLiteral("BTN_Referencing")}) {
         tap(child<QToolButton>(home, mode));
         QVERIFY(stack->currentWidget() != home);

@@ -6,6 +6,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "editors/profilebase.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinenodesimulator.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametersink.h"
 #include "profile/profiledescriptor.h"
@@ -15,6 +16,7 @@
 #include "testsupport/fulldisk.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/pavriktoolbutton.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -96,6 +98,7 @@ private slots:
     void damagedProfileDatabaseIsToldAndLeftAlone_data();
     void damagedProfileDatabaseIsToldAndLeftAlone();
     void unwritableSettingsFolderIsTold();
+    void homeFollowsAStatusReportedBeforeItWasBuilt();
 
 private:
     std::unique_ptr<testsupport::CaseDir> _dir;
@@ -418,6 +421,28 @@ void tst_PavrikMainWindow::unwritableSettingsFolderIsTold()
                                       .arg(QDir::toNativeSeparators(folder))});
     QVERIFY(logging::LogfileLogger::getErrors().join(QLatin1Char('\n'))
                 .contains(QStringLiteral("] : The settings folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder))));
+}
+
+void tst_PavrikMainWindow::homeFollowsAStatusReportedBeforeItWasBuilt()
+{
+    // The simulator's first status tick comes while the splash shows, before
+    // any screen exists; no later tick repeats it.
+    auto simulator = std::make_unique<machine::MachineNodeSimulator>();
+    machine::MachineNodeSimulator *node = simulator.get();
+    node->handleMachineUpdates();
+    node->stopStatusTimer();
+    QCOMPARE(node->status(), machine::MachineNodeBase::ONLINE + machine::MachineNodeBase::REFERENCED);
+    std::unique_ptr<machine::MachineNodeBase> previous = machine::installControl(std::move(simulator));
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+        PavrikMainWindow window;
+        const auto button = [&window](const char *name) {
+            return window.homeScreen()->findChild<PavrikToolButton *>(QLatin1String(name));
+        };
+        QVERIFY(button("BTN_HandMode")->isEnabled());
+        QVERIFY(button("BTN_Referencing")->isEnabled());
+    }
+    (void)machine::installControl(std::move(previous));
 }
 
 QTEST_MAIN(tst_PavrikMainWindow)

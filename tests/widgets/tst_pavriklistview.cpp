@@ -8,6 +8,8 @@
 #include "fingerinput.h"
 #include "testsupport/testenvironment.h"
 
+#include <QComboBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QScroller>
 #include <QSignalSpy>
@@ -54,6 +56,7 @@ private slots:
     void restIsSignalledOncePerRest();
     void borderGivesWayToScrollBar();
     void dividerAndIconRows();
+    void destroyedWithAnOpenDropDown();
 
 private:
     QPoint centreOf(int row) const { return _view->visualRect(_model->index(row, 0)).center(); }
@@ -231,6 +234,19 @@ void tst_PavrikListView::dividerAndIconRows()
     _model->item(2)->setText(QString(200, QLatin1Char('W')));
     QTRY_VERIFY(_view->horizontalScrollBar()->isVisible());
     QVERIFY(_view->styleSheet().contains(QLatin1String("border-width: 16px 16px 0px 16px;")));
+}
+
+// A row's drop-down, open while the list goes, outlives the list's own
+// members and still paints with the list's style.
+void tst_PavrikListView::destroyedWithAnOpenDropDown()
+{
+    QPointer<QComboBox> combo = new QComboBox;
+    combo->addItems({QStringLiteral("Steel"), QStringLiteral("Copper")});
+    _view->setIndexWidget(_model->index(2, 0), combo);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    _view.reset();
+    QVERIFY(combo.isNull());
 }
 
 QTEST_MAIN(tst_PavrikListView)

@@ -43,6 +43,8 @@ private slots:
     void booleanValueToggles();
     void fontsFollowThePanelSize();
     void borderGivesWayToScrollBars();
+    void destroyedWithAnOpenDropDown_data();
+    void destroyedWithAnOpenDropDown();
 
 private:
     void add(double number, ParameterType::PARAMETERTYPE type, double value, bool locked = false);
@@ -352,6 +354,27 @@ void tst_PavrikTableView::borderGivesWayToScrollBars()
     QTRY_VERIFY(_view->horizontalScrollBar()->isVisible());
     match = widths.match(_view->styleSheet());
     QCOMPARE(match.captured(2), QStringLiteral("0"));
+}
+
+void tst_PavrikTableView::destroyedWithAnOpenDropDown_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addRow("machine type") << 904.0;
+    QTest::addRow("back-gauge type") << 551.0;
+}
+
+// The screen holding the table goes while the operator has a cell's list
+// open; the list's editor outlives the view's own members.
+void tst_PavrikTableView::destroyedWithAnOpenDropDown()
+{
+    QFETCH(double, number);
+    showView();
+    tap(cell(number));
+    QPointer<QComboBox> combo = qobject_cast<QComboBox *>(editor(cell(number)));
+    QVERIFY(combo);
+    QTRY_VERIFY(combo->view()->isVisible());
+    _view.reset();
+    QVERIFY(combo.isNull());
 }
 
 QTEST_MAIN(tst_PavrikTableView)

@@ -9,7 +9,9 @@
 
 #include "testsupport/testenvironment.h"
 
+#include <QComboBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QUuid>
@@ -136,6 +138,7 @@ private slots:
     void dragAndDropSwitchedOff();
     void colours();
     void systemFolderAboveItsLimitIsRed();
+    void destroyedWithAnOpenDropDown();
 
 private:
     QPoint nameOf(QStandardItem *item) const
@@ -466,6 +469,20 @@ void tst_PavrikTreeView::systemFolderAboveItsLimitIsRed()
     const QStyleOptionViewItem option;
     QTRY_COMPARE(delegate->foregroundColor(option, system->index()), Style::RED);
     QCOMPARE(delegate->foregroundColor(option, other->index()), Style::BLUE);
+}
+
+// A row's drop-down, open while the tree goes, outlives the tree's own
+// members and still paints with the tree's style.
+void tst_PavrikTreeView::destroyedWithAnOpenDropDown()
+{
+    QPointer<QComboBox> combo = new QComboBox;
+    combo->addItems({QStringLiteral("Round"), QStringLiteral("Square")});
+    _view->setIndexWidget(_c->index(), combo);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    _finger.reset();
+    _view.reset();
+    QVERIFY(combo.isNull());
 }
 
 QTEST_MAIN(tst_PavrikTreeView)
