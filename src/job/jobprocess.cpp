@@ -3,6 +3,7 @@
 #include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/logfilelogger.h"
+#include "core/pavrikloggingcategory.h"
 #include "job/jobnode.h"
 #include "job/jobrecord.h"
 #include "machine/machinenodebase.h"
@@ -17,7 +18,7 @@
 
 namespace job {
 
-Q_LOGGING_CATEGORY(machine_job, "machine.job")
+PAVRIK_LOGGING_CATEGORY(machine_job, "machine.job")
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/machineglobal.h"
+#include "core/pavrikloggingcategory.h"
 #include "machine/machinenodefactory.h"
 #include "machine/machinetracerecorder.h"
 #include "parameter/parametercontainer.h"
@@ -18,7 +19,7 @@
 
 namespace machine {
 
-Q_LOGGING_CATEGORY(machine_node, "machine.node")
+PAVRIK_LOGGING_CATEGORY(machine_node, "machine.node")
 
 namespace {
 
