@@ -188,6 +188,8 @@ private slots:
     void versionsDecoded();
     void cpuStatusTexts();
     void jobSentAndFollowed();
+    void refusedStartStartsNothing_data();
+    void refusedStartStartsNothing();
     void projectUpdate();
     void projectUpdateStopsAtFirstFailure_data();
     void projectUpdateStopsAtFirstFailure();
@@ -203,6 +205,9 @@ private:
     void connectNode(MachineNode &node);
     // A node that ticks by its own timers every few milliseconds, connected.
     std::unique_ptr<MachineNode> tickingNode();
+    // A connected node as the process-wide node, with a bending job's mode
+    // and material for a job runner.
+    MachineNode *installJobNode();
 
     FakeController _fake{QStringLiteral(FAKE_CONTROLLER_LIBRARY)};
     machine::MachineSettings _settings;
@@ -256,6 +261,17 @@ std::unique_ptr<MachineNode> tst_MachineNode::tickingNode()
     auto node = makeNode();
     node->startStatusTimer();
     (void)QTest::qWaitFor([&node] { return node->getCurrentStatus() == MachineNodeBase::ONLINE; });
+    return node;
+}
+
+MachineNode *tst_MachineNode::installJobNode()
+{
+    auto owned = makeNode();
+    MachineNode *node = owned.get();
+    connectNode(*node);
+    machine::installControl(std::move(owned));
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setMaterial(sheet());
     return node;
 }
 
@@ -819,12 +835,7 @@ void tst_MachineNode::jobSentAndFollowed()
 {
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
-    auto owned = makeNode();
-    MachineNode *node = owned.get();
-    connectNode(*node);
-    machine::installControl(std::move(owned));
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setMaterial(sheet());
+    MachineNode *node = installJobNode();
     auto runner = std::make_unique<job::JobProcess>();
     runner->connectSignals();
     QSignalSpy updated(runner.get(), &job::JobProcess::bendingStepUpdated);
@@ -873,6 +884,48 @@ void tst_MachineNode::jobSentAndFollowed()
     const QString failed
             = QStringLiteral("[DEBUG] : Sending job failed. I.e. 'MachineNode::sendJob' returned 'false'.");
     QCOMPARE(log.take(), (QStringList{refused.arg(oversized), failed, refused.arg(27), failed}));
+
+    runner.reset();
+    (void)machine::installControl(nullptr);
+}
+
+void tst_MachineNode::refusedStartStartsNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("refusal");
+    // A start writes the step, then the mode, each through these three calls.
+    const QString step = QStringLiteral("[ERROR] : Job process could not set process at machine.");
+    const QString mode = QStringLiteral("[ERROR] : Job process could not set the machine to process mode.");
+    for (const char *function : {"IsOnline", "LslGetObject", "LslWriteToSvr"}) {
+        QTest::addRow("%s step", function) << QString::fromLatin1(function) << 0 << step;
+        QTest::addRow("%s mode", function) << QString::fromLatin1(function) << 1 << mode;
+    }
+}
+
+void tst_MachineNode::refusedStartStartsNothing()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    QFETCH(QString, refusal);
+    const QByteArray name = function.toLatin1();
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    MachineNode *node = installJobNode();
+    auto runner = std::make_unique<job::JobProcess>();
+    QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
+    log.take();
+
+    _fake.failCall(name.constData(), skip, 1);
+    QVERIFY(!runner->startJobAtTask(0));
+    QCOMPARE(ofLevel(log.take(), QStringLiteral("ERROR")), QStringList{refusal});
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::IDLE));
+    // Not even a reconnection hands the refused mode to the controller.
+    QCOMPARE(node->mode(), machine::IDLE);
+
+    // The job stays ready for the next start.
+    QVERIFY(runner->startJobAtTask(0));
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::PROCESS));
 
     runner.reset();
     (void)machine::installControl(nullptr);
