@@ -175,7 +175,14 @@ QString MachineNode::asString(MACHINE_STATUS status)
 
 bool MachineNode::connectMachine()
 {
-    (void)_impl->_control.init();
+    // Without multithread support the library must not be called from the
+    // worker and the GUI thread at once: no connection then.
+    if (!_impl->_control.init()) {
+        LogfileLogger::log(QStringLiteral("Controller library refused multithread support. No connection is made."),
+                           LogLevel::WARNING);
+        _impl->_connected = false;
+        return false;
+    }
     _impl->_connected = _impl->_control.goOnline();
     return _impl->_connected;
 }
@@ -600,6 +607,9 @@ void MachineNode::handleMachineUpdates()
     int step = -1;
     const ControlMode current = mode();
     const bool positionMode = current == REFERENCE || current == HAND || current == PROCESS;
+    // A failed read of the messages leaves the shown message as it is;
+    // without a link none is pending.
+    bool messagesKnown = true;
 
     if (_impl->_connectPending) {
         connectInBackground(false);
@@ -616,7 +626,7 @@ void MachineNode::handleMachineUpdates()
             }
             if (current == PROCESS)
                 (void)getCurrentProcess(step);
-            (void)getAxesMessages(messageAvailable, messages);
+            messagesKnown = getAxesMessages(messageAvailable, messages);
         }
         if (status == OFFLINE)
             connectInBackground(true);
@@ -625,7 +635,8 @@ void MachineNode::handleMachineUpdates()
     if (positionMode)
         updatePositions(positions);
     setCurrentProcessStatus(step);
-    setMessages(messageAvailable, messages);
+    if (messagesKnown)
+        setMessages(messageAvailable, messages);
     setStatus(status);
     setReferencingStatus((referencing & referencedBits) == referencedBits ? REFERENCED : NOT_REFERENCED);
 }

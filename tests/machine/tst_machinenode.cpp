@@ -176,6 +176,9 @@ private slots:
     void pollingFollowsTheMode();
     void positionsBecomeSignals();
     void pendingMessagesAreTold();
+    void failedMessageReadChangesNothing_data();
+    void failedMessageReadChangesNothing();
+    void refusedMultithreadSupportConnectsNot();
     void lostLinkIsRetried();
     void parameterArrays();
     void oneParameter_data();
@@ -521,6 +524,69 @@ void tst_MachineNode::pendingMessagesAreTold()
     QCOMPARE(messages.last().at(0).toBool(), false);
     QCOMPARE(messages.last().at(1).value<std::vector<int>>(), std::vector<int>(10, 0));
     QCOMPARE(diagnostic.count(), 3);
+}
+
+void tst_MachineNode::failedMessageReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    // A tick in IDLE reads the error state, the referencing state, the
+    // message flag and, while one is pending, the message words.
+    QTest::addRow("IsOnline") << "IsOnline" << 2;
+    for (const char *function : {"LslGetObject", "LslReadFromSvr", "GetData"}) {
+        QTest::addRow("%s flag", function) << QString::fromLatin1(function) << 2;
+        QTest::addRow("%s words", function) << QString::fromLatin1(function) << 3;
+    }
+}
+
+void tst_MachineNode::failedMessageReadChangesNothing()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    const QByteArray name = function.toLatin1();
+    auto node = makeNode();
+    connectNode(*node);
+    QSignalSpy messages(node.get(), &MachineNodeBase::messageReceived);
+    QSignalSpy diagnostic(node.get(), &MachineNodeBase::diagnosticMessageReceived);
+    QVERIFY(_fake.write(axisMessage, 0, 1));
+    QVERIFY(_fake.write(axisMessageValues, 0, 4711));
+
+    // No message of zeros while none was shown ...
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(diagnostic.count(), 0);
+    tick(*node);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().at(1).value<std::vector<int>>().at(0), 4711);
+
+    // ... and no clearing of the one shown.
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(diagnostic.count(), 1);
+}
+
+void tst_MachineNode::refusedMultithreadSupportConnectsNot()
+{
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    auto node = makeNode();
+    QSignalSpy status(node.get(), &MachineNodeBase::statusChanged);
+    _fake.failCall("SetMultiThreadSupport", 0, 1);
+    tick(*node);
+    QCOMPARE(_fake.callCount("Online"), 0);
+    QVERIFY(!_fake.isConnected());
+    QCOMPARE(node->getCurrentStatus(), MachineNodeBase::OFFLINE);
+    QVERIFY(!status.contains(QVariantList{17}) && !status.contains(QVariantList{33}));
+    QCOMPARE(ofLevel(log.take(), QStringLiteral("WARNING")),
+             QStringList{QStringLiteral("[WARNING] : Controller library refused multithread support. No connection "
+                                        "is made.")});
+
+    // The next attempt, with the support granted, connects.
+    tick(*node);
+    tick(*node);
+    QCOMPARE(node->getCurrentStatus(), MachineNodeBase::ONLINE);
 }
 
 void tst_MachineNode::lostLinkIsRetried()
