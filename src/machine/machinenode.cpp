@@ -607,8 +607,11 @@ void MachineNode::handleMachineUpdates()
     int step = -1;
     const ControlMode current = mode();
     const bool positionMode = current == REFERENCE || current == HAND || current == PROCESS;
-    // A failed read of the messages leaves the shown message as it is;
-    // without a link none is pending.
+    // Outside PROCESS no step runs; in it only a read that succeeds tells
+    // the step, so a failed one leaves the reported step as it was.
+    bool stepKnown = current != PROCESS;
+    // Likewise a failed read of the messages leaves the shown message as it
+    // is; without a link none is pending.
     bool messagesKnown = true;
 
     if (_impl->_connectPending) {
@@ -625,7 +628,7 @@ void MachineNode::handleMachineUpdates()
                 positions.clear();
             }
             if (current == PROCESS)
-                (void)getCurrentProcess(step);
+                stepKnown = getCurrentProcess(step);
             messagesKnown = getAxesMessages(messageAvailable, messages);
         }
         if (status == OFFLINE)
@@ -634,7 +637,8 @@ void MachineNode::handleMachineUpdates()
 
     if (positionMode)
         updatePositions(positions);
-    setCurrentProcessStatus(step);
+    if (stepKnown)
+        setCurrentProcessStatus(step);
     if (messagesKnown)
         setMessages(messageAvailable, messages);
     setStatus(status);

@@ -346,13 +346,15 @@ void MachineNodeBase::updatePositions(const std::vector<int> &positions)
     const double adjustLeft = softwareAt(software, MachineGlobal::BBADJ_LEFT);
     const double adjustRight = softwareAt(software, MachineGlobal::BBADJ_RIGHT);
     const int loopCount = rawAt(positions, MachineGlobal::BENDING_STEP);
+    // A failed read is no step: reported as -1 it would end a running job.
     int step = -1;
-    (void)getCurrentProcess(step);
+    const bool stepRead = getCurrentProcess(step);
     const int stampIndex = rawAt(positions, MachineGlobal::STAMP_INDEX);
     const bool teachIn = rawAt(positions, MachineGlobal::TEACH_IN) != 0;
     const auto lightBarrier = static_cast<LIGHT_BARRIER>(rawAt(positions, MachineGlobal::LIGHT_BARRIER_STATUS));
 
-    emit bendingStepUpdated(loopCount, step);
+    if (stepRead)
+        emit bendingStepUpdated(loopCount, step);
     _impl->_trace.updateMachinePositions(backgaugeLeft, backgaugeRight, clearance, angle, stampIndex);
     emit backgaugeDistanceChanged(backgaugeLeft, backgaugeRight);
     emit bendingAngleChanged(angle);

@@ -191,6 +191,8 @@ private slots:
     void versionsDecoded();
     void cpuStatusTexts();
     void jobSentAndFollowed();
+    void failedReadKeepsTheJob_data();
+    void failedReadKeepsTheJob();
     void refusedStartStartsNothing_data();
     void refusedStartStartsNothing();
     void projectUpdate();
@@ -950,6 +952,59 @@ void tst_MachineNode::jobSentAndFollowed()
     const QString failed
             = QStringLiteral("[DEBUG] : Sending job failed. I.e. 'MachineNode::sendJob' returned 'false'.");
     QCOMPARE(log.take(), (QStringList{refused.arg(oversized), failed, refused.arg(27), failed}));
+
+    runner.reset();
+    (void)machine::installControl(nullptr);
+}
+
+void tst_MachineNode::failedReadKeepsTheJob_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    // A tick in PROCESS reads six values (error, referencing, positions, step,
+    // messages, step), each through these four calls.
+    for (const char *function : {"IsOnline", "LslGetObject", "LslReadFromSvr", "GetData"})
+        for (int skip = 0; skip < 6; ++skip)
+            QTest::addRow("%s %d", function, skip) << QString::fromLatin1(function) << skip;
+}
+
+void tst_MachineNode::failedReadKeepsTheJob()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    const QByteArray name = function.toLatin1();
+    MachineNode *node = installJobNode();
+    auto runner = std::make_unique<job::JobProcess>();
+    runner->connectSignals();
+    QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
+    QVERIFY(runner->startJobAtTask(0));
+    QVERIFY(_fake.write(currentProcess, 0, 2));
+    tick(*node);
+    QCOMPARE(runner->currentTaskIndex(), 1);
+    QSignalSpy finished(runner.get(), &job::JobProcess::jobFinished);
+    QSignalSpy process(node, &MachineNodeBase::processChanged);
+    _fake.clearCallLog();
+
+    const int before = _fake.callCount(name.constData());
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QVERIFY(_fake.callCount(name.constData()) > before + skip);
+    // Nothing ended, nothing written but what a reconnection restores.
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(runner->getState(), int(job::JobProcess::RUNNING));
+    QCOMPARE(runner->currentTaskIndex(), 1);
+    QCOMPARE(process.count(), 0);
+    QVERIFY(!_fake.callLog().contains(QStringLiteral("LslWriteToSvr OP_Mode1.Machine_Mode 1")));
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::PROCESS));
+
+    // Only a read that succeeds tells the end.
+    tick(*node);
+    QCOMPARE(finished.count(), 0);
+    QTest::ignoreMessage(QtWarningMsg, "Job finished due to invalid process = -1");
+    QVERIFY(_fake.write(currentProcess, 0, 0));
+    tick(*node);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::INPUT));
 
     runner.reset();
     (void)machine::installControl(nullptr);
