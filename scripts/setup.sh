@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5sql5-sqlite libqt5svg5-dev libqt5opengl5-dev
   qt3d5-dev libqt5concurrent5 libqt5xml5 libqt5network5
-  libssl-dev openssl sqlite3 python3
+  libssl-dev openssl zlib1g-dev sqlite3 python3
   xvfb xauth fonts-liberation zip unzip
 )
 

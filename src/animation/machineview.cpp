@@ -4,6 +4,7 @@
 #include "animation/machineitem.h"
 #include "animation/progressstate.h"
 #include "core/calculator.h"
+#include "core/pavrikloggingcategory.h"
 #include "core/pavriksettings.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
@@ -28,7 +29,7 @@
 
 const QLoggingCategory &machine_animation()
 {
-    static const QLoggingCategory category("machine.animation");
+    static const QLoggingCategory category("machine.animation", logging::developerSeverity);
     return category;
 }
 

@@ -1,10 +1,13 @@
 #include "core/httpdownloader.h"
 
-#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,8 +17,10 @@ const char RedirectsProperty[] = "pavrikRedirects";
 const char AbortReasonProperty[] = "pavrikAbortReason";
 const QString BodyName = QStringLiteral("pavrikBody");
 const QString TimerName = QStringLiteral("pavrikTimeLimit");
-// How much Qt may hold for us before we read it.
+// How much Qt may hold for us before we read it, and how much we read or
+// unpack at a time.
 constexpr qint64 ReadBufferSize = 64 * 1024;
+constexpr int UnpackStep = 16 * 1024;
 
 void abortWith(QNetworkReply *reply, const QString &reason)
 {
@@ -33,6 +38,154 @@ QString timedOut(const QUrl &url)
 QString tooLarge(const QUrl &url)
 {
     return QStringLiteral("Response too large for URL: ") + url.toString();
+}
+
+QString unreadable(const QUrl &url)
+{
+    return QStringLiteral("Response could not be unpacked for URL: ") + url.toString();
+}
+
+/**
+ * The body of one reply as it arrives. Qt is asked for the bytes as they
+ * travel (it would unpack a packed reply whole, a gigabyte from a megabyte,
+ * before anyone could count them); a server that packs anyway is unpacked
+ * here step by step, so that neither the travelling nor the unpacked bytes
+ * ever hold more than the cap and one step.
+ */
+class ReplyBody : public QObject
+{
+public:
+    enum class State { Reading, TooLarge, Unreadable };
+
+    ReplyBody(QNetworkReply *reply, qint64 maxSize)
+        : QObject(reply)
+        , _reply(reply)
+        , _maxSize(maxSize)
+    {
+        setObjectName(BodyName);
+    }
+
+    ~ReplyBody() override
+    {
+        if (_inflating)
+            inflateEnd(&_stream);
+    }
+
+    ReplyBody(const ReplyBody &) = delete;
+    ReplyBody &operator=(const ReplyBody &) = delete;
+
+    // Takes what the reply holds; aborts it once the body cannot be had.
+    State drain()
+    {
+        while (_state == State::Reading && _reply->bytesAvailable() > 0) {
+            const QByteArray wire = _reply->read(std::min<qint64>(ReadBufferSize, _maxSize + 1 - _wireSize));
+            _wireSize += wire.size();
+            if (_wireSize > _maxSize)
+                _state = State::TooLarge;
+            else
+                take(wire);
+        }
+        if (_state == State::TooLarge)
+            abortWith(_reply, tooLarge(_reply->url()));
+        else if (_state == State::Unreadable)
+            abortWith(_reply, unreadable(_reply->url()));
+        return _state;
+    }
+
+    // The whole body once the reply has finished; an error text otherwise.
+    QString finish()
+    {
+        if (drain() == State::Reading && _inflating && !_ended)
+            _state = State::Unreadable;
+        switch (_state) {
+        case State::Reading: return QString();
+        case State::TooLarge: return tooLarge(_reply->url());
+        case State::Unreadable: return unreadable(_reply->url());
+        }
+        return QString();
+    }
+
+    QByteArray data() const { return _data; }
+
+private:
+    void take(const QByteArray &wire)
+    {
+        if (!_encodingKnown)
+            startDecoding();
+        if (_state != State::Reading || _discard)
+            return;
+        if (!_inflating) {
+            append(wire.constData(), wire.size());
+            return;
+        }
+        if (_ended)
+            return;
+        _stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(wire.constData()));
+        _stream.avail_in = static_cast<uInt>(wire.size());
+        char out[UnpackStep];
+        while (_state == State::Reading && !_ended && (_stream.avail_in > 0 || _stream.avail_out == 0)) {
+            _stream.next_out = reinterpret_cast<Bytef *>(out);
+            _stream.avail_out = UnpackStep;
+            const int result = inflate(&_stream, Z_NO_FLUSH);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                _state = State::Unreadable;
+                return;
+            }
+            append(out, UnpackStep - static_cast<int>(_stream.avail_out));
+            _ended = result == Z_STREAM_END;
+            if (result == Z_BUF_ERROR)
+                break;
+        }
+    }
+
+    void startDecoding()
+    {
+        _encodingKnown = true;
+        // Only a found resource has a body anyone reads; the others' bodies
+        // are counted and dropped.
+        if (_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+            _discard = true;
+            return;
+        }
+        const QByteArray encoding = _reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding.isEmpty() || encoding == "identity")
+            return;
+        if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate") {
+            _state = State::Unreadable;
+            return;
+        }
+        // Window bits 15 + 32: a gzip or a zlib header, as the header says.
+        if (inflateInit2(&_stream, MAX_WBITS + 32) != Z_OK) {
+            _state = State::Unreadable;
+            return;
+        }
+        _inflating = true;
+    }
+
+    void append(const char *bytes, int size)
+    {
+        if (_data.size() + size > _maxSize) {
+            _state = State::TooLarge;
+            return;
+        }
+        _data.append(bytes, size);
+    }
+
+    QNetworkReply *_reply;
+    const qint64 _maxSize;
+    State _state = State::Reading;
+    qint64 _wireSize = 0;
+    QByteArray _data;
+    bool _encodingKnown = false;
+    bool _inflating = false;
+    bool _ended = false;
+    bool _discard = false;
+    z_stream _stream = {};
+};
+
+ReplyBody *bodyOf(QNetworkReply *reply)
+{
+    return static_cast<ReplyBody *>(reply->findChild<QObject *>(BodyName, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
@@ -89,23 +242,19 @@ void HttpDownloader::get(const QUrl &url, bool quiet, int redirects, int timeLim
         return;
     }
 
-    QNetworkReply *reply = _networkAccess->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    // Unpacked, please: Qt would unpack a packed reply before we could count
+    // it (see ReplyBody).
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = _networkAccess->get(request);
     reply->setProperty(QuietProperty, quiet);
     reply->setProperty(RedirectsProperty, redirects);
     reply->setReadBufferSize(ReadBufferSize);
 
-    // The body is taken as it arrives, decoded: the cap holds for what the
-    // reply unpacks to, not only for what travels over the network.
-    auto *body = new QBuffer(reply);
-    body->setObjectName(BodyName);
-    body->open(QIODevice::WriteOnly);
-    const qint64 maxBodySize = _maxBodySize;
-    connect(reply, &QIODevice::readyRead, reply, [reply, body, maxBodySize] {
-        while (reply->bytesAvailable() > 0 && body->size() <= maxBodySize)
-            body->write(reply->read(maxBodySize + 1 - body->size()));
-        if (body->size() > maxBodySize)
-            abortWith(reply, tooLarge(reply->url()));
-    });
+    // The body is taken as it arrives: the cap holds for what travels and for
+    // what a packed reply unpacks to.
+    auto *body = new ReplyBody(reply, _maxBodySize);
+    connect(reply, &QIODevice::readyRead, body, [body] { (void)body->drain(); });
     auto *timer = new QTimer(reply);
     timer->setObjectName(TimerName);
     timer->setSingleShot(true);
@@ -137,16 +286,16 @@ void HttpDownloader::replyFinished(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     switch (status) {
     case 200: {
-        QBuffer *body = reply->findChild<QBuffer *>(BodyName, Qt::FindDirectChildrenOnly);
+        ReplyBody *body = bodyOf(reply);
         if (!body) {
             fail(tooLarge(reply->url()));
             return;
         }
-        body->write(reply->read(_maxBodySize + 1 - body->size()));
-        if (body->size() > _maxBodySize || reply->bytesAvailable() > 0)
-            fail(tooLarge(reply->url()));
-        else
+        const QString error = body->finish();
+        if (error.isEmpty())
             emit finished(body->data(), QString());
+        else
+            fail(error);
         return;
     }
     case 301:

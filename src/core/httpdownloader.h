@@ -13,8 +13,10 @@ class QNetworkReply;
  * in one `finished` signal. Redirects are followed, at most MaxRedirects in a
  * row and never from https to http. A download has one time limit, for all
  * its redirects together, and its body a size cap that counts the bytes as
- * they arrive after any content decoding, so that no server can hold the
- * program or fill its memory, also not with a packed reply.
+ * they arrive, as they travel and as a packed reply unpacks, so that no
+ * server can hold the program or fill its memory, also not with a packed
+ * reply: the reply is asked for unpacked, and a gzip or deflate reply that
+ * comes anyway is unpacked here step by step.
  */
 class HttpDownloader : public QObject
 {

@@ -3,6 +3,7 @@
 #include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/logfilelogger.h"
+#include "core/pavrikloggingcategory.h"
 #include "job/jobnode.h"
 #include "job/jobrecord.h"
 #include "machine/machinenodebase.h"
@@ -17,7 +18,7 @@
 
 namespace job {
 
-Q_LOGGING_CATEGORY(machine_job, "machine.job")
+PAVRIK_LOGGING_CATEGORY(machine_job, "machine.job")
 
 namespace {
 
@@ -196,7 +197,15 @@ bool JobProcess::startJobAtTask(int taskIndex)
         LogfileLogger::log(QStringLiteral("Job process could not set process at machine."), LogLevel::ERROR);
         return false;
     }
-    _impl->_node->setMode(machine::PROCESS);
+    const machine::ControlMode before = _impl->_node->mode();
+    if (!_impl->_node->setMode(machine::PROCESS)) {
+        // The node keeps the mode it was asked for and would hand PROCESS to
+        // the controller at its next connection: a refused start must not
+        // come back as a start.
+        (void)_impl->_node->setMode(before);
+        LogfileLogger::log(QStringLiteral("Job process could not set the machine to process mode."), LogLevel::ERROR);
+        return false;
+    }
     return true;
 }
 

@@ -46,7 +46,8 @@ public:
     void setProfileName(const QString &name);
     // Starts the initialised job at a step block, or jumps to it while the
     // job runs. False (logged) for a task outside the job, without a job, or
-    // when the node refuses the step.
+    // when the node refuses the step or the process mode; a refused mode
+    // leaves the node in the mode it had.
     bool startJobAtTask(int taskIndex);
     // Leaves the node in INPUT (pause) or IDLE (stop) and ends the run.
     void pauseJob();

@@ -193,8 +193,7 @@ bool MachineControl::writeParameterSingleDirect(const char *name, unsigned int v
 
 bool MachineControl::init()
 {
-    (void)_dll->SetMultiThreadSupport(1);
-    return true;
+    return _dll->SetMultiThreadSupport(1) != 0;
 }
 
 void MachineControl::deinit()
@@ -452,12 +451,15 @@ bool MachineControl::getAxesMessages(bool &available, std::vector<int> &messages
         available = false;
         return false;
     }
-    available = flag != 0;
-    if (!available)
+    if (flag == 0) {
+        available = false;
         return true;
+    }
     if (messages.size() < static_cast<std::size_t>(Globals::NR_OF_MESSAGES))
         messages.resize(Globals::NR_OF_MESSAGES, 0);
-    return readParameterArray(axisMessageValues, Globals::NR_OF_MESSAGES, messages);
+    // A pending message whose words could not be read is no message.
+    available = readParameterArray(axisMessageValues, Globals::NR_OF_MESSAGES, messages);
+    return available;
 }
 
 bool MachineControl::getDiagnosticState(diagnose::DiagnosticState &state)

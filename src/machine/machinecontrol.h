@@ -49,7 +49,9 @@ public:
     void setTiming(const ControllerTiming &timing);
     const ControllerTiming &timing() const;
 
-    bool init();
+    // Switches the library to multithread support; false when it refuses,
+    // and then no connection may be made.
+    [[nodiscard]] bool init();
     void deinit();
     bool isOnline() const;
     [[nodiscard]] bool goOnline();
@@ -93,7 +95,8 @@ public:
     [[nodiscard]] bool setCurrentProcess(int step);
     [[nodiscard]] bool getCurrentProcess(int &step);
     // The ten message words are read only while a message is pending; the
-    // vector is left as it was otherwise.
+    // vector is left as it was otherwise. A failed read of the flag or of the
+    // words reports no message.
     [[nodiscard]] bool getAxesMessages(bool &available, std::vector<int> &messages);
     // The state and the info take what was read, all false or 0 when the read
     // failed.

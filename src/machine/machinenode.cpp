@@ -175,7 +175,14 @@ QString MachineNode::asString(MACHINE_STATUS status)
 
 bool MachineNode::connectMachine()
 {
-    (void)_impl->_control.init();
+    // Without multithread support the library must not be called from the
+    // worker and the GUI thread at once: no connection then.
+    if (!_impl->_control.init()) {
+        LogfileLogger::log(QStringLiteral("Controller library refused multithread support. No connection is made."),
+                           LogLevel::WARNING);
+        _impl->_connected = false;
+        return false;
+    }
     _impl->_connected = _impl->_control.goOnline();
     return _impl->_connected;
 }
@@ -600,6 +607,12 @@ void MachineNode::handleMachineUpdates()
     int step = -1;
     const ControlMode current = mode();
     const bool positionMode = current == REFERENCE || current == HAND || current == PROCESS;
+    // Outside PROCESS no step runs; in it only a read that succeeds tells
+    // the step, so a failed one leaves the reported step as it was.
+    bool stepKnown = current != PROCESS;
+    // Likewise a failed read of the messages leaves the shown message as it
+    // is; without a link none is pending.
+    bool messagesKnown = true;
 
     if (_impl->_connectPending) {
         connectInBackground(false);
@@ -615,8 +628,8 @@ void MachineNode::handleMachineUpdates()
                 positions.clear();
             }
             if (current == PROCESS)
-                (void)getCurrentProcess(step);
-            (void)getAxesMessages(messageAvailable, messages);
+                stepKnown = getCurrentProcess(step);
+            messagesKnown = getAxesMessages(messageAvailable, messages);
         }
         if (status == OFFLINE)
             connectInBackground(true);
@@ -624,8 +637,10 @@ void MachineNode::handleMachineUpdates()
 
     if (positionMode)
         updatePositions(positions);
-    setCurrentProcessStatus(step);
-    setMessages(messageAvailable, messages);
+    if (stepKnown)
+        setCurrentProcessStatus(step);
+    if (messagesKnown)
+        setMessages(messageAvailable, messages);
     setStatus(status);
     setReferencingStatus((referencing & referencedBits) == referencedBits ? REFERENCED : NOT_REFERENCED);
 }

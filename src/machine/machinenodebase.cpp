@@ -3,6 +3,7 @@
 #include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/machineglobal.h"
+#include "core/pavrikloggingcategory.h"
 #include "machine/machinenodefactory.h"
 #include "machine/machinetracerecorder.h"
 #include "parameter/parametercontainer.h"
@@ -18,7 +19,7 @@
 
 namespace machine {
 
-Q_LOGGING_CATEGORY(machine_node, "machine.node")
+PAVRIK_LOGGING_CATEGORY(machine_node, "machine.node")
 
 namespace {
 
@@ -350,13 +351,15 @@ void MachineNodeBase::updatePositions(const std::vector<int> &positions)
     const double adjustLeft = softwareAt(software, MachineGlobal::BBADJ_LEFT);
     const double adjustRight = softwareAt(software, MachineGlobal::BBADJ_RIGHT);
     const int loopCount = rawAt(positions, MachineGlobal::BENDING_STEP);
+    // A failed read is no step: reported as -1 it would end a running job.
     int step = -1;
-    (void)getCurrentProcess(step);
+    const bool stepRead = getCurrentProcess(step);
     const int stampIndex = rawAt(positions, MachineGlobal::STAMP_INDEX);
     const bool teachIn = rawAt(positions, MachineGlobal::TEACH_IN) != 0;
     const auto lightBarrier = static_cast<LIGHT_BARRIER>(rawAt(positions, MachineGlobal::LIGHT_BARRIER_STATUS));
 
-    emit bendingStepUpdated(loopCount, step);
+    if (stepRead)
+        emit bendingStepUpdated(loopCount, step);
     _impl->_trace.updateMachinePositions(backgaugeLeft, backgaugeRight, clearance, angle, stampIndex);
     emit backgaugeDistanceChanged(backgaugeLeft, backgaugeRight);
     emit bendingAngleChanged(angle);

@@ -415,9 +415,11 @@ bool MachineNodeSimulator::sendJob(const std::vector<int> &job)
 
 bool MachineNodeSimulator::getCurrentProcess(int &step)
 {
-    if (_impl->_currentIndex < 0 || _impl->_currentIndex >= _impl->_steps.size())
+    if (_impl->_currentIndex < 0 || _impl->_steps.isEmpty())
         return false;
-    step = _impl->_steps.at(_impl->_currentIndex).stepNumber;
+    // Past its last step the job has ended: no step runs, as the controller
+    // reports it.
+    step = _impl->_currentIndex < _impl->_steps.size() ? _impl->_steps.at(_impl->_currentIndex).stepNumber : -1;
     return true;
 }
 

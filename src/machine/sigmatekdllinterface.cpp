@@ -18,6 +18,14 @@ int call(Function function, Arguments... arguments)
     return function ? function(arguments...) : 0;
 }
 
+// Code loaded into the program must be ours alone: a file or folder that
+// any account may write lets anyone replace what the machine runs on.
+bool othersMayWrite(const QFileInfo &file)
+{
+    const QFileInfo folder(file.absolutePath());
+    return file.permission(QFileDevice::WriteOther) || folder.permission(QFileDevice::WriteOther);
+}
+
 } // namespace
 
 SigmatekDllInterface::SigmatekDllInterface(const QString &fileName)
@@ -39,6 +47,12 @@ void SigmatekDllInterface::load(const QString &fileName)
         return;
     }
     const QString path = file.canonicalFilePath();
+    if (othersMayWrite(file) || othersMayWrite(QFileInfo(path))) {
+        _error = QStringLiteral("Controller library '%1' is refused: others may write to it or to its folder.")
+                         .arg(fileName);
+        LogfileLogger::log(_error, LogLevel::WARNING);
+        return;
+    }
     _library.setFileName(path);
     if (!_library.load()) {
         _error = QStringLiteral("Controller library '%1' could not be loaded: %2")

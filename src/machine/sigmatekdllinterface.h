@@ -14,7 +14,8 @@ namespace machine {
  *
  * Only a regular file is loaded, by its absolute path: a folder, a device or a
  * bare name the loader would look up in the system's library paths is never
- * bound. The Windows build binds no library at all.
+ * bound, nor a file that others may write, or whose folder they may write.
+ * The Windows build binds no library at all.
  */
 class SigmatekDllInterface
 {

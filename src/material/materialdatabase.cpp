@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/dbutils.h"
 #include "core/pavriklogging.h"
+#include "core/uuidtext.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -100,7 +101,7 @@ const QStringList &tables()
 
 QUuid uuidOf(const QSqlRecord &record, const QString &column)
 {
-    return QUuid(record.value(column).toString());
+    return dx_core::uuidFromText(record.value(column).toString());
 }
 
 } // namespace
@@ -376,8 +377,9 @@ void MaterialDatabase::Impl::removeUnusedTypes()
         return;
     const QSet<QString> used(usedIds.cbegin(), usedIds.cend());
     for (const QString &id : qAsConst(typeIds)) {
-        if (!used.contains(id))
-            (void)_db.executeQueryAndLogIfFailed(deleteFrom(_materialTypes).whereEquals(_mtId, QUuid(id)));
+        const QUuid typeId = dx_core::uuidFromText(id);
+        if (!used.contains(id) && !typeId.isNull())
+            (void)_db.executeQueryAndLogIfFailed(deleteFrom(_materialTypes).whereEquals(_mtId, typeId));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/boolvalue.h"
 #include "core/pavriklogging.h"
+#include "core/uuidtext.h"
 #include "core/xmlreadguard.h"
 
 #include <QDomDocument>
@@ -16,7 +17,7 @@ Material MaterialImporter::readMaterialElement(const QDomElement &element)
     material.setEModule(element.attribute(QStringLiteral("emodule"), QStringLiteral("1.0")).toDouble());
 
     const QDomElement type = element.firstChildElement(QStringLiteral("MATERIAL-TYPE"));
-    material.setType(QUuid(type.attribute(QStringLiteral("type-id"))),
+    material.setType(dx_core::uuidFromText(type.attribute(QStringLiteral("type-id"))),
                      type.attribute(QStringLiteral("name")),
                      type.attribute(QStringLiteral("springback-base")).toDouble());
 
@@ -55,7 +56,7 @@ QList<Material> MaterialImporter::readMaterials(QString path)
         const QDomElement element = elements.item(i).toElement();
         Material material;
         material.setName(element.attribute(QStringLiteral("Name")));
-        material.setType(QUuid(element.attribute(QStringLiteral("Id"))),
+        material.setType(dx_core::uuidFromText(element.attribute(QStringLiteral("Id"))),
                          element.attribute(QStringLiteral("MaterialType")), 0.0);
         material.setThickness(element.attribute(QStringLiteral("Thickness")).toDouble());
         material.setEModule(element.attribute(QStringLiteral("EModul")).toDouble());

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/dbutils.h"
 #include "core/pavriklogging.h"
+#include "core/uuidtext.h"
 #include "profile/profilerowreader.h"
 
 
@@ -412,7 +413,7 @@ public:
     {
         if (idText != _lastText) {
             _lastText = idText;
-            _lastPosition = _positions.value(QUuid(idText), -1);
+            _lastPosition = _positions.value(dx_core::uuidFromText(idText), -1);
         }
         return _lastPosition;
     }

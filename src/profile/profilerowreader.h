@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/uuidtext.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
@@ -30,7 +32,9 @@ public:
     int integer(int column) const { return value(column).toInt(); }
     double real(int column) const { return value(column).toDouble(); }
     bool boolean(int column) const { return integer(column) != 0; }
-    QUuid id(int column) const { return QUuid(text(column)); }
+    // Exactly a UUID, so that a foreign file's id with anything after it is
+    // no id.
+    QUuid id(int column) const { return dx_core::uuidFromText(text(column)); }
 
 private:
     QSqlQuery _query;

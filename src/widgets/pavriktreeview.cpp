@@ -1,6 +1,7 @@
 #include "widgets/pavriktreeview.h"
 
 #include "core/pavrikitemmodel.h"
+#include "core/uuidtext.h"
 #include "widgets/colorsvg.h"
 #include "widgets/itemroles.h"
 #include "widgets/pavrikstyle.h"
@@ -348,7 +349,7 @@ void PavrikTreeView::dropEvent(QDropEvent *event)
     const bool profiles = text == c_profilePayload;
     // Only the program's own views drag, and only profiles or a folder by
     // its identifier.
-    const bool known = isOwnDrag(event) && (profiles || !QUuid(text).isNull());
+    const bool known = isOwnDrag(event) && (profiles || !dx_core::uuidFromText(text).isNull());
     if (!known || (profiles && !index.isValid()) || !(model()->flags(index) & Qt::ItemIsDropEnabled)) {
         event->setDropAction(Qt::IgnoreAction);
         event->accept();

@@ -9,6 +9,9 @@
 #include <QSslSocket>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <zlib.h>
+
 using testsupport::LocalHttpServer;
 
 class tst_HttpDownloader : public QObject
@@ -30,6 +33,7 @@ private slots:
     void bodySizeIsCapped_data();
     void bodySizeIsCapped();
     void packedBodyIsCappedAsItUnpacks();
+    void packedBombStaysWithinTheCap();
     void silentServerTimesOut();
     void timeLimitCoversAllRedirects();
 
@@ -322,6 +326,66 @@ void tst_HttpDownloader::packedBodyIsCappedAsItUnpacks()
     const auto result = fetch(downloader, _server->url(QStringLiteral("/packed")), true);
     QCOMPARE(result.first, QByteArray());
     QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + _server->url(QStringLiteral("/packed")).toString());
+}
+
+namespace {
+
+// gzip of that many zero bytes, packed about a thousand to one.
+QByteArray gzipOfZeros(qint64 size)
+{
+    z_stream stream = {};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray zeros(1024 * 1024, '\0');
+    QByteArray packed;
+    char out[64 * 1024];
+    for (qint64 left = size; left >= 0; left -= zeros.size()) {
+        const bool last = left <= zeros.size();
+        stream.next_in = reinterpret_cast<Bytef *>(zeros.data());
+        stream.avail_in = static_cast<uInt>(last ? left : zeros.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out);
+            stream.avail_out = sizeof out;
+            (void)deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(out, int(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+// The most memory this process has held so far, in KiB.
+long peakResidentKiB()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// A megabyte of gzip that unpacks to a gigabyte, sent at once as one reply:
+// refused by the default cap of 8 MB, with no more memory taken than about
+// the cap.
+void tst_HttpDownloader::packedBombStaysWithinTheCap()
+{
+    LocalHttpServer::Response bomb;
+    bomb.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    bomb.body = gzipOfZeros(qint64(1024) * 1024 * 1024);
+    QVERIFY2(bomb.body.size() > 512 * 1024 && bomb.body.size() < 2 * 1024 * 1024,
+             qPrintable(QString::number(bomb.body.size())));
+    _server->setResponse(QStringLiteral("/bomb"), bomb);
+
+    HttpDownloader downloader;
+    QCOMPARE(HttpDownloader::DefaultMaxBodySize, qint64(8 * 1024 * 1024));
+    const long before = peakResidentKiB();
+    const auto result = fetch(downloader, _server->url(QStringLiteral("/bomb")), true);
+    QCOMPARE(result.first, QByteArray());
+    QCOMPARE(result.second, QStringLiteral("Response too large for URL: ") + _server->url(QStringLiteral("/bomb")).toString());
+    const long grown = peakResidentKiB() - before;
+    QVERIFY2(grown < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
 }
 
 void tst_HttpDownloader::silentServerTimesOut()

@@ -67,6 +67,9 @@ private slots:
     void oneParameterHasOneSlot_data();
     void oneParameterHasOneSlot();
     void axesMessagesOnlyWhenPending();
+    void failedMessageReadIsNoMessage_data();
+    void failedMessageReadIsNoMessage();
+    void refusedMultithreadSupportRefusesInit();
     void jobIsOneBlock();
     void failedReadsHandOverPresets();
     void controllerFiles();
@@ -339,6 +342,44 @@ void tst_MachineControl::axesMessagesOnlyWhenPending()
     _fake.failCall("GetData", 0, 1);
     QVERIFY(!control->getAxesMessages(available, messages));
     QVERIFY(!available);
+}
+
+void tst_MachineControl::failedMessageReadIsNoMessage_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    // The flag is read first, then the words.
+    QTest::addRow("IsOnline") << "IsOnline" << 0;
+    for (const char *function : {"LslGetObject", "LslReadFromSvr", "GetData"}) {
+        QTest::addRow("%s flag", function) << QString::fromLatin1(function) << 0;
+        QTest::addRow("%s words", function) << QString::fromLatin1(function) << 1;
+    }
+}
+
+void tst_MachineControl::failedMessageReadIsNoMessage()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    auto control = connectedControl();
+    QVERIFY(_fake.write("Diagnostic_Interface1.Adress_Axis_Message", 0, 1));
+    QVERIFY(_fake.write("Diagnostic_Interface1.Adress_aAxis_Message_Value", 0, 4711));
+    _fake.failCall(qPrintable(function), skip, 1);
+    bool available = true;
+    std::vector<int> messages(10, 5);
+    QVERIFY(!control->getAxesMessages(available, messages));
+    QVERIFY(!available);
+
+    QVERIFY(control->getAxesMessages(available, messages));
+    QVERIFY(available);
+    QCOMPARE(messages[0], 4711);
+}
+
+void tst_MachineControl::refusedMultithreadSupportRefusesInit()
+{
+    MachineControl control(fakeSettings());
+    _fake.failCall("SetMultiThreadSupport", 0, 1);
+    QVERIFY(!control.init());
+    QVERIFY(control.init());
 }
 
 void tst_MachineControl::jobIsOneBlock()

@@ -176,6 +176,9 @@ private slots:
     void pollingFollowsTheMode();
     void positionsBecomeSignals();
     void pendingMessagesAreTold();
+    void failedMessageReadChangesNothing_data();
+    void failedMessageReadChangesNothing();
+    void refusedMultithreadSupportConnectsNot();
     void lostLinkIsRetried();
     void parameterArrays();
     void oneParameter_data();
@@ -188,6 +191,10 @@ private slots:
     void versionsDecoded();
     void cpuStatusTexts();
     void jobSentAndFollowed();
+    void failedReadKeepsTheJob_data();
+    void failedReadKeepsTheJob();
+    void refusedStartStartsNothing_data();
+    void refusedStartStartsNothing();
     void projectUpdate();
     void projectUpdateStopsAtFirstFailure_data();
     void projectUpdateStopsAtFirstFailure();
@@ -203,6 +210,9 @@ private:
     void connectNode(MachineNode &node);
     // A node that ticks by its own timers every few milliseconds, connected.
     std::unique_ptr<MachineNode> tickingNode();
+    // A connected node as the process-wide node, with a bending job's mode
+    // and material for a job runner.
+    MachineNode *installJobNode();
 
     FakeController _fake{QStringLiteral(FAKE_CONTROLLER_LIBRARY)};
     machine::MachineSettings _settings;
@@ -256,6 +266,17 @@ std::unique_ptr<MachineNode> tst_MachineNode::tickingNode()
     auto node = makeNode();
     node->startStatusTimer();
     (void)QTest::qWaitFor([&node] { return node->getCurrentStatus() == MachineNodeBase::ONLINE; });
+    return node;
+}
+
+MachineNode *tst_MachineNode::installJobNode()
+{
+    auto owned = makeNode();
+    MachineNode *node = owned.get();
+    connectNode(*node);
+    machine::installControl(std::move(owned));
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setMaterial(sheet());
     return node;
 }
 
@@ -505,6 +526,69 @@ void tst_MachineNode::pendingMessagesAreTold()
     QCOMPARE(messages.last().at(0).toBool(), false);
     QCOMPARE(messages.last().at(1).value<std::vector<int>>(), std::vector<int>(10, 0));
     QCOMPARE(diagnostic.count(), 3);
+}
+
+void tst_MachineNode::failedMessageReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    // A tick in IDLE reads the error state, the referencing state, the
+    // message flag and, while one is pending, the message words.
+    QTest::addRow("IsOnline") << "IsOnline" << 2;
+    for (const char *function : {"LslGetObject", "LslReadFromSvr", "GetData"}) {
+        QTest::addRow("%s flag", function) << QString::fromLatin1(function) << 2;
+        QTest::addRow("%s words", function) << QString::fromLatin1(function) << 3;
+    }
+}
+
+void tst_MachineNode::failedMessageReadChangesNothing()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    const QByteArray name = function.toLatin1();
+    auto node = makeNode();
+    connectNode(*node);
+    QSignalSpy messages(node.get(), &MachineNodeBase::messageReceived);
+    QSignalSpy diagnostic(node.get(), &MachineNodeBase::diagnosticMessageReceived);
+    QVERIFY(_fake.write(axisMessage, 0, 1));
+    QVERIFY(_fake.write(axisMessageValues, 0, 4711));
+
+    // No message of zeros while none was shown ...
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(diagnostic.count(), 0);
+    tick(*node);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().at(1).value<std::vector<int>>().at(0), 4711);
+
+    // ... and no clearing of the one shown.
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(diagnostic.count(), 1);
+}
+
+void tst_MachineNode::refusedMultithreadSupportConnectsNot()
+{
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    auto node = makeNode();
+    QSignalSpy status(node.get(), &MachineNodeBase::statusChanged);
+    _fake.failCall("SetMultiThreadSupport", 0, 1);
+    tick(*node);
+    QCOMPARE(_fake.callCount("Online"), 0);
+    QVERIFY(!_fake.isConnected());
+    QCOMPARE(node->getCurrentStatus(), MachineNodeBase::OFFLINE);
+    QVERIFY(!status.contains(QVariantList{17}) && !status.contains(QVariantList{33}));
+    QCOMPARE(ofLevel(log.take(), QStringLiteral("WARNING")),
+             QStringList{QStringLiteral("[WARNING] : Controller library refused multithread support. No connection "
+                                        "is made.")});
+
+    // The next attempt, with the support granted, connects.
+    tick(*node);
+    tick(*node);
+    QCOMPARE(node->getCurrentStatus(), MachineNodeBase::ONLINE);
 }
 
 void tst_MachineNode::lostLinkIsRetried()
@@ -819,12 +903,7 @@ void tst_MachineNode::jobSentAndFollowed()
 {
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
-    auto owned = makeNode();
-    MachineNode *node = owned.get();
-    connectNode(*node);
-    machine::installControl(std::move(owned));
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setMaterial(sheet());
+    MachineNode *node = installJobNode();
     auto runner = std::make_unique<job::JobProcess>();
     runner->connectSignals();
     QSignalSpy updated(runner.get(), &job::JobProcess::bendingStepUpdated);
@@ -873,6 +952,101 @@ void tst_MachineNode::jobSentAndFollowed()
     const QString failed
             = QStringLiteral("[DEBUG] : Sending job failed. I.e. 'MachineNode::sendJob' returned 'false'.");
     QCOMPARE(log.take(), (QStringList{refused.arg(oversized), failed, refused.arg(27), failed}));
+
+    runner.reset();
+    (void)machine::installControl(nullptr);
+}
+
+void tst_MachineNode::failedReadKeepsTheJob_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    // A tick in PROCESS reads six values (error, referencing, positions, step,
+    // messages, step), each through these four calls.
+    for (const char *function : {"IsOnline", "LslGetObject", "LslReadFromSvr", "GetData"})
+        for (int skip = 0; skip < 6; ++skip)
+            QTest::addRow("%s %d", function, skip) << QString::fromLatin1(function) << skip;
+}
+
+void tst_MachineNode::failedReadKeepsTheJob()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    const QByteArray name = function.toLatin1();
+    MachineNode *node = installJobNode();
+    auto runner = std::make_unique<job::JobProcess>();
+    runner->connectSignals();
+    QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
+    QVERIFY(runner->startJobAtTask(0));
+    QVERIFY(_fake.write(currentProcess, 0, 2));
+    tick(*node);
+    QCOMPARE(runner->currentTaskIndex(), 1);
+    QSignalSpy finished(runner.get(), &job::JobProcess::jobFinished);
+    QSignalSpy process(node, &MachineNodeBase::processChanged);
+    _fake.clearCallLog();
+
+    const int before = _fake.callCount(name.constData());
+    _fake.failCall(name.constData(), skip, 1);
+    tick(*node);
+    QVERIFY(_fake.callCount(name.constData()) > before + skip);
+    // Nothing ended, nothing written but what a reconnection restores.
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(runner->getState(), int(job::JobProcess::RUNNING));
+    QCOMPARE(runner->currentTaskIndex(), 1);
+    QCOMPARE(process.count(), 0);
+    QVERIFY(!_fake.callLog().contains(QStringLiteral("LslWriteToSvr OP_Mode1.Machine_Mode 1")));
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::PROCESS));
+
+    // Only a read that succeeds tells the end.
+    tick(*node);
+    QCOMPARE(finished.count(), 0);
+    QTest::ignoreMessage(QtWarningMsg, "Job finished due to invalid process = -1");
+    QVERIFY(_fake.write(currentProcess, 0, 0));
+    tick(*node);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::INPUT));
+
+    runner.reset();
+    (void)machine::installControl(nullptr);
+}
+
+void tst_MachineNode::refusedStartStartsNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("refusal");
+    // A start writes the step, then the mode, each through these three calls.
+    const QString step = QStringLiteral("[ERROR] : Job process could not set process at machine.");
+    const QString mode = QStringLiteral("[ERROR] : Job process could not set the machine to process mode.");
+    for (const char *function : {"IsOnline", "LslGetObject", "LslWriteToSvr"}) {
+        QTest::addRow("%s step", function) << QString::fromLatin1(function) << 0 << step;
+        QTest::addRow("%s mode", function) << QString::fromLatin1(function) << 1 << mode;
+    }
+}
+
+void tst_MachineNode::refusedStartStartsNothing()
+{
+    QFETCH(QString, function);
+    QFETCH(int, skip);
+    QFETCH(QString, refusal);
+    const QByteArray name = function.toLatin1();
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    MachineNode *node = installJobNode();
+    auto runner = std::make_unique<job::JobProcess>();
+    QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
+    log.take();
+
+    _fake.failCall(name.constData(), skip, 1);
+    QVERIFY(!runner->startJobAtTask(0));
+    QCOMPARE(ofLevel(log.take(), QStringLiteral("ERROR")), QStringList{refusal});
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::IDLE));
+    // Not even a reconnection hands the refused mode to the controller.
+    QCOMPARE(node->mode(), machine::IDLE);
+
+    // The job stays ready for the next start.
+    QVERIFY(runner->startJobAtTask(0));
+    QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::PROCESS));
 
     runner.reset();
     (void)machine::installControl(nullptr);

@@ -23,6 +23,8 @@ private slots:
     void unloadableFileFailsEveryCall();
     void completeLibraryPassesCalls();
     void missingFunctionsFail();
+    void writableByOthersIsRefused_data();
+    void writableByOthersIsRefused();
 
 private:
     FakeController _fake{QStringLiteral(FAKE_CONTROLLER_LIBRARY)};
@@ -165,6 +167,53 @@ void tst_SigmatekDllInterface::missingFunctionsFail()
     QCOMPARE(dll.LslDownloadOS("image", nullptr, nullptr), 0);
     QCOMPARE(dll.LslBootOSImage(), 0);
     QCOMPARE(dll.Offline(), 1);
+}
+
+void tst_SigmatekDllInterface::writableByOthersIsRefused_data()
+{
+    QTest::addColumn<bool>("writableFile");
+    QTest::addColumn<bool>("writableFolder");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addRow("own file") << false << false << false;
+    QTest::addRow("file writable by others") << true << false << false;
+    QTest::addRow("folder writable by others") << false << true << false;
+    QTest::addRow("link to a file writable by others") << true << false << true;
+    QTest::addRow("link into a folder writable by others") << false << true << true;
+}
+
+void tst_SigmatekDllInterface::writableByOthersIsRefused()
+{
+    QFETCH(bool, writableFile);
+    QFETCH(bool, writableFolder);
+    QFETCH(bool, throughLink);
+    testsupport::CaseDir dir;
+    OperatorLog log(dir.path());
+    const QString folder = dir.filePath(QStringLiteral("lib"));
+    const QString copy = folder + QStringLiteral("/libcontroller.so");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_CONTROLLER_LIBRARY), copy));
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(copy, writableFile ? own | QFile::WriteOther : own));
+    QVERIFY(QFile::setPermissions(folder, writableFolder ? own | QFile::WriteOther | QFile::ExeOther : own));
+    QString named = copy;
+    if (throughLink) {
+        named = dir.filePath(QStringLiteral("controller.so"));
+        QVERIFY(QFile::link(copy, named));
+    }
+
+    SigmatekDllInterface dll(named);
+    const bool refused = writableFile || writableFolder;
+    QCOMPARE(dll.isLoaded(), !refused);
+    if (refused) {
+        QCOMPARE(dll.errorString(), QStringLiteral("Controller library '%1' is refused: others may write to it or "
+                                                   "to its folder.")
+                                            .arg(named));
+        QCOMPARE(log.take(), QStringList{QStringLiteral("[WARNING] : ") + dll.errorString()});
+    } else {
+        QCOMPARE(dll.errorString(), QString());
+        QCOMPARE(log.take(), QStringList());
+    }
+    QVERIFY(QFile::setPermissions(folder, own));
 }
 
 QTEST_GUILESS_MAIN(tst_SigmatekDllInterface)

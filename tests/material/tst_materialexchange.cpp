@@ -59,6 +59,8 @@ private slots:
     void namesBecomeOneFileInTheFolder();
     void unwritableFolderIsReported();
     void readsMaterialElementDefaults();
+    void typeIdIsExactlyAUuid_data();
+    void typeIdIsExactlyAUuid();
     void readsOlderList();
     void olderListRefusesBadFiles_data();
     void olderListRefusesBadFiles();
@@ -173,6 +175,26 @@ void tst_MaterialExchange::readsMaterialElementDefaults()
     QCOMPARE(read.type().springBackBase, 3.5);
     QCOMPARE(read.springBackRanges(), (QVector<double>{2, 0, 0, 0, 0, 0, 0}));
     QVERIFY(!read.isValid());
+}
+
+void tst_MaterialExchange::typeIdIsExactlyAUuid_data()
+{
+    QTest::addColumn<QByteArray>("typeId");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("braced") << QByteArray("{e18a40e0-1720-4db3-9534-9baa123d866b}") << true;
+    QTest::addRow("bare") << QByteArray("e18a40e0-1720-4db3-9534-9baa123d866b") << true;
+    QTest::addRow("followed by more") << QByteArray("{e18a40e0-1720-4db3-9534-9baa123d866b}, steel") << false;
+}
+
+void tst_MaterialExchange::typeIdIsExactlyAUuid()
+{
+    QFETCH(QByteArray, typeId);
+    QFETCH(bool, taken);
+    QDomDocument document;
+    QVERIFY(document.setContent("<MATERIAL name=\"x\"><MATERIAL-TYPE type-id=\"" + typeId
+                                + "\" name=\"T\"/></MATERIAL>"));
+    const Material read = MaterialImporter::readMaterialElement(document.documentElement());
+    QCOMPARE(read.type().id, taken ? QUuid(QStringLiteral("e18a40e0-1720-4db3-9534-9baa123d866b")) : QUuid());
 }
 
 void tst_MaterialExchange::readsOlderList()
