@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -27,6 +28,7 @@
 #include <QSqlQuery>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -356,6 +358,11 @@ void tst_PavrikMainWindow::refusedStartWaitsForTheOperator()
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(), Qt::LeftButton);
     });
     QCOMPARE(window.refuseStart(), 3);
+    // The store's request to quit never reached the message's event loop:
+    // a loop run now still ends the way it is told, not at once with -1.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(7); });
+    QCOMPARE(probe.exec(), 7);
     QCOMPARE(shown, QStringLiteral("The material database is newer than this program supports."));
     QCOMPARE(contentOf(_dir->filePath(QStringLiteral("MaterialDb"))), newer);
 }
