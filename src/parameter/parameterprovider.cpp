@@ -54,7 +54,8 @@ bool ParameterProvider::withinBounds(const ParameterDescriptor &descriptor)
     const double value = descriptor.getValueAsPrimitiveType();
     const double minimum = descriptor.getValueMinAsPrimitiveType();
     const double maximum = descriptor.getValueMaxAsPrimitiveType();
-    if (minimum > maximum || value < minimum || value > maximum) {
+    // Written as "inside" so that a NaN anywhere fails it too.
+    if (!(minimum <= maximum && value >= minimum && value <= maximum)) {
         qCWarning(pavrik).noquote()
             << QStringLiteral("Parameter %1 not saved: value %2 outside [%3, %4].")
                    .arg(descriptor.getNo())

@@ -163,6 +163,8 @@ void tst_ParameterProvider::boundsAreChecked_data()
     QTest::addRow("below") << -1.0 << 0.0 << 10.0 << false;
     QTest::addRow("above") << 11.0 << 0.0 << 10.0 << false;
     QTest::addRow("minimum above maximum") << 5.0 << 6.0 << 4.0 << false;
+    QTest::addRow("value not a number") << qQNaN() << 0.0 << 10.0 << false;
+    QTest::addRow("bound not a number") << 5.0 << qQNaN() << 10.0 << false;
 }
 
 void tst_ParameterProvider::boundsAreChecked()
