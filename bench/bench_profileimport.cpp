@@ -5,6 +5,7 @@
 #include "material/material.h"
 #include "profile/profileexporter.h"
 #include "profile/profileimporter.h"
+#include "testsupport/zigzagprofile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,22 +22,7 @@ namespace {
 
 profile::ProfileDescriptor sampleProfile(int number)
 {
-    using namespace profile;
-    ProfileDescriptor p;
-    p.setName(QStringLiteral("Profile %1").arg(number));
-    p.setType(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
-    p.setLength(2000.0 + number);
-    constexpr int pointCount = 24;
-    for (int k = 0; k < pointCount; ++k) {
-        p.appendPoint(ProfilePoint(10.0 * k, (k % 2) * 25.0), TaperedPointSet::MAIN, 0);
-        BendPoint bend;
-        bend.setBend1(k == 0 || k == pointCount - 1 ? -1 : k);
-        bend.setPointIndex(k);
-        bend.setBackgauge(Backgauge(12.5 * k, 12.5 * k));
-        bend.setBendingAngle(90.0);
-        p.appendBend(bend, 0);
-    }
-    return p;
+    return testsupport::zigzagProfile(QStringLiteral("Profile %1").arg(number), 24, 2000.0 + number);
 }
 
 Material sampleMaterial()
