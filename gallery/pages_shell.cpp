@@ -24,6 +24,7 @@
 #include "shell/status.h"
 #include "widgets/style.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -80,6 +81,24 @@ std::unique_ptr<QWidget> buildConfiguration(const gallery::Context &)
     // Marked done so that the flags keep the page's language.
     PavrikSettings().setConfigDone(true);
     return std::make_unique<ConfigurationMode>(gallery::screenContext());
+}
+
+// The first run after a reset, with the notice of the copy kept (or, when no
+// copy could be made, of the reset left undone) under the form.
+std::unique_ptr<QWidget> buildConfigurationAfterReset(bool failed)
+{
+    PavrikSettings().setConfigDone(true);
+    auto screen = std::make_unique<ConfigurationMode>(gallery::screenContext());
+    const QString folder = QStringLiteral("/home/pavrik/.local/share/Pavrik/backup-20261217-061502");
+    screen->setResetNotice(failed ? QCoreApplication::translate("PavrikMainWindow",
+                                                                "The stored data could not be copied to %1, so it "
+                                                                "was not reset.")
+                                            .arg(folder)
+                                  : QCoreApplication::translate("PavrikMainWindow",
+                                                                "A copy of the previous data was kept in %1.")
+                                            .arg(folder),
+                           failed);
+    return screen;
 }
 
 // The Info dialog as the Home screen places it: 80 % wide, below the logo.
@@ -167,6 +186,10 @@ std::unique_ptr<QWidget> buildScreen(const gallery::Context &)
 
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_configuration"), &buildConfiguration});
+    gallery::addPage({QStringLiteral("shell_configuration_backup"),
+                      [](const gallery::Context &) { return buildConfigurationAfterReset(false); }});
+    gallery::addPage({QStringLiteral("shell_configuration_nobackup"),
+                      [](const gallery::Context &) { return buildConfigurationAfterReset(true); }});
     gallery::addPage({QStringLiteral("shell_home"), &buildHome});
     gallery::addPage({QStringLiteral("shell_legal_machine"),
                       [](const gallery::Context &context) { return buildLegal(context, false); }});

@@ -232,20 +232,22 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     inner->addWidget(GB_Accessories, 2, 1);
     gridLayout->addWidget(TAB_Page1, 1, 0);
 
-    // Row 2: what became of the data the reset replaced; shown only then.
+    // Row 2: what became of the data the reset replaced (shown only then) on
+    // the left, where it takes no height from the form on the small panel;
+    // Submit in the middle, Shut down on the right.
+    auto *HL_Bottom = new QHBoxLayout();
+    HL_Bottom->setObjectName(QStringLiteral("HL_Bottom"));
     LB_ResetNotice = new QLabel(screen);
     LB_ResetNotice->setObjectName(QStringLiteral("LB_ResetNotice"));
     LB_ResetNotice->setWordWrap(true);
     LB_ResetNotice->setAlignment(Qt::AlignCenter);
     LB_ResetNotice->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Hidden or not, it keeps its share of the row, so Submit stays put.
+    QSizePolicy noticePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    noticePolicy.setRetainSizeWhenHidden(true);
+    LB_ResetNotice->setSizePolicy(noticePolicy);
     LB_ResetNotice->hide();
-    gridLayout->addWidget(LB_ResetNotice, 2, 0);
-
-    // Row 3: Submit in the middle, Shut down on the right.
-    auto *HL_Bottom = new QHBoxLayout();
-    HL_Bottom->setObjectName(QStringLiteral("HL_Bottom"));
-    HL_Bottom->addLayout(new QHBoxLayout(), 1);
-    HL_Bottom->addStretch(1);
+    HL_Bottom->addWidget(LB_ResetNotice, 1);
     BTN_Submit = new QToolButton(screen);
     BTN_Submit->setObjectName(QStringLiteral("BTN_Submit"));
     BTN_Submit->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -259,7 +261,7 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     BTN_ShutDown->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     HL_Bottom_Right->addWidget(BTN_ShutDown, 0, Qt::AlignRight);
     HL_Bottom->addLayout(HL_Bottom_Right, 1);
-    gridLayout->addLayout(HL_Bottom, 3, 0);
+    gridLayout->addLayout(HL_Bottom, 2, 0);
 
     gridLayout->setRowStretch(0, 1);
     gridLayout->setRowStretch(1, 4);
@@ -313,7 +315,10 @@ ConfigurationMode::~ConfigurationMode() = default;
 void ConfigurationMode::setResetNotice(const QString &text, bool failed)
 {
     _ui->LB_ResetNotice->setText(text);
-    _ui->LB_ResetNotice->setStyleSheet(failed ? Style::CSS_LABEL_RED : QString());
+    // The darker red: the light red of other labels is too faint on the
+    // notice's light face.
+    _ui->LB_ResetNotice->setStyleSheet(
+            failed ? QStringLiteral("QLabel { color: %1; }").arg(Style::RED_2.name()) : QString());
     _ui->LB_ResetNotice->setVisible(!text.isEmpty());
 }
 
