@@ -14,7 +14,7 @@
 // beam change every 30 ms from a timer, for a few seconds of wall time; the
 // load is the CPU time of the whole process in that window (every thread,
 // the blinking indicators and idle event loop included) over the wall time
-// (target under 10 % of one core).
+// (target under 5 % of one core).
 //
 //   bench_machineview [SECONDS]
 
@@ -221,7 +221,7 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
     poll.stop();
     const double cpu = cpuMilliseconds() - cpuStart;
     const double elapsed = wall.nsecsElapsed() / 1e6;
-    out << QStringLiteral("  live positions every 30 ms for %1 s (%2 ticks): %3 % of one core (goal < 10 %)\n"
+    out << QStringLiteral("  live positions every 30 ms for %1 s (%2 ticks): %3 % of one core (goal < 5 %)\n"
                           "    tick median %4 ms, 95th %5 ms; repainted %6 % of the viewport per paint\n")
                .arg(elapsed / 1000.0, 0, 'f', 1)
                .arg(tick)

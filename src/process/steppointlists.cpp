@@ -3,6 +3,8 @@
 #include "process/precutoffsets.h"
 #include "profile/profilegeometry.h"
 
+#include <QLineF>
+
 #include <algorithm>
 
 namespace process {
@@ -138,17 +140,22 @@ const BendingStep::Profiles &StepPointLists::profiles() const
 
 double StepPointLists::tailLength(Group group) const
 {
+    // Every step asks while it is calculated: the sums of the tail's
+    // polygon length, in its order, read where the points lie instead of
+    // from a copy of the tail.
     const Source &s = _sources[group];
-    QPolygonF tail;
+    double length = 0.0;
     if (s.given) {
-        tail.reserve(s.given->tail.size());
-        for (const profile::PointInfo &info : s.given->tail)
-            tail.append(info.position);
+        const PointInfos &tail = s.given->tail;
+        for (int i = 0; i + 1 < tail.size(); ++i)
+            length += QLineF(tail.at(i).position, tail.at(i + 1).position).length();
     } else if (s.operation && s.outline.size() == s.records.size()) {
         // The records take the outline's points one by one.
-        tail = outlineOf(s).mid(s.origin);
+        const QPolygonF outline = outlineOf(s);
+        for (int i = std::max(s.origin, 0); i + 1 < outline.size(); ++i)
+            length += QLineF(outline.at(i), outline.at(i + 1)).length();
     }
-    return profile::polygonLength(tail);
+    return length;
 }
 
 } // namespace process

@@ -1,6 +1,7 @@
 #include "process/bendingstep.h"
 #include "profile/bendpoint.h"
 #include "profile/profile_polygon.h"
+#include "profile/profilegeometry.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -395,6 +396,14 @@ void tst_BendingStep::pointLists()
     QCOMPARE(lists.alignedSecond.size(), 3);
     QCOMPARE(lists.alignedSecondTail.size(), lists.alignedFirstTail.size());
     QCOMPARE(lists.alignedSecondPrecut.at(2).position, lists.alignedFirstPrecut.at(2).position);
+    // The tail's length, read where the outline lies, has the sums of the
+    // listed tail's polygon to the last bit, also once the lists are given.
+    const double tailLength = profile::polygonLength(profile::asPolygon(lists.alignedSecondTail));
+    QVERIFY(tailLength > 0.0);
+    QVERIFY(step.alignedSecondTailLength() == tailLength);
+    BendingStep given = step;
+    given.setProfiles(lists);
+    QVERIFY(given.alignedSecondTailLength() == tailLength);
 
     step.bendOperation(TaperedPointSet::MAIN)->setAccumulatedPointOrder(1);
     const QPolygonF bent = step.bendOperation(TaperedPointSet::MAIN)->transform(aligned);
@@ -432,6 +441,8 @@ void tst_BendingStep::pointListsRunningBackwards()
     // 1 x order -1 x -sign -1 x direction -1.
     QCOMPARE(lists.alignedFirst.first().hemDirection, -1);
     QCOMPARE(lists.alignedFirst.last().position, QPointF(100, 0));
+    QVERIFY(step.alignedSecondTailLength()
+            == profile::polygonLength(profile::asPolygon(lists.alignedSecondTail)));
 }
 
 QTEST_GUILESS_MAIN(tst_BendingStep)
