@@ -6,11 +6,14 @@
 //
 //   bench_sequencetab
 
+#include "core/globals.h"
+#include "dialogs/confirmationdialog.h"
 #include "editors/graphicsequence.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "material/material.h"
 #include "process/pipeline.h"
+#include "process/processcontainer.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -41,6 +44,9 @@ int main(int argc, char *argv[])
     testsupport::isolateProgram();
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    // Notes about the table's values are answered "Start", as an operator
+    // who runs the job would.
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
     constexpr int c_bends = 20;
     constexpr int c_passes = 5;
 
@@ -50,6 +56,8 @@ int main(int argc, char *argv[])
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);
     (void)pipeline->setMaterial(material);
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
     machine::jobNode()->setMaterial(material);
 
     GraphicSequence tab(providers, pipeline, nullptr);
