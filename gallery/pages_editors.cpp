@@ -1,7 +1,7 @@
-// Gallery pages of the profile editors' sequence tile and bend table: a
-// hemmed cover profile of 1.5 mm steel on a KOR machine with bending-beam
-// drop, at its third step, the table beside the stacked 2D views as the
-// sequence tab shows them.
+// Gallery pages of the profile editors' sequence tile, bend table and
+// sequence tab: a hemmed cover profile of 1.5 mm steel on a KOR machine with
+// bending-beam drop, the table beside the stacked 2D views as the sequence
+// tab shows them.
 
 #include "gallery.h"
 
@@ -10,6 +10,7 @@
 #include "core/pavriksettings.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
+#include "editors/graphicsequence.h"
 #include "editors/graphicsviewcontainer.h"
 #include "material/material.h"
 #include "process/pipeline.h"
@@ -105,9 +106,43 @@ private:
     QSharedPointer<ProgressState> _progress;
 };
 
+// The whole sequence tab at the cover's second step, its bend table shown.
+class SequenceTabPage : public QWidget
+{
+public:
+    SequenceTabPage()
+        : _providers(coverProviders())
+        , _pipeline(std::make_shared<Pipeline>(_providers))
+    {
+        _pipeline->setClampBeamTool(builtInKorClampBeamTool());
+        _pipeline->setProfile(coverProfile());
+        auto material = QSharedPointer<Material>::create();
+        material->setThickness(1.5);
+        (void)_pipeline->setMaterial(material);
+
+        auto *tab = new GraphicSequence(_providers, _pipeline, nullptr, this);
+        tab->resetProfile();
+        tab->updateLimits();
+        tab->goToStep(_pipeline->firstStepIndexForStepNumber(2, 0));
+        tab->viewContainer()->setBendTableToggled(true);
+        tab->bendTable()->show();
+
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tab);
+    }
+
+private:
+    DataProviders _providers;
+    std::shared_ptr<Pipeline> _pipeline;
+};
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<BendTablePage>();
+                      }});
+    gallery::addPage({QStringLiteral("sequence-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<SequenceTabPage>();
                       }});
 });
 

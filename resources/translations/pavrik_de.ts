@@ -249,6 +249,57 @@
     </message>
 </context>
 <context>
+    <name>GraphicSequence</name>
+    <message>
+        <source>Precut does not include all bends!</source>
+        <translation>Der Vorschnitt umfasst nicht alle Biegungen!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation>Der Auftrag konnte nicht an die Maschine gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
+        <translation>Die Maschine hat den Auftrag nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Maximum backgauge angle exceeded</source>
+        <translation>Maximaler Hinteranschlagwinkel überschritten</translation>
+    </message>
+    <message>
+        <source>Backgauge travel limits exceeded</source>
+        <translation>Verfahrgrenzen des Hinteranschlags überschritten</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The side stop for the current step is invalid:
+
+%1</source>
+        <translation>Der Seitenanschlag für den aktuellen Schritt ist ungültig:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>

@@ -249,6 +249,57 @@
     </message>
 </context>
 <context>
+    <name>GraphicSequence</name>
+    <message>
+        <source>Precut does not include all bends!</source>
+        <translation>Precut does not include all bends!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation>The job could not be sent to the machine.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
+        <translation>The machine did not start the job.</translation>
+    </message>
+    <message>
+        <source>Maximum backgauge angle exceeded</source>
+        <translation>Maximum backgauge angle exceeded</translation>
+    </message>
+    <message>
+        <source>Backgauge travel limits exceeded</source>
+        <translation>Backgauge travel limits exceeded</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Unknown Error</translation>
+    </message>
+    <message>
+        <source>The side stop for the current step is invalid:
+
+%1</source>
+        <translation>The side stop for the current step is invalid:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>

@@ -249,6 +249,55 @@
     </message>
 </context>
 <context>
+    <name>GraphicSequence</name>
+    <message>
+        <source>Precut does not include all bends!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum backgauge angle exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge travel limits exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The side stop for the current step is invalid:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>

@@ -13,6 +13,7 @@
 #include "profile/profiledescriptor.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
+#include "testsupport/recordingsimulator.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 
@@ -31,18 +32,7 @@ using testsupport::PipelineStore;
 
 namespace {
 
-// The simulator, keeping every job it is sent.
-class RecordingSimulator : public machine::MachineNodeSimulator
-{
-public:
-    bool sendJob(const std::vector<int> &job) override
-    {
-        jobs.push_back(job);
-        return MachineNodeSimulator::sendJob(job);
-    }
-
-    std::vector<std::vector<int>> jobs;
-};
+using testsupport::RecordingSimulator;
 
 // A hem at the start, then a flange bent after a rotate.
 testsupport::SequencedProfile hemmed()

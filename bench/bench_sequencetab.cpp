@@ -1,0 +1,99 @@
+// Prints how much GUI-thread time the sequence tab spends on one report of
+// the controller while its job runs (best and median over the steps of a
+// zigzag of 20 sequenced bends, several passes): the tab follows the step,
+// its 2D views, side menu and bend table move along and repaint. Target
+// under 4 ms.
+//
+//   bench_sequencetab
+
+#include "core/globals.h"
+#include "dialogs/confirmationdialog.h"
+#include "editors/graphicsequence.h"
+#include "job/jobnode.h"
+#include "job/jobprocess.h"
+#include "material/material.h"
+#include "process/pipeline.h"
+#include "process/processcontainer.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/testenvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// A zigzag of bends 40 mm apart, sequenced in point order.
+QSharedPointer<profile::ProfileDescriptor> zigzag(int bends)
+{
+    QVector<QPointF> points;
+    QVector<int> stepNrs;
+    for (int i = 0; i < bends + 2; ++i)
+        points.append(QPointF(40.0 * i, (i % 2) * 20.0));
+    for (int i = 1; i <= bends; ++i)
+        stepNrs.append(i);
+    return testsupport::makeProfile(points, stepNrs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testsupport::isolateProgram();
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    // Notes about the table's values are answered "Start", as an operator
+    // who runs the job would.
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    constexpr int c_bends = 20;
+    constexpr int c_passes = 5;
+
+    const DataProviders providers = testsupport::pipelineProviders(testsupport::machine());
+    auto pipeline = std::make_shared<Pipeline>(providers);
+    pipeline->setProfile(zigzag(c_bends));
+    auto material = QSharedPointer<Material>::create();
+    material->setThickness(1.5);
+    (void)pipeline->setMaterial(material);
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
+    machine::jobNode()->setMaterial(material);
+
+    GraphicSequence tab(providers, pipeline, nullptr);
+    tab.resize(1920, 1000);
+    tab.show();
+    tab.resetProfile();
+    tab.updateLimits();
+    QApplication::processEvents();
+    if (!tab.startJob()) {
+        out << QStringLiteral("the job did not start") << Qt::endl;
+        return 1;
+    }
+    QApplication::processEvents();
+
+    QVector<double> times;
+    for (int pass = 0; pass < c_passes; ++pass) {
+        for (int task = 1; task < c_bends; ++task) {
+            QElapsedTimer timer;
+            timer.start();
+            emit tab.jobProcess()->bendingStepUpdated(task);
+            QApplication::processEvents();
+            times.append(timer.nsecsElapsed() / 1e6);
+        }
+        emit tab.jobProcess()->jobFinished();
+        QApplication::processEvents();
+    }
+    if (tab.currentStepIndex() != 0 || !tab.isJobRunning()) {
+        out << QStringLiteral("the job did not start anew") << Qt::endl;
+        return 1;
+    }
+    std::sort(times.begin(), times.end());
+    out << QStringLiteral("controller report handled by the sequence tab: best %1 ms, median %2 ms, worst %3 ms "
+                          "(target under 4 ms)")
+               .arg(times.first(), 0, 'f', 2)
+               .arg(times.at(times.size() / 2), 0, 'f', 2)
+               .arg(times.last(), 0, 'f', 2)
+        << Qt::endl;
+    return 0;
+}

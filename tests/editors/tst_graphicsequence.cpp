@@ -1,0 +1,357 @@
+#include "animation/profilestate.h"
+#include "core/globals.h"
+#include "process/processcontainer.h"
+#include "animation/progressstate.h"
+#include "dialogs/confirmationdialog.h"
+#include "editors/bendmodel.h"
+#include "editors/bendtableview.h"
+#include "editors/graphicsequence.h"
+#include "editors/graphicsviewcontainer.h"
+#include "job/jobnode.h"
+#include "job/jobprocess.h"
+#include "machine/machinenodesimulator.h"
+#include "navigation/sequencesidemenu.h"
+#include "process/pipeline.h"
+#include "profile/profiledescriptor.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/pipelinestore.h"
+#include "testsupport/recordingsimulator.h"
+#include "testsupport/sequencedprofile.h"
+#include "testsupport/testenvironment.h"
+#include "widgets/tiledview.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+// The sequence tab over a real Pipeline and profile store, running its jobs
+// on the simulated machine: where the steps and pieces go as the controller
+// reports, and the checks that refuse a start. Questions are answered
+// through the dialog seam.
+
+using testsupport::PipelineStore;
+using testsupport::SequencedProfile;
+
+namespace {
+
+using testsupport::RecordingSimulator;
+
+RecordingSimulator *s_simulator = nullptr;
+
+// Bends 1 .. count in order along a zigzag `pitch` apart and `rise` high;
+// the first leg `firstLeg` long.
+SequencedProfile zigzag(int bends, double firstLeg = 40.0, double pitch = 40.0, double rise = 20.0)
+{
+    using namespace testsupport;
+    SequencedProfile p;
+    double x = 0.0;
+    p.points.append(endPoint(x, 0.0));
+    x += firstLeg;
+    for (int k = 1; k <= bends; ++k) {
+        p.points.append(bendPoint(x, (k % 2) * rise, k, k, PointIndexDirection::FORWARD, Instruction::NO_ACTION));
+        x += pitch;
+    }
+    p.points.append(endPoint(x, ((bends + 1) % 2) * rise));
+    return p;
+}
+
+// Everything one case needs: the store, the screen's pipeline with a loaded
+// profile, the job node's material and the shown tab.
+class Tab
+{
+public:
+    explicit Tab(const QSharedPointer<profile::ProfileDescriptor> &descriptor)
+        : store(testsupport::machine())
+    {
+        descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
+        const QUuid id = store.store(descriptor);
+        pipeline = std::make_shared<Pipeline>(store.providers());
+        pipeline->setClampBeamTool(store.toolId());
+        tab = std::make_unique<GraphicSequence>(store.providers(), pipeline, nullptr);
+        tab->resize(1920, 1000);
+        tab->show();
+        pipeline->loadProfile(id);
+        tab->updateLimits();
+        // The seeded machine names no back-gauge maximum for the table.
+        tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
+        tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_RIGHT, 5.9, 750.0);
+        // What the profile screen does before the tab starts a job.
+        machine::jobNode()->setMode(Globals::EM_BEND);
+        machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
+        machine::jobNode()->setMaterial(pipeline->material());
+        s_simulator->jobs.clear();
+    }
+
+    PipelineStore store;
+    std::shared_ptr<Pipeline> pipeline;
+    std::unique_ptr<GraphicSequence> tab;
+};
+
+QSharedPointer<profile::ProfileDescriptor> plain(const SequencedProfile &profile)
+{
+    return testsupport::descriptorOf(profile, QStringLiteral("Zigzag"), QUuid(), 0.0);
+}
+
+QSharedPointer<profile::ProfileDescriptor> plain(int bends)
+{
+    return plain(zigzag(bends));
+}
+
+// Three pieces of 1000 overlapping by 100.
+QSharedPointer<profile::ProfileDescriptor> pluggable()
+{
+    SequencedProfile p = zigzag(3);
+    p.type = ProfileType::NOT_TAPERED_PLUGGABLE;
+    for (const testsupport::SequencedPoint &point : qAsConst(p.points))
+        p.taperedPoints.append(point.position);
+    auto descriptor = testsupport::descriptorOf(p, QStringLiteral("Gutter"), QUuid(), 0.0);
+    descriptor->setPieces(3);
+    descriptor->setTotalLength(2800.0);
+    descriptor->setOverlap(100.0);
+    descriptor->setPlugFlow(PlugFlow::FIRST);
+    descriptor->setPlugSide(PlugSide::FIRST);
+    return descriptor;
+}
+
+} // namespace
+
+class tst_GraphicSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void freshTabShowsTheSequenceMenu();
+    void stepsFollowTheController();
+    void endOfJobStartsAnew();
+    void pluggablePiecesFollowEachOtherAndWrap();
+    void jobSize_data();
+    void jobSize();
+    void outOfRangeValuesAreAsked_data();
+    void outOfRangeValuesAreAsked();
+    void refusedJobPausesAndSaysSo();
+    void precutMustHoldEveryBend();
+    void nextAndPreviousStepStopAtTheEnds();
+    void tappingABendColumnGoesToItsStep();
+
+private:
+    QStringList _messages;
+    QStringList _captions;
+    int _answer = ConfirmationDialog::FirstAccept;
+};
+
+void tst_GraphicSequence::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    auto node = std::make_unique<RecordingSimulator>();
+    s_simulator = node.get();
+    machine::installControl(std::move(node));
+}
+
+void tst_GraphicSequence::init()
+{
+    _messages.clear();
+    _captions.clear();
+    _answer = ConfirmationDialog::FirstAccept;
+    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &captions) {
+        _messages.append(text);
+        _captions = captions;
+        return _answer;
+    });
+}
+
+void tst_GraphicSequence::cleanup()
+{
+    ConfirmationDialog::setAnswerProvider({});
+}
+
+void tst_GraphicSequence::freshTabShowsTheSequenceMenu()
+{
+    Tab t(plain(3));
+    QCOMPARE(t.tab->sideMenuStack()->currentWidget(), static_cast<QWidget *>(t.tab->sequenceSideMenu()));
+    QCOMPARE(t.tab->sideMenuStack()->width(), 372);
+    QVERIFY(!t.tab->bendTable()->isVisible());
+    QCOMPARE(t.tab->tiledView()->maximizedWidget(), static_cast<TiledViewWidget *>(t.tab->viewContainer()));
+
+    // The sheet view's toggle shows the table and sets the other toggle
+    // without a second toggle signal.
+    QSignalSpy containerToggled(t.tab->viewContainer(), &GraphicsViewContainer::showBendTableToggled);
+    t.tab->viewContainer()->bendTableToggle()->click();
+    QVERIFY(t.tab->bendTable()->isVisible());
+    QCOMPARE(containerToggled.count(), 1);
+}
+
+void tst_GraphicSequence::stepsFollowTheController()
+{
+    Tab t(plain(3));
+    QVERIFY(t.tab->startJob());
+    QVERIFY(t.tab->isJobRunning());
+    QCOMPARE(t.tab->currentStepIndex(), 0);
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    // The job mode, then one block per sequenced bend.
+    QCOMPARE(int(s_simulator->jobs.front().size()), 1 + 3 * 25);
+
+    emit t.tab->jobProcess()->bendingStepUpdated(1);
+    QCOMPARE(t.tab->currentStepIndex(), t.pipeline->firstStepIndexForStepNumber(2, 0));
+    QCOMPARE(t.tab->currentStepNumber(), 2);
+    QCOMPARE(t.tab->progressState()->stepIndex(), t.tab->currentStepIndex());
+    emit t.tab->jobProcess()->bendingStepUpdated(2);
+    QCOMPARE(t.tab->currentStepNumber(), 3);
+    QVERIFY(t.tab->isJobRunning());
+}
+
+void tst_GraphicSequence::endOfJobStartsAnew()
+{
+    Tab t(plain(3));
+    QVERIFY(t.tab->startJob());
+    emit t.tab->jobProcess()->bendingStepUpdated(2);
+    QCOMPARE(t.tab->currentStepNumber(), 3);
+
+    emit t.tab->jobProcess()->jobFinished();
+    QVERIFY(t.tab->isJobRunning());
+    QCOMPARE(t.tab->currentStepIndex(), 0);
+    QCOMPARE(t.tab->currentStepNumber(), 1);
+    QVERIFY(!_messages.contains(QStringLiteral("The machine did not start the job.")));
+}
+
+void tst_GraphicSequence::pluggablePiecesFollowEachOtherAndWrap()
+{
+    Tab t(pluggable());
+    QVERIFY(t.pipeline->pluggable());
+    const int pieces = t.tab->profileState()->piecesCount();
+    QVERIFY(pieces >= 2);
+    t.tab->profileState()->setPieceIndex(GraphicSequence::allPieces);
+
+    // Started on the whole profile, the job runs the first piece.
+    QVERIFY(t.tab->startJob());
+    QCOMPARE(t.tab->profileState()->pieceIndex(), 0);
+    QCOMPARE(t.tab->currentStepIndex(), 0);
+
+    for (int expected = 1; expected <= pieces; ++expected) {
+        emit t.tab->jobProcess()->bendingStepUpdated(1);
+        QCOMPARE(t.tab->currentStepNumber(), 2);
+        // Back to the first task: the piece is done, the next one starts.
+        emit t.tab->jobProcess()->bendingStepUpdated(0);
+        QCOMPARE(t.tab->profileState()->pieceIndex(), expected % pieces);
+        QCOMPARE(t.tab->progressState()->pieceIndex(), expected % pieces);
+        QCOMPARE(t.tab->currentStepIndex(), 0);
+        QVERIFY(t.tab->isJobRunning());
+    }
+}
+
+void tst_GraphicSequence::jobSize_data()
+{
+    QTest::addColumn<int>("bends");
+    QTest::addColumn<bool>("started");
+    QTest::addRow("120 bends") << 120 << true;
+    QTest::addRow("121 bends") << 121 << false;
+}
+
+void tst_GraphicSequence::jobSize()
+{
+    QFETCH(int, bends);
+    QFETCH(bool, started);
+    // Short legs keep the whole sheet within the back gauge's travel.
+    Tab t(plain(zigzag(bends, 40.0, 4.0, 1.5)));
+    QCOMPARE(t.pipeline->maximumStepNumber(0), bends);
+
+    QCOMPARE(t.tab->startJob(), started);
+    QCOMPARE(int(s_simulator->jobs.size()), started ? 1 : 0);
+    if (!started)
+        QCOMPARE(_messages, QStringList{QStringLiteral("Job is too large. Too many bends defined.")});
+}
+
+void tst_GraphicSequence::outOfRangeValuesAreAsked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("started");
+    QTest::addRow("start") << int(ConfirmationDialog::FirstAccept) << true;
+    QTest::addRow("cancel") << int(ConfirmationDialog::Rejected) << false;
+}
+
+void tst_GraphicSequence::outOfRangeValuesAreAsked()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, started);
+    Tab t(plain(3));
+    // Every bend of the zigzag is steeper than the machine would allow.
+    t.tab->bendTable()->setLimitValues(bend::BendModel::BB_ANGLE, 0.0, 10.0);
+    _answer = answer;
+
+    QCOMPARE(t.tab->startJob(), started);
+    QCOMPARE(_messages.size(), 1);
+    QVERIFY(_messages.first().startsWith(QStringLiteral("Bending angle value out of range!")));
+    QCOMPARE(_captions, (QStringList{QStringLiteral("Start"), QString(), QStringLiteral("Cancel")}));
+    QCOMPARE(int(s_simulator->jobs.size()), started ? 1 : 0);
+}
+
+void tst_GraphicSequence::refusedJobPausesAndSaysSo()
+{
+    Tab t(plain(3));
+    machine::jobNode()->setMaterial(QSharedPointer<Material>());
+
+    QVERIFY(!t.tab->startJob());
+    QCOMPARE(_messages.last(), QStringLiteral("The job could not be sent to the machine."));
+    QVERIFY(!t.tab->isJobRunning());
+    QCOMPARE(s_simulator->mode(), machine::INPUT);
+    QVERIFY(s_simulator->jobs.empty());
+}
+
+void tst_GraphicSequence::precutMustHoldEveryBend()
+{
+    Tab t(plain(3));
+    t.tab->profileState()->setPrecutFixed(true);
+    t.tab->profileState()->setPrecutAlignment(PrecutAlignment::START);
+    t.tab->profileState()->setPrecut(50.0);
+    QVERIFY(t.tab->profileState()->precutFixed());
+    _messages.clear();
+
+    QSignalSpy editing(t.tab.get(), &GraphicSequence::precutEditingRequested);
+    t.tab->checkPrecut();
+    QCOMPARE(_messages, QStringList{QStringLiteral("Precut does not include all bends!")});
+    QCOMPARE(editing.count(), 1);
+
+    // A precut longer than the outline holds everything.
+    _messages.clear();
+    t.tab->profileState()->setPrecut(1000.0);
+    t.tab->checkPrecut();
+    QVERIFY(_messages.isEmpty());
+    QCOMPARE(editing.count(), 1);
+}
+
+void tst_GraphicSequence::nextAndPreviousStepStopAtTheEnds()
+{
+    Tab t(plain(3));
+    t.tab->goToFirstStep();
+    t.tab->goToPreviousStep();
+    QCOMPARE(t.tab->currentStepIndex(), 0);
+    t.tab->goToNextStep();
+    t.tab->goToNextStep();
+    QCOMPARE(t.tab->currentStepNumber(), 3);
+    const int last = t.tab->currentStepIndex();
+    t.tab->goToNextStep();
+    QCOMPARE(t.tab->currentStepIndex(), last);
+    QCOMPARE(t.tab->sequenceSideMenu()->bendNumber(), 3);
+}
+
+void tst_GraphicSequence::tappingABendColumnGoesToItsStep()
+{
+    Tab t(plain(3));
+    t.tab->viewContainer()->bendTableToggle()->click();
+    bend::BendTableView *table = t.tab->bendTable();
+    QVERIFY(QTest::qWaitForWindowExposed(t.tab.get()));
+    const int column = table->bendIdToIndex(2);
+    QVERIFY(column >= 0);
+    const QRect cell = table->visualRect(table->model()->index(bend::BendModel::BEND_ID, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(t.tab->currentStepNumber(), 2);
+    QCOMPARE(t.tab->sequenceSideMenu()->bendNumber(), 2);
+    QCOMPARE(t.tab->progressState()->stepIndex(), t.pipeline->firstStepIndexForStepNumber(2, 0));
+}
+
+QTEST_MAIN(tst_GraphicSequence)
+#include "tst_graphicsequence.moc"
