@@ -1,7 +1,8 @@
-// Gallery pages of the profile editors' sequence tile, bend table and
-// sequence tab: a hemmed cover profile of 1.5 mm steel on a KOR machine with
+// Gallery pages of the profile editors: the sequence tile and bend table
+// with a hemmed cover profile of 1.5 mm steel on a KOR machine with
 // bending-beam drop, the table beside the stacked 2D views as the sequence
-// tab shows them.
+// tab shows them; the measure tab with a drawn U, plain and tapered
+// pluggable.
 
 #include "gallery.h"
 
@@ -10,6 +11,7 @@
 #include "core/pavriksettings.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
+#include "editors/graphic_measure.h"
 #include "editors/graphicsequence.h"
 #include "editors/graphicsviewcontainer.h"
 #include "material/material.h"
@@ -137,7 +139,64 @@ private:
     std::shared_ptr<Pipeline> _pipeline;
 };
 
+// A U of 40 x 100 x 40, narrowing to 80 wide at its tapered end; split into
+// three plugged pieces unless plain.
+QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type)
+{
+    SequencedProfile u;
+    u.type = type;
+    u.points = {endPoint(0, -40), bendPoint(0, 0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                bendPoint(100, 0, 2, 2, PointIndexDirection::FORWARD, Instruction::NO_ACTION), endPoint(100, -40)};
+    if (type != ProfileType::NOT_TAPERED_NOT_PLUGGABLE)
+        u.taperedPoints = {{10, -40}, {10, 0}, {90, 0}, {90, -40}};
+    auto descriptor = descriptorOf(u, QStringLiteral("U"), QUuid(), 1.5);
+    if (type == ProfileType::TAPERED_PLUGGABLE) {
+        descriptor->setPieces(3);
+        descriptor->setTotalLength(2800.0);
+        descriptor->setOverlap(100.0);
+        descriptor->setPlugFlow(PlugFlow::FIRST);
+        descriptor->setPlugSide(PlugSide::FIRST);
+    }
+    return descriptor;
+}
+
+// The measure tab as the Graphic screen hosts it, filling the panel below
+// the status header.
+class MeasureTabPage : public QWidget
+{
+public:
+    explicit MeasureTabPage(ProfileType type)
+        : _providers(coverProviders())
+        , _pipeline(std::make_shared<Pipeline>(_providers))
+    {
+        _pipeline->setClampBeamTool(builtInKorClampBeamTool());
+        _pipeline->setProfile(uProfile(type));
+        auto material = QSharedPointer<Material>::create();
+        material->setThickness(1.5);
+        (void)_pipeline->setMaterial(material);
+
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Style::GREY);
+        setPalette(colours);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new GraphicMeasure(_pipeline, this));
+    }
+
+private:
+    DataProviders _providers;
+    std::shared_ptr<Pipeline> _pipeline;
+};
+
 const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("measure-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE);
+                      }});
+    gallery::addPage({QStringLiteral("measure-tab-plain"),
+                      [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<MeasureTabPage>(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+                      }});
     gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<BendTablePage>();
                       }});

@@ -242,6 +242,41 @@
     </message>
 </context>
 <context>
+    <name>GraphicMeasure</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Bemaßen</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Konisch</translation>
+    </message>
+    <message>
+        <source>Flow/Plug</source>
+        <translation>Stecken</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Please check whether the plug side was set correctly!
+
+If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
+        <translation>Bitte prüfen Sie, ob die Steckseite richtig eingestellt ist!
+
+Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>

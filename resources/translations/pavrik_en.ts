@@ -242,6 +242,41 @@
     </message>
 </context>
 <context>
+    <name>GraphicMeasure</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Tapered</translation>
+    </message>
+    <message>
+        <source>Flow/Plug</source>
+        <translation>Flow/Plug</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Please check whether the plug side was set correctly!
+
+If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
+        <translation>Please check whether the plug side was set correctly!
+
+If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>

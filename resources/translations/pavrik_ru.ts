@@ -242,6 +242,39 @@
     </message>
 </context>
 <context>
+    <name>GraphicMeasure</name>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow/Plug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check whether the plug side was set correctly!
+
+If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>

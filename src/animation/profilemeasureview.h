@@ -71,6 +71,9 @@ public slots:
     void translateAlongLine(int lineIndex, double offset);
     void setGridlinesEnabled(bool enabled);
     void setSnapToPoints(bool enabled);
+    void setBacksideProfileVisible(bool visible);
+    void setPluggedPieceProfileVisible(bool visible);
+    void deselectMeasure();
 
 signals:
     void profileMoveEnabledChanged(bool enabled);
@@ -95,10 +98,7 @@ private slots:
     void setArcSelected(TaperedPointSet pointSet, int arcStartIndex);
     void setMeasureSelected(TaperedPointSet pointSet, const MeasureSelection &selection);
     void deselect();
-    void deselectMeasure();
     void pinPoints(const ProfileIdx &pinned);
-    void setBacksideProfileVisible(bool visible);
-    void setPluggedPieceProfileVisible(bool visible);
     void updateViewFromSettings();
 
 private:

@@ -1,0 +1,309 @@
+#include "editors/graphic_measure.h"
+
+#include "animation/profilestate.h"
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
+#include "dialogs/confirmationdialog.h"
+#include "editors/mousewidget.h"
+#include "editors/plugview.h"
+#include "machine/machinenodesimulator.h"
+#include "material/materialprovider.h"
+#include "navigation/measuresidemenu.h"
+#include "process/pipeline.h"
+#include "profile/pointinfo.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profilepoint.h"
+#include "widgets/pavriktoolbutton.h"
+
+#include "profilescreen.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/screenfixture.h"
+#include "testsupport/testenvironment.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+using profile::PointInfo;
+using profile::ProfilePolygon;
+
+namespace {
+
+// A U of 40 x 100 x 40 (main outline) narrowing to 40 x 80 x 40 at the
+// tapered end; `points` cuts it short for the malformed cases.
+QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type, const QUuid &material, int points = 4)
+{
+    auto descriptor = QSharedPointer<profile::ProfileDescriptor>::create();
+    descriptor->setId(QUuid::createUuid());
+    descriptor->setName(QStringLiteral("U"));
+    descriptor->setType(type);
+    descriptor->setLength(1000.0);
+    descriptor->setPrecutType(PrecutType::RECTANGULAR);
+    descriptor->setMaterial(material, 1.5);
+    const QVector<QPointF> main{{0, -40}, {0, 0}, {100, 0}, {100, -40}};
+    const QVector<QPointF> tapered{{10, -40}, {10, 0}, {90, 0}, {90, -40}};
+    const bool taperedSet = type == ProfileType::TAPERED_NOT_PLUGGABLE || type == ProfileType::TAPERED_PLUGGABLE
+                            || type == ProfileType::CONTINUOUS;
+    for (int k = 0; k < points; ++k) {
+        descriptor->appendPoint(profile::ProfilePoint(main[k].x(), main[k].y()), TaperedPointSet::MAIN, 0);
+        if (taperedSet)
+            descriptor->appendPoint(profile::ProfilePoint(tapered[k].x(), tapered[k].y()), TaperedPointSet::TAPERED,
+                                    0);
+        descriptor->appendBend(k > 0 && k + 1 < points ? testsupport::bendAt(k, -1) : profile::BendPoint(), 0);
+    }
+    const bool pluggable = type == ProfileType::NOT_TAPERED_PLUGGABLE || type == ProfileType::TAPERED_PLUGGABLE
+                           || type == ProfileType::CONTINUOUS;
+    if (pluggable) {
+        descriptor->setPieces(3);
+        descriptor->setTotalLength(2800.0);
+        descriptor->setOverlap(100.0);
+        descriptor->setPlugFlow(PlugFlow::FIRST);
+        descriptor->setPlugSide(PlugSide::FIRST);
+    }
+    return descriptor;
+}
+
+QUuid storedMaterial(const testsupport::ScreenFixture &fixture)
+{
+    for (const auto &material : fixture.providers().materialProvider()->materials())
+        if (material->isValid())
+            return material->id();
+    return {};
+}
+
+// The measure tab on the pipeline of a profile screen over real stores and
+// the simulator, shown in a window of panel proportions.
+struct TabFixture
+{
+    explicit TabFixture(ProfileType type, int points = 4)
+        : fixture(testsupport::ScreenFixture::Stores::Open, &simulator)
+        , screen(fixture.context())
+    {
+        const QUuid material = storedMaterial(fixture);
+        fixture.settings().write([&](PavrikSettings &settings) {
+            settings.setCurrentClampBeam(QStringLiteral("OW"));
+            settings.setCurrentBendingBeam(QStringLiteral("BW"));
+            settings.setCurrentLowerBeam(QStringLiteral("UW"));
+            settings.setCurrentClampBeamTool(QStringLiteral("OWZ"));
+            settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
+            settings.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
+            settings.setLastSelectedMaterial(material);
+        });
+        screen.loadProfile(uProfile(type, material, points));
+        tab = std::make_unique<GraphicMeasure>(screen.pipeline());
+        tab->resize(1400, 800);
+        tab->show();
+        static_cast<void>(QTest::qWaitForWindowExposed(tab.get()));
+    }
+
+    PavrikToolButton *sideTab(int id) const { return tab->findChildren<PavrikToolButton *>(
+            QStringLiteral("MeasureModeSideTabButton"))[id]; }
+    QToolButton *menuButton(const char *name) const
+    {
+        return tab->findChild<navigation::MeasureSideMenu *>()->findChild<QToolButton *>(QLatin1String(name));
+    }
+    void tap(QWidget *widget) const
+    {
+        QVERIFY(widget && widget->isVisible() && widget->isEnabled());
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    ProfileState &state() const { return *tab->profileState(); }
+
+    machine::MachineNodeSimulator simulator;
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen;
+    std::unique_ptr<GraphicMeasure> tab;
+};
+
+} // namespace
+
+class tst_GraphicMeasure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testsupport::isolateStandardPaths(); }
+    void init()
+    {
+        _messages.clear();
+        ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
+            _messages << text;
+            return ConfirmationDialog::FirstAccept;
+        });
+    }
+    void cleanup() { ConfirmationDialog::setAnswerProvider({}); }
+
+    void sideTabsFollowTheProfileType_data();
+    void sideTabsFollowTheProfileType();
+    void plugSideNoticeOncePerShowing();
+    void undoReturnsToTheSideTabOfTheChange();
+    void hideWritesOnlyEdits();
+    void pieceStepsWrapOnlyOnThePiecesTab();
+    void columnTapNarrowsAndWidens();
+    void malformedProfilesAndIds_data();
+    void malformedProfilesAndIds();
+
+private:
+    QStringList _messages;
+};
+
+void tst_GraphicMeasure::sideTabsFollowTheProfileType_data()
+{
+    QTest::addColumn<ProfileType>("type");
+    // Edit, Measure, Tapered, Flow/Plug, Pieces, Precut.
+    QTest::addColumn<QVector<bool>>("shown");
+    QTest::addColumn<int>("view");
+
+    QTest::newRow("plain") << ProfileType::NOT_TAPERED_NOT_PLUGGABLE
+                           << QVector<bool>{false, false, false, false, false, false} << 6;
+    QTest::newRow("tapered") << ProfileType::TAPERED_NOT_PLUGGABLE
+                             << QVector<bool>{true, true, true, false, false, true} << 0;
+    QTest::newRow("pluggable") << ProfileType::NOT_TAPERED_PLUGGABLE
+                               << QVector<bool>{true, true, false, true, true, true} << 0;
+    QTest::newRow("tapered pluggable") << ProfileType::TAPERED_PLUGGABLE
+                                       << QVector<bool>{true, true, true, true, true, true} << 0;
+    QTest::newRow("continuous") << ProfileType::CONTINUOUS << QVector<bool>{true, true, false, true, true, true}
+                                << 0;
+}
+
+void tst_GraphicMeasure::sideTabsFollowTheProfileType()
+{
+    QFETCH(ProfileType, type);
+    QFETCH(QVector<bool>, shown);
+    QFETCH(int, view);
+
+    TabFixture tab(type);
+    for (int id = 0; id < shown.size(); ++id)
+        QCOMPARE(tab.sideTab(id)->isVisible(), shown[id]);
+    QCOMPARE(tab.tab->findChild<MouseWidget *>()->isVisible(), shown[0]);
+    QCOMPARE(tab.tab->activeView(), view);
+    // Only the plain profile offers the precut on its first view.
+    QCOMPARE(tab.menuButton("setPrecutButton")->isVisible(), view == 6);
+    if (view == 0)
+        QVERIFY(tab.sideTab(0)->isChecked());
+}
+
+void tst_GraphicMeasure::plugSideNoticeOncePerShowing()
+{
+    TabFixture tab(ProfileType::NOT_TAPERED_PLUGGABLE);
+    tab.tap(tab.sideTab(GraphicMeasure::PlugFlow));
+    QVERIFY(tab.tab->findChild<PlugView *>());
+    tab.tap(tab.sideTab(GraphicMeasure::Pieces));
+    tab.tap(tab.sideTab(GraphicMeasure::PlugFlow));
+    QCOMPARE(_messages.size(), 1);
+    QVERIFY(_messages[0].startsWith(QStringLiteral("Please check whether the plug side was set correctly!")));
+
+    tab.tab->hide();
+    tab.tab->show();
+    QCOMPARE(tab.tab->activeView(), int(GraphicMeasure::EditProfile));
+    tab.tap(tab.sideTab(GraphicMeasure::PlugFlow));
+    QCOMPARE(_messages.size(), 2);
+}
+
+void tst_GraphicMeasure::undoReturnsToTheSideTabOfTheChange()
+{
+    TabFixture tab(ProfileType::TAPERED_NOT_PLUGGABLE);
+    QToolButton *undo = tab.menuButton("undoButton");
+    QVERIFY(!undo->isEnabled());
+
+    tab.tap(tab.sideTab(GraphicMeasure::Tapered));
+    tab.state().selectLine(TaperedPointSet::MAIN, 1);
+    const double before = tab.state().lineLength(TaperedPointSet::MAIN, 1);
+    tab.tab->findChild<navigation::MeasureSideMenu *>()->setLineLengthText(QStringLiteral("120"));
+    QVERIFY(qAbs(tab.state().lineLength(TaperedPointSet::MAIN, 1) - before) > 1.0);
+    QVERIFY(undo->isEnabled());
+
+    tab.tap(tab.sideTab(GraphicMeasure::Precut));
+    QCOMPARE(tab.tab->activeView(), int(GraphicMeasure::Precut));
+    tab.tap(undo);
+    QCOMPARE(tab.tab->activeView(), int(GraphicMeasure::Tapered));
+    QVERIFY(tab.sideTab(GraphicMeasure::Tapered)->isChecked());
+    QCOMPARE(tab.state().lineLength(TaperedPointSet::MAIN, 1), before);
+    QVERIFY(!undo->isEnabled());
+}
+
+void tst_GraphicMeasure::hideWritesOnlyEdits()
+{
+    TabFixture tab(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+    QSignalSpy updates(tab.screen.pipeline().get(), &Pipeline::profileUpdated);
+    tab.tab->hide();
+    QCOMPARE(updates.count(), 0);
+
+    tab.tab->show();
+    tab.state().selectLine(TaperedPointSet::MAIN, 1);
+    tab.tab->findChild<navigation::MeasureSideMenu *>()->setLineLengthText(QStringLiteral("120"));
+    tab.tab->hide();
+    QVERIFY(updates.count() > 0);
+    QCOMPARE(tab.state().undoCount(), 0);
+}
+
+void tst_GraphicMeasure::pieceStepsWrapOnlyOnThePiecesTab()
+{
+    TabFixture tab(ProfileType::NOT_TAPERED_PLUGGABLE);
+    const int last = tab.state().piecesCount() - 1;
+    QVERIFY(last >= 1);
+
+    tab.tap(tab.sideTab(GraphicMeasure::Pieces));
+    QCOMPARE(tab.state().pieceIndex(), 0);
+    for (int step = 0; step < last; ++step)
+        tab.tap(tab.menuButton("nextPieceButton"));
+    QCOMPARE(tab.state().pieceIndex(), last);
+    tab.tap(tab.menuButton("nextPieceButton"));
+    QCOMPARE(tab.state().pieceIndex(), 0);
+
+    tab.tap(tab.sideTab(GraphicMeasure::Measure));
+    QCOMPARE(tab.state().pieceIndex(), -1);
+    tab.tap(tab.menuButton("previousPieceButton"));
+    QCOMPARE(tab.state().pieceIndex(), last);
+    tab.tap(tab.menuButton("nextPieceButton"));
+    QCOMPARE(tab.state().pieceIndex(), -1);
+}
+
+void tst_GraphicMeasure::columnTapNarrowsAndWidens()
+{
+    TabFixture tab(ProfileType::TAPERED_NOT_PLUGGABLE);
+    auto *column = tab.tab->findChild<MouseWidget *>();
+    PavrikToolButton *measure = tab.sideTab(GraphicMeasure::Measure);
+    QVERIFY(measure->width() >= 185);
+    tab.tap(column);
+    QCOMPARE(measure->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY(measure->fullText().isEmpty());
+    QApplication::processEvents();
+    QVERIFY(measure->width() < 185);
+    tab.tap(column);
+    QCOMPARE(measure->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(measure->fullText(), QStringLiteral("Measure"));
+}
+
+void tst_GraphicMeasure::malformedProfilesAndIds_data()
+{
+    QTest::addColumn<ProfileType>("type");
+    QTest::addColumn<int>("points");
+    for (int points = 0; points <= 2; ++points) {
+        QTest::addRow("plain, %d points", points) << ProfileType::NOT_TAPERED_NOT_PLUGGABLE << points;
+        QTest::addRow("tapered pluggable, %d points", points) << ProfileType::TAPERED_PLUGGABLE << points;
+    }
+}
+
+void tst_GraphicMeasure::malformedProfilesAndIds()
+{
+    QFETCH(ProfileType, type);
+    QFETCH(int, points);
+
+    TabFixture tab(type, points);
+    for (int id = 0; id <= GraphicMeasure::Precut; ++id)
+        if (tab.sideTab(id)->isVisible())
+            tab.tap(tab.sideTab(id));
+    const int active = tab.tab->activeView();
+    for (int id : {-1, 7, 1000}) {
+        tab.tab->activateView(id);
+        QCOMPARE(tab.tab->activeView(), active);
+    }
+    tab.state().setDynamicStateProperty(QStringLiteral("measureViewTabId"), 42, false);
+    tab.tab->handleUndo();
+    QCOMPARE(tab.tab->activeView(), active);
+    tab.tab->hide();
+}
+
+QTEST_MAIN(tst_GraphicMeasure)
+#include "tst_graphicmeasure.moc"
