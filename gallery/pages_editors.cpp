@@ -1,15 +1,17 @@
 // Gallery pages of the profile editors' sequence tile and bend table: a
 // hemmed cover profile of 1.5 mm steel on a KOR machine with bending-beam
 // drop, at its third step, the table beside the stacked 2D views as the
-// sequence tab shows them.
+// sequence tab shows them; and the drawing tab with a drawn U.
 
 #include "gallery.h"
 
 #include "animation/profilestate.h"
 #include "animation/progressstate.h"
 #include "core/pavriksettings.h"
+#include "core/unittransformer.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
+#include "editors/graphicdraw.h"
 #include "editors/graphicsviewcontainer.h"
 #include "material/material.h"
 #include "process/pipeline.h"
@@ -105,9 +107,43 @@ private:
     QSharedPointer<ProgressState> _progress;
 };
 
+// The drawing tab as the Graphic screen hosts it, a U of 1.5 mm sheet drawn
+// and its grid lines on.
+class DrawingTabPage : public QWidget
+{
+public:
+    DrawingTabPage()
+        : _pipeline(std::make_shared<Pipeline>(DataProviders()))
+    {
+        UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+        _pipeline->setProfile(makeProfile({{0, -60}, {0, 0}, {120, 0}, {120, -60}}, {1, 2}));
+        auto material = QSharedPointer<Material>::create();
+        material->setThickness(1.5);
+        (void)_pipeline->setMaterial(material);
+
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Style::GREY);
+        setPalette(colours);
+
+        auto *tab = new GraphicDraw(gallery::screenContext(), _pipeline, this);
+        tab->setImmediateMode(true);
+        tab->setGridlinesEnabled(true);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tab);
+    }
+
+private:
+    std::shared_ptr<Pipeline> _pipeline;
+};
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<BendTablePage>();
+                      }});
+    gallery::addPage({QStringLiteral("drawing-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<DrawingTabPage>();
                       }});
 });
 
