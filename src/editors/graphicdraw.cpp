@@ -167,8 +167,8 @@ GraphicDraw::GraphicDraw(ScreenContext &context, const std::shared_ptr<Pipeline>
 
 GraphicDraw::~GraphicDraw()
 {
-    // The scene would otherwise hand a grabbing item's ungrab to a view that
-    // is already gone.
+    // The item grabbed the mouse for good; let go before the scene and the
+    // view are taken down with the tab.
     _d->_item->ungrabMouse();
 }
 
