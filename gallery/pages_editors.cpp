@@ -2,16 +2,18 @@
 // with a hemmed cover profile of 1.5 mm steel on a KOR machine with
 // bending-beam drop, the table beside the stacked 2D views as the sequence
 // tab shows them; the measure tab with a drawn U, plain and tapered
-// pluggable.
+// pluggable; the drawing tab with a drawn U.
 
 #include "gallery.h"
 
 #include "animation/profilestate.h"
 #include "animation/progressstate.h"
 #include "core/pavriksettings.h"
+#include "core/unittransformer.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphic_measure.h"
+#include "editors/graphicdraw.h"
 #include "editors/graphicsequence.h"
 #include "editors/graphicsviewcontainer.h"
 #include "material/material.h"
@@ -189,6 +191,37 @@ private:
     std::shared_ptr<Pipeline> _pipeline;
 };
 
+// The drawing tab as the Graphic screen hosts it, a U of 1.5 mm sheet drawn
+// and its grid lines on.
+class DrawingTabPage : public QWidget
+{
+public:
+    DrawingTabPage()
+        : _pipeline(std::make_shared<Pipeline>(DataProviders()))
+    {
+        UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+        _pipeline->setProfile(makeProfile({{0, -60}, {0, 0}, {120, 0}, {120, -60}}, {1, 2}));
+        auto material = QSharedPointer<Material>::create();
+        material->setThickness(1.5);
+        (void)_pipeline->setMaterial(material);
+
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Style::GREY);
+        setPalette(colours);
+
+        auto *tab = new GraphicDraw(gallery::screenContext(), _pipeline, this);
+        tab->setImmediateMode(true);
+        tab->setGridlinesEnabled(true);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tab);
+    }
+
+private:
+    std::shared_ptr<Pipeline> _pipeline;
+};
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("measure-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE);
@@ -196,6 +229,9 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("measure-tab-plain"),
                       [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<MeasureTabPage>(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+                      }});
+    gallery::addPage({QStringLiteral("drawing-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<DrawingTabPage>();
                       }});
     gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<BendTablePage>();
