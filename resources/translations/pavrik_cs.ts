@@ -242,6 +242,13 @@
     </message>
 </context>
 <context>
+    <name>GraphicDraw</name>
+    <message>
+        <source>Delete sequencing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicMeasure</name>
     <message>
         <source>Edit Profile</source>
