@@ -18,6 +18,7 @@
 class Pipeline;
 class PavrikToolButton;
 class QHBoxLayout;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -153,12 +154,15 @@ private:
     QRect dialogRect() const;
     void springBackFor(const QSharedPointer<Material> &material);
     void showToolsMessageIfMissing();
-    QString askNewName(const QString &prefill, const std::function<bool(const QString &)> &taken) const;
+    QString askNewName(const QString &prefill, const std::function<bool(const QString &)> &taken);
 
     // Import: material types, materials and profiles of a finished batch.
     void checkImportedMaterialTypes();
     QString checkImportedMaterial(ProfileImporter::ImportResult &result, QVector<QSharedPointer<Material>> &materials);
     QString saveImportedProfile(ProfileImporter::ImportResult &result);
+    // Commits the profiles stored since the last call; a failure names them
+    // in the summary.
+    void commitImportedProfiles();
 
     QVBoxLayout *_layout = nullptr;
     QVector<QFutureWatcher<QStringList> *> _exportWatchers;
@@ -166,10 +170,18 @@ private:
     QStringList _exportFolders;
     QVector<QFutureWatcher<ProfileImporter::ImportResult> *> _importWatchers;
     QVector<ProfileImporter::ImportResult> _importResults;
-    // The batch being stored: the materials compared with and the texts of
-    // its summary.
+    // The import batch, from its first file until its summary: the materials
+    // compared with, the material types already settled, how many of the
+    // waiting results had their types settled, and the summary's texts.
     QVector<QSharedPointer<Material>> _importMaterials;
+    QVector<QPair<Material::Type, Material::Type>> _importTypeReplacements;
+    int _importTypesSettled = 0;
     QStringList _importTexts;
+    bool _importRunning = false;
+    // The store's transaction over the profiles of one slice.
+    QStringList _importBatchNames;
+    bool _importBatchOpen = false;
+    QTimer *_importSliceTimer = nullptr;
     bool _settlingImport = false;
     const bool _graphicScreen;
     bool _checkForValidProfileBaseData = true;

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <utility>
 
 using logging::LogfileLogger;
@@ -28,8 +29,9 @@ using logging::LogLevel;
 namespace {
 
 // The longest stretch of storing imported profiles between two turns of the
-// event loop.
-constexpr qint64 c_importSliceMs = 20;
+// event loop; a profile begun just before it ends still finishes, so it
+// stays well below what an operator notices.
+constexpr qint64 c_importSliceMs = 10;
 
 // Qt's fuzzy comparison, which also takes two zeros as equal.
 bool fuzzyEqual(double a, double b)
@@ -138,9 +140,18 @@ void ProfileBase::finishProfileExport()
 
 void ProfileBase::importProfiles(const QStringList &files, const QUuid &targetFolderId, bool importMaterials)
 {
-    // A batch started while another runs joins it: one summary for both.
-    if (_importWatchers.isEmpty() && !_settlingImport)
+    if (files.isEmpty())
+        return;
+    // A batch started while another runs joins it: one summary for both, and
+    // a material type settled once stays settled.
+    if (!_importRunning) {
+        _importRunning = true;
         _importResults.clear();
+        _importTexts.clear();
+        _importMaterials.clear();
+        _importTypeReplacements.clear();
+        _importTypesSettled = 0;
+    }
     for (const QString &file : files) {
         auto *watcher = new QFutureWatcher<ProfileImporter::ImportResult>;
         connect(watcher, &QFutureWatcher<ProfileImporter::ImportResult>::finished, this,
@@ -161,17 +172,15 @@ void ProfileBase::finishProfileImport()
     _importResults << watcher->result();
     _importWatchers.removeOne(watcher);
     watcher->deleteLater();
-    if (!_importWatchers.isEmpty())
-        return;
-
-    checkImportedMaterialTypes();
-    // A batch that ends while an earlier one is still being stored joins it.
-    if (_settlingImport)
+    // Results that come while the batch is being stored (from a question's
+    // own event loop, or between two slices) join the stored queue.
+    if (!_importWatchers.isEmpty() || _settlingImport)
         return;
     _settlingImport = true;
-    const auto materialProvider = context().providers().materialProvider();
-    _importMaterials = materialProvider ? materialProvider->materials() : QVector<QSharedPointer<Material>>();
-    _importTexts.clear();
+    if (_importMaterials.isEmpty()) {
+        const auto materialProvider = context().providers().materialProvider();
+        _importMaterials = materialProvider ? materialProvider->materials() : QVector<QSharedPointer<Material>>();
+    }
     settleImportBatch();
 }
 
@@ -181,12 +190,28 @@ void ProfileBase::settleImportBatch()
     // results are stored in short slices, with the event loop running between.
     QElapsedTimer slice;
     slice.start();
-    while (!_importResults.isEmpty()) {
+    for (;;) {
+        // Every material type is settled before any material is compared,
+        // also for the results of a batch that joined meanwhile.
+        if (_importTypesSettled < _importResults.size())
+            checkImportedMaterialTypes();
+        if (_importResults.isEmpty())
+            break;
         if (slice.elapsed() >= c_importSliceMs) {
-            QTimer::singleShot(0, this, &ProfileBase::settleImportBatch);
+            commitImportedProfiles();
+            // A timer, not a posted call: the event loop runs posted calls
+            // ahead of due timers, which would join two slices into one stall.
+            if (!_importSliceTimer) {
+                _importSliceTimer = new QTimer(this);
+                _importSliceTimer->setSingleShot(true);
+                _importSliceTimer->setInterval(0);
+                connect(_importSliceTimer, &QTimer::timeout, this, &ProfileBase::settleImportBatch);
+            }
+            _importSliceTimer->start();
             return;
         }
         ProfileImporter::ImportResult result = _importResults.takeFirst();
+        _importTypesSettled = std::max(0, _importTypesSettled - 1);
         if (!result.error.isEmpty()) {
             _importTexts << result.error;
         } else if (!result.profile) {
@@ -204,8 +229,15 @@ void ProfileBase::settleImportBatch()
                 _importTexts << profileError;
         }
     }
+    commitImportedProfiles();
     _settlingImport = false;
+    // A joined batch still reading its files: its last file resumes storing
+    // and the one summary follows then.
+    if (!_importWatchers.isEmpty())
+        return;
+    _importRunning = false;
     _importMaterials.clear();
+    _importTypeReplacements.clear();
     const QStringList texts = std::exchange(_importTexts, QStringList());
     emit importFinished();
     if (texts.isEmpty())
@@ -214,9 +246,10 @@ void ProfileBase::settleImportBatch()
         ConfirmationDialog::message(tr("Import finished with errors:\n") + texts.join(QLatin1Char('\n')), tr("OK"));
 }
 
-QString ProfileBase::askNewName(const QString &prefill, const std::function<bool(const QString &)> &taken) const
+QString ProfileBase::askNewName(const QString &prefill, const std::function<bool(const QString &)> &taken)
 {
     // An empty name, or one already taken, is asked again; Cancel gives up.
+    commitImportedProfiles();
     QString name = prefill;
     for (;;) {
         InputDialog dialog(false, InputDialogBase::SingleLine);
@@ -232,27 +265,31 @@ QString ProfileBase::askNewName(const QString &prefill, const std::function<bool
 void ProfileBase::checkImportedMaterialTypes()
 {
     const auto materialProvider = context().providers().materialProvider();
-    if (!materialProvider || _importResults.isEmpty())
+    QVector<Material::Type> types = materialProvider ? materialProvider->materialTypes() : QVector<Material::Type>();
+    if (types.isEmpty()) {
+        _importTypesSettled = _importResults.size();
         return;
-    QVector<Material::Type> types = materialProvider->materialTypes();
-    if (types.isEmpty())
-        return;
-    QVector<QPair<Material::Type, Material::Type>> replacements;
-
-    for (ProfileImporter::ImportResult &result : _importResults) {
-        if (!result.material)
+    }
+    // By index and by the material's own pointer: a question's event loop may
+    // append the results of a joining batch meanwhile, which are settled in
+    // the same pass.
+    while (_importTypesSettled < _importResults.size()) {
+        const QSharedPointer<Material> material = _importResults.at(_importTypesSettled++).material;
+        if (!material)
             continue;
-        const Material::Type imported = result.material->type();
-        const auto replacement = std::find_if(replacements.cbegin(), replacements.cend(),
-                                              [&](const auto &pair) { return sameType(pair.first, imported); });
-        if (replacement != replacements.cend()) {
-            result.material->setType(replacement->second);
+        const Material::Type imported = material->type();
+        const auto replacement =
+            std::find_if(_importTypeReplacements.cbegin(), _importTypeReplacements.cend(),
+                         [&](const auto &pair) { return sameType(pair.first, imported); });
+        if (replacement != _importTypeReplacements.cend()) {
+            material->setType(replacement->second);
             continue;
         }
         for (const Material::Type &stored : qAsConst(types)) {
             if (imported.name.compare(stored.name, Qt::CaseInsensitive) != 0
                 || fuzzyEqual(imported.springBackBase, stored.springBackBase))
                 continue;
+            commitImportedProfiles();
             const int answer = ConfirmationDialog::question(
                 tr("The imported material type '%1' has the same name but a different springback base value (%2) "
                    "as an existing material type ('%3', %4).\n\nRename the imported type or use the existing one?")
@@ -269,11 +306,11 @@ void ProfileBase::checkImportedMaterialTypes()
                 if (!name.isEmpty())
                     chosen = Material::Type(imported.id, name, imported.springBackBase);
             }
-            result.material->setType(chosen);
-            replacements.append({imported, chosen});
+            material->setType(chosen);
+            _importTypeReplacements.append({imported, chosen});
             break;
         }
-        const Material::Type now = result.material->type();
+        const Material::Type now = material->type();
         if (std::none_of(types.cbegin(), types.cend(), [&](const Material::Type &type) { return sameType(type, now); }))
             types.append(now);
     }
@@ -296,6 +333,7 @@ QString ProfileBase::checkImportedMaterial(ProfileImporter::ImportResult &result
             break;
         }
         if (materialNamesEqual(imported, stored)) {
+            commitImportedProfiles();
             MaterialComparisonDialog comparison;
             comparison.setImportedMaterial(imported);
             comparison.setExistingMaterial(stored);
@@ -339,11 +377,31 @@ QString ProfileBase::saveImportedProfile(ProfileImporter::ImportResult &result)
         return QString();
     const QSharedPointer<profile::ProfileDescriptor> profile = result.profile;
     const auto profiles = context().providers().profileProvider();
+    // The profiles of one slice share one commit of the store.
+    if (profiles && !_importBatchOpen)
+        _importBatchOpen = profiles->beginBatch();
     const QUuid id = profiles ? profiles->save(profile, profile->getName(), profile->folderId(), profile->getInfo())
                               : QUuid();
     QString error;
     if (id.isNull())
         error = tr("An error occurred while saving profile '%1.'").arg(profile->getName());
+    else if (_importBatchOpen)
+        _importBatchNames << profile->getName();
     result.profile.reset();
     return error;
+}
+
+void ProfileBase::commitImportedProfiles()
+{
+    // Called before every question too: no question waits with the store's
+    // transaction open.
+    if (!_importBatchOpen)
+        return;
+    _importBatchOpen = false;
+    const QStringList names = std::exchange(_importBatchNames, QStringList());
+    const auto profiles = context().providers().profileProvider();
+    if (profiles && profiles->commitBatch())
+        return;
+    for (const QString &name : names)
+        _importTexts << tr("An error occurred while saving profile '%1.'").arg(name);
 }

@@ -24,6 +24,12 @@ public:
     virtual QList<ProfileDescriptor> getProfiles() const = 0;
     // Stores the whole record or nothing; false when nothing was stored.
     [[nodiscard]] virtual bool setProfile(const ProfileDescriptor &profile) = 0;
+    // Groups the following setProfile calls into one transaction until
+    // commitBatch, each profile still stored whole or not at all. False when
+    // the store cannot; each profile is then committed on its own.
+    virtual bool beginBatch() { return false; }
+    // False when the group could not be committed: none of it is stored.
+    [[nodiscard]] virtual bool commitBatch() { return true; }
     virtual void removeProfile(const QString &name) = 0;
     virtual void removeProfile(const QUuid &id) = 0;
     virtual QVector<ProfileFolder> getFolders() const = 0;

@@ -491,7 +491,9 @@ bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
         return false;
     if (!_database->dbTableExists(_profiles) || profile.id().isNull())
         return false;
-    if (!_database->transaction())
+    // Inside a batch a savepoint keeps each profile whole; the batch's one
+    // commit spares a disk sync per profile.
+    if (_inBatch ? !executeQueryAndLogIfFailed(QStringLiteral("SAVEPOINT profile_save")) : !_database->transaction())
         return false;
 
     // All or nothing: a profile missing some of its rows would load as a
@@ -499,33 +501,58 @@ bool ProfileDatabase::setProfile(const ProfileDescriptor &profile)
     auto write = [&]() {
         if (!removeProfileRows(profile.id()) || !insertElementInProfilesTable(profile))
             return false;
-        const bool withTapered = profile.tapered() || profile.pluggable();
+        QVector<StatementValueList> bendRows;
         for (int piece = 0; piece < profile.pieces(); ++piece) {
             const auto bends = profile.getBendsInPointOrder(piece);
-            for (auto it = bends.cbegin(); it != bends.cend(); ++it) {
-                if (!insertElementInBendSequencesTable(profile.id(), piece, it.key(), it.value()))
-                    return false;
-            }
+            for (auto it = bends.cbegin(); it != bends.cend(); ++it)
+                bendRows << bendSequenceRow(profile.id(), piece, it.key(), it.value());
         }
+        const bool withTapered = profile.tapered() || profile.pluggable();
+        QVector<StatementValueList> pointRows;
         for (int piece = 0; piece < profile.pieces(); ++piece) {
             for (TaperedPointSet set : {TaperedPointSet::MAIN, TaperedPointSet::TAPERED}) {
                 if (set == TaperedPointSet::TAPERED && !withTapered)
                     continue;
                 const auto points = profile.getPointCollection(set, piece);
-                for (auto it = points.cbegin(); it != points.cend(); ++it) {
-                    if (!insertElementInPointCollectionsTable(profile.id(), piece, it.key(), set, it.value()))
-                        return false;
-                }
+                for (auto it = points.cbegin(); it != points.cend(); ++it)
+                    pointRows << pointCollectionRow(profile.id(), piece, it.key(), set, it.value());
             }
         }
-        return true;
+        return replaceRows(_profilesBendSequences, bendSequenceColumns(), bendRows)
+               && replaceRows(_profilesPointCollections, pointCollectionColumns(), pointRows);
     };
-    if (!write() || !_database->commit()) {
+    if (_inBatch) {
+        if (write() && executeQueryAndLogIfFailed(QStringLiteral("RELEASE profile_save")))
+            return true;
+        (void)executeQueryAndLogIfFailed(QStringLiteral("ROLLBACK TO profile_save"));
+        (void)executeQueryAndLogIfFailed(QStringLiteral("RELEASE profile_save"));
+    } else if (write() && _database->commit()) {
+        return true;
+    } else {
         (void)_database->rollback();
-        qCWarning(pavrik).noquote() << "Saving profile" << profile.getName() << "failed; nothing was stored.";
-        return false;
     }
+    qCWarning(pavrik).noquote() << "Saving profile" << profile.getName() << "failed; nothing was stored.";
+    return false;
+}
+
+bool ProfileDatabase::beginBatch()
+{
+    if (refused() || _inBatch || !_database->transaction())
+        return false;
+    _inBatch = true;
     return true;
+}
+
+bool ProfileDatabase::commitBatch()
+{
+    if (!_inBatch)
+        return true;
+    _inBatch = false;
+    if (_database->commit())
+        return true;
+    (void)_database->rollback();
+    qCWarning(pavrik) << "Committing a batch of profiles failed; none of them was stored.";
+    return false;
 }
 
 bool ProfileDatabase::removeProfileRows(const QUuid &id)
@@ -568,28 +595,59 @@ bool ProfileDatabase::insertElementInProfilesTable(const ProfileDescriptor &p)
     return executeQueryAndLogIfFailed(database::replaceInto(_profiles, values));
 }
 
-bool ProfileDatabase::insertElementInPointCollectionsTable(const QUuid &profileId, int piece, int pointNumber,
-                                                           TaperedPointSet set, const ProfilePoint &point)
+namespace {
+// Rows per statement: a whole profile in one or two statements, far below
+// SQLite's limit on a statement's length.
+constexpr int c_rowsPerStatement = 100;
+} // namespace
+
+StatementValueList ProfileDatabase::pointCollectionRow(const QUuid &profileId, int piece, int pointNumber,
+                                                       TaperedPointSet set, const ProfilePoint &point)
 {
-    const StatementValueList values = {
-        profileId, piece, pointNumber, asInt(set), point.getValueX(), point.getValueY(), point.getValueZ(),
-        point.isTurnOverPoint(), point.getTurnOverType(), point.isArcMember(), point.getArcSegmentCount(),
-        point.getArcRadius(), point.getArcAngle(), point.getArcRise(), point.getDimensionType()};
-    return executeQueryAndLogIfFailed(database::replaceInto(_profilesPointCollections, values));
+    return {profileId, piece, pointNumber, asInt(set), point.getValueX(), point.getValueY(), point.getValueZ(),
+            point.isTurnOverPoint(), point.getTurnOverType(), point.isArcMember(), point.getArcSegmentCount(),
+            point.getArcRadius(), point.getArcAngle(), point.getArcRise(), point.getDimensionType()};
 }
 
-bool ProfileDatabase::insertElementInBendSequencesTable(const QUuid &profileId, int piece, int bendNumber,
-                                                        const BendPoint &b)
+QStringList ProfileDatabase::pointCollectionColumns()
 {
-    const StatementValueList values = {
-        profileId, piece, bendNumber, b.getBend1(), b.getBend2(), b.getBendPlane1(), b.getBendPlane2(),
-        b.getPlane1(), b.getPlane2(), b.getDirection(), b.getBackgauge().left(), b.getBackgauge().right(),
-        asInt(b.getBackgaugeUnderTable()), b.getBendingAngle(), asString(b.getInstruction(), false),
-        b.getUpperBeamUp(), b.getUpperBeamDown(), b.getCorrectionAngle(), b.getCorrectionBackgauge(),
-        b.getRetreatBackgauge(), b.getCorrectionClamping(), b.getCorrectionBbDrop(), b.getCorrectionPivot(),
-        asInt(b.getStamp()), asBool(b.getPowerMode()), b.getSwap(), b.getRepetitions(), b.getTeachIn(),
-        b.pointIndex(), b.getTurnOverType(), b.stampIndex(), asInt(b.sideStop())};
-    return executeQueryAndLogIfFailed(database::replaceInto(_profilesBendSequences, values));
+    return {_ppcProfileId, _ppcPieceNumber, _ppcPointNumber, _ppcPointSet, _ppcValueX,
+            _ppcValueY, _ppcValueZ, _ppcTurnoverPoint, _ppcTurnoverType, _ppcArcMember,
+            _ppcArcSegmentCount, _ppcArcRadius, _ppcArcAngle, _ppcArcRise, _ppcDimensionType};
+}
+
+StatementValueList ProfileDatabase::bendSequenceRow(const QUuid &profileId, int piece, int bendNumber,
+                                                    const BendPoint &b)
+{
+    return {profileId, piece, bendNumber, b.getBend1(), b.getBend2(), b.getBendPlane1(), b.getBendPlane2(),
+            b.getPlane1(), b.getPlane2(), b.getDirection(), b.getBackgauge().left(), b.getBackgauge().right(),
+            asInt(b.getBackgaugeUnderTable()), b.getBendingAngle(), asString(b.getInstruction(), false),
+            b.getUpperBeamUp(), b.getUpperBeamDown(), b.getCorrectionAngle(), b.getCorrectionBackgauge(),
+            b.getRetreatBackgauge(), b.getCorrectionClamping(), b.getCorrectionBbDrop(), b.getCorrectionPivot(),
+            asInt(b.getStamp()), asBool(b.getPowerMode()), b.getSwap(), b.getRepetitions(), b.getTeachIn(),
+            b.pointIndex(), b.getTurnOverType(), b.stampIndex(), asInt(b.sideStop())};
+}
+
+QStringList ProfileDatabase::bendSequenceColumns()
+{
+    return {_pbsProfileId, _pbsPieceNumber, _pbsBendNumber, _pbsBend1,
+            _pbsBend2, _pbsBendPlane1, _pbsBendPlane2, _pbsPlane1, _pbsPlane2, _pbsDirection, _pbsBackGaugeLeft,
+            _pbsBackGaugeRight, _pbsBackGaugeUnderTable, _pbsBendingAngle, _pbsInstruction, _pbsUpperBeamUp,
+            _pbsUpperBeamDown, _pbsCorrectionAngle, _pbsCorrectionBackGauge, _pbsRetreatBackGauge,
+            _pbsCorrectionClamping, _pbsCorrectionBBDrop, _pbsCorrectionPivot, _pbsStamp, _pbsPowerMode, _pbsSwap,
+            _pbsRepetitions, _pbsTeachin, _pbsPointIndex, _pbsHemType, _pbsStampIndex, _pbsSideStop};
+}
+
+bool ProfileDatabase::replaceRows(const QString &table, const QStringList &columns,
+                                  const QVector<StatementValueList> &rows)
+{
+    // Each statement costs far more than its rows: a profile's points and
+    // bends go in a few statements, not one each.
+    for (int first = 0; first < rows.size(); first += c_rowsPerStatement) {
+        if (!executeQueryAndLogIfFailed(database::replaceInto(table, columns, rows.mid(first, c_rowsPerStatement))))
+            return false;
+    }
+    return true;
 }
 
 bool ProfileDatabase::removeFromTableWhere(const QString &table, const QString &column, const QUuid &value)

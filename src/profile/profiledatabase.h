@@ -2,6 +2,7 @@
 
 #include "core/exportable.h"
 #include "core/importable.h"
+#include "core/statementvalue.h"
 #include "profile/iprofilepersistentstorage.h"
 
 #include <QFileInfo>
@@ -38,6 +39,8 @@ public:
     ProfileDescriptor getProfile(const QUuid &id) const override;
     QList<ProfileDescriptor> getProfiles() const override;
     [[nodiscard]] bool setProfile(const ProfileDescriptor &profile) override;
+    bool beginBatch() override;
+    [[nodiscard]] bool commitBatch() override;
     void removeProfile(const QString &name) override;
     void removeProfile(const QUuid &id) override;
     void importFromResource(const QString &resource) override;
@@ -177,10 +180,14 @@ private:
     }
     void onDatabaseChanged();
     [[nodiscard]] bool insertElementInProfilesTable(const ProfileDescriptor &profile);
-    [[nodiscard]] bool insertElementInPointCollectionsTable(const QUuid &profileId, int piece, int pointNumber,
-                                                            TaperedPointSet set, const ProfilePoint &point);
-    [[nodiscard]] bool insertElementInBendSequencesTable(const QUuid &profileId, int piece, int bendNumber,
-                                                         const BendPoint &bend);
+    static database::StatementValueList pointCollectionRow(const QUuid &profileId, int piece, int pointNumber,
+                                                           TaperedPointSet set, const ProfilePoint &point);
+    static QStringList pointCollectionColumns();
+    static database::StatementValueList bendSequenceRow(const QUuid &profileId, int piece, int bendNumber,
+                                                        const BendPoint &bend);
+    static QStringList bendSequenceColumns();
+    [[nodiscard]] bool replaceRows(const QString &table, const QStringList &columns,
+                                   const QVector<database::StatementValueList> &rows);
     [[nodiscard]] bool removeFromTableWhere(const QString &table, const QString &column, const QUuid &value);
     [[nodiscard]] bool removeProfileRows(const QUuid &id);
     [[nodiscard]] bool executeQueryAndLogIfFailed(const QString &statement);
@@ -225,6 +232,7 @@ private:
     SchemaState _schemaState = SchemaState::Current;
     QString _schemaMessage;
     bool _checking = false;
+    bool _inBatch = false;
 };
 
 } // namespace profile

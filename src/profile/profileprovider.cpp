@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace profile {
 
@@ -217,9 +218,41 @@ QUuid ProfileProvider::save(ProfilePtr profile, const QString &name, QUuid folde
     stored.setReadOnly(false);
     if (_store && !_store->setProfile(stored))
         return {};
+    if (_inBatch) {
+        const ProfilePtr cached = _cache.value(target->id());
+        _batchReplaced.append({target->id(), cached ? ProfilePtr::create(*cached) : ProfilePtr()});
+    }
     *target = stored;
     _cache.insert(target->id(), target);
     return target->id();
+}
+
+bool ProfileProvider::beginBatch()
+{
+    if (_inBatch || !_store || !_store->beginBatch())
+        return false;
+    _inBatch = true;
+    _batchReplaced.clear();
+    return true;
+}
+
+bool ProfileProvider::commitBatch()
+{
+    if (!_inBatch)
+        return true;
+    _inBatch = false;
+    const auto replaced = std::exchange(_batchReplaced, {});
+    if (_store->commitBatch())
+        return true;
+    // Back to what the store holds, newest first so the oldest copy wins.
+    for (auto it = replaced.crbegin(); it != replaced.crend(); ++it) {
+        const ProfilePtr cached = _cache.value(it->first);
+        if (!it->second)
+            _cache.remove(it->first);
+        else if (cached)
+            *cached = *it->second;
+    }
+    return false;
 }
 
 void ProfileProvider::save(ProfilePtr profile)

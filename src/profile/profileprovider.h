@@ -46,6 +46,13 @@ public:
     // The id the profile was stored under; null when nothing was stored.
     [[nodiscard]] QUuid save(ProfilePtr profile, const QString &name, QUuid folderId, const QString &info);
     void save(ProfilePtr profile);
+    // The profiles saved until commitBatch go to the store in one
+    // transaction. False when the store cannot group them; each save then
+    // commits on its own and commitBatch has nothing to do.
+    bool beginBatch();
+    // False when the group could not be committed: none of its profiles is
+    // stored, and they are gone from the cache again.
+    [[nodiscard]] bool commitBatch();
     ProfilePtr fromProfileDescriptor(const ProfileDescriptor &descriptor);
     bool moveProfile(ProfilePtr profile, const QUuid &folderId);
     bool moveProfiles(const QVector<ProfilePtr> &profiles, const QUuid &folderId);
@@ -68,6 +75,9 @@ private:
     QSharedPointer<IProfilePersistentStorage> _store;
     QSharedPointer<ProfileFolderModel> _folderModel;
     QMap<QUuid, ProfilePtr> _cache;
+    // Saved in the open batch: the cache entries each replaced (null when new).
+    QVector<QPair<QUuid, ProfilePtr>> _batchReplaced;
+    bool _inBatch = false;
 };
 
 } // namespace profile

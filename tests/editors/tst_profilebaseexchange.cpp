@@ -3,6 +3,7 @@
 #include "core/pavrikversions.h"
 #include "dialogs/confirmationdialog.h"
 #include "material/materialprovider.h"
+#include "profile/profiledatabase.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileexporter.h"
 #include "profile/profilefoldermodel.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,10 +52,30 @@ QString writeExchangeFile(const QString &folder, const QString &name, const Mate
     return files.isEmpty() ? QString() : QDir(folder).filePath(files.first());
 }
 
+// An exchange file that does not parse; returns its path, empty on failure.
+QString writeBrokenFile(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/broken.xml"));
+    if (!file.open(QIODevice::WriteOnly) || file.write("<PROFILE><unclosed>") < 0)
+        return QString();
+    return file.fileName();
+}
+
 int inFolder(const profile::ProfileProvider &profiles, const QUuid &folder)
 {
     const auto all = profiles.profiles();
     return int(std::count_if(all.cbegin(), all.cend(), [&](const auto &p) { return p->folderId() == folder; }));
+}
+
+// By the whole collection: the provider's own lookups leave out profiles of
+// other screens.
+QSharedPointer<profile::ProfileDescriptor> storedByName(const profile::ProfileProvider &profiles, const QUuid &folder,
+                                                        const QString &name)
+{
+    const auto all = profiles.profiles();
+    const auto found = std::find_if(all.cbegin(), all.cend(),
+                                    [&](const auto &p) { return p->folderId() == folder && p->getName() == name; });
+    return found == all.cend() ? QSharedPointer<profile::ProfileDescriptor>() : *found;
 }
 
 } // namespace
@@ -78,6 +101,9 @@ private slots:
     void typeClashIsAskedOncePerBatch();
     void equalMaterialIsReusedSilently();
     void exportWritesOneFilePerProfile();
+    void batchIsStoredThroughTheEventLoop();
+    void secondBatchJoinsTheFirst_data();
+    void secondBatchJoinsTheFirst();
 
 private:
     // Imports the files and waits until the batch is settled.
@@ -106,11 +132,8 @@ void tst_ProfileBaseExchange::brokenFileAmongThreeGivesOneSummary()
     const Material material = materialOf(QStringLiteral("Import 1.0"), QStringLiteral("ImportType"), 1.0, 1.0);
     const QString first = writeExchangeFile(fixture.path(), QStringLiteral("first"), material);
     const QString second = writeExchangeFile(fixture.path(), QStringLiteral("second"), material);
-    const QString broken = fixture.path() + QStringLiteral("/broken.xml");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<PROFILE><unclosed>");
-    file.close();
+    const QString broken = writeBrokenFile(fixture.path());
+    QVERIFY(!broken.isEmpty());
 
     import(screen, {first, broken, second}, folder);
     QCOMPARE(_questions.size(), 1);
@@ -206,6 +229,108 @@ void tst_ProfileBaseExchange::exportWritesOneFilePerProfile()
     QCOMPARE(written.size(), 1);
     QVERIFY(!written.first().contains(QLatin1Char('/')));
     QVERIFY(QDir(fixture.path()).entryList({QStringLiteral("escape*")}).isEmpty());
+}
+
+void tst_ProfileBaseExchange::batchIsStoredThroughTheEventLoop()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const auto profiles = fixture.providers().profileProvider();
+    const QSharedPointer<Material> stored = fixture.providers().materialProvider()->materials().first();
+    const QUuid folder = profiles->folderTreeModel()->myProfilesFolderId();
+    const int before = inFolder(*profiles, folder);
+
+    QStringList files;
+    for (int i = 0; i < 12; ++i)
+        files << writeExchangeFile(fixture.path(), QStringLiteral("batch%1").arg(i), *stored);
+    QSignalSpy finished(&screen, &ProfileBase::importFinished);
+    screen.importProfiles(files, folder, true);
+    // Nothing is read or stored before the event loop runs.
+    QCOMPARE(inFolder(*profiles, folder), before);
+    QVERIFY(_questions.isEmpty());
+    QVERIFY(finished.wait(60000));
+
+    QCOMPARE(_questions, QStringList{QStringLiteral("Import finished!")});
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(inFolder(*profiles, folder), before + files.size());
+    // Read back through a connection of its own: what the store holds, not
+    // the provider's cache.
+    const profile::ProfileDatabase store(QFileInfo(fixture.path() + QStringLiteral("/ProfileDb")),
+                                         QStringLiteral("readback"));
+    const profile::ProfileDescriptor expected = exchangeProfile(QStringLiteral("expected"));
+    for (int i = 0; i < files.size(); ++i) {
+        const QString name = QStringLiteral("batch%1").arg(i);
+        const auto found = storedByName(*profiles, folder, name);
+        QVERIFY2(found, qPrintable(name));
+        const profile::ProfileDescriptor loaded = store.getProfile(found->id());
+        QCOMPARE(loaded.getName(), name);
+        QCOMPARE(loaded.getMaterial(), stored->id());
+        const auto points = loaded.getPointCollection(TaperedPointSet::MAIN, 0);
+        const auto expectedPoints = expected.getPointCollection(TaperedPointSet::MAIN, 0);
+        QCOMPARE(points.keys(), expectedPoints.keys());
+        for (auto it = expectedPoints.cbegin(); it != expectedPoints.cend(); ++it) {
+            // The exchange file carries 5 decimals.
+            QVERIFY(qAbs(points.value(it.key()).getValueX() - it.value().getValueX()) < 1e-4);
+            QVERIFY(qAbs(points.value(it.key()).getValueY() - it.value().getValueY()) < 1e-4);
+        }
+        QCOMPARE(loaded.getBendsInPointOrder(0).size(), expected.getBendsInPointOrder(0).size());
+    }
+}
+
+void tst_ProfileBaseExchange::secondBatchJoinsTheFirst_data()
+{
+    QTest::addColumn<bool>("whileStoring");
+    QTest::addRow("while the first reads its files") << false;
+    QTest::addRow("while the first is being stored") << true;
+}
+
+void tst_ProfileBaseExchange::secondBatchJoinsTheFirst()
+{
+    QFETCH(bool, whileStoring);
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const auto profiles = fixture.providers().profileProvider();
+    const auto materials = fixture.providers().materialProvider();
+    const Material::Type storedType = materials->materialTypes().first();
+    const QUuid folder = profiles->folderTreeModel()->myProfilesFolderId();
+    const int before = inFolder(*profiles, folder);
+
+    // The first batch's type clash asks while the first batch is stored.
+    const QString clash = writeExchangeFile(
+        fixture.path(), QStringLiteral("first"),
+        materialOf(QStringLiteral("Joined A"), storedType.name, storedType.springBackBase + 3.0, 1.25));
+    const QString second = writeExchangeFile(
+        fixture.path(), QStringLiteral("second"),
+        materialOf(QStringLiteral("Joined B"), QStringLiteral("JoinType"), 1.0, 1.5));
+    const QString broken = writeBrokenFile(fixture.path());
+    QVERIFY(!broken.isEmpty());
+
+    const QStringList secondBatch{second, broken};
+    bool secondStarted = false;
+    ConfirmationDialog::setAnswerProvider([&](const QString &text, const QStringList &) {
+        _questions << text;
+        if (whileStoring && !secondStarted && text.startsWith(QStringLiteral("The imported material type '"))) {
+            secondStarted = true;
+            screen.importProfiles(secondBatch, folder, true);
+        }
+        return int(ConfirmationDialog::Rejected);
+    });
+    QSignalSpy finished(&screen, &ProfileBase::importFinished);
+    screen.importProfiles({clash}, folder, true);
+    if (!whileStoring)
+        screen.importProfiles(secondBatch, folder, true);
+    QVERIFY(finished.wait(60000));
+    // Nothing more comes once the joined batch is through.
+    QTest::qWait(0);
+
+    QCOMPARE(finished.count(), 1);
+    const QStringList summaries = _questions.filter(QRegularExpression(QStringLiteral("^Import finished")));
+    QCOMPARE(summaries.size(), 1);
+    QVERIFY2(summaries.first().startsWith(QStringLiteral("Import finished with errors:\n")),
+             qPrintable(summaries.first()));
+    QCOMPARE(inFolder(*profiles, folder), before + 2);
+    QVERIFY(storedByName(*profiles, folder, QStringLiteral("first")));
+    QVERIFY(storedByName(*profiles, folder, QStringLiteral("second")));
 }
 
 QTEST_MAIN(tst_ProfileBaseExchange)
