@@ -26,8 +26,10 @@
 #include "testsupport/sequencedprofile.h"
 #include "tool/tooldatabase.h"
 #include "widgets/style.h"
+#include "widgets/tiledview.h"
 
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -110,7 +112,8 @@ private:
     QSharedPointer<ProgressState> _progress;
 };
 
-// The whole sequence tab at the cover's second step, its bend table shown.
+// The whole sequence tab at the cover's second step: its four tiles and its
+// bend table.
 class SequenceTabPage : public QWidget
 {
 public:
@@ -128,8 +131,9 @@ public:
         tab->resetProfile();
         tab->updateLimits();
         tab->goToStep(_pipeline->firstStepIndexForStepNumber(2, 0));
-        tab->viewContainer()->setBendTableToggled(true);
-        tab->bendTable()->show();
+        // All four tiles, the table shown as the operator's toggle shows it.
+        tab->tiledView()->setMaximized(nullptr);
+        tab->viewContainer()->bendTableToggle()->click();
 
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
