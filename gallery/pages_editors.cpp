@@ -26,7 +26,6 @@
 #include "testsupport/sequencedprofile.h"
 #include "tool/tooldatabase.h"
 #include "widgets/style.h"
-#include "widgets/tiledview.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -112,8 +111,7 @@ private:
     QSharedPointer<ProgressState> _progress;
 };
 
-// The whole sequence tab at the cover's second step: its four tiles and its
-// bend table.
+// The whole sequence tab at the cover's second step, its bend table shown.
 class SequenceTabPage : public QWidget
 {
 public:
@@ -131,8 +129,7 @@ public:
         tab->resetProfile();
         tab->updateLimits();
         tab->goToStep(_pipeline->firstStepIndexForStepNumber(2, 0));
-        // All four tiles, the table shown as the operator's toggle shows it.
-        tab->tiledView()->setMaximized(nullptr);
+        // The table shown as the operator's toggle shows it.
         tab->viewContainer()->bendTableToggle()->click();
 
         auto *layout = new QHBoxLayout(this);

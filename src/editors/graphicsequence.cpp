@@ -8,6 +8,8 @@
 #include "animation/sequenceview.h"
 #include "animation/sheetpositiondialog.h"
 #include "dialogs/confirmationdialog.h"
+#include "editors/benddelegate.h"
+#include "editors/bendheaderview.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphicsviewcontainer.h"
@@ -38,6 +40,9 @@ namespace {
 // The precut check waits for the tab to be laid out, so that its message
 // stands over the shown tab.
 constexpr int c_precutCheckDelay = 30;
+// Below this width (the small panel) the bend table shows one bend column
+// instead of three, so that the tiles keep a usable share beside it.
+constexpr int c_compactWidth = 1280;
 
 } // namespace
 
@@ -539,6 +544,13 @@ void GraphicSequence::showEvent(QShowEvent *event)
     syncBendViews(_currentStepNumber);
     connectJobProcess();
     QTimer::singleShot(c_precutCheckDelay, this, &GraphicSequence::checkPrecut);
+}
+
+void GraphicSequence::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = width() < c_compactWidth ? 1 : 3;
+    _bendTable->setFixedWidth(bend::BendHeaderView::c_width + columns * bend::BendDelegate::c_columnWidth);
 }
 
 void GraphicSequence::hideEvent(QHideEvent *event)

@@ -3,6 +3,8 @@
 #include "profile/dataproviders.h"
 #include "view3d/view3d.h"
 
+#include <Qt3DCore/QTransform>
+
 #include <QPointer>
 #include <QSharedPointer>
 
@@ -11,10 +13,6 @@
 class Pipeline;
 class Profile3D;
 class ProgressState;
-
-namespace Qt3DCore {
-class QTransform;
-}
 
 /**
  * The machine at the current step: the sheet in the state before the step's

@@ -12,9 +12,11 @@
 #include <Qt3DRender/QDirectionalLight>
 #include <Qt3DRender/QRenderSettings>
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,76 +46,79 @@ const Light c_lights[] = {
 
 struct View3D::Impl
 {
-    Qt3DExtras::Qt3DWindow *window = nullptr;
+    Qt3DExtras::Qt3DWindow *_window = nullptr;
     // Owned here only while no window has taken it.
-    Qt3DCore::QEntity *sceneRoot = nullptr;
-    Qt3DCore::QEntity *itemRoot = nullptr;
-    Qt3DCore::QEntity *lights = nullptr;
-    QToolButton *tableButton = nullptr;
-    QToolButton *zoomFitButton = nullptr;
-    QToolButton *maximizeButton = nullptr;
-    bool bendTableToggled = false;
-    QHBoxLayout *layout = nullptr;
-    QTimer resetTimer;
+    Qt3DCore::QEntity *_sceneRoot = nullptr;
+    Qt3DCore::QEntity *_itemRoot = nullptr;
+    Qt3DCore::QEntity *_lights = nullptr;
+    QToolButton *_tableButton = nullptr;
+    QToolButton *_zoomFitButton = nullptr;
+    QToolButton *_maximizeButton = nullptr;
+    bool _bendTableToggled = false;
+    QHBoxLayout *_layout = nullptr;
+    QTimer _resetTimer;
 };
 
 View3D::View3D(QWidget *parent)
     : TiledViewWidget(parent)
-    , d(std::make_unique<Impl>())
+    , _impl(std::make_unique<Impl>())
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Style::BLACK);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    _impl->_sceneRoot = new Qt3DCore::QEntity;
+    _impl->_sceneRoot->setObjectName(QStringLiteral("sceneRoot"));
+    _impl->_itemRoot = new Qt3DCore::QEntity(_impl->_sceneRoot);
+    _impl->_itemRoot->setObjectName(QStringLiteral("itemRoot"));
 
-    d->sceneRoot = new Qt3DCore::QEntity;
-    d->sceneRoot->setObjectName(QStringLiteral("sceneRoot"));
-    d->itemRoot = new Qt3DCore::QEntity(d->sceneRoot);
-    d->itemRoot->setObjectName(QStringLiteral("itemRoot"));
+    _impl->_layout = new QHBoxLayout(this);
+    _impl->_layout->setContentsMargins(0, 0, 0, 0);
+    _impl->_layout->setSpacing(0);
+    _impl->_layout->addStretch(1);
 
-    d->layout = new QHBoxLayout(this);
-    d->layout->setContentsMargins(0, 0, 0, 0);
-    d->layout->setSpacing(0);
-    d->layout->addStretch(1);
-
-    d->tableButton = graphics::GraphicView::createIconButton(Icon::NavigateRight, Icon::NavigateLeft, this);
-    d->tableButton->setObjectName(QStringLiteral("_tableButton"));
-    d->tableButton->setCheckable(true);
-    d->zoomFitButton = graphics::GraphicView::createIconButton(Icon::ZoomFit, Icon::NoIcon, this);
-    d->zoomFitButton->setObjectName(QStringLiteral("_zoomFitButton"));
-    d->maximizeButton = graphics::GraphicView::createIconButton(Icon::fullscreen_exit, Icon::fullscreen_enter, this);
-    d->maximizeButton->setObjectName(QStringLiteral("_maximizeButton"));
-    d->maximizeButton->setCheckable(true);
+    _impl->_tableButton = graphics::GraphicView::createIconButton(Icon::NavigateRight, Icon::NavigateLeft, this);
+    _impl->_tableButton->setObjectName(QStringLiteral("_tableButton"));
+    _impl->_tableButton->setCheckable(true);
+    _impl->_zoomFitButton = graphics::GraphicView::createIconButton(Icon::ZoomFit, Icon::NoIcon, this);
+    _impl->_zoomFitButton->setObjectName(QStringLiteral("_zoomFitButton"));
+    _impl->_maximizeButton = graphics::GraphicView::createIconButton(Icon::fullscreen_exit, Icon::fullscreen_enter, this);
+    _impl->_maximizeButton->setObjectName(QStringLiteral("_maximizeButton"));
+    _impl->_maximizeButton->setCheckable(true);
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(d->tableButton);
-    buttons->addWidget(d->zoomFitButton);
-    buttons->addWidget(d->maximizeButton);
+    buttons->addWidget(_impl->_tableButton);
+    buttons->addWidget(_impl->_zoomFitButton);
+    buttons->addWidget(_impl->_maximizeButton);
     buttons->addStretch(1);
-    d->layout->addLayout(buttons);
+    _impl->_layout->addLayout(buttons);
 
-    connect(d->tableButton, &QToolButton::clicked, this, [this](bool checked) {
-        d->bendTableToggled = checked;
+    connect(_impl->_tableButton, &QToolButton::clicked, this, [this](bool checked) {
+        _impl->_bendTableToggled = checked;
         emit showBendTableToggled(checked);
     });
-    connect(d->zoomFitButton, &QToolButton::clicked, this, [this] { resetCamera(); });
-    connect(d->maximizeButton, &QToolButton::clicked, this, [this] {
+    connect(_impl->_zoomFitButton, &QToolButton::clicked, this, [this] { resetCamera(); });
+    connect(_impl->_maximizeButton, &QToolButton::clicked, this, [this] {
         // The tiled view answers with setMaximized(), which sets the picture.
-        d->maximizeButton->setChecked(maximized());
+        _impl->_maximizeButton->setChecked(maximized());
         emit maximizeViewRequested(this);
     });
     updateButtons();
 
-    d->resetTimer.setSingleShot(true);
-    d->resetTimer.setInterval(c_resetDelay);
-    connect(&d->resetTimer, &QTimer::timeout, this, &View3D::resetScene);
-    d->resetTimer.start();
+    _impl->_resetTimer.setSingleShot(true);
+    _impl->_resetTimer.setInterval(c_resetDelay);
+    connect(&_impl->_resetTimer, &QTimer::timeout, this, &View3D::resetScene);
+    _impl->_resetTimer.start();
+}
+
+void View3D::paintEvent(QPaintEvent *event)
+{
+    // The tiled view's style would give the tile its own background; the
+    // buttons are drawn for the black of the 3D scene.
+    Q_UNUSED(event)
+    QPainter(this).fillRect(rect(), Style::BLACK);
 }
 
 void View3D::showEvent(QShowEvent *event)
 {
     TiledViewWidget::showEvent(event);
-    if (!d->window && canDraw())
+    if (!_impl->_window && canDraw())
         createWindow();
 }
 
@@ -121,19 +126,19 @@ void View3D::showEvent(QShowEvent *event)
 // window's scene (and frees it) only once the window has been shown.
 void View3D::createWindow()
 {
-    d->window = new Qt3DExtras::Qt3DWindow;
-    d->window->defaultFrameGraph()->setClearColor(Style::BLACK);
-    d->window->renderSettings()->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand);
-    d->window->camera()->lens()->setPerspectiveProjection(45.0F, 16.0F / 9.0F, 10.0F, 20000.0F);
-    d->window->setRootEntity(d->sceneRoot);
-    d->window->installEventFilter(this);
-    QWidget *container = QWidget::createWindowContainer(d->window, this);
+    _impl->_window = new Qt3DExtras::Qt3DWindow;
+    _impl->_window->defaultFrameGraph()->setClearColor(Style::BLACK);
+    _impl->_window->renderSettings()->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand);
+    _impl->_window->camera()->lens()->setPerspectiveProjection(45.0F, 16.0F / 9.0F, 10.0F, 20000.0F);
+    _impl->_window->setRootEntity(_impl->_sceneRoot);
+    _impl->_window->installEventFilter(this);
+    QWidget *container = QWidget::createWindowContainer(_impl->_window, this);
     container->setObjectName(QStringLiteral("windowContainer"));
     container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     container->setMinimumSize(200, 100);
     // In place of the stretch that kept the buttons at the right edge.
-    delete d->layout->takeAt(0);
-    d->layout->insertWidget(0, container, 1);
+    delete _impl->_layout->takeAt(0);
+    _impl->_layout->insertWidget(0, container, 1);
     container->show();
     resetCamera();
 }
@@ -141,13 +146,17 @@ void View3D::createWindow()
 View3D::~View3D()
 {
     // The window (owned by its container) deletes a scene root it was given.
-    if (!d->window)
-        delete d->sceneRoot;
+    if (!_impl->_window)
+        delete _impl->_sceneRoot;
 }
 
 bool View3D::canDraw()
 {
+    // The offscreen platform may reach a display's OpenGL, but nothing it
+    // draws is seen: its tiles stay plain.
     static const bool drawable = [] {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return false;
         QOpenGLContext context;
         return context.create() && context.isValid();
     }();
@@ -156,63 +165,63 @@ bool View3D::canDraw()
 
 Qt3DExtras::Qt3DWindow *View3D::view() const
 {
-    return d->window;
+    return _impl->_window;
 }
 
 Qt3DRender::QCamera *View3D::camera() const
 {
-    return d->window ? d->window->camera() : nullptr;
+    return _impl->_window ? _impl->_window->camera() : nullptr;
 }
 
 Qt3DCore::QEntity *View3D::sceneRoot() const
 {
-    return d->sceneRoot;
+    return _impl->_sceneRoot;
 }
 
 Qt3DCore::QEntity *View3D::itemRoot() const
 {
-    return d->itemRoot;
+    return _impl->_itemRoot;
 }
 
 Qt3DCore::QEntity *View3D::lights() const
 {
-    return d->lights;
+    return _impl->_lights;
 }
 
 bool View3D::bendTableToggled() const
 {
-    return d->bendTableToggled;
+    return _impl->_bendTableToggled;
 }
 
 QToolButton *View3D::bendTableButton() const
 {
-    return d->tableButton;
+    return _impl->_tableButton;
 }
 
 QToolButton *View3D::zoomFitButton() const
 {
-    return d->zoomFitButton;
+    return _impl->_zoomFitButton;
 }
 
 QToolButton *View3D::maximizeButton() const
 {
-    return d->maximizeButton;
+    return _impl->_maximizeButton;
 }
 
 void View3D::resetScene()
 {
-    if (d->resetTimer.isActive()) {
-        d->resetTimer.start();
+    if (_impl->_resetTimer.isActive()) {
+        _impl->_resetTimer.start();
         return;
     }
-    d->sceneRoot->setEnabled(false);
-    const Qt3DCore::QNodeVector items = d->itemRoot->childNodes();
+    _impl->_sceneRoot->setEnabled(false);
+    const Qt3DCore::QNodeVector items = _impl->_itemRoot->childNodes();
     for (Qt3DCore::QNode *item : items)
         delete item;
     createLights();
     createItems();
     resetCamera();
-    d->sceneRoot->setEnabled(true);
+    _impl->_sceneRoot->setEnabled(true);
     requestFrame();
 }
 
@@ -227,9 +236,9 @@ void View3D::resetCamera()
 
 void View3D::setBendTableToggled(bool checked)
 {
-    d->bendTableToggled = checked;
-    const QSignalBlocker blocker(d->tableButton);
-    d->tableButton->setChecked(checked);
+    _impl->_bendTableToggled = checked;
+    const QSignalBlocker blocker(_impl->_tableButton);
+    _impl->_tableButton->setChecked(checked);
 }
 
 void View3D::setGridPosition(const TiledViewWidget::GridPosition &position)
@@ -249,19 +258,19 @@ void View3D::updateButtons()
     // Only the top right tile, or a maximised one, borders on the table.
     const GridPosition position = gridPosition();
     const bool topRight = position.row == 0 && position.column == position.maxColumn - 1;
-    d->tableButton->setVisible(maximized() || topRight);
-    const QSignalBlocker blocker(d->maximizeButton);
-    d->maximizeButton->setChecked(maximized());
+    _impl->_tableButton->setVisible(maximized() || topRight);
+    const QSignalBlocker blocker(_impl->_maximizeButton);
+    _impl->_maximizeButton->setChecked(maximized());
 }
 
 void View3D::createLights()
 {
-    if (d->lights)
+    if (_impl->_lights)
         return;
-    d->lights = new Qt3DCore::QEntity(d->sceneRoot);
-    d->lights->setObjectName(QStringLiteral("lights"));
+    _impl->_lights = new Qt3DCore::QEntity(_impl->_sceneRoot);
+    _impl->_lights->setObjectName(QStringLiteral("lights"));
     for (const Light &light : c_lights) {
-        auto *entity = new Qt3DCore::QEntity(d->lights);
+        auto *entity = new Qt3DCore::QEntity(_impl->_lights);
         entity->setObjectName(QLatin1String(light.name));
         auto *component = new Qt3DRender::QDirectionalLight(entity);
         component->setColor(c_lightColor);
@@ -273,13 +282,13 @@ void View3D::createLights()
 
 void View3D::requestFrame()
 {
-    if (d->window)
-        d->window->requestUpdate();
+    if (_impl->_window)
+        _impl->_window->requestUpdate();
 }
 
 bool View3D::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->window && event->type() == QEvent::MouseButtonRelease
+    if (watched == _impl->_window && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         emit rightClicked();
     return TiledViewWidget::eventFilter(watched, event);

@@ -4,19 +4,11 @@
 
 #include <memory>
 
+#include <Qt3DCore/QEntity>
+#include <Qt3DExtras/Qt3DWindow>
+#include <Qt3DRender/QCamera>
+
 class QToolButton;
-
-namespace Qt3DCore {
-class QEntity;
-}
-
-namespace Qt3DExtras {
-class Qt3DWindow;
-}
-
-namespace Qt3DRender {
-class QCamera;
-}
 
 /**
  * The base of the 3D tiles of the sequence tab: a Qt 3D window in a tile of a
@@ -25,9 +17,9 @@ class QCamera;
  * table, zoom to fit, maximise) stand in a column at its right edge, beside
  * the 3D window, because a native window hides every widget laid over it.
  *
- * Where no OpenGL context can be made (the offscreen platform), the scene is
- * built all the same but no window draws it: the tile shows its black
- * background and its buttons.
+ * On the offscreen platform, or where no OpenGL context can be made, the
+ * scene is built all the same but no window draws it: the tile shows its
+ * black background and its buttons.
  */
 class View3D : public TiledViewWidget
 {
@@ -77,11 +69,12 @@ protected:
     void requestFrame();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createWindow();
     void updateButtons();
 
     struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> _impl;
 };
