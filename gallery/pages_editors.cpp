@@ -27,6 +27,7 @@
 #include "tool/tooldatabase.h"
 #include "widgets/style.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QWidget>
@@ -168,8 +169,9 @@ QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type)
 class MeasureTabPage : public QWidget
 {
 public:
-    explicit MeasureTabPage(ProfileType type)
-        : _providers(coverProviders())
+    explicit MeasureTabPage(ProfileType type, GraphicMeasure::ViewId sideTab = GraphicMeasure::EditProfile)
+        : _sideTab(sideTab)
+        , _providers(coverProviders())
         , _pipeline(std::make_shared<Pipeline>(_providers))
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
@@ -184,10 +186,22 @@ public:
         setPalette(colours);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new GraphicMeasure(_pipeline, this));
+        _tab = new GraphicMeasure(_pipeline, this);
+        layout->addWidget(_tab);
+    }
+
+protected:
+    // The tab opens on its first side tab whenever it is shown.
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (_sideTab != GraphicMeasure::EditProfile)
+            _tab->findChildren<QAbstractButton *>(QStringLiteral("MeasureModeSideTabButton")).value(_sideTab)->click();
     }
 
 private:
+    GraphicMeasure::ViewId _sideTab;
+    GraphicMeasure *_tab = nullptr;
     DataProviders _providers;
     std::shared_ptr<Pipeline> _pipeline;
 };
@@ -226,6 +240,11 @@ private:
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("measure-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE);
+                      }});
+    gallery::addPage({QStringLiteral("measure-tab-pieces"),
+                      [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                          return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE,
+                                                                  GraphicMeasure::Pieces);
                       }});
     gallery::addPage({QStringLiteral("measure-tab-plain"),
                       [](const gallery::Context &) -> std::unique_ptr<QWidget> {

@@ -21,7 +21,7 @@
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
 #include "shell/pavrikmainwindow.h"
-#include "shell/status.h"
+#include "screens/status.h"
 #include "widgets/style.h"
 
 #include <QCoreApplication>

@@ -31,6 +31,7 @@ constexpr double c_fullTurn = 6.28318530717958647692528676655900576;
 // Candidates a label tries through the grid before it gathers the taboo
 // places around it.
 constexpr int c_gatherAfter = 32;
+constexpr int c_gatheredAtMost = 24;
 constexpr double c_anglePieLength = 6.0;
 constexpr double c_anglePieStep = 30.0;
 constexpr double c_scaleOffset = 5.0;
@@ -637,8 +638,18 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
                 near.append(i);
             return false;
         });
+        // In a crowded, zoomed-out drawing the box holds most places: then
+        // the grid's few cells around each candidate are cheaper. A place
+        // lies in a few cells at most, so a long list needs no sorting to
+        // tell.
+        if (near.size() > 4 * c_gatheredAtMost) {
+            gathered = false;
+            return;
+        }
         std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
+        if (near.size() > c_gatheredAtMost)
+            gathered = false;
     };
     int tried = 0;
     int lastHit = -1;

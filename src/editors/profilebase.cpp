@@ -19,6 +19,7 @@
 #include "profile/profilebasedata.h"
 #include "profile/profiledescriptor.h"
 #include "screens/screencontext.h"
+#include "screens/status.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 #include "widgets/guiutilities.h"
@@ -107,6 +108,8 @@ QRect ProfileBase::dialogRect() const
 void ProfileBase::setupTableViewUi(QWidget *content)
 {
     _hasContent = true;
+    _status = createStatusHeader(true, false);
+    connect(this, &ProfileBase::controlTypeChanged, _status, &Status::createCutInfoUI);
     setUpStartJobButton();
     _bottomCenter = new QHBoxLayout;
     _bottomCenter->setObjectName(QStringLiteral("HL_Bottom_Center"));
@@ -118,8 +121,12 @@ void ProfileBase::setupTableViewUi(QWidget *content)
     _bottomBar->addLayout(_bottomCenter);
     _bottomBar->setAlignment(_bottomCenter, Qt::AlignHCenter | Qt::AlignVCenter);
 
-    // The title bar heads the screen; the content takes the stretch's place.
+    // The status header takes the title bar's place, the content the
+    // stretch's.
     delete _layout->takeAt(1);
+    delete _layout->replaceWidget(titleBar(), _status);
+    titleBar()->hide();
+    _layout->setStretch(0, 1);
     _layout->addWidget(content, 9);
     _layout->addLayout(_bottomBar, 1);
 
@@ -224,7 +231,8 @@ void ProfileBase::setGuiJobStarted(bool started)
         const QSignalBlocker blocker(_startJobButton);
         _startJobButton->setChecked(started);
     }
-    emit jobRunningChanged(started);
+    if (_status)
+        _status->setJobRunning(started);
 }
 
 // Showing ---------------------------------------------------------------------

@@ -60,6 +60,8 @@ public:
     bool isModified() const { return _modified; }
     bool isGraphicScreen() const { return _graphicScreen; }
     using Screen::titleBar;
+    // The header above the content; null until the screen has its content.
+    Status *statusHeader() const { return _status; }
 
 signals:
     void controlTypeChanged();
@@ -67,8 +69,6 @@ signals:
     // Every import task of a batch has been processed.
     void importFinished();
     void profileBaseDataChanged();
-    // A job started or ended; the header shows it.
-    void jobRunningChanged(bool running);
 
 public slots:
     void clearCurrentProfile();
@@ -134,6 +134,7 @@ protected:
     bool _savable = false;
     bool _modified = false;
 
+    Status *_status = nullptr;
     QHBoxLayout *_bottomBar = nullptr;
     QHBoxLayout *_bottomCenter = nullptr;
     PavrikToolButton *_startJobButton = nullptr;

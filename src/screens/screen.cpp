@@ -1,6 +1,10 @@
 #include "screens/screen.h"
 
+#include "job/jobnode.h"
+#include "machine/machinenodebase.h"
 #include "profile/profiledescriptor.h"
+#include "screens/screencontext.h"
+#include "screens/status.h"
 #include "widgets/screentitlebar.h"
 
 #include <QEvent>
@@ -53,4 +57,20 @@ ScreenTitleBar *Screen::titleBar()
         _titleBar = new ScreenTitleBar(this);
     }
     return _titleBar;
+}
+
+Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
+{
+    auto *header = new Status(withProfileInfo, withDetails);
+    if (machine::MachineNodeBase *node = _context.machineNode()) {
+        connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, header, &Status::setMachineOnlineStatus);
+        connect(node, &machine::MachineNodeBase::messageReceived, header, &Status::slot_jobMessage);
+        connect(node, &machine::MachineNodeBase::bendingStepUpdated, header, &Status::onPieceUpdated);
+        header->setMachineOnlineStatus(node->machineOnlineStatus());
+    }
+    if (job::JobNode *node = _context.jobNode()) {
+        connect(node, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
+        connect(node, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
+    }
+    return header;
 }

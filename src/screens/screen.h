@@ -7,6 +7,7 @@
 
 class ScreenContext;
 class ScreenTitleBar;
+class Status;
 namespace profile {
 class ProfileDescriptor;
 }
@@ -64,6 +65,11 @@ protected:
     // made on the first call, placed by the screen's own layout, which also
     // says what its Home button asks for.
     ScreenTitleBar *titleBar();
+
+    // A new status header (no parent, for the screen's layout), fed by the
+    // context's machine and job nodes; what the screen's job view reports
+    // the screen connects itself.
+    Status *createStatusHeader(bool withProfileInfo, bool withDetails);
 
     // Makes one of the screen's own request signals ask for the screen id.
     template<typename Derived>

@@ -4,6 +4,8 @@
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
+#include "dialogs/numberinputdialog.h"
+#include "dialogs/precutdialog.h"
 #include "editors/mousewidget.h"
 #include "editors/plugview.h"
 #include "machine/machinenodesimulator.h"
@@ -16,10 +18,13 @@
 #include "widgets/pavriktoolbutton.h"
 
 #include "profilescreen.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -142,6 +147,8 @@ private slots:
     void columnTapNarrowsAndWidens();
     void malformedProfilesAndIds_data();
     void malformedProfilesAndIds();
+    void precutDialogWritesOnlyWhenAccepted_data();
+    void precutDialogWritesOnlyWhenAccepted();
 
 private:
     QStringList _messages;
@@ -303,6 +310,45 @@ void tst_GraphicMeasure::malformedProfilesAndIds()
     tab.tab->handleUndo();
     QCOMPARE(tab.tab->activeView(), active);
     tab.tab->hide();
+}
+
+void tst_GraphicMeasure::precutDialogWritesOnlyWhenAccepted_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("precut");
+    QTest::newRow("accepted") << QStringLiteral("acceptBtn") << 25.0;
+    QTest::newRow("cancelled") << QStringLiteral("cancelBtn") << -1.0;
+}
+
+void tst_GraphicMeasure::precutDialogWritesOnlyWhenAccepted()
+{
+    QFETCH(QString, button);
+    QFETCH(double, precut);
+    TabFixture tab(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+    const double before = tab.state().precut();
+    const PrecutType typeBefore = tab.state().precutType();
+    QSignalSpy precutChanges(&tab.state(), &ProfileState::precutChanged);
+
+    bool answered = false;
+    testsupport::whenModalShown<PrecutDialog>([&](PrecutDialog *dialog) {
+        answered = true;
+        // The field opens the number pad over the dialog.
+        testsupport::whenModalShown<NumberInputDialog>(
+            [](NumberInputDialog *pad) {
+                for (const char *key : {"BTN_Digit2", "BTN_Digit5", "BTN_DigitE"})
+                    QTest::mouseClick(pad->findChild<QAbstractButton *>(QLatin1String(key)), Qt::LeftButton);
+            },
+            dialog);
+        QTest::mouseClick(dialog->findChild<QLineEdit *>(QStringLiteral("precutVE")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+    tab.tap(tab.menuButton("setPrecutButton"));
+    QVERIFY(answered);
+
+    QCOMPARE(tab.state().precut(), precut < 0 ? before : precut);
+    QCOMPARE(tab.state().precutType(), typeBefore);
+    if (precut < 0)
+        QCOMPARE(precutChanges.count(), 0);
 }
 
 QTEST_MAIN(tst_GraphicMeasure)

@@ -13,9 +13,11 @@
 #include "profile/profilebasedata.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
+#include "screens/status.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 #include "tool/toolexporter.h"
+#include "widgets/screentitlebar.h"
 
 #include "profilescreen.h"
 #include "testsupport/manualprofile.h"
@@ -25,6 +27,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -110,6 +113,7 @@ private slots:
     void failedOrCancelledSaveAsKeepsTheProfile();
     void readOnlyProfileIsNeverSaved();
     void discardClearsAndKeepsTheMaterial();
+    void statusHeaderFollowsMachineAndJob();
 
 private:
     QStringList _questions;
@@ -370,6 +374,25 @@ void tst_ProfileBase::discardClearsAndKeepsTheMaterial()
     _answer = ConfirmationDialog::Rejected;
     screen.deleteProfile();
     QCOMPARE(screen.pipeline()->profile()->getBendCount(), 3);
+}
+
+void tst_ProfileBase::statusHeaderFollowsMachineAndJob()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    Status *header = screen.statusHeader();
+    QVERIFY(header);
+    QCOMPARE(header->parentWidget(), &screen);
+    QVERIFY(screen.titleBar()->isHidden());
+
+    emit fixture.machineNode()->machineOnlineStatusChanged(machine::MachineNodeBase::OFFLINE);
+    QCOMPARE(header->findChild<QLabel *>(QStringLiteral("TL_Controller_Fill"))->text(), QStringLiteral("Offline"));
+
+    auto *pages = header->findChild<QStackedWidget *>(QStringLiteral("SW_Pages"));
+    screen.setGuiJobStarted(true);
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("W_JobPage"));
+    screen.setGuiJobStarted(false);
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("W_ProfilePage"));
 }
 
 QTEST_MAIN(tst_ProfileBase)

@@ -1,4 +1,4 @@
-#include "shell/status.h"
+#include "screens/status.h"
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
@@ -262,7 +262,15 @@ Status::Status(bool withProfileInfo, bool withDetails, QWidget *parent)
     setLanguageResources();
 }
 
-Status::~Status() = default;
+Status::~Status()
+{
+    // The cut boxes are placed only for some control types and flags; one
+    // that was never placed belongs to no layout and is ours to free.
+    for (QLayout *box : {static_cast<QLayout *>(_ui->HL_Cut), static_cast<QLayout *>(_ui->HL_RemainingCut)}) {
+        if (!box->parent())
+            delete box;
+    }
+}
 
 void Status::loadLogo()
 {

@@ -1,4 +1,4 @@
-#include "shell/status.h"
+#include "screens/status.h"
 
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
