@@ -8,6 +8,8 @@
 
 #include "core/globals.h"
 #include "dialogs/confirmationdialog.h"
+#include "editors/bendmodel.h"
+#include "editors/bendtableview.h"
 #include "editors/graphicsequence.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
@@ -25,13 +27,14 @@
 
 namespace {
 
-// A zigzag of bends 40 mm apart, sequenced in point order.
+// A zigzag of bends 30 mm apart, sequenced in point order; the whole sheet
+// is narrower than the back gauge's travel, so every side stop is valid.
 QSharedPointer<profile::ProfileDescriptor> zigzag(int bends)
 {
     QVector<QPointF> points;
     QVector<int> stepNrs;
     for (int i = 0; i < bends + 2; ++i)
-        points.append(QPointF(40.0 * i, (i % 2) * 20.0));
+        points.append(QPointF(30.0 * i, (i % 2) * 20.0));
     for (int i = 1; i <= bends; ++i)
         stepNrs.append(i);
     return testsupport::makeProfile(points, stepNrs);
@@ -46,7 +49,11 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     // Notes about the table's values are answered "Start", as an operator
     // who runs the job would.
-    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    QStringList notes;
+    ConfirmationDialog::setAnswerProvider([&notes](const QString &text, const QStringList &) {
+        notes.append(text);
+        return ConfirmationDialog::FirstAccept;
+    });
     constexpr int c_bends = 20;
     constexpr int c_passes = 5;
 
@@ -65,9 +72,13 @@ int main(int argc, char *argv[])
     tab.show();
     tab.resetProfile();
     tab.updateLimits();
+    // The seeded machine names no back-gauge maximum for the table, which
+    // would hold every bend out of range.
+    tab.bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
+    tab.bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_RIGHT, 5.9, 750.0);
     QApplication::processEvents();
     if (!tab.startJob()) {
-        out << QStringLiteral("the job did not start") << Qt::endl;
+        out << QStringLiteral("the job did not start: %1").arg(notes.join(QStringLiteral(" / "))) << Qt::endl;
         return 1;
     }
     QApplication::processEvents();

@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -129,8 +130,8 @@ public:
         tab->resetProfile();
         tab->updateLimits();
         tab->goToStep(_pipeline->firstStepIndexForStepNumber(2, 0));
-        tab->viewContainer()->setBendTableToggled(true);
-        tab->bendTable()->show();
+        // The table shown as the operator's toggle shows it.
+        tab->viewContainer()->bendTableToggle()->click();
 
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,8 @@
 #include "animation/sequenceview.h"
 #include "animation/sheetpositiondialog.h"
 #include "dialogs/confirmationdialog.h"
+#include "editors/benddelegate.h"
+#include "editors/bendheaderview.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphicsviewcontainer.h"
@@ -22,6 +24,8 @@
 #include "process/processenumhelpers.h"
 #include "profile/profile_polygon.h"
 #include "profile/profilegeometry.h"
+#include "view3d/machineview3d.h"
+#include "view3d/profileview3d.h"
 #include "widgets/tiledview.h"
 
 #include <QHBoxLayout>
@@ -36,6 +40,9 @@ namespace {
 // The precut check waits for the tab to be laid out, so that its message
 // stands over the shown tab.
 constexpr int c_precutCheckDelay = 30;
+// Below this width (the small panel) the bend table shows one bend column
+// instead of three, so that the tiles keep a usable share beside it.
+constexpr int c_compactWidth = 1280;
 
 } // namespace
 
@@ -54,6 +61,8 @@ GraphicSequence::GraphicSequence(const DataProviders &dataProviders, std::shared
     _machineView = _viewContainer->machineView;
     _sheetView = new ProfileSheetView(_profileState, this);
     _sheetPositionDialog = new SheetPositionDialog(_pipeline, this);
+    _profileView3D = new ProfileView3D(_pipeline, _profileState);
+    _machineView3D = new MachineView3D(_dataProviders, _pipeline, _progressState);
     _bendTable = new bend::BendTableView(_pipeline, _profileState, this);
     _sideMenuStack = new QStackedWidget(this);
     _sequenceSideMenu = new navigation::SequenceSideMenu;
@@ -77,6 +86,8 @@ GraphicSequence::GraphicSequence(const DataProviders &dataProviders, std::shared
 
     _tiledView->addWidget(_viewContainer);
     _tiledView->addWidget(_sheetView);
+    _tiledView->addWidget(_profileView3D);
+    _tiledView->addWidget(_machineView3D);
     _tiledView->setMaximized(_viewContainer);
 
     auto *layout = new QHBoxLayout(this);
@@ -135,6 +146,17 @@ void GraphicSequence::connectViews()
             &GraphicsViewContainer::setBendTableToggled);
     connect(_sheetView, &ProfileSheetView::maximizeViewRequested, _tiledView,
             [this] { _tiledView->toggleMaximized(_sheetView); });
+    for (View3D *view : {static_cast<View3D *>(_profileView3D), static_cast<View3D *>(_machineView3D)}) {
+        connect(_viewContainer, &GraphicsViewContainer::showBendTableToggled, view, &View3D::setBendTableToggled);
+        connect(_sheetView, &ProfileSheetView::showBendTableToggled, view, &View3D::setBendTableToggled);
+        // A 3D tile's toggle reaches the table and the 2D tiles, not the
+        // other 3D tile.
+        connect(view, &View3D::showBendTableToggled, _bendTable, &QWidget::setVisible);
+        connect(view, &View3D::showBendTableToggled, _sheetView, &ProfileSheetView::setBendTableToggled);
+        connect(view, &View3D::showBendTableToggled, _viewContainer, &GraphicsViewContainer::setBendTableToggled);
+        connect(view, &View3D::maximizeViewRequested, _tiledView,
+                [this](TiledViewWidget *tile) { _tiledView->toggleMaximized(tile); });
+    }
 
     connect(machine::control(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
             &ProgressSideMenu::updateLightBarrierStatus);
@@ -447,6 +469,8 @@ void GraphicSequence::undoLastAction()
 void GraphicSequence::updateMachineParts()
 {
     _machineView->updateMachineParts();
+    _machineView3D->clearMachineAssets();
+    _machineView3D->resetScene();
 }
 
 void GraphicSequence::updateSaveButtons(bool save, bool saveAs)
@@ -502,6 +526,7 @@ void GraphicSequence::changeSideStop()
     _sequenceSideMenu->setSideStop(_pipeline->stepAtIndex(_currentStepIndex, true, piece).sideStop());
     _viewContainer->bringMachineViewToFront();
     _machineView->updateIndicators();
+    _machineView3D->goToStep(_currentStepIndex, piece);
 }
 
 void GraphicSequence::changeCoating()
@@ -519,6 +544,13 @@ void GraphicSequence::showEvent(QShowEvent *event)
     syncBendViews(_currentStepNumber);
     connectJobProcess();
     QTimer::singleShot(c_precutCheckDelay, this, &GraphicSequence::checkPrecut);
+}
+
+void GraphicSequence::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = width() < c_compactWidth ? 1 : 3;
+    _bendTable->setFixedWidth(bend::BendHeaderView::c_width + columns * bend::BendDelegate::c_columnWidth);
 }
 
 void GraphicSequence::hideEvent(QHideEvent *event)

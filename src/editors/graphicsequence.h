@@ -13,10 +13,12 @@
 
 class BendingStep;
 class GraphicsViewContainer;
+class MachineView3D;
 class Material;
 class Pipeline;
 class ProfileSheetView;
 class ProfileState;
+class ProfileView3D;
 class ProgressSideMenu;
 class ProgressState;
 class QGraphicsScene;
@@ -80,6 +82,8 @@ public:
     GraphicsViewContainer *viewContainer() const { return _viewContainer; }
     TiledView *tiledView() const { return _tiledView; }
     ProfileSheetView *sheetView() const { return _sheetView; }
+    ProfileView3D *profileView3D() const { return _profileView3D; }
+    MachineView3D *machineView3D() const { return _machineView3D; }
     bend::BendTableView *bendTable() const { return _bendTable; }
     navigation::SequenceSideMenu *sequenceSideMenu() const { return _sequenceSideMenu; }
     ProgressSideMenu *progressSideMenu() const { return _progressSideMenu; }
@@ -141,6 +145,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void connectViews();
@@ -176,6 +181,8 @@ private:
     animation::MachineView *_machineView = nullptr;
     ProfileSheetView *_sheetView = nullptr;
     SheetPositionDialog *_sheetPositionDialog = nullptr;
+    ProfileView3D *_profileView3D = nullptr;
+    MachineView3D *_machineView3D = nullptr;
     bend::BendTableView *_bendTable = nullptr;
     QStackedWidget *_sideMenuStack = nullptr;
     navigation::SequenceSideMenu *_sequenceSideMenu = nullptr;

@@ -19,6 +19,7 @@
 #include "process/pipeline.h"
 #include "process/processenumhelpers.h"
 #include "profile/profiledescriptor.h"
+#include "view3d/machineview3d.h"
 #include "widgets/tiledview.h"
 
 #include <QLoggingCategory>
@@ -39,6 +40,11 @@ void GraphicSequence::connectJobProcess()
         connect(_jobProcess, &JobProcess::backgaugeDistanceChanged, _machineView, &MachineView::updateBackgaugeDistance),
         connect(_jobProcess, &JobProcess::bendingAngleChanged, _machineView, &MachineView::updateBendingAngle),
         connect(_jobProcess, &JobProcess::upperBeamClearanceChanged, _machineView, &MachineView::updateUpperBeamClearance),
+        connect(_jobProcess, &JobProcess::backgaugeDistanceChanged, _machineView3D,
+                &MachineView3D::updateBackgaugeDistance),
+        connect(_jobProcess, &JobProcess::bendingAngleChanged, _machineView3D, &MachineView3D::updateBendingAngle),
+        connect(_jobProcess, &JobProcess::upperBeamClearanceChanged, _machineView3D,
+                &MachineView3D::updateUpperBeamClearance),
         connect(_jobProcess, &JobProcess::instructionUpdated, this, &GraphicSequence::instructionUpdated),
         connect(_jobProcess, &JobProcess::coatingUpdated, this, &GraphicSequence::coatingUpdated),
         connect(_jobProcess, &JobProcess::defaultStatusUpdated, this, &GraphicSequence::defaultStatusUpdated),

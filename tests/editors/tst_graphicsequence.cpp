@@ -1,3 +1,4 @@
+#include "animation/profilesheetview.h"
 #include "animation/profilestate.h"
 #include "core/globals.h"
 #include "process/processcontainer.h"
@@ -18,9 +19,12 @@
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
+#include "view3d/machineview3d.h"
+#include "view3d/profileview3d.h"
 #include "widgets/tiledview.h"
 
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -126,11 +130,15 @@ private slots:
     void init();
     void cleanup();
     void freshTabShowsTheSequenceMenu();
+    void tilesShareTheBendTableToggle();
+    void machineTileFollowsTheJob();
     void stepsFollowTheController();
     void endOfJobStartsAnew();
     void pluggablePiecesFollowEachOtherAndWrap();
     void jobSize_data();
     void jobSize();
+    void sideStopDecidesTheStart_data();
+    void sideStopDecidesTheStart();
     void outOfRangeValuesAreAsked_data();
     void outOfRangeValuesAreAsked();
     void refusedJobPausesAndSaysSo();
@@ -183,6 +191,57 @@ void tst_GraphicSequence::freshTabShowsTheSequenceMenu()
     t.tab->viewContainer()->bendTableToggle()->click();
     QVERIFY(t.tab->bendTable()->isVisible());
     QCOMPARE(containerToggled.count(), 1);
+}
+
+void tst_GraphicSequence::tilesShareTheBendTableToggle()
+{
+    Tab t(plain(3));
+    TiledView *tiles = t.tab->tiledView();
+    tiles->setMaximized(nullptr);
+    QCOMPARE(tiles->rows() * tiles->columns(), 4);
+    View3D *profile3D = t.tab->profileView3D();
+    View3D *machine3D = t.tab->machineView3D();
+    QSignalSpy containerToggled(t.tab->viewContainer(), &GraphicsViewContainer::showBendTableToggled);
+    QSignalSpy profileToggled(profile3D, &View3D::showBendTableToggled);
+    QSignalSpy machineToggled(machine3D, &View3D::showBendTableToggled);
+
+    // The sheet view's toggle reaches every other tile without an echo.
+    t.tab->sheetView()->setBendTableToggled(false);
+    emit t.tab->sheetView()->showBendTableToggled(true);
+    QVERIFY(t.tab->bendTable()->isVisible());
+    QVERIFY(t.tab->viewContainer()->bendTableToggle()->isChecked());
+    QVERIFY(profile3D->bendTableToggled());
+    QVERIFY(machine3D->bendTableToggled());
+    QCOMPARE(containerToggled.count() + profileToggled.count() + machineToggled.count(), 0);
+
+    // A 3D tile's own toggle hides the table and sets the 2D tiles.
+    QTest::mouseClick(machine3D->bendTableButton(), Qt::LeftButton);
+    QCOMPARE(machineToggled.count(), 1);
+    QVERIFY(!t.tab->bendTable()->isVisible());
+    QVERIFY(!t.tab->viewContainer()->bendTableToggle()->isChecked());
+    QCOMPARE(containerToggled.count() + profileToggled.count(), 0);
+
+    QTest::mouseClick(profile3D->maximizeButton(), Qt::LeftButton);
+    QCOMPARE(tiles->maximizedWidget(), static_cast<TiledViewWidget *>(profile3D));
+}
+
+void tst_GraphicSequence::machineTileFollowsTheJob()
+{
+    Tab t(plain(3));
+    t.tab->tiledView()->setMaximized(nullptr);
+    MachineView3D *machine3D = t.tab->machineView3D();
+    QVERIFY(machine3D->isVisible());
+    QVERIFY(t.tab->startJob());
+    emit t.tab->jobProcess()->bendingStepUpdated(1);
+    QCOMPARE(machine3D->stepIndex(), t.tab->currentStepIndex());
+    QCOMPARE(machine3D->pieceIndex(), 0);
+    QVERIFY(machine3D->sheet());
+
+    // The upper beam never closes on the sheet.
+    emit t.tab->jobProcess()->upperBeamClearanceChanged(0.5, false);
+    QCOMPARE(machine3D->upperBeamClearance(), PipelineStore::MaterialThickness);
+    emit t.tab->jobProcess()->upperBeamClearanceChanged(30.0, false);
+    QCOMPARE(machine3D->upperBeamClearance(), 30.0);
 }
 
 void tst_GraphicSequence::stepsFollowTheController()
@@ -263,6 +322,33 @@ void tst_GraphicSequence::jobSize()
     QCOMPARE(int(s_simulator->jobs.size()), started ? 1 : 0);
     if (!started)
         QCOMPARE(_messages, QStringList{QStringLiteral("Job is too large. Too many bends defined.")});
+}
+
+void tst_GraphicSequence::sideStopDecidesTheStart_data()
+{
+    QTest::addColumn<double>("leg");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("side stop in reach") << 40.0 << QString();
+    QTest::addRow("side stop 4")
+        << 1000.0 << QStringLiteral("The side stop for the current step is invalid:\n\nBackgauge travel limits exceeded");
+}
+
+void tst_GraphicSequence::sideStopDecidesTheStart()
+{
+    QFETCH(double, leg);
+    QFETCH(QString, message);
+    // Legs longer than the back gauge's travel on either side of a bend.
+    Tab t(plain(zigzag(3, leg, leg)));
+    const bool refused = !message.isEmpty();
+    QCOMPARE(t.pipeline->stepAtIndex(0, true, 0).sideStop() == SideStop::TRAVEL_EXCEEDED, refused);
+    _messages.clear();
+    QSignalSpy emergencyStops(t.tab.get(), &GraphicSequence::emergencyStopExecuted);
+
+    QCOMPARE(t.tab->startJob(), !refused);
+    QCOMPARE(emergencyStops.count(), refused ? 1 : 0);
+    const QStringList sideStopMessages = _messages.filter(QStringLiteral("side stop"));
+    QCOMPARE(sideStopMessages, refused ? QStringList{message} : QStringList());
+    QCOMPARE(int(s_simulator->jobs.size()), refused ? 0 : 1);
 }
 
 void tst_GraphicSequence::outOfRangeValuesAreAsked_data()

@@ -1,0 +1,128 @@
+#include "animation/progressstate.h"
+#include "material/material.h"
+#include "process/pipeline.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/testenvironment.h"
+#include "view3d/machineview3d.h"
+
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+// The 3D machine tile over a real Pipeline: which step it shows and how its
+// bend-table toggle talks to the other tiles.
+
+namespace {
+
+// Three sequenced bends: three steps, and the finished part after them.
+std::shared_ptr<Pipeline> threeBends()
+{
+    auto pipeline = std::make_shared<Pipeline>(testsupport::pipelineProviders(testsupport::machine()));
+    pipeline->setProfile(testsupport::makeProfile(
+        {QPointF(0, 0), QPointF(40, 0), QPointF(80, 20), QPointF(120, 0), QPointF(160, 20)}, {1, 2, 3}));
+    auto material = QSharedPointer<Material>::create();
+    material->setThickness(1.5);
+    (void)pipeline->setMaterial(material);
+    return pipeline;
+}
+
+} // namespace
+
+class tst_MachineView3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void goToStepIsBounded_data();
+    void goToStepIsBounded();
+    void hiddenViewIgnoresSteps();
+    void bendTableToggle();
+};
+
+void tst_MachineView3D::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_MachineView3D::goToStepIsBounded_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("sheet");
+    QTest::addRow("before the first") << -1 << 0 << true;
+    QTest::addRow("a middle step") << 1 << 1 << true;
+    QTest::addRow("the finished part") << 3 << 3 << true;
+    QTest::addRow("beyond the end") << 7 << 3 << true;
+}
+
+void tst_MachineView3D::goToStepIsBounded()
+{
+    QFETCH(int, step);
+    QFETCH(int, shown);
+    QFETCH(bool, sheet);
+    const std::shared_ptr<Pipeline> pipeline = threeBends();
+    QCOMPARE(pipeline->stepCount(0), 3);
+    auto progress = QSharedPointer<ProgressState>::create();
+    MachineView3D view(testsupport::pipelineProviders(testsupport::machine()), pipeline, progress);
+    view.resize(800, 450);
+    view.show();
+
+    view.goToStep(step, 0);
+    QCOMPARE(view.stepIndex(), shown);
+    QCOMPARE(view.pieceIndex(), 0);
+    QCOMPARE(view.sheet() != nullptr, sheet);
+    QVERIFY(view.machineEntity());
+    QCOMPARE(view.machineLength(), 3000.0);
+}
+
+void tst_MachineView3D::hiddenViewIgnoresSteps()
+{
+    const std::shared_ptr<Pipeline> pipeline = threeBends();
+    auto progress = QSharedPointer<ProgressState>::create();
+    MachineView3D view(testsupport::pipelineProviders(testsupport::machine()), pipeline, progress);
+    view.goToStep(2, 0);
+    progress->setState(2, 0);
+    QCOMPARE(view.stepIndex(), 0);
+    QCOMPARE(view.pieceIndex(), -1);
+    QVERIFY(!view.sheet());
+
+    // Shown, it displays where the progress stands and follows it.
+    view.show();
+    QCOMPARE(view.stepIndex(), 2);
+    QCOMPARE(view.pieceIndex(), 0);
+    progress->setStepIndex(1);
+    QCOMPARE(view.stepIndex(), 1);
+    view.hide();
+    progress->setStepIndex(0);
+    QCOMPARE(view.stepIndex(), 1);
+}
+
+void tst_MachineView3D::bendTableToggle()
+{
+    auto progress = QSharedPointer<ProgressState>::create();
+    MachineView3D view(testsupport::pipelineProviders(testsupport::machine()), threeBends(), progress);
+    view.setMaximized(true);
+    view.show();
+    QSignalSpy toggled(&view, &View3D::showBendTableToggled);
+
+    // Another tile's state sets the picture without a signal back.
+    view.setBendTableToggled(true);
+    QVERIFY(view.bendTableButton()->isChecked());
+    QCOMPARE(toggled.count(), 0);
+
+    // The operator's tap hides the table and says so once.
+    QTest::mouseClick(view.bendTableButton(), Qt::LeftButton);
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), false);
+    QVERIFY(!view.bendTableToggled());
+
+    QSignalSpy maximize(&view, &View3D::maximizeViewRequested);
+    QTest::mouseClick(view.maximizeButton(), Qt::LeftButton);
+    QCOMPARE(maximize.count(), 1);
+    QCOMPARE(maximize.at(0).at(0).value<TiledViewWidget *>(), static_cast<TiledViewWidget *>(&view));
+}
+
+QTEST_MAIN(tst_MachineView3D)
+#include "tst_machineview3d.moc"
