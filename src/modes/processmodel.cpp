@@ -186,19 +186,23 @@ ProcessModel::ProcessModel(ScreenContext &context, QObject *parent)
         if (column != PT::IDX_BENDING_ANGLE_CORRECTED)
             _editable.insert(PT::asEnum(column), false);
     }
+    readSettings();
+    connect(&_context.settings(), &SettingsService::valueChanged, this, &ProcessModel::readSettings);
     _rowCount = rowCountForControlType();
 }
 
 ProcessModel::~ProcessModel() = default;
 
-int ProcessModel::controlType() const
+void ProcessModel::readSettings()
 {
-    return _context.settings().values().controlType();
+    const PavrikSettings &settings = _context.settings().values();
+    _controlType = settings.controlType();
+    _hemInOneLine = settings.hemInOneLineEnabled();
 }
 
 bool ProcessModel::hemInOneLine() const
 {
-    return _context.settings().values().hemInOneLineEnabled();
+    return _hemInOneLine;
 }
 
 int ProcessModel::rowCountForControlType() const
@@ -697,6 +701,7 @@ void ProcessModel::updateParameters(double upperBeam, double moveBack)
 
 void ProcessModel::controlTypeChanged()
 {
+    readSettings();
     _rowCount = rowCountForControlType();
     updateRowCount();
 }

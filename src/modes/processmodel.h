@@ -25,9 +25,8 @@ namespace process {
 //
 // The model never refuses a value for its range: values outside the limits
 // are stored and reported by the range checks and statusOfData(). The hem
-// shown in its bend's line (SETTINGS/HEM-OneLine) and the control type are
-// read from the context's settings at each use, so a change shows at the next
-// paint.
+// shown in its bend's line (SETTINGS/HEM-OneLine) and the control type follow
+// the context's settings service, so a change shows at the next paint.
 class ProcessModel : public TableModel
 {
     Q_OBJECT
@@ -140,7 +139,8 @@ private:
         int stepNr = 0;
     };
 
-    int controlType() const;
+    void readSettings();
+    int controlType() const { return _controlType; }
     int rowCountForControlType() const;
     bool isHemLine(int row) const;
     bool nextIsHemLine(int row) const;
@@ -160,6 +160,10 @@ private:
     int lastNonDefaultProcessRow() const;
 
     ScreenContext &_context;
+    // Copies of the settings, renewed whenever the settings service
+    // announces a change: the table reads them for every cell it paints.
+    int _controlType = 0;
+    bool _hemInOneLine = false;
     QList<Row> _rows;
     int _rowCount = 0;
     double _materialCorrection = 0.0;
