@@ -15,6 +15,7 @@
 #include "widgets/signallineedit.h"
 #include "widgets/style.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
@@ -420,15 +421,23 @@ void tst_ProcessDelegate::iconColumnRendersNoDrawingPerPaint()
 {
     _table->model->update({step(1, 100, 90)});
     _table->model->setData(_table->model->index(0, PT::IDX_INSTRUCTION), 2);
+    const QModelIndex cell = _table->model->index(0, PT::IDX_ROW_EDITOR);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 160, 80);
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto paint = [&] {
+        QPainter painter(&image);
+        _table->delegate->paint(&painter, option, cell);
+    };
+
+    // Four drawings, each rendered once and coloured once, into the cache.
     PavrikPixmapCache &cache = PavrikPixmapCache::instance();
     cache.clear();
-    QPixmap canvas(_table->view->size());
-    _table->view->render(&canvas);
-    const int rendered = cache.count();
-    QVERIFY(rendered > 0);
-    _table->view->render(&canvas);
-    _table->view->render(&canvas);
-    QCOMPARE(cache.count(), rendered);
+    paint();
+    QCOMPARE(cache.count(), 8);
+    paint();
+    paint();
+    QCOMPARE(cache.count(), 8);
 }
 
 QTEST_MAIN(tst_ProcessDelegate)
