@@ -2554,6 +2554,29 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
 </context>
 <context>
+    <name>process::ProcessHeaderView</name>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Biegewinkel</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Oberwangenhub</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Falzspalt</translation>
+    </message>
+</context>
+<context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>

@@ -2554,6 +2554,29 @@ Rise was reset to the maximum possible value.</translation>
     </message>
 </context>
 <context>
+    <name>process::ProcessHeaderView</name>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation>Bending angle</translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation>Clamping beam lift-up</translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation>Hem gap</translation>
+    </message>
+</context>
+<context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>

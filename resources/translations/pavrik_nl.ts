@@ -2529,6 +2529,29 @@ Rise was reset to the maximum possible value.</source>
     </message>
 </context>
 <context>
+    <name>process::ProcessHeaderView</name>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam lift-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hem gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>
