@@ -21,12 +21,14 @@ struct Edges
     int large;
     int small;
     int margin;
+    // The names' size where it differs from the tile sheet's; 0 keeps it.
+    int fontSize;
 };
 
-// On the small panel two columns of tiles must fit into half of 1024 px and
-// three small tiles above each other into 768 px.
-constexpr Edges c_edges{320, 280, 16};
-constexpr Edges c_compactEdges{180, 150, 8};
+// On the small panel two columns of tiles must fit into less than half of
+// 1024 px and three small tiles above each other into 768 px.
+constexpr Edges c_edges{320, 280, 16, 0};
+constexpr Edges c_compactEdges{150, 130, 8, Style::FONTSIZE_16};
 
 const QString c_iconFolder = QStringLiteral(":/Icons/resources/icons/");
 
@@ -42,6 +44,8 @@ ProfileTypeWidget::ProfileTypeWidget(ProfileTypeWidget::Type type, ProfileTypeWi
     _largeEdge = edges.large;
     _smallEdge = edges.small;
     _margin = edges.margin;
+    if (edges.fontSize > 0)
+        _extraSheet = QStringLiteral("QLabel { font-size: %1px; }").arg(edges.fontSize);
     _edge = _largeEdge;
 
     setAutoFillBackground(true);
@@ -154,7 +158,7 @@ void ProfileTypeWidget::updateStyle()
 {
     const int shift = _pressed ? c_pressShift : 0;
     _layout->setContentsMargins(_margin + shift, _margin + shift, _margin - shift, _margin - shift);
-    setStyleSheet(Style::profileTypeWidgetStyle(_state == Selected, _pressed));
+    setStyleSheet(Style::profileTypeWidgetStyle(_state == Selected, _pressed) + _extraSheet);
     update();
 }
 

@@ -65,6 +65,7 @@ private:
     int _largeEdge = 320;
     int _smallEdge = 280;
     int _margin = 16;
+    QString _extraSheet;
     TapClock _pressTime;
     bool _pluggableLook = false;
     int _edge = 320;
