@@ -1,13 +1,16 @@
 // Gallery pages of the profile screens' own dialogs: the new-profile wizard
-// with its type page, the wizard editing a profile's base data, the question
-// of an empty screen and the summary of a profile import with errors. They
-// work on the built-in material and parameter stores of the gallery's home.
+// with its type page before, during and after the choice, the wizard editing
+// the base data of a plain, a pluggable (with a shorter last piece) and a
+// continuous profile, the question of an empty screen and the summary of a
+// profile import with errors. They work on the built-in material and
+// parameter stores of the gallery's home.
 
 #include "gallery.h"
 
+#include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
-#include "editors/profilebasedataeditor.h"
 #include "editors/profilebasedatawizard.h"
+#include "editors/profiletypewidget.h"
 #include "material/materialdatabase.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdatabase.h"
@@ -15,9 +18,9 @@
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 
@@ -45,25 +48,74 @@ public:
         if (!providers.parameterProvider()->save(types))
             qWarning("the gallery's machine offers no profile types");
     }
+
+    // A built-in material of the store, as the operator chose it last.
+    QUuid chosenMaterial() const
+    {
+        const auto materials = providers.materialProvider()->materials();
+        for (const auto &material : materials) {
+            if (!material->deletable() && material->isValid()) {
+                PavrikSettings settings;
+                (void)settings.setLastSelectedMaterial(material->id());
+                return material->id();
+            }
+        }
+        qWarning("the gallery's material store holds no built-in material");
+        return QUuid();
+    }
+
     DataProviders providers;
 };
 
-std::unique_ptr<ProfileBaseDataWizard> wizardOn(const profile::ProfileBaseData &data, bool edit,
+std::unique_ptr<ProfileBaseDataWizard> wizardOn(profile::ProfileBaseData data, bool edit,
                                                 const gallery::Context &context)
 {
     auto *stores = new Stores(nullptr);
+    if (edit)
+        data.materialId = stores->chosenMaterial();
+    else
+        (void)stores->chosenMaterial();
     auto wizard = std::make_unique<ProfileBaseDataWizard>(data, stores->providers, edit, true);
     stores->setParent(wizard.get());
-    wizard->resize(context.screen);
+    // As the profile screens place it: over the whole main window.
+    wizard->setFixedSize(context.screen);
     return wizard;
 }
 
+// A tap on each named tile of the type page, as the operator's finger.
+void tapTiles(QWidget *wizard, const QStringList &tiles)
+{
+    for (const QString &name : tiles) {
+        auto *tile = wizard->findChild<ProfileTypeWidget *>(name);
+        if (!tile) {
+            qWarning("no tile %s", qPrintable(name));
+            continue;
+        }
+        QTest::mouseClick(tile, Qt::LeftButton);
+    }
+}
+
+std::unique_ptr<QWidget> typePageNothingChosen(const gallery::Context &context)
+{
+    return wizardOn(profile::ProfileBaseData(), false, context);
+}
+
+// "Pluggable" chosen: the right column shows its small pluggable tiles.
+std::unique_ptr<QWidget> typePageHalfChosen(const gallery::Context &context)
+{
+    auto wizard = wizardOn(profile::ProfileBaseData(), false, context);
+    tapTiles(wizard.get(), {QStringLiteral("TILE_Pluggable")});
+    return wizard;
+}
+
+// A tapered profile chosen: the editor and OK are shown; the operator has
+// also chosen a rectangular precut.
 std::unique_ptr<QWidget> wizardNew(const gallery::Context &context)
 {
     auto wizard = wizardOn(profile::ProfileBaseData(), false, context);
-    // The operator has chosen a tapered profile: the editor and OK are shown.
-    if (auto *tapered = wizard->findChild<QAbstractButton *>(QStringLiteral("BTN_TypeTapered")))
-        tapered->click();
+    tapTiles(wizard.get(), {QStringLiteral("TILE_NotPluggable"), QStringLiteral("TILE_Tapered")});
+    if (auto *precutType = wizard->findChild<QComboBox *>(QStringLiteral("precutTypeCB")))
+        precutType->setCurrentIndex(1);
     return wizard;
 }
 
@@ -72,16 +124,38 @@ std::unique_ptr<QWidget> wizardEdit(const gallery::Context &context)
     profile::ProfileBaseData data;
     data.type = ProfileType::NOT_TAPERED_NOT_PLUGGABLE;
     data.precutType = PrecutType::RECTANGULAR;
-    data.length = 2500.0;
+    data.length = 1500.0;
     data.precut = 180.0;
-    auto wizard = wizardOn(data, true, context);
-    // The first material of the store, as the operator chose it.
-    if (auto *material = wizard->findChild<QComboBox *>(QStringLiteral("CB_Material"))) {
-        data.materialId = material->itemData(0).toUuid();
-        if (auto *editor = wizard->findChild<ProfileBaseDataEditor *>())
-            editor->setBaseData(data);
-    }
-    return wizard;
+    return wizardOn(data, true, context);
+}
+
+// Pieces of 2000 mm that overlap by 100 mm and stand 0.5 mm apart.
+profile::ProfileBaseData piecesOf(ProfileType type)
+{
+    profile::ProfileBaseData data;
+    data.type = type;
+    data.precutType = PrecutType::RECTANGULAR;
+    data.length = 2000.0;
+    data.overlap = 100.0;
+    data.plugSpacing = 0.5;
+    return data;
+}
+
+// Three pieces over 5000 mm: the last one is shorter.
+std::unique_ptr<QWidget> baseDataPluggable(const gallery::Context &context)
+{
+    profile::ProfileBaseData data = piecesOf(ProfileType::NOT_TAPERED_PLUGGABLE);
+    data.totalLength = 5000.0;
+    data.pieces = 3.0;
+    data.partialPiecePosition = PartialPiecePosition::LAST;
+    return wizardOn(data, true, context);
+}
+
+std::unique_ptr<QWidget> baseDataContinuous(const gallery::Context &context)
+{
+    profile::ProfileBaseData data = piecesOf(ProfileType::CONTINUOUS);
+    data.precutFixedFromProfile = true;
+    return wizardOn(data, true, context);
 }
 
 std::unique_ptr<QWidget> createOrLoad(const gallery::Context &)
@@ -104,8 +178,12 @@ std::unique_ptr<QWidget> importSummary(const gallery::Context &context)
 }
 
 const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("profilescreens_typepage_none"), &typePageNothingChosen});
+    gallery::addPage({QStringLiteral("profilescreens_typepage_pluggable"), &typePageHalfChosen});
     gallery::addPage({QStringLiteral("profilescreens_wizard_new"), &wizardNew});
     gallery::addPage({QStringLiteral("profilescreens_wizard_edit"), &wizardEdit});
+    gallery::addPage({QStringLiteral("profilescreens_basedata_pluggable"), &baseDataPluggable});
+    gallery::addPage({QStringLiteral("profilescreens_basedata_continuous"), &baseDataContinuous});
     gallery::addPage({QStringLiteral("profilescreens_createorload"), &createOrLoad});
     gallery::addPage({QStringLiteral("profilescreens_import_summary"), &importSummary});
 });

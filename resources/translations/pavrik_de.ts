@@ -1532,6 +1532,91 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
         <source>Material</source>
         <translation>Material</translation>
     </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefiniert</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rechteckig</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Konisch</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fester Zuschnitt für alle Teile</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fester Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Aus Basisprofil bestimmen</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>Gesamtlänge</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation>Aufteilung</translation>
+    </message>
+    <message>
+        <source>First (Left)</source>
+        <translation>Erstes (links)</translation>
+    </message>
+    <message>
+        <source>Last (Right)</source>
+        <translation>Letztes (rechts)</translation>
+    </message>
+    <message>
+        <source>0 pieces</source>
+        <translation>0 Teile</translation>
+    </message>
+    <message>
+        <source>Not possible</source>
+        <translation>Nicht möglich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation>
+            <numerusform>%n Teil zu %1 %2</numerusform>
+            <numerusform>%n Teile zu %1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 piece at %1 %2</source>
+        <translation>1 Teil zu %1 %2</translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
+        <translation>mit %1 %2 Rest</translation>
+    </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
@@ -1670,30 +1755,26 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
 </context>
 <context>
-    <name>ProfileTypeSelection</name>
+    <name>ProfileTypeWidget</name>
     <message>
-        <source>Profile type</source>
-        <translation>Profiltyp</translation>
+        <source>Not Pluggable</source>
+        <translation>Nicht steckbar</translation>
     </message>
     <message>
-        <source>Standard profile</source>
-        <translation>Standardprofil</translation>
+        <source>Pluggable</source>
+        <translation>Steckbar</translation>
     </message>
     <message>
-        <source>Tapered profile</source>
-        <translation>Konisches Profil</translation>
+        <source>Not Tapered</source>
+        <translation>Nicht konisch</translation>
     </message>
     <message>
-        <source>Pluggable profile</source>
-        <translation>Steckprofil</translation>
+        <source>Tapered</source>
+        <translation>Konisch</translation>
     </message>
     <message>
-        <source>Tapered pluggable profile</source>
-        <translation>Konisches Steckprofil</translation>
-    </message>
-    <message>
-        <source>Continuous profile</source>
-        <translation>Endlosprofil</translation>
+        <source>Continuous</source>
+        <translation>Durchgehend</translation>
     </message>
 </context>
 <context>

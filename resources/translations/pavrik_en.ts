@@ -1532,6 +1532,91 @@ Rename the imported type or use the existing one?</translation>
         <source>Material</source>
         <translation>Material</translation>
     </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation>Rectangular</translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation>Tapered</translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation>Fixed precut for all pieces</translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation>Fixed precut</translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation>Determine from base profile</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>Total Length</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>First (Left)</source>
+        <translation>First (Left)</translation>
+    </message>
+    <message>
+        <source>Last (Right)</source>
+        <translation>Last (Right)</translation>
+    </message>
+    <message>
+        <source>0 pieces</source>
+        <translation>0 pieces</translation>
+    </message>
+    <message>
+        <source>Not possible</source>
+        <translation>Not possible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation>
+            <numerusform>%n piece at %1 %2</numerusform>
+            <numerusform>%n pieces at %1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 piece at %1 %2</source>
+        <translation>1 piece at %1 %2</translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
+        <translation>with %1 %2 remaining</translation>
+    </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
@@ -1670,30 +1755,26 @@ The selected input would lead to impossible results.</translation>
     </message>
 </context>
 <context>
-    <name>ProfileTypeSelection</name>
+    <name>ProfileTypeWidget</name>
     <message>
-        <source>Profile type</source>
-        <translation>Profile type</translation>
+        <source>Not Pluggable</source>
+        <translation>Not Pluggable</translation>
     </message>
     <message>
-        <source>Standard profile</source>
-        <translation>Standard profile</translation>
+        <source>Pluggable</source>
+        <translation>Pluggable</translation>
     </message>
     <message>
-        <source>Tapered profile</source>
-        <translation>Tapered profile</translation>
+        <source>Not Tapered</source>
+        <translation>Not Tapered</translation>
     </message>
     <message>
-        <source>Pluggable profile</source>
-        <translation>Pluggable profile</translation>
+        <source>Tapered</source>
+        <translation>Tapered</translation>
     </message>
     <message>
-        <source>Tapered pluggable profile</source>
-        <translation>Tapered pluggable profile</translation>
-    </message>
-    <message>
-        <source>Continuous profile</source>
-        <translation>Continuous profile</translation>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
     </message>
 </context>
 <context>

@@ -1514,6 +1514,91 @@ Rename the imported type or use the existing one?</source>
         <source>Material</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed precut for all pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine from base profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First (Left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last (Right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 piece at %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
@@ -1651,29 +1736,25 @@ The selected input would lead to impossible results.</source>
     </message>
 </context>
 <context>
-    <name>ProfileTypeSelection</name>
+    <name>ProfileTypeWidget</name>
     <message>
-        <source>Profile type</source>
+        <source>Not Pluggable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard profile</source>
+        <source>Pluggable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tapered profile</source>
+        <source>Not Tapered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pluggable profile</source>
+        <source>Tapered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tapered pluggable profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continuous profile</source>
+        <source>Continuous</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

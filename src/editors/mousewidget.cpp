@@ -1,6 +1,7 @@
 #include "editors/mousewidget.h"
 
-#include <QDateTime>
+#include "widgets/style.h"
+
 #include <QMouseEvent>
 
 MouseWidget::MouseWidget(QWidget *parent)
@@ -8,17 +9,18 @@ MouseWidget::MouseWidget(QWidget *parent)
 {
 }
 
+MouseWidget::~MouseWidget() = default;
+
 void MouseWidget::mousePressEvent(QMouseEvent *event)
 {
-    _pressTime = QDateTime::currentMSecsSinceEpoch();
     event->accept();
+    _pressTime.press(event);
 }
 
 void MouseWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool tap = _pressTime > 0 && QDateTime::currentMSecsSinceEpoch() - _pressTime < c_tapDuration;
-    _pressTime = 0;
     event->accept();
-    if (tap)
+    const std::optional<qint64> elapsed = _pressTime.release(event);
+    if (elapsed && *elapsed < Style::CLICK_INTERVAL)
         emit clicked();
 }

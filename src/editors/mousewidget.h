@@ -1,18 +1,20 @@
 #pragma once
 
+#include "editors/tapclock.h"
+
 #include <QWidget>
 
 // An empty area that reports a short tap: a press followed by its release
-// within 300 ms. Used where a free part of a column should do something
-// without looking like a button.
+// within Style::CLICK_INTERVAL. Used where a free part of a column should do
+// something without looking like a button. Presses and releases stop here,
+// so they never reach the widget beneath.
 class MouseWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr qint64 c_tapDuration = 300;
-
     explicit MouseWidget(QWidget *parent = nullptr);
+    ~MouseWidget() override;
 
 signals:
     void clicked();
@@ -22,6 +24,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // 0 while no press is pending.
-    qint64 _pressTime = 0;
+    TapClock _pressTime;
 };

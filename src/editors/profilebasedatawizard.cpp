@@ -1,5 +1,6 @@
 #include "editors/profilebasedatawizard.h"
 
+#include "core/pavriksettings.h"
 #include "editors/profilebasedataeditor.h"
 #include "editors/profiletypeselection.h"
 #include "parameter/parameterdescriptor.h"
@@ -15,6 +16,10 @@ namespace {
 
 // Whether the machine offers tapered, pluggable and continuous profiles.
 constexpr int c_profileTypesParameter = 914;
+// What each page leaves of half the panel's width.
+constexpr int c_pageInset = 20;
+constexpr int c_compactEditorGain = 60;
+constexpr int c_buttonBarPadding = 20;
 
 bool profileTypesOffered(const DataProviders &providers)
 {
@@ -92,10 +97,11 @@ void ProfileBaseDataWizard::createUi(bool edit)
     _buttonBar->setLayout(buttonRow);
     grid->addWidget(_buttonBar, 1, 0, 1, _typePageShown ? 2 : 1);
 
+    // OK follows the editor from the first type on.
+    connect(_editorPage, &ProfileBaseDataEditor::inputChanged, _okButton, &QWidget::setEnabled);
     updateType(_baseData.type != ProfileType::UNDEFINED || !_typePageShown);
 
     connect(_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(_editorPage, &ProfileBaseDataEditor::inputChanged, _okButton, &QWidget::setEnabled);
 }
 
 void ProfileBaseDataWizard::updateType(bool show)
@@ -106,12 +112,7 @@ void ProfileBaseDataWizard::updateType(bool show)
         _baseData.precutType = PrecutType::RECTANGULAR;
     else if (_newProfile)
         _baseData.precutType = PrecutType::UNDEFINED;
-    // The editor keeps what the operator entered so far; only the type and
-    // the precut type come from the choice.
-    profile::ProfileBaseData shown = _editorPage->baseData();
-    shown.type = _baseData.type;
-    shown.precutType = _baseData.precutType;
-    _editorPage->setBaseData(shown);
+    _editorPage->setBaseData(_baseData);
     _editorPage->setVisible(show);
     _okButton->setVisible(show);
 }
@@ -127,9 +128,11 @@ void ProfileBaseDataWizard::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     if (!_typePageShown)
         return;
-    // The dialog is placed on the main window, so its width is the panel's.
-    const int width = event->size().width() / 2 - 20;
-    _typePage->setFixedWidth(width);
-    _editorPage->setFixedWidth(width);
-    _buttonBar->setFixedHeight(_okButton->height() + 20);
+    // The dialog covers the main window, so its width is the panel's. On the
+    // small panel the editor's rows need more room than the tiles.
+    const int half = event->size().width() / 2 - c_pageInset;
+    const int shift = PavrikSettings().isSmallPanel() ? c_compactEditorGain : 0;
+    _typePage->setFixedWidth(half - shift);
+    _editorPage->setFixedWidth(half + shift);
+    _buttonBar->setFixedHeight(_okButton->height() + c_buttonBarPadding);
 }

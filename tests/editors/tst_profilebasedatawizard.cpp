@@ -2,6 +2,7 @@
 
 #include "editors/profilebasedataeditor.h"
 #include "editors/profiletypeselection.h"
+#include "editors/profiletypewidget.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
@@ -10,7 +11,7 @@
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
-#include <QAbstractButton>
+#include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -30,6 +31,12 @@ void tap(QWidget *widget)
 {
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void tapTiles(QWidget *wizard, const QStringList &tiles)
+{
+    for (const QString &name : tiles)
+        tap(wizard->findChild<ProfileTypeWidget *>(QStringLiteral("TILE_") + name));
 }
 
 } // namespace
@@ -78,19 +85,24 @@ void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain()
 
 void tst_ProfileBaseDataWizard::typePageShowsTheEditorOnceComplete_data()
 {
-    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("precutType");
-    QTest::newRow("plain") << "BTN_TypeStandard" << 1 << 0;
-    QTest::newRow("tapered") << "BTN_TypeTapered" << 2 << -1;
-    QTest::newRow("pluggable") << "BTN_TypePluggable" << 3 << -1;
+    // A new profile of any kind but the plain one starts without a precut
+    // type, which the operator must then choose.
+    QTest::addColumn<bool>("precutUndefined");
+    QTest::newRow("plain") << "NotPluggable" << "NotTapered" << 1 << false;
+    QTest::newRow("tapered") << "NotPluggable" << "Tapered" << 2 << true;
+    QTest::newRow("pluggable") << "Pluggable" << "NotTapered" << 3 << true;
+    QTest::newRow("continuous") << "Pluggable" << "Continuous" << 5 << true;
 }
 
 void tst_ProfileBaseDataWizard::typePageShowsTheEditorOnceComplete()
 {
-    QFETCH(QString, choice);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
     QFETCH(int, type);
-    QFETCH(int, precutType);
+    QFETCH(bool, precutUndefined);
     testsupport::ScreenFixture fixture;
     setProfileTypesParameter(fixture, 1.0);
     ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), false, true);
@@ -101,11 +113,20 @@ void tst_ProfileBaseDataWizard::typePageShowsTheEditorOnceComplete()
     QVERIFY(!editor->isVisible());
     QVERIFY(!okButton(&wizard)->isVisible());
 
-    tap(wizard.findChild<QAbstractButton *>(choice));
+    // Half a choice is no choice yet.
+    tapTiles(&wizard, {left});
+    QVERIFY(!editor->isVisible());
+    QVERIFY(!okButton(&wizard)->isVisible());
+    tapTiles(&wizard, {right});
     QVERIFY(editor->isVisible());
     QVERIFY(okButton(&wizard)->isVisible());
     QCOMPARE(int(wizard.baseData().type), type);
-    QCOMPARE(int(wizard.baseData().precutType), precutType);
+    auto *precutType = wizard.findChild<QComboBox *>(QStringLiteral("precutTypeCB"));
+    QCOMPARE(precutType->currentData().toInt() == -1, precutUndefined);
+    if (precutUndefined)
+        QVERIFY(!okButton(&wizard)->isEnabled());
+    // The result never carries an undefined precut type.
+    QCOMPARE(wizard.baseData().precutType, PrecutType::RECTANGULAR);
 }
 
 void tst_ProfileBaseDataWizard::editingKeepsThePrecutTypeAndHasCancel()
@@ -122,9 +143,11 @@ void tst_ProfileBaseDataWizard::editingKeepsThePrecutTypeAndHasCancel()
     QVERIFY(wizard.findChild<ProfileBaseDataEditor *>()->isVisible());
     QCOMPARE(wizard.baseData().precutType, PrecutType::TAPERED);
 
-    tap(wizard.findChild<QAbstractButton *>(QStringLiteral("BTN_TypePluggable")));
+    tapTiles(&wizard, {QStringLiteral("Pluggable")});
+    QCOMPARE(wizard.baseData().type, ProfileType::TAPERED_PLUGGABLE);
     QCOMPARE(wizard.baseData().precutType, PrecutType::TAPERED);
-    tap(wizard.findChild<QAbstractButton *>(QStringLiteral("BTN_TypeStandard")));
+    tapTiles(&wizard, {QStringLiteral("NotPluggable"), QStringLiteral("NotTapered")});
+    QCOMPARE(wizard.baseData().type, ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
     QCOMPARE(wizard.baseData().precutType, PrecutType::RECTANGULAR);
 
     tap(wizard.findChild<QPushButton *>(QStringLiteral("cancelBtn")));
@@ -140,7 +163,8 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     profile::ProfileBaseData data;
     data.type = ProfileType::NOT_TAPERED_NOT_PLUGGABLE;
     data.materialId = materials.first()->id();
-    data.length = 0.0;
+    // Longer than the machine.
+    data.length = 99999.0;
     ProfileBaseDataWizard wizard(data, fixture.providers(), true, false);
     wizard.show();
     auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
@@ -148,7 +172,7 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     data.length = 1500.0;
     editor->setBaseData(data);
     QVERIFY(okButton(&wizard)->isEnabled());
-    data.length = 0.0;
+    data.length = 99999.0;
     editor->setBaseData(data);
     QVERIFY(!okButton(&wizard)->isEnabled());
 }
