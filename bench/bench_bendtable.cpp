@@ -11,6 +11,8 @@
 #include "material/material.h"
 #include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
+#include "sequencedzigzag.h"
+#include "timings.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -19,35 +21,6 @@
 #include <QPixmap>
 #include <QTextStream>
 
-#include <algorithm>
-
-namespace {
-
-// A zigzag of bends 30 mm apart, sequenced in point order.
-QSharedPointer<profile::ProfileDescriptor> zigzag(int bends)
-{
-    QVector<QPointF> points;
-    QVector<int> stepNrs;
-    for (int i = 0; i < bends + 2; ++i)
-        points.append(QPointF(30.0 * i, (i % 2) * 20.0));
-    for (int i = 1; i <= bends; ++i)
-        stepNrs.append(i);
-    return testsupport::makeProfile(points, stepNrs);
-}
-
-struct Figures
-{
-    double best = 0.0;
-    double median = 0.0;
-};
-
-Figures figuresOf(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times.first(), times.at(times.size() / 2)};
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -58,7 +31,7 @@ int main(int argc, char *argv[])
     constexpr int c_runs = 30;
 
     auto pipeline = std::make_shared<Pipeline>(testsupport::pipelineProviders(testsupport::machine()));
-    pipeline->setProfile(zigzag(c_bends));
+    pipeline->setProfile(bench::sequencedZigzag(c_bends));
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);
     (void)pipeline->setMaterial(material);
@@ -89,8 +62,8 @@ int main(int argc, char *argv[])
         view.render(&canvas);
         paint.append(timer.nsecsElapsed() / 1e6);
     }
-    const Figures rebuilt = figuresOf(rebuild);
-    const Figures painted = figuresOf(paint);
+    const timings::Figures rebuilt = timings::figuresOf(rebuild);
+    const timings::Figures painted = timings::figuresOf(paint);
     out << QStringLiteral("bend table rebuilt, %1 bends: best %2 ms, median %3 ms (target under 5 ms)")
                .arg(c_bends)
                .arg(rebuilt.best, 0, 'f', 2)

@@ -16,6 +16,7 @@
 #include "material/material.h"
 #include "process/pipeline.h"
 #include "process/processcontainer.h"
+#include "sequencedzigzag.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -24,23 +25,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-
-namespace {
-
-// A zigzag of bends 30 mm apart, sequenced in point order; the whole sheet
-// is narrower than the back gauge's travel, so every side stop is valid.
-QSharedPointer<profile::ProfileDescriptor> zigzag(int bends)
-{
-    QVector<QPointF> points;
-    QVector<int> stepNrs;
-    for (int i = 0; i < bends + 2; ++i)
-        points.append(QPointF(30.0 * i, (i % 2) * 20.0));
-    for (int i = 1; i <= bends; ++i)
-        stepNrs.append(i);
-    return testsupport::makeProfile(points, stepNrs);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -59,7 +43,7 @@ int main(int argc, char *argv[])
 
     const DataProviders providers = testsupport::pipelineProviders(testsupport::machine());
     auto pipeline = std::make_shared<Pipeline>(providers);
-    pipeline->setProfile(zigzag(c_bends));
+    pipeline->setProfile(bench::sequencedZigzag(c_bends));
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);
     (void)pipeline->setMaterial(material);
