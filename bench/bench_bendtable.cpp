@@ -21,7 +21,6 @@
 #include <QPixmap>
 #include <QTextStream>
 
-
 int main(int argc, char *argv[])
 {
     testsupport::isolateProgram();
