@@ -10,14 +10,14 @@ class Pipeline;
 // sequence tab's position: a plain record, rebuilt at every progress update.
 struct JobProgress
 {
-    bool firstStep = false;
-    bool lastStep = false;
-    bool previousStepSequenced = false;
-    bool nextStepSequenced = false;
-    bool profileSequenced = false;
-    bool firstPiece = false;
-    bool lastPiece = false;
-    bool jobRunning = false;
+    bool isFirstStep = false;
+    bool isLastStep = false;
+    bool isPreviousStepSequenced = false;
+    bool isNextStepSequenced = false;
+    bool isProfileSequenced = false;
+    bool isFirstPiece = false;
+    bool isLastPiece = false;
+    bool isJobRunning = false;
 
     // The record for step index `stepIndex` of piece `piece`; the index equal
     // to the piece's step count is the position after the last step. While a
