@@ -10,6 +10,7 @@
 #include "animation/progressstate.h"
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
+#include "dialogs/confirmationdialog.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphic_measure.h"
@@ -144,8 +145,8 @@ private:
 };
 
 // A U of 40 x 100 x 40, narrowing to 80 wide at its tapered end; split into
-// three plugged pieces unless plain.
-QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type)
+// `pieces` plugged pieces unless plain.
+QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type, int pieces = 3)
 {
     SequencedProfile u;
     u.type = type;
@@ -155,8 +156,8 @@ QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type)
         u.taperedPoints = {{10, -40}, {10, 0}, {90, 0}, {90, -40}};
     auto descriptor = descriptorOf(u, QStringLiteral("U"), QUuid(), 1.5);
     if (type == ProfileType::TAPERED_PLUGGABLE) {
-        descriptor->setPieces(3);
-        descriptor->setTotalLength(2800.0);
+        descriptor->setPieces(pieces);
+        descriptor->setTotalLength(pieces * 1000.0 - (pieces - 1) * 100.0);
         descriptor->setOverlap(100.0);
         descriptor->setPlugFlow(PlugFlow::FIRST);
         descriptor->setPlugSide(PlugSide::FIRST);
@@ -169,13 +170,14 @@ QSharedPointer<profile::ProfileDescriptor> uProfile(ProfileType type)
 class MeasureTabPage : public QWidget
 {
 public:
-    explicit MeasureTabPage(ProfileType type, GraphicMeasure::ViewId sideTab = GraphicMeasure::EditProfile)
+    explicit MeasureTabPage(ProfileType type, GraphicMeasure::ViewId sideTab = GraphicMeasure::EditProfile,
+                            int pieces = 3)
         : _sideTab(sideTab)
         , _providers(coverProviders())
         , _pipeline(std::make_shared<Pipeline>(_providers))
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
-        _pipeline->setProfile(uProfile(type));
+        _pipeline->setProfile(uProfile(type, pieces));
         auto material = QSharedPointer<Material>::create();
         material->setThickness(1.5);
         (void)_pipeline->setMaterial(material);
@@ -195,8 +197,13 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QWidget::showEvent(event);
-        if (_sideTab != GraphicMeasure::EditProfile)
-            _tab->findChildren<QAbstractButton *>(QStringLiteral("MeasureModeSideTabButton")).value(_sideTab)->click();
+        if (_sideTab == GraphicMeasure::EditProfile)
+            return;
+        // The plug-flow tab's first showing reminds of the plug side in a
+        // box; the picture is of the tab behind it.
+        ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+        _tab->findChildren<QAbstractButton *>(QStringLiteral("MeasureModeSideTabButton")).value(_sideTab)->click();
+        ConfirmationDialog::setAnswerProvider({});
     }
 
 private:
@@ -246,6 +253,14 @@ const gallery::Registration registration([] {
                           return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE,
                                                                   GraphicMeasure::Pieces);
                       }});
+    // The plug view fills the tab on the plug-flow side tab.
+    for (int pieces : {2, 5}) {
+        gallery::addPage({QStringLiteral("measure-tab-plugview-%1").arg(pieces),
+                          [pieces](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                              return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE,
+                                                                      GraphicMeasure::PlugFlow, pieces);
+                          }});
+    }
     gallery::addPage({QStringLiteral("measure-tab-plain"),
                       [](const gallery::Context &) -> std::unique_ptr<QWidget> {
                           return std::make_unique<MeasureTabPage>(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);

@@ -145,6 +145,16 @@ public:
     double changeArcRise(int arcStart, double rise);
     static void pluggedProfile(ProfilePolygon &polygon, PlugSide side, double thickness, double spacing,
                                bool fullOffset, double gap);
+    // Sets the leg of every opening hem: `towardsPlug` where the hem opens
+    // toward the plug side, `other` elsewhere.
+    void setPlugHemLegs(PlugSide side, double towardsPlug, double other);
+    // Where two consecutive lines are parallel, which moved line's end the
+    // point between them takes.
+    enum class ParallelJoint { AtFirstEnd, AtSecondStart };
+    // Moves every line by `distance` along its normal (the opposite one on
+    // the second side) and widens or narrows the arcs with it: the outline
+    // of the counterpart that plugs onto this one.
+    void offsetForPlug(PlugSide side, double distance, ParallelJoint joint);
 
     // --- touch selection ---
     int selectedPointIndexAt(const QPointF &position, bool withLast, bool withFirst, bool withHems) const;

@@ -536,26 +536,25 @@ bool ProfilePolygon::setHemSpacingSegment(int openingHem, double length)
     return true;
 }
 
-void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, double thickness, double spacing,
-                                    bool fullOffset, double gap)
+void ProfilePolygon::setPlugHemLegs(PlugSide side, double towardsPlug, double other)
 {
-    if (side == PlugSide::NONE || polygon.size() < 2)
-        return;
-    const double wide = 2.0 * spacing + 3.0 * thickness + gap;
-    const double narrow = thickness + gap;
-
-    for (int i = 0; i <= polygon.size() - 2; ++i) {
-        const PointInfo &info = polygon._points.at(i);
+    for (int i = 0; i <= size() - 2; ++i) {
+        const PointInfo &info = _points.at(i);
         if (!info.openingHem)
             continue;
-        const bool towardsPlug = (side == PlugSide::FIRST && info.hemDirection < 0)
+        const bool opensTowardsPlug = (side == PlugSide::FIRST && info.hemDirection < 0)
             || (side == PlugSide::SECOND && info.hemDirection > 0);
-        polygon.setHemSpacingSegment(i, towardsPlug ? wide : narrow);
+        setHemSpacingSegment(i, opensTowardsPlug ? towardsPlug : other);
     }
+}
 
-    const double d = fullOffset ? thickness + spacing : (thickness + spacing) / 2.0;
-    const QPolygonF former = polygon.asPolygon();
+void ProfilePolygon::offsetForPlug(PlugSide side, double distance, ParallelJoint joint)
+{
+    const double d = distance;
+    const QPolygonF former = asPolygon();
     const int n = former.size();
+    if (n < 2)
+        return;
     QVector<QLineF> shifted;
     shifted.reserve(n - 1);
     for (int j = 0; j < n - 1; ++j) {
@@ -567,37 +566,49 @@ void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, doub
         }
         shifted.append(segment.translated(offset));
     }
-    polygon._points[0].position = shifted.constFirst().p1();
+    _points[0].position = shifted.constFirst().p1();
     for (int i = 1; i < n - 1; ++i) {
-        const int start = polygon.arcStartPointIndex(i);
+        const int start = arcStartPointIndex(i);
         QPointF position;
         if (start == i) {
             position = shifted.at(i - 1).p2();
-        } else if (start >= 0 && i == start + polygon._points.at(start).arcSegmentCount) {
+        } else if (start >= 0 && i == start + _points.at(start).arcSegmentCount) {
             position = shifted.at(i).p1();
         } else if (shifted.at(i).intersects(shifted.at(i - 1), &position) == QLineF::NoIntersection) {
-            // Straight on: both shifted segments meet where they touch.
-            position = shifted.at(i).p1();
+            // Parallel lines never meet: straight on, both moved lines touch
+            // there; folded back, the two ends lie a band apart.
+            position = joint == ParallelJoint::AtSecondStart ? shifted.at(i).p1() : shifted.at(i - 1).p2();
         }
-        polygon._points[i].position = position;
+        _points[i].position = position;
     }
-    polygon._points[n - 1].position = shifted.constLast().p2();
+    _points[n - 1].position = shifted.constLast().p2();
 
-    for (int i = 0; i <= polygon.size() - 2; ++i) {
-        if (!polygon.isArc(i))
+    for (int i = 0; i <= size() - 2; ++i) {
+        if (!isArc(i))
             continue;
-        const PointInfo info = polygon._points.at(i);
+        const PointInfo info = _points.at(i);
         const double r = info.arcRise;
         const double dr = ((info.arcAngle < 0.0 && side == PlugSide::FIRST)
                            || (info.arcAngle > 0.0 && side == PlugSide::SECOND))
             ? -d
             : d;
-        polygon.changeArcRadius(i, info.arcRadius + dr, false);
+        changeArcRadius(i, info.arcRadius + dr, false);
         if (!qFuzzyIsNull(r) && !qFuzzyIsNull(info.arcRadius))
-            polygon.changeArcRise(i, r * (info.arcRadius + dr) / info.arcRadius);
-        i += polygon._points.at(i).arcSegmentCount;
+            changeArcRise(i, r * (info.arcRadius + dr) / info.arcRadius);
+        i += _points.at(i).arcSegmentCount;
     }
+}
 
+void ProfilePolygon::pluggedProfile(ProfilePolygon &polygon, PlugSide side, double thickness, double spacing,
+                                    bool fullOffset, double gap)
+{
+    if (side == PlugSide::NONE || polygon.size() < 2)
+        return;
+    const double wide = 2.0 * spacing + 3.0 * thickness + gap;
+    const double narrow = thickness + gap;
+    polygon.setPlugHemLegs(side, wide, narrow);
+    polygon.offsetForPlug(side, fullOffset ? thickness + spacing : (thickness + spacing) / 2.0,
+                          ParallelJoint::AtSecondStart);
     for (int i = 0; i <= polygon.size() - 2; ++i) {
         if (polygon._points.at(i).openingHem)
             polygon.setHemSpacingSegment(i, narrow);

@@ -58,6 +58,9 @@ private slots:
     void arcRise();
     void selection();
     void pluggedEnd();
+    void plugHemLegs_data();
+    void plugHemLegs();
+    void plugOffsetAtFoldBack();
 };
 
 void tst_ProfileEditing::angleBetweenSegments_data()
@@ -339,6 +342,53 @@ void tst_ProfileEditing::pluggedEnd()
     ProfilePolygon hem(points);
     ProfilePolygon::pluggedProfile(hem, PlugSide::FIRST, 1.0, 0.5, false, 0.1);
     QVERIFY(qAbs(hem.lineLength(2) - 1.1) < 1e-9);
+}
+
+void tst_ProfileEditing::plugHemLegs_data()
+{
+    QTest::addColumn<PlugSide>("side");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("leg");
+    QTest::newRow("first side, hem opening toward it") << PlugSide::FIRST << -1 << 32.0;
+    QTest::newRow("first side, hem opening away") << PlugSide::FIRST << 1 << 10.0;
+    QTest::newRow("second side, hem opening toward it") << PlugSide::SECOND << 1 << 32.0;
+    QTest::newRow("second side, hem opening away") << PlugSide::SECOND << -1 << 10.0;
+    QTest::newRow("no side") << PlugSide::NONE << -1 << 10.0;
+}
+
+void tst_ProfileEditing::plugHemLegs()
+{
+    QFETCH(PlugSide, side);
+    QFETCH(int, direction);
+    QFETCH(double, leg);
+    QVector<PointInfo> points = {PointInfo(QPointF(0, 0), 0), PointInfo(QPointF(30, 0), 1)};
+    points.append(PointInfo(QPointF(30, 40), 2, false, 0, 0, 0, 0, true, false, direction));
+    points.append(PointInfo(QPointF(32, 40), 3, false, 0, 0, 0, 0, false, true, direction));
+    points.append(PointInfo(QPointF(32, 20), 4));
+    ProfilePolygon hem(points);
+    hem.setPlugHemLegs(side, 32.0, 10.0);
+    QVERIFY(qAbs(hem.lineLength(2) - leg) < 1e-9);
+    // Plain lines keep their lengths.
+    QVERIFY(qAbs(hem.lineLength(0) - 30.0) < 1e-9);
+}
+
+void tst_ProfileEditing::plugOffsetAtFoldBack()
+{
+    // Two lines folded back onto each other never meet when moved apart.
+    ProfilePolygon atFirst = polygonOf({{0, 0}, {20, 0}, {10, 0}});
+    atFirst.offsetForPlug(PlugSide::FIRST, 1.0, ProfilePolygon::ParallelJoint::AtFirstEnd);
+    QVERIFY(near(atFirst.point(0), QPointF(0, -1)));
+    QVERIFY(near(atFirst.point(1), QPointF(20, -1)));
+    QVERIFY(near(atFirst.point(2), QPointF(10, 1)));
+
+    ProfilePolygon atSecond = polygonOf({{0, 0}, {20, 0}, {10, 0}});
+    atSecond.offsetForPlug(PlugSide::FIRST, 1.0, ProfilePolygon::ParallelJoint::AtSecondStart);
+    QVERIFY(near(atSecond.point(1), QPointF(20, 1)));
+
+    // Straight on, both choices are the same point.
+    ProfilePolygon straight = polygonOf({{0, 0}, {20, 0}, {40, 0}});
+    straight.offsetForPlug(PlugSide::SECOND, 2.0, ProfilePolygon::ParallelJoint::AtFirstEnd);
+    QVERIFY(near(straight.point(1), QPointF(20, 2)));
 }
 
 QTEST_GUILESS_MAIN(tst_ProfileEditing)
