@@ -305,7 +305,7 @@ void MachineEntity::createPart(const tool::ToolDescriptor &tool, QVector3D posit
     backCap->addComponent(translated(position, backCap));
 }
 
-QVector<QVector3D> MachineEntity::asPoints(const tool::ToolDescriptor &tool) const
+QVector<QVector3D> MachineEntity::asPoints(const tool::ToolDescriptor &tool)
 {
     const QMap<int, tool::ToolPoint> points = tool.getPoints();
     QVector<QVector3D> result;

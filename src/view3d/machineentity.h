@@ -65,7 +65,7 @@ public:
     static int tableElementCount(double machineLength);
     static double tablePitch(double machineLength);
 
-    QVector<QVector3D> asPoints(const tool::ToolDescriptor &tool) const;
+    static QVector<QVector3D> asPoints(const tool::ToolDescriptor &tool);
     static QVector<QVector3D> arcToPoints(const tool::ToolPoint &point);
     static QVector<QVector3D> extrude(const QVector<QVector3D> &points, double z);
     static QVector<Triangle3D> hullTriangles(const QVector<QVector3D> &a, const QVector<QVector3D> &b);

@@ -53,6 +53,8 @@ private slots:
     void assetUrl();
     void safeAssetNames_data();
     void safeAssetNames();
+    void builtInAssets_data();
+    void builtInAssets();
 };
 
 void tst_Pavrik3D::initTestCase()
@@ -183,6 +185,26 @@ void tst_Pavrik3D::safeAssetNames()
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QCOMPARE(isSafeAssetName(name), safe);
+}
+
+void tst_Pavrik3D::builtInAssets_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Skybox_Wand_1.jpg", "Skybox_Wand_2.jpg", "Skybox_Wand_3.jpg", "Skybox_Wand_4.jpg",
+                             "Skybox_Boden.jpg", "Skybox_Decke.jpg", "backgauge_finger.stl", "backgauge_finger.obj",
+                             "backgauge_finger.mtl"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void tst_Pavrik3D::builtInAssets()
+{
+    // What the views fall back to without an assets folder must be there.
+    QFETCH(QString, name);
+    const QUrl url = ::assetUrl(QStringLiteral("/nonexistent"), name);
+    QFile file(QLatin1Char(':') + url.path());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(url.toString()));
+    QVERIFY(file.size() > 0);
+    QVERIFY(file.size() < 200 * 1024);
 }
 
 QTEST_GUILESS_MAIN(tst_Pavrik3D)
