@@ -8,6 +8,9 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libqt5sql5-sqlite libqt5svg5-dev libqt5opengl5-dev
   qt3d5-dev libqt5concurrent5 libqt5xml5 libqt5network5
+  # The 3D views' model loaders (.stl, .obj) and Mesa's OpenGL for Xvfb;
+  # without the loaders the models stay empty without a word.
+  qt3d-defaultgeometryloader-plugin qt3d-assimpsceneimport-plugin libgl1-mesa-dri
   libssl-dev openssl zlib1g-dev sqlite3 python3
   xvfb xauth fonts-liberation zip unzip
 )

@@ -3,23 +3,23 @@
 #include "profile/dataproviders.h"
 #include "view3d/view3d.h"
 
-#include <Qt3DCore/QTransform>
-
 #include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
 
+class MachineEntity;
 class Pipeline;
-class Profile3D;
 class ProgressState;
+class SequenceProfileEntity;
 
 /**
  * The machine at the current step: the sheet in the state before the step's
- * bend (after the last bend: the finished part) on the bending line, with
- * the table, the upper beam, the bending beam and the back gauge as plain
- * blocks. While a job runs the machine's live positions move the blocks.
- * Steps and live values are taken only while the view is visible.
+ * bend (after the last bend: the finished part) on the bending line, in the
+ * machine with its beams, tools, table and back gauge set to the step's
+ * values. While a job runs the machine's live positions move beams, back
+ * gauge and the sheet's bending part. Steps and live values are taken only
+ * while the view is visible; the shown piece's steps are used throughout.
  */
 class MachineView3D : public View3D
 {
@@ -33,8 +33,8 @@ public:
     int stepIndex() const { return _stepIndex; }
     int pieceIndex() const { return _pieceIndex; }
     double machineLength() const { return _machineLength; }
-    Profile3D *sheet() const;
-    Qt3DCore::QEntity *machineEntity() const;
+    SequenceProfileEntity *sheet() const;
+    MachineEntity *machineEntity() const;
     // Where the upper beam stands above the table; 0 without a machine.
     double upperBeamClearance() const;
 
@@ -58,21 +58,21 @@ private:
     void resetProfileItem();
     void resetMachineItem();
     void createMachine();
-    void moveBackgauge(double left, double right);
-    void moveUpperBeam(double clearance);
-    void rotateBendingBeam(double angle);
+    void rotateBendingPart(double angle);
     double materialThickness() const;
+    // The piece whose steps are shown; the whole profile counts as piece 0.
+    int stepPiece() const;
 
     DataProviders _dataProviders;
     std::shared_ptr<Pipeline> _pipeline;
     QSharedPointer<ProgressState> _progressState;
-    QPointer<Profile3D> _sheet;
-    QPointer<Qt3DCore::QEntity> _machine;
-    Qt3DCore::QTransform *_upperBeam = nullptr;
-    Qt3DCore::QTransform *_bendingBeam = nullptr;
-    Qt3DCore::QTransform *_backgaugeLeft = nullptr;
-    Qt3DCore::QTransform *_backgaugeRight = nullptr;
-    double _machineLength = 3000.0;
+    QPointer<SequenceProfileEntity> _sheet;
+    QPointer<MachineEntity> _machine;
+    double _machineLength = 0.0;
     int _stepIndex = 0;
     int _pieceIndex = -1;
+    // The last live angle the sheet followed, and whether it was set to the
+    // step's end angle while the beam returned; both reset with the sheet.
+    double _lastBendingAngle = -1.0;
+    bool _bendEndReached = false;
 };

@@ -3,7 +3,9 @@
 #include "animation/profilestate.h"
 #include "material/material.h"
 #include "process/pipeline.h"
+#include "process/processenumhelpers.h"
 #include "profile/profile_polygon.h"
+#include "process/bendingstep.h"
 #include "view3d/profile3d.h"
 
 #include <Qt3DCore/QTransform>
@@ -91,8 +93,15 @@ void ProfileView3D::createProfile(const QPolygonF &first, const QPolygonF &secon
         return;
     const QSharedPointer<Material> material = _pipeline->material();
     const QColor color = Material::colorValue(material ? material->color() : Material::Color());
+    // The coated side as the first step lays the sheet: a step bending
+    // upward sees the sheet from the other side.
+    Coating coating = Coating::NO_COATING;
+    if (_pipeline->isSequenced()) {
+        const BendingStep &step = _pipeline->step(1, 0, 0);
+        coating = step.signum() > 0 ? reverse(step.coating()) : step.coating();
+    }
     delete _profileSolid;
-    _profileSolid = new Profile3D(first, second, thickness, length, color, itemRoot());
+    _profileSolid = new Profile3D(first, second, thickness, length, coating, color, itemRoot());
     _cuboid = boundingCuboid(first, length, 2.0 * thickness);
     auto *transform = new Qt3DCore::QTransform(_profileSolid);
     transform->setTranslation(QVector3D(-_cuboid.center.x(), _cuboid.center.y(), 0.0F));

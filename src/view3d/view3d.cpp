@@ -215,9 +215,6 @@ void View3D::resetScene()
         return;
     }
     _impl->_sceneRoot->setEnabled(false);
-    const Qt3DCore::QNodeVector items = _impl->_itemRoot->childNodes();
-    for (Qt3DCore::QNode *item : items)
-        delete item;
     createLights();
     createItems();
     resetCamera();

@@ -46,8 +46,9 @@ public:
     static bool canDraw();
 
 public slots:
-    // Empties the item root and builds the items anew; calls in the first moments after construction are
-    // bundled into one.
+    // Builds the items anew (each view replaces its own items, keeping them
+    // where new data cannot be shown); calls in the first moments after
+    // construction are bundled into one.
     virtual void resetScene();
     virtual void resetCamera();
     // The table state from another tile: sets the toggle without a signal.
@@ -63,7 +64,7 @@ signals:
 protected:
     virtual float floorLevelY() const { return -900.0F; }
     virtual void createLights();
-    // Builds the subclass's items under itemRoot(); called only by resetScene().
+    // Builds or replaces the subclass's items under itemRoot(); called only by resetScene().
     virtual void createItems() = 0;
     // The window draws on demand: asks for one frame after a change.
     void requestFrame();

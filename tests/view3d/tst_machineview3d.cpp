@@ -4,6 +4,9 @@
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 #include "view3d/machineview3d.h"
+#include "view3d/sequenceprofileentity.h"
+
+#include <Qt3DCore/QTransform>
 
 #include <QToolButton>
 #include <QtTest>
@@ -27,6 +30,18 @@ std::shared_ptr<Pipeline> threeBends()
     return pipeline;
 }
 
+// The angle the sheet's bending part is turned to about the bending axis.
+float bendingPartAngle(const SequenceProfileEntity *sheet)
+{
+    const QVector<Qt3DCore::QTransform *> transforms = sheet->bendingPart()->componentsOfType<Qt3DCore::QTransform>();
+    if (transforms.isEmpty())
+        return 0.0F;
+    QVector3D axis;
+    float angle = 0.0F;
+    transforms.constFirst()->rotation().getAxisAndAngle(&axis, &angle);
+    return axis.z() > 0.0F ? -angle : angle;
+}
+
 } // namespace
 
 class tst_MachineView3D : public QObject
@@ -39,6 +54,7 @@ private slots:
     void goToStepIsBounded();
     void hiddenViewIgnoresSteps();
     void bendTableToggle();
+    void bentPartFollowsTheBeam();
 };
 
 void tst_MachineView3D::initTestCase()
@@ -122,6 +138,34 @@ void tst_MachineView3D::bendTableToggle()
     QTest::mouseClick(view.maximizeButton(), Qt::LeftButton);
     QCOMPARE(maximize.count(), 1);
     QCOMPARE(maximize.at(0).at(0).value<TiledViewWidget *>(), static_cast<TiledViewWidget *>(&view));
+}
+
+void tst_MachineView3D::bentPartFollowsTheBeam()
+{
+    const std::shared_ptr<Pipeline> pipeline = threeBends();
+    auto progress = QSharedPointer<ProgressState>::create();
+    MachineView3D view(testsupport::pipelineProviders(testsupport::machine()), pipeline, progress);
+    view.show();
+    view.goToStep(1, 0);
+    const float end = float(pipeline->stepAtIndex(1, false, 0).bendingAngleEnd());
+    QVERIFY2(end > 40.0F, qPrintable(QString::number(end)));
+
+    // Closing, it follows, within a tenth of a degree back; opening again it
+    // holds the end angle once, until the beam passes the end.
+    const struct
+    {
+        double live;
+        float shown;
+    } moves[] = {{10, 10}, {20, 20}, {30, 30}, {29.95, 29.95F}, {29, end}, {25, end}, {end + 5.0, end + 5.0F}};
+    for (const auto &move : moves) {
+        view.updateBendingAngle(move.live);
+        QVERIFY2(qAbs(bendingPartAngle(view.sheet()) - move.shown) < 1e-3F,
+                 qPrintable(QStringLiteral("%1 shows %2").arg(move.live).arg(bendingPartAngle(view.sheet()))));
+    }
+    // The hold is dropped with the sheet: the next step follows from the start.
+    view.goToStep(1, 0);
+    view.updateBendingAngle(5.0);
+    QVERIFY(qAbs(bendingPartAngle(view.sheet()) - 5.0F) < 1e-3F);
 }
 
 QTEST_MAIN(tst_MachineView3D)

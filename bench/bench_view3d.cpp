@@ -1,0 +1,113 @@
+// Prints the GUI-thread time of the 3D views (best and median of several
+// runs, ms): MachineView3D::goToStep over a 40-bend profile (target under
+// 3 ms), building the machine entity of a 4040 mm machine (under 50 ms), one
+// live-value slot during a job (under 0.2 ms) and mesh() of 20,000 triangles
+// (under 5 ms). The views run offscreen here: the figures are the scene's
+// building, not the drawing, which Qt 3D does on its own threads.
+//
+//   bench_view3d
+
+#include "animation/progressstate.h"
+#include "core/pavriksettings.h"
+#include "material/material.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "process/pipeline.h"
+#include "sequencedzigzag.h"
+#include "testsupport/builtintools.h"
+#include "testsupport/screenfixture.h"
+#include "testsupport/testenvironment.h"
+#include "timings.h"
+#include "view3d/machineentity.h"
+#include "view3d/machineview3d.h"
+#include "view3d/pavrik3d.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+QVector<double> timesOf(int runs, const std::function<void(int)> &work)
+{
+    QVector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work(i);
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+void print(QTextStream &out, const QString &what, const QVector<double> &times, double target)
+{
+    const timings::Figures f = timings::figuresOf(times);
+    out << QStringLiteral("%1: best %2 ms, median %3 ms (target under %4 ms)")
+               .arg(what)
+               .arg(f.best, 0, 'f', 3)
+               .arg(f.median, 0, 'f', 3)
+               .arg(target)
+        << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testsupport::isolateProgram();
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    testsupport::ScreenFixture fixture;
+    {
+        PavrikSettings settings;
+        testsupport::chooseBuiltInKorTools(settings);
+    }
+    QMap<double, double> parameters = testsupport::machine();
+    parameters.insert(904, 8);
+    parameters.insert(907, 4040);
+    parameters.insert(530, 120);
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+        descriptor->setNr(it.key());
+        descriptor->setValue(it.value(), -100000.0, 100000.0);
+        (void)fixture.providers().parameterProvider()->save(descriptor);
+    }
+
+    Qt3DCore::QEntity scene;
+    print(out, QStringLiteral("machine entity, 4040 mm"), timesOf(20, [&](int) {
+              delete new MachineEntity(fixture.providers(), 4040.0, &scene);
+          }),
+          50.0);
+
+    auto pipeline = std::make_shared<Pipeline>(fixture.providers());
+    pipeline->setProfile(bench::sequencedZigzag(40));
+    auto material = QSharedPointer<Material>::create();
+    material->setThickness(1.5);
+    (void)pipeline->setMaterial(material);
+    auto progress = QSharedPointer<ProgressState>::create();
+    MachineView3D view(fixture.providers(), pipeline, progress);
+    view.resize(960, 540);
+    view.show();
+    QApplication::processEvents();
+    const int steps = pipeline->stepCount(0);
+    print(out, QStringLiteral("goToStep, %1 steps").arg(steps),
+          timesOf(5 * (steps + 1), [&](int i) { view.goToStep(i % (steps + 1), 0); }), 3.0);
+
+    view.goToStep(steps / 2, 0);
+    print(out, QStringLiteral("live bending angle"),
+          timesOf(500, [&](int i) { view.updateBendingAngle(0.2 * (i % 450)); }), 0.2);
+    print(out, QStringLiteral("live back gauge"),
+          timesOf(500, [&](int i) { view.updateBackgaugeDistance(300.0 + i % 50, 310.0 - i % 50); }), 0.2);
+
+    QVector<Triangle3D> triangles(20000);
+    for (int i = 0; i < triangles.size(); ++i)
+        triangles[i].position2 = QVector3D(float(i), 1.0F, 0.0F);
+    Qt3DCore::QNode owner;
+    print(out, QStringLiteral("mesh of 20000 triangles"),
+          timesOf(20, [&](int) { delete mesh(triangles, &owner); }), 5.0);
+    return 0;
+}
