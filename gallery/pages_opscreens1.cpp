@@ -1,49 +1,52 @@
-// Gallery pages of the Easy screen with a profile of its own: the table
-// being edited, and the same table while a job runs, the progress side menu
-// beside it and the running row framed.
+// Gallery pages of the Easy screen's job view with a table of its own: the
+// rows being edited, and the same rows while a job runs, the progress side
+// menu beside them and the running row framed.
 
 #include "gallery.h"
 
-#include "modes/easymode.h"
 #include "modes/jobprocessview.h"
-#include "process/pipeline.h"
 #include "modes/processdelegate.h"
+#include "process/pipeline.h"
+#include "screens/screencontext.h"
 
 #include <QTableView>
 
 namespace {
 
 // A box of five bends, as an operator enters it.
-std::unique_ptr<EasyMode> easyWithProfile()
+std::unique_ptr<JobProcessView> viewWithSteps()
 {
-    auto screen = std::make_unique<EasyMode>(gallery::screenContext());
-    screen->setCheckForValidProfileBaseDataEnabled(false);
+    ScreenContext &context = gallery::screenContext();
+    auto pipeline = std::make_shared<Pipeline>(context.providers());
+    (void)pipeline->loadProfile(QUuid());
     const double backgauges[] = {420.0, 380.0, 250.0, 120.0, 40.0};
     const double angles[] = {90.0, 90.0, 45.0, 90.0, 135.0};
     for (int step = 1; step <= 5; ++step)
-        screen->pipeline()->addStepWithBackgauge(step, backgauges[step - 1], angles[step - 1]);
-    return screen;
+        pipeline->addStepWithBackgauge(step, backgauges[step - 1], angles[step - 1]);
+    auto view = std::make_unique<JobProcessView>(context, pipeline);
+    view->resetProfile(pipeline->allStepsCompressed(false, 0));
+    return view;
 }
 
 std::unique_ptr<QWidget> buildEditing(const gallery::Context &)
 {
-    return easyWithProfile();
+    return viewWithSteps();
 }
 
 std::unique_ptr<QWidget> buildRunning(const gallery::Context &)
 {
-    auto screen = easyWithProfile();
-    // What a started job shows: the table read-only behind the machine's
-    // values, the third bend running.
-    screen->setGuiJobStarted(true);
-    screen->jobView()->delegate()->setHighlightRunningRow(true);
-    screen->jobView()->tableView()->selectRow(2);
-    return screen;
+    auto view = viewWithSteps();
+    // What a started job shows: the machine's values beside the table, the
+    // third bend running.
+    view->setProgressVisible(true);
+    view->delegate()->setHighlightRunningRow(true);
+    view->tableView()->selectRow(2);
+    return view;
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("opscreens1_easy_profile"), &buildEditing});
-    gallery::addPage({QStringLiteral("opscreens1_easy_running"), &buildRunning});
+    gallery::addPage({QStringLiteral("opscreens1_jobview_editing"), &buildEditing});
+    gallery::addPage({QStringLiteral("opscreens1_jobview_running"), &buildRunning});
 });
 
 } // namespace

@@ -1,38 +1,24 @@
 #include "modes/easymode.h"
 
 #include "dialogs/confirmationdialog.h"
-#include "modes/jobprocessview.h"
-
-const QUuid EasyMode::c_temporaryProfileId(QStringLiteral("{2812f267-b4b0-4266-825f-ac65627906ef}"));
+#include "profile/profiledescriptor.h"
 
 EasyMode::EasyMode(ScreenContext &context, QWidget *parent)
-    : TableScreen({ScreenId::Easy, profile::ProfileDescriptor::EASY_MODE, c_temporaryProfileId,
-                   &PavrikSettings::easyModeLastBendJob, &PavrikSettings::setEasyModeLastBendJob},
-                  [](ScreenContext &c, const std::shared_ptr<Pipeline> &pipeline, QWidget *screen) {
-                      return new JobProcessView(c, pipeline, screen);
-                  },
-                  context, parent)
+    : ProfileBase(ScreenId::Easy, context, parent)
 {
     setObjectName(QStringLiteral("EasyMode"));
     requestsScreen(&EasyMode::easyModeRequested, ScreenId::Easy);
     retranslate();
-    loadLastProfile();
 }
 
 EasyMode::~EasyMode() = default;
-
-JobProcessView *EasyMode::processView() const
-{
-    return static_cast<JobProcessView *>(jobView());
-}
 
 void EasyMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile)
 {
     if (!profile)
         return;
     const profile::ProfileDescriptor::CREATOR creator = profile->getCreator();
-    const bool import = creator == profile::ProfileDescriptor::SIMPLE_BEND_MODE;
-    if (import) {
+    if (creator == profile::ProfileDescriptor::SIMPLE_BEND_MODE) {
         // A profile of the neighbouring table screen lacks what this screen
         // keeps per step; the operator completes it here.
         ConfirmationDialog::message(tr("Profile does not contain backgauge values, please add them."));
@@ -40,7 +26,7 @@ void EasyMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile)
         return;
     }
     emit easyModeRequested();
-    loadProfile(profile->id(), import);
+    loadProfile(profile);
 }
 
 QString EasyMode::title() const
@@ -48,7 +34,5 @@ QString EasyMode::title() const
     return tr("Easy Mode");
 }
 
-void EasyMode::setLanguageResources()
-{
-    setButtonTexts(tr("Home"), tr("Edit profile"), tr("Select"), tr("Material"));
-}
+// The title is all the text the screen has so far.
+void EasyMode::setLanguageResources() {}

@@ -1,30 +1,22 @@
 #pragma once
 
-#include "modes/tablescreen.h"
-
-class JobProcessView;
+#include "editors/profilebase.h"
 
 /**
- * The screen of profiles entered as a table of back gauges and angles, the
- * screen of the main road: a profile opened from the explorer, shown as
- * process rows and bent.
+ * The screen of profiles entered as a table of lengths and angles.
  */
-class EasyMode : public TableScreen
+class EasyMode : public ProfileBase
 {
     Q_OBJECT
 
 public:
-    static const QUuid c_temporaryProfileId;
-
     explicit EasyMode(ScreenContext &context, QWidget *parent = nullptr);
     ~EasyMode() override;
 
     QString title() const override;
-    JobProcessView *processView() const;
 
 signals:
     void easyModeRequested();
-    void shearModeRequested();
 
 public slots:
     // Takes the profile when it belongs to this screen, then asks to be shown.

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "modes/tablescreen.h"
+#include "editors/profilebase.h"
 
 /**
- * The screen of simple bend jobs: the bends run one after the other, all at
- * the back gauge's full travel (parameter 510), which the screen puts on
- * every bend it loads.
+ * The screen of profiles entered step by step with back-gauge values.
  */
-class StartTouchMode : public TableScreen
+class StartTouchMode : public ProfileBase
 {
     Q_OBJECT
 
 public:
-    static const QUuid c_temporaryProfileId;
-
     explicit StartTouchMode(ScreenContext &context, QWidget *parent = nullptr);
     ~StartTouchMode() override;
 
@@ -21,14 +17,11 @@ public:
 
 signals:
     void pavrikStartModeRequested();
-    void shearModeRequested();
 
 public slots:
-    // Takes the profile when it belongs to this screen, then asks to be shown;
-    // an Easy profile only when the small table holds all its bends.
+    // Takes the profile when it belongs to this screen, then asks to be shown.
     void openProfile(QSharedPointer<profile::ProfileDescriptor> profile) override;
 
 protected:
-    void profileLoaded() override;
     void setLanguageResources() override;
 };
