@@ -10,6 +10,7 @@
 #include "animation/sheetpositiondialog.h"
 #include "core/globals.h"
 #include "dialogs/confirmationdialog.h"
+#include "dialogs/jobstartcheck.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphicsviewcontainer.h"
@@ -83,7 +84,7 @@ bool GraphicSequence::startJob()
 
     qCInfo(machine_animation()).noquote() << "[startJob] piece:" << piece << " step:" << _currentStepIndex;
     if (!_jobProcess->init(Globals::JOB_BEND, steps, parameter(340), 0.0)) {
-        refuseStart(tr("The job could not be sent to the machine."));
+        refuseStart(JobStartCheck::jobNotSentText());
         return false;
     }
     return auxStartJob();
@@ -91,25 +92,11 @@ bool GraphicSequence::startJob()
 
 bool GraphicSequence::jobDataAccepted(int piece)
 {
-    bend::BendModel *model = _bendTable->bendModel();
     // The table lists every bend of the piece, the job every sequenced one:
     // the larger of the two must fit.
+    bend::BendModel *model = _bendTable->bendModel();
     const int bends = std::max(model->sizeOfData(), _pipeline->allStepsCompressed(true, piece).size());
-    if (bends * Globals::SIZE_OF_JOB >= Globals::NR_OF_JOB_VALUES) {
-        ConfirmationDialog::message(QStringLiteral("Job is too large. Too many bends defined."), tr("OK"));
-        return false;
-    }
-
-    int usableRows = 0;
-    QString message;
-    const int status = model->statusOfData(usableRows, message);
-    if (status == TableModel::Ok)
-        return true;
-    if (!TableModel::canStart(status, usableRows)) {
-        ConfirmationDialog::message(message, tr("OK"));
-        return false;
-    }
-    return ConfirmationDialog::question(message, tr("Start"), QString(), tr("Cancel")) == ConfirmationDialog::FirstAccept;
+    return JobStartCheck::accepted(*model, bends);
 }
 
 void GraphicSequence::refuseStart(const QString &message)
@@ -148,7 +135,7 @@ bool GraphicSequence::executeStep(int stepIndex)
     _profileState->selectPoint(TaperedPointSet::BOTH, step.pointIndex());
     qCInfo(machine_animation()).noquote() << "[executeStep] piece:" << piece << " step:" << _currentStepNumber;
     if (!_jobProcess->startJobAtTask(_currentStepNumber - 1)) {
-        refuseStart(tr("The machine did not start the job."));
+        refuseStart(JobStartCheck::jobNotStartedText());
         return false;
     }
     updateProgress();

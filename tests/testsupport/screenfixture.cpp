@@ -37,6 +37,19 @@ ScreenFixture::~ScreenFixture()
     _providers.clear();
 }
 
+void ScreenFixture::selectToolsAndMaterial(const QUuid &material)
+{
+    _settings->write([&material](PavrikSettings &settings) {
+        settings.setCurrentClampBeam(QStringLiteral("OW"));
+        settings.setCurrentBendingBeam(QStringLiteral("BW"));
+        settings.setCurrentLowerBeam(QStringLiteral("UW"));
+        settings.setCurrentClampBeamTool(QStringLiteral("OWZ"));
+        settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
+        settings.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
+        settings.setLastSelectedMaterial(material);
+    });
+}
+
 QString ScreenFixture::path() const
 {
     return _dir->path();

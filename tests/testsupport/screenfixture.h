@@ -2,6 +2,8 @@
 
 #include "profile/dataproviders.h"
 
+#include <QUuid>
+
 #include <memory>
 
 class ScreenContext;
@@ -43,6 +45,9 @@ public:
     job::JobNode *jobNode() const { return _jobNode.get(); }
     // The case folder the stores live in.
     QString path() const;
+    // Every tool setting filled, as a configured machine has them, and the
+    // material the screens start with.
+    void selectToolsAndMaterial(const QUuid &material);
 
 private:
     std::unique_ptr<CaseDir> _dir;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+#include "job/jobnode.h"
+#include "process/processcontainer.h"
+#include "core/settingsservice.h"
+#include "material/materialprovider.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "process/pipeline.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profileprovider.h"
+#include "testsupport/manualprofile.h"
+#include "testsupport/screenfixture.h"
+
+#include <QMap>
+#include <QtTest>
+
+// What the tests of the table screens and their job views share: the
+// machine parameters the tables read (the stores of a test start without
+// any), tools and material in the settings, and profiles stored as the
+// screens store them.
+
+inline void storeTableParameters(const QSharedPointer<ParameterProvider> &parameters)
+{
+    const QMap<int, double> values{{102, 135.0}, {203, -10.0}, {204, 10.0}, {302, 500.0}, {304, 0.0},
+                                   {305, 5.0},   {340, 50.0},  {341, 0.0},  {502, 3000.0}, {503, 5.0},
+                                   {506, 10.0},  {510, 1000.0}};
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+        descriptor->setNr(it.key());
+        descriptor->setValue(it.value(), -100000.0, 100000.0);
+        QVERIFY(parameters->save(descriptor));
+    }
+}
+
+inline QSharedPointer<Material> storedMaterial(const testsupport::ScreenFixture &fixture)
+{
+    const auto materials = fixture.providers().materialProvider()->materials();
+    for (const auto &material : materials) {
+        if (material->isValid())
+            return material;
+    }
+    return {};
+}
+
+// Tools, material and the machine parameters the screens read.
+inline void prepare(testsupport::ScreenFixture &fixture)
+{
+    fixture.selectToolsAndMaterial(storedMaterial(fixture)->id());
+    storeTableParameters(fixture.providers().parameterProvider());
+}
+
+// A stored profile of the creator with `bends` steps of 90 degrees, entered
+// as on the Easy screen.
+inline QSharedPointer<profile::ProfileDescriptor> storedProfile(testsupport::ScreenFixture &fixture,
+                                                         profile::ProfileDescriptor::CREATOR creator, int bends,
+                                                         const QString &name)
+{
+    auto descriptor = testsupport::manualProfile();
+    descriptor->setCreator(creator);
+    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
+    Pipeline pipeline(fixture.providers());
+    pipeline.setProfile(descriptor);
+    for (int step = 1; step <= bends; ++step)
+        pipeline.addStepWithBackgauge(step, 100.0 * (bends + 1 - step), 90.0);
+    const auto profiles = fixture.providers().profileProvider();
+    const QUuid id = pipeline.saveProfileAs(name, profiles->ensureNonNullTargetFolder(QUuid()), QString());
+    return profiles->profile(id);
+}
+
+
+// What the screen's job node holds, in the process-wide job node the job
+// runner reads.
+inline void shareJob(const std::shared_ptr<Pipeline> &pipeline, const QSharedPointer<Material> &material)
+{
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    if (pipeline->profile())
+        machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
+    machine::jobNode()->setMaterial(material);
+}
