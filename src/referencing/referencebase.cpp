@@ -90,7 +90,7 @@ struct ReferenceBase::Ui
     DoubleLineEdit *LE_RightTarget = nullptr;
     QLabel *LB_RightTarget_unit = nullptr;
     QFrame *line2 = nullptr;
-    PavrikLabel *LB_Hand = nullptr;
+    QLabel *LB_Hand = nullptr;
     PavrikToolButton *BTN_Left_Up = nullptr;
     PavrikToolButton *BTN_Left_Down = nullptr;
     QToolButton *BTN_SynchronousOnOff = nullptr;
@@ -231,7 +231,9 @@ void ReferenceBase::setupUi()
     pair(_ui->LE_RightTarget, _ui->LB_RightTarget_unit, 2, 4, 0);
     grid->addWidget(line(box), 3, 0, 1, 7);
 
-    _ui->LB_Hand = heading("LB_Hand");
+    // A plain label: on the small panel the heading wraps rather than
+    // elides.
+    _ui->LB_Hand = label("LB_Hand");
     grid->addWidget(_ui->LB_Hand, 4, 0);
     _ui->BTN_Left_Up = setupControlButton(QStringLiteral("BTN_Left_Up"));
     _ui->BTN_Left_Down = setupControlButton(QStringLiteral("BTN_Left_Down"));
@@ -265,8 +267,6 @@ void ReferenceBase::setupUi()
     const int stretches[] = {1, 1, 1, 0, 1, 1};
     for (int column = 0; column < 6; ++column)
         grid->setColumnStretch(column, stretches[column]);
-    grid->setRowMinimumHeight(4, int(1.5 * Style::BUTTON_SIZE_PARAMETER_BIG.height()));
-    grid->setVerticalSpacing(20);
 }
 
 PavrikToolButton *ReferenceBase::setupControlButton(const QString &name)
@@ -285,10 +285,18 @@ void ReferenceBase::applyPanelSize()
 {
     const bool small = _context.isSmallPanel();
     _ui->GLAY_Reference->setColumnStretch(6, small ? 0 : 1);
+    // The small panel leaves the page too little height for the large
+    // panel's spacing.
+    const int buttonHeight = Style::BUTTON_SIZE_PARAMETER_BIG.height();
+    _ui->GLAY_Reference->setRowMinimumHeight(4, small ? buttonHeight : int(1.5 * buttonHeight));
+    _ui->GLAY_Reference->setVerticalSpacing(small ? 4 : 20);
     _ui->LB_Hand->setWordWrap(small);
     _ui->BTN_ConfirmPosition->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    for (PavrikToolButton *button : _ui->handButtons())
+    _ui->BTN_ConfirmPosition->centerIcon(small);
+    for (PavrikToolButton *button : _ui->handButtons()) {
         button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->centerIcon(small);
+    }
 }
 
 void ReferenceBase::setLanguageResources()

@@ -215,6 +215,9 @@ ReferenceGeneral::ReferenceGeneral(ScreenContext &context, QWidget *parent)
         passive->setEnabled(false);
 
     IconProvider icons;
+    // The step button's caption needs room under its icon in the 200 px
+    // button.
+    const QSize stepIcon = Style::ICON_SIZE_100;
     const struct
     {
         QToolButton *button;
@@ -226,14 +229,14 @@ ReferenceGeneral::ReferenceGeneral(ScreenContext &context, QWidget *parent)
             {_ui->BTN_CbReferenced, Icon::MachineUpperBeam, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},
             {_ui->BTN_BbReferenced, Icon::MachineBendingBeam, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},
             {_ui->BTN_BgLeftReferenced, Icon::MachineBackGauge, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},
-            {_ui->BTN_BbReferenceStart, Icon::MachineBendingBeam, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_BbReferenceHold, Icon::MachineBendingBeam, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_CbReferenceStart, Icon::MachineUpperBeam, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_CbReferenceHold, Icon::MachineUpperBeam, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_BgReferenceStart, Icon::MachineBackGauge, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_BbClose, Icon::MachineBendingBeamDown, Style::GREY_3, Style::BLUE_3, Style::ICON_SIZE_180},
-            {_ui->BTN_Done, Icon::OK, Style::BLUE_3, Style::GREY_3, Style::ICON_SIZE_180},
-            {_ui->BTN_Error, Icon::Cancel, Style::BLUE_3, Style::GREY_3, Style::ICON_SIZE_180},
+            {_ui->BTN_BbReferenceStart, Icon::MachineBendingBeam, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_BbReferenceHold, Icon::MachineBendingBeam, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_CbReferenceStart, Icon::MachineUpperBeam, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_CbReferenceHold, Icon::MachineUpperBeam, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_BgReferenceStart, Icon::MachineBackGauge, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_BbClose, Icon::MachineBendingBeamDown, Style::GREY_3, Style::BLUE_3, stepIcon},
+            {_ui->BTN_Done, Icon::OK, Style::BLUE_3, Style::GREY_3, stepIcon},
+            {_ui->BTN_Error, Icon::Cancel, Style::BLUE_3, Style::GREY_3, stepIcon},
             {_ui->BTN_FS1, Icon::Footswitch1, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},
             {_ui->BTN_FS2, Icon::Footswitch2, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},
             {_ui->BTN_FS3, Icon::Footswitch3, Style::BLACK, Style::BLACK, Style::ICON_SIZE_60},

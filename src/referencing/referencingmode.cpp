@@ -124,6 +124,10 @@ ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
                 &ProgressSideMenu::updateLightBarrierStatus);
     }
     fixSideFrameWidth();
+    // The side menu shows the live values; the frame's own positions line
+    // keeps following them unplaced.
+    if (QWidget *positions = findChild<QWidget *>(QStringLiteral("LB_Positions")))
+        positions->hide();
     for (ReferenceBase *adjustment : std::initializer_list<ReferenceBase *>{cb, bb, pivot})
         connect(adjustment, &ReferenceBase::digitPadRequested, _sideMenu, &ProgressSideMenu::expandDigitPad);
     retranslate();
