@@ -20,6 +20,7 @@
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/testenvironment.h"
+#include "timings.h"
 
 #include <QTest>
 
@@ -30,27 +31,8 @@
 
 namespace {
 
-// CPU time of the calling (GUI) thread in milliseconds.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-template<typename Work>
-double timed(Work work)
-{
-    const double start = threadMilliseconds();
-    work();
-    return threadMilliseconds() - start;
-}
+using timings::median;
+using timings::timed;
 
 const char *nameOf(ScreenId id)
 {

@@ -189,6 +189,13 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
     } else {
         for (QWidget *widget : profileInfo)
             widget->hide();
+        // Unplaced, the three layouts have no owner.
+        delete materialGridLayout;
+        delete HL_Thickness;
+        delete GL_ProfileType;
+        materialGridLayout = nullptr;
+        HL_Thickness = nullptr;
+        GL_ProfileType = nullptr;
     }
     for (int row = 0; row < 3; ++row)
         mainGridLayout->setRowStretch(row, 1);

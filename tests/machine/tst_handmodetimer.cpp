@@ -1,6 +1,7 @@
 #include "core/logfilelogger.h"
 #include "machine/handmodetimer.h"
 #include "machine/machinenodebase.h"
+#include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -23,37 +24,7 @@ public:
     bool answer = true;
 };
 
-// The messages of the operator log written during one case, each as
-// "LEVEL message".
-class OperatorLog
-{
-public:
-    explicit OperatorLog(const QString &folder)
-        : _folder(folder)
-    {
-        _logger.init(folder, QStringLiteral("DEBUG"));
-    }
-
-    QStringList messages() const
-    {
-        const QString name = QStringLiteral("logfile_%1.txt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-        QFile file(_folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        QStringList result;
-        const QRegularExpression line(QStringLiteral("^\\S+ \\S+ \\[(\\w+)\\] : (.*)$"));
-        for (const QString &text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch match = line.match(text);
-            if (match.hasMatch() && !match.captured(2).startsWith(QLatin1String("*****")))
-                result << match.captured(1) + QLatin1Char(' ') + match.captured(2);
-        }
-        return result;
-    }
-
-private:
-    QString _folder;
-    logging::LogfileLogger _logger;
-};
+using testsupport::OperatorLog;
 
 const QString moveSucceeded =
         QStringLiteral("DEBUG Connection successful while trying to move element 'BG' with command 'FORWARD'.");

@@ -1,0 +1,136 @@
+// Gallery pages of the referencing screen, each through the main window: the
+// overview at its steps, the back-gauge and adjustment pages with live
+// positions, and the clamping-beam tool change.
+
+#include "gallery.h"
+
+#include "core/pavriksettings.h"
+#include "machine/machinenodebase.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "referencing/referencingmode.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/referencingnode.h"
+#include "tool/tooldescriptor.h"
+
+#include <optional>
+
+namespace {
+
+// Gives the process-wide node back when the window that used the page's own
+// node goes.
+class NodeRestorer : public QObject
+{
+public:
+    NodeRestorer(std::unique_ptr<machine::MachineNodeBase> previous, QObject *parent)
+        : QObject(parent)
+        , _previous(std::move(previous))
+    {
+    }
+    ~NodeRestorer() override
+    {
+        if (_previous)
+            machine::installControl(std::move(_previous));
+    }
+
+private:
+    std::unique_ptr<machine::MachineNodeBase> _previous;
+};
+
+// The main window of a machine with every electric axis and a back gauge,
+// whose controller reports the referencing state word (none: the query
+// fails).
+std::unique_ptr<PavrikMainWindow> referencingWindow(std::optional<int> word = 0x07)
+{
+    auto node = std::make_unique<testsupport::ReferencingNode>();
+    node->answer(word);
+    std::unique_ptr<machine::MachineNodeBase> previous = machine::installControl(std::move(node));
+    {
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        settings.setControlType(0);
+        settings.sync();
+    }
+    auto window = std::make_unique<PavrikMainWindow>();
+    new NodeRestorer(std::move(previous), window.get());
+    if (const QSharedPointer<ParameterProvider> provider = window->dataProviders().parameterProvider()) {
+        for (const auto &value : {std::pair<double, double>{930, 0x7FF}, {551, 0}, {914, 0}}) {
+            auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+            descriptor->setNr(value.first);
+            descriptor->setValue(value.second, -100000.0, 100000.0);
+            (void)provider->save(descriptor);
+        }
+    }
+    return window;
+}
+
+ReferencingMode *referencing(PavrikMainWindow &window)
+{
+    return window.findChild<ReferencingMode *>();
+}
+
+// The overview as the controller's state word leaves it; no word is a failed
+// query.
+std::unique_ptr<QWidget> buildOverview(std::optional<int> word)
+{
+    auto window = referencingWindow(word);
+    window->showReferencingMode();
+    return window;
+}
+
+// An adjustment page as the operator sees it after the machine reported its
+// positions.
+std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
+{
+    auto window = referencingWindow();
+    window->showReferencingMode();
+    ReferencingMode *screen = referencing(*window);
+    screen->changeState(page);
+    std::vector<double> positions(machine::MachineNodeBase::NR_OF_POSITIONS, 0.0);
+    positions[2] = 12.5;
+    positions[3] = 12.7;
+    positions[6] = 1.5;
+    positions[7] = 1.4;
+    positions[8] = 250.0;
+    positions[9] = 250.3;
+    positions[10] = 3.2;
+    positions[11] = 3.1;
+    emit machine::control()->positionsChanged(positions);
+    return window;
+}
+
+std::unique_ptr<QWidget> buildToolChange(const gallery::Context &)
+{
+    auto window = referencingWindow();
+    const auto tool = [](const char *id, double height) {
+        tool::ToolDescriptor made;
+        made.setHeader(QLatin1String(id), QLatin1String(id), QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("CB"),
+                       QString(), QString(), QString(), 30, height, 88, 1, 0, 0);
+        return made;
+    };
+    referencing(*window)->setCbToolChange(2, true, tool("OW 100", 100), tool("OW 105", 105));
+    window->showReferencingMode();
+    return window;
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("referencing_step2"),
+                      [](const gallery::Context &) { return buildOverview(0x00); }});
+    gallery::addPage({QStringLiteral("referencing_step5"),
+                      [](const gallery::Context &) { return buildOverview(0x20); }});
+    gallery::addPage({QStringLiteral("referencing_step7"),
+                      [](const gallery::Context &) { return buildOverview(0x07); }});
+    gallery::addPage({QStringLiteral("referencing_error"),
+                      [](const gallery::Context &) { return buildOverview(std::nullopt); }});
+    gallery::addPage({QStringLiteral("referencing_backgauge"),
+                      [](const gallery::Context &) { return buildPage(ReferencingMode::Backgauge); }});
+    gallery::addPage({QStringLiteral("referencing_clampingbeam"),
+                      [](const gallery::Context &) { return buildPage(ReferencingMode::ClampingBeam); }});
+    gallery::addPage({QStringLiteral("referencing_bendingbeam"),
+                      [](const gallery::Context &) { return buildPage(ReferencingMode::BendingBeam); }});
+    gallery::addPage({QStringLiteral("referencing_pivot"),
+                      [](const gallery::Context &) { return buildPage(ReferencingMode::Pivot); }});
+    gallery::addPage({QStringLiteral("referencing_toolchange"), &buildToolChange});
+});
+
+} // namespace
