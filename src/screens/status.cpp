@@ -189,6 +189,13 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
     } else {
         for (QWidget *widget : profileInfo)
             widget->hide();
+        // Placed nowhere, so owned by no widget.
+        delete materialGridLayout;
+        materialGridLayout = nullptr;
+        delete HL_Thickness;
+        HL_Thickness = nullptr;
+        delete GL_ProfileType;
+        GL_ProfileType = nullptr;
     }
     for (int row = 0; row < 3; ++row)
         mainGridLayout->setRowStretch(row, 1);
