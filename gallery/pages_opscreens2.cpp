@@ -37,8 +37,8 @@ enum class HandVariant { WithoutBackGauge, Remote };
 std::unique_ptr<QWidget> buildHand(HandVariant variant)
 {
     auto main = window();
-    if (variant == HandVariant::WithoutBackGauge)
-        setParameter(*main, 551, -1);
+    // The pages share the gallery's stores: each sets the back-gauge type.
+    setParameter(*main, 551, variant == HandVariant::WithoutBackGauge ? -1 : 0);
     main->showHandMode();
     emit machine::control()->machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
     if (variant == HandVariant::Remote)
