@@ -6,7 +6,8 @@
 // - Parameter: building the screen with its pages (what it adds to the
 //   start), and one page switch.
 //
-// Offscreen at 1920 x 1080; best and median over the rounds, in ms.
+// Offscreen at 1920 x 1080, the Graphic screen built but not shown; best and
+// median over the rounds, in ms.
 //
 //   bench_opscreens2 [ROUNDS]
 
@@ -62,10 +63,10 @@ int main(int argc, char *argv[])
 
     testsupport::ScreenFixture fixture;
     {
+        // Not shown: shown, its empty first profile would ask for a material
+        // and base data in modal dialogs.
         GraphicMode graphic(fixture.context());
         graphic.resize(1920, 1080);
-        graphic.show();
-        QCoreApplication::processEvents();
         print("graphic tab switch", rounds(count, [&graphic] {
                   graphic.changeState(GraphicMode::Sequence);
                   graphic.changeState(GraphicMode::Sketch);
