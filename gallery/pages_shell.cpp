@@ -7,7 +7,6 @@
 #include "core/pavriksettings.h"
 #include "material/material.h"
 #include "modes/easymode.h"
-#include "modes/graphicmode.h"
 #include "modes/handmode.h"
 #include "modes/parametermode.h"
 #include "modes/shearmode.h"
@@ -196,7 +195,6 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_legal_notice"),
                       [](const gallery::Context &context) { return buildLegal(context, true); }});
     gallery::addPage({QStringLiteral("shell_status"), &buildStatus});
-    gallery::addPage({QStringLiteral("modes_graphic"), &buildScreen<GraphicMode>});
     gallery::addPage({QStringLiteral("modes_easy"), &buildScreen<EasyMode>});
     gallery::addPage({QStringLiteral("modes_starttouch"), &buildScreen<StartTouchMode>});
     gallery::addPage({QStringLiteral("modes_shear"), &buildScreen<ShearMode>});

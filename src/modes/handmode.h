@@ -1,10 +1,30 @@
 #pragma once
 
 #include "screens/axesscreen.h"
+#include "widgets/icon.h"
+
+#include <memory>
+
+class HandModeTimer;
+class PavrikToolButton;
+class ProgressSideMenu;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QSpacerItem;
+class Status;
+namespace navigation {
+class NavigationBar;
+}
 
 /**
- * The screen that moves the machine's axes by hand, hold to run.
- * It shows the machine's positions as the machine node reports them.
+ * The screen that moves the machine's axes by hand, hold to run: each of its
+ * eight move buttons repeats one move request while it is held and stops the
+ * axis when it is let go. At most one move runs at a time.
+ *
+ * Whatever takes the operator's finger off the running button without a
+ * release (the screen hidden, the window losing focus, a cancelled touch,
+ * remote mode disabling the button) stops the move as a release would.
  */
 class HandMode : public AxesScreen
 {
@@ -15,4 +35,48 @@ public:
     ~HandMode() override;
 
     QString title() const override;
+    // Whether a move runs; false also after a stop that no release caused.
+    bool isMoving() const { return _running != nullptr; }
+
+public slots:
+    // A non-zero remote mode leaves only the slow back-gauge moves usable.
+    void remoteChanged(int remote);
+
+protected:
+    void activated() override;
+    void deactivated() override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Move;
+
+    void setupUi();
+    QGroupBox *createGroup(const char *name, Icon::Name icon, QLabel **title, QGridLayout **grid);
+    void pressMove(Move &move);
+    void releaseMove(Move &move);
+    void stopRunningMove();
+    void showBackGauge();
+    void restyleButtons();
+    Move *moveOf(QObject *button);
+
+    std::vector<std::unique_ptr<Move>> _moves;
+    // The move whose press was taken; only its own release ends it.
+    Move *_running = nullptr;
+    Status *_status = nullptr;
+    ProgressSideMenu *_progress = nullptr;
+    navigation::NavigationBar *_navigationBar = nullptr;
+    PavrikToolButton *_homeButton = nullptr;
+    QGroupBox *_backGaugeGroup = nullptr;
+    QLabel *_backGaugeTitle = nullptr;
+    QLabel *_clampingBeamTitle = nullptr;
+    QLabel *_bendingBeamTitle = nullptr;
+    QGridLayout *_clampingBeamGrid = nullptr;
+    QGridLayout *_bendingBeamGrid = nullptr;
+    QSpacerItem *_clampingBeamSpacer = nullptr;
+    QSpacerItem *_bendingBeamSpacer = nullptr;
 };

@@ -4,12 +4,51 @@
 #include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinenodesimulator.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "screens/navigationtable.h"
 #include "screens/screencontext.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/mainwindowcase.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/pavriktoolbutton.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QTouchEvent>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using Move = QPair<int, int>;
+const Move stop{0, 0};
+
+// The simulator, keeping every move request it is sent.
+class MoveRecorder : public machine::MachineNodeSimulator
+{
+public:
+    bool moveElement(int element, int command) override
+    {
+        moves << Move(element, command);
+        return MachineNodeSimulator::moveElement(element, command);
+    }
+
+    QVector<Move> moves;
+};
+
+// What ends a held move other than its own release.
+enum class Interruption { Hide, RemoteMode, WindowDeactivated, TouchCancel, Destruction };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Interruption)
 
 class tst_HandMode : public QObject
 {
@@ -21,6 +60,32 @@ private slots:
     void cleanup();
 
     void positionsFollowAUnitChangeAtOnce();
+    void heldButtonRepeatsItsMoveUntilReleased_data();
+    void heldButtonRepeatsItsMoveUntilReleased();
+    void quickTapSendsOnlyTheStop();
+    void secondButtonWhileOneRunsChangesNothing();
+    void heldMoveStopsWithoutItsRelease_data();
+    void heldMoveStopsWithoutItsRelease();
+    void remoteModeLeavesTheSlowBackGaugeMoves();
+    void machineWithoutBackGaugeHidesItsGroup_data();
+    void machineWithoutBackGaugeHidesItsGroup();
+    void controlModeFollowsTheScreen();
+    void smallPanelShowsIconsAndSmallerTitles_data();
+    void smallPanelShowsIconsAndSmallerTitles();
+
+private:
+    // The main window on the Hand screen, over a recording node.
+    void openHandScreen();
+    PavrikToolButton *button(const char *name) const;
+    // The moves sent from now on, after waiting a few of the node's
+    // intervals.
+    QVector<Move> movesAfterAWhile();
+
+    std::unique_ptr<testsupport::MainWindowCase> _case;
+    std::unique_ptr<machine::MachineNodeBase> _previousNode;
+    MoveRecorder *_node = nullptr;
+    PavrikMainWindow *_window = nullptr;
+    HandMode *_screen = nullptr;
 };
 
 void tst_HandMode::initTestCase()
@@ -30,13 +95,43 @@ void tst_HandMode::initTestCase()
 
 void tst_HandMode::init()
 {
-    PavrikSettings().clear();
+    _case = std::make_unique<testsupport::MainWindowCase>();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
 void tst_HandMode::cleanup()
 {
+    _case.reset();
+    _window = nullptr;
+    _screen = nullptr;
+    if (_previousNode)
+        (void)machine::installControl(std::move(_previousNode));
+    _node = nullptr;
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+}
+
+void tst_HandMode::openHandScreen()
+{
+    auto node = std::make_unique<MoveRecorder>();
+    node->stopStatusTimer();
+    _node = node.get();
+    _previousNode = machine::installControl(std::move(node));
+    _window = &_case->open();
+    _window->showHandMode();
+    _screen = qobject_cast<HandMode *>(_window->navigation().screen(ScreenId::Hand));
+    QVERIFY(_screen && _screen->isVisible());
+    _node->moves.clear();
+}
+
+PavrikToolButton *tst_HandMode::button(const char *name) const
+{
+    return _screen->findChild<PavrikToolButton *>(QLatin1String(name));
+}
+
+QVector<Move> tst_HandMode::movesAfterAWhile()
+{
+    QTest::qWait(std::max(100, 4 * machine::control()->delay(machine::HAND)));
+    return std::exchange(_node->moves, {});
 }
 
 // The first run's configuration chooses the units after the screen was
@@ -58,6 +153,205 @@ void tst_HandMode::positionsFollowAUnitChangeAtOnce()
 
     fixture.settings().set(&PavrikSettings::setUnitSystem, int(UnitTransformer::METRIC));
     QCOMPARE(positions->text(), QStringLiteral("Backgauge: 254.0 mm\nBending angle: 90.0°\nUpper beam: 25.4 mm"));
+}
+
+// The request words are what the controller moves: a wrong bit moves
+// another axis.
+void tst_HandMode::heldButtonRepeatsItsMoveUntilReleased_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("command");
+    QTest::addRow("back gauge fast forward") << QStringLiteral("BTN_BGForwardFast") << 0x300 << 0x20000;
+    QTest::addRow("back gauge forward") << QStringLiteral("BTN_BGForward") << 0x300 << 0x10000;
+    QTest::addRow("back gauge backward") << QStringLiteral("BTN_BGBackward") << 0x300 << 0x40000;
+    QTest::addRow("back gauge fast backward") << QStringLiteral("BTN_BGBackwardFast") << 0x300 << 0x80000;
+    QTest::addRow("clamping beam up") << QStringLiteral("BTN_CBUp") << 0x3 << 0x10000;
+    QTest::addRow("clamping beam down") << QStringLiteral("BTN_CBDown") << 0x3 << 0x40000;
+    QTest::addRow("bending beam up") << QStringLiteral("BTN_BBUp") << 0x30 << 0x10000;
+    QTest::addRow("bending beam down") << QStringLiteral("BTN_BBDown") << 0x30 << 0x40000;
+}
+
+void tst_HandMode::heldButtonRepeatsItsMoveUntilReleased()
+{
+    QFETCH(QString, button);
+    QFETCH(int, element);
+    QFETCH(int, command);
+    openHandScreen();
+    PavrikToolButton *held = this->button(qPrintable(button));
+    QTest::mousePress(held, Qt::LeftButton);
+    // Nothing at the press itself: the first request follows one interval
+    // later.
+    QVERIFY(_node->moves.isEmpty());
+    QTRY_VERIFY(_node->moves.size() >= 3);
+    QTest::mouseRelease(held, Qt::LeftButton);
+    QVector<Move> moves = movesAfterAWhile();
+    QCOMPARE(moves.takeLast(), stop);
+    for (const Move &move : qAsConst(moves))
+        QCOMPARE(move, Move(element, command));
+    QVERIFY(!_screen->isMoving());
+    QVERIFY(movesAfterAWhile().isEmpty());
+}
+
+void tst_HandMode::quickTapSendsOnlyTheStop()
+{
+    openHandScreen();
+    QTest::mouseClick(button("BTN_CBUp"), Qt::LeftButton);
+    QCOMPARE(movesAfterAWhile(), QVector<Move>{stop});
+}
+
+// Two fingers on two buttons: the second neither starts its move nor ends
+// the first; only the first one's release does.
+void tst_HandMode::secondButtonWhileOneRunsChangesNothing()
+{
+    openHandScreen();
+    PavrikToolButton *first = button("BTN_BGForwardFast");
+    PavrikToolButton *second = button("BTN_BBDown");
+    QTest::mousePress(first, Qt::LeftButton);
+    QTest::mousePress(second, Qt::LeftButton);
+    QTest::mouseRelease(second, Qt::LeftButton);
+    QTest::mousePress(second, Qt::LeftButton);
+    QVector<Move> moves = movesAfterAWhile();
+    QVERIFY(!moves.isEmpty());
+    for (const Move &move : qAsConst(moves))
+        QCOMPARE(move, Move(0x300, 0x20000));
+    QTest::mouseRelease(first, Qt::LeftButton);
+    moves = movesAfterAWhile();
+    QCOMPARE(moves.count(stop), 1);
+    QCOMPARE(moves.last(), stop);
+    QTest::mouseRelease(second, Qt::LeftButton);
+    QVERIFY(movesAfterAWhile().isEmpty());
+}
+
+void tst_HandMode::heldMoveStopsWithoutItsRelease_data()
+{
+    QTest::addColumn<Interruption>("interruption");
+    QTest::addColumn<QString>("button");
+    QTest::addRow("screen hidden") << Interruption::Hide << QStringLiteral("BTN_BGForward");
+    QTest::addRow("remote mode") << Interruption::RemoteMode << QStringLiteral("BTN_CBDown");
+    QTest::addRow("window deactivated") << Interruption::WindowDeactivated << QStringLiteral("BTN_BBUp");
+    QTest::addRow("touch cancelled") << Interruption::TouchCancel << QStringLiteral("BTN_BGBackwardFast");
+    QTest::addRow("screen destroyed") << Interruption::Destruction << QStringLiteral("BTN_BGBackward");
+}
+
+void tst_HandMode::heldMoveStopsWithoutItsRelease()
+{
+    QFETCH(Interruption, interruption);
+    QFETCH(QString, button);
+    openHandScreen();
+    QPointer<PavrikToolButton> held = this->button(qPrintable(button));
+    QTest::mousePress(held, Qt::LeftButton);
+    QTRY_VERIFY(!_node->moves.isEmpty());
+    switch (interruption) {
+    case Interruption::Hide:
+        _window->showHomeMode();
+        break;
+    case Interruption::RemoteMode:
+        emit _node->remoteChanged(1);
+        break;
+    case Interruption::WindowDeactivated:
+        QApplication::setActiveWindow(_window);
+        QApplication::setActiveWindow(nullptr);
+        break;
+    case Interruption::TouchCancel: {
+        QTouchEvent cancel(QEvent::TouchCancel);
+        QApplication::sendEvent(held, &cancel);
+        break;
+    }
+    case Interruption::Destruction:
+        _case->close();
+        _window = nullptr;
+        break;
+    }
+    QVector<Move> moves = movesAfterAWhile();
+    QCOMPARE(moves.count(stop), 1);
+    QCOMPARE(moves.last(), stop);
+    if (held) {
+        QVERIFY(!_screen->isMoving());
+        // The late release finds nothing left to stop.
+        QTest::mouseRelease(held, Qt::LeftButton);
+        QVERIFY(movesAfterAWhile().isEmpty());
+    }
+}
+
+void tst_HandMode::remoteModeLeavesTheSlowBackGaugeMoves()
+{
+    openHandScreen();
+    const QStringList remoteOnly{"BTN_BGForwardFast", "BTN_BGBackwardFast", "BTN_CBUp",
+                                 "BTN_CBDown",        "BTN_BBUp",           "BTN_BBDown"};
+    const QStringList always{"BTN_BGForward", "BTN_BGBackward", "BTN_Home"};
+    for (int remote : {1, 0}) {
+        emit _node->remoteChanged(remote);
+        for (const QString &name : remoteOnly)
+            QVERIFY2(button(qPrintable(name))->isEnabled() == (remote == 0), qPrintable(name));
+        for (const QString &name : always)
+            QVERIFY2(button(qPrintable(name))->isEnabled(), qPrintable(name));
+    }
+}
+
+// The back-gauge type -1 is a machine without back gauge; the beam groups
+// then keep their buttons' height.
+void tst_HandMode::machineWithoutBackGaugeHidesItsGroup_data()
+{
+    QTest::addColumn<double>("type");
+    QTest::addColumn<bool>("backGauge");
+    QTest::addRow("none") << -1.0 << false;
+    QTest::addRow("standard") << 0.0 << true;
+    QTest::addRow("under the table") << 2.0 << true;
+}
+
+void tst_HandMode::machineWithoutBackGaugeHidesItsGroup()
+{
+    QFETCH(double, type);
+    QFETCH(bool, backGauge);
+    openHandScreen();
+    QVERIFY(_window->dataProviders().parameterProvider()->save(QSharedPointer<ParameterDescriptor>::create(
+            551, QString(), type, -1, 3, ParameterType(), false)));
+    // The type counts from the next show.
+    QVERIFY(_screen->findChild<QGroupBox *>(QStringLiteral("GB_BG"))->isVisible());
+    _window->showHomeMode();
+    _window->showHandMode();
+    QCOMPARE(_screen->findChild<QGroupBox *>(QStringLiteral("GB_BG"))->isVisible(), backGauge);
+    QCOMPARE(button("BTN_BGForwardFast")->isVisibleTo(_screen), backGauge);
+    for (const char *group : {"GB_CB", "GB_BB"}) {
+        auto *grid = static_cast<QGridLayout *>(_screen->findChild<QGroupBox *>(QLatin1String(group))->layout());
+        QLayoutItem *spacer = grid->itemAtPosition(2, 0);
+        QVERIFY(spacer && spacer->spacerItem());
+        const int down = grid->itemAtPosition(1, qstrcmp(group, "GB_CB") == 0 ? 1 : 2)->widget()->height();
+        QCOMPARE(spacer->sizeHint().height(), backGauge ? 0 : 2 * (down + grid->spacing()));
+    }
+}
+
+void tst_HandMode::controlModeFollowsTheScreen()
+{
+    openHandScreen();
+    QCOMPARE(_node->mode(), machine::HAND);
+    _window->showHomeMode();
+    QCOMPARE(_node->mode(), machine::IDLE);
+    _window->showHandMode();
+    QCOMPARE(_node->mode(), machine::HAND);
+}
+
+void tst_HandMode::smallPanelShowsIconsAndSmallerTitles_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<bool>("small");
+    QTest::addRow("smallest") << QSize(1024, 768) << true;
+    QTest::addRow("full HD") << QSize(1920, 1080) << false;
+    QTest::addRow("below the smallest") << QSize(800, 600) << false;
+}
+
+void tst_HandMode::smallPanelShowsIconsAndSmallerTitles()
+{
+    QFETCH(QSize, panel);
+    QFETCH(bool, small);
+    openHandScreen();
+    _window->screenContext().settings().set(&PavrikSettings::setFullScreenSize, panel);
+    _screen->resize(_screen->size() + QSize(1, 1));
+    QTRY_COMPARE(_screen->findChild<QLabel *>(QStringLiteral("LB_CB"))->styleSheet(),
+                 QStringLiteral(" font-size: %1px; ").arg(small ? 26 : 42));
+    for (const char *name : {"BTN_BGForward", "BTN_CBUp", "BTN_BBDown"})
+        QCOMPARE(button(name)->toolButtonStyle(), small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 
 QTEST_MAIN(tst_HandMode)

@@ -1,0 +1,79 @@
+// Gallery pages of the Hand and Parameter screens in the main window: the
+// Hand screen without back gauge and in remote mode, the Parameter screen on
+// each of its pages.
+
+#include "gallery.h"
+
+#include "core/pavriksettings.h"
+#include "machine/machinenodebase.h"
+#include "modes/parametermode.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "shell/pavrikmainwindow.h"
+
+namespace {
+
+std::unique_ptr<PavrikMainWindow> window()
+{
+    {
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        settings.setControlType(0);
+        settings.setClock(true);
+        settings.sync();
+    }
+    return std::make_unique<PavrikMainWindow>();
+}
+
+void setParameter(const PavrikMainWindow &window, int number, double value)
+{
+    if (const QSharedPointer<ParameterProvider> provider = window.dataProviders().parameterProvider())
+        (void)provider->save(
+                QSharedPointer<ParameterDescriptor>::create(number, QString(), value, -10, 10000, ParameterType(), false));
+}
+
+enum class HandVariant { WithoutBackGauge, Remote };
+
+std::unique_ptr<QWidget> buildHand(HandVariant variant)
+{
+    auto main = window();
+    // The pages share the gallery's stores: each sets the back-gauge type.
+    setParameter(*main, 551, variant == HandVariant::WithoutBackGauge ? -1 : 0);
+    main->showHandMode();
+    emit machine::control()->machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
+    if (variant == HandVariant::Remote)
+        emit machine::control()->remoteChanged(1);
+    return main;
+}
+
+std::unique_ptr<QWidget> buildParameter(int page)
+{
+    auto main = window();
+    setParameter(*main, 931, 1);
+    main->showParameterMode();
+    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    main->parameterScreen()->changeState(page);
+    return main;
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("modes_hand_nobackgauge"),
+                      [](const gallery::Context &) { return buildHand(HandVariant::WithoutBackGauge); }});
+    gallery::addPage({QStringLiteral("modes_hand_remote"),
+                      [](const gallery::Context &) { return buildHand(HandVariant::Remote); }});
+    const QVector<QPair<QString, int>> pages{{QStringLiteral("program"), ParameterMode::Program},
+                                             {QStringLiteral("general"), ParameterMode::General},
+                                             {QStringLiteral("machine"), ParameterMode::Machine},
+                                             {QStringLiteral("tools"), ParameterMode::Tools},
+                                             {QStringLiteral("export"), ParameterMode::Export},
+                                             {QStringLiteral("diagnostics"), ParameterMode::Diagnostics},
+                                             {QStringLiteral("statistics"), ParameterMode::Statistics},
+                                             {QStringLiteral("upgradekits"), ParameterMode::Upgradekits}};
+    for (const auto &page : pages) {
+        const int state = page.second;
+        gallery::addPage({QStringLiteral("modes_parameter_") + page.first,
+                          [state](const gallery::Context &) { return buildParameter(state); }});
+    }
+});
+
+} // namespace
