@@ -289,6 +289,42 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <source>Graphic Mode</source>
         <translation>Grafikmodus</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>Dimensioning</source>
+        <translation>Bemaßung</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
+        <translation>Die Länge des geladenen Profils überschreitet die Maschinenlänge. Bitte passen Sie die Profildaten entsprechend an.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -299,22 +335,6 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The job could not be sent to the machine.</source>
-        <translation>Der Auftrag konnte nicht an die Maschine gesendet werden.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The machine did not start the job.</source>
-        <translation>Die Maschine hat den Auftrag nicht gestartet.</translation>
     </message>
     <message>
         <source>Maximum backgauge angle exceeded</source>
@@ -346,6 +366,54 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <message>
         <source>Manual Mode</source>
         <translation>Handbetrieb</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Bending beam down</source>
+        <translation>Biegewange ab</translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation>Biegewange auf</translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation>Oberwange ab</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Oberwange auf</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation>Schnell zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Schnell vor</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Oberwange</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
     </message>
 </context>
 <context>
@@ -404,6 +472,25 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>JobStartCheck</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation>Der Auftrag konnte nicht an die Maschine gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
+        <translation>Die Maschine hat den Auftrag nicht gestartet.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1386,70 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
+    <message>
+        <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
+        <translation>Nur ein Supervisor oder Entwickler darf die Anwendung auf Werkseinstellungen zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDiagnostics</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsExport</name>
+    <message>
+        <source>Export and import</source>
+        <translation>Export und Import</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsMachine</name>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsProgram</name>
+    <message>
+        <source>Program settings</source>
+        <translation>Programmeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsTools</name>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpgradekits</name>
+    <message>
+        <source>Upgrade kits</source>
+        <translation>Nachrüstsätze</translation>
+    </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
@@ -1894,10 +2045,253 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceBase</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Position setzen</translation>
+    </message>
+    <message>
+        <source>Move manually</source>
+        <translation>Manuell verfahren</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Justierung</translation>
+    </message>
+    <message>
+        <source>Set %1 position from %2 to %3</source>
+        <translation>Position %1 von %2 auf %3 setzen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBb</name>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation>Justierung Biegewange</translation>
+    </message>
+    <message>
+        <source>left bending beam</source>
+        <translation>linke Biegewange</translation>
+    </message>
+    <message>
+        <source>right bending beam</source>
+        <translation>rechte Biegewange</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCb</name>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation>Justierung Oberwange</translation>
+    </message>
+    <message>
+        <source>left clamping beam</source>
+        <translation>linke Oberwange</translation>
+    </message>
+    <message>
+        <source>right clamping beam</source>
+        <translation>rechte Oberwange</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCbChange</name>
+    <message>
+        <source>Change clamping beam tool</source>
+        <translation>Oberwangenwerkzeug wechseln</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Position setzen</translation>
+    </message>
+    <message>
+        <source>Step%1</source>
+        <translation>Schritt%1</translation>
+    </message>
+    <message>
+        <source>Remove old tool. Then install new tool.</source>
+        <translation>Altes Werkzeug entfernen. Dann neues Werkzeug einsetzen.</translation>
+    </message>
+    <message>
+        <source>Step 1:
+%1</source>
+        <translation>Schritt 1:
+%1</translation>
+    </message>
+    <message>
+        <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
+        <translation>Oberwange so positionieren, dass das alte Werkzeug entfernt und das neue eingesetzt werden kann.</translation>
+    </message>
+    <message>
+        <source>Step 2:
+%1</source>
+        <translation>Schritt 2:
+%1</translation>
+    </message>
+    <message>
+        <source>Confirm the tool change with OK.</source>
+        <translation>Werkzeugwechsel mit OK bestätigen.</translation>
+    </message>
+    <message>
+        <source>Step 3:
+%1</source>
+        <translation>Schritt 3:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceGeneral</name>
+    <message>
+        <source>Reset clamping beam reference point? Please confirm!</source>
+        <translation>Referenzpunkt der Oberwange zurücksetzen? Bitte bestätigen!</translation>
+    </message>
+    <message>
+        <source>Reset bending beam reference point? Please confirm!</source>
+        <translation>Referenzpunkt der Biegewange zurücksetzen? Bitte bestätigen!</translation>
+    </message>
+    <message>
+        <source>Reset backgauge reference point? Please confirm!</source>
+        <translation>Referenzpunkt des Hinteranschlags zurücksetzen? Bitte bestätigen!</translation>
+    </message>
+    <message>
+        <source>Referencing status</source>
+        <translation>Referenzierstatus</translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation>OW</translation>
+    </message>
+    <message>
+        <source>BB</source>
+        <translation>BW</translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation>HA</translation>
+    </message>
+    <message>
+        <source>BB start referencing</source>
+        <translation>BW Referenzieren starten</translation>
+    </message>
+    <message>
+        <source>BB hold referencing</source>
+        <translation>BW Referenzieren halten</translation>
+    </message>
+    <message>
+        <source>CB start referencing</source>
+        <translation>OW Referenzieren starten</translation>
+    </message>
+    <message>
+        <source>CB hold referencing</source>
+        <translation>OW Referenzieren halten</translation>
+    </message>
+    <message>
+        <source>BG start referencing</source>
+        <translation>HA Referenzieren starten</translation>
+    </message>
+    <message>
+        <source>BB close</source>
+        <translation>BW schließen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Referencing workflow steps</source>
+        <translation>Ablauf der Referenzierung</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePivot</name>
+    <message>
+        <source>Pivot adjustment</source>
+        <translation>Justierung Drehpunkt</translation>
+    </message>
+    <message>
+        <source>left pivot</source>
+        <translation>linker Drehpunkt</translation>
+    </message>
+    <message>
+        <source>right pivot</source>
+        <translation>rechter Drehpunkt</translation>
+    </message>
+</context>
+<context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
         <translation>Referenzieren</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Oberwange</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>Pivot</source>
+        <translation>Drehpunkt</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,42 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <source>Graphic Mode</source>
         <translation>Graphic Mode</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Dimensioning</source>
+        <translation>Dimensioning</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
+        <translation>The length of the loaded profile exceeds the machine length. Please adjust the profile data accordingly.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -299,22 +335,6 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>The job could not be sent to the machine.</source>
-        <translation>The job could not be sent to the machine.</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>The machine did not start the job.</source>
-        <translation>The machine did not start the job.</translation>
     </message>
     <message>
         <source>Maximum backgauge angle exceeded</source>
@@ -346,6 +366,54 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     <message>
         <source>Manual Mode</source>
         <translation>Manual Mode</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Bending beam down</source>
+        <translation>Bending beam down</translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation>Bending beam up</translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation>Clamping beam down</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Clamping beam up</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation>Fast backward</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Fast Forward</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Clamping beam</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
     </message>
 </context>
 <context>
@@ -404,6 +472,25 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>JobStartCheck</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation>The job could not be sent to the machine.</translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
+        <translation>The machine did not start the job.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1386,70 @@ Save changes?
         <source>Parameter</source>
         <translation>Parameter</translation>
     </message>
+    <message>
+        <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
+        <translation>Only a supervisor or a developer may reset the application to its factory settings.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDiagnostics</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsExport</name>
+    <message>
+        <source>Export and import</source>
+        <translation>Export and import</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsMachine</name>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsProgram</name>
+    <message>
+        <source>Program settings</source>
+        <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsTools</name>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpgradekits</name>
+    <message>
+        <source>Upgrade kits</source>
+        <translation>Upgrade kits</translation>
+    </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
@@ -1894,10 +2045,253 @@ The selected input would lead to impossible results.</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceBase</name>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Set position</translation>
+    </message>
+    <message>
+        <source>Move manually</source>
+        <translation>Move manually</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Set %1 position from %2 to %3</source>
+        <translation>Set %1 position from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBb</name>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation>Bending beam adjustment</translation>
+    </message>
+    <message>
+        <source>left bending beam</source>
+        <translation>left bending beam</translation>
+    </message>
+    <message>
+        <source>right bending beam</source>
+        <translation>right bending beam</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCb</name>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation>Clamping beam adjustment</translation>
+    </message>
+    <message>
+        <source>left clamping beam</source>
+        <translation>left clamping beam</translation>
+    </message>
+    <message>
+        <source>right clamping beam</source>
+        <translation>right clamping beam</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCbChange</name>
+    <message>
+        <source>Change clamping beam tool</source>
+        <translation>Change clamping beam tool</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation>Set position</translation>
+    </message>
+    <message>
+        <source>Step%1</source>
+        <translation>Step%1</translation>
+    </message>
+    <message>
+        <source>Remove old tool. Then install new tool.</source>
+        <translation>Remove old tool. Then install new tool.</translation>
+    </message>
+    <message>
+        <source>Step 1:
+%1</source>
+        <translation>Step 1:
+%1</translation>
+    </message>
+    <message>
+        <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
+        <translation>Position the clamping beam in a way that allows the old tool to be removed and the new one to be installed.</translation>
+    </message>
+    <message>
+        <source>Step 2:
+%1</source>
+        <translation>Step 2:
+%1</translation>
+    </message>
+    <message>
+        <source>Confirm the tool change with OK.</source>
+        <translation>Confirm the tool change with OK.</translation>
+    </message>
+    <message>
+        <source>Step 3:
+%1</source>
+        <translation>Step 3:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceGeneral</name>
+    <message>
+        <source>Reset clamping beam reference point? Please confirm!</source>
+        <translation>Reset clamping beam reference point? Please confirm!</translation>
+    </message>
+    <message>
+        <source>Reset bending beam reference point? Please confirm!</source>
+        <translation>Reset bending beam reference point? Please confirm!</translation>
+    </message>
+    <message>
+        <source>Reset backgauge reference point? Please confirm!</source>
+        <translation>Reset backgauge reference point? Please confirm!</translation>
+    </message>
+    <message>
+        <source>Referencing status</source>
+        <translation>Referencing status</translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation>CB</translation>
+    </message>
+    <message>
+        <source>BB</source>
+        <translation>BB</translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>BB start referencing</source>
+        <translation>BB start referencing</translation>
+    </message>
+    <message>
+        <source>BB hold referencing</source>
+        <translation>BB hold referencing</translation>
+    </message>
+    <message>
+        <source>CB start referencing</source>
+        <translation>CB start referencing</translation>
+    </message>
+    <message>
+        <source>CB hold referencing</source>
+        <translation>CB hold referencing</translation>
+    </message>
+    <message>
+        <source>BG start referencing</source>
+        <translation>BG start referencing</translation>
+    </message>
+    <message>
+        <source>BB close</source>
+        <translation>BB close</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Referencing workflow steps</source>
+        <translation>Referencing workflow steps</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePivot</name>
+    <message>
+        <source>Pivot adjustment</source>
+        <translation>Pivot adjustment</translation>
+    </message>
+    <message>
+        <source>left pivot</source>
+        <translation>left pivot</translation>
+    </message>
+    <message>
+        <source>right pivot</source>
+        <translation>right pivot</translation>
+    </message>
+</context>
+<context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
         <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Clamping beam</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>Pivot</source>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,42 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>Graphic Mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -296,22 +332,6 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The job could not be sent to the machine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The machine did not start the job.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,6 +361,54 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +467,25 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JobStartCheck</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job could not be sent to the machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine did not start the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1285,6 +1372,70 @@ Save changes?
         <source>Parameter</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDiagnostics</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsExport</name>
+    <message>
+        <source>Export and import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsGeneral</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsMachine</name>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsProgram</name>
+    <message>
+        <source>Program settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsTools</name>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpgradekits</name>
+    <message>
+        <source>Upgrade kits</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
@@ -1875,9 +2026,249 @@ The selected input would lead to impossible results.</source>
     </message>
 </context>
 <context>
+    <name>ReferenceBase</name>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 position from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBb</name>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCb</name>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceCbChange</name>
+    <message>
+        <source>Change clamping beam tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove old tool. Then install new tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the tool change with OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceGeneral</name>
+    <message>
+        <source>Reset clamping beam reference point? Please confirm!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset bending beam reference point? Please confirm!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset backgauge reference point? Please confirm!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencing status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB start referencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB hold referencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB start referencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB hold referencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG start referencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencing workflow steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePivot</name>
+    <message>
+        <source>Pivot adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
