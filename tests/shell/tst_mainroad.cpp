@@ -158,6 +158,19 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
     HomeMode *home = window.homeScreen();
     const QStringList modes = {QStringLiteral("BTN_GraphicMode"), QStringLiteral("BTN_EasyMode"),
                                QStringLiteral("BTN_ShearMode"), QStringLiteral("BTN_Parameter")};
+    // A profile screen shown without a profile asks to create or load one
+    // (answered "Create New") and opens the new-profile wizard, which the
+    // operator cancels here.
+    QStringList cancelled;
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, this, [&cancelled] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            cancelled << QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    canceller.start(20);
+    _answer = ConfirmationDialog::FirstAccept;
     for (const QString &mode : modes) {
         tap(child<QToolButton>(home, mode));
         QWidget *screen = stack->currentWidget();
@@ -165,6 +178,13 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
         tap(child<QToolButton>(screen, QStringLiteral("BTN_Home")));
         QCOMPARE(stack->currentWidget(), home);
     }
+    canceller.stop();
+    // The Graphic screen alone asks: no tools are selected yet, then create or
+    // load (the panel speaks German).
+    QCOMPARE(_questions, QStringList({QStringLiteral("Keine Werkzeuge ausgewählt!"),
+                                      QStringLiteral("Neues Profil anlegen oder ein vorhandenes laden?")}));
+    QCOMPARE(cancelled, QStringList(QStringLiteral("ProfileBaseDataWizard")));
+    _questions.clear();
     // Manual and Reference wait for a reachable, referenced machine: the
     // simulator's first status tick reports one.
     machine::MachineNodeBase *node = machine::control();
