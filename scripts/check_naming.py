@@ -26,9 +26,10 @@ import sys
 
 SOURCE_SUFFIXES = {".h", ".cpp"}
 DEFAULT_FOLDERS = ["src", "tests", "bench", "gallery", "fuzz"]
-# Namespaces that keep their capitals: Globals as the system names it, Ui
-# where forms live as uic names them, and Qt's own, which tests specialise.
-NAMESPACE_EXCEPTIONS = {"Globals", "Ui", "QTest", "Qt"}
+# Namespaces that keep their capitals: Globals and TorvanekMachine as the
+# system names them, Ui where forms live as uic names them, and Qt's own,
+# which tests specialise.
+NAMESPACE_EXCEPTIONS = {"Globals", "TorvanekMachine", "Ui", "QTest", "Qt"}
 
 # Comments and string or character literals, so that neither is read as code.
 _NOT_CODE = re.compile(
