@@ -10,9 +10,8 @@ default src, tests, bench and gallery):
   plain structs keep bare names, static members and constants are not read;
 - the test class of every tests/.../tst_<name>.cpp is named tst_<Name> after
   its file;
-- namespaces of our own are lower case (Globals and RefState, as the system
-  names them, and
-  Qt's own namespaces are the exceptions).
+- namespaces of our own are lower case (Globals, RefState and TorvanekMachine,
+  as the system names them, and Qt's own namespaces are the exceptions).
 
 Prints one line per finding and exits with 1 when there is any. Findings in a
 --pending folder (one that is still being brought into line) are printed
@@ -27,10 +26,10 @@ import sys
 
 SOURCE_SUFFIXES = {".h", ".cpp"}
 DEFAULT_FOLDERS = ["src", "tests", "bench", "gallery", "fuzz"]
-# Namespaces that keep their capitals: Globals and RefState as the system names
-# them, Ui where forms live as uic names them, and Qt's own, which tests
-# specialise.
-NAMESPACE_EXCEPTIONS = {"Globals", "RefState", "Ui", "QTest", "Qt"}
+# Namespaces that keep their capitals: Globals, RefState and TorvanekMachine as
+# the system names them, Ui where forms live as uic names them, and Qt's own,
+# which tests specialise.
+NAMESPACE_EXCEPTIONS = {"Globals", "RefState", "TorvanekMachine", "Ui", "QTest", "Qt"}
 
 # Comments and string or character literals, so that neither is read as code.
 _NOT_CODE = re.compile(
