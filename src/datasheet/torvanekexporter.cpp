@@ -313,23 +313,25 @@ bool TorvanekExporter::expor()
 QString TorvanekExporter::sheet()
 {
     Sheet out;
-    const auto tr = [this](const char *label) { return translate(text(label)); };
+    // The sheet's own word list turns its German labels into the chosen
+    // language; the program's catalogues do not take part.
+    const auto sheetLabel = [this](const char *german) { return translate(text(german)); };
     const auto value = [this](Tag tag) { return _data.at(tag); };
 
     // General.
-    out.head(tr("ALLGEMEIN"));
-    out.line(field(tr("Motor Schwenkbiegemaschine:") + QLatin1Char(' ')
+    out.head(sheetLabel("ALLGEMEIN"));
+    out.line(field(sheetLabel("Motor Schwenkbiegemaschine:") + QLatin1Char(' ')
                        + value(TorvanekData::MACHINE_TYPE),
                    30));
     out.empty(1);
     const auto fourFields = [&](const char *label1, const QString &value1, const char *label2,
                                 Tag tag2) {
-        out.line(field(tr(label1), 25) + field(value1, 15) + field(tr(label2), 20)
+        out.line(field(sheetLabel(label1), 25) + field(value1, 15) + field(sheetLabel(label2), 20)
                  + field(value(tag2), 15));
     };
     bool isNumber = false;
     const int shear = value(TorvanekData::ROLLER_SHEAR).toInt(&isNumber, 10);
-    const QString shearWord = tr(isNumber && shear > 0 ? "ja" : "nein");
+    const QString shearWord = sheetLabel(isNumber && shear > 0 ? "ja" : "nein");
     fourFields("Maschinennummer:", value(TorvanekData::MACHINE_NO), "Schaltplan-Nr:",
                TorvanekData::CIRCUIT_DIAGRAM_NO);
     fourFields("Baujahr:", value(TorvanekData::YEAR_OF_MANUFACTURE), "Pruef-Nr:",
@@ -341,23 +343,23 @@ QString TorvanekExporter::sheet()
                TorvanekData::RATED_CURRENT);
     fourFields("XML Version:", value(TorvanekData::XML_VERSION), "Steuerspannung:",
                TorvanekData::CONTROL_VOLTAGE);
-    out.line(field(tr("Absicherung Zuleitung:"), 25) + field(value(TorvanekData::SUPPLY_FUSE), 15));
+    out.line(field(sheetLabel("Absicherung Zuleitung:"), 25) + field(value(TorvanekData::SUPPLY_FUSE), 15));
     out.empty(1);
     const auto twoFields = [&](const char *label, Tag tag, int width) {
-        out.line(field(tr(label), width) + field(value(tag), width));
+        out.line(field(sheetLabel(label), width) + field(value(tag), width));
     };
     twoFields("Nutzlaenge:", TorvanekData::USABLE_LENGTH, 40);
     twoFields("Gewicht:", TorvanekData::WEIGHT, 40);
     twoFields("Biegeleistung Stahlblech St-42:", TorvanekData::BENDING_CAPACITY_STEEL, 40);
     twoFields("Biegeleistung Aluminium AlMg3:", TorvanekData::BENDING_CAPACITY_ALUMINIUM, 40);
     out.empty(1);
-    out.line(tr("Ca. 20-fache Blechstaerke ergibt die min Bordbreite."));
+    out.line(sheetLabel("Ca. 20-fache Blechstaerke ergibt die min Bordbreite."));
     out.empty(2);
 
     // Additional information.
-    out.head(tr("ZUSÄTZLICHE INFORMATIONEN"));
+    out.head(sheetLabel("ZUSÄTZLICHE INFORMATIONEN"));
     const auto freeText = [&](const char *label, Tag tag) {
-        out.line(tr(label));
+        out.line(sheetLabel(label));
         const QStringList lines = splitText(value(tag), WIDTH);
         for (const QString &line : lines)
             out.line(line);
@@ -368,7 +370,7 @@ QString TorvanekExporter::sheet()
     out.empty(1);
 
     // Control.
-    out.head(tr("STEUERUNG"));
+    out.head(sheetLabel("STEUERUNG"));
     for (const Row &row : CONTROL_ROWS) {
         twoFields(row.label, row.tag, 30);
         out.empty(row.gapAfter);
@@ -376,15 +378,15 @@ QString TorvanekExporter::sheet()
 
     // Drives. Without a motor number the right back gauge counts as absent,
     // whatever the catalogue said about it.
-    out.head(tr("ANTRIEBE"));
+    out.head(sheetLabel("ANTRIEBE"));
     const bool backgaugeRightAbsent = value(TorvanekData::BG_RIGHT_ENGINE_NO).isEmpty();
     for (const DriveGroup &group : DRIVE_GROUPS) {
-        out.line(centred(tr(group.title), QLatin1Char('-')));
+        out.line(centred(sheetLabel(group.title), QLatin1Char('-')));
         const bool masked = backgaugeRightAbsent && group.first == TorvanekData::BG_RIGHT_ENGINE_TYPE;
         int offset = 0;
         const auto row = [&](const char *label) {
             const QString shown = masked ? NOT_GIVEN : value(Tag(group.first + offset));
-            out.line(field(tr(label), 30) + field(shown, 30));
+            out.line(field(sheetLabel(label), 30) + field(shown, 30));
             ++offset;
         };
         row("Motor-Typ:");
@@ -407,7 +409,7 @@ QString TorvanekExporter::sheet()
     }
 
     // Parameters, by hundreds of their whole number.
-    out.head(tr("PARAMETER"));
+    out.head(sheetLabel("PARAMETER"));
     QMap<int, QStringList> rows;
     const QList<ParameterDescriptor> descriptors = _parameters.valueList();
     for (const ParameterDescriptor &descriptor : descriptors) {
@@ -422,7 +424,7 @@ QString TorvanekExporter::sheet()
     }
     const int lastGroup = int(std::size(PARAMETER_GROUPS)) - 1;
     for (int i = 0; i <= lastGroup; ++i) {
-        out.line(centred(tr(PARAMETER_GROUPS[i].title), QLatin1Char('-')));
+        out.line(centred(sheetLabel(PARAMETER_GROUPS[i].title), QLatin1Char('-')));
         const QStringList groupRows = rows.value(PARAMETER_GROUPS[i].hundreds);
         for (const QString &row : groupRows)
             out.line(row);
@@ -430,7 +432,7 @@ QString TorvanekExporter::sheet()
     }
 
     // Assembly.
-    out.head(tr("MONTAGE"));
+    out.head(sheetLabel("MONTAGE"));
     twoFields("Takt 1:", TorvanekData::ASSEMBLY_STEP_1, 15);
     twoFields("Takt 2:", TorvanekData::ASSEMBLY_STEP_2, 15);
     twoFields("Takt 3:", TorvanekData::ASSEMBLY_STEP_3, 15);
