@@ -85,15 +85,7 @@ struct TabFixture
         , screen(fixture.context())
     {
         const QUuid material = storedMaterial(fixture);
-        fixture.settings().write([&](PavrikSettings &settings) {
-            settings.setCurrentClampBeam(QStringLiteral("OW"));
-            settings.setCurrentBendingBeam(QStringLiteral("BW"));
-            settings.setCurrentLowerBeam(QStringLiteral("UW"));
-            settings.setCurrentClampBeamTool(QStringLiteral("OWZ"));
-            settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
-            settings.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
-            settings.setLastSelectedMaterial(material);
-        });
+        fixture.selectToolsAndMaterial(material);
         screen.loadProfile(uProfile(type, material, points));
         tab = std::make_unique<GraphicMeasure>(screen.pipeline());
         tab->resize(1400, 800);

@@ -45,15 +45,7 @@ QSharedPointer<Material> storedMaterial(const testsupport::ScreenFixture &fixtur
 void prepareSettings(testsupport::ScreenFixture &fixture)
 {
     const QUuid material = storedMaterial(fixture)->id();
-    fixture.settings().write([&](PavrikSettings &settings) {
-        settings.setCurrentClampBeam(QStringLiteral("OW"));
-        settings.setCurrentBendingBeam(QStringLiteral("BW"));
-        settings.setCurrentLowerBeam(QStringLiteral("UW"));
-        settings.setCurrentClampBeamTool(QStringLiteral("OWZ"));
-        settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
-        settings.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
-        settings.setLastSelectedMaterial(material);
-    });
+    fixture.selectToolsAndMaterial(material);
 }
 
 // An Easy-screen profile with `bends` steps entered by back gauge and angle.

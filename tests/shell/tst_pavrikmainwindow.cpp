@@ -15,6 +15,7 @@
 #include "shell/homemode.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/mainwindowcase.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 
@@ -103,8 +104,7 @@ private slots:
     void homeFollowsAStatusReportedBeforeItWasBuilt();
 
 private:
-    std::unique_ptr<testsupport::CaseDir> _dir;
-    QStringList _asked;
+    std::unique_ptr<testsupport::MainWindowCase> _case;
 };
 
 void tst_PavrikMainWindow::initTestCase()
@@ -114,24 +114,12 @@ void tst_PavrikMainWindow::initTestCase()
 
 void tst_PavrikMainWindow::init()
 {
-    _dir = std::make_unique<testsupport::CaseDir>();
-    _asked.clear();
-    PavrikSettings settings;
-    settings.clear();
-    settings.setDatabaseDirectory(_dir->path());
-    settings.setApplicationDirectory(_dir->path());
-    settings.setConfigDone(true);
-    settings.sync();
-    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        _asked << text;
-        return int(ConfirmationDialog::FirstAccept);
-    });
+    _case = std::make_unique<testsupport::MainWindowCase>();
 }
 
 void tst_PavrikMainWindow::cleanup()
 {
-    ConfirmationDialog::setAnswerProvider({});
-    _dir.reset();
+    _case.reset();
 }
 
 void tst_PavrikMainWindow::storesReachTheOperatorAndTheMachine()
@@ -207,7 +195,7 @@ void tst_PavrikMainWindow::openedProfilesReachTheScreenThatTakesThem()
         QVERIFY(screen);
         QCOMPARE(screen->currentProfile() == profile, id == takenBy);
     }
-    QCOMPARE(_asked.size(), notice ? 1 : 0);
+    QCOMPARE(_case->asked().size(), notice ? 1 : 0);
 }
 
 void tst_PavrikMainWindow::requestForNoScreenKeepsTheCurrentOne()
@@ -317,19 +305,20 @@ void tst_PavrikMainWindow::resetWithoutACopyDoesNotReset()
     leaveStoresOfAPreviousRun();
     QMap<QString, QByteArray> before;
     for (const QString &name : storeNames)
-        before.insert(name, contentOf(_dir->filePath(name)));
+        before.insert(name, contentOf(_case->dir().filePath(name)));
     PavrikSettings().setConfigDone(false);
     {
         const testsupport::FullDisk full;
         PavrikMainWindow window;
         QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
         QVERIFY2(window.configurationScreen()->resetNotice().startsWith(
-                     QStringLiteral("The stored data could not be copied to %1").arg(QDir::toNativeSeparators(_dir->path()))),
+                     QStringLiteral("The stored data could not be copied to %1")
+                         .arg(QDir::toNativeSeparators(_case->dir().path()))),
                  qPrintable(window.configurationScreen()->resetNotice()));
     }
-    QVERIFY(QDir(_dir->path()).entryList({QStringLiteral("backup-*")}, QDir::Dirs).isEmpty());
+    QVERIFY(QDir(_case->dir().path()).entryList({QStringLiteral("backup-*")}, QDir::Dirs).isEmpty());
     for (const QString &name : storeNames)
-        QCOMPARE(contentOf(_dir->filePath(name)), before.value(name));
+        QCOMPARE(contentOf(_case->dir().filePath(name)), before.value(name));
 }
 
 // A store newer than the program: the operator reads why it does not start
@@ -338,7 +327,7 @@ void tst_PavrikMainWindow::refusedStartWaitsForTheOperator()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
-        db.setDatabaseName(_dir->filePath(QStringLiteral("MaterialDb")));
+        db.setDatabaseName(_case->dir().filePath(QStringLiteral("MaterialDb")));
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("CREATE TABLE MATERIALS (ID TEXT)")));
@@ -346,7 +335,7 @@ void tst_PavrikMainWindow::refusedStartWaitsForTheOperator()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-    const QByteArray newer = contentOf(_dir->filePath(QStringLiteral("MaterialDb")));
+    const QByteArray newer = contentOf(_case->dir().filePath(QStringLiteral("MaterialDb")));
 
     PavrikMainWindow window;
     QCOMPARE(window.startRefusal(), QStringLiteral("The material database is newer than this program supports."));
@@ -364,7 +353,7 @@ void tst_PavrikMainWindow::refusedStartWaitsForTheOperator()
     QTimer::singleShot(0, &probe, [&probe] { probe.exit(7); });
     QCOMPARE(probe.exec(), 7);
     QCOMPARE(shown, QStringLiteral("The material database is newer than this program supports."));
-    QCOMPARE(contentOf(_dir->filePath(QStringLiteral("MaterialDb"))), newer);
+    QCOMPARE(contentOf(_case->dir().filePath(QStringLiteral("MaterialDb"))), newer);
 }
 
 void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone_data()
@@ -383,7 +372,7 @@ void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone_data()
 void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone()
 {
     QFETCH(QByteArray, content);
-    const QString file = _dir->filePath(QStringLiteral("ProfileDb"));
+    const QString file = _case->dir().filePath(QStringLiteral("ProfileDb"));
     {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -400,7 +389,7 @@ void tst_PavrikMainWindow::damagedProfileDatabaseIsToldAndLeftAlone()
         QVERIFY(logging::LogfileLogger::getErrors().join(QLatin1Char('\n'))
                     .contains(QStringLiteral("] : The profile database %1 is damaged").arg(QDir::toNativeSeparators(file))));
         window.showStartNotices();
-        QCOMPARE(_asked, QStringList{notice});
+        QCOMPARE(_case->asked(), QStringList{notice});
     }
     QCOMPARE(contentOf(file), content);
 }

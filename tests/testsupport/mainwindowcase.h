@@ -26,6 +26,8 @@ public:
     PavrikMainWindow *window() const { return _window.get(); }
     void close() { _window.reset(); }
     QStringList &asked() { return _asked; }
+    // The case's folder: the stores and the application folder.
+    const CaseDir &dir() const { return *_dir; }
 
 private:
     std::unique_ptr<CaseDir> _dir;
