@@ -2,16 +2,21 @@
 
 #include "testsupport/screenfixture.h"
 #include "widgets/style.h"
+#include "widgets/tiledview.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace gallery {
 
 namespace {
+
+constexpr int c_tiledLayoutWait = 250;
 
 std::vector<Page> &registry()
 {
@@ -72,6 +77,20 @@ std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &a
     const QPixmap pixmap = dialog.grab();
     dialog.hide();
     return std::make_unique<Backdrop>(pixmap);
+}
+
+void settle(QWidget &window)
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+    // A tiled view lays its tiles out 100 ms after its last resize; without
+    // the wait the picture would depend on how fast the machine is.
+    if (!window.findChild<TiledView *>())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(c_tiledLayoutWait, &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
 }
 
 ScreenContext &screenContext()

@@ -61,6 +61,11 @@ const std::vector<Page> &pages();
 // While the gallery checks its pages, a window it shows for a moment only
 // (a pictured dialog) is handed to the inspector while shown and laid out.
 // An empty inspector ends that.
+// Lets a shown page come to rest before it is pictured or checked: the
+// events its showing posted, and the layout a tiled view makes after its
+// last resize.
+void settle(QWidget &window);
+
 void setInspector(std::function<void(QWidget &window)> inspector);
 
 // Runs a page list's registration when the program starts.

@@ -117,8 +117,7 @@ QString sizeName(const QSize &size)
 bool render(QWidget &widget, const QString &fileName)
 {
     widget.show();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    gallery::settle(widget);
     const bool saved = widget.grab().save(fileName);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(QDir::toNativeSeparators(fileName)));
     return saved;
@@ -220,6 +219,7 @@ int main(int argc, char *argv[])
     gallery::LintReport report(allowList);
     for (const QString &error : allowList.errors())
         std::printf("%s\n", qPrintable(error));
+    lint.setSettle(gallery::settle);
     if (options.lint)
         gallery::setInspector([&lint](QWidget &window) { lint.inspect(window); });
     const bool pictures = !options.lint || options.outGiven;

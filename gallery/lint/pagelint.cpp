@@ -293,6 +293,7 @@ QString step(const QWidget *widget)
 struct PageLint::Impl
 {
     const TranslationSpy *_spy = nullptr;
+    Settle _settle;
     QString _page;
     QSize _screen;
     QString _language;
@@ -605,8 +606,12 @@ std::unique_ptr<QWidget> PageLint::check(const Builder &build, const QString &st
     QWidget *root = page.get();
     std::unique_ptr<QWidget> window = frame(std::move(page), _d->_screen, styleSheet);
     window->show();
-    QApplication::processEvents();
-    QApplication::processEvents();
+    if (_d->_settle) {
+        _d->_settle(*window);
+    } else {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
     inspect(*window, root);
     // A popup the page left open is checked as it stands.
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -615,6 +620,11 @@ std::unique_ptr<QWidget> PageLint::check(const Builder &build, const QString &st
             inspect(*other);
     }
     return window;
+}
+
+void PageLint::setSettle(Settle settle)
+{
+    _d->_settle = std::move(settle);
 }
 
 void PageLint::unrenderable(const QString &why)

@@ -41,6 +41,7 @@ public:
     ~PageLint();
 
     using Builder = std::function<std::unique_ptr<QWidget>()>;
+    using Settle = std::function<void(QWidget &window)>;
 
     // The page in a window of the panel's size, with the style sheet the
     // main window gives every screen.
@@ -48,6 +49,10 @@ public:
 
     // What follows belongs to this page, rendered for this panel and language.
     void begin(const QString &page, const QSize &screen, const QString &language);
+
+    // How a shown window comes to rest before it is checked; by default the
+    // events its showing posted are handled.
+    void setSettle(Settle settle);
 
     // Builds the page, shows it framed and checks it, with any popup it left
     // open. A page that cannot be built gives one finding. Returns the shown
