@@ -6,17 +6,13 @@
 //
 //   bench_jobview
 
-#include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
 #include "modes/jobprocessview.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
-#include "material/materialprovider.h"
 #include "process/pipeline.h"
-#include "process/processcontainer.h"
-#include "core/globals.h"
 #include "profile/profiledescriptor.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/pipelinefixture.h"
@@ -37,11 +33,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     constexpr int c_runs = 50;
-    // A question would stop the bench: it is printed and answered "Start".
-    ConfirmationDialog::setAnswerProvider([&out](const QString &text, const QStringList &) {
-        out << QStringLiteral("asked: ") << text << Qt::endl;
-        return ConfirmationDialog::FirstAccept;
-    });
     constexpr int c_steps = 30;
 
     auto node = std::make_unique<testsupport::RecordingSimulator>();
@@ -65,9 +56,7 @@ int main(int argc, char *argv[])
     (void)pipeline->loadProfile(store.store(descriptor));
     for (int step = 1; step <= c_steps; ++step)
         pipeline->addStepWithBackgauge(step, 100.0 + 20.0 * (c_steps - step), step % 2 ? 90.0 : 45.0);
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-    machine::jobNode()->setMaterial(store.providers().materialProvider()->material(store.materialId()));
+    machine::jobNode()->setMaterial(pipeline->material());
 
     JobProcessView view(fixture.context(), pipeline);
     view.resize(1920, 900);

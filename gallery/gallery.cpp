@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "dialogs/confirmationdialog.h"
+#include "material/material.h"
 #include "testsupport/screenfixture.h"
 #include "widgets/style.h"
 #include "widgets/tiledview.h"
@@ -11,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QUuid>
+#include <QVBoxLayout>
 
 namespace gallery {
 
@@ -55,6 +59,30 @@ protected:
 
 private:
     QPixmap _dialog;
+};
+
+class NoticesAnswered : public QWidget
+{
+public:
+    explicit NoticesAnswered(std::unique_ptr<QWidget> page)
+        : _page(page.release())
+    {
+        ConfirmationDialog::setAnswerProvider(
+            [](const QString &, const QStringList &) { return ConfirmationDialog::FirstAccept; });
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(_page);
+    }
+
+    ~NoticesAnswered() override
+    {
+        // Gone before the answers: what it says on its way out is answered too.
+        delete _page;
+        ConfirmationDialog::setAnswerProvider({});
+    }
+
+private:
+    QWidget *_page;
 };
 
 } // namespace
@@ -110,6 +138,23 @@ void addPage(Page page)
 QString sample(const Context &context, const char *english, const char *german)
 {
     return QString::fromUtf8(context.language == QLatin1String("de") ? german : english);
+}
+
+std::unique_ptr<QWidget> withNoticesAnswered(std::unique_ptr<QWidget> page)
+{
+    return std::make_unique<NoticesAnswered>(std::move(page));
+}
+
+QSharedPointer<Material> sampleMaterial(const Context &context)
+{
+    auto material = QSharedPointer<Material>::create();
+    material->setId(QUuid(QStringLiteral("{3d7c2a10-5b8e-4f61-9a0c-2e4b6d8f1a35}")));
+    material->setType(QUuid(QStringLiteral("{8f1e4c22-7a3b-4d95-b6e0-5c9a1d3f7e48}")),
+                      sample(context, "Galvanised steel", "Stahl verzinkt"), 1.0);
+    material->setName(Material::createName(material->type().name, 1.5));
+    material->setThickness(1.5);
+    material->setColor(Material::Zinc);
+    return material;
 }
 
 const std::vector<Page> &pages()

@@ -3,10 +3,13 @@
 #include <QSize>
 #include <QString>
 
+#include <QSharedPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
+class Material;
 class QDialog;
 class QWidget;
 class ScreenContext;
@@ -20,6 +23,8 @@ class ScreenContext;
 //     const gallery::Registration registration([] {
 //         gallery::addPage({QStringLiteral("home"), &buildHomeScreen});
 //     });
+class Material;
+
 namespace gallery {
 
 // What a page is rendered for.
@@ -51,6 +56,15 @@ ScreenContext &screenContext();
 // material of their own) in the page's language. The program's catalogues
 // hold only the program's texts, so the gallery brings its own.
 QString sample(const Context &context, const char *english, const char *german);
+
+// The page in a frame that answers the notices it shows when it is shown
+// (OK to "No tools selected!" in the gallery's own settings) while it stands,
+// so that no modal loop waits for a tap.
+std::unique_ptr<QWidget> withNoticesAnswered(std::unique_ptr<QWidget> page);
+
+// A valid sheet of galvanised steel, 1.5 mm, for screens that ask for a
+// material when they are shown without one.
+QSharedPointer<Material> sampleMaterial(const Context &context);
 
 // A dialog as it stands over the screen: the screen dimmed, the dialog
 // centred at the size it takes on its own. `afterShow` runs once the dialog

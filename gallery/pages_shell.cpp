@@ -13,6 +13,7 @@
 #include "modes/starttouchmode.h"
 #include "parameter/parameter_initializationcsv.h"
 #include "parameter/parameterprovider.h"
+#include "process/pipeline.h"
 #include "process/processcontainer.h"
 #include "referencing/referencingmode.h"
 #include "screens/screencontext.h"
@@ -183,6 +184,18 @@ std::unique_ptr<QWidget> buildScreen(const gallery::Context &)
     return std::make_unique<Screen>(gallery::screenContext());
 }
 
+// A screen that runs tables as jobs checks its profile's base data and its
+// material when shown and, with none, asks in modal dialogs; the picture
+// shows it with a material and without the check.
+template<typename Screen>
+std::unique_ptr<QWidget> buildTableScreen(const gallery::Context &context)
+{
+    auto screen = std::make_unique<Screen>(gallery::screenContext());
+    screen->setCheckForValidProfileBaseDataEnabled(false);
+    (void)screen->pipeline()->setMaterial(gallery::sampleMaterial(context));
+    return gallery::withNoticesAnswered(std::move(screen));
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_configuration"), &buildConfiguration});
     gallery::addPage({QStringLiteral("shell_configuration_backup"),
@@ -195,9 +208,9 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_legal_notice"),
                       [](const gallery::Context &context) { return buildLegal(context, true); }});
     gallery::addPage({QStringLiteral("shell_status"), &buildStatus});
-    gallery::addPage({QStringLiteral("modes_easy"), &buildScreen<EasyMode>});
-    gallery::addPage({QStringLiteral("modes_starttouch"), &buildScreen<StartTouchMode>});
-    gallery::addPage({QStringLiteral("modes_shear"), &buildScreen<ShearMode>});
+    gallery::addPage({QStringLiteral("modes_easy"), &buildTableScreen<EasyMode>});
+    gallery::addPage({QStringLiteral("modes_starttouch"), &buildTableScreen<StartTouchMode>});
+    gallery::addPage({QStringLiteral("modes_shear"), &buildTableScreen<ShearMode>});
     gallery::addPage({QStringLiteral("modes_hand"), &buildScreen<HandMode>});
     gallery::addPage({QStringLiteral("modes_parameter"), &buildScreen<ParameterMode>});
     gallery::addPage({QStringLiteral("referencing"), &buildScreen<ReferencingMode>});

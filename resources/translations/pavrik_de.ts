@@ -217,6 +217,22 @@
         <source>Profile does not contain backgauge values, please add them.</source>
         <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
@@ -2373,6 +2389,22 @@ Wirklich zurücksetzen?</translation>
         <source>Shear Mode</source>
         <translation>Schermodus</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
@@ -2395,8 +2427,28 @@ Wirklich zurücksetzen?</translation>
         <translation>Start-Touch-Modus</translation>
     </message>
     <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+        <source>EasyMode profile has to many steps to be loaded.</source>
+        <translation>Das Easy-Profil hat zu viele Schritte, um geladen zu werden.</translation>
+    </message>
+    <message>
+        <source>Loading EasyMode profile dismisses backgauge values.</source>
+        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagswerte verworfen.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>

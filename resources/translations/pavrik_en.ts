@@ -217,6 +217,22 @@
         <source>Profile does not contain backgauge values, please add them.</source>
         <translation>Profile does not contain backgauge values, please add them.</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
@@ -2373,6 +2389,22 @@ Really reset?</translation>
         <source>Shear Mode</source>
         <translation>Shear Mode</translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
@@ -2395,8 +2427,28 @@ Really reset?</translation>
         <translation>Start Touch Mode</translation>
     </message>
     <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Profile does not contain backgauge values, please add them.</translation>
+        <source>EasyMode profile has to many steps to be loaded.</source>
+        <translation>The Easy Mode profile has too many steps to be loaded.</translation>
+    </message>
+    <message>
+        <source>Loading EasyMode profile dismisses backgauge values.</source>
+        <translation>Loading the Easy Mode profile discards the back gauge values.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>Edit profile</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,22 @@
         <source>Easy Mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
@@ -2349,6 +2365,22 @@ Really reset?</source>
         <source>Shear Mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
@@ -2367,11 +2399,31 @@ Really reset?</source>
 <context>
     <name>StartTouchMode</name>
     <message>
-        <source>Profile does not contain backgauge values, please add them.</source>
+        <source>Start Touch Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start Touch Mode</source>
+        <source>EasyMode profile has to many steps to be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading EasyMode profile dismisses backgauge values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

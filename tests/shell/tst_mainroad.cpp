@@ -179,11 +179,13 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
         QCOMPARE(stack->currentWidget(), home);
     }
     canceller.stop();
-    // The Graphic screen alone asks: no tools are selected yet, then create or
-    // load (the panel speaks German).
-    QCOMPARE(_questions, QStringList({QStringLiteral("Keine Werkzeuge ausgewählt!"),
-                                      QStringLiteral("Neues Profil anlegen oder ein vorhandenes laden?")}));
-    QCOMPARE(cancelled, QStringList(QStringLiteral("ProfileBaseDataWizard")));
+    // Each profile screen asks, as the Parameter screen does not: no tools
+    // are selected yet, then create or load (the panel speaks German).
+    const QStringList asked = {QStringLiteral("Keine Werkzeuge ausgewählt!"),
+                               QStringLiteral("Neues Profil anlegen oder ein vorhandenes laden?")};
+    QCOMPARE(_questions, asked + asked + asked);
+    const QString wizard = QStringLiteral("ProfileBaseDataWizard");
+    QCOMPARE(cancelled, QStringList({wizard, wizard, wizard}));
     _questions.clear();
     // Manual and Reference wait for a reachable, referenced machine: the
     // simulator's first status tick reports one.

@@ -10,6 +10,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametersink.h"
 #include "profile/profiledescriptor.h"
+#include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
@@ -185,7 +186,12 @@ void tst_PavrikMainWindow::openedProfilesReachTheScreenThatTakesThem()
     PavrikMainWindow window;
     NavigationTable &navigation = window.navigation();
     QVERIFY(navigation.show(openedOn));
+    // The table screens load what they take from the store by its id.
     const auto profile = profileOf(Creator(creator));
+    profile->setId(QUuid::createUuid());
+    const QUuid stored = window.dataProviders().profileProvider()->save(profile, profile->getName(), QUuid(), QString());
+    QVERIFY(!stored.isNull());
+    profile->setId(stored);
     emit navigation.screen(openedOn)->openProfileRequested(profile);
 
     QCOMPARE(navigation.currentScreen(), navigation.screen(takenBy));
@@ -193,7 +199,18 @@ void tst_PavrikMainWindow::openedProfilesReachTheScreenThatTakesThem()
     for (ScreenId id : {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}) {
         const auto *screen = qobject_cast<ProfileBase *>(navigation.screen(id));
         QVERIFY(screen);
-        QCOMPARE(screen->currentProfile() == profile, id == takenBy);
+        const auto held = screen->currentProfile();
+        const bool same = held && held->id() == profile->id();
+        if (id != takenBy)
+            QVERIFY2(!same, qPrintable(screen->title()));
+        else if (id == ScreenId::Graphic)
+            QCOMPARE(held, profile);
+        else if (notice)
+            // A profile of the other table screen is taken as a copy of the
+            // taker's own, so the stored one stays as it is.
+            QVERIFY(held && held->isTemporary() && !same);
+        else
+            QVERIFY(same);
     }
     QCOMPARE(_case->asked().size(), notice ? 1 : 0);
 }

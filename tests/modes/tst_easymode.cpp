@@ -1,0 +1,228 @@
+#include "modes/easymode.h"
+
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
+#include "dialogs/confirmationdialog.h"
+#include "job/jobnode.h"
+#include "job/jobprocess.h"
+#include "machine/machinenodebase.h"
+#include "material/materialprovider.h"
+#include "modes/jobprocessview.h"
+#include "modes/processmodel.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "process/pipeline.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profileprovider.h"
+#include "testsupport/manualprofile.h"
+#include "testsupport/recordingsimulator.h"
+#include "testsupport/screenfixture.h"
+#include "testsupport/testenvironment.h"
+#include "tablescreens.h"
+#include "widgets/pavriktoolbutton.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The Easy screen over real stores on the simulated machine: which profiles
+// it takes, the profile it keeps across restarts, when it may start, and a
+// stored profile run from the start button to the controller's end.
+
+namespace {
+
+testsupport::RecordingSimulator *s_simulator = nullptr;
+
+constexpr int c_onlineReferenced = machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::REFERENCED;
+
+} // namespace
+
+class tst_EasyMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstStartKeepsATemporaryProfile();
+    void takesItsOwnProfilesOnly_data();
+    void takesItsOwnProfilesOnly();
+    void startTouchProfileBecomesATemporaryCopy();
+    void startFollowsTheMachineStatus_data();
+    void startFollowsTheMachineStatus();
+    void storedProfileRunsToTheEnd();
+    void refusedStartReleasesTheButton();
+
+private:
+    QStringList _messages;
+};
+
+void tst_EasyMode::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    auto node = std::make_unique<testsupport::RecordingSimulator>();
+    s_simulator = node.get();
+    machine::installControl(std::move(node));
+}
+
+void tst_EasyMode::init()
+{
+    PavrikSettings().clear();
+    _messages.clear();
+    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
+        _messages.append(text);
+        return ConfirmationDialog::FirstAccept;
+    });
+    s_simulator->jobs.clear();
+}
+
+void tst_EasyMode::cleanup()
+{
+    ConfirmationDialog::setAnswerProvider({});
+}
+
+void tst_EasyMode::firstStartKeepsATemporaryProfile()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    const QUuid temporary(QStringLiteral("{2812f267-b4b0-4266-825f-ac65627906ef}"));
+    {
+        EasyMode screen(fixture.context());
+        screen.setCheckForValidProfileBaseDataEnabled(false);
+        QCOMPARE(screen.currentProfile()->id(), temporary);
+        QCOMPARE(screen.currentProfile()->getCreator(), profile::ProfileDescriptor::EASY_MODE);
+        QCOMPARE(fixture.settings().values().easyModeLastBendJob(), temporary);
+    }
+    // A restart finds the setting and comes back to the same id.
+    EasyMode again(fixture.context());
+    again.setCheckForValidProfileBaseDataEnabled(false);
+    QCOMPARE(again.currentProfile()->id(), temporary);
+}
+
+void tst_EasyMode::takesItsOwnProfilesOnly_data()
+{
+    QTest::addColumn<int>("creator");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("easy") << int(profile::ProfileDescriptor::EASY_MODE) << true;
+    QTest::addRow("graphic") << int(profile::ProfileDescriptor::GRAPHIC_MODE) << false;
+    QTest::addRow("shear") << int(profile::ProfileDescriptor::SHEAR_MODE) << false;
+}
+
+void tst_EasyMode::takesItsOwnProfilesOnly()
+{
+    QFETCH(int, creator);
+    QFETCH(bool, taken);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    EasyMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    const auto profile = storedProfile(fixture, profile::ProfileDescriptor::CREATOR(creator), 3, QStringLiteral("P"));
+    QSignalSpy requested(&screen, &EasyMode::easyModeRequested);
+    screen.openProfile(profile);
+    QCOMPARE(requested.count(), taken ? 1 : 0);
+    QCOMPARE(screen.currentProfile()->id() == profile->id(), taken);
+    if (taken) {
+        QCOMPARE(fixture.settings().values().easyModeLastBendJob(), profile->id());
+        QCOMPARE(screen.jobView()->model()->stepNumber(2), 3);
+    }
+}
+
+void tst_EasyMode::startTouchProfileBecomesATemporaryCopy()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    EasyMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    const auto profile =
+        storedProfile(fixture, profile::ProfileDescriptor::SIMPLE_BEND_MODE, 3, QStringLiteral("Touched"));
+    const QUuid id = profile->id();
+    screen.openProfile(profile);
+    QCOMPARE(_messages, QStringList{QStringLiteral("Profile does not contain backgauge values, please add them.")});
+    QCOMPARE(screen.currentProfile()->id(), EasyMode::c_temporaryProfileId);
+    QVERIFY(screen.currentProfile()->getName().isEmpty());
+    QVERIFY(screen.currentProfile()->folderId().isNull());
+    QCOMPARE(fixture.settings().values().easyModeLastBendJob(), EasyMode::c_temporaryProfileId);
+    // The stored profile, and the store's record of it, stay as they were.
+    const auto stored = fixture.providers().profileProvider()->profile(id);
+    QVERIFY(stored);
+    QCOMPARE(stored->getName(), QStringLiteral("Touched"));
+    QCOMPARE(stored->getCreator(), profile::ProfileDescriptor::SIMPLE_BEND_MODE);
+}
+
+void tst_EasyMode::startFollowsTheMachineStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("enabled");
+    QTest::addRow("33 online, referenced") << 33 << true;
+    QTest::addRow("36 error, referenced") << 36 << true;
+    QTest::addRow("17 online, not referenced") << 17 << false;
+    QTest::addRow("34 offline, referenced") << 34 << false;
+}
+
+void tst_EasyMode::startFollowsTheMachineStatus()
+{
+    QFETCH(int, status);
+    QFETCH(bool, enabled);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    EasyMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    screen.show();
+    emit s_simulator->statusChanged(status);
+    QCOMPARE(screen.startJobButton()->isEnabled(), enabled);
+}
+
+void tst_EasyMode::storedProfileRunsToTheEnd()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    EasyMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    screen.resize(1920, 1080);
+    const auto profile = storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 4, QStringLiteral("Four"));
+    screen.openProfile(profile);
+    screen.show();
+    shareJob(screen.pipeline(), screen.pipeline()->material());
+    emit s_simulator->statusChanged(c_onlineReferenced);
+    QVERIFY(screen.startJobButton()->isEnabled());
+
+    QTest::mouseClick(screen.startJobButton(), Qt::LeftButton);
+    QVERIFY(screen.startJobButton()->isChecked());
+    QVERIFY(screen.jobView()->isJobRunning());
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    QCOMPARE(int(s_simulator->jobs.front().size()), 1 + 4 * 25);
+    QCOMPARE(screen.jobView()->sideMenuStack()->currentIndex(), 1);
+    QVERIFY(!(screen.jobView()->model()->flags(screen.jobView()->model()->index(0, 9)) & Qt::ItemIsEditable));
+
+    for (int task = 1; task < 4; ++task) {
+        emit s_simulator->bendingStepUpdated(0, task);
+        QCOMPARE(screen.jobView()->tableView()->selectionModel()->selectedRows().value(0).row(), task);
+    }
+    emit s_simulator->bendingStepUpdated(0, -1);
+    QVERIFY(!screen.startJobButton()->isChecked());
+    QCOMPARE(screen.jobView()->sideMenuStack()->currentIndex(), 0);
+    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(fixture.settings().values().easyModeLastBendJob(), profile->id());
+}
+
+void tst_EasyMode::refusedStartReleasesTheButton()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    EasyMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    screen.show();
+    emit s_simulator->statusChanged(c_onlineReferenced);
+    // An empty table has no row to start at.
+    QTest::mouseClick(screen.startJobButton(), Qt::LeftButton);
+    QVERIFY(!screen.startJobButton()->isChecked());
+    QVERIFY(!screen.jobView()->isJobRunning());
+    QCOMPARE(int(s_simulator->jobs.size()), 0);
+    QCOMPARE(machine::control()->mode(), machine::INPUT);
+}
+
+QTEST_MAIN(tst_EasyMode)
+#include "tst_easymode.moc"
