@@ -8,6 +8,7 @@
 
 #include <QFutureWatcherBase>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +77,9 @@ void tst_WifiManager::init()
 void tst_WifiManager::cleanup()
 {
     _storage.reset();
+    // A manager disconnects its network on the way out: let that reach the
+    // fake, not whatever nmcli comes next on PATH.
+    QThreadPool::globalInstance()->waitForDone();
     _nmcli.reset();
     QFile::remove(SecureStorage::secureFilePath());
 }

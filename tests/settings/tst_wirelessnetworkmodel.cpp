@@ -11,6 +11,7 @@
 #include <QFutureWatcherBase>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +78,9 @@ void tst_WirelessNetworkModel::cleanup()
     _tester.reset();
     _model.reset();
     _manager.reset();
+    // The manager disconnects its network on the way out: let that reach the
+    // fake, not whatever nmcli comes next on PATH.
+    QThreadPool::globalInstance()->waitForDone();
     _nmcli.reset();
     PavrikSettings().clear();
 }
