@@ -139,6 +139,13 @@ void tst_WifiManager::versionOfMissingTool()
 
     QVERIFY(_nmcli->answer("version", "Error: NetworkManager is not running.\n", 8));
     QCOMPARE(version(manager.nmcliVersion()), QStringLiteral("0.0.0"));
+
+    const QByteArray path = qgetenv("PATH");
+    testsupport::CaseDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    const SemanticVersion missing = manager.nmcliVersion();
+    qputenv("PATH", path);
+    QCOMPARE(version(missing), QStringLiteral("0.0.0"));
 }
 
 void tst_WifiManager::sorting_data()
