@@ -184,11 +184,9 @@ QStringList WifiManager::sortedNetworks(QStringList networks, const QString &con
                      [&collator, &connected](const QString &a, const QString &b) {
                          if (a == connected || b == connected)
                              return a == connected && b != connected;
+                         // Names that differ only in case keep one fixed order.
                          const int order = collator.compare(a, b);
-                         if (order != 0)
-                             return order < 0;
-                         return a.compare(b, Qt::CaseInsensitive) < 0
-                                || (a.compare(b, Qt::CaseInsensitive) == 0 && a < b);
+                         return order != 0 ? order < 0 : a < b;
                      });
     return networks;
 }
@@ -284,10 +282,12 @@ void WifiManager::removeNetwork(const QString &ssid)
 {
     if (ssid.isEmpty())
         return;
-    if (_knownNetworks.remove(ssid) > 0 && _storage && !_storage->value(storageKey(ssid)).isEmpty()
-        && !_storage->setValue(storageKey(ssid), QString()))
-        log(QStringLiteral("The password of '%1' could not be removed.").arg(ssid),
-            logging::LogLevel::WARNING);
+    const bool hadPassword = _knownNetworks.take(ssid).hasPassword;
+    if (hadPassword && _storage) {
+        if (!_storage->setValue(storageKey(ssid), QString()))
+            log(QStringLiteral("The password of '%1' could not be removed.").arg(ssid),
+                logging::LogLevel::WARNING);
+    }
     save();
     // NetworkManager keeps its own profile of the network, password included.
     ProgramCommand::runInBackground(
