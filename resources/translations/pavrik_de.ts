@@ -2695,6 +2695,21 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>WirelessNetworkModel</name>
+    <message>
+        <source>%1 (connected)</source>
+        <translation>%1 (verbunden)</translation>
+    </message>
+    <message>
+        <source>%1 (connecting)</source>
+        <translation>%1 (wird verbunden)</translation>
+    </message>
+    <message>
+        <source>%1 (disconnecting)</source>
+        <translation>%1 (wird getrennt)</translation>
+    </message>
+</context>
+<context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>

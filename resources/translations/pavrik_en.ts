@@ -2695,6 +2695,21 @@ Really reset?</translation>
     </message>
 </context>
 <context>
+    <name>WirelessNetworkModel</name>
+    <message>
+        <source>%1 (connected)</source>
+        <translation>%1 (connected)</translation>
+    </message>
+    <message>
+        <source>%1 (connecting)</source>
+        <translation>%1 (connecting)</translation>
+    </message>
+    <message>
+        <source>%1 (disconnecting)</source>
+        <translation>%1 (disconnecting)</translation>
+    </message>
+</context>
+<context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>

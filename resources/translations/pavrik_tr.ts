@@ -2670,6 +2670,21 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>WirelessNetworkModel</name>
+    <message>
+        <source>%1 (connected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (connecting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (disconnecting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>
