@@ -36,10 +36,10 @@ TorvanekData sampleRecord()
     set(TorvanekData::HMI_TYPE, "Panel 15 T");
     set(TorvanekData::HMI_SERIAL_NO, "HP-778812");
     set(TorvanekData::HMI_SOFTWARE, "Pavrik 4.2.0");
-    set(TorvanekData::CONTROLLER_TYPE, "Steuerung CX-20");
+    set(TorvanekData::CONTROLLER_TYPE, "CX-20");
     set(TorvanekData::CONTROLLER_NO, "402113");
     set(TorvanekData::CONTROLLER_SOFTWARE, "3.14.2");
-    set(TorvanekData::SAFETY_CONTROLLER_TYPE, "Sicherheit SX-4");
+    set(TorvanekData::SAFETY_CONTROLLER_TYPE, "SX-4");
     set(TorvanekData::SAFETY_CONTROLLER_NO, "402890");
     set(TorvanekData::SAFETY_CONTROLLER_SOFTWARE, "1.8.0");
     for (int module = 0; module < 5; ++module) {

@@ -138,9 +138,12 @@ void DataSheetEditor::createDrivesUi(const DrivesPage &page)
 void DataSheetEditor::fillValues()
 {
     for (const Value &value : qAsConst(_values)) {
-        if (value.editable)
-            static_cast<QLineEdit *>(value.widget)->setText(data(value.tag));
-        else
+        if (value.editable) {
+            auto *field = static_cast<QLineEdit *>(value.widget);
+            field->setText(data(value.tag));
+            // A text longer than a narrow field shows its beginning.
+            field->setCursorPosition(0);
+        } else
             static_cast<QLabel *>(value.widget)->setText(data(value.tag));
     }
 }
