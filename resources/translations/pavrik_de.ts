@@ -126,6 +126,28 @@
     </message>
 </context>
 <context>
+    <name>DataSheetAssembly</name>
+    <message>
+        <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
+        <translation>&apos;TORVANEK&apos; Parameter exportiert. OK!</translation>
+    </message>
+    <message>
+        <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
+        <translation>&apos;TORVANEK&apos; Parameter exportiert. Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>DataSheetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DateTimeDialog</name>
     <message>
         <source>Hours</source>

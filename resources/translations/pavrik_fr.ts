@@ -126,6 +126,28 @@
     </message>
 </context>
 <context>
+    <name>DataSheetAssembly</name>
+    <message>
+        <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataSheetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateTimeDialog</name>
     <message>
         <source>Hours</source>

@@ -184,6 +184,15 @@ void TorvanekData::setControlerFwData(QString controllerSoftware, QString safety
     assignControlerFwData(controllerSoftware, safetyControllerSoftware);
 }
 
+QList<QPair<QString, TorvanekData::DataTag>> TorvanekData::inputKeys()
+{
+    QList<QPair<QString, DataTag>> keys;
+    keys.append({QStringLiteral("maschinen-prüf-nr"), TEST_NO});
+    for (const InputSource &source : INPUT_SOURCES)
+        keys.append({QString::fromUtf8(source.key), source.tag});
+    return keys;
+}
+
 void TorvanekData::assignInputData(const QMap<QString, QString> &inputs)
 {
     const QString testNo = inputs.value(QStringLiteral("maschinen-prüf-nr"));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDomElement>
+#include <QList>
+#include <QPair>
 #include <QMap>
 #include <QString>
 
@@ -169,6 +171,10 @@ public:
     TorvanekData &operator=(const TorvanekData &other);
     TorvanekData &operator=(TorvanekData &&other) noexcept;
     ~TorvanekData();
+
+    // The operator's inputs: each input key with the tag it fills, in the
+    // order of the input form.
+    static QList<QPair<QString, DataTag>> inputKeys();
 
     // An empty text for a tag never written; reading never inserts.
     QString at(DataTag tag) const;

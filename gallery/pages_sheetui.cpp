@@ -1,0 +1,100 @@
+// The data-sheet dialog on each of its pages, over a record as a machine
+// with all optional drives brings it.
+
+#include "gallery.h"
+
+#include "datasheet/datasheetdialog.h"
+#include "datasheet/torvanekdata.h"
+
+namespace {
+
+using Tag = TorvanekData::DataTag;
+
+// Invented catalogue values and serial numbers, as the assembly makes them.
+TorvanekData sampleRecord()
+{
+    TorvanekData data;
+    const auto set = [&data](Tag tag, const char *text) { data.set(tag, QString::fromUtf8(text)); };
+    set(TorvanekData::MACHINE_TYPE, "KOR-3100 / CNC");
+    set(TorvanekData::MACHINE_NO, "1234");
+    set(TorvanekData::CIRCUIT_DIAGRAM_NO, "12-345");
+    set(TorvanekData::YEAR_OF_MANUFACTURE, "2021");
+    set(TorvanekData::TEST_NO, "12.345.7");
+    set(TorvanekData::BACKGAUGE, "1");
+    set(TorvanekData::ROLLER_SHEAR, "ja");
+    set(TorvanekData::UL_LABEL_NO, "UL-20417");
+    set(TorvanekData::OPERATING_VOLTAGE, "400V");
+    set(TorvanekData::CONTROL_VOLTAGE, "24V DC");
+    set(TorvanekData::RATED_CURRENT, "18 A");
+    set(TorvanekData::ASSEMBLY, "Werk 2");
+    set(TorvanekData::XML_VERSION, "1.0");
+    set(TorvanekData::SUPPLY_FUSE, "25 A träge");
+    set(TorvanekData::USABLE_LENGTH, "3100 mm");
+    set(TorvanekData::WEIGHT, "3450 kg");
+    set(TorvanekData::BENDING_CAPACITY_STEEL, "2,0 mm");
+    set(TorvanekData::BENDING_CAPACITY_ALUMINIUM, "3,0 mm");
+    set(TorvanekData::HMI_TYPE, "Panel 15 T");
+    set(TorvanekData::HMI_SERIAL_NO, "HP-778812");
+    set(TorvanekData::HMI_SOFTWARE, "Pavrik 4.2.0");
+    set(TorvanekData::CONTROLLER_TYPE, "CX-20");
+    set(TorvanekData::CONTROLLER_NO, "402113");
+    set(TorvanekData::CONTROLLER_SOFTWARE, "3.14.2");
+    set(TorvanekData::SAFETY_CONTROLLER_TYPE, "SX-4");
+    set(TorvanekData::SAFETY_CONTROLLER_NO, "402890");
+    set(TorvanekData::SAFETY_CONTROLLER_SOFTWARE, "1.8.0");
+    for (int module = 0; module < 5; ++module) {
+        data.set(Tag(TorvanekData::MODULE_1_TYPE + 2 * module),
+                 QStringLiteral("E/A-Modul %1").arg(module + 1));
+        data.set(Tag(TorvanekData::MODULE_1_NO + 2 * module), QString::number(510220 + module));
+    }
+    const Tag drives[] = {TorvanekData::BB_LEFT_ENGINE_TYPE, TorvanekData::BB_RIGHT_ENGINE_TYPE,
+                          TorvanekData::CB_LEFT_ENGINE_TYPE, TorvanekData::CB_RIGHT_ENGINE_TYPE};
+    for (const Tag first : drives) {
+        const char *texts[] = {"Servo SM-100", "4,4 kW", "3000 1/min", "58213", "Geber EG-22",
+                               "77120", "Regler DR-40", "91402", "2.6.1"};
+        for (int row = 0; row < 9; ++row)
+            set(Tag(first + row), texts[row]);
+    }
+    const Tag backGauge[] = {TorvanekData::BG_LEFT_ENGINE_TYPE, TorvanekData::BG_RIGHT_ENGINE_TYPE};
+    for (const Tag first : backGauge) {
+        const char *texts[] = {"Servo SM-40", "0,9 kW", "3000 1/min", "58841", "Regler DR-10",
+                               "91877", "2.6.1"};
+        for (int row = 0; row < 7; ++row)
+            set(Tag(first + row), texts[row]);
+    }
+    const Tag adjustments[] = {TorvanekData::PIVOT_ADJ_LEFT_ENGINE_TYPE,
+                               TorvanekData::PIVOT_ADJ_RIGHT_ENGINE_TYPE,
+                               TorvanekData::BB_ADJ_LEFT_ENGINE_TYPE,
+                               TorvanekData::BB_ADJ_RIGHT_ENGINE_TYPE,
+                               TorvanekData::CB_ADJ_LEFT_ENGINE_TYPE,
+                               TorvanekData::CB_ADJ_RIGHT_ENGINE_TYPE};
+    for (const Tag first : adjustments) {
+        const char *texts[] = {"Getriebemotor GM-5", "0,25 kW", "1400 1/min", "60417"};
+        for (int row = 0; row < 4; ++row)
+            set(Tag(first + row), texts[row]);
+    }
+    return data;
+}
+
+std::unique_ptr<QWidget> dialogOn(DataSheetDialog::DataSheetPage page)
+{
+    DataSheetDialog dialog(nullptr);
+    dialog.setTorvanekData(sampleRecord());
+    dialog.setPage(page);
+    return gallery::picture(dialog);
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("sheetui_dialog_general"),
+                      [](const gallery::Context &) { return dialogOn(DataSheetDialog::GeneralPage); }});
+    gallery::addPage({QStringLiteral("sheetui_dialog_control"),
+                      [](const gallery::Context &) { return dialogOn(DataSheetDialog::ControlPage); }});
+    gallery::addPage({QStringLiteral("sheetui_dialog_drives_cb"),
+                      [](const gallery::Context &) { return dialogOn(DataSheetDialog::DrivesCbPage); }});
+    gallery::addPage({QStringLiteral("sheetui_dialog_drives_bb"),
+                      [](const gallery::Context &) { return dialogOn(DataSheetDialog::DrivesBbPage); }});
+    gallery::addPage({QStringLiteral("sheetui_dialog_drives_bg"),
+                      [](const gallery::Context &) { return dialogOn(DataSheetDialog::DrivesBgPage); }});
+});
+
+} // namespace

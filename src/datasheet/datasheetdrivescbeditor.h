@@ -1,0 +1,18 @@
+#pragma once
+
+#include "datasheet/datasheeteditor.h"
+
+// The clamping-beam drives and their adjustment motors.
+class DataSheetDrivesCbEditor : public DataSheetEditor
+{
+public:
+    explicit DataSheetDrivesCbEditor(QWidget *parent);
+    ~DataSheetDrivesCbEditor() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void updateUi() override;
+
+private:
+    void createUi();
+    void installEventFilterOnEditors();
+};
