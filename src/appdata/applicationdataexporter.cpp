@@ -98,12 +98,12 @@ bool isBelow(const QString &path, const QString &folder)
 
 struct ApplicationDataExporter::Impl
 {
-    const DataProviders &providers;
-    QString target;
-    QList<bool> flags;
-    QList<QString> names;
-    QString report;
-    QString archive;
+    const DataProviders &_providers;
+    QString _target;
+    QList<bool> _flags;
+    QList<QString> _names;
+    QString _report;
+    QString _archive;
 
     bool exportDatabase(const QString &source, const QString &subFolder, const QString &name) const;
     bool exportSettings(const QString &subFolder, const QString &name) const;
@@ -117,17 +117,17 @@ ApplicationDataExporter::ApplicationDataExporter(const DataProviders &providers,
                                                  QList<bool> flags, QList<QString> names)
     : _d(new Impl{providers, std::move(targetFolder), std::move(flags), std::move(names), {}, {}})
 {
-    while (_d->flags.size() < CategoryCount)
-        _d->flags.append(false);
-    while (_d->names.size() < CategoryCount)
-        _d->names.append(QString());
+    while (_d->_flags.size() < CategoryCount)
+        _d->_flags.append(false);
+    while (_d->_names.size() < CategoryCount)
+        _d->_names.append(QString());
 }
 
 ApplicationDataExporter::~ApplicationDataExporter() = default;
 
 QString ApplicationDataExporter::archivePath() const
 {
-    return _d->archive;
+    return _d->_archive;
 }
 
 QString ApplicationDataExporter::archiveName(int machineType, double machineLength, double machineNumber,
@@ -141,19 +141,19 @@ QString ApplicationDataExporter::archiveName(int machineType, double machineLeng
 QString ApplicationDataExporter::startExport()
 {
     exchangelog::info(QStringLiteral("Started to export application data."));
-    _d->report.clear();
-    _d->archive.clear();
+    _d->_report.clear();
+    _d->_archive.clear();
     const PavrikSettings settings;
 
     // A staging folder of this export's own, readable only by this user: a
     // leftover of an earlier export never blocks, and nobody else sees the
     // copies before they are packed.
-    const QString stagingBase = _d->target + QStringLiteral("/tmpExportFolder");
+    const QString stagingBase = _d->_target + QStringLiteral("/tmpExportFolder");
     QTemporaryDir staging(stagingBase + QStringLiteral("-XXXXXX"));
-    if (!QFileInfo(_d->target).isDir() || !staging.isValid()) {
-        _d->report = QStringLiteral("Export directory '") + stagingBase + QStringLiteral("' could not be created.");
-        exchangelog::warning(_d->report);
-        return _d->report;
+    if (!QFileInfo(_d->_target).isDir() || !staging.isValid()) {
+        _d->_report = QStringLiteral("Export directory '") + stagingBase + QStringLiteral("' could not be created.");
+        exchangelog::warning(_d->_report);
+        return _d->_report;
     }
     // Removed below, where a failure is logged.
     staging.setAutoRemove(false);
@@ -164,7 +164,7 @@ QString ApplicationDataExporter::startExport()
                                    settings.databaseToolDirectory(), settings.databaseMaterialDirectory(),
                                    settings.databaseProfileDirectory()};
     for (int category = 0; category < CategoryCount; ++category) {
-        if (!_d->flags.at(category))
+        if (!_d->_flags.at(category))
             continue;
         const CategoryTexts &texts = categoryTexts()[std::size_t(category)];
         const QString subFolder = stagingPath + QLatin1Char('/') + QLatin1String(texts.subFolder);
@@ -172,7 +172,7 @@ QString ApplicationDataExporter::startExport()
         if (!stagingDir.mkdir(QLatin1String(texts.subFolder))) {
             exchangelog::info(QLatin1String(texts.folderFailedLog));
         } else {
-            const QString &name = _d->names.at(category);
+            const QString &name = _d->_names.at(category);
             switch (category) {
             case Settings:
                 exported = _d->exportSettings(subFolder, name);
@@ -194,7 +194,7 @@ QString ApplicationDataExporter::startExport()
             else if (category == Profiles)
                 _d->exportProfiles(subFolder);
         }
-        _d->report += tr(exported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
+        _d->_report += tr(exported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
     }
 
     const QStringList staged = stagingDir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -203,7 +203,7 @@ QString ApplicationDataExporter::startExport()
     for (const QString &entry : staged)
         exchangelog::info(entry + QStringLiteral(" got copied into tmp folder"));
 
-    const QString archive = _d->target + QLatin1Char('/')
+    const QString archive = _d->_target + QLatin1Char('/')
                             + archiveName(int(_d->parameterValue(904)), _d->parameterValue(907),
                                           _d->parameterValue(908), QDateTime::currentDateTime());
     // zip adds to an archive that is already there; an export of the same
@@ -211,12 +211,12 @@ QString ApplicationDataExporter::startExport()
     QFile::remove(archive);
     utils::Compressor compressor;
     if (compressor.compress(stagingPath, archive)) {
-        _d->archive = archive;
+        _d->_archive = archive;
         exchangelog::info(QStringLiteral("Archive ") + archive + QStringLiteral(" written."));
     } else {
         // Half an archive looks like a whole one on the stick.
         QFile::remove(archive);
-        _d->report += tr("Failed to create archive!") + QLatin1Char('\n');
+        _d->_report += tr("Failed to create archive!") + QLatin1Char('\n');
         exchangelog::warning(QStringLiteral("Archive ") + archive + QStringLiteral(" could not be written."));
     }
 
@@ -226,11 +226,11 @@ QString ApplicationDataExporter::startExport()
     }
     // The explorer keeps the system folder's size; it is larger now.
     const SystemDirectoryManager system;
-    if (isBelow(_d->target, system.path()))
+    if (isBelow(_d->_target, system.path()))
         system.invalidateSize();
 
     exchangelog::info(QStringLiteral("Finished to export application data."));
-    return _d->report;
+    return _d->_report;
 }
 
 bool ApplicationDataExporter::Impl::exportDatabase(const QString &source, const QString &subFolder,
@@ -283,7 +283,7 @@ bool ApplicationDataExporter::Impl::exportLogfiles(const QString &subFolder, con
 
 void ApplicationDataExporter::Impl::exportMaterials(const QString &subFolder) const
 {
-    const QSharedPointer<MaterialProvider> store = providers.materialProvider();
+    const QSharedPointer<MaterialProvider> store = _providers.materialProvider();
     const QVector<QSharedPointer<Material>> materials = store ? store->materials() : QVector<QSharedPointer<Material>>();
     exchangelog::info(QString::number(materials.size()) + QStringLiteral(" materials to export."));
     int written = 0;
@@ -296,8 +296,8 @@ void ApplicationDataExporter::Impl::exportMaterials(const QString &subFolder) co
 
 void ApplicationDataExporter::Impl::exportProfiles(const QString &subFolder) const
 {
-    const QSharedPointer<profile::ProfileProvider> store = providers.profileProvider();
-    const QSharedPointer<MaterialProvider> materials = providers.materialProvider();
+    const QSharedPointer<profile::ProfileProvider> store = _providers.profileProvider();
+    const QSharedPointer<MaterialProvider> materials = _providers.materialProvider();
     if (!store || !materials) {
         exchangelog::info(QStringLiteral("0 profiles to export."));
         return;
@@ -326,6 +326,6 @@ void ApplicationDataExporter::Impl::exportProfiles(const QString &subFolder) con
 
 double ApplicationDataExporter::Impl::parameterValue(double number) const
 {
-    const QSharedPointer<ParameterProvider> store = providers.parameterProvider();
+    const QSharedPointer<ParameterProvider> store = _providers.parameterProvider();
     return store ? store->parameter(number)->getValueAsPrimitiveType() : 0.0;
 }

@@ -216,9 +216,9 @@ bool installAssets(const QString &archive)
 
 struct ApplicationDataReplacer::Impl
 {
-    const DataProviders &providers;
-    QList<QString> paths;
-    QString report;
+    const DataProviders &_providers;
+    QList<QString> _paths;
+    QString _report;
 };
 
 ApplicationDataReplacer::ApplicationDataReplacer(const DataProviders &providers, const QList<QString> &paths)
@@ -292,12 +292,12 @@ QString ApplicationDataReplacer::startImport()
     // Read now, not when the page asked: the role may have changed meanwhile.
     if (!roleAllowsImport()) {
         exchangelog::warning(QStringLiteral("Application data not imported: the role may not replace it."));
-        _d->report += tr("Only a supervisor or a developer may import application data.") + QLatin1Char('\n');
+        _d->_report += tr("Only a supervisor or a developer may import application data.") + QLatin1Char('\n');
         exchangelog::info(QStringLiteral("Finished importing application data."));
-        return _d->report;
+        return _d->_report;
     }
 
-    for (const QString &path : qAsConst(_d->paths)) {
+    for (const QString &path : qAsConst(_d->_paths)) {
         const Target target = targetOf(path);
         if (target == Target::None)
             continue;
@@ -323,12 +323,12 @@ QString ApplicationDataReplacer::startImport()
         } else {
             imported = installAssets(path);
         }
-        _d->report += tr(imported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
+        _d->_report += tr(imported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
         if (target == Target::Assets)
-            _d->report += QLatin1Char('\n');
+            _d->_report += QLatin1Char('\n');
         exchangelog::info(QLatin1String(imported ? texts.succeededLog : texts.failedLog));
     }
 
     exchangelog::info(QStringLiteral("Finished importing application data."));
-    return _d->report;
+    return _d->_report;
 }
