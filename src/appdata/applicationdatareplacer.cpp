@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -178,6 +179,7 @@ bool installAssets(const QString &archive)
     const QString top = unpacked.path() + QStringLiteral("/assets");
     bool moved = true;
     int files = 0;
+    QStringList leftOutFolders;
     QDirIterator it(unpacked.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -187,8 +189,16 @@ bool installAssets(const QString &archive)
         const bool belowTop = entry.filePath().startsWith(top + QLatin1Char('/'));
         if (entry.isDir() && !entry.isSymLink() && (belowTop || entry.filePath() == top))
             continue;
+        // A left-out folder is reported once, not with each of its entries.
+        const bool inLeftOutFolder = std::any_of(leftOutFolders.cbegin(), leftOutFolders.cend(),
+                                                 [&relative](const QString &folder) {
+                                                     return relative.startsWith(folder + QLatin1Char('/'));
+                                                 });
+        if (inLeftOutFolder)
+            continue;
         if (!belowTop || entry.isSymLink() || !entry.isFile()) {
-            // Not descended into: a left-out folder is reported once.
+            if (entry.isDir())
+                leftOutFolders.append(relative);
             exchangelog::warning(QStringLiteral("The archive entry ") + relative
                        + QStringLiteral(" is not a file below its assets folder; it is left out."));
             continue;

@@ -40,6 +40,16 @@ private:
     int _result = SQLITE_ERROR;
 };
 
+int schemaVersion(sqlite3 *handle)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return version;
+}
+
 } // namespace
 
 bool backup(const QString &source, const QString &target)
@@ -67,6 +77,17 @@ bool backup(const QString &source, const QString &target)
     if (stepped != SQLITE_DONE)
         return fail(QString::fromUtf8(sqlite3_errstr(stepped)));
     if (finished != SQLITE_OK)
+        return fail(to.error());
+
+    // The backup counts the copy's schema cookie on from the empty target's;
+    // the stores read their schema version from it, so the copy takes the
+    // source's.
+    const int version = schemaVersion(from.handle());
+    if (version < 0)
+        return fail(from.error());
+    const QByteArray statement = "PRAGMA schema_version = " + QByteArray::number(version);
+    if (sqlite3_exec(to.handle(), statement.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
+        || schemaVersion(to.handle()) != version)
         return fail(to.error());
     return true;
 }

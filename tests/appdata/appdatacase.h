@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/logfilelogger.h"
+#include "core/machineglobal.h"
 #include "core/pavriksettings.h"
+#include "parameter/parameter_initializationcsv.h"
+#include "parameter/parameterprovider.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/screenfixture.h"
 
@@ -38,6 +41,20 @@ public:
     QString stick() const { return _fixture.path() + QStringLiteral("/stick"); }
     QString assets() const { return _fixture.path() + QStringLiteral("/app/assets"); }
     const testsupport::OperatorLog &log() const { return _log; }
+
+    // The parameters of a configured KOR machine of that length and number,
+    // as the first run saves them.
+    bool configureMachine(double length, int number) const
+    {
+        using machine::MachineGlobal;
+        ParameterInitializationCsv initialization(MachineGlobal::KOR, length, 400, MachineGlobal::SPINDLE_1000,
+                                                  MachineGlobal::STANDARD, true, false, true, 0, number, 2026,
+                                                  false, false);
+        if (!initialization.initializeParameter())
+            return false;
+        const QSharedPointer<ParameterProvider> store = stores().parameterProvider();
+        return store->saveBatch(initialization.getParameters().valueList()) == 0;
+    }
 
 private:
     static QString logFolder(const QString &casePath)

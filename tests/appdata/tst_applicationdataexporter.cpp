@@ -15,13 +15,6 @@ namespace {
 
 const QList<QString> NAMES = {"ParameterDb", "pavrik.ini", "logfile", "ToolDb", "MaterialDb", "ProfileDb"};
 
-void setParameter(const DataProviders &providers, double number, double value)
-{
-    const QSharedPointer<ParameterDescriptor> descriptor = providers.parameterProvider()->parameter(number);
-    descriptor->setValue(value);
-    QVERIFY2(providers.parameterProvider()->save(descriptor), qPrintable(QString::number(number)));
-}
-
 QDir archiveFolder(const QString &target)
 {
     return QDir(target, QStringLiteral("*.zip"), QDir::Name, QDir::Files);
@@ -51,9 +44,7 @@ void tst_ApplicationDataExporter::initTestCase()
 void tst_ApplicationDataExporter::exportWritesOneArchiveWithoutSecrets()
 {
     appdatatest::AppDataCase fixture;
-    setParameter(fixture.stores(), 904, 8);
-    setParameter(fixture.stores(), 907, 3100);
-    setParameter(fixture.stores(), 908, 1234);
+    QVERIFY(fixture.configureMachine(3100, 1234));
     {
         PavrikSettings settings;
         settings.setValue(PWD_SUPPORT, QStringLiteral("support-hash"));

@@ -56,10 +56,11 @@ void tst_ApplicationDataImporter::importSavesTheSetAndFinishesInsideTheCall()
         parameters = initialization.getParameters();
         QVERIFY(parameters.size() > 100);
     }
+    ParameterDescriptor refused;
     if (set == QLatin1String("refused")) {
-        ParameterDescriptor first = parameters.valueList().first();
-        first.setValue(first.getValueMaxAsPrimitiveType() + 1000.0);
-        parameters.set(first);
+        refused = parameters.valueList().first();
+        refused.setValue(refused.getValueMaxAsPrimitiveType() + 1000.0);
+        parameters.set(refused);
     }
 
     ApplicationDataImporter importer(fixture.stores());
@@ -90,13 +91,15 @@ void tst_ApplicationDataImporter::importSavesTheSetAndFinishesInsideTheCall()
             seen << line;
     QCOMPARE(seen, expected);
 
-    if (set == QLatin1String("whole")) {
+    if (set == QLatin1String("empty")) {
+        QCOMPARE(store->parameter(907)->getValueAsPrimitiveType(), lengthBefore);
+    } else {
         // The cache was reloaded from the store.
         QCOMPARE(store->parameter(907)->getValueAsPrimitiveType(), 3100.0);
         QCOMPARE(store->parameter(908)->getValueAsPrimitiveType(), 4711.0);
-    } else {
-        QCOMPARE(store->parameter(907)->getValueAsPrimitiveType(), lengthBefore);
     }
+    if (set == QLatin1String("refused"))
+        QVERIFY(store->parameter(refused.getNo())->getValueAsPrimitiveType() != refused.getValueAsPrimitiveType());
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationDataImporter)

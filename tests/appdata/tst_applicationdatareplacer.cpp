@@ -8,6 +8,7 @@
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
@@ -80,6 +81,12 @@ void tst_ApplicationDataReplacer::exportedFilesBringTheOldDataBack()
     appdatatest::AppDataCase fixture;
     const DataProviders &stores = fixture.stores();
     setRole(dx_core::UserRole::SUPERVISOR);
+    QVERIFY(fixture.configureMachine(3100, 1234));
+    const QSharedPointer<profile::ProfileProvider> profiles = stores.profileProvider();
+    const QUuid mine = profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profiles().first()),
+                                      QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                                      QStringLiteral("before the export"));
+    QVERIFY(!mine.isNull());
     ApplicationDataExporter exporter(stores, fixture.stick(), QList<bool>({true, true, true, true, true, true}),
                                      {"ParameterDb", "pavrik.ini", "logfile", "ToolDb", "MaterialDb", "ProfileDb"});
     QVERIFY(!exporter.startExport().contains(QLatin1String("failed")));
@@ -90,24 +97,29 @@ void tst_ApplicationDataReplacer::exportedFilesBringTheOldDataBack()
     // Change one of each after the export.
     const QSharedPointer<ParameterDescriptor> length = stores.parameterProvider()->parameter(907);
     const double oldLength = length->getValueAsPrimitiveType();
-    length->setValue(oldLength == 2500.0 ? 3100.0 : 2500.0);
+    length->setValue(2500.0);
     QVERIFY(stores.parameterProvider()->save(length));
     const QSharedPointer<Material> material = stores.materialProvider()->materials().first();
     const QUuid materialId = material->id();
     const QString oldMaterialName = material->name();
     material->setName(QStringLiteral("Changed after the export"));
     QVERIFY(stores.materialProvider()->save(material));
-    const auto profile = stores.profileProvider()->profiles().first();
-    const QUuid profileId = profile->id();
-    const QString oldProfileName = profile->getName();
-    profile->setName(QStringLiteral("Changed after the export"));
-    stores.profileProvider()->save(profile);
-    QCOMPARE(stores.profileProvider()->profile(profileId)->getName(), QStringLiteral("Changed after the export"));
+    QCOMPARE(profiles->save(profiles->profile(mine), QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                            QStringLiteral("after the export")),
+             mine);
+    const QUuid added = profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profile(mine)),
+                                       QStringLiteral("Added after the export"),
+                                       profile::ProfileDatabase::_myProfilesFolderId, QString());
+    QVERIFY(!added.isNull());
 
-    // As the import page does around the worker.
+    // As the import page does around the worker: the stores that hold
+    // cached rows start from their built-in content, then all are closed.
+    stores.toolProvider()->factoryReset();
+    stores.materialProvider()->factoryReset();
+    profiles->factoryReset();
     stores.toolProvider()->closeConnection();
     stores.materialProvider()->closeConnection();
-    stores.profileProvider()->closeConnection();
+    profiles->closeConnection();
     stores.parameterProvider()->closeConnection();
     ApplicationDataReplacer replacer(stores, {unpacked + "/Parameters/ParameterDb", unpacked + "/Settings/pavrik.ini",
                                               unpacked + "/Tools/ToolDb", unpacked + "/Materials/MaterialDb",
@@ -119,12 +131,13 @@ void tst_ApplicationDataReplacer::exportedFilesBringTheOldDataBack()
                                                     "Profile database imported successfully.\n"));
     stores.toolProvider()->openConnection();
     stores.materialProvider()->openConnection();
-    stores.profileProvider()->openConnection();
+    profiles->openConnection();
     stores.parameterProvider()->openConnection();
 
     QCOMPARE(stores.parameterProvider()->parameter(907)->getValueAsPrimitiveType(), oldLength);
     QCOMPARE(stores.materialProvider()->material(materialId)->name(), oldMaterialName);
-    QCOMPARE(stores.profileProvider()->profile(profileId)->getName(), oldProfileName);
+    QCOMPARE(profiles->profile(mine)->getInfo(), QStringLiteral("before the export"));
+    QVERIFY(!profiles->profile(added));
     // The replaced file stays at hand until the next import.
     QVERIFY(QFileInfo(ApplicationDataReplacer::previousPath(PavrikSettings().databaseParameterDirectory())).isFile());
 }
