@@ -46,10 +46,10 @@ int main(int argc, char *argv[])
         ApplicationDataImporter importer(providers);
         QElapsedTimer timer;
         timer.start();
-        const QString failure = importer.import(parameters);
+        const bool imported = importer.import(parameters);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr, "the import failed: %s\n", qPrintable(failure));
+        if (!imported) {
+            std::fprintf(stderr, "the import failed\n");
             return 1;
         }
         totalMs += ms;

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ApplicationDataExporter</name>
+    <message>
+        <source>Parameter exported successfully.</source>
+        <translation>Parameter erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Parameter export failed.</source>
+        <translation>Export der Parameter fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Settings exported successfully.</source>
+        <translation>Einstellungen erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Settings export failed.</source>
+        <translation>Export der Einstellungen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Logfile exported successfully.</source>
+        <translation>Logdateien erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Logfile export failed.</source>
+        <translation>Export der Logdateien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Tools exported successfully.</source>
+        <translation>Werkzeuge erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Tools export failed.</source>
+        <translation>Export der Werkzeuge fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Materials exported successfully.</source>
+        <translation>Materialien erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Materials export failed.</source>
+        <translation>Export der Materialien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Profiles exported successfully.</source>
+        <translation>Profile erfolgreich exportiert.</translation>
+    </message>
+    <message>
+        <source>Profiles export failed.</source>
+        <translation>Export der Profile fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Failed to create archive!</source>
+        <translation>Das Archiv konnte nicht erstellt werden!</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationDataReplacer</name>
+    <message>
+        <source>Parameter database imported successfully.</source>
+        <translation>Parameterdatenbank erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Parameter import failed.</source>
+        <translation>Import der Parameter fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Settings imported successfully.</source>
+        <translation>Einstellungen erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Settings import failed.</source>
+        <translation>Import der Einstellungen fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Tool database imported successfully.</source>
+        <translation>Werkzeugdatenbank erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Tool import failed.</source>
+        <translation>Import der Werkzeuge fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Material database imported successfully.</source>
+        <translation>Materialdatenbank erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Material import failed.</source>
+        <translation>Import der Materialien fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Profile database imported successfully.</source>
+        <translation>Profildatenbank erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Profile import failed.</source>
+        <translation>Import der Profile fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Machine 3D assets imported successfully.</source>
+        <translation>3D-Modelle der Maschine erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Machine 3D assets import failed.</source>
+        <translation>Import der 3D-Modelle der Maschine fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may import application data.</source>
+        <translation>Nur ein Supervisor oder ein Entwickler darf Anwendungsdaten importieren.</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ApplicationDataExporter</name>
+    <message>
+        <source>Parameter exported successfully.</source>
+        <translation>Parameter exported successfully.</translation>
+    </message>
+    <message>
+        <source>Parameter export failed.</source>
+        <translation>Parameter export failed.</translation>
+    </message>
+    <message>
+        <source>Settings exported successfully.</source>
+        <translation>Settings exported successfully.</translation>
+    </message>
+    <message>
+        <source>Settings export failed.</source>
+        <translation>Settings export failed.</translation>
+    </message>
+    <message>
+        <source>Logfile exported successfully.</source>
+        <translation>Logfile exported successfully.</translation>
+    </message>
+    <message>
+        <source>Logfile export failed.</source>
+        <translation>Logfile export failed.</translation>
+    </message>
+    <message>
+        <source>Tools exported successfully.</source>
+        <translation>Tools exported successfully.</translation>
+    </message>
+    <message>
+        <source>Tools export failed.</source>
+        <translation>Tools export failed.</translation>
+    </message>
+    <message>
+        <source>Materials exported successfully.</source>
+        <translation>Materials exported successfully.</translation>
+    </message>
+    <message>
+        <source>Materials export failed.</source>
+        <translation>Materials export failed.</translation>
+    </message>
+    <message>
+        <source>Profiles exported successfully.</source>
+        <translation>Profiles exported successfully.</translation>
+    </message>
+    <message>
+        <source>Profiles export failed.</source>
+        <translation>Profiles export failed.</translation>
+    </message>
+    <message>
+        <source>Failed to create archive!</source>
+        <translation>Failed to create archive!</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationDataReplacer</name>
+    <message>
+        <source>Parameter database imported successfully.</source>
+        <translation>Parameter database imported successfully.</translation>
+    </message>
+    <message>
+        <source>Parameter import failed.</source>
+        <translation>Parameter import failed.</translation>
+    </message>
+    <message>
+        <source>Settings imported successfully.</source>
+        <translation>Settings imported successfully.</translation>
+    </message>
+    <message>
+        <source>Settings import failed.</source>
+        <translation>Settings import failed.</translation>
+    </message>
+    <message>
+        <source>Tool database imported successfully.</source>
+        <translation>Tool database imported successfully.</translation>
+    </message>
+    <message>
+        <source>Tool import failed.</source>
+        <translation>Tool import failed.</translation>
+    </message>
+    <message>
+        <source>Material database imported successfully.</source>
+        <translation>Material database imported successfully.</translation>
+    </message>
+    <message>
+        <source>Material import failed.</source>
+        <translation>Material import failed.</translation>
+    </message>
+    <message>
+        <source>Profile database imported successfully.</source>
+        <translation>Profile database imported successfully.</translation>
+    </message>
+    <message>
+        <source>Profile import failed.</source>
+        <translation>Profile import failed.</translation>
+    </message>
+    <message>
+        <source>Machine 3D assets imported successfully.</source>
+        <translation>Machine 3D assets imported successfully.</translation>
+    </message>
+    <message>
+        <source>Machine 3D assets import failed.</source>
+        <translation>Machine 3D assets import failed.</translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may import application data.</source>
+        <translation>Only a supervisor or a developer may import application data.</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>ApplicationDataExporter</name>
+    <message>
+        <source>Parameter exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logfile exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logfile export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles export failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create archive!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationDataReplacer</name>
+    <message>
+        <source>Parameter database imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool database imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material database imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile database imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine 3D assets imported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine 3D assets import failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may import application data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>OK</source>

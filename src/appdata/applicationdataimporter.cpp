@@ -1,46 +1,66 @@
 #include "appdata/applicationdataimporter.h"
 
+#include "appdata/applicationdataimporterimpl.h"
 #include "core/logfilelogger.h"
 #include "parameter/parametercontainer.h"
-#include "parameter/parameterprovider.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The screen keeps painting between the steps, but no tap reaches it while
+// the store is being written.
+void letScreenPaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 ApplicationDataImporter::ApplicationDataImporter(const DataProviders &providers, QObject *parent)
     : QObject(parent)
-    , _providers(providers)
-{}
+    , _impl(new ApplicationDataImporterImpl(providers, this))
+{
+    connect(_impl, &ApplicationDataImporterImpl::signal_ParametersStarted, this,
+            &ApplicationDataImporter::slot_ParametersStarted);
+    connect(_impl, &ApplicationDataImporterImpl::signal_ParametersFinished, this,
+            &ApplicationDataImporter::slot_ParametersFinished);
+    connect(_impl, &ApplicationDataImporterImpl::signal_AppDataImportFinished, this,
+            &ApplicationDataImporter::slot_AppDataImportFinished);
+}
 
 ApplicationDataImporter::~ApplicationDataImporter() = default;
 
-QString ApplicationDataImporter::import(const ParameterContainer &parameters)
+bool ApplicationDataImporter::import(const ParameterContainer &parameters)
 {
     logging::LogfileLogger::log(QStringLiteral("Started to import application data."),
                                 logging::LogLevel::INFO, true);
-    const QSharedPointer<ParameterProvider> provider = _providers.parameterProvider();
-    if (!provider) {
-        const QString failure = QStringLiteral("There is no parameter store to import into.");
-        logging::LogfileLogger::log(failure, logging::LogLevel::ERROR, true);
-        return failure;
-    }
-    if (parameters.isEmpty()) {
-        const QString failure = QStringLiteral("The parameter set to import is empty.");
-        logging::LogfileLogger::log(failure, logging::LogLevel::ERROR, true);
-        return failure;
-    }
+    _impl->set(parameters);
+    // slot_ParametersFinished() sets it before the finish signal, so that
+    // the signal's receivers can ask.
+    _succeeded = false;
+    return _impl->run();
+}
 
-    logging::LogfileLogger::log(QStringLiteral("Importing %1 parameters.").arg(parameters.size()),
+void ApplicationDataImporter::slot_ParametersStarted()
+{
+    logging::LogfileLogger::log(QStringLiteral("Started to import parameters."), logging::LogLevel::INFO, true);
+    letScreenPaint();
+}
+
+void ApplicationDataImporter::slot_ParametersFinished(bool success)
+{
+    _succeeded = success;
+    logging::LogfileLogger::log(QStringLiteral("Finished to import paremeters. Import ")
+                                    + (success ? QStringLiteral("succeeded.") : QStringLiteral("failed.")),
                                 logging::LogLevel::INFO, true);
-    // One write for the whole set: a commit per parameter kept the first run
-    // waiting for seconds.
-    const int failed = provider->saveBatch(parameters.valueList());
-    provider->repopulate();
-    if (failed > 0) {
-        const QString failure =
-            QStringLiteral("%1 of %2 parameters could not be saved.").arg(failed).arg(parameters.size());
-        logging::LogfileLogger::log(failure, logging::LogLevel::ERROR, true);
-        return failure;
-    }
+    letScreenPaint();
+}
+
+void ApplicationDataImporter::slot_AppDataImportFinished()
+{
     logging::LogfileLogger::log(QStringLiteral("Finished to import application data."),
                                 logging::LogLevel::INFO, true);
+    letScreenPaint();
     emit signal_AppDataImportFinished();
-    return QString();
 }

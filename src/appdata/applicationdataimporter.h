@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class ApplicationDataImporterImpl;
 class ParameterContainer;
 
 /**
@@ -18,15 +19,23 @@ public:
     explicit ApplicationDataImporter(const DataProviders &providers, QObject *parent = nullptr);
     ~ApplicationDataImporter() override;
 
-    // Saves the set in one write of the parameter store and reloads the
-    // provider's cache. Runs to its end before it returns and emits
-    // signal_AppDataImportFinished() only when every save succeeded; the
-    // returned text names what failed (empty on success).
-    [[nodiscard]] QString import(const ParameterContainer &parameters);
+    // Saves the set into the parameter store and reloads the provider's
+    // cache, on the calling thread. signal_AppDataImportFinished() is emitted
+    // and handled before this returns, also when the import failed. True only
+    // when the set was not empty and every parameter of it was saved.
+    [[nodiscard]] bool import(const ParameterContainer &parameters);
+    // What the last import returned; false before the first.
+    bool succeeded() const { return _succeeded; }
 
 signals:
     void signal_AppDataImportFinished();
 
+private slots:
+    void slot_ParametersStarted();
+    void slot_ParametersFinished(bool success);
+    void slot_AppDataImportFinished();
+
 private:
-    DataProviders _providers;
+    ApplicationDataImporterImpl *_impl = nullptr;
+    bool _succeeded = false;
 };

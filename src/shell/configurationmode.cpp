@@ -515,10 +515,11 @@ void ConfigurationMode::submitData()
     }
 
     setBusy(true);
-    const QString importFailure = _importer.import(parameters);
+    // The operator log says which parameters were refused.
+    const bool imported = _importer.import(parameters);
     setBusy(false);
-    if (!importFailure.isEmpty())
-        stopSubmission(tr("The parameters could not be saved in the store.") + QLatin1Char('\n') + importFailure);
+    if (!imported)
+        stopSubmission(tr("The parameters could not be saved in the store."));
 }
 
 void ConfigurationMode::setBusy(bool busy)
@@ -541,6 +542,9 @@ void ConfigurationMode::slot_AppDataImportFinished()
 {
     // The save is done; what follows may ask the operator.
     setBusy(false);
+    // A failed import ends the same way; the submission then stops instead.
+    if (!_importer.succeeded())
+        return;
     const bool saved = context().settings().write([](PavrikSettings &values) {
         values.setConfigDone(true);
         values.sync();

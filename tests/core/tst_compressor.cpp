@@ -1,46 +1,11 @@
 #include "core/compressor.h"
 
 #include "testsupport/testenvironment.h"
+#include "testsupport/ziparchive.h"
 
 #include <QtTest>
 
 namespace {
-
-// Builds a ZIP archive with exactly the given entry names, including the
-// hostile ones that zip itself would never write. "link:name=target" makes a
-// symbolic link entry; "vmslink:name=target" the same as made on VMS, which
-// unzip -Z lists as "RWED,RWED,RWED" and unzip still creates as a link.
-const char *MAKE_ZIP = R"(
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1], 'w') as archive:
-    for name in sys.argv[2:]:
-        mode = 0o100644
-        content = 'x'
-        system = 3
-        if name.startswith('vmslink:'):
-            name = name[3:]
-            system = 2
-        if name.startswith('link:'):
-            name, content = name[5:].split('=', 1)
-            mode = 0o120777
-        entry = zipfile.ZipInfo(name)
-        entry.create_system = system
-        entry.external_attr = mode << 16
-        archive.writestr(entry, content)
-)";
-
-QString python()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-}
-
-bool makeZip(const QString &archive, const QStringList &entries)
-{
-    QProcess process;
-    process.start(python(), QStringList{QStringLiteral("-c"), QString::fromLatin1(MAKE_ZIP), archive} + entries);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit
-           && process.exitCode() == 0;
-}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -185,11 +150,11 @@ void tst_Compressor::refusedArchives()
     testsupport::CaseDir dir;
     const QString archive = dir.filePath("in.zip");
     if (!entries.isEmpty()) {
-        if (python().isEmpty())
+        if (testsupport::zipPython().isEmpty())
             QSKIP("python3 is needed to build hostile archives");
         if (entries == QStringList{"<none>"})
             entries.clear();
-        QVERIFY(makeZip(archive, entries));
+        QVERIFY(testsupport::makeZip(archive, entries));
     } else if (rawArchive != "<missing>") {
         QVERIFY(writeFile(archive, rawArchive));
     }
@@ -220,7 +185,7 @@ void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced()
     QFETCH(QString, link);
     QFETCH(QString, pointsTo);
     QFETCH(QStringList, entries);
-    if (python().isEmpty())
+    if (testsupport::zipPython().isEmpty())
         QSKIP("python3 is needed to build hostile archives");
     testsupport::CaseDir dir;
     QVERIFY(writeFile(dir.filePath("outside/victim.txt"), "victim"));
@@ -228,7 +193,7 @@ void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced()
     QDir().mkpath(QFileInfo(target + "/" + link).path());
     QVERIFY(QFile::link(dir.filePath(pointsTo), target + "/" + link));
     const QString archive = dir.filePath("in.zip");
-    QVERIFY(makeZip(archive, entries));
+    QVERIFY(testsupport::makeZip(archive, entries));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .*symbolic link"));
     QVERIFY(!utils::Compressor().decompress(archive, target));

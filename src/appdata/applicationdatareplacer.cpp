@@ -1,0 +1,344 @@
+#include "appdata/applicationdatareplacer.h"
+
+#include "appdata/databasefile.h"
+#include "appdata/exchangelog.h"
+#include "core/compressor.h"
+#include "core/pavriksettings.h"
+#include "core/userrole.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using Target = ApplicationDataReplacer::Target;
+
+// The fixed texts and the store's table of one target.
+struct TargetTexts
+{
+    Target target;
+    const char *ending;
+    const char *table;
+    const char *startLog;
+    const char *succeeded;
+    const char *succeededLog;
+    const char *failed;
+    const char *failedLog;
+};
+
+const QList<TargetTexts> &targets()
+{
+    static const QList<TargetTexts> texts = {
+        {Target::ParameterDb, "ParameterDb", "PARAMETERS", "Started to import ParameterDb.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter database imported successfully."),
+         "Replaced ParameterDb with imported file.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter import failed."),
+         "Could not replace ParameterDb with imported file."},
+        {Target::Settings, "pavrik.ini", nullptr, "Started to import settings.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings imported successfully."),
+         "Replaced pavrik.ini with imported file.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings import failed."),
+         "Could not replace pavrik.ini with imported file."},
+        {Target::ToolDb, "ToolDb", "TOOLS", "Started to import ToolDB.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool database imported successfully."),
+         "Replaced ToolDb with imported file.", QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool import failed."),
+         "Could not replace ToolDb with imported file."},
+        {Target::MaterialDb, "MaterialDb", "MATERIALS", "Started to import MaterialDB.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material database imported successfully."),
+         "Replaced MaterialDB with imported file.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material import failed."),
+         "Could not replaced MaterialDb with imported file."},
+        {Target::ProfileDb, "ProfileDb", "PROFILES", "Started to import ProfileDB.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile database imported successfully."),
+         "Replaced ProfileDB with imported file.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile import failed."),
+         "Could not replace ProfileDB with imported file."},
+        {Target::Assets, "machine_3d_assets.zip", nullptr, nullptr,
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets imported successfully."),
+         "Updated machine 3D assets with imported files.",
+         QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets import failed."),
+         "Could not update machine 3D assets with imported files."},
+    };
+    return texts;
+}
+
+const TargetTexts *textsOf(Target target)
+{
+    for (const TargetTexts &texts : targets())
+        if (texts.target == target)
+            return &texts;
+    return nullptr;
+}
+
+QString livePath(Target target)
+{
+    const PavrikSettings settings;
+    switch (target) {
+    case Target::ParameterDb:
+        return settings.databaseParameterDirectory();
+    case Target::ToolDb:
+        return settings.databaseToolDirectory();
+    case Target::MaterialDb:
+        return settings.databaseMaterialDirectory();
+    case Target::ProfileDb:
+        return settings.databaseProfileDirectory();
+    default:
+        return QString();
+    }
+}
+
+bool isDatabase(Target target)
+{
+    return target == Target::ParameterDb || target == Target::ToolDb || target == Target::MaterialDb
+           || target == Target::ProfileDb;
+}
+
+QString failureLine(const TargetTexts &texts)
+{
+    return ApplicationDataReplacer::tr(texts.failed) + QLatin1Char('\n');
+}
+
+// The given file beside the live one under a temporary name, checked there
+// and renamed over the live file in one step: the store never sees half a
+// file, and the live file stays when anything before the rename fails.
+bool replaceDatabase(const QString &source, const QString &live, const char *table)
+{
+    const QString folder = QFileInfo(live).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        exchangelog::warning(QStringLiteral("The database folder ") + folder + QStringLiteral(" cannot be made."));
+        return false;
+    }
+    if (QFileInfo::exists(live)) {
+        const QString previous = ApplicationDataReplacer::previousPath(live);
+        QFile::remove(previous);
+        if (!QFile::copy(live, previous)) {
+            exchangelog::warning(QStringLiteral("The database ") + live + QStringLiteral(" could not be copied aside."));
+            return false;
+        }
+    }
+    QString staged;
+    {
+        QTemporaryFile name(live + QStringLiteral(".import-XXXXXX"));
+        if (!name.open()) {
+            exchangelog::warning(QStringLiteral("Nothing can be written beside ") + live + QLatin1Char('.'));
+            return false;
+        }
+        staged = name.fileName();
+    }
+    // The temporary name is free again; the copy takes it.
+    if (!QFile::copy(source, staged)) {
+        exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" could not be copied beside ") + live
+                   + QLatin1Char('.'));
+        QFile::remove(staged);
+        return false;
+    }
+    const QString damage = databasefile::check(staged, QLatin1String(table));
+    if (!damage.isEmpty()) {
+        exchangelog::warning(QStringLiteral("The copy of ") + source + QStringLiteral(" is no usable database: ") + damage);
+        QFile::remove(staged);
+        return false;
+    }
+    QFile::setPermissions(staged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(live).constData()) != 0) {
+        exchangelog::warning(QStringLiteral("The copy could not take the place of ") + live + QLatin1Char('.'));
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
+}
+
+// Unpacks into a private folder first; only plain files below the archive's
+// top-level "assets" folder move on into the assets folder.
+bool installAssets(const QString &archive)
+{
+    const QString assets = PavrikSettings().assetsDirectory();
+    if (!QDir().mkpath(assets)) {
+        exchangelog::warning(QStringLiteral("The assets folder ") + assets + QStringLiteral(" cannot be made."));
+        return false;
+    }
+    QTemporaryDir unpacked(QFileInfo(assets).absolutePath() + QStringLiteral("/.assets-import-XXXXXX"));
+    if (!unpacked.isValid()) {
+        exchangelog::warning(QStringLiteral("No private folder for the 3D assets can be made beside ") + assets
+                   + QLatin1Char('.'));
+        return false;
+    }
+    utils::Compressor compressor;
+    if (!compressor.decompress(archive, unpacked.path())) {
+        exchangelog::warning(QStringLiteral("The archive ") + archive + QStringLiteral(" could not be unpacked."));
+        return false;
+    }
+
+    const QDir root(unpacked.path());
+    const QString top = unpacked.path() + QStringLiteral("/assets");
+    bool moved = true;
+    int files = 0;
+    QStringList leftOutFolders;
+    QDirIterator it(unpacked.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        const QString relative = root.relativeFilePath(entry.filePath());
+        const bool belowTop = entry.filePath().startsWith(top + QLatin1Char('/'));
+        if (entry.isDir() && !entry.isSymLink() && (belowTop || entry.filePath() == top))
+            continue;
+        // A left-out folder is reported once, not with each of its entries.
+        const bool inLeftOutFolder = std::any_of(leftOutFolders.cbegin(), leftOutFolders.cend(),
+                                                 [&relative](const QString &folder) {
+                                                     return relative.startsWith(folder + QLatin1Char('/'));
+                                                 });
+        if (inLeftOutFolder)
+            continue;
+        if (!belowTop || entry.isSymLink() || !entry.isFile()) {
+            if (entry.isDir())
+                leftOutFolders.append(relative);
+            exchangelog::warning(QStringLiteral("The archive entry ") + relative
+                       + QStringLiteral(" is not a file below its assets folder; it is left out."));
+            continue;
+        }
+        const QString target = assets + entry.filePath().mid(top.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QFileInfo(target).isSymLink() || QFileInfo(target).isDir()) {
+            exchangelog::warning(QStringLiteral("The asset ") + target + QStringLiteral(" is no plain file; it is kept."));
+            moved = false;
+            continue;
+        }
+        if (std::rename(QFile::encodeName(entry.filePath()).constData(), QFile::encodeName(target).constData())
+            != 0) {
+            exchangelog::warning(QStringLiteral("The asset ") + target + QStringLiteral(" could not be replaced."));
+            moved = false;
+            continue;
+        }
+        ++files;
+    }
+    exchangelog::info(QString::number(files) + QStringLiteral(" 3D asset files installed."));
+    return moved && files > 0;
+}
+
+} // namespace
+
+struct ApplicationDataReplacer::Impl
+{
+    const DataProviders &_providers;
+    QList<QString> _paths;
+    QString _report;
+};
+
+ApplicationDataReplacer::ApplicationDataReplacer(const DataProviders &providers, const QList<QString> &paths)
+    : _d(new Impl{providers, paths, {}})
+{}
+
+ApplicationDataReplacer::~ApplicationDataReplacer() = default;
+
+ApplicationDataReplacer::Target ApplicationDataReplacer::targetOf(const QString &path)
+{
+    for (const TargetTexts &texts : targets()) {
+        const Qt::CaseSensitivity sensitivity =
+            texts.target == Target::Assets ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        if (path.endsWith(QLatin1String(texts.ending), sensitivity))
+            return texts.target;
+    }
+    return Target::None;
+}
+
+bool ApplicationDataReplacer::roleAllowsImport()
+{
+    const int role = PavrikSettings().role();
+    return role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
+}
+
+QList<QString> ApplicationDataReplacer::usablePaths(const QList<QString> &paths, QString &report)
+{
+    QList<QString> usable;
+    for (const QString &path : paths) {
+        const Target target = targetOf(path);
+        if (isDatabase(target)) {
+            const TargetTexts &texts = *textsOf(target);
+            const QString damage = databasefile::check(path, QLatin1String(texts.table));
+            if (!damage.isEmpty()) {
+                exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
+                           + QLatin1String(texts.ending) + QStringLiteral(": ") + damage);
+                report += failureLine(texts);
+                continue;
+            }
+        }
+        usable.append(path);
+    }
+    return usable;
+}
+
+QString ApplicationDataReplacer::previousPath(const QString &livePath)
+{
+    return livePath + QStringLiteral(".previous");
+}
+
+bool ApplicationDataReplacer::restorePrevious(const QString &livePath)
+{
+    const QString previous = previousPath(livePath);
+    if (!QFileInfo(previous).isFile())
+        return false;
+    const QString staged = livePath + QStringLiteral(".restore");
+    QFile::remove(staged);
+    if (!QFile::copy(previous, staged))
+        return false;
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(livePath).constData()) != 0) {
+        QFile::remove(staged);
+        return false;
+    }
+    exchangelog::warning(QStringLiteral("The database ") + livePath + QStringLiteral(" got its previous file back."));
+    return true;
+}
+
+QString ApplicationDataReplacer::startImport()
+{
+    exchangelog::info(QStringLiteral("Started to import application data."));
+    // Read now, not when the page asked: the role may have changed meanwhile.
+    if (!roleAllowsImport()) {
+        exchangelog::warning(QStringLiteral("Application data not imported: the role may not replace it."));
+        _d->_report += tr("Only a supervisor or a developer may import application data.") + QLatin1Char('\n');
+        exchangelog::info(QStringLiteral("Finished importing application data."));
+        return _d->_report;
+    }
+
+    for (const QString &path : qAsConst(_d->_paths)) {
+        const Target target = targetOf(path);
+        if (target == Target::None)
+            continue;
+        const TargetTexts &texts = *textsOf(target);
+        if (texts.startLog)
+            exchangelog::info(QLatin1String(texts.startLog));
+        bool imported = false;
+        if (isDatabase(target)) {
+            const QString damage = databasefile::check(path, QLatin1String(texts.table));
+            if (damage.isEmpty())
+                imported = replaceDatabase(path, livePath(target), texts.table);
+            else
+                exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
+                           + QLatin1String(texts.ending) + QStringLiteral(": ") + damage);
+        } else if (target == Target::Settings) {
+            // The core's checked import keeps this installation's passwords,
+            // secure storage and machine-local keys.
+            PavrikSettings settings;
+            QString reason;
+            imported = settings.importIniFile(path, &reason);
+            if (!imported)
+                exchangelog::warning(QStringLiteral("Settings not imported: ") + reason);
+        } else {
+            imported = installAssets(path);
+        }
+        _d->_report += tr(imported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
+        if (target == Target::Assets)
+            _d->_report += QLatin1Char('\n');
+        exchangelog::info(QLatin1String(imported ? texts.succeededLog : texts.failedLog));
+    }
+
+    exchangelog::info(QStringLiteral("Finished importing application data."));
+    return _d->_report;
+}

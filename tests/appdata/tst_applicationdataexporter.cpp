@@ -1,0 +1,211 @@
+#include "appdata/applicationdataexporter.h"
+
+#include "appdata/appdatacase.h"
+#include "core/pavriksettings.h"
+#include "material/materialprovider.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "profile/profileprovider.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/ziparchive.h"
+
+#include <QtTest>
+
+namespace {
+
+const QList<QString> NAMES = {"ParameterDb", "pavrik.ini", "logfile", "ToolDb", "MaterialDb", "ProfileDb"};
+
+QDir archiveFolder(const QString &target)
+{
+    return QDir(target, QStringLiteral("*.zip"), QDir::Name, QDir::Files);
+}
+
+} // namespace
+
+class tst_ApplicationDataExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportWritesOneArchiveWithoutSecrets();
+    void exportOfEveryCategoryHoldsTheExchangeFiles();
+    void badTargetsAndInputs_data();
+    void badTargetsAndInputs();
+    void archiveName_data();
+    void archiveName();
+};
+
+void tst_ApplicationDataExporter::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_ApplicationDataExporter::exportWritesOneArchiveWithoutSecrets()
+{
+    appdatatest::AppDataCase fixture;
+    QVERIFY(fixture.configureMachine(3100, 1234));
+    {
+        PavrikSettings settings;
+        settings.setValue(PWD_SUPPORT, QStringLiteral("support-hash"));
+        settings.setValue(SECURE_STORAGE_IV, QStringLiteral("the-iv"));
+        settings.setValue(SECURE_STORAGE_SUDO_KEY, QStringLiteral("sudo-key"));
+        settings.setValue(SECURE_STORAGE_SUDO_IV, QStringLiteral("sudo-iv"));
+        settings.setValue(MACHINE_IP, QStringLiteral("192.168.0.10"));
+    }
+    const QString target = fixture.stick();
+    ApplicationDataExporter exporter(fixture.stores(), target, {true, true, true, false, false, false}, NAMES);
+    QCOMPARE(exporter.startExport(), QStringLiteral("Parameter exported successfully.\n"
+                                                    "Settings exported successfully.\n"
+                                                    "Logfile exported successfully.\n"));
+
+    // The archive and nothing else: no staging folder stays behind.
+    const QStringList left = QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^TORVANEK-EXPORT-KOR-3100-1234-\\d{14}\\.zip$"))
+                 .match(left.first())
+                 .hasMatch(),
+             qPrintable(left.first()));
+    const QString archive = target + QLatin1Char('/') + left.first();
+    QCOMPARE(exporter.archivePath(), archive);
+
+    const QString logName = QStringLiteral("logfile_%1.txt").arg(QDate::currentDate().toString("yyyyMMdd"));
+    QStringList files;
+    for (const QString &entry : testsupport::zipEntries(archive))
+        if (!entry.endsWith(QLatin1Char('/')))
+            files << entry;
+    files.sort();
+    QCOMPARE(files, QStringList({"Logfile/" + logName, "Parameters/ParameterDb", "Settings/pavrik.ini"}));
+
+    // Unpacked, the copy is a whole database with the saved values and the
+    // settings copy opens nothing.
+    const QString unpacked = fixture.path() + QStringLiteral("/unpacked");
+    QVERIFY(QDir().mkpath(unpacked));
+    QProcess unzip;
+    unzip.start(QStringLiteral("/usr/bin/unzip"), {QStringLiteral("-q"), archive, QStringLiteral("-d"), unpacked});
+    QVERIFY(unzip.waitForFinished());
+    QCOMPARE(unzip.exitCode(), 0);
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exported"));
+        copy.setDatabaseName(unpacked + QStringLiteral("/Parameters/ParameterDb"));
+        QVERIFY(copy.open());
+        QSqlQuery query(copy);
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM PARAMETERS")));
+        QVERIFY(query.next());
+        QVERIFY(query.value(0).toInt() > 100);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("exported"));
+    const QSettings ini(unpacked + QStringLiteral("/Settings/pavrik.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(MACHINE_IP).toString(), QStringLiteral("192.168.0.10"));
+    for (const QString &key : ini.allKeys()) {
+        QVERIFY2(!key.contains(QLatin1String("PWD"), Qt::CaseInsensitive), qPrintable(key));
+        QVERIFY2(!key.contains(QLatin1String("SECURESTORAGE")), qPrintable(key));
+    }
+    QVERIFY(fixture.log().messages(QStringLiteral("INFO")).contains(QStringLiteral("Finished to export application data.")));
+}
+
+void tst_ApplicationDataExporter::exportOfEveryCategoryHoldsTheExchangeFiles()
+{
+    appdatatest::AppDataCase fixture;
+    ApplicationDataExporter exporter(fixture.stores(), fixture.stick(), QList<bool>({true, true, true, true, true, true}), NAMES);
+    QCOMPARE(exporter.startExport(), QStringLiteral("Parameter exported successfully.\n"
+                                                    "Settings exported successfully.\n"
+                                                    "Logfile exported successfully.\n"
+                                                    "Tools exported successfully.\n"
+                                                    "Materials exported successfully.\n"
+                                                    "Profiles exported successfully.\n"));
+    const QStringList entries = testsupport::zipEntries(exporter.archivePath());
+    for (const char *database : {"Tools/ToolDb", "Materials/MaterialDb", "Profiles/ProfileDb"})
+        QVERIFY2(entries.contains(QLatin1String(database)), database);
+    const int materialFiles = entries.filter(QRegularExpression(QStringLiteral("^Materials/.+\\.xml$"))).size();
+    const int profileFiles = entries.filter(QRegularExpression(QStringLiteral("^Profiles/.+\\.xml$"))).size();
+    QCOMPARE(materialFiles, fixture.stores().materialProvider()->materials().size());
+    QVERIFY(profileFiles > 0);
+    QVERIFY(profileFiles <= fixture.stores().profileProvider()->profiles().size());
+}
+
+void tst_ApplicationDataExporter::badTargetsAndInputs_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("archived");
+
+    QTest::addRow("leftover staging folder")
+        << "leftover" << "Parameter exported successfully.\nLogfile exported successfully.\n" << true;
+    QTest::addRow("vanished target") << "vanished" << "Export directory '%1/tmpExportFolder' could not be created."
+                                     << false;
+    QTest::addRow("no log file") << "nolog" << "Parameter exported successfully.\nLogfile export failed.\n" << true;
+    QTest::addRow("vanished parameter store")
+        << "nostore" << "Parameter export failed.\nLogfile exported successfully.\n" << true;
+    QTest::addRow("parameter store not a database")
+        << "textstore" << "Parameter export failed.\nLogfile exported successfully.\n" << true;
+}
+
+void tst_ApplicationDataExporter::badTargetsAndInputs()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, report);
+    QFETCH(bool, archived);
+
+    appdatatest::AppDataCase fixture;
+    if (situation == QLatin1String("nolog")) {
+        PavrikSettings().setLogfileDirectory(fixture.path() + QStringLiteral("/nolog"));
+        QVERIFY(QDir().mkpath(fixture.path() + QStringLiteral("/nolog/other")));
+    }
+    QString target = fixture.stick();
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/tmpExportFolder/Parameters")));
+    if (situation == QLatin1String("vanished"))
+        target = fixture.path() + QStringLiteral("/pulled");
+    const QString store = PavrikSettings().databaseParameterDirectory();
+    if (situation == QLatin1String("nostore"))
+        PavrikSettings().setValue(DIRECTORY_DATABASE_PARAMETER, fixture.path() + QStringLiteral("/gone/ParameterDb"));
+    if (situation == QLatin1String("textstore")) {
+        const QString text = fixture.path() + QStringLiteral("/ParameterText");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("904;8\n907;3100\n");
+        file.close();
+        PavrikSettings().setValue(DIRECTORY_DATABASE_PARAMETER, text);
+    }
+
+    ApplicationDataExporter exporter(fixture.stores(), target, {true, false, true, false, false, false}, NAMES);
+    QCOMPARE(exporter.startExport(), report.arg(fixture.path() + QStringLiteral("/pulled")));
+    QCOMPARE(!exporter.archivePath().isEmpty(), archived);
+    if (archived) {
+        QCOMPARE(archiveFolder(target).count(), 1u);
+        // The leftover is someone else's: it stays as it was.
+        QVERIFY(QFileInfo(target + QStringLiteral("/tmpExportFolder/Parameters")).isDir());
+        const QStringList entries = testsupport::zipEntries(exporter.archivePath());
+        QCOMPARE(entries.contains(QStringLiteral("Parameters/ParameterDb")), report.startsWith("Parameter exported"));
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    QVERIFY(QFileInfo(store).isFile());
+}
+
+void tst_ApplicationDataExporter::archiveName_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("name");
+
+    QTest::addRow("usual machine") << 8 << 2040.0 << 4711.0 << "TORVANEK-EXPORT-KOR-2040-4711-20260131235958.zip";
+    QTest::addRow("number over six digits")
+        << 8 << 3100.0 << 1234567.0 << "TORVANEK-EXPORT-KOR-3100-1234567-20260131235958.zip";
+    QTest::addRow("type without model")
+        << 999 << 3100.0 << 1.0 << "TORVANEK-EXPORT-UNDEFINED-3100-1-20260131235958.zip";
+}
+
+void tst_ApplicationDataExporter::archiveName()
+{
+    QFETCH(int, type);
+    QFETCH(double, length);
+    QFETCH(double, number);
+    QFETCH(QString, name);
+    const QDateTime time(QDate(2026, 1, 31), QTime(23, 59, 58));
+    QCOMPARE(ApplicationDataExporter::archiveName(type, length, number, time), name);
+}
+
+QTEST_GUILESS_MAIN(tst_ApplicationDataExporter)
+#include "tst_applicationdataexporter.moc"

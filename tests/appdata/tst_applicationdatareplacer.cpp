@@ -1,0 +1,267 @@
+#include "appdata/applicationdatareplacer.h"
+
+#include "appdata/appdatacase.h"
+#include "appdata/applicationdataexporter.h"
+#include "core/compressor.h"
+#include "core/pavriksettings.h"
+#include "core/userrole.h"
+#include "material/materialprovider.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "profile/profiledatabase.h"
+#include "profile/profileprovider.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/ziparchive.h"
+#include "tool/itoolpersistentstorage.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ApplicationDataReplacer::Target)
+
+namespace {
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList liveDatabases()
+{
+    const PavrikSettings settings;
+    return {settings.databaseParameterDirectory(), settings.databaseToolDirectory(),
+            settings.databaseMaterialDirectory(), settings.databaseProfileDirectory()};
+}
+
+QList<QByteArray> liveHashes()
+{
+    QList<QByteArray> hashes;
+    for (const QString &path : liveDatabases())
+        hashes << fileHash(path);
+    return hashes;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+void setRole(dx_core::UserRole::USER_ROLE role)
+{
+    PavrikSettings().setRole(role);
+}
+
+} // namespace
+
+class tst_ApplicationDataReplacer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportedFilesBringTheOldDataBack();
+    void badInputLeavesLiveDataUntouched_data();
+    void badInputLeavesLiveDataUntouched();
+    void assetArchiveInstallsOnlyItsAssets();
+    void recognisesFilesByTheEndOfTheirPath_data();
+    void recognisesFilesByTheEndOfTheirPath();
+};
+
+void tst_ApplicationDataReplacer::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_ApplicationDataReplacer::exportedFilesBringTheOldDataBack()
+{
+    appdatatest::AppDataCase fixture;
+    const DataProviders &stores = fixture.stores();
+    setRole(dx_core::UserRole::SUPERVISOR);
+    QVERIFY(fixture.configureMachine(3100, 1234));
+    const QSharedPointer<profile::ProfileProvider> profiles = stores.profileProvider();
+    const QUuid mine = profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profiles().first()),
+                                      QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                                      QStringLiteral("before the export"));
+    QVERIFY(!mine.isNull());
+    ApplicationDataExporter exporter(stores, fixture.stick(), QList<bool>({true, true, true, true, true, true}),
+                                     {"ParameterDb", "pavrik.ini", "logfile", "ToolDb", "MaterialDb", "ProfileDb"});
+    QVERIFY(!exporter.startExport().contains(QLatin1String("failed")));
+    const QString unpacked = fixture.path() + QStringLiteral("/unpacked");
+    utils::Compressor compressor;
+    QVERIFY(compressor.decompress(exporter.archivePath(), unpacked));
+
+    // Change one of each after the export.
+    const QSharedPointer<ParameterDescriptor> length = stores.parameterProvider()->parameter(907);
+    const double oldLength = length->getValueAsPrimitiveType();
+    length->setValue(2500.0);
+    QVERIFY(stores.parameterProvider()->save(length));
+    const QSharedPointer<Material> material = stores.materialProvider()->materials().first();
+    const QUuid materialId = material->id();
+    const QString oldMaterialName = material->name();
+    material->setName(QStringLiteral("Changed after the export"));
+    QVERIFY(stores.materialProvider()->save(material));
+    QCOMPARE(profiles->save(profiles->profile(mine), QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                            QStringLiteral("after the export")),
+             mine);
+    const QUuid added = profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profile(mine)),
+                                       QStringLiteral("Added after the export"),
+                                       profile::ProfileDatabase::_myProfilesFolderId, QString());
+    QVERIFY(!added.isNull());
+
+    // As the import page does around the worker: the stores that hold
+    // cached rows start from their built-in content, then all are closed.
+    stores.toolProvider()->factoryReset();
+    stores.materialProvider()->factoryReset();
+    profiles->factoryReset();
+    stores.toolProvider()->closeConnection();
+    stores.materialProvider()->closeConnection();
+    profiles->closeConnection();
+    stores.parameterProvider()->closeConnection();
+    ApplicationDataReplacer replacer(stores, {unpacked + "/Parameters/ParameterDb", unpacked + "/Settings/pavrik.ini",
+                                              unpacked + "/Tools/ToolDb", unpacked + "/Materials/MaterialDb",
+                                              unpacked + "/Profiles/ProfileDb"});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Parameter database imported successfully.\n"
+                                                    "Settings imported successfully.\n"
+                                                    "Tool database imported successfully.\n"
+                                                    "Material database imported successfully.\n"
+                                                    "Profile database imported successfully.\n"));
+    stores.toolProvider()->openConnection();
+    stores.materialProvider()->openConnection();
+    profiles->openConnection();
+    stores.parameterProvider()->openConnection();
+
+    QCOMPARE(stores.parameterProvider()->parameter(907)->getValueAsPrimitiveType(), oldLength);
+    QCOMPARE(stores.materialProvider()->material(materialId)->name(), oldMaterialName);
+    QCOMPARE(profiles->profile(mine)->getInfo(), QStringLiteral("before the export"));
+    QVERIFY(!profiles->profile(added));
+    // The replaced file stays at hand until the next import.
+    QVERIFY(QFileInfo(ApplicationDataReplacer::previousPath(PavrikSettings().databaseParameterDirectory())).isFile());
+}
+
+void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("report");
+    // Whether the page learns it before it closes any store.
+    QTest::addColumn<bool>("refusedEarly");
+
+    QTest::addRow("text file named ToolDb") << "ToolDb" << "text" << "Tool import failed.\n" << true;
+    QTest::addRow("truncated ProfileDb") << "ProfileDb" << "truncated" << "Profile import failed.\n" << true;
+    QTest::addRow("MaterialDb without its table") << "MaterialDb" << "copy" << "Material import failed.\n" << true;
+    QTest::addRow("settings with @Variant garbage") << "pavrik.ini" << "garbage" << "Settings import failed.\n" << false;
+    QTest::addRow("missing settings file") << "pavrik.ini" << "missing" << "Settings import failed.\n" << false;
+    QTest::addRow("lower-case parameterdb") << "parameterdb" << "copy" << "" << false;
+    QTest::addRow("zip with ../ entry") << "machine_3d_assets.zip" << "zip:assets/../../evil.txt"
+                                        << "Machine 3D assets import failed.\n\n" << false;
+    QTest::addRow("zip with absolute entry") << "machine_3d_assets.zip" << "zip:/tmp/pavrik-evil.txt"
+                                             << "Machine 3D assets import failed.\n\n" << false;
+    QTest::addRow("zip with link entry") << "machine_3d_assets.zip" << "zip:link:assets/passwd=/etc/passwd"
+                                         << "Machine 3D assets import failed.\n\n" << false;
+    QTest::addRow("role USER") << "ParameterDb" << "user"
+                               << "Only a supervisor or a developer may import application data.\n" << false;
+}
+
+void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, input);
+    QFETCH(QString, report);
+    QFETCH(bool, refusedEarly);
+
+    appdatatest::AppDataCase fixture;
+    setRole(input == QLatin1String("user") ? dx_core::UserRole::USER : dx_core::UserRole::DEVELOPER);
+    const QString assets = fixture.assets();
+    const QString path = fixture.stick() + QLatin1Char('/') + file;
+    const QString liveProfiles = PavrikSettings().databaseProfileDirectory();
+    if (input == QLatin1String("text")) {
+        QVERIFY(writeFile(path, "tool;OW;100\n"));
+    } else if (input == QLatin1String("truncated")) {
+        QFile live(liveProfiles);
+        QVERIFY(live.open(QIODevice::ReadOnly));
+        QVERIFY(writeFile(path, live.readAll().left(int(live.size() / 2))));
+    } else if (input == QLatin1String("copy") || input == QLatin1String("user")) {
+        // The live parameter store: a whole database, but not a material one.
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(PavrikSettings().databaseParameterDirectory(), path));
+    } else if (input == QLatin1String("garbage")) {
+        QVERIFY(writeFile(path, "[APPLICATION]\nControlType=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12garbage)\n"));
+    } else if (input.startsWith(QLatin1String("zip:"))) {
+        if (testsupport::zipPython().isEmpty())
+            QSKIP("python3 is needed to build hostile archives");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(testsupport::makeZip(path, {input.mid(4), QStringLiteral("assets/model.obj")}));
+    }
+    const int controlType = PavrikSettings().controlType();
+    const QList<QByteArray> before = liveHashes();
+
+    QString checked;
+    const QList<QString> usable = ApplicationDataReplacer::usablePaths({path}, checked);
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), report);
+
+    QCOMPARE(liveHashes(), before);
+    QCOMPARE(PavrikSettings().controlType(), controlType);
+    QCOMPARE(QDir(assets).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(fixture.path() + QStringLiteral("/evil.txt")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pavrik-evil.txt")));
+    QCOMPARE(usable.isEmpty(), refusedEarly);
+    QCOMPARE(checked, refusedEarly ? report : QString());
+}
+
+void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()
+{
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build the archive");
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString assets = fixture.assets();
+    QVERIFY(writeFile(assets + QStringLiteral("/models/old.obj"), "old"));
+    const QString archive = fixture.stick() + QStringLiteral("/TK_MACHINE_3D_ASSETS.ZIP");
+    QVERIFY(testsupport::makeZip(archive, {"assets/models/old.obj", "assets/models/new.obj", "assets/look.mtl",
+                                           "readme.txt", "other/stray.obj"}));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {archive});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Machine 3D assets imported successfully.\n\n"));
+
+    QDirIterator it(assets, QDir::Files, QDirIterator::Subdirectories);
+    QStringList installed;
+    while (it.hasNext())
+        installed << QDir(assets).relativeFilePath(it.next());
+    installed.sort();
+    QCOMPARE(installed, QStringList({"look.mtl", "models/new.obj", "models/old.obj"}));
+    QCOMPARE(fileHash(assets + QStringLiteral("/models/old.obj")), fileHash(assets + QStringLiteral("/look.mtl")));
+    QVERIFY(!QFileInfo::exists(fixture.path() + QStringLiteral("/app/readme.txt")));
+    const QStringList warnings = fixture.log().messages(QStringLiteral("WARNING"));
+    QCOMPARE(warnings.filter(QStringLiteral("it is left out")).size(), 2);
+}
+
+void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath_data()
+{
+    using Target = ApplicationDataReplacer::Target;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Target>("target");
+
+    QTest::addRow("ParameterDb") << "/media/stick/Parameters/ParameterDb" << Target::ParameterDb;
+    QTest::addRow("lower-case parameterdb") << "/media/stick/parameterdb" << Target::None;
+    QTest::addRow("pavrik.ini") << "/media/stick/Settings/pavrik.ini" << Target::Settings;
+    QTest::addRow("ToolDb") << "/x/ToolDb" << Target::ToolDb;
+    QTest::addRow("MaterialDb") << "/x/MaterialDb" << Target::MaterialDb;
+    QTest::addRow("ProfileDb") << "/x/ProfileDb" << Target::ProfileDb;
+    QTest::addRow("capital asset archive") << "/x/MACHINE_3D_ASSETS.ZIP" << Target::Assets;
+    QTest::addRow("other archive") << "/x/assets.zip" << Target::None;
+}
+
+void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath()
+{
+    QFETCH(QString, path);
+    QFETCH(ApplicationDataReplacer::Target, target);
+    QCOMPARE(ApplicationDataReplacer::targetOf(path), target);
+}
+
+QTEST_GUILESS_MAIN(tst_ApplicationDataReplacer)
+#include "tst_applicationdatareplacer.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// Builds a ZIP archive with exactly the given entry names, including the
+// hostile ones that zip itself would never write. "link:name=target" makes a
+// symbolic link entry; "vmslink:name=target" the same as made on VMS, which
+// unzip -Z lists as "RWED,RWED,RWED" and unzip still creates as a link.
+// Needs python3 (see zipPython()).
+bool makeZip(const QString &archive, const QStringList &entries);
+// The python3 that makeZip runs; empty when there is none.
+QString zipPython();
+// The entry names of an archive as "unzip -Z1" lists them, in archive order;
+// empty when it cannot be read.
+QStringList zipEntries(const QString &archive);
+
+} // namespace testsupport
