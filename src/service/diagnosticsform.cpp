@@ -108,8 +108,9 @@ QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&ca
     line->setObjectName(QLatin1String(layoutName));
     caption = new QLabel(parent);
     caption->setObjectName(QLatin1String(captionName));
-    caption->setMinimumSize(60, 0);
-    caption->setMaximumSize(60, QWIDGETSIZE_MAX);
+    // Wide enough for "Rechts" at the page's font size.
+    caption->setMinimumSize(80, 0);
+    caption->setMaximumSize(80, QWIDGETSIZE_MAX);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     value = new QLabel(parent);
     value->setObjectName(QLatin1String(valueName));
@@ -147,6 +148,9 @@ QLabel *Ui_ParamsDiagnostics::addLabel(QGridLayout *layout, int row, int column,
     result->setWordWrap(wrapped);
     if (centred)
         result->setAlignment(Qt::AlignCenter);
+    // A row or module is chosen by touch.
+    if (pressable)
+        result->setMinimumHeight(40);
     layout->addWidget(result, row, column);
     _labels.insert(name, result);
     return result;
@@ -231,7 +235,7 @@ void Ui_ParamsDiagnostics::setupUi(QWidget *page)
 
     // Hardware: one row per drive pair and the general row, the details of the
     // selected row in the framed box beside them.
-    GB_Hardware = group(tabs[4], tabLayouts[4], 0, "GB_Hardware", "gridLayout_15", {16, 1, 1, 16}, false);
+    GB_Hardware = group(tabs[4], tabLayouts[4], 0, "GB_Hardware", "gridLayout_15", {16, 1, 1, 10}, false);
     auto *hardware = static_cast<QGridLayout *>(GB_Hardware->layout());
     for (const StateRow &row : hardwareRows) {
         const bool general = row.row == 6;
@@ -247,6 +251,7 @@ void Ui_ParamsDiagnostics::setupUi(QWidget *page)
     TE_HW_Error->setObjectName(QStringLiteral("TE_HW_Error"));
     TE_HW_Error->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     TE_HW_Error->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TE_HW_Error->setWordWrap(true);
     errorGrid->addWidget(TE_HW_Error, 0, 0);
     errorGrid->addLayout(
             incrementsLine(FR_HW_Error, "horizontalLayout", label, "label", LB_IncrementsLeft, "LB_IncrementsLeft"), 1,

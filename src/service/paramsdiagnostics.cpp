@@ -152,7 +152,9 @@ ParamsDiagnostics::ParamsDiagnostics(QWidget *parent)
     : ParamsPage(parent)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
-    , _selectedStyle(QStringLiteral("QLabel { color: rgb(255,255,255); }"))
+    // White would vanish on the page's light grey: the chosen row stands out
+    // in the dark blue of the side menu instead.
+    , _selectedStyle(QStringLiteral("QLabel { color: %1; }").arg(Style::BLUE_2.name()))
 {
     setObjectName(QStringLiteral("ParamsDiagnostics"));
     auto *content = new QWidget(this);
@@ -186,6 +188,8 @@ ParamsDiagnostics::ParamsDiagnostics(QWidget *parent)
     for (QLabel *info : qAsConst(_ui->infoLabels))
         info->setAlignment(Qt::AlignCenter);
     _ui->TE_HW_Error->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The messages read in the page's text colour, not white on its grey.
+    _ui->TE_HW_Error->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Style::BLUE_2.name()));
 
     for (const auto &entry : signalLabels)
         _signalLabels.insert(entry.index, label(QLatin1String(entry.label)));

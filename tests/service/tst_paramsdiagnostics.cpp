@@ -213,7 +213,8 @@ void tst_ParamsDiagnostics::moduleInfo()
     for (int row : {1, 3, 5, 7, 9, 11})
         heights << box->rowMinimumHeight(row);
     QCOMPARE(heights, gaps);
-    QCOMPARE(label(module)->styleSheet(), QStringLiteral("QLabel { color: rgb(255,255,255); }"));
+    // The pressed module is marked, the others are not.
+    QVERIFY(label(module)->styleSheet() != label(QStringLiteral("LB_CO_NC"))->styleSheet());
 }
 
 void tst_ParamsDiagnostics::errorWords_data()
