@@ -1549,6 +1549,210 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
+    <message>
+        <source>CP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>DC1</source>
+        <translation>DC1</translation>
+    </message>
+    <message>
+        <source>DC2</source>
+        <translation>DC2</translation>
+    </message>
+    <message>
+        <source>SCP</source>
+        <translation>SCP</translation>
+    </message>
+    <message>
+        <source>SDI 1</source>
+        <translation>SDI 1</translation>
+    </message>
+    <message>
+        <source>SDI 2</source>
+        <translation>SDI 2</translation>
+    </message>
+    <message>
+        <source>STO</source>
+        <translation>STO</translation>
+    </message>
+    <message>
+        <source>SRO</source>
+        <translation>SRO</translation>
+    </message>
+    <message>
+        <source>SNC</source>
+        <translation>SNC</translation>
+    </message>
+    <message>
+        <source>Breaker</source>
+        <translation>Öffner</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Schließer</translation>
+    </message>
+    <message>
+        <source>Channel A/B</source>
+        <translation>Kanal A/B</translation>
+    </message>
+    <message>
+        <source>Foot switch</source>
+        <translation>Fußschalter</translation>
+    </message>
+    <message>
+        <source>Limit switch</source>
+        <translation>Endschalter</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bedienung</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation>Biegewange auf</translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation>Oberwange ab</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Oberwange auf</translation>
+    </message>
+    <message>
+        <source>Bending beam bottom</source>
+        <translation>Biegewange unten</translation>
+    </message>
+    <message>
+        <source>Backgauge bottom (stage)</source>
+        <translation>Hinteranschlag unten (Stufe)</translation>
+    </message>
+    <message>
+        <source>Reference switch backgauge left/right</source>
+        <translation>Referenzschalter Hinteranschlag links/rechts</translation>
+    </message>
+    <message>
+        <source>Clamping beam bottom/top</source>
+        <translation>Oberwange unten/oben</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation>Mehrstufiger Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Magnetic valve</source>
+        <translation>Magnetventil</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Machine on</source>
+        <translation>Maschine ein</translation>
+    </message>
+    <message>
+        <source>Machine 1/2-man</source>
+        <translation>Maschine 1-/2-Mann</translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation>Reset-Taster</translation>
+    </message>
+    <message>
+        <source>Safety limit switch Clamping beam 15 mm range</source>
+        <translation>Sicherheitsendschalter Oberwange 15-mm-Bereich</translation>
+    </message>
+    <message>
+        <source>STO Backgauge</source>
+        <translation>STO Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>STO Frequency converter bending beam</source>
+        <translation>STO Frequenzumrichter Biegewange</translation>
+    </message>
+    <message>
+        <source>STO Frequency converter clamping beam</source>
+        <translation>STO Frequenzumrichter Oberwange</translation>
+    </message>
+    <message>
+        <source>Emergency Stop button / foot switch</source>
+        <translation>Not-Halt-Taster / Fußschalter</translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment left/right</source>
+        <translation>Biegewangenverstellung links/rechts</translation>
+    </message>
+    <message>
+        <source>Bending beam left/right</source>
+        <translation>Biegewange links/rechts</translation>
+    </message>
+    <message>
+        <source>Backgauge left/right</source>
+        <translation>Hinteranschlag links/rechts</translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment left/right</source>
+        <translation>Oberwangenverstellung links/rechts</translation>
+    </message>
+    <message>
+        <source>Clamping beam left/right</source>
+        <translation>Oberwange links/rechts</translation>
+    </message>
+    <message>
+        <source>Pivot point adjustment left/right</source>
+        <translation>Drehpunktverstellung links/rechts</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Handling</source>
+        <translation>Bedienung</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>

@@ -1549,6 +1549,210 @@ Save changes?
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
     </message>
+    <message>
+        <source>CP</source>
+        <translation>CP</translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>DC1</source>
+        <translation>DC1</translation>
+    </message>
+    <message>
+        <source>DC2</source>
+        <translation>DC2</translation>
+    </message>
+    <message>
+        <source>SCP</source>
+        <translation>SCP</translation>
+    </message>
+    <message>
+        <source>SDI 1</source>
+        <translation>SDI 1</translation>
+    </message>
+    <message>
+        <source>SDI 2</source>
+        <translation>SDI 2</translation>
+    </message>
+    <message>
+        <source>STO</source>
+        <translation>STO</translation>
+    </message>
+    <message>
+        <source>SRO</source>
+        <translation>SRO</translation>
+    </message>
+    <message>
+        <source>SNC</source>
+        <translation>SNC</translation>
+    </message>
+    <message>
+        <source>Breaker</source>
+        <translation>Breaker</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Channel A/B</source>
+        <translation>Channel A/B</translation>
+    </message>
+    <message>
+        <source>Foot switch</source>
+        <translation>Foot switch</translation>
+    </message>
+    <message>
+        <source>Limit switch</source>
+        <translation>Limit switch</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation>Bending beam up</translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation>Clamping beam down</translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation>Clamping beam up</translation>
+    </message>
+    <message>
+        <source>Bending beam bottom</source>
+        <translation>Bending beam bottom</translation>
+    </message>
+    <message>
+        <source>Backgauge bottom (stage)</source>
+        <translation>Backgauge bottom (stage)</translation>
+    </message>
+    <message>
+        <source>Reference switch backgauge left/right</source>
+        <translation>Reference switch backgauge left/right</translation>
+    </message>
+    <message>
+        <source>Clamping beam bottom/top</source>
+        <translation>Clamping beam bottom/top</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation>Multistage backgauge</translation>
+    </message>
+    <message>
+        <source>Magnetic valve</source>
+        <translation>Magnetic valve</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <translation>Drop down</translation>
+    </message>
+    <message>
+        <source>Machine on</source>
+        <translation>Machine on</translation>
+    </message>
+    <message>
+        <source>Machine 1/2-man</source>
+        <translation>Machine 1/2-man</translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation>Reset button</translation>
+    </message>
+    <message>
+        <source>Safety limit switch Clamping beam 15 mm range</source>
+        <translation>Safety limit switch Clamping beam 15 mm range</translation>
+    </message>
+    <message>
+        <source>STO Backgauge</source>
+        <translation>STO Backgauge</translation>
+    </message>
+    <message>
+        <source>STO Frequency converter bending beam</source>
+        <translation>STO Frequency converter bending beam</translation>
+    </message>
+    <message>
+        <source>STO Frequency converter clamping beam</source>
+        <translation>STO Frequency converter clamping beam</translation>
+    </message>
+    <message>
+        <source>Emergency Stop button / foot switch</source>
+        <translation>Emergency Stop button / foot switch</translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment left/right</source>
+        <translation>Bending beam adjustment left/right</translation>
+    </message>
+    <message>
+        <source>Bending beam left/right</source>
+        <translation>Bending beam left/right</translation>
+    </message>
+    <message>
+        <source>Backgauge left/right</source>
+        <translation>Backgauge left/right</translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment left/right</source>
+        <translation>Clamping beam adjustment left/right</translation>
+    </message>
+    <message>
+        <source>Clamping beam left/right</source>
+        <translation>Clamping beam left/right</translation>
+    </message>
+    <message>
+        <source>Pivot point adjustment left/right</source>
+        <translation>Pivot point adjustment left/right</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Handling</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>

@@ -1535,6 +1535,210 @@ Save changes?
         <source>Diagnostics</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel A/B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge bottom (stage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference switch backgauge left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam bottom/top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic valve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine 1/2-man</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety limit switch Clamping beam 15 mm range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STO Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STO Frequency converter bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STO Frequency converter clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Stop button / foot switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot point adjustment left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>

@@ -1,0 +1,354 @@
+#include "service/paramsdiagnostics.h"
+
+#include "machine/controlmode.h"
+#include "modes/parametermode.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/diagnosticnode.h"
+#include "testsupport/mainwindowcase.h"
+#include "testsupport/testenvironment.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/pressablelabel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using testsupport::DiagnosticNode;
+
+namespace {
+
+// Position p of the module vector holds 1000 + p, so each shown value names
+// the position it came from.
+std::vector<int> moduleValues(int count)
+{
+    std::vector<int> values(std::size_t(count), 0);
+    for (int position = 0; position < count; ++position)
+        values[std::size_t(position)] = 1000 + position;
+    return values;
+}
+
+constexpr int errorWord(int number, int elements)
+{
+    return (number << 23) | elements;
+}
+
+} // namespace
+
+class tst_ParamsDiagnostics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showAndHideSetTheMode();
+    void inputsShowAsDigits_data();
+    void inputsShowAsDigits();
+    void moduleInfo_data();
+    void moduleInfo();
+    void errorWords_data();
+    void errorWords();
+    void incrementsFollowTheSelectedRow_data();
+    void incrementsFollowTheSelectedRow();
+    void languageChangeKeepsTheIndicators();
+    void reachedByTouchFromTheParameterScreen();
+
+private:
+    QLabel *label(const QString &name) const { return _page->findChild<QLabel *>(name); }
+    void press(const QString &name) const;
+    // The input-state labels (not those of the hardware and controller tabs).
+    QList<QLabel *> inputLabels() const;
+
+    DiagnosticNode *_node = nullptr;
+    std::unique_ptr<ParamsDiagnostics> _page;
+};
+
+// One node for the whole run: the window and the pages take the process-wide
+// node when they are made.
+void tst_ParamsDiagnostics::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+    auto node = std::make_unique<DiagnosticNode>();
+    _node = node.get();
+    machine::installControl(std::move(node));
+}
+
+void tst_ParamsDiagnostics::init()
+{
+    _node->clear();
+    _page = std::make_unique<ParamsDiagnostics>();
+}
+
+void tst_ParamsDiagnostics::cleanup()
+{
+    _page.reset();
+}
+
+void tst_ParamsDiagnostics::press(const QString &name) const
+{
+    auto *pressable = _page->findChild<PressableLabel *>(name);
+    QVERIFY2(pressable, qPrintable(name));
+    QTest::mouseClick(pressable, Qt::LeftButton);
+}
+
+QList<QLabel *> tst_ParamsDiagnostics::inputLabels() const
+{
+    QList<QLabel *> labels;
+    for (QLabel *each : _page->findChildren<QLabel *>()) {
+        const QString name = each->objectName();
+        if (name.endsWith(QLatin1String("_value")) && !name.startsWith(QLatin1String("LB_HW_"))
+            && !name.startsWith(QLatin1String("LB_CO_")))
+            labels << each;
+    }
+    return labels;
+}
+
+// Whatever mode the machine was in, the page puts it into DIAGNOSE and
+// leaves it IDLE.
+void tst_ParamsDiagnostics::showAndHideSetTheMode()
+{
+    _node->setMode(machine::HAND);
+    _page->show();
+    QCOMPARE(_node->mode(), machine::DIAGNOSE);
+    _page->hide();
+    QCOMPARE(_node->mode(), machine::IDLE);
+    _page->show();
+    QCOMPARE(_node->modes,
+             (std::vector<machine::ControlMode>{machine::HAND, machine::DIAGNOSE, machine::IDLE, machine::DIAGNOSE}));
+}
+
+void tst_ParamsDiagnostics::inputsShowAsDigits_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("foot switch 1, breaker") << 1 << 100 << "LB_FS1_CB_DOWN_OPEN_value";
+    QTest::addRow("foot switch 2, maker") << 12 << 100 << "LB_FS2_CB_UP_CLOSE_value";
+    QTest::addRow("shear") << 13 << 100 << "LB_ES_ROLLSHEAR_value";
+    QTest::addRow("clamping beam top") << 15 << 100 << "LB_ES_CB_TOP_value";
+    QTest::addRow("reset button") << 20 << 100 << "LB_BTN_RESET_value";
+    QTest::addRow("back-gauge key, not shown") << 22 << 100 << "";
+    QTest::addRow("emergency stop, channel B") << 25 << 100 << "LB_STY_STOP_CHANNELB_value";
+    QTest::addRow("drop-down valve") << 39 << 100 << "LB_MBG_OUTLET_STOP_value";
+    QTest::addRow("machine on") << 42 << 100 << "LB_KS_MACHINE_ON_value";
+    QTest::addRow("beyond the shown signals") << 43 << 100 << "";
+    QTest::addRow("short vector") << 13 << 13 << "LB_ES_ROLLSHEAR_value";
+}
+
+// One active input among inactive ones: exactly its label reads "1".
+void tst_ParamsDiagnostics::inputsShowAsDigits()
+{
+    QFETCH(int, signal);
+    QFETCH(int, length);
+    QFETCH(QString, shown);
+    std::vector<bool> inputs(std::size_t(length), false);
+    inputs[std::size_t(signal - 1)] = true;
+    _node->inputs = inputs;
+    _page->show();
+    QTRY_VERIFY(_node->stateReads > 0);
+
+    const QList<QLabel *> labels = inputLabels();
+    QCOMPARE(labels.size(), 39);
+    QStringList ones;
+    for (QLabel *each : labels) {
+        QVERIFY2(each->text() == QLatin1String("0") || each->text() == QLatin1String("1"),
+                 qPrintable(each->objectName()));
+        if (each->text() == QLatin1String("1"))
+            ones << each->objectName();
+    }
+    QCOMPARE(ones.join(QLatin1Char(',')), shown);
+}
+
+void tst_ParamsDiagnostics::moduleInfo_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("lines");
+    // The minimum heights of the gap rows below FW, FPGA, HW, SERIAL,
+    // ERRORCODE and REASONCODE 1.
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addRow("SCP") << 50 << "LB_CO_SCP"
+                         << QStringList{"FPGA\n1014", "SERIAL\n1015", "ERRORCODE\n1022", "REASONCODE 0\n1023",
+                                        "REASONCODE 1\n1024"}
+                         << QList<int>{0, 10, 0, 10, 10, 10};
+    QTest::addRow("CP") << 50 << "LB_CO_CP" << QStringList{"FW\n1000", "SERIAL\n1001"}
+                        << QList<int>{10, 0, 0, 10, 0, 0};
+    QTest::addRow("DI") << 50 << "LB_CO_DI" << QStringList{"FPGA\n1002", "HW\n1003", "SERIAL\n1004"}
+                        << QList<int>{0, 10, 10, 10, 0, 0};
+    QTest::addRow("DC2") << 60 << "LB_CO_DC2" << QStringList{"FW\n1011", "HW\n1012", "SERIAL\n1013"}
+                         << QList<int>{10, 0, 10, 10, 0, 0};
+    QTest::addRow("SNC") << 50 << "LB_CO_SNC" << QStringList{"SERIAL\n1020"} << QList<int>{0, 0, 0, 10, 0, 0};
+    QTest::addRow("under 50 values") << 49 << "LB_CO_SCP" << QStringList() << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::addRow("none delivered") << 0 << "LB_CO_SCP" << QStringList() << QList<int>{0, 0, 0, 0, 0, 0};
+}
+
+// A press on a module shows the lines it delivered, hides the others and
+// closes their gaps.
+void tst_ParamsDiagnostics::moduleInfo()
+{
+    QFETCH(int, length);
+    QFETCH(QString, module);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, gaps);
+    if (length > 0)
+        _node->modules = moduleValues(length);
+    _page->show();
+    press(module);
+
+    const QStringList types{"FW", "FPGA", "HW", "SERIAL", "ERRORCODE", "REASONCODE0", "REASONCODE1"};
+    QStringList shown;
+    for (const QString &type : types) {
+        QLabel *info = label(QStringLiteral("TE_CO_Info") + type);
+        if (!info->isHidden())
+            shown << info->text();
+    }
+    QCOMPARE(shown, lines);
+    auto *box = _page->findChild<QGridLayout *>(QStringLiteral("gridLayout_TE_CO_Info"));
+    QList<int> heights;
+    for (int row : {1, 3, 5, 7, 9, 11})
+        heights << box->rowMinimumHeight(row);
+    QCOMPARE(heights, gaps);
+    // The pressed module is marked, the others are not.
+    QVERIFY(label(module)->styleSheet() != label(QStringLiteral("LB_CO_NC"))->styleSheet());
+}
+
+void tst_ParamsDiagnostics::errorWords_data()
+{
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("detail");
+    const QString canError = QStringLiteral("E201: CB Left, CAN Error\n");
+    QTest::addRow("CAN error, clamping beam left")
+            << QList<int>{errorWord(201, 1)} << "LB_HW_CB_LEFT" << "LB_HW_CB_LEFT_value" << canError + "\n";
+    QTest::addRow("one word, both clamping beam drives")
+            << QList<int>{errorWord(201, 1 | 2)} << "LB_HW_CB_LEFT" << "LB_HW_CB_LEFT_value,LB_HW_CB_RIGHT_value"
+            << canError + "\n" + canError;
+    QTest::addRow("right drive only") << QList<int>{errorWord(201, 32)} << "LB_HW_BB_LEFT" << "LB_HW_BB_RIGHT_value"
+                                      << "E201: BB Right\n";
+    QTest::addRow("ascending words") << QList<int>{errorWord(203, 16), errorWord(201, 16)} << "LB_HW_BB_LEFT"
+                                     << "LB_HW_BB_LEFT_value"
+                                     << "E201: BB Left, CAN Error\nE203: BB Left, Error Brake Request\n\n";
+    QTest::addRow("general") << QList<int>{errorWord(1, 0x8000)} << "LB_HW_GENERAL" << "LB_HW_GENERAL_value"
+                             << "E1: General, Emergency stop is activated!\n";
+    QTest::addRow("unknown number") << QList<int>{errorWord(250, 0x400)} << "LB_HW_PIVOTADJ_LEFT"
+                                    << "LB_HW_PIVOTADJ_LEFT_value" << "E250: Pivot Left Adj\n\n";
+    QTest::addRow("information only") << QList<int>{(1 << 16) | 1} << "LB_HW_CB_LEFT" << "" << "";
+    QTest::addRow("element outside the rows") << QList<int>{errorWord(201, 0x1000)} << "LB_HW_CB_LEFT" << "" << "";
+    QTest::addRow("zero words") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << "LB_HW_CB_LEFT" << "" << "";
+}
+
+// The drives named by the message words read "E" and the selected row shows
+// their texts; when the messages go, everything reads "0" again.
+void tst_ParamsDiagnostics::errorWords()
+{
+    QFETCH(QList<int>, words);
+    QFETCH(QString, row);
+    QFETCH(QString, marked);
+    QFETCH(QString, detail);
+    const auto markedIndicators = [this]() {
+        QStringList names;
+        for (QLabel *each : _page->findChildren<QLabel *>()) {
+            if (each->objectName().startsWith(QLatin1String("LB_HW_")) && each->text() == QLatin1String("E"))
+                names << each->objectName();
+        }
+        names.sort();
+        return names.join(QLatin1Char(','));
+    };
+    _page->show();
+    press(row);
+    _node->report(std::vector<int>(words.cbegin(), words.cend()));
+    QCOMPARE(markedIndicators(), marked);
+    QCOMPARE(label(QStringLiteral("TE_HW_Error"))->text(), detail);
+
+    _node->report(std::vector<int>(10, 0));
+    QCOMPARE(markedIndicators(), QString());
+    QCOMPARE(label(QStringLiteral("TE_HW_Error"))->text(), QString());
+}
+
+void tst_ParamsDiagnostics::incrementsFollowTheSelectedRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addRow("back gauge") << 32 << "LB_HW_BG_LEFT" << "80" << "90";
+    QTest::addRow("clamping beam, four values") << 4 << "LB_HW_CB_LEFT" << "0" << "10";
+    QTest::addRow("back gauge, four values") << 4 << "LB_HW_BG_LEFT" << "" << "";
+    QTest::addRow("general") << 32 << "LB_HW_GENERAL" << "" << "";
+}
+
+// Element i's increment is value i of the vector; the selected row shows
+// each update.
+void tst_ParamsDiagnostics::incrementsFollowTheSelectedRow()
+{
+    QFETCH(int, count);
+    QFETCH(QString, row);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    std::vector<int> increments(static_cast<std::size_t>(count));
+    for (int at = 0; at < count; ++at)
+        increments[std::size_t(at)] = 10 * at;
+    _node->increments = increments;
+    press(row);
+    _page->show();
+    QTRY_VERIFY(_node->incrementReads > 0);
+    QCOMPARE(label(QStringLiteral("LB_IncrementsLeft"))->text(), left);
+    QCOMPARE(label(QStringLiteral("LB_IncrementsRight"))->text(), right);
+}
+
+// Texts are set anew, every value reads "0", but a drive with a message keeps
+// its "E".
+void tst_ParamsDiagnostics::languageChangeKeepsTheIndicators()
+{
+    std::vector<bool> inputs(100, true);
+    _node->inputs = inputs;
+    _page->show();
+    QTRY_COMPARE(label(QStringLiteral("LB_KS_MACHINE_ON_value"))->text(), QStringLiteral("1"));
+    _page->hide();
+    _node->report({errorWord(201, 1)});
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(_page.get(), &change);
+    QCOMPARE(label(QStringLiteral("LB_KS_MACHINE_ON_value"))->text(), QStringLiteral("0"));
+    QCOMPARE(label(QStringLiteral("LB_HW_CB_LEFT_value"))->text(), QStringLiteral("E"));
+    QCOMPARE(label(QStringLiteral("LB_HW_CB_RIGHT_value"))->text(), QStringLiteral("0"));
+    QCOMPARE(label(QStringLiteral("LB_FS1_CB_DOWN_OPEN"))->text(), QStringLiteral("Clamping beam down (Breaker/Maker)"));
+}
+
+// The operator reaches the page from the Parameter screen's side menu; the
+// machine is in DIAGNOSE while it shows and IDLE after Home.
+void tst_ParamsDiagnostics::reachedByTouchFromTheParameterScreen()
+{
+    _page.reset();
+    _node->inputs = std::vector<bool>(100, true);
+    testsupport::MainWindowCase windowCase;
+    PavrikMainWindow &window = windowCase.open();
+    ParameterMode *screen = window.parameterScreen();
+    // Opened on a page that runs no system tools.
+    screen->changeState(ParameterMode::Statistics);
+    window.showParameterMode();
+    PavrikToolButton *diagnostics = nullptr;
+    for (auto *button : screen->findChildren<PavrikToolButton *>()) {
+        if (button->isCheckable() && button->fullText() == QLatin1String("Diagnostics"))
+            diagnostics = button;
+    }
+    QVERIFY(diagnostics);
+    QTest::mouseClick(diagnostics, Qt::LeftButton);
+    auto *page = screen->findChild<ParamsDiagnostics *>();
+    QVERIFY(page->isVisible());
+    QCOMPARE(_node->mode(), machine::DIAGNOSE);
+    QTRY_COMPARE(page->findChild<QLabel *>(QStringLiteral("LB_FS1_CB_DOWN_OPEN_value"))->text(), QStringLiteral("1"));
+
+    QTest::mouseClick(screen->findChild<PavrikToolButton *>(QStringLiteral("BTN_Home")), Qt::LeftButton);
+    QVERIFY(!page->isVisible());
+    QCOMPARE(_node->mode(), machine::IDLE);
+}
+
+QTEST_MAIN(tst_ParamsDiagnostics)
+#include "tst_paramsdiagnostics.moc"
