@@ -42,7 +42,7 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     _program = new ParamsProgram(providers, this);
     _general = new ParamsGeneral(providers.parameterProvider(), this);
     _machine = new ParamsMachine(providers.parameterProvider(), this);
-    _diagnostics = new ParamsDiagnostics(this);
+    _diagnostics = new ParamsDiagnostics(context.isSmallPanel(), this);
     _tools = new ParamsTools(providers, this);
     _export = new ParamsExport(providers, this);
     _statistics = new ParamsStatistics(this);

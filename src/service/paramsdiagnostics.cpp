@@ -1,6 +1,5 @@
 #include "service/paramsdiagnostics.h"
 
-#include "core/pavriksettings.h"
 #include "diagnose/messagebox.h"
 #include "machine/controlmode.h"
 #include "machine/machinenodebase.h"
@@ -148,7 +147,7 @@ const char *indicatorOf(Element element)
 
 } // namespace
 
-ParamsDiagnostics::ParamsDiagnostics(QWidget *parent)
+ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QWidget *parent)
     : ParamsPage(parent)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
@@ -202,14 +201,13 @@ ParamsDiagnostics::ParamsDiagnostics(QWidget *parent)
     _errorTexts.insert(Element::GENERAL, QString());
 
     IconProvider icons;
-    const bool small = PavrikSettings().isSmallPanel();
     for (int id = 0; id < _ui->menuButtons.size(); ++id) {
         QToolButton *button = _ui->menuButtons[id];
         button->setStyleSheet(QStringLiteral("QToolButton { color: %1; } QToolButton:checked { color: %2; }")
                                       .arg(Style::BLACK.name(), Style::GREEN.name()));
         button->setIcon(icons.checkableIcon(menuIcons[id], Style::GREEN, Style::BLACK, Style::ICON_SIZE_60));
         button->setIconSize(Style::ICON_SIZE_60);
-        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     }
 
     for (const auto &module : modules) {

@@ -31,7 +31,8 @@ class ParamsDiagnostics : public ParamsPage
     Q_OBJECT
 
 public:
-    explicit ParamsDiagnostics(QWidget *parent = nullptr);
+    // On the small panel the menu shows its icons without captions.
+    explicit ParamsDiagnostics(bool smallPanel, QWidget *parent = nullptr);
     ~ParamsDiagnostics() override;
 
     // Sets every text of the page; the value labels read "0" again, an

@@ -81,7 +81,7 @@ void tst_ParamsDiagnostics::initTestCase()
 void tst_ParamsDiagnostics::init()
 {
     _node->clear();
-    _page = std::make_unique<ParamsDiagnostics>();
+    _page = std::make_unique<ParamsDiagnostics>(false);
 }
 
 void tst_ParamsDiagnostics::cleanup()
