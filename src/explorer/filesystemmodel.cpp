@@ -107,17 +107,17 @@ QString rootDisplayText(const QString &path, const QString &volumeName)
 // ---------------------------------------------------------------------------
 
 DirNode::DirNode(const QString &path, DirNode *parent, const QString &displayText)
-    : m_directory(path)
-    , m_displayText(displayText)
-    , m_parent(parent)
+    : _directory(path)
+    , _displayText(displayText)
+    , _parent(parent)
 {
-    if (m_displayText.isEmpty()) {
-        m_displayText = m_directory.dirName();
-        if (m_displayText.isEmpty())
-            m_displayText = FileSystemModel::trailingSeparatorsRemoved(m_directory.path());
+    if (_displayText.isEmpty()) {
+        _displayText = _directory.dirName();
+        if (_displayText.isEmpty())
+            _displayText = FileSystemModel::trailingSeparatorsRemoved(_directory.path());
     }
-    const QFileInfo info(m_directory.absolutePath());
-    m_selectable = info.isDir() && info.isReadable() && info.isWritable() && info.isExecutable();
+    const QFileInfo info(_directory.absolutePath());
+    _selectable = info.isDir() && info.isReadable() && info.isWritable() && info.isExecutable();
 }
 
 DirNode::~DirNode()
@@ -127,73 +127,73 @@ DirNode::~DirNode()
 
 QDir DirNode::dir() const
 {
-    return m_directory;
+    return _directory;
 }
 
 QString DirNode::path() const
 {
-    return m_directory.absolutePath();
+    return _directory.absolutePath();
 }
 
 QString DirNode::name() const
 {
-    return m_directory.dirName();
+    return _directory.dirName();
 }
 
 QString DirNode::displayText() const
 {
-    return m_displayText;
+    return _displayText;
 }
 
 bool DirNode::isSelectable() const
 {
-    return m_selectable;
+    return _selectable;
 }
 
 QStringList DirNode::files() const
 {
-    return m_files;
+    return _files;
 }
 
 DirNode *DirNode::parent() const
 {
-    return m_parent;
+    return _parent;
 }
 
 QVector<DirNode *> DirNode::children() const
 {
-    return m_children;
+    return _children;
 }
 
 bool DirNode::isLoaded() const
 {
-    return m_loaded;
+    return _loaded;
 }
 
 void DirNode::load()
 {
-    if (m_loaded)
+    if (_loaded)
         return;
     const QString base = path();
-    const QStringList folders = m_directory.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    m_children.reserve(folders.size());
+    const QStringList folders = _directory.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    _children.reserve(folders.size());
     for (const QString &name : folders)
-        m_children.append(new DirNode(base + QDir::separator() + name, this));
-    std::sort(m_children.begin(), m_children.end(), nameLess);
+        _children.append(new DirNode(base + QDir::separator() + name, this));
+    std::sort(_children.begin(), _children.end(), nameLess);
 
-    const QStringList files = m_directory.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    m_files.reserve(files.size());
+    const QStringList files = _directory.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    _files.reserve(files.size());
     for (const QString &name : files)
-        m_files.append(base + QDir::separator() + name);
-    std::sort(m_files.begin(), m_files.end());
-    m_loaded = true;
+        _files.append(base + QDir::separator() + name);
+    std::sort(_files.begin(), _files.end());
+    _loaded = true;
 }
 
 void DirNode::reload()
 {
     clearChildren();
-    m_files.clear();
-    m_loaded = false;
+    _files.clear();
+    _loaded = false;
     load();
 }
 
@@ -201,39 +201,39 @@ QStringList DirNode::deleteFiles(const QStringList &files)
 {
     QStringList failed;
     for (const QString &file : files) {
-        if (!m_files.contains(file))
+        if (!_files.contains(file))
             continue;
         const QFileInfo info(file);
         if ((info.exists() || info.isSymLink()) && !QFile::remove(file)) {
             failed.append(file);
             continue;
         }
-        m_files.removeAll(file);
+        _files.removeAll(file);
     }
-    std::sort(m_files.begin(), m_files.end());
+    std::sort(_files.begin(), _files.end());
     return failed;
 }
 
 void DirNode::addChild(DirNode *child)
 {
-    const auto place = std::lower_bound(m_children.begin(), m_children.end(), child, nameLess);
-    m_children.insert(place, child);
+    const auto place = std::lower_bound(_children.begin(), _children.end(), child, nameLess);
+    _children.insert(place, child);
 }
 
 void DirNode::insertChild(int row, DirNode *child)
 {
-    m_children.insert(row, child);
+    _children.insert(row, child);
 }
 
 void DirNode::removeChild(DirNode *child)
 {
-    m_children.removeAll(child);
+    _children.removeAll(child);
 }
 
 void DirNode::clearChildren()
 {
-    qDeleteAll(m_children);
-    m_children.clear();
+    qDeleteAll(_children);
+    _children.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -294,15 +294,15 @@ QVector<DirNode *> loadRootPaths()
 
 WindowsDriveWatcher::WindowsDriveWatcher(QObject *parent)
     : QObject(parent)
-    , m_drives(drives())
+    , _drives(drives())
 {
-    m_timerId = startTimer(c_watcherTimeout, Qt::CoarseTimer);
+    _timerId = startTimer(c_watcherTimeout, Qt::CoarseTimer);
 }
 
 WindowsDriveWatcher::~WindowsDriveWatcher()
 {
-    if (m_timerId >= 0)
-        killTimer(m_timerId);
+    if (_timerId >= 0)
+        killTimer(_timerId);
 }
 
 QStringList WindowsDriveWatcher::drives()
@@ -315,7 +315,7 @@ QStringList WindowsDriveWatcher::drives()
 
 void WindowsDriveWatcher::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_timerId) {
+    if (event->timerId() != _timerId) {
         QObject::timerEvent(event);
         return;
     }
@@ -326,9 +326,9 @@ void WindowsDriveWatcher::timerEvent(QTimerEvent *event)
 void WindowsDriveWatcher::checkDrives()
 {
     QStringList current = drives();
-    if (current == m_drives)
+    if (current == _drives)
         return;
-    m_drives = std::move(current);
+    _drives = std::move(current);
     emit drivesChanged();
 }
 
@@ -337,38 +337,38 @@ void WindowsDriveWatcher::checkDrives()
 FileSystemModel::FileSystemModel(QObject *parent)
     : PavrikItemModel(parent)
 {
-    connect(&m_scanWatcher, &QFutureWatcher<RootNodes>::finished, this, &FileSystemModel::updateRootPaths);
+    connect(&_scanWatcher, &QFutureWatcher<RootNodes>::finished, this, &FileSystemModel::updateRootPaths);
     populate();
-    m_driveWatcher = new WindowsDriveWatcher(this);
-    connect(m_driveWatcher, &WindowsDriveWatcher::drivesChanged, this, &FileSystemModel::populate);
+    _driveWatcher = new WindowsDriveWatcher(this);
+    connect(_driveWatcher, &WindowsDriveWatcher::drivesChanged, this, &FileSystemModel::populate);
 }
 
 FileSystemModel::~FileSystemModel()
 {
-    disconnect(m_driveWatcher, nullptr, this, nullptr);
-    m_scanWatcher.disconnect(this);
-    qDeleteAll(m_roots);
-    m_roots.clear();
+    disconnect(_driveWatcher, nullptr, this, nullptr);
+    _scanWatcher.disconnect(this);
+    qDeleteAll(_roots);
+    _roots.clear();
 }
 
 bool FileSystemModel::isLoading() const
 {
-    return m_loading;
+    return _loading;
 }
 
 void FileSystemModel::populate()
 {
-    if (m_scanWatcher.isRunning()) {
+    if (_scanWatcher.isRunning()) {
         // The running scan may have listed the volumes before the change.
-        m_updatePending = true;
+        _updatePending = true;
         return;
     }
     beginResetModel();
-    m_loading = true;
-    qDeleteAll(m_roots);
-    m_roots.clear();
+    _loading = true;
+    qDeleteAll(_roots);
+    _roots.clear();
     endResetModel();
-    m_scanWatcher.setFuture(QtConcurrent::run([] {
+    _scanWatcher.setFuture(QtConcurrent::run([] {
         return RootNodes(new QVector<DirNode *>(loadRootPaths()), [](QVector<DirNode *> *nodes) {
             qDeleteAll(*nodes);
             delete nodes;
@@ -378,13 +378,13 @@ void FileSystemModel::populate()
 
 void FileSystemModel::updateRootPaths()
 {
-    const RootNodes result = m_scanWatcher.future().resultCount() > 0 ? m_scanWatcher.result() : RootNodes();
+    const RootNodes result = _scanWatcher.future().resultCount() > 0 ? _scanWatcher.result() : RootNodes();
     beginResetModel();
-    m_loading = false;
-    qDeleteAll(m_roots);
-    m_roots.clear();
+    _loading = false;
+    qDeleteAll(_roots);
+    _roots.clear();
     if (result) {
-        m_roots = *result;
+        _roots = *result;
         result->clear();
     }
     endResetModel();
@@ -393,9 +393,9 @@ void FileSystemModel::updateRootPaths()
 
 void FileSystemModel::update()
 {
-    if (!m_updatePending)
+    if (!_updatePending)
         return;
-    m_updatePending = false;
+    _updatePending = false;
     populate();
 }
 
@@ -413,10 +413,10 @@ QModelIndex FileSystemModel::fromInternal(DirNode *node, int row) const
 
 int FileSystemModel::rowCount(const QModelIndex &parent) const
 {
-    if (m_loading)
+    if (_loading)
         return parent.isValid() ? 0 : 1;
     if (!parent.isValid())
-        return m_roots.size();
+        return _roots.size();
     const DirNode *node = toInternal(parent);
     return node ? node->children().size() : 0;
 }
@@ -428,7 +428,7 @@ int FileSystemModel::columnCount(const QModelIndex &) const
 
 bool FileSystemModel::isRowInRange(int row, const QModelIndex &parent) const
 {
-    if (m_loading)
+    if (_loading)
         return row == 0 && !parent.isValid();
     return row >= 0 && row < rowCount(parent);
 }
@@ -441,12 +441,12 @@ bool FileSystemModel::isIndexInRange(const QModelIndex &index) const
 
 QModelIndex FileSystemModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (m_loading)
+    if (_loading)
         return createIndex(row, 0, nullptr);
-    if (m_roots.isEmpty() || !isRowInRange(row, parent) || column != 0)
+    if (_roots.isEmpty() || !isRowInRange(row, parent) || column != 0)
         return QModelIndex();
     if (!parent.isValid())
-        return fromInternal(m_roots.at(row), row);
+        return fromInternal(_roots.at(row), row);
     DirNode *node = toInternal(parent);
     if (!node)
         return QModelIndex();
@@ -459,12 +459,12 @@ int FileSystemModel::rowOf(DirNode *node) const
         return -1;
     if (DirNode *parent = node->parent())
         return parent->children().indexOf(node);
-    return m_roots.indexOf(node);
+    return _roots.indexOf(node);
 }
 
 QModelIndex FileSystemModel::parent(const QModelIndex &index) const
 {
-    if (!index.isValid() || m_loading)
+    if (!index.isValid() || _loading)
         return QModelIndex();
     DirNode *node = toInternal(index);
     if (!node || !node->parent())
@@ -478,7 +478,7 @@ bool FileSystemModel::canFetchMore(const QModelIndex &parent) const
 {
     if (!parent.isValid())
         return true;
-    if (m_loading)
+    if (_loading)
         return false;
     const DirNode *node = toInternal(parent);
     if (!node)
@@ -489,7 +489,7 @@ bool FileSystemModel::canFetchMore(const QModelIndex &parent) const
 
 void FileSystemModel::fetchMore(const QModelIndex &parent)
 {
-    if (!parent.isValid() || m_loading)
+    if (!parent.isValid() || _loading)
         return;
     DirNode *node = toInternal(parent);
     if (!node)
@@ -503,7 +503,7 @@ QVariant FileSystemModel::data(const QModelIndex &index, int role) const
 {
     if (!isIndexInRange(index))
         return QVariant();
-    if (m_loading) {
+    if (_loading) {
         switch (role) {
         case Qt::DisplayRole:
             return tr("Loading...");
@@ -536,7 +536,7 @@ QVariant FileSystemModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags FileSystemModel::flags(const QModelIndex &index) const
 {
-    const DirNode *node = index.isValid() && !m_loading ? toInternal(index) : nullptr;
+    const DirNode *node = index.isValid() && !_loading ? toInternal(index) : nullptr;
     if (!node)
         return Qt::ItemNeverHasChildren;
     Qt::ItemFlags result = Qt::ItemIsEnabled;
@@ -588,7 +588,7 @@ void FileSystemModel::removeNodeRow(DirNode *node, const QModelIndex &parentInde
 
 void FileSystemModel::addFolder(const QModelIndex &parent, const QString &name)
 {
-    if (m_loading)
+    if (_loading)
         return;
     if (!parent.isValid() || !isSafeFolderName(name)) {
         emit error(tr("Creating directory failed: Invalid parent directory or name."));
@@ -611,7 +611,7 @@ void FileSystemModel::addFolder(const QModelIndex &parent, const QString &name)
 
 void FileSystemModel::deleteFolder(const QModelIndex &index)
 {
-    if (m_loading)
+    if (_loading)
         return;
     DirNode *node = index.isValid() && index.parent().isValid() ? toInternal(index) : nullptr;
     if (!node || !node->parent()) {
@@ -628,7 +628,7 @@ void FileSystemModel::deleteFolder(const QModelIndex &index)
 
 void FileSystemModel::renameFolder(const QModelIndex &index, const QString &name)
 {
-    if (m_loading)
+    if (_loading)
         return;
     if (!index.isValid() || !index.parent().isValid() || !isSafeFolderName(name)) {
         emit error(tr("Renaming directory failed: Invalid directory or name."));
@@ -659,7 +659,7 @@ void FileSystemModel::renameFolder(const QModelIndex &index, const QString &name
 
 void FileSystemModel::reloadFolder(const QModelIndex &index)
 {
-    if (m_loading)
+    if (_loading)
         return;
     DirNode *node = isIndexInRange(index) ? toInternal(index) : nullptr;
     if (!node) {
@@ -673,7 +673,7 @@ void FileSystemModel::reloadFolder(const QModelIndex &index)
 
 void FileSystemModel::deleteFiles(const QModelIndex &index, const QStringList &files)
 {
-    if (m_loading)
+    if (_loading)
         return;
     DirNode *node = isIndexInRange(index) ? toInternal(index) : nullptr;
     if (!node) {

@@ -53,13 +53,13 @@ public:
 private:
     void clearChildren();
 
-    QDir m_directory;
-    QString m_displayText;
-    bool m_selectable = false;
-    QStringList m_files;
-    DirNode *m_parent = nullptr;
-    QVector<DirNode *> m_children;
-    bool m_loaded = false;
+    QDir _directory;
+    QString _displayText;
+    bool _selectable = false;
+    QStringList _files;
+    DirNode *_parent = nullptr;
+    QVector<DirNode *> _children;
+    bool _loaded = false;
 };
 
 // A mounted volume as the root scan sees it.
@@ -116,8 +116,8 @@ protected:
 private:
     void checkDrives();
 
-    QStringList m_drives;
-    int m_timerId = -1;
+    QStringList _drives;
+    int _timerId = -1;
 };
 
 /**
@@ -189,9 +189,9 @@ private:
     int rowOf(DirNode *node) const;
     void removeNodeRow(DirNode *node, const QModelIndex &parentIndex);
 
-    QVector<DirNode *> m_roots;
-    QFutureWatcher<RootNodes> m_scanWatcher;
-    bool m_loading = false;
-    bool m_updatePending = false;
-    WindowsDriveWatcher *m_driveWatcher = nullptr;
+    QVector<DirNode *> _roots;
+    QFutureWatcher<RootNodes> _scanWatcher;
+    bool _loading = false;
+    bool _updatePending = false;
+    WindowsDriveWatcher *_driveWatcher = nullptr;
 };
