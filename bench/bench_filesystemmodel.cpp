@@ -45,19 +45,22 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    // The watcher's tick on this machine's own mount table.
-    QStringList previous = WindowsDriveWatcher::drives();
+    // The watcher's tick on this machine's own mount table: the usual one,
+    // where nothing changed, and one that finds a change and sorts.
+    const QStringList table = mountPoints();
     QVector<double> ticks;
+    QVector<double> changes;
+    int unchanged = 0;
     for (int run = 0; run < 2000; ++run) {
-        ticks.append(timings::timed([&previous] {
-            const QStringList current = WindowsDriveWatcher::drives();
-            if (current != previous)
-                previous = current;
-        }));
+        ticks.append(timings::timed([&table, &unchanged] { unchanged += mountPoints() == table; }));
+        changes.append(timings::timed([] { WindowsDriveWatcher::drives(); }));
     }
     const timings::Figures tick = timings::figuresOf(ticks);
-    out << "drive watcher tick (" << previous.size() << " mounts): best " << tick.best << " ms, median "
-        << tick.median << " ms (goal under 1 ms)\n";
+    const timings::Figures change = timings::figuresOf(changes);
+    out << "drive watcher tick, nothing changed (" << table.size() << " mounts, " << unchanged
+        << " of 2000 equal): best " << tick.best << " ms, median " << tick.median << " ms (goal under 1 ms)\n";
+    out << "drive watcher tick that finds a change: best " << change.best << " ms, median " << change.median
+        << " ms\n";
 
     // A volume with a folder of 5,000 files and one of 20,000 subfolders'
     // worth of entries: what expanding them costs the GUI thread.

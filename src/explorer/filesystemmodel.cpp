@@ -294,6 +294,7 @@ QVector<DirNode *> loadRootPaths()
 
 WindowsDriveWatcher::WindowsDriveWatcher(QObject *parent)
     : QObject(parent)
+    , _table(mountPoints())
     , _drives(drives())
 {
     _timerId = startTimer(c_watcherTimeout, Qt::CoarseTimer);
@@ -325,7 +326,15 @@ void WindowsDriveWatcher::timerEvent(QTimerEvent *event)
 
 void WindowsDriveWatcher::checkDrives()
 {
-    QStringList current = drives();
+    // The table keeps its order between polls; sorting it only after it
+    // changed keeps the usual, unchanged poll cheap.
+    QStringList table = mountPoints();
+    if (table == _table)
+        return;
+    _table = std::move(table);
+    QStringList current = _table;
+    std::sort(current.begin(), current.end(),
+              [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
     if (current == _drives)
         return;
     _drives = std::move(current);

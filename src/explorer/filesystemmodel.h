@@ -116,6 +116,7 @@ protected:
 private:
     void checkDrives();
 
+    QStringList _table;
     QStringList _drives;
     int _timerId = -1;
 };
