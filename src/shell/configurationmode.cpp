@@ -16,15 +16,18 @@
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
+#include "service/paramsupdate.h"
 #include "widgets/guiutilities.h"
 #include "widgets/icon.h"
 #include "widgets/iconprovider.h"
+#include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -35,6 +38,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // The widgets of the configuration screen, named as the operator manual's
 // pictures name them.
@@ -68,6 +72,7 @@ public:
     QLabel *LB_ResetNotice = nullptr;
     QToolButton *BTN_Submit = nullptr;
     QToolButton *BTN_ShutDown = nullptr;
+    QToolButton *BTN_Update = nullptr;
     QButtonGroup *modelGroup = nullptr;
     QButtonGroup *unitGroup = nullptr;
 
@@ -256,6 +261,11 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
     HL_Bottom->addLayout(submitBox, 1);
     auto *HL_Bottom_Right = new QHBoxLayout();
     HL_Bottom_Right->setObjectName(QStringLiteral("HL_Bottom_Right"));
+    BTN_Update = new QToolButton(screen);
+    BTN_Update->setObjectName(QStringLiteral("BTN_Update"));
+    BTN_Update->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    HL_Bottom_Right->addStretch(1);
+    HL_Bottom_Right->addWidget(BTN_Update, 0, Qt::AlignRight);
     BTN_ShutDown = new QToolButton(screen);
     BTN_ShutDown->setObjectName(QStringLiteral("BTN_ShutDown"));
     BTN_ShutDown->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -281,6 +291,7 @@ ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     connect(_ui->BTN_Submit, &QToolButton::clicked, this, &ConfigurationMode::submitData);
     requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);
     connect(_ui->BTN_ShutDown, &QToolButton::clicked, this, &ConfigurationMode::shutDownSystem);
+    connect(_ui->BTN_Update, &QToolButton::clicked, this, &ConfigurationMode::openUpdateDialog);
     connect(&_importer, &ApplicationDataImporter::signal_AppDataImportFinished, this,
             &ConfigurationMode::slot_AppDataImportFinished);
     connect(_ui->RB_KOR, &QRadioButton::toggled, this, &ConfigurationMode::slot_RB_KOR_toggled);
@@ -306,6 +317,8 @@ ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     _ui->BTN_Submit->setIconSize(Style::ICON_SIZE_60);
     _ui->BTN_ShutDown->setIcon(icons.icon(Icon::ShutDown, Style::WHITE, Style::ICON_SIZE_60));
     _ui->BTN_ShutDown->setIconSize(Style::ICON_SIZE_60);
+    _ui->BTN_Update->setIcon(icons.icon(Icon::Update, Style::WHITE, Style::ICON_SIZE_60));
+    _ui->BTN_Update->setIconSize(Style::ICON_SIZE_60);
     _ui->BTN_Submit->setEnabled(false);
     retranslate();
 }
@@ -334,6 +347,7 @@ void ConfigurationMode::setLanguageResources()
     _ui->RB_Imperial->setText(tr("Imperial measurement units [inch]"));
     _ui->BTN_Submit->setText(tr("Submit"));
     _ui->BTN_ShutDown->setText(tr("Shut down"));
+    _ui->BTN_Update->setText(tr("Update"));
     _ui->GB_MachineType->setTitle(tr("Machine type"));
     _ui->RB_KEL->setText(QStringLiteral("KEL"));
     _ui->RB_KUT->setText(QStringLiteral("KUT"));
@@ -590,6 +604,25 @@ void ConfigurationMode::shutDownSystem()
     logging::LogfileLogger::log(QStringLiteral("On button 'BTN_ShutDown' pressed. Application will close ..."),
                                 logging::LogLevel::DEBUG, true);
     QCoreApplication::exit(2);
+}
+
+void ConfigurationMode::openUpdateDialog()
+{
+    // A new page for every visit: closing the container throws away whatever
+    // the page unpacked.
+    QDialog container(this, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    container.setObjectName(QStringLiteral("updateContainer"));
+    container.setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG);
+    container.setGeometry(GuiUtilities::mainWindowRect(QRect(QPoint(0, 0), _fullScreenSize)));
+    auto *layout = new QVBoxLayout(&container);
+    layout->addWidget(new ParamsUpdate(context().providers()), 1);
+    auto *cancel = new PavrikPushButton(&container, Style::BLUE_2.name(), Style::WHITE.name(), 21, Style::FONTSIZE_21);
+    cancel->setObjectName(QStringLiteral("BTN_CloseUpdate"));
+    cancel->setText(tr("Cancel"));
+    cancel->setMinimumSize(Style::BUTTON_SIZE_PARAMETER_BIG);
+    connect(cancel, &QPushButton::clicked, &container, &QDialog::reject);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
+    container.exec();
 }
 
 QString ConfigurationMode::title() const

@@ -69,6 +69,8 @@ public slots:
     void slot_CB_Shear_toggled(bool checked);
     void submitData();
     void shutDownSystem();
+    // The update page in a full-screen container of its own, with Cancel.
+    void openUpdateDialog();
     void slot_AppDataImportFinished();
 
 protected:

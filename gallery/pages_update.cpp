@@ -1,0 +1,97 @@
+// Gallery pages of the update page: an update archive of a new software and
+// controller version loaded from a stick, and the refusal of an archive that
+// does not carry the maker's signature.
+
+#include "gallery.h"
+
+#include "core/compressor.h"
+#include "dialogs/confirmationdialog.h"
+#include "explorer/filedialog.h"
+#include "screens/screencontext.h"
+#include "service/paramsupdate.h"
+#include "testsupport/signingkey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+const char c_description[] = R"(<?xml version="1.0"?>
+<Updates>
+  <PackageUpdate>
+    <Name>application.main</Name>
+    <SoftwareVersion>4.4.0</SoftwareVersion>
+    <FirmwareVersion>2.1.7</FirmwareVersion>
+    <SafetyFirmwareVersion>1.3.2</SafetyFirmwareVersion>
+    <LasalOSVersion>5.2.1</LasalOSVersion>
+  </PackageUpdate>
+</Updates>
+)";
+
+// A signed update archive on a "stick" below the folder.
+QString signedArchive(const QString &folder, const testsupport::SigningKey &key)
+{
+    const QString content = folder + QStringLiteral("/content/UPDATE");
+    const QPair<QString, QByteArray> files[] = {
+        {QStringLiteral("/repository/Updates.xml"), QByteArray(c_description)},
+        {QStringLiteral("/PavrikUpdater"), QByteArray("#!/bin/sh\nexit 0\n")},
+        {QStringLiteral("/control/autoexec.lsl"), QByteArray("lasal")},
+        {QStringLiteral("/control/project.idx"), QByteArray("lasal")},
+        {QStringLiteral("/control/project.lob"), QByteArray("lasal")},
+        {QStringLiteral("/control/update_sigmatek_5.2.1.lbi"), QByteArray("lasal")},
+    };
+    for (const auto &file : files) {
+        QDir().mkpath(QFileInfo(content + file.first).path());
+        QFile out(content + file.first);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(file.second);
+    }
+    const QString archive = folder + QStringLiteral("/stick/TORVANEK_UPDATE_4.4.0.zip");
+    QDir().mkpath(folder + QStringLiteral("/stick"));
+    utils::Compressor compressor;
+    if (compressor.compress(folder + QStringLiteral("/content"), archive))
+        key.signBeside(archive);
+    return archive;
+}
+
+// The page, its archive loaded: the unpacking runs on the thread pool, so
+// the gallery waits for the apply button it enables.
+std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
+{
+    static QTemporaryDir folder;
+    static const testsupport::SigningKey key;
+    ParamsUpdate::setTrustedKey(key.publicKeyPem());
+    const QString archive = signedArchive(folder.path(), key);
+
+    // Not shown before the gallery shows it: hiding the page throws away
+    // what it unpacked.
+    auto page = std::make_unique<ParamsUpdate>(gallery::screenContext().providers());
+    FileDialog::setAnswerProvider([archive](FileDialog &) { return QStringList{archive}; });
+    page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate"))->click();
+    FileDialog::setAnswerProvider(nullptr);
+    auto *apply = page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!apply->isEnabled() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return page;
+}
+
+std::unique_ptr<QWidget> buildRefused(const gallery::Context &)
+{
+    ConfirmationDialog dialog(
+        QCoreApplication::translate("ParamsUpdate", "The update archive is not signed correctly and was not loaded."),
+        QCoreApplication::translate("ConfirmationDialog", "OK"));
+    return gallery::picture(dialog);
+}
+
+const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("service_update_loaded"), &buildLoaded});
+    gallery::addPage({QStringLiteral("service_update_refused"), &buildRefused});
+});
+
+} // namespace

@@ -1,0 +1,513 @@
+#include "service/paramsupdate.h"
+
+#include "core/compressor.h"
+#include "core/globals.h"
+#include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "core/pavrikversions.h"
+#include "core/signatureverifier.h"
+#include "core/userrole.h"
+#include "dialogs/confirmationdialog.h"
+#include "dialogs/progressdialog.h"
+#include "dialogs/rolechangedialog.h"
+#include "dialogs/updateprogressdialog.h"
+#include "explorer/filedialog.h"
+#include "machine/machinenodebase.h"
+#include "widgets/guiutilities.h"
+#include "widgets/iconprovider.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/style.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+class Ui_ParamsUpdate
+{
+public:
+    QGridLayout *gridLayout = nullptr;
+    QFrame *frame = nullptr;
+    QGridLayout *gridLayout_2 = nullptr;
+    QGroupBox *GB_UserExport = nullptr;
+
+    void setupUi(QWidget *page)
+    {
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("ParamsUpdate"));
+        page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        page->setStyleSheet(Style::CSS_PARAMETER_UPDATE);
+        gridLayout = new QGridLayout(page);
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setContentsMargins(0, 0, 0, 0);
+        frame = new QFrame(page);
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        frame->setContentsMargins(9, 9, 9, 9);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Raised);
+        gridLayout_2 = new QGridLayout(frame);
+        gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        GB_UserExport = new QGroupBox(frame);
+        GB_UserExport->setObjectName(QStringLiteral("GB_UserExport"));
+        GB_UserExport->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        gridLayout_2->addWidget(GB_UserExport, 0, 0);
+        gridLayout->addWidget(frame, 0, 0);
+    }
+};
+
+namespace {
+
+enum class Unpacked { Done, BadSignature, Failed };
+
+QString noFiles()
+{
+    return ParamsUpdate::tr("No files detected");
+}
+
+QByteArray builtInKey()
+{
+    QFile file(QStringLiteral(":/update/update-signing-key.pem"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray &trustedKey()
+{
+    static QByteArray key;
+    return key;
+}
+
+// Runs on the thread pool with copies of the paths: nothing is unpacked
+// unless the archive carries a good signature by the update key.
+Unpacked verifyAndUnpack(const QString &archive, const QString &folder, const QByteArray &key)
+{
+    QFile signatureFile(archive + QStringLiteral(".sig"));
+    if (!signatureFile.open(QIODevice::ReadOnly)
+        || !utils::SignatureVerifier::verifyFile(archive, signatureFile.readAll(), key))
+        return Unpacked::BadSignature;
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return Unpacked::Failed;
+    utils::Compressor compressor;
+    return compressor.decompress(archive, folder) ? Unpacked::Done : Unpacked::Failed;
+}
+
+QString versionText(int major, int minor, int patch)
+{
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+}
+
+// Missing parts of a shorter version read as 0; text that is no number too.
+bool sameVersion(const QString &version, int major, int minor, int patch)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    const int wanted[3] = {major, minor, patch};
+    for (int i = 0; i < 3; ++i) {
+        const int part = i < parts.size() ? parts.at(i).toInt() : 0;
+        if (part != wanted[i])
+            return false;
+    }
+    return true;
+}
+
+bool roleMayUpdate()
+{
+    const int role = PavrikSettings().role();
+    return role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
+}
+
+bool projectFilesPresent(const QString &updateFolder)
+{
+    for (const char *name : {"/control/autoexec.lsl", "/control/project.idx", "/control/project.lob"}) {
+        if (!QFileInfo::exists(updateFolder + QLatin1String(name)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ParamsUpdate::ParamsUpdate(const DataProviders &providers, QWidget *parent)
+    : QWidget(parent)
+    , _providers(providers)
+    , _ui(std::make_unique<Ui_ParamsUpdate>())
+    , _updater(this)
+    , _exit([](int code) { QCoreApplication::exit(code); })
+{
+    _ui->setupUi(this);
+    createUi();
+    connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, this, &ParamsUpdate::slot_UpdateFinished);
+    setLanguageResources();
+}
+
+ParamsUpdate::~ParamsUpdate()
+{
+    if (!_unpackFolder.isNull())
+        QDir(_unpackFolder).removeRecursively();
+}
+
+void ParamsUpdate::setTrustedKey(const QByteArray &publicKeyPem)
+{
+    trustedKey() = publicKeyPem;
+}
+
+void ParamsUpdate::setExitFunction(std::function<void(int)> exit)
+{
+    _exit = std::move(exit);
+}
+
+void ParamsUpdate::createUi()
+{
+    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    IconProvider icons;
+    const auto makeButton = [this](const QColor &background, const QString &name) {
+        auto *button = new PavrikToolButton(this, background.name(), Style::WHITE.name(), Style::FONTSIZE_16,
+                                            QMargins(), Style::GREEN.name(), Style::BLUE_3.name());
+        button->setObjectName(name);
+        button->setIconSize(Style::ICON_SIZE_60);
+        return button;
+    };
+    const auto sizeByScreen = [small](PavrikToolButton *button) {
+        button->setFixedSize(small ? Style::BUTTON_SIZE_PARAMETER_SMALL : Style::BUTTON_SIZE_PARAMETER_BIG);
+        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    };
+
+    _chooseButton = makeButton(Style::BLUE_2, QStringLiteral("BTN_ChooseUpdate"));
+    _chooseButton->setIcon(icons.icon(Icon::Explorer, Style::WHITE, Style::ICON_SIZE_60));
+    sizeByScreen(_chooseButton);
+
+    _clearButton = makeButton(Style::GREY, QStringLiteral("BTN_ClearUpdate"));
+    _clearButton->setIcon(icons.icon(Icon::DeleteAll, Style::BLUE_2, Style::ICON_SIZE_60));
+    _clearButton->setStyleSheet(Style::CSS_BUTTON_TRANSPARENT);
+    _clearButton->hide();
+
+    _applyButton = makeButton(Style::BLUE_2, QStringLiteral("BTN_ApplyUpdate"));
+    _applyButton->setIcon(icons.icon(Icon::CommandStart, Style::GREEN, Style::BLUE_3, Style::ICON_SIZE_60));
+    sizeByScreen(_applyButton);
+    _applyButton->setEnabled(false);
+
+    _archiveLabel = new QLabel(this);
+    _archiveLabel->setObjectName(QStringLiteral("LB_Archive"));
+    _archiveLabel->setStyleSheet(QStringLiteral("QLabel {     background-color: %1;     border: 0px solid %2;     "
+                                                "color: %3;     font-size: 21px;     padding: 16px 16px 16px 16px;} ")
+                                     .arg(Style::GREY.name(), Style::BLUE_2.name(), Style::BLUE.name()));
+    _archiveLabel->setContentsMargins(0, 0, 0, 0);
+
+    const QSizePolicy minimum(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    _currentHeading = createLabel(Qt::AlignCenter, minimum);
+    _updateHeading = createLabel(Qt::AlignCenter, minimum);
+    for (int i = 0; i < 4; ++i) {
+        _currentNames[i] = createLabel(Qt::AlignLeft, minimum);
+        _currentValues[i] = createLabel(Qt::AlignLeft, minimum);
+        _updateNames[i] = createLabel(Qt::AlignLeft, minimum);
+        _updateValues[i] = createLabel(Qt::AlignLeft, minimum);
+        _updateValues[i]->setObjectName(QStringLiteral("LB_UpdateValue%1").arg(i));
+        _currentValues[i]->setObjectName(QStringLiteral("LB_CurrentValue%1").arg(i));
+    }
+
+    auto *top = new QGridLayout;
+    top->addWidget(_chooseButton, 0, 0);
+    top->addWidget(_archiveLabel, 0, 1, 1, 2);
+    top->addWidget(_clearButton, 0, 2);
+    top->setColumnStretch(0, 1);
+    top->setColumnStretch(1, small ? 16 : 10);
+    top->setColumnStretch(2, 1);
+
+    auto *versions = new QGridLayout;
+    versions->addWidget(_currentHeading, 0, 1, 1, 2);
+    for (int i = 0; i < 4; ++i) {
+        versions->addWidget(_currentNames[i], 1 + i, 1);
+        versions->addWidget(_currentValues[i], 1 + i, 2);
+    }
+    versions->setRowMinimumHeight(5, 40);
+    versions->addWidget(_updateHeading, 6, 1, 1, 2);
+    for (int i = 0; i < 4; ++i) {
+        versions->addWidget(_updateNames[i], 7 + i, 1);
+        versions->addWidget(_updateValues[i], 7 + i, 2);
+    }
+    for (int column = 0; column < 4; ++column)
+        versions->setColumnStretch(column, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(_applyButton);
+
+    auto *layout = new QVBoxLayout(_ui->GB_UserExport);
+    layout->addLayout(top);
+    layout->addLayout(versions);
+    layout->addItem(new QSpacerItem(0, 1000, QSizePolicy::Preferred, QSizePolicy::Preferred));
+    layout->addLayout(bottom);
+
+    connect(_chooseButton, &QToolButton::clicked, this, &ParamsUpdate::openExplorer);
+    connect(_clearButton, &QToolButton::clicked, this, &ParamsUpdate::clearLoadedFile);
+    connect(_applyButton, &QToolButton::clicked, this, &ParamsUpdate::prepareUpdate);
+}
+
+QLabel *ParamsUpdate::createLabel(Qt::Alignment alignment, QSizePolicy policy)
+{
+    auto *label = new QLabel(this);
+    label->setAlignment(alignment);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+void ParamsUpdate::setLanguageResources()
+{
+    _chooseButton->setText(tr("Select update"));
+    _ui->GB_UserExport->setTitle(tr("Update"));
+    _currentHeading->setText(tr("Current versions"));
+    _updateHeading->setText(tr("Update versions"));
+    const QString colon = QStringLiteral(":");
+    const QString names[4] = {tr("Software version") + colon, tr("Firmware version") + colon,
+                              tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon,
+                              tr("Lasal OS version") + colon};
+    for (int i = 0; i < 4; ++i) {
+        _currentNames[i]->setText(names[i]);
+        _updateNames[i]->setText(names[i]);
+        _updateValues[i]->clear();
+    }
+    _applyButton->setText(tr("Apply update"));
+}
+
+void ParamsUpdate::showEvent(QShowEvent *event)
+{
+    machine::MachineNodeBase *node = machine::control();
+    int version[3][3] = {};
+    node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
+    node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
+    node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
+    _currentValues[0]->setText(PavrikVersions::longAppVersion());
+    for (int i = 0; i < 3; ++i)
+        _currentValues[1 + i]->setText(versionText(version[i][0], version[i][1], version[i][2]));
+    QWidget::showEvent(event);
+}
+
+void ParamsUpdate::hideEvent(QHideEvent *event)
+{
+    clearLoadedFile();
+    QWidget::hideEvent(event);
+}
+
+void ParamsUpdate::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setLanguageResources();
+    else
+        QWidget::changeEvent(event);
+}
+
+void ParamsUpdate::openExplorer()
+{
+    FileDialog dialog(Globals::SELECT_FILE, QStringLiteral("zip"), this);
+    dialog.setGeometry(GuiUtilities::mainWindowRect(QRect(0, 0, 1920, 1080)));
+    if (dialog.exec() != QDialog::Accepted || dialog.files().isEmpty())
+        return;
+    _chooseButton->setEnabled(false);
+    _archiveLabel->setText(dialog.files().constFirst());
+    if (!_archiveLabel->text().isEmpty()) {
+        decompressArchive();
+        _clearButton->show();
+    }
+}
+
+void ParamsUpdate::decompressArchive()
+{
+    _progressDialog = new ProgressDialog(this, false);
+    _progressDialog->setText(tr("Loading files"), true);
+    _progressDialog->show();
+
+    _unpackFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/TORVANEK_UPDATE_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    _updateFolder = _unpackFolder;
+    _unpacking = true;
+
+    const QByteArray key = trustedKey().isEmpty() ? builtInKey() : trustedKey();
+    auto *watcher = new QFutureWatcher<Unpacked>(this);
+    connect(watcher, &QFutureWatcher<Unpacked>::finished, this, [this, watcher]() {
+        watcher->deleteLater();
+        const Unpacked result = watcher->result();
+        _unpacking = false;
+        if (result == Unpacked::Done) {
+            refresehUiInfo(true);
+            return;
+        }
+        refresehUiInfo(false);
+        refuse(result == Unpacked::BadSignature
+                   ? tr("The update archive is not signed correctly and was not loaded.")
+                   : tr("The update archive could not be unpacked."));
+    });
+    watcher->setFuture(QtConcurrent::run(verifyAndUnpack, _archiveLabel->text(), _unpackFolder, key));
+}
+
+void ParamsUpdate::refresehUiInfo(bool unpacked)
+{
+    if (_progressDialog)
+        _progressDialog->close();
+    _updateFolder += QStringLiteral("/UPDATE");
+    if (!unpacked) {
+        // Nothing of a refused or broken archive may be applied.
+        _softwarePackage = _controllerProject = _osImage = false;
+        _osFile.clear();
+        _firmwareVersion.clear();
+        return;
+    }
+
+    _updater.osUpdate(QDir(_updateFolder + QStringLiteral("/control/")), _osFile);
+    _osImage = !_osFile.isEmpty();
+    const bool imageFound = _osImage;
+    if (!_osImage)
+        _updateValues[3]->setText(noFiles());
+
+    _controllerProject = projectFilesPresent(_updateFolder);
+    if (!_controllerProject) {
+        _updateValues[1]->setText(noFiles());
+        _updateValues[2]->setText(noFiles());
+    }
+
+    QFile description(_updateFolder + QStringLiteral("/repository/Updates.xml"));
+    if (!description.exists()) {
+        _softwarePackage = false;
+        _applyButton->setEnabled(false);
+        _updateValues[0]->setText(noFiles());
+        return;
+    }
+    _softwarePackage = true;
+    _chooseButton->setEnabled(true);
+    QDomDocument document;
+    if (!description.open(QIODevice::ReadOnly) || !document.setContent(&description)) {
+        // Without its description the update cannot be judged: nothing to apply.
+        _softwarePackage = false;
+        _applyButton->setEnabled(false);
+        refuse(tr("The update description could not be read."));
+        return;
+    }
+    _applyButton->setEnabled(true);
+
+    const auto text = [](const QDomElement &package, const QString &name) {
+        return package.elementsByTagName(name).item(0).toElement().text();
+    };
+    const QDomNodeList packages = document.elementsByTagName(QStringLiteral("PackageUpdate"));
+    for (int i = 0; i < packages.count(); ++i) {
+        const QDomElement package = packages.item(i).toElement();
+        if (text(package, QStringLiteral("Name")) != QLatin1String("application.main"))
+            continue;
+        _updateValues[0]->setText(text(package, QStringLiteral("SoftwareVersion")));
+        if (_controllerProject) {
+            _firmwareVersion = text(package, QStringLiteral("FirmwareVersion"));
+            _updateValues[1]->setText(_firmwareVersion);
+            _updateValues[2]->setText(text(package, QStringLiteral("SafetyFirmwareVersion")));
+        }
+        if (imageFound) {
+            const QString osVersion = text(package, QStringLiteral("LasalOSVersion"));
+            _updateValues[3]->setText(osVersion);
+            int major = 0, minor = 0, patch = 0;
+            machine::control()->getLasalOsVersion(major, minor, patch);
+            if (sameVersion(osVersion, major, minor, patch)) {
+                _osImage = false;
+                _osFile.clear();
+            } else {
+                _osImage = true;
+            }
+        }
+    }
+}
+
+void ParamsUpdate::prepareUpdate()
+{
+    if (!roleMayUpdate()) {
+        RoleChangeDialog roleDialog(dx_core::UserRole::SUPERVISOR, this);
+        if (roleDialog.exec() != QDialog::Accepted || !roleMayUpdate())
+            return;
+    }
+    if (ConfirmationDialog::question(tr("Apply the update now? The machine cannot be used until it has finished."),
+                                     tr("OK"), QString(), tr("Cancel"))
+        != ConfirmationDialog::FirstAccept)
+        return;
+
+    _updateProgressDialog = new UpdateProgressDialog(_osImage, _controllerProject, _controllerProject,
+                                                     _softwarePackage, this);
+    connect(&_updater, &ApplicationUpdater::signal_SoftwareUpdateRunning, _updateProgressDialog,
+            &UpdateProgressDialog::startStep6);
+    connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, _updateProgressDialog,
+            &UpdateProgressDialog::stopStep6);
+    _updateProgressDialog->show();
+    QTimer::singleShot(50, this, &ParamsUpdate::doUpdate);
+}
+
+void ParamsUpdate::doUpdate()
+{
+    // The role may have been changed while the question stood.
+    if (!roleMayUpdate()) {
+        slot_UpdateFinished(false, false);
+        return;
+    }
+    // Only an update that still holds its controller project replaces the
+    // saved copy of its version; an applied one has been removed already.
+    if (projectFilesPresent(_updateFolder))
+        _updater.saveControllerUpdate(_firmwareVersion, _updateFolder, true);
+    const int result = _updater.update(_updateFolder, _osFile, _controllerProject, _firmwareVersion, true);
+    if (result != ApplicationUpdater::Started)
+        slot_UpdateFinished(false, false);
+}
+
+void ParamsUpdate::slot_UpdateFinished(bool successControl, bool successSoftware)
+{
+    if (!_unpackFolder.isNull() && QFileInfo::exists(_unpackFolder))
+        QDir(_unpackFolder).removeRecursively();
+    if (!_updateProgressDialog)
+        return;
+
+    if (successControl && successSoftware) {
+        _updateProgressDialog->setText(tr("Update finished successfully. Restart application."));
+        _updateProgressDialog->stopStep6();
+        if (_updateProgressDialog->exec() == 0)
+            _exit(1);
+        return;
+    }
+
+    _updateProgressDialog->markFailed();
+    _updateProgressDialog->stopStep6();
+    const QString bullet = QChar(0x2022) + QLatin1Char(' ');
+    QString text = tr("Update failed at") + QLatin1Char('\n');
+    if (!successControl)
+        text += bullet + tr("Machine") + QLatin1Char('\n');
+    if (!successControl && successSoftware)
+        text += QStringLiteral("Software update finished successfully. Restart application.");
+    if (!successSoftware)
+        text += bullet + tr("Software");
+    _updateProgressDialog->setText(text);
+    if (!successControl && successSoftware && _updateProgressDialog->exec() == 0)
+        _exit(1);
+}
+
+void ParamsUpdate::clearLoadedFile()
+{
+    if (!_unpackFolder.isNull() && !_unpacking)
+        QDir(_unpackFolder).removeRecursively();
+    _clearButton->hide();
+    for (QLabel *value : _updateValues)
+        value->clear();
+    _archiveLabel->clear();
+    _applyButton->setEnabled(false);
+}
+
+void ParamsUpdate::refuse(const QString &message)
+{
+    logging::LogfileLogger::log(message, logging::LogLevel::WARNING);
+    ConfirmationDialog::message(message);
+    if (_unpackFolder.isNull() || _unpacking)
+        return;
+    QDir(_unpackFolder).removeRecursively();
+    _clearButton->hide();
+    _archiveLabel->clear();
+    _chooseButton->setEnabled(true);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "appdata/applicationupdater.h"
+#include "profile/dataproviders.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class PavrikToolButton;
+class ProgressDialog;
+class QLabel;
+class Ui_ParamsUpdate;
+class UpdateProgressDialog;
+
+/**
+ * Installs a system update from an archive on a mounted volume: the archive
+ * must carry a valid signature (archive name + ".sig"); it is then unpacked
+ * beside the program, the versions it brings are shown next to those running
+ * now, and Apply hands it to the ApplicationUpdater while the update progress
+ * dialog shows the steps. A successful software update ends the program with
+ * code 1, which restarts it.
+ *
+ * The Configuration screen puts a new page into a full-screen container for
+ * each visit; hiding the page throws away whatever was unpacked.
+ */
+class ParamsUpdate : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ParamsUpdate(const DataProviders &providers, QWidget *parent = nullptr);
+    ~ParamsUpdate() override;
+
+    // The public key update archives must be signed with; empty restores the
+    // built-in one. For tests that sign archives of their own.
+    static void setTrustedKey(const QByteArray &publicKeyPem);
+    // What ends the program after an update; QCoreApplication::exit unless
+    // replaced.
+    void setExitFunction(std::function<void(int)> exit);
+
+public slots:
+    void slot_UpdateFinished(bool successControl, bool successSoftware);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createUi();
+    QLabel *createLabel(Qt::Alignment alignment, QSizePolicy policy);
+    void setLanguageResources();
+    void openExplorer();
+    void decompressArchive();
+    void refresehUiInfo(bool unpacked);
+    void prepareUpdate();
+    void doUpdate();
+    void clearLoadedFile();
+    void refuse(const QString &message);
+
+    const DataProviders &_providers;
+    std::unique_ptr<Ui_ParamsUpdate> _ui;
+    ApplicationUpdater _updater;
+    std::function<void(int)> _exit;
+    QString _unpackFolder;
+    QString _updateFolder;
+    QPointer<ProgressDialog> _progressDialog;
+    QPointer<UpdateProgressDialog> _updateProgressDialog;
+    bool _softwarePackage = false;
+    bool _controllerProject = false;
+    bool _osImage = false;
+    QString _osFile;
+    QString _firmwareVersion;
+    bool _unpacking = false;
+
+    PavrikToolButton *_chooseButton = nullptr;
+    PavrikToolButton *_clearButton = nullptr;
+    PavrikToolButton *_applyButton = nullptr;
+    QLabel *_archiveLabel = nullptr;
+    QLabel *_currentHeading = nullptr;
+    QLabel *_updateHeading = nullptr;
+    QLabel *_currentNames[4] = {};
+    QLabel *_currentValues[4] = {};
+    QLabel *_updateNames[4] = {};
+    QLabel *_updateValues[4] = {};
+};
