@@ -21,4 +21,19 @@ enum JOB_MODE : int { JOB_SHEAR = 2, JOB_BEND = 3 };
 // Which current job of the operating screens is selected.
 enum EM_MODE : int { EM_NONE = 0, EM_BEND = 1, EM_SHEAR = 2 };
 
+// The task an explorer, its tile grid or a file dialog is built for, fixed
+// for the object's life. 0 and 1 browse the profile store (profile tiles);
+// 2 to 7 browse mounted volumes (file tiles): 2 to 6 through the file dialog,
+// 7 as the file manager of the program settings.
+enum EXPLORER_MODE : int {
+    OPEN_PROFILE = 0,
+    SAVE_PROFILE_AS = 1,
+    EXPORT_PROFILES = 2,
+    IMPORT_PROFILES = 3,
+    SELECT_DIRECTORY = 4,
+    SELECT_FILE = 5,
+    SELECT_FILES = 6,
+    FILE_MANAGER = 7
+};
+
 } // namespace Globals

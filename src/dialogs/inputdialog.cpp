@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 InputDialog::InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, QWidget *parent)
     : QDialog(parent)
     , _emptyAllowed(emptyAllowed)
@@ -52,6 +54,36 @@ void InputDialog::setValidator(const QValidator *validator)
 {
     _inputBase->setValidator(validator);
     textChanged(_inputBase->okButton());
+}
+
+void InputDialog::setAnswerProvider(AnswerProvider provider)
+{
+    answerProvider() = std::move(provider);
+}
+
+int InputDialog::exec()
+{
+    const AnswerProvider &provider = answerProvider();
+    if (!provider)
+        return QDialog::exec();
+
+    const std::optional<QString> answer = provider(text());
+    if (answer) {
+        _inputBase->setText(*answer);
+        // The answer is taken only where the operator could press OK.
+        if (_inputBase->okButton()->isEnabled()) {
+            setResult(Accepted);
+            return Accepted;
+        }
+    }
+    setResult(Rejected);
+    return Rejected;
+}
+
+InputDialog::AnswerProvider &InputDialog::answerProvider()
+{
+    static AnswerProvider provider;
+    return provider;
 }
 
 void InputDialog::textChanged(PavrikPushButton *okButton)

@@ -34,6 +34,8 @@ private slots:
     void selectionMeansLengthOrEnd();
     void letterPadFollowsThePanel_data();
     void letterPadFollowsThePanel();
+    void answeredByOperatorOrProvider_data();
+    void answeredByOperatorOrProvider();
 };
 
 namespace {
@@ -225,6 +227,55 @@ void tst_InputDialog::letterPadFollowsThePanel()
     // The pad with the entry's margins still fits the panel.
     QVERIFY2(dialog.minimumSizeHint().width() <= panel.width(),
              qPrintable(QString::number(dialog.minimumSizeHint().width())));
+}
+
+void tst_InputDialog::answeredByOperatorOrProvider_data()
+{
+    QTest::addColumn<bool>("useProvider");
+    QTest::addColumn<QVariant>("answer"); // a text for OK, invalid for Cancel
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+
+    // The operator replaces the selected preset by typing.
+    QTest::addRow("operator types and presses OK") << false << QVariant() << int(QDialog::Accepted) << "d";
+    QTest::addRow("provider answers a text") << true << QVariant(QStringLiteral("Bracket 2"))
+                                             << int(QDialog::Accepted) << "Bracket 2";
+    QTest::addRow("provider cancels") << true << QVariant() << int(QDialog::Rejected) << "Bracket";
+    // OK is disabled for an empty text, so an empty answer cannot be taken.
+    QTest::addRow("provider answers what OK refuses") << true << QVariant(QString()) << int(QDialog::Rejected)
+                                                      << "";
+}
+
+void tst_InputDialog::answeredByOperatorOrProvider()
+{
+    QFETCH(bool, useProvider);
+    QFETCH(QVariant, answer);
+    QFETCH(int, result);
+    QFETCH(QString, text);
+
+    QStringList asked;
+    if (useProvider) {
+        InputDialog::setAnswerProvider([&](const QString &preset) -> std::optional<QString> {
+            asked << preset;
+            if (!answer.isValid())
+                return std::nullopt;
+            return answer.toString();
+        });
+    } else {
+        whenModalShown<InputDialog>([](InputDialog *shown) {
+            QTest::mouseClick(key(shown, "BTN_D"), Qt::LeftButton);
+            QTest::mouseClick(okButton(shown), Qt::LeftButton);
+        });
+    }
+    auto reset = qScopeGuard([] { InputDialog::setAnswerProvider({}); });
+
+    InputDialog dialog(false, InputDialogBase::SingleLine);
+    dialog.setText(QStringLiteral("Bracket"));
+    QCOMPARE(dialog.exec(), result);
+    QCOMPARE(dialog.result(), result);
+    QCOMPARE(dialog.text(), text);
+    QCOMPARE(asked, useProvider ? QStringList{QStringLiteral("Bracket")} : QStringList());
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(tst_InputDialog)
