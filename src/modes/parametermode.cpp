@@ -151,6 +151,10 @@ void ParameterMode::connectPages()
     if (machine::MachineNodeBase *node = context().machineNode()) {
         connect(node, &machine::MachineNodeBase::statusChanged, this, &ParameterMode::slotStatusChanged);
         connect(node, &machine::MachineNodeBase::parameterChanged, this, &ParameterMode::slotParameterChanged);
+        // Queued: the machine echoes a parameter while the table is still
+        // saving it.
+        connect(node, &machine::MachineNodeBase::parameterChanged, _general, &ParamsDisplayBase::repopulateModel,
+                Qt::QueuedConnection);
     }
     connect(_program, &ParamsProgram::datetimeChanged, _status, &Status::updateTime);
     connect(_program, &ParamsProgram::timeFormatChanged, _status, &Status::updateTimeFormat);

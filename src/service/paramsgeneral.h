@@ -2,7 +2,8 @@
 
 #include "service/paramsdisplaybase.h"
 
-// The general machine parameters, as a table.
+// The machine-wide parameters of the 900s, as a table: the general ones, the
+// switch bits of 903 and the axis-configuration bits of 930, one tab each.
 class ParamsGeneral : public ParamsDisplayBase
 {
     Q_OBJECT
@@ -11,6 +12,19 @@ public:
     explicit ParamsGeneral(QSharedPointer<ParameterProvider> parameters, QWidget *parent = nullptr);
     ~ParamsGeneral() override;
 
+    void setLanguageResources();
+
+public slots:
+    void slot_BTN_General_pressed();
+    void slot_BTN_Switches_pressed();
+    void slot_BTN_Electric_Axis_pressed();
+
 protected:
     QString pageTitle() const override;
+    void retranslate() override;
+
+private:
+    PavrikToolButton *_general = nullptr;
+    PavrikToolButton *_switches = nullptr;
+    PavrikToolButton *_electricAxis = nullptr;
 };

@@ -1,0 +1,74 @@
+// Gallery pages of the parameter tables and of the tools page, each through
+// the main window of a KOR machine whose clamping and bending beams are
+// adjusted by motor, with the built-in KOR tools chosen.
+
+#include "gallery.h"
+
+#include "core/pavriksettings.h"
+#include "modes/parametermode.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "service/paramsgeneral.h"
+#include "service/paramsmachine.h"
+#include "service/paramstools.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
+#include "widgets/pavriktoolbutton.h"
+
+namespace {
+
+std::unique_ptr<PavrikMainWindow> korWindow()
+{
+    {
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        testsupport::chooseBuiltInKorTools(settings);
+        settings.sync();
+    }
+    auto window = std::make_unique<PavrikMainWindow>();
+    if (const QSharedPointer<ParameterProvider> provider = window->dataProviders().parameterProvider()) {
+        for (const auto &value : {std::pair<double, double>{904, 8}, {930, 68}, {551, 0}, {913, 1}}) {
+            QSharedPointer<ParameterDescriptor> descriptor = provider->parameter(value.first);
+            descriptor->setNr(value.first);
+            descriptor->setValue(value.second, std::min(descriptor->getValueMinAsPrimitiveType(), value.second),
+                                 std::max(descriptor->getValueMaxAsPrimitiveType(), value.second));
+            (void)provider->save(descriptor);
+        }
+    }
+    window->parameterScreen()->findChild<ParamsTools *>()->setTools();
+    return window;
+}
+
+// The page of the state, on the tab of the button (none: the first tab).
+std::unique_ptr<QWidget> buildPage(ParameterMode::Page page, const char *tab)
+{
+    auto window = korWindow();
+    ParameterMode *screen = window->parameterScreen();
+    screen->changeState(page);
+    window->showParameterMode();
+    if (tab)
+        screen->findChild<PavrikToolButton *>(QLatin1String(tab))->click();
+    return window;
+}
+
+const gallery::Registration registration([] {
+    const struct
+    {
+        const char *name;
+        ParameterMode::Page page;
+        const char *tab;
+    } pages[] = {
+        {"service_params_general", ParameterMode::General, nullptr},
+        {"service_params_switches", ParameterMode::General, "BTN_Switches"},
+        {"service_params_machine", ParameterMode::Machine, nullptr},
+        {"service_params_machine_adjustment", ParameterMode::Machine, "BTN_Tools_Cb"},
+        {"service_tools", ParameterMode::Tools, nullptr},
+    };
+    for (const auto &each : pages) {
+        const ParameterMode::Page page = each.page;
+        const char *tab = each.tab;
+        gallery::addPage({QLatin1String(each.name), [page, tab](const gallery::Context &) { return buildPage(page, tab); }});
+    }
+});
+
+} // namespace
