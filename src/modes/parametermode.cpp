@@ -45,8 +45,8 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     _diagnostics = new ParamsDiagnostics(context.isSmallPanel(), this);
     _tools = new ParamsTools(providers, this);
     _export = new ParamsExport(providers, this);
-    _statistics = new ParamsStatistics(this);
-    _upgradekits = new ParamsUpgradekits(this);
+    _statistics = new ParamsStatistics(context.isSmallPanel(), this);
+    _upgradekits = new ParamsUpgradekits(context.isSmallPanel(), this);
     setupUi();
     connectPages();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);

@@ -1,0 +1,73 @@
+// The statistics page with a long operator log, as GUI-thread CPU time:
+//
+// - show: the page shown on its counts, with the repaint;
+// - info list: a tap on "Info" with 20,000 info lines logged since the
+//   start, until the list is laid out and painted (goal: within 300 ms).
+//
+// Offscreen, the page at the size it takes on the 1920 x 1080 panel;
+// medians over the rounds.
+//
+//   bench_statistics [ROUNDS]
+
+#include "core/logfilelogger.h"
+#include "service/paramsstatistics.h"
+#include "testsupport/testenvironment.h"
+#include "timings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int c_lines = 20000;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    testsupport::isolateProgram();
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication application(argc, argv);
+    const int rounds = argc >= 2 ? std::max(1, QByteArray(argv[1]).toInt()) : 10;
+
+    logging::LogfileLogger logger;
+    for (int line = 0; line < c_lines; ++line)
+        logging::LogfileLogger::log(
+                QStringLiteral("Job %1 with 6 steps sent to the machine, profile 'Roof edge 0.8 mm'.").arg(line),
+                logging::LogLevel::INFO, false);
+
+    ParamsStatistics page(false);
+    page.resize(1530, 880);
+    auto *infos = page.findChild<QAbstractButton *>(QStringLiteral("buttonInfos"));
+    auto *back = page.findChild<QAbstractButton *>(QStringLiteral("buttonBackFromInfos"));
+    auto *list = page.findChild<QLabel *>(QStringLiteral("TB_Infos"));
+
+    std::vector<double> shows;
+    std::vector<double> lists;
+    for (int round = 0; round < rounds; ++round) {
+        shows.push_back(timings::timed([&]() {
+            page.show();
+            page.repaint();
+            QCoreApplication::processEvents();
+        }));
+        lists.push_back(timings::timed([&]() {
+            infos->click();
+            QCoreApplication::processEvents();
+            page.repaint();
+        }));
+        back->click();
+        page.hide();
+        QCoreApplication::processEvents();
+    }
+    std::printf("statistics page, %d info lines (%d characters listed)\n", c_lines, int(list->text().size()));
+    std::printf("  show with counts: median %.1f ms\n", timings::median(shows));
+    std::printf("  info list shown:  median %.1f ms (goal 300 ms)\n", timings::median(lists));
+    return 0;
+}

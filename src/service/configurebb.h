@@ -1,0 +1,17 @@
+#pragma once
+
+#include "service/configurebeam.h"
+
+// The direction check of the bending beam: up raises its increments, down
+// lowers them.
+class ConfigureBb : public ConfigureBeam
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigureBb(bool smallPanel, QWidget *parent = nullptr);
+    ~ConfigureBb() override;
+
+public slots:
+    void setLanguageResources() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "service/configurebeam.h"
+
+// The direction check of the back gauge: forward lowers its increments,
+// backward raises them.
+class ConfigureBg : public ConfigureBeam
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigureBg(bool smallPanel, QWidget *parent = nullptr);
+    ~ConfigureBg() override;
+
+public slots:
+    void setLanguageResources() override;
+};
