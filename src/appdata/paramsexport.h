@@ -3,10 +3,17 @@
 #include "widgets/paramspage.h"
 
 class DataProviders;
+class ParamsAssetImport;
+class ParamsDataExport;
+class ParamsDataImport;
+class PavrikToolButton;
+class QButtonGroup;
+class QTabWidget;
 
 /**
- * The export and import page of the Parameter screen: data export and
- * import, 3D assets and the machine data sheet. Stands at its least so far.
+ * The export and import page of the Parameter screen: four sub-pages (user
+ * export, user import, 3D models, the machine data sheet) behind a hidden
+ * tab bar, switched by a row of four checkable buttons.
  */
 class ParamsExport : public ParamsPage
 {
@@ -24,7 +31,26 @@ signals:
 
 protected:
     QString pageTitle() const override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void changeCurrentTab(int index);
 
 private:
+    void setupUi();
+    // Icons only on the smallest panel, the text under them elsewhere.
+    void applyToolButtonStyle();
+
     const DataProviders &_providers;
+    QButtonGroup *_tabButtons = nullptr;
+    PavrikToolButton *_userExportButton = nullptr;
+    PavrikToolButton *_userImportButton = nullptr;
+    PavrikToolButton *_assetsImportButton = nullptr;
+    PavrikToolButton *_dataSheetButton = nullptr;
+    QTabWidget *_tabs = nullptr;
+    ParamsDataExport *_dataExport = nullptr;
+    ParamsDataImport *_dataImport = nullptr;
+    ParamsAssetImport *_assetImport = nullptr;
+    QWidget *_dataSheet = nullptr;
 };

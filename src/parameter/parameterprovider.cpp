@@ -76,7 +76,7 @@ void ParameterProvider::takeSaved(const ParameterDescriptor &descriptor, bool co
 
 bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descriptor)
 {
-    if (!descriptor || !_storage)
+    if (!descriptor || !_storage || !acceptsSaves())
         return false;
     if (!withinBounds(*descriptor))
         return false;
@@ -88,7 +88,7 @@ bool ParameterProvider::save(const QSharedPointer<ParameterDescriptor> &descript
 
 int ParameterProvider::saveBatch(const QList<ParameterDescriptor> &descriptors)
 {
-    if (!_storage)
+    if (!_storage || !acceptsSaves())
         return descriptors.size();
     QList<ParameterDescriptor> accepted;
     accepted.reserve(descriptors.size());
@@ -124,8 +124,18 @@ void ParameterProvider::factoryReset()
 
 void ParameterProvider::closeConnection()
 {
-    if (_storage)
-        _storage->closeConnection();
+    if (!_storage)
+        return;
+    _closed = true;
+    _storage->closeConnection();
+}
+
+bool ParameterProvider::acceptsSaves() const
+{
+    if (!_closed)
+        return true;
+    qCWarning(pavrik) << "Parameter not saved: the parameter database is closed for an import.";
+    return false;
 }
 
 void ParameterProvider::openConnection()
@@ -133,5 +143,6 @@ void ParameterProvider::openConnection()
     if (!_storage)
         return;
     _storage->openConnection();
+    _closed = false;
     populate();
 }

@@ -38,10 +38,14 @@ public:
     void repopulate();
     void setLanguageResources();
     void factoryReset();
+    // Between these two the database file may be replaced underneath: every
+    // save is refused, with a warning, until the connection is open again.
     void closeConnection();
     void openConnection();
 
 private:
+    // False, with a warning, while the connection is closed.
+    bool acceptsSaves() const;
     void populate();
     // False, with a warning, for a descriptor outside its own bounds.
     static bool withinBounds(const ParameterDescriptor &descriptor);
@@ -52,4 +56,5 @@ private:
     QSharedPointer<IParameterPersistentStorage> _storage;
     ParameterContainer _cache;
     QVector<QSharedPointer<QString>> _columnNames;
+    bool _closed = false;
 };

@@ -37,6 +37,7 @@ public:
     }
 
     const DataProviders &stores() const { return _fixture.providers(); }
+    ScreenContext &context() const { return _fixture.context(); }
     QString path() const { return _fixture.path(); }
     QString stick() const { return _fixture.path() + QStringLiteral("/stick"); }
     QString assets() const { return _fixture.path() + QStringLiteral("/app/assets"); }

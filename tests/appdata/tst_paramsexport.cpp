@@ -1,0 +1,587 @@
+#include "appdata/paramsexport.h"
+
+#include "appdata/appdatacase.h"
+#include "appdata/paramsassetimport.h"
+#include "appdata/paramsdataexport.h"
+#include "appdata/paramsdataimport.h"
+#include "core/compressor.h"
+#include "core/pavriksettings.h"
+#include "core/userrole.h"
+#include "dialogs/confirmationdialog.h"
+#include "dialogs/progressdialog.h"
+#include "material/material.h"
+#include "material/materialprovider.h"
+#include "modes/parametermode.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "profile/profiledatabase.h"
+#include "profile/profiledescriptor.h"
+#include "profile/profileprovider.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/ziparchive.h"
+#include "widgets/pavriktoolbutton.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+const QString c_question = QStringLiteral("Imported files overwrite existing ones. Do you want to continue?");
+
+// Long enough for a whole export under the sanitizers; only a hang ends it.
+constexpr int c_hangGuardMs = 600000;
+
+// On the box, not in the middle of a wide row where the text may end.
+void toggle(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+}
+
+QString unpack(const QString &archive, const QString &folder)
+{
+    utils::Compressor compressor;
+    return compressor.decompress(archive, folder) ? folder : QString();
+}
+
+} // namespace
+
+// The Export/Import page as the Parameter screen holds it, over real stores
+// in the case folder; the file dialog and the overwrite question answered by
+// the test.
+class tst_ParamsExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tabButtonsSwitchTheSubPages();
+    void sizeRuleFollowsThePanel_data();
+    void sizeRuleFollowsThePanel();
+    void exportButtonFollowsFolderAndCategories();
+    void exportWritesTheArchiveAndReports();
+    void exportFailuresReachTheReport_data();
+    void exportFailuresReachTheReport();
+    void importBringsTheExportedDataBack();
+    void importRowsFollowTheDialog();
+    void refusedImportsLeaveTheStores_data();
+    void refusedImportsLeaveTheStores();
+    void savesWaitForTheReopenedParameterStore();
+    void assetArchiveIsInstalled_data();
+    void assetArchiveIsInstalled();
+
+private:
+    template<typename Widget>
+    Widget *child(const QString &name) const
+    {
+        Widget *widget = _page->findChild<Widget *>(name);
+        if (!widget)
+            qWarning("no %s", qPrintable(name));
+        return widget;
+    }
+    // Taps the tab button and then the named button of the sub-page.
+    void tap(QWidget *page, const QString &button) const;
+    // The final text of the sub-page's progress dialog, once the run ended.
+    QString reportOf(TransferPage *page) const;
+    // The next file dialog answers with this choice.
+    void answerDialog(bool accepted, const QString &directory, const QStringList &files = {});
+    void setRole(dx_core::UserRole::USER_ROLE role) const { PavrikSettings().setRole(role); }
+    QString exportAll();
+
+    std::unique_ptr<appdatatest::AppDataCase> _case;
+    std::unique_ptr<ParameterMode> _screen;
+    ParamsExport *_page = nullptr;
+    QStringList _asked;
+    int _answer = ConfirmationDialog::FirstAccept;
+    // Each file dialog asked for, as mode + ":" + filter.
+    QStringList _dialogs;
+    TransferPage::Choice _choice;
+};
+
+void tst_ParamsExport::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_ParamsExport::init()
+{
+    _case = std::make_unique<appdatatest::AppDataCase>();
+    setRole(dx_core::UserRole::SUPERVISOR);
+    _asked.clear();
+    _dialogs.clear();
+    _answer = ConfirmationDialog::FirstAccept;
+    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &captions) {
+        _asked << text;
+        if (captions != QStringList({QStringLiteral("OK"), QString(), QStringLiteral("Cancel")}))
+            return int(ConfirmationDialog::Rejected);
+        return _answer;
+    });
+    TransferPage::setChooser([this](TransferPage::ExplorerMode mode, const QString &filter, QWidget *) {
+        _dialogs.append(QString::number(mode) + QLatin1Char(':') + filter);
+        return _choice;
+    });
+    _screen = std::make_unique<ParameterMode>(_case->context());
+    _screen->resize(1920, 1080);
+    _screen->changeState(ParameterMode::Export);
+    _screen->show();
+    _page = _screen->findChild<ParamsExport *>();
+    QVERIFY(_page && _page->isVisible());
+}
+
+void tst_ParamsExport::cleanup()
+{
+    _screen.reset();
+    TransferPage::setChooser({});
+    ConfirmationDialog::setAnswerProvider({});
+    PavrikSettings().setFullScreenSize(QSize(1920, 1080));
+    _case.reset();
+}
+
+void tst_ParamsExport::answerDialog(bool accepted, const QString &directory, const QStringList &files)
+{
+    _choice.accepted = accepted;
+    _choice.directory = directory;
+    _choice.files = files;
+}
+
+void tst_ParamsExport::tap(QWidget *page, const QString &button) const
+{
+    const char *tabs[] = {"BTN_GoTo_UserExport", "BTN_GoTo_UserImport", "BTN_GoTo_3DAssetsImport"};
+    int index = 0;
+    if (qobject_cast<ParamsDataImport *>(page))
+        index = 1;
+    else if (qobject_cast<ParamsAssetImport *>(page))
+        index = 2;
+    QTest::mouseClick(child<PavrikToolButton>(QLatin1String(tabs[index])), Qt::LeftButton);
+    auto *target = page->findChild<PavrikToolButton *>(button);
+    QVERIFY2(target, qPrintable(button));
+    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(button));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+QString tst_ParamsExport::reportOf(TransferPage *page) const
+{
+    ProgressDialog *dialog = page->progressDialog();
+    if (!dialog)
+        return QString();
+    auto *ok = dialog->findChild<QPushButton *>();
+    // The OK button shows once the worker's report is in.
+    if (!QTest::qWaitFor([ok]() { return ok && ok->isVisible(); }, c_hangGuardMs))
+        return QStringLiteral("<no report>");
+    const QString text = dialog->findChild<QLabel *>()->text();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return text;
+}
+
+// Every category of the case exported by taps; the archive's path.
+QString tst_ParamsExport::exportAll()
+{
+    auto *exportPage = _page->findChild<ParamsDataExport *>();
+    answerDialog(true, _case->stick());
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    for (QCheckBox *category : exportPage->findChildren<QCheckBox *>())
+        if (!category->isChecked())
+            toggle(category);
+    tap(exportPage, QStringLiteral("BTN_Start"));
+    const QString report = reportOf(exportPage);
+    if (report.contains(QLatin1String("failed")) || !report.startsWith(QLatin1String("Export finished.\n")))
+        return QString();
+    const QStringList archives = QDir(_case->stick()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    return archives.size() == 1 ? _case->stick() + QLatin1Char('/') + archives.first() : QString();
+}
+
+void tst_ParamsExport::tabButtonsSwitchTheSubPages()
+{
+    auto *tabs = child<QTabWidget>(QStringLiteral("TABW_ImportExport"));
+    QVERIFY(!tabs->tabBar()->isVisible());
+    const QStringList buttons = {"BTN_GoTo_UserExport", "BTN_GoTo_UserImport", "BTN_GoTo_3DAssetsImport",
+                                 "BTN_GoTo_DataSheetExport"};
+    const auto checked = [this, &buttons]() {
+        QStringList names;
+        for (const QString &name : buttons)
+            if (child<PavrikToolButton>(name)->isChecked())
+                names << name;
+        return names;
+    };
+    QCOMPARE(tabs->currentWidget(), _page->findChild<ParamsDataExport *>());
+    QCOMPARE(checked(), QStringList(buttons.first()));
+    for (int index : {2, 1, 3, 3, 0}) {
+        QTest::mouseClick(child<PavrikToolButton>(buttons.at(index)), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), index);
+        QCOMPARE(checked(), QStringList(buttons.at(index)));
+    }
+    QCOMPARE(tabs->widget(1), _page->findChild<ParamsDataImport *>());
+    QCOMPARE(tabs->widget(2), _page->findChild<ParamsAssetImport *>());
+    QCOMPARE(child<PavrikToolButton>(buttons.last())->fullText(), QStringLiteral("TORVANEK"));
+    QCOMPARE(child<PavrikToolButton>(buttons.last())->toolButtonStyle(), Qt::ToolButtonTextOnly);
+}
+
+void tst_ParamsExport::sizeRuleFollowsThePanel_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QSize>("buttonSize");
+    QTest::addColumn<int>("style");
+    QTest::addRow("smallest panel") << QSize(1024, 768) << QSize(140, 70) << int(Qt::ToolButtonIconOnly);
+    QTest::addRow("full HD") << QSize(1920, 1080) << QSize(300, 90) << int(Qt::ToolButtonTextUnderIcon);
+}
+
+void tst_ParamsExport::sizeRuleFollowsThePanel()
+{
+    QFETCH(QSize, panel);
+    QFETCH(QSize, buttonSize);
+    QFETCH(int, style);
+
+    // The setting takes effect at the next resize.
+    PavrikSettings().setFullScreenSize(panel);
+    _screen->resize(panel + QSize(1, 1));
+    for (QWidget *tab : {static_cast<QWidget *>(_page->findChild<ParamsDataExport *>()),
+                         static_cast<QWidget *>(_page->findChild<ParamsDataImport *>()),
+                         static_cast<QWidget *>(_page->findChild<ParamsAssetImport *>())}) {
+        _page->findChild<QTabWidget *>()->setCurrentWidget(tab);
+        QApplication::processEvents();
+        for (PavrikToolButton *button : tab->findChildren<PavrikToolButton *>()) {
+            if (!button->objectName().startsWith(QLatin1String("BTN_Explorer"))
+                && button->objectName() != QLatin1String("BTN_Start"))
+                continue;
+            QCOMPARE(button->size(), buttonSize);
+            QCOMPARE(int(button->toolButtonStyle()), style);
+        }
+    }
+    for (const char *name : {"BTN_GoTo_UserExport", "BTN_GoTo_UserImport", "BTN_GoTo_3DAssetsImport"})
+        QCOMPARE(int(child<PavrikToolButton>(QLatin1String(name))->toolButtonStyle()), style);
+}
+
+void tst_ParamsExport::exportButtonFollowsFolderAndCategories()
+{
+    auto *exportPage = _page->findChild<ParamsDataExport *>();
+    auto *start = exportPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Start"));
+    auto *clear = exportPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Clear"));
+    auto *path = child<QLabel>(QStringLiteral("exPathLabel"));
+    const QList<QCheckBox *> categories = exportPage->findChildren<QCheckBox *>();
+    QCOMPARE(categories.size(), 6);
+    QList<bool> checked;
+    for (const QCheckBox *category : categories)
+        checked << category->isChecked();
+    QCOMPARE(checked, QList<bool>({true, true, true, false, false, false}));
+    QVERIFY(!start->isEnabled());
+    QVERIFY(!clear->isVisible());
+
+    answerDialog(true, _case->stick());
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    QCOMPARE(_dialogs.last(), QStringLiteral("4:"));
+    QCOMPARE(path->text(), _case->stick());
+    QVERIFY(start->isEnabled() && clear->isVisible());
+
+    // A cancelled or empty dialog keeps the folder.
+    answerDialog(false, _case->path());
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    answerDialog(true, QString());
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    QCOMPARE(path->text(), _case->stick());
+
+    for (QCheckBox *category : categories)
+        if (category->isChecked())
+            toggle(category);
+    QVERIFY(!start->isEnabled());
+    toggle(categories.at(5));
+    QVERIFY(start->isEnabled());
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(path->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QVERIFY(!start->isEnabled());
+}
+
+void tst_ParamsExport::exportWritesTheArchiveAndReports()
+{
+    QVERIFY(_case->configureMachine(3100, 1234));
+    auto *exportPage = _page->findChild<ParamsDataExport *>();
+    answerDialog(true, _case->stick());
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    tap(exportPage, QStringLiteral("BTN_Start"));
+    QCOMPARE(reportOf(exportPage), QStringLiteral("Export finished.\nParameter exported successfully.\n"
+                                                  "Settings exported successfully.\nLogfile exported successfully.\n"));
+    QVERIFY(_asked.isEmpty());
+
+    const QStringList left = QDir(_case->stick()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^TORVANEK-EXPORT-KOR-3100-1234-\\d{14}\\.zip$")).match(left.first()).hasMatch(),
+             qPrintable(left.first()));
+    QStringList files = testsupport::zipEntries(_case->stick() + QLatin1Char('/') + left.first()).filter(
+        QRegularExpression(QStringLiteral("[^/]$")));
+    files.sort();
+    const QString logName = QStringLiteral("logfile_%1.txt").arg(QDate::currentDate().toString("yyyyMMdd"));
+    QCOMPARE(files, QStringList({"Logfile/" + logName, "Parameters/ParameterDb", "Settings/pavrik.ini"}));
+
+    // The page keeps its choice for the next run.
+    QCOMPARE(child<QLabel>(QStringLiteral("exPathLabel"))->text(), _case->stick());
+    QVERIFY(exportPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Start"))->isEnabled());
+}
+
+void tst_ParamsExport::exportFailuresReachTheReport_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("report");
+    QTest::addRow("vanished target") << "vanished"
+                                     << "Export finished.\nExport directory '%1/tmpExportFolder' could not be created.";
+    QTest::addRow("read-only target") << "readonly"
+                                      << "Export finished.\nExport directory '%1/tmpExportFolder' could not be created.";
+    QTest::addRow("target turned into a file")
+        << "file" << "Export finished.\nExport directory '%1/tmpExportFolder' could not be created.";
+}
+
+void tst_ParamsExport::exportFailuresReachTheReport()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, report);
+
+    auto *exportPage = _page->findChild<ParamsDataExport *>();
+    const QString target = _case->path() + QStringLiteral("/target");
+    QVERIFY(QDir().mkpath(target));
+    answerDialog(true, target);
+    tap(exportPage, QStringLiteral("BTN_Explorer"));
+    if (situation == QLatin1String("readonly")) {
+        if (geteuid() == 0)
+            QSKIP("permissions do not hold for root");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else {
+        QVERIFY(QDir(target).removeRecursively());
+    }
+    if (situation == QLatin1String("file")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    tap(exportPage, QStringLiteral("BTN_Start"));
+    const QString text = reportOf(exportPage);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(text, report.arg(target));
+    if (situation != QLatin1String("file"))
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void tst_ParamsExport::importBringsTheExportedDataBack()
+{
+    const DataProviders &stores = _case->stores();
+    QVERIFY(_case->configureMachine(3100, 1234));
+    const double oldLength = stores.parameterProvider()->parameter(907)->getValueAsPrimitiveType();
+    const QSharedPointer<profile::ProfileProvider> profiles = stores.profileProvider();
+    const QUuid mine = profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profiles().first()),
+                                      QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                                      QStringLiteral("before the export"));
+    QVERIFY(!mine.isNull());
+    const QString archive = exportAll();
+    QVERIFY(!archive.isEmpty());
+    const QString unpacked = unpack(archive, _case->path() + QStringLiteral("/unpacked"));
+    QVERIFY(!unpacked.isEmpty());
+
+    // One of each changed after the export.
+    const QSharedPointer<ParameterDescriptor> length = stores.parameterProvider()->parameter(907);
+    length->setValue(2500.0);
+    QVERIFY(stores.parameterProvider()->save(length));
+    const QSharedPointer<Material> material = stores.materialProvider()->materials().first();
+    const QString materialName = material->name();
+    material->setName(QStringLiteral("Changed after the export"));
+    QVERIFY(stores.materialProvider()->save(material));
+    QCOMPARE(profiles->save(profiles->profile(mine), QStringLiteral("Mine"), profile::ProfileDatabase::_myProfilesFolderId,
+                            QStringLiteral("after the export")),
+             mine);
+
+    auto *importPage = _page->findChild<ParamsDataImport *>();
+    const QStringList folders = {"Parameters", "Settings", "Tools", "Materials", "Profiles"};
+    const QStringList files = {"ParameterDb", "pavrik.ini", "ToolDb", "MaterialDb", "ProfileDb"};
+    for (int row = 0; row < folders.size(); ++row) {
+        answerDialog(true, unpacked + QLatin1Char('/') + folders.at(row),
+                     {unpacked + QLatin1Char('/') + folders.at(row) + QLatin1Char('/') + files.at(row)});
+        tap(importPage, QStringLiteral("BTN_Explorer_") + folders.at(row));
+        QCOMPARE(_dialogs.last(), QStringLiteral("5:") + files.at(row));
+    }
+    QSignalSpy imported(_page, &ParamsExport::databaseImported);
+    QSignalSpy screenImported(_screen.get(), &ParameterMode::databaseImported);
+    tap(importPage, QStringLiteral("BTN_Start"));
+    QCOMPARE(reportOf(importPage), QStringLiteral("Import finished.\n"
+                                                  "Parameter database imported successfully.\n"
+                                                  "Settings imported successfully.\n"
+                                                  "Tool database imported successfully.\n"
+                                                  "Material database imported successfully.\n"
+                                                  "Profile database imported successfully.\n"));
+    QCOMPARE(_asked, QStringList(c_question));
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(screenImported.count(), 1);
+    QCOMPARE(stores.parameterProvider()->parameter(907)->getValueAsPrimitiveType(), oldLength);
+    QCOMPARE(stores.materialProvider()->material(material->id())->name(), materialName);
+    QCOMPARE(profiles->profile(mine)->getInfo(), QStringLiteral("before the export"));
+    // The stores are open again: a save goes through.
+    length->setValue(3000.0);
+    QVERIFY(stores.parameterProvider()->save(length));
+
+    // The rows stay for the same import again.
+    QCOMPARE(child<QLabel>(QStringLiteral("imProfilePathLabel"))->text(), unpacked + QStringLiteral("/Profiles"));
+    QVERIFY(importPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Start"))->isEnabled());
+}
+
+void tst_ParamsExport::importRowsFollowTheDialog()
+{
+    auto *importPage = _page->findChild<ParamsDataImport *>();
+    auto *start = importPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Start"));
+    auto *clear = importPage->findChild<PavrikToolButton *>(QStringLiteral("BTN_Clear_Tools"));
+    auto *path = child<QLabel>(QStringLiteral("imToolsPathLabel"));
+    QVERIFY(!start->isEnabled());
+
+    answerDialog(true, _case->stick(), {_case->stick() + QStringLiteral("/ToolDb.old")});
+    tap(importPage, QStringLiteral("BTN_Explorer_Tools"));
+    QCOMPARE(path->text(), _case->stick());
+    QVERIFY(clear->isVisible() && start->isEnabled());
+    answerDialog(false, _case->path());
+    tap(importPage, QStringLiteral("BTN_Explorer_Tools"));
+    QCOMPARE(path->text(), _case->stick());
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(path->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QVERIFY(!start->isEnabled());
+}
+
+void tst_ParamsExport::refusedImportsLeaveTheStores_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("signalled");
+
+    QTest::addRow("settings only") << "settings" << "Import finished.\nSettings imported successfully.\n" << true;
+    QTest::addRow("Cancel at the question") << "cancel" << "" << false;
+    QTest::addRow("role USER") << "user"
+                               << "Import finished.\nOnly a supervisor or a developer may import application data.\n"
+                               << true;
+    QTest::addRow("text file named MaterialDb") << "text" << "Import finished.\nMaterial import failed.\n" << true;
+    QTest::addRow("truncated MaterialDb") << "truncated" << "Import finished.\nMaterial import failed.\n" << true;
+    QTest::addRow("missing MaterialDb") << "missing" << "Import finished.\nMaterial import failed.\n" << true;
+}
+
+void tst_ParamsExport::refusedImportsLeaveTheStores()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, report);
+    QFETCH(bool, signalled);
+
+    const DataProviders &stores = _case->stores();
+    const QString archive = exportAll();
+    QVERIFY(!archive.isEmpty());
+    const QString unpacked = unpack(archive, _case->path() + QStringLiteral("/unpacked"));
+    QVERIFY(!unpacked.isEmpty());
+    // A change a reset or a replacement would undo.
+    const QSharedPointer<Material> material = stores.materialProvider()->materials().first();
+    material->setName(QStringLiteral("Changed after the export"));
+    QVERIFY(stores.materialProvider()->save(material));
+
+    const QString materials = unpacked + QStringLiteral("/Materials");
+    const QString materialDb = materials + QStringLiteral("/MaterialDb");
+    if (situation == QLatin1String("text")) {
+        QFile::remove(materialDb);
+        QFile file(materialDb);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database\n");
+    } else if (situation == QLatin1String("truncated")) {
+        QFile file(materialDb);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    } else if (situation == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(materialDb));
+    }
+    auto *importPage = _page->findChild<ParamsDataImport *>();
+    const bool settingsRow = situation == QLatin1String("settings") || situation == QLatin1String("user")
+                             || situation == QLatin1String("cancel");
+    answerDialog(true, settingsRow ? unpacked + QStringLiteral("/Settings") : materials);
+    tap(importPage, settingsRow ? QStringLiteral("BTN_Explorer_Settings") : QStringLiteral("BTN_Explorer_Materials"));
+    if (situation == QLatin1String("cancel"))
+        _answer = ConfirmationDialog::Rejected;
+    if (situation == QLatin1String("user"))
+        setRole(dx_core::UserRole::USER);
+
+    QSignalSpy imported(_page, &ParamsExport::databaseImported);
+    tap(importPage, QStringLiteral("BTN_Start"));
+    QCOMPARE(_asked, QStringList(c_question));
+    QCOMPARE(reportOf(importPage), report);
+    QCOMPARE(imported.count(), signalled ? 1 : 0);
+    // Neither reset nor closed: the change is there and saves go on.
+    QCOMPARE(stores.materialProvider()->material(material->id())->name(), QStringLiteral("Changed after the export"));
+    const QSharedPointer<ParameterDescriptor> length = stores.parameterProvider()->parameter(907);
+    QVERIFY(stores.parameterProvider()->save(length));
+}
+
+void tst_ParamsExport::savesWaitForTheReopenedParameterStore()
+{
+    const QSharedPointer<ParameterProvider> store = _case->stores().parameterProvider();
+    const QSharedPointer<ParameterDescriptor> length = store->parameter(907);
+    store->closeConnection();
+    QTest::ignoreMessage(QtWarningMsg, "Parameter not saved: the parameter database is closed for an import.");
+    QVERIFY(!store->save(length));
+    QTest::ignoreMessage(QtWarningMsg, "Parameter not saved: the parameter database is closed for an import.");
+    QCOMPARE(store->saveBatch({*length}), 1);
+    store->openConnection();
+    QVERIFY(store->save(length));
+}
+
+void tst_ParamsExport::assetArchiveIsInstalled_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("installed");
+
+    QTest::addRow("upper-case archive name") << "assets/models/new.obj" << int(ConfirmationDialog::FirstAccept)
+                                             << "Import finished.\nMachine 3D assets imported successfully.\n\n"
+                                             << QStringList({"models/new.obj"});
+    QTest::addRow("entry with ../") << "assets/../../evil.obj" << int(ConfirmationDialog::FirstAccept)
+                                    << "Import finished.\nMachine 3D assets import failed.\n\n" << QStringList();
+    QTest::addRow("Cancel at the question") << "assets/models/new.obj" << int(ConfirmationDialog::Rejected)
+                                            << QString() << QStringList();
+}
+
+void tst_ParamsExport::assetArchiveIsInstalled()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, answer);
+    QFETCH(QString, report);
+    QFETCH(QStringList, installed);
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build the archive");
+
+    const QString archive = _case->stick() + QStringLiteral("/TK_MACHINE_3D_ASSETS.ZIP");
+    QVERIFY(testsupport::makeZip(archive, {entry}));
+    auto *assetPage = _page->findChild<ParamsAssetImport *>();
+    answerDialog(true, _case->stick(), {archive});
+    tap(assetPage, QStringLiteral("BTN_Explorer"));
+    QCOMPARE(_dialogs.last(), QStringLiteral("5:machine_3d_assets.zip"));
+    QCOMPARE(child<QLabel>(QStringLiteral("assetPathLabel"))->text(), archive);
+
+    _answer = answer;
+    QSignalSpy imported(_page, &ParamsExport::assetsImported);
+    QSignalSpy screenImported(_screen.get(), &ParameterMode::assetsImported);
+    tap(assetPage, QStringLiteral("BTN_Start"));
+    QCOMPARE(reportOf(assetPage), report);
+    const int runs = report.isEmpty() ? 0 : 1;
+    QCOMPARE(imported.count(), runs);
+    QCOMPARE(screenImported.count(), runs);
+    QStringList files;
+    QDirIterator it(_case->assets(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(_case->assets()).relativeFilePath(it.next());
+    QCOMPARE(files, installed);
+    QVERIFY(!QFileInfo::exists(_case->path() + QStringLiteral("/evil.obj")));
+}
+
+QTEST_MAIN(tst_ParamsExport)
+#include "tst_paramsexport.moc"
