@@ -70,7 +70,7 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
     // Not shown before the gallery shows it: hiding the page throws away
     // what it unpacked.
     auto page = std::make_unique<ParamsUpdate>(gallery::screenContext().providers());
-    FileDialog::setAnswerProvider([archive](FileDialog &) { return QStringList{archive}; });
+    FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
     page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate"))->click();
     FileDialog::setAnswerProvider(nullptr);
     auto *apply = page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"));

@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
+#include "dialogs/progressdialog.h"
 #include "dialogs/rolechangedialog.h"
 #include "dialogs/updateprogressdialog.h"
 #include "explorer/filedialog.h"
@@ -215,10 +216,15 @@ std::unique_ptr<ParamsUpdate> tst_ParamsUpdate::loadedPage(const QString &archiv
     auto page = std::make_unique<ParamsUpdate>(_stores->providers());
     page->resize(1280, 800);
     page->show();
-    FileDialog::setAnswerProvider([archive](FileDialog &) { return QStringList{archive}; });
+    FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate")), Qt::LeftButton);
     // The unpacking ends when no "Loading files" dialog is left.
-    QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<QDialog *>() || !page->findChild<QDialog *>()->isVisible(), 20000);
+    QTest::qWaitFor(
+        [&page]() {
+            const auto dialogs = page->findChildren<ProgressDialog *>();
+            return !dialogs.isEmpty() && !dialogs.constLast()->isVisible();
+        },
+        20000);
     QCoreApplication::processEvents();
     return page;
 }
