@@ -93,6 +93,25 @@ Files controllerAndSoftware(const QByteArray &osVersion)
     return files;
 }
 
+// Presses OK of the update progress dialog once it offers it: the dialog
+// stands modal from the start of the update, OK comes at its end.
+void pressOkWhenOffered(QWidget *page, QString *shownText = nullptr)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, page, shownText]() {
+        auto *dialog = page->findChild<UpdateProgressDialog *>();
+        auto *ok = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("acceptBtn")) : nullptr;
+        if (!ok || !ok->isVisible() || !ok->isEnabled() || !QApplication::activeModalWidget())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shownText)
+            *shownText = dialog->findChild<QLabel *>(QStringLiteral("LB_Text"))->text();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
 QString noFiles()
 {
     return QStringLiteral("No files detected");
@@ -343,12 +362,8 @@ void tst_ParamsUpdate::appliesTheUpdate()
     QVERIFY(!unpackFolders().isEmpty());
 
     QString shownText;
-    if (restarts) {
-        testsupport::whenModalShown<UpdateProgressDialog>([&shownText](UpdateProgressDialog *dialog) {
-            shownText = dialog->findChild<QLabel *>(QStringLiteral("LB_Text"))->text();
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("acceptBtn")), Qt::LeftButton);
-        });
-    }
+    if (restarts)
+        pressOkWhenOffered(page.get(), &shownText);
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate")), Qt::LeftButton);
     auto *dialog = page->findChild<UpdateProgressDialog *>();
     QVERIFY(dialog);
@@ -402,9 +417,7 @@ void tst_ParamsUpdate::secondApplyFailsWithoutTouchingSavedCopies()
     QList<int> exits;
     page->setExitFunction([&exits](int code) { exits << code; });
     auto *apply = page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"));
-    testsupport::whenModalShown<UpdateProgressDialog>([](UpdateProgressDialog *dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("acceptBtn")), Qt::LeftButton);
-    });
+    pressOkWhenOffered(page.get());
     QTest::mouseClick(apply, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(exits, QList<int>{1}, 20000);
     const QString saved = ApplicationUpdater::savedControllerFolder(QStringLiteral("1.4"));
