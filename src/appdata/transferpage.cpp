@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/progressdialog.h"
+#include "explorer/filedialog.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavrikscroller.h"
 #include "widgets/pavriktoolbutton.h"
@@ -22,12 +23,21 @@
 
 namespace {
 
+TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, QWidget *parent)
+{
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, parent);
+    TransferPage::Choice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted;
+    if (choice.accepted) {
+        choice.directory = dialog.directory();
+        choice.files = dialog.files();
+    }
+    return choice;
+}
+
 TransferPage::Chooser &chooser()
 {
-    // Until the file dialog is in the program no choice can be made.
-    static TransferPage::Chooser instance = [](TransferPage::ExplorerMode, const QString &, QWidget *) {
-        return TransferPage::Choice();
-    };
+    static TransferPage::Chooser instance = fileDialogChoice;
     return instance;
 }
 
@@ -43,7 +53,7 @@ void TransferPage::setChooser(Chooser chooser)
     if (chooser)
         ::chooser() = std::move(chooser);
     else
-        ::chooser() = [](ExplorerMode, const QString &, QWidget *) { return Choice(); };
+        ::chooser() = fileDialogChoice;
 }
 
 TransferPage::TransferPage(QWidget *parent)

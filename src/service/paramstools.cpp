@@ -5,6 +5,7 @@
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/previewwidget.h"
+#include "explorer/filedialog.h"
 #include "machine/machinenodebase.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
@@ -464,6 +465,9 @@ void ParamsTools::onLowerToolDeselected()
 
 void ParamsTools::addTools()
 {
+    FileDialog dialog(Globals::SELECT_FILE, QStringLiteral("xml"), this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.files().isEmpty())
+        importTools(dialog.files());
 }
 
 // The question goes by the unique id the store will give the tool, which
