@@ -200,6 +200,121 @@
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBb</name>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the bending beam!
+Attention, machine can get damaged.</source>
+        <translation>WARNUNG: Position der Biegewange prüfen!
+Achtung, die Maschine kann beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>When moving of bending beam upwards is possible, press button:</source>
+        <translation>Wenn die Biegewange nach oben fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position muss steigen:</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>When moving of bending beam downwards is possible, press button:</source>
+        <translation>Wenn die Biegewange nach unten fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position muss sinken:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the backgauge!
+Attention, machine can get damaged.</source>
+        <translation>WARNUNG: Position des Hinteranschlags prüfen!
+Achtung, die Maschine kann beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>When moving of backgauge forward is possible, press button:</source>
+        <translation>Wenn der Hinteranschlag vorwärts fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position muss sinken:</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>When moving of backgauge backward is possible, press button:</source>
+        <translation>Wenn der Hinteranschlag rückwärts fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position muss steigen:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureCb</name>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Oberwange</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the clamping beam!
+Attention, machine can get damaged.</source>
+        <translation>WARNUNG: Position der Oberwange prüfen!
+Achtung, die Maschine kann beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam upwards is possible, press button:</source>
+        <translation>Wenn die Oberwange nach oben fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position muss steigen:</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam downwards is possible, press button:</source>
+        <translation>Wenn die Oberwange nach unten fahren kann, Taste drücken:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position muss sinken:</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -387,6 +502,84 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Import Materials</source>
+        <translation>Materialien importieren</translation>
+    </message>
+    <message>
+        <source>Export to version 4.3</source>
+        <translation>In Version 4.3 exportieren</translation>
+    </message>
+    <message>
+        <source>Export to version 4</source>
+        <translation>In Version 4 exportieren</translation>
+    </message>
+    <message>
+        <source>Export to version 3</source>
+        <translation>In Version 3 exportieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemModel</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory or name.</source>
+        <translation>Anlegen des Ordners fehlgeschlagen: Ungültiger übergeordneter Ordner oder Name.</translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory.</source>
+        <translation>Anlegen des Ordners fehlgeschlagen: Ungültiger übergeordneter Ordner.</translation>
+    </message>
+    <message>
+        <source>Creating directory failed.</source>
+        <translation>Anlegen des Ordners fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Deleting directory failed: Invalid directory.</source>
+        <translation>Löschen des Ordners fehlgeschlagen: Ungültiger Ordner.</translation>
+    </message>
+    <message>
+        <source>Deleting directory failed.</source>
+        <translation>Löschen des Ordners fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory or name.</source>
+        <translation>Umbenennen des Ordners fehlgeschlagen: Ungültiger Ordner oder Name.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory.</source>
+        <translation>Umbenennen des Ordners fehlgeschlagen: Ungültiger Ordner.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed.</source>
+        <translation>Umbenennen des Ordners fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Reloading directory failed: Invalid directory.</source>
+        <translation>Neuladen des Ordners fehlgeschlagen: Ungültiger Ordner.</translation>
+    </message>
+    <message>
+        <source>Deleting files in directory failed: Invalid directory.</source>
+        <translation>Löschen der Dateien im Ordner fehlgeschlagen: Ungültiger Ordner.</translation>
+    </message>
+    <message>
+        <source>Deleting files failed: %1</source>
+        <translation>Löschen der Dateien fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1737,123 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>ParamsAssetImport</name>
+    <message>
+        <source>Asset Import File Path</source>
+        <translation>Pfad der 3D-Modell-Datei</translation>
+    </message>
+    <message>
+        <source>Select ZIP file</source>
+        <translation>ZIP-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation>Import starten</translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation>Dateien werden importiert.</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>Import abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataExport</name>
+    <message>
+        <source>Export user data</source>
+        <translation>Benutzerdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Logfile</source>
+        <translation>Logdatei</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Start export</source>
+        <translation>Export starten</translation>
+    </message>
+    <message>
+        <source>Files are being exported.</source>
+        <translation>Dateien werden exportiert.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Export abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataImport</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation>Import starten</translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation>Dateien werden importiert.</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>Import abgeschlossen.</translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
@@ -1760,6 +2070,22 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Export and import</source>
         <translation>Export und Import</translation>
     </message>
+    <message>
+        <source>User Export</source>
+        <translation>Benutzerexport</translation>
+    </message>
+    <message>
+        <source>User Import</source>
+        <translation>Benutzerimport</translation>
+    </message>
+    <message>
+        <source>3D Model Import</source>
+        <translation>3D-Modell-Import</translation>
+    </message>
+    <message>
+        <source>Torvanek Export</source>
+        <translation>Torvanek-Export</translation>
+    </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
@@ -1767,12 +2093,52 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
+    <message>
+        <source>General parameters</source>
+        <translation>Allgemeine Parameter</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Electric axis configuration</source>
+        <translation>Konfiguration der elektrischen Achsen</translation>
+    </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
         <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Oberwange</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation>Mehrstufiger Hinteranschlag</translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation>Justierung Biegewange</translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation>Justierung Oberwange</translation>
+    </message>
+    <message>
+        <source>Pivot adjustment</source>
+        <translation>Justierung Drehpunkt</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +2154,46 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Machine runtime</source>
+        <translation>Maschinenlaufzeit</translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informationen</translation>
+    </message>
 </context>
 <context>
     <name>ParamsTools</name>
@@ -1795,12 +2201,167 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Oberwange</translation>
+    </message>
+    <message>
+        <source>Clamping beam tools</source>
+        <translation>Oberwangenwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Biegewange</translation>
+    </message>
+    <message>
+        <source>Bending beam tools</source>
+        <translation>Biegewangenwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Lower beam</source>
+        <translation>Unterwange</translation>
+    </message>
+    <message>
+        <source>Lower beam tools</source>
+        <translation>Unterwangenwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Please note that the maximum bending angle has changed!</source>
+        <translation>Bitte beachten Sie, dass sich der maximale Biegewinkel geändert hat!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
+        <translation>Die Datei &apos;%1&apos; enthält kein Werkzeug mit einer ID und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>A tool by the name &apos;%1&apos; already exists.</source>
+        <translation>Ein Werkzeug mit dem Namen &apos;%1&apos; ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpdate</name>
+    <message>
+        <source>No files detected</source>
+        <translation>Keine Dateien gefunden</translation>
+    </message>
+    <message>
+        <source>Select update</source>
+        <translation>Update wählen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Current versions</source>
+        <translation>Aktuelle Versionen</translation>
+    </message>
+    <message>
+        <source>Update versions</source>
+        <translation>Versionen des Updates</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal-OS-Version</translation>
+    </message>
+    <message>
+        <source>Apply update</source>
+        <translation>Update anwenden</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <translation>Dateien werden geladen</translation>
+    </message>
+    <message>
+        <source>The update archive is not signed correctly and was not loaded.</source>
+        <translation>Das Update-Archiv ist nicht korrekt signiert und wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The update archive could not be unpacked.</source>
+        <translation>Das Update-Archiv konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The update description could not be read.</source>
+        <translation>Die Beschreibung des Updates konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Apply the update now? The machine cannot be used until it has finished.</source>
+        <translation>Update jetzt anwenden? Die Maschine kann bis zu seinem Ende nicht benutzt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update finished successfully. Restart application.</source>
+        <translation>Update erfolgreich abgeschlossen. Anwendung neu starten.</translation>
+    </message>
+    <message>
+        <source>Update failed at</source>
+        <translation>Update fehlgeschlagen bei</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
         <translation>Nachrüstsätze</translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may move the axes on this page.</source>
+        <translation>Nur ein Supervisor oder Entwickler darf auf dieser Seite die Achsen verfahren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
+
+Move the axes of the machine?</source>
+        <translation>Die Achse fährt, solange ihre Taste gehalten wird. Stellen Sie sicher, dass nichts im Weg ist: Die Maschine kann beschädigt werden.
+
+Achsen der Maschine verfahren?</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2381,60 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>The password you entered is incorrect!</source>
         <translation>Das eingegebene Passwort ist falsch!</translation>
+    </message>
+</context>
+<context>
+    <name>PavrikFileExplorer</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Extract Zip File</source>
+        <translation>ZIP-Datei entpacken</translation>
+    </message>
+    <message>
+        <source>New Directory</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Delete the directory &quot;%1&quot; and all its contents?</source>
+        <translation>Den Ordner &quot;%1&quot; mit seinem gesamten Inhalt löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>%n Datei löschen?</numerusform>
+            <numerusform>%n Dateien löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting the archive failed.</source>
+        <translation>Entpacken des Archivs fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
+        <translation>Der Ordner &quot;%1&quot; wird durch den Inhalt des Archivs ersetzt. Fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2814,85 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>ProfileInfoDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>partly</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>fully</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>determined from profile</source>
+        <translation>aus dem Profil bestimmt</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Sequenced</source>
+        <translation>Sequenziert</translation>
+    </message>
+    <message>
+        <source>determined from piece</source>
+        <translation>aus dem Teil bestimmt</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>Gesamtlänge</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Überlappung</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation>Unterteilung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
@@ -2300,6 +2994,42 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
         <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
+    <message>
+        <source>not tapered, not pluggable</source>
+        <translation>nicht konisch, nicht steckbar</translation>
+    </message>
+    <message>
+        <source>tapered, not pluggable</source>
+        <translation>konisch, nicht steckbar</translation>
+    </message>
+    <message>
+        <source>not tapered, pluggable</source>
+        <translation>nicht konisch, steckbar</translation>
+    </message>
+    <message>
+        <source>tapered, pluggable</source>
+        <translation>konisch, steckbar</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>durchgehend</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>rectangular</source>
+        <translation>rechtwinklig</translation>
+    </message>
+    <message>
+        <source>tapered</source>
+        <translation>konisch</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2394,6 +3124,27 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
         <translation>Biegewangenverstellung nicht synchron</translation>
+    </message>
+    <message>
+        <source>Calculation impossible</source>
+        <translation>Berechnung nicht möglich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation>
+            <numerusform>%n Teil zu %1 %2</numerusform>
+            <numerusform>%n Teile zu %1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and 1 piece at %1 %2</source>
+        <translation>und 1 Teil zu %1 %2</translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
+        <translation>mit %1 %2 Rest</translation>
     </message>
 </context>
 <context>

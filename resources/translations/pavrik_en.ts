@@ -200,6 +200,121 @@
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBb</name>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the bending beam!
+Attention, machine can get damaged.</source>
+        <translation>WARNING: Verify the position of the bending beam!
+Attention, machine can get damaged.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>When moving of bending beam upwards is possible, press button:</source>
+        <translation>When moving of bending beam upwards is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position has to increase:</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>When moving of bending beam downwards is possible, press button:</source>
+        <translation>When moving of bending beam downwards is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position has to decrease:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the backgauge!
+Attention, machine can get damaged.</source>
+        <translation>WARNING: Verify the position of the backgauge!
+Attention, machine can get damaged.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>When moving of backgauge forward is possible, press button:</source>
+        <translation>When moving of backgauge forward is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position has to decrease:</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>When moving of backgauge backward is possible, press button:</source>
+        <translation>When moving of backgauge backward is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position has to increase:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureCb</name>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Clamping beam</translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the clamping beam!
+Attention, machine can get damaged.</source>
+        <translation>WARNING: Verify the position of the clamping beam!
+Attention, machine can get damaged.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam upwards is possible, press button:</source>
+        <translation>When moving of clamping beam upwards is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation>Position has to increase:</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam downwards is possible, press button:</source>
+        <translation>When moving of clamping beam downwards is possible, press button:</translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation>Position has to decrease:</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -387,6 +502,84 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Import Materials</source>
+        <translation>Import Materials</translation>
+    </message>
+    <message>
+        <source>Export to version 4.3</source>
+        <translation>Export to version 4.3</translation>
+    </message>
+    <message>
+        <source>Export to version 4</source>
+        <translation>Export to version 4</translation>
+    </message>
+    <message>
+        <source>Export to version 3</source>
+        <translation>Export to version 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemModel</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory or name.</source>
+        <translation>Creating directory failed: Invalid parent directory or name.</translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory.</source>
+        <translation>Creating directory failed: Invalid parent directory.</translation>
+    </message>
+    <message>
+        <source>Creating directory failed.</source>
+        <translation>Creating directory failed.</translation>
+    </message>
+    <message>
+        <source>Deleting directory failed: Invalid directory.</source>
+        <translation>Deleting directory failed: Invalid directory.</translation>
+    </message>
+    <message>
+        <source>Deleting directory failed.</source>
+        <translation>Deleting directory failed.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory or name.</source>
+        <translation>Renaming directory failed: Invalid directory or name.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory.</source>
+        <translation>Renaming directory failed: Invalid directory.</translation>
+    </message>
+    <message>
+        <source>Renaming directory failed.</source>
+        <translation>Renaming directory failed.</translation>
+    </message>
+    <message>
+        <source>Reloading directory failed: Invalid directory.</source>
+        <translation>Reloading directory failed: Invalid directory.</translation>
+    </message>
+    <message>
+        <source>Deleting files in directory failed: Invalid directory.</source>
+        <translation>Deleting files in directory failed: Invalid directory.</translation>
+    </message>
+    <message>
+        <source>Deleting files failed: %1</source>
+        <translation>Deleting files failed: %1</translation>
     </message>
 </context>
 <context>
@@ -1544,6 +1737,123 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ParamsAssetImport</name>
+    <message>
+        <source>Asset Import File Path</source>
+        <translation>Asset Import File Path</translation>
+    </message>
+    <message>
+        <source>Select ZIP file</source>
+        <translation>Select ZIP file</translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation>Start import</translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation>Imported files overwrite existing ones. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation>Files are being imported.</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>Import finished.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataExport</name>
+    <message>
+        <source>Export user data</source>
+        <translation>Export user data</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Logfile</source>
+        <translation>Logfile</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Start export</source>
+        <translation>Start export</translation>
+    </message>
+    <message>
+        <source>Files are being exported.</source>
+        <translation>Files are being exported.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Export finished.</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataImport</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation>Start import</translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation>Imported files overwrite existing ones. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation>Files are being imported.</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>Import finished.</translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
@@ -1760,6 +2070,22 @@ Save changes?
         <source>Export and import</source>
         <translation>Export and import</translation>
     </message>
+    <message>
+        <source>User Export</source>
+        <translation>User Export</translation>
+    </message>
+    <message>
+        <source>User Import</source>
+        <translation>User Import</translation>
+    </message>
+    <message>
+        <source>3D Model Import</source>
+        <translation>3D Model Import</translation>
+    </message>
+    <message>
+        <source>Torvanek Export</source>
+        <translation>Torvanek Export</translation>
+    </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
@@ -1767,12 +2093,52 @@ Save changes?
         <source>General</source>
         <translation>General</translation>
     </message>
+    <message>
+        <source>General parameters</source>
+        <translation>General parameters</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Switches</translation>
+    </message>
+    <message>
+        <source>Electric axis configuration</source>
+        <translation>Electric axis configuration</translation>
+    </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
         <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Clamping beam</translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation>Backgauge</translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation>Multistage backgauge</translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation>Bending beam adjustment</translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation>Clamping beam adjustment</translation>
+    </message>
+    <message>
+        <source>Pivot adjustment</source>
+        <translation>Pivot adjustment</translation>
     </message>
 </context>
 <context>
@@ -1788,6 +2154,46 @@ Save changes?
         <source>Statistics</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Machine runtime</source>
+        <translation>Machine runtime</translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation>Runtime</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informations</translation>
+    </message>
 </context>
 <context>
     <name>ParamsTools</name>
@@ -1795,12 +2201,167 @@ Save changes?
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation>Clamping beam</translation>
+    </message>
+    <message>
+        <source>Clamping beam tools</source>
+        <translation>Clamping beam tools</translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation>Bending beam</translation>
+    </message>
+    <message>
+        <source>Bending beam tools</source>
+        <translation>Bending beam tools</translation>
+    </message>
+    <message>
+        <source>Lower beam</source>
+        <translation>Lower beam</translation>
+    </message>
+    <message>
+        <source>Lower beam tools</source>
+        <translation>Lower beam tools</translation>
+    </message>
+    <message>
+        <source>Please note that the maximum bending angle has changed!</source>
+        <translation>Please note that the maximum bending angle has changed!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
+        <translation>The file &apos;%1&apos; holds no tool with an id and was not imported.</translation>
+    </message>
+    <message>
+        <source>A tool by the name &apos;%1&apos; already exists.</source>
+        <translation>A tool by the name &apos;%1&apos; already exists.</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Overwrite?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpdate</name>
+    <message>
+        <source>No files detected</source>
+        <translation>No files detected</translation>
+    </message>
+    <message>
+        <source>Select update</source>
+        <translation>Select update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Current versions</source>
+        <translation>Current versions</translation>
+    </message>
+    <message>
+        <source>Update versions</source>
+        <translation>Update versions</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation>Lasal OS version</translation>
+    </message>
+    <message>
+        <source>Apply update</source>
+        <translation>Apply update</translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <translation>Loading files</translation>
+    </message>
+    <message>
+        <source>The update archive is not signed correctly and was not loaded.</source>
+        <translation>The update archive is not signed correctly and was not loaded.</translation>
+    </message>
+    <message>
+        <source>The update archive could not be unpacked.</source>
+        <translation>The update archive could not be unpacked.</translation>
+    </message>
+    <message>
+        <source>The update description could not be read.</source>
+        <translation>The update description could not be read.</translation>
+    </message>
+    <message>
+        <source>Apply the update now? The machine cannot be used until it has finished.</source>
+        <translation>Apply the update now? The machine cannot be used until it has finished.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update finished successfully. Restart application.</source>
+        <translation>Update finished successfully. Restart application.</translation>
+    </message>
+    <message>
+        <source>Update failed at</source>
+        <translation>Update failed at</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
         <translation>Upgrade kits</translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may move the axes on this page.</source>
+        <translation>Only a supervisor or a developer may move the axes on this page.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
+
+Move the axes of the machine?</source>
+        <translation>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
+
+Move the axes of the machine?</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2381,60 @@ Save changes?
     <message>
         <source>The password you entered is incorrect!</source>
         <translation>The password you entered is incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>PavrikFileExplorer</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source>Extract Zip File</source>
+        <translation>Extract Zip File</translation>
+    </message>
+    <message>
+        <source>New Directory</source>
+        <translation>New Directory</translation>
+    </message>
+    <message>
+        <source>Delete the directory &quot;%1&quot; and all its contents?</source>
+        <translation>Delete the directory &quot;%1&quot; and all its contents?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation>
+            <numerusform>Delete %n file?</numerusform>
+            <numerusform>Delete %n files?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting the archive failed.</source>
+        <translation>Extracting the archive failed.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
+        <translation>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2814,85 @@ Rename the imported type or use the existing one?</translation>
     </message>
 </context>
 <context>
+    <name>ProfileInfoDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>partly</source>
+        <translation>partly</translation>
+    </message>
+    <message>
+        <source>fully</source>
+        <translation>fully</translation>
+    </message>
+    <message>
+        <source>determined from profile</source>
+        <translation>determined from profile</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixed</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Sequenced</source>
+        <translation>Sequenced</translation>
+    </message>
+    <message>
+        <source>determined from piece</source>
+        <translation>determined from piece</translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation>Total Length</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation>Overlap</translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation>Subdivision</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
@@ -2300,6 +2994,42 @@ The selected input would lead to impossible results.</translation>
         <source>New profile</source>
         <translation>New profile</translation>
     </message>
+    <message>
+        <source>not tapered, not pluggable</source>
+        <translation>not tapered, not pluggable</translation>
+    </message>
+    <message>
+        <source>tapered, not pluggable</source>
+        <translation>tapered, not pluggable</translation>
+    </message>
+    <message>
+        <source>not tapered, pluggable</source>
+        <translation>not tapered, pluggable</translation>
+    </message>
+    <message>
+        <source>tapered, pluggable</source>
+        <translation>tapered, pluggable</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>continuous</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>rectangular</source>
+        <translation>rectangular</translation>
+    </message>
+    <message>
+        <source>tapered</source>
+        <translation>tapered</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2394,6 +3124,27 @@ The selected input would lead to impossible results.</translation>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
         <translation>Bending Beam Adjustment not synchronous</translation>
+    </message>
+    <message>
+        <source>Calculation impossible</source>
+        <translation>Calculation impossible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation>
+            <numerusform>%n piece at %1 %2</numerusform>
+            <numerusform>%n pieces at %1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and 1 piece at %1 %2</source>
+        <translation>and 1 piece at %1 %2</translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
+        <translation>with %1 %2 remaining</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,118 @@
         <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBb</name>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the bending beam!
+Attention, machine can get damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of bending beam upwards is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of bending beam downwards is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureBg</name>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the backgauge!
+Attention, machine can get damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of backgauge forward is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of backgauge backward is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureCb</name>
+    <message>
+        <source>Clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: Verify the position of the clamping beam!
+Attention, machine can get damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam upwards is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to increase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When moving of clamping beam downwards is possible, press button:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position has to decrease:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -386,6 +498,84 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Import Materials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to version 4.3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to version 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to version 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemModel</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory or name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating directory failed: Invalid parent directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating directory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting directory failed: Invalid directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting directory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory or name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming directory failed: Invalid directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming directory failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloading directory failed: Invalid directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting files in directory failed: Invalid directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting files failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1530,6 +1720,123 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ParamsAssetImport</name>
+    <message>
+        <source>Asset Import File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select ZIP file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataExport</name>
+    <message>
+        <source>Export user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are being exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDataImport</name>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported files overwrite existing ones. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are being imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
@@ -1746,6 +2053,22 @@ Save changes?
         <source>Export and import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Model Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torvanek Export</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
@@ -1753,11 +2076,51 @@ Save changes?
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>General parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric axis configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multistage backgauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pivot adjustment</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1774,6 +2137,46 @@ Save changes?
         <source>Statistics</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsTools</name>
@@ -1781,11 +2184,164 @@ Save changes?
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clamping beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clamping beam tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bending beam tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower beam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower beam tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that the maximum bending angle has changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tool by the name &apos;%1&apos; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamsUpdate</name>
+    <message>
+        <source>No files detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lasal OS version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update archive is not signed correctly and was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update archive could not be unpacked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update description could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the update now? The machine cannot be used until it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update finished successfully. Restart application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a supervisor or a developer may move the axes on this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
+
+Move the axes of the machine?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1805,6 +2361,60 @@ Save changes?
     </message>
     <message>
         <source>Please confirm new password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PavrikFileExplorer</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract Zip File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the directory &quot;%1&quot; and all its contents?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n file(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Extracting the archive failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2181,6 +2791,85 @@ Rename the imported type or use the existing one?</source>
     </message>
 </context>
 <context>
+    <name>ProfileInfoDialog</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>determined from profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequenced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>determined from piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subdivision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
@@ -2281,6 +2970,42 @@ The selected input would lead to impossible results.</source>
         <source>New profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not tapered, not pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tapered, not pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not tapered, pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tapered, pluggable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rectangular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tapered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2374,6 +3099,27 @@ The selected input would lead to impossible results.</source>
     </message>
     <message>
         <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation impossible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) at %1 %2</source>
+        <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>and 1 piece at %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with %1 %2 remaining</source>
+        <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
