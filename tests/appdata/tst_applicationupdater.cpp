@@ -18,28 +18,28 @@ class UpdateNode : public machine::MachineNodeSimulator
 public:
     bool updateMachineOs(const QString &folder, const QString &file) override
     {
-        QMutexLocker lock(&mutex);
-        calls << QStringLiteral("os %1 %2").arg(folder, file);
+        QMutexLocker lock(&_mutex);
+        _calls << QStringLiteral("os %1 %2").arg(folder, file);
         return osResult;
     }
     bool updateMachine(const QString &folder) override
     {
-        QMutexLocker lock(&mutex);
-        calls << QStringLiteral("project %1").arg(folder);
+        QMutexLocker lock(&_mutex);
+        _calls << QStringLiteral("project %1").arg(folder);
         return projectResult;
     }
     QStringList takeCalls()
     {
-        QMutexLocker lock(&mutex);
-        return std::exchange(calls, {});
+        QMutexLocker lock(&_mutex);
+        return std::exchange(_calls, {});
     }
 
     std::atomic<bool> osResult{true};
     std::atomic<bool> projectResult{true};
 
 private:
-    QMutex mutex;
-    QStringList calls;
+    QMutex _mutex;
+    QStringList _calls;
 };
 
 void writeFile(const QString &path, const QByteArray &content = "x")

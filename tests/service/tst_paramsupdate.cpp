@@ -36,25 +36,25 @@ public:
     }
     bool updateMachineOs(const QString &, const QString &file) override
     {
-        QMutexLocker lock(&mutex);
-        calls << QStringLiteral("os ") + file;
+        QMutexLocker lock(&_mutex);
+        _calls << QStringLiteral("os ") + file;
         return true;
     }
     bool updateMachine(const QString &) override
     {
-        QMutexLocker lock(&mutex);
-        calls << QStringLiteral("project");
+        QMutexLocker lock(&_mutex);
+        _calls << QStringLiteral("project");
         return true;
     }
     QStringList takeCalls()
     {
-        QMutexLocker lock(&mutex);
-        return std::exchange(calls, {});
+        QMutexLocker lock(&_mutex);
+        return std::exchange(_calls, {});
     }
 
 private:
-    QMutex mutex;
-    QStringList calls;
+    QMutex _mutex;
+    QStringList _calls;
 };
 
 using Files = QMap<QString, QByteArray>;

@@ -1,0 +1,314 @@
+#include "explorer/filedialog.h"
+
+#include "core/compressor.h"
+#include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "explorer/explorerfileitem.h"
+#include "explorer/exploreritemgrid.h"
+#include "explorer/filesystemmodel.h"
+#include "explorer/pavrikfileexplorer.h"
+#include "testsupport/modaldriver.h"
+#include "testsupport/testenvironment.h"
+#include "testsupport/ziparchive.h"
+#include "widgets/pavriktreeview.h"
+
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+// The dialog and the file manager over one stick in a temporary folder: the
+// real model, tree, tiles and unzip.
+class tst_FileDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void okFollowsTheMode_data();
+    void okFollowsTheMode();
+    void exportVersions();
+    void answerSeamAndRealDialog();
+    void extractsIntoAFolderBesideTheArchive();
+    void replacingAFolderIsAskedFirst();
+    void hostileArchiveChangesNothing();
+    void deletingFilesIsAskedFirst();
+
+private:
+    // The explorer's root folder selected once the volumes are read.
+    void selectStick(PavrikFileExplorer &explorer);
+    void tapTile(PavrikFileExplorer &explorer, const QString &name);
+    QStringList tileNames(PavrikFileExplorer &explorer) const;
+
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    QString _stick;
+    QStringList _asked;
+    int _answer = ConfirmationDialog::FirstAccept;
+};
+
+void tst_FileDialog::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_FileDialog::init()
+{
+    _dir = std::make_unique<testsupport::CaseDir>();
+    _stick = _dir->filePath(QStringLiteral("stick"));
+    for (const char *name : {"a.xml", "a.xml.bak", "A.XML", "notes.txt"})
+        writeFile(_stick + QLatin1Char('/') + QLatin1String(name));
+    const QString stick = _stick;
+    setVolumeSource({[stick] { return QStringList{stick}; },
+                     [stick] { return QVector<MountedVolume>{{stick, QStringLiteral("STICK"), true, true}}; }});
+    PavrikSettings settings;
+    settings.setSystemDirectory(_stick);
+    settings.setConfigNetworkMountPoint(_dir->filePath(QStringLiteral("none")));
+    _asked.clear();
+    _answer = ConfirmationDialog::FirstAccept;
+    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
+        _asked << text;
+        return _answer;
+    });
+}
+
+void tst_FileDialog::cleanup()
+{
+    ConfirmationDialog::setAnswerProvider(nullptr);
+    FileDialog::setAnswerProvider(nullptr);
+    setVolumeSource({});
+    _dir.reset();
+}
+
+void tst_FileDialog::selectStick(PavrikFileExplorer &explorer)
+{
+    auto *tree = explorer.findChild<PavrikTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!static_cast<FileSystemModel *>(tree->model())->isLoading()
+                                 && tree->model()->rowCount() == 1,
+                             10000);
+    tree->selectionModel()->select(tree->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void tst_FileDialog::tapTile(PavrikFileExplorer &explorer, const QString &name)
+{
+    for (ExplorerGridItem *item : explorer.findChild<ExplorerItemGrid *>()->items()) {
+        auto *file = qobject_cast<ExplorerFileItem *>(item);
+        if (file && QFileInfo(file->filePath()).fileName() == name) {
+            QTest::mouseClick(file, Qt::LeftButton, {}, QPoint(20, file->height() - 20));
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no tile %1").arg(name)));
+}
+
+QStringList tst_FileDialog::tileNames(PavrikFileExplorer &explorer) const
+{
+    QStringList names;
+    for (ExplorerGridItem *item : explorer.findChild<ExplorerItemGrid *>()->items())
+        if (auto *file = qobject_cast<ExplorerFileItem *>(item))
+            names << QFileInfo(file->filePath()).fileName();
+    return names;
+}
+
+void tst_FileDialog::okFollowsTheMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<bool>("okWithFolder");
+    QTest::addColumn<bool>("okWithTile");
+
+    const QStringList all = {"A.XML", "a.xml", "a.xml.bak", "notes.txt"};
+    const QStringList xml = {"a.xml", "a.xml.bak"};
+    QTest::newRow("export profiles") << int(Globals::EXPORT_PROFILES) << QString() << all << true << true;
+    QTest::newRow("import profiles") << int(Globals::IMPORT_PROFILES) << QStringLiteral(".xml") << xml << false
+                                     << true;
+    QTest::newRow("directory") << int(Globals::SELECT_DIRECTORY) << QString() << all << true << true;
+    QTest::newRow("one file") << int(Globals::SELECT_FILE) << QStringLiteral(".xml") << xml << false << true;
+    QTest::newRow("files") << int(Globals::SELECT_FILES) << QStringLiteral(".xml") << xml << false << true;
+    QTest::newRow("file manager is no dialog mode") << int(Globals::FILE_MANAGER) << QString() << all << false
+                                                    << false;
+}
+
+void tst_FileDialog::okFollowsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, tiles);
+    QFETCH(bool, okWithFolder);
+    QFETCH(bool, okWithTile);
+
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter);
+    dialog.show();
+    auto *explorer = dialog.findChild<PavrikFileExplorer *>();
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
+    QVERIFY(!ok->isEnabled());
+    selectStick(*explorer);
+    QCOMPARE(dialog.directory(), _stick);
+    QStringList shown = tileNames(*explorer);
+    shown.sort();
+    QCOMPARE(shown, tiles);
+    QCOMPARE(ok->isEnabled(), okWithFolder);
+
+    tapTile(*explorer, QStringLiteral("a.xml"));
+    QCOMPARE(ok->isEnabled(), okWithTile);
+    const bool selects = ExplorerItemGrid::selectionModeFor(Globals::EXPLORER_MODE(mode)) != ExplorerItemGrid::NoSelection;
+    QCOMPARE(dialog.files(), selects ? QStringList{_stick + QStringLiteral("/a.xml")} : QStringList());
+    if (mode == Globals::SELECT_FILE) {
+        // One file only: another tap moves the choice.
+        tapTile(*explorer, QStringLiteral("a.xml.bak"));
+        QCOMPARE(dialog.files(), QStringList{_stick + QStringLiteral("/a.xml.bak")});
+    }
+}
+
+void tst_FileDialog::exportVersions()
+{
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString());
+    dialog.show();
+    selectStick(*dialog.findChild<PavrikFileExplorer *>());
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
+    const QList<QCheckBox *> boxes = dialog.findChildren<QCheckBox *>();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(dialog.exportVersions(), 4);
+    QVERIFY(ok->isEnabled());
+
+    boxes.at(0)->click();
+    QCOMPARE(dialog.exportVersions(), 0);
+    QVERIFY(!ok->isEnabled());
+    boxes.at(2)->click();
+    QCOMPARE(dialog.exportVersions(), 2);
+    QVERIFY(ok->isEnabled());
+    boxes.at(0)->click();
+    boxes.at(1)->click();
+    QCOMPARE(dialog.exportVersions(), 7);
+}
+
+void tst_FileDialog::answerSeamAndRealDialog()
+{
+    FileDialog::setAnswerProvider([](FileDialog &dialog) -> std::optional<FileDialog::Answer> {
+        if (dialog.mode() == Globals::SELECT_FILES)
+            return std::nullopt;
+        return FileDialog::Answer{QStringLiteral("/media/stick"), {QStringLiteral("/media/stick/a.xml")}};
+    });
+    FileDialog answered(Globals::SELECT_FILE, QStringLiteral(".xml"));
+    QCOMPARE(answered.exec(), int(QDialog::Accepted));
+    QCOMPARE(answered.files(), QStringList{QStringLiteral("/media/stick/a.xml")});
+    FileDialog cancelled(Globals::SELECT_FILES, QStringLiteral(".xml"));
+    QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
+    FileDialog::setAnswerProvider(nullptr);
+
+    // The real dialog, chosen by taps.
+    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral(".xml"));
+    testsupport::whenModalShown([this](QWidget *shown) {
+        auto *explorer = shown->findChild<PavrikFileExplorer *>();
+        selectStick(*explorer);
+        tapTile(*explorer, QStringLiteral("a.xml.bak"));
+        QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("acceptBtn")), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.files(), QStringList{_stick + QStringLiteral("/a.xml.bak")});
+}
+
+void tst_FileDialog::extractsIntoAFolderBesideTheArchive()
+{
+    writeFile(_dir->filePath(QStringLiteral("content/sub/part.txt")), "part");
+    utils::Compressor compressor;
+    QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/a.zip.zip")));
+
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    explorer.resize(1280, 800);
+    explorer.show();
+    selectStick(explorer);
+    auto *extract = explorer.findChild<QToolButton *>(QStringLiteral("BTN_ExtractZip"));
+    QVERIFY(!extract->isEnabled());
+    tapTile(explorer, QStringLiteral("a.zip.zip"));
+    QVERIFY(extract->isEnabled());
+    QTest::mouseClick(extract, Qt::LeftButton);
+
+    QCOMPARE(_asked, QStringList());
+    QFile part(_stick + QStringLiteral("/a.zip/sub/part.txt"));
+    QVERIFY(part.open(QIODevice::ReadOnly));
+    QCOMPARE(part.readAll(), QByteArray("part"));
+    // Nothing of the unpacking is left beside it.
+    QCOMPARE(QDir(_stick).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"a.zip"});
+}
+
+void tst_FileDialog::replacingAFolderIsAskedFirst()
+{
+    writeFile(_dir->filePath(QStringLiteral("content/new.txt")), "new");
+    utils::Compressor compressor;
+    QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/update.zip")));
+    writeFile(_stick + QStringLiteral("/update/old.txt"), "old");
+
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    explorer.resize(1280, 800);
+    explorer.show();
+    selectStick(explorer);
+    auto *extract = explorer.findChild<QToolButton *>(QStringLiteral("BTN_ExtractZip"));
+
+    _answer = ConfirmationDialog::Rejected;
+    tapTile(explorer, QStringLiteral("update.zip"));
+    QTest::mouseClick(extract, Qt::LeftButton);
+    QCOMPARE(_asked, QStringList{"The folder \"update\" will be replaced by the archive's content. Continue?"});
+    QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/update/old.txt")));
+
+    _answer = ConfirmationDialog::FirstAccept;
+    tapTile(explorer, QStringLiteral("update.zip"));
+    QTest::mouseClick(extract, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(_stick + QStringLiteral("/update/old.txt")));
+    QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/update/new.txt")));
+}
+
+void tst_FileDialog::hostileArchiveChangesNothing()
+{
+    QVERIFY(testsupport::makeZip(_stick + QStringLiteral("/evil.zip"),
+                                 {QStringLiteral("ok.txt"), QStringLiteral("../escaped.txt")}));
+    writeFile(_stick + QStringLiteral("/evil/kept.txt"), "kept");
+
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    explorer.resize(1280, 800);
+    explorer.show();
+    selectStick(explorer);
+    tapTile(explorer, QStringLiteral("evil.zip"));
+    QTest::mouseClick(explorer.findChild<QToolButton *>(QStringLiteral("BTN_ExtractZip")), Qt::LeftButton);
+
+    QCOMPARE(_asked.constLast(), QStringLiteral("Extracting the archive failed."));
+    QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/evil/kept.txt")));
+    QVERIFY(!QFileInfo::exists(_dir->filePath(QStringLiteral("escaped.txt"))));
+    QVERIFY(!QFileInfo::exists(_stick + QStringLiteral("/escaped.txt")));
+}
+
+void tst_FileDialog::deletingFilesIsAskedFirst()
+{
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    explorer.resize(1280, 800);
+    explorer.show();
+    selectStick(explorer);
+    auto *deleteFile = explorer.findChild<QToolButton *>(QStringLiteral("BTN_DeleteFile"));
+    tapTile(explorer, QStringLiteral("notes.txt"));
+
+    _answer = ConfirmationDialog::Rejected;
+    QTest::mouseClick(deleteFile, Qt::LeftButton);
+    QCOMPARE(_asked, QStringList{QStringLiteral("Delete 1 file(s)?")});
+    QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/notes.txt")));
+
+    _answer = ConfirmationDialog::FirstAccept;
+    QTest::mouseClick(deleteFile, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(_stick + QStringLiteral("/notes.txt")));
+    QVERIFY(!tileNames(explorer).contains(QStringLiteral("notes.txt")));
+}
+
+QTEST_MAIN(tst_FileDialog)
+#include "tst_filedialog.moc"
