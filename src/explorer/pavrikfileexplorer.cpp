@@ -46,9 +46,10 @@ PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filt
     setStyleSheet(Style::CSS_PAVRIKEXPLORER);
     const bool small = isSmallScreen();
     const Qt::ToolButtonStyle style = small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
-    const auto button = [this, style](Icon::Name icon, const char *name) {
+    const auto button = [this, style, small](Icon::Name icon, const char *name) {
         PavrikToolButton *made = navigation::createPavrikToolButton(icon, style, this);
         made->setObjectName(QLatin1String(name));
+        made->centerIcon(small);
         return made;
     };
     _addButton = button(Icon::FolderNew, "BTN_AddFolder");
