@@ -1,7 +1,8 @@
 // pavrik_gallery: renders every page of the screenshot gallery to PNG files.
 //
 //   pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... [--language CODE]... [--list]
-//                  [--lint [--allow FILE] [--record FILE]]
+//                  [--lint [--allow FILE] [--record FILE] [--timings]]
+//                  [--shard K/N]
 //   pavrik_gallery --stale --allow FILE RECORD...
 //
 // Without choices it renders every page at 1920x1080 and 1024x768, in German
@@ -17,6 +18,9 @@
 // on a line that let nothing pass. --record FILE notes what the run rendered
 // and which lines it used; --stale reads such records of runs split by size
 // and language and tells the lines none of them used.
+// --timings prints how long each page took, to find the slow ones. --shard
+// K/N takes only every N-th screen page, starting with the K-th, so that
+// runs in parallel share the pages.
 
 #include "gallery.h"
 #include "lint/allowlist.h"
@@ -32,6 +36,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QWidget>
@@ -53,6 +58,9 @@ struct Options
     bool list = false;
     bool lint = false;
     bool stale = false;
+    bool timings = false;
+    int shard = 0;
+    int shards = 1;
     QString allow;
     QString record;
     QStringList records;
@@ -82,6 +90,18 @@ bool parseOptions(const QStringList &arguments, Options *options)
             options->lint = true;
         } else if (argument == QLatin1String("--stale")) {
             options->stale = true;
+        } else if (argument == QLatin1String("--timings")) {
+            options->timings = true;
+        } else if (argument == QLatin1String("--shard") && hasValue) {
+            const QStringList parts = arguments.at(++i).split(QLatin1Char('/'));
+            bool indexOk = false;
+            bool countOk = false;
+            if (parts.size() == 2) {
+                options->shard = parts.at(0).toInt(&indexOk) - 1;
+                options->shards = parts.at(1).toInt(&countOk);
+            }
+            if (!indexOk || !countOk || options->shards < 1 || options->shard < 0 || options->shard >= options->shards)
+                return false;
         } else if (argument == QLatin1String("--allow") && hasValue) {
             options->allow = arguments.at(++i);
         } else if (argument == QLatin1String("--record") && hasValue) {
@@ -199,7 +219,8 @@ int main(int argc, char *argv[])
     Options options;
     if (!parseOptions(QCoreApplication::arguments(), &options)) {
         std::fprintf(stderr, "usage: pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... "
-                             "[--language CODE]... [--list] [--lint [--allow FILE] [--record FILE]]\n"
+                             "[--language CODE]... [--list] [--lint [--allow FILE] [--record FILE] [--timings]]\n"
+                             "                      [--shard K/N]\n"
                              "       pavrik_gallery --stale --allow FILE RECORD...\n");
         return 2;
     }
@@ -226,6 +247,7 @@ int main(int argc, char *argv[])
     QString catalogueLanguage;
 
     bool ok = true;
+    int screenPageIndex = -1;
     const QDir out(options.out);
     if (pictures && !QDir().mkpath(options.out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(options.out));
@@ -244,6 +266,8 @@ int main(int argc, char *argv[])
             ok = render(*widget, out.filePath(page.name + QLatin1String(".png"))) && ok;
             continue;
         }
+        if (++screenPageIndex % options.shards != options.shard)
+            continue;
         for (const QSize &size : qAsConst(options.sizes)) {
             for (const QString &language : qAsConst(options.languages)) {
                 const gallery::Context context{size, language};
@@ -266,10 +290,17 @@ int main(int argc, char *argv[])
                 QCoreApplication::installTranslator(&spy);
                 spy.forgetRequests();
                 lint.begin(page.name, size, language);
-                const std::unique_ptr<QWidget> window =
-                    lint.check([&page, &context] { return page.build(context); }, Style::CSS_APPLICATION);
-                if (window && pictures)
-                    ok = render(*window, out.filePath(fileName)) && ok;
+                QElapsedTimer clock;
+                clock.start();
+                {
+                    const std::unique_ptr<QWidget> window =
+                        lint.check([&page, &context] { return page.build(context); }, Style::CSS_APPLICATION);
+                    if (window && pictures)
+                        ok = render(*window, out.filePath(fileName)) && ok;
+                }
+                if (options.timings)
+                    std::fprintf(stderr, "timing %s %s %s %lld ms\n", qPrintable(page.name),
+                                 qPrintable(sizeName(size)), qPrintable(language), clock.elapsed());
                 report.add(page.name, sizeName(size), language, lint.findings());
             }
         }
