@@ -236,9 +236,10 @@ void PavrikExplorer::deleteFolder()
         _folderModel->deleteFolder(folder);
         return;
     }
-    const QPersistentModelIndex parent = _folderModel->parentFolderIndex(folder);
+    // By id: moving the folder into the bin may reset the model's indexes.
+    const QUuid parent = _folderModel->parentFolderId(folder);
     _folderModel->deleteFolder(folder);
-    selectFolderAlone(parent);
+    selectFolderAlone(_folderModel->index(parent));
 }
 
 void PavrikExplorer::renameFolder()

@@ -63,9 +63,11 @@ QVector<ExplorerProfileItem *> tilesOf(QWidget *dialog)
 {
     settle();
     QVector<ExplorerProfileItem *> tiles;
-    const auto children = explorerOf(dialog)->findChildren<ExplorerProfileItem *>();
-    for (ExplorerProfileItem *tile : children)
-        tiles.append(tile);
+    const auto items = explorerOf(dialog)->findChild<ExplorerItemGrid *>()->items();
+    for (ExplorerGridItem *item : items) {
+        if (auto *tile = qobject_cast<ExplorerProfileItem *>(item))
+            tiles.append(tile);
+    }
     return tiles;
 }
 
@@ -298,7 +300,8 @@ void tst_ProfileDialogs::openDialogDrivenForReal()
     ConfirmationDialog::setAnswerProvider({});
     ProfileSelectionDialog dialog(store.fixture.providers());
     dialog.resize(1280, 800);
-    QSignalSpy opened(&dialog, &ProfileSelectionDialog::openProfileRequested);
+    int opened = 0;
+    connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, [&opened] { ++opened; });
     QString shownFolder;
     testsupport::whenModalShown<ProfileSelectionDialog>([&](ProfileSelectionDialog *shown) {
         shownFolder = shown->selectedFolderId().toString();
@@ -306,7 +309,7 @@ void tst_ProfileDialogs::openDialogDrivenForReal()
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(!shownFolder.isEmpty());
-    QCOMPARE(opened.size(), 0);
+    QCOMPARE(opened, 0);
 }
 
 void tst_ProfileDialogs::refreshShowsImportedProfiles()
