@@ -488,10 +488,6 @@ Achtung, die Maschine kann beschädigt werden.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -502,6 +498,14 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The default directory and the profiles contained therein cannot be changed.</source>
+        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The profile cannot be saved to the recycle bin.</source>
+        <translation>Das Profil kann nicht im Papierkorb gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2388,104 @@ Achsen der Maschine verfahren?</translation>
     </message>
 </context>
 <context>
+    <name>PavrikExplorer</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The default directory and the profiles contained therein cannot be changed.</source>
+        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Copy or move?</source>
+        <translation>Kopieren oder verschieben?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently delete %n profile(s)?</source>
+        <translation>
+            <numerusform>%n Profil endgültig löschen?</numerusform>
+            <numerusform>%n Profile endgültig löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name contains unsupported characters or is reserved.</source>
+        <translation>Der Name enthält nicht unterstützte Zeichen oder ist reserviert.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>New directory</source>
+        <translation>Neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>The default directory cannot be deleted.</source>
+        <translation>Das Standardverzeichnis kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Empty the recycle bin and permanently delete its contents?</source>
+        <translation>Papierkorb leeren und seinen Inhalt endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Permanently delete directory?</source>
+        <translation>Verzeichnis endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Opening a file will discard current profile! Continue?</source>
+        <translation>Beim Öffnen einer Datei wird das aktuelle Profil verworfen! Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
+        <translation>Profilexport abgebrochen. Der Dateiname enthält nicht unterstützte Zeichen. Bitte umbenennen.</translation>
+    </message>
+</context>
+<context>
     <name>PavrikFileExplorer</name>
     <message>
         <source>Add</source>
@@ -2905,10 +3007,6 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
 </context>
 <context>
     <name>ProfileSelectionDialog</name>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>

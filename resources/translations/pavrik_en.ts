@@ -488,10 +488,6 @@ Attention, machine can get damaged.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -502,6 +498,14 @@ Attention, machine can get damaged.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The default directory and the profiles contained therein cannot be changed.</source>
+        <translation>The default directory and the profiles contained therein cannot be changed.</translation>
+    </message>
+    <message>
+        <source>The profile cannot be saved to the recycle bin.</source>
+        <translation>The profile cannot be saved to the recycle bin.</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2388,104 @@ Move the axes of the machine?</translation>
     </message>
 </context>
 <context>
+    <name>PavrikExplorer</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The default directory and the profiles contained therein cannot be changed.</source>
+        <translation>The default directory and the profiles contained therein cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Copy or move?</source>
+        <translation>Copy or move?</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently delete %n profile(s)?</source>
+        <translation>
+            <numerusform>Permanently delete %n profile?</numerusform>
+            <numerusform>Permanently delete %n profiles?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name contains unsupported characters or is reserved.</source>
+        <translation>The name contains unsupported characters or is reserved.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <source>New directory</source>
+        <translation>New directory</translation>
+    </message>
+    <message>
+        <source>The default directory cannot be deleted.</source>
+        <translation>The default directory cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Empty the recycle bin and permanently delete its contents?</source>
+        <translation>Empty the recycle bin and permanently delete its contents?</translation>
+    </message>
+    <message>
+        <source>Permanently delete directory?</source>
+        <translation>Permanently delete directory?</translation>
+    </message>
+    <message>
+        <source>Opening a file will discard current profile! Continue?</source>
+        <translation>Opening a file will discard current profile! Continue?</translation>
+    </message>
+    <message>
+        <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
+        <translation>Profile export aborted. Filename contains unsupported characters. Please rename.</translation>
+    </message>
+</context>
+<context>
     <name>PavrikFileExplorer</name>
     <message>
         <source>Add</source>
@@ -2905,10 +3007,6 @@ Rename the imported type or use the existing one?</translation>
 </context>
 <context>
     <name>ProfileSelectionDialog</name>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
     <message>
         <source>Close</source>
         <translation>Close</translation>

@@ -5,16 +5,19 @@
 #include <QDialog>
 #include <QUuid>
 
+class PavrikExplorer;
 class PavrikPushButton;
-class QComboBox;
 class QLineEdit;
 
 /**
- * The save-as dialog of the profile screens: the name of the profile, the
- * folder of the profile store it goes into and its info text. OK stays off
- * while the name is empty or names a profile already in the chosen folder.
+ * The save-as dialog of the profile screens: the profile explorer in its
+ * save mode, with the name and info of the new profile under its tiles. The
+ * operator picks a folder (and may take over an existing profile's name by
+ * tapping its tile); OK stays off while the name is empty or no folder is
+ * chosen. The owner reads name(), info() and folderId() after exec() gave 1.
  *
- * A frameless, full-screen modal dialog; exec returns 1 on OK.
+ * A frameless, full-screen modal dialog on its owner's stack; the providers
+ * are the owner's and must outlive it.
  */
 class ExplorerDialog : public QDialog
 {
@@ -25,15 +28,20 @@ public:
     ~ExplorerDialog() override;
 
     QString name() const;
-    QUuid folderId() const;
     QString info() const;
+    QUuid folderId() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    virtual void enableApplyButton();
+    virtual void setAccepted();
+    void updateLineEdits();
 
 private:
-    void updateAcceptButton();
-
-    DataProviders _providers;
+    const DataProviders &_providers;
     QLineEdit *_name = nullptr;
-    QComboBox *_folder = nullptr;
     QLineEdit *_info = nullptr;
     PavrikPushButton *_okButton = nullptr;
+    PavrikExplorer *_explorer = nullptr;
 };

@@ -49,7 +49,8 @@ PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filt
     const auto button = [this, style, small](Icon::Name icon, const char *name) {
         PavrikToolButton *made = navigation::createPavrikToolButton(icon, style, this);
         made->setObjectName(QLatin1String(name));
-        made->centerIcon(small);
+        if (small)
+            made->centerIcon(true);
         return made;
     };
     _addButton = button(Icon::FolderNew, "BTN_AddFolder");

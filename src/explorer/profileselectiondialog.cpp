@@ -1,72 +1,86 @@
 #include "explorer/profileselectiondialog.h"
 
-#include "dialogs/dialogbuttonrow.h"
+#include "explorer/pavrikexplorer.h"
 #include "profile/profiledescriptor.h"
-#include "profile/profileprovider.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
 
-#include <QListWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
+
+constexpr int c_buttonFontSize = 20;
+constexpr int c_buttonPadding = 21;
+
+} // namespace
 
 ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, QWidget *parent)
     : QDialog(parent)
-    , _providers(providers)
 {
     setModal(true);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
-                   | Qt::BypassWindowManagerHint);
+                   | Qt::X11BypassWindowManagerHint);
     setObjectName(QStringLiteral("profileSelectionDlg"));
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _list = new QListWidget(this);
-    _list->setObjectName(QStringLiteral("LW_Profiles"));
-    const DialogButtonRow buttons = DialogButtonRow::create(this, tr("Open"), tr("Close"));
-    _openButton = buttons.ok;
+    _explorer = new PavrikExplorer(Globals::OPEN_PROFILE, providers, this);
+    _closeButton = new PavrikPushButton(this, Style::BLUE_2.name(), Style::WHITE.name(), c_buttonPadding,
+                                        c_buttonFontSize);
+    _closeButton->setObjectName(QStringLiteral("closeBtn"));
+    _closeButton->setText(tr("Close"));
+    _closeButton->setMinimumSize(Style::BUTTON_SIZE_Material);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addStretch(3);
+    buttons->addWidget(_closeButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(8);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(_list, 1);
-    layout->addLayout(buttons.layout);
+    layout->setSpacing(16);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(_explorer, 10);
+    layout->addLayout(buttons);
 
-    connect(_list, &QListWidget::currentRowChanged, this,
-            [this](int row) { _openButton->setEnabled(row >= 0); });
-    connect(_openButton, &QPushButton::clicked, this, &ProfileSelectionDialog::openSelected);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
-    refresh();
+    connect(_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_explorer, &PavrikExplorer::openProfileRequested, this, &ProfileSelectionDialog::openProfile);
+    connect(_explorer, &PavrikExplorer::exportProfilesRequested, this,
+            &ProfileSelectionDialog::exportProfilesRequested);
+    connect(_explorer, &PavrikExplorer::importProfilesRequested, this,
+            &ProfileSelectionDialog::importProfilesRequested);
 }
 
 ProfileSelectionDialog::~ProfileSelectionDialog() = default;
 
-void ProfileSelectionDialog::refresh()
+QUuid ProfileSelectionDialog::selectedFolderId() const
 {
-    _list->clear();
-    if (_providers.profileProvider()) {
-        auto profiles = _providers.profileProvider()->profilesAllButDeleted();
-        std::sort(profiles.begin(), profiles.end(), [](const auto &a, const auto &b) {
-            return QString::localeAwareCompare(a->getName(), b->getName()) < 0;
-        });
-        for (const auto &profile : qAsConst(profiles)) {
-            if (profile->isTemporary())
-                continue;
-            auto *item = new QListWidgetItem(profile->getName(), _list);
-            item->setData(Qt::UserRole, profile->id());
-        }
-    }
-    _openButton->setEnabled(_list->currentRow() >= 0);
+    return _explorer->selectedFolderId();
 }
 
-void ProfileSelectionDialog::openSelected()
+QVector<QSharedPointer<profile::ProfileDescriptor>> ProfileSelectionDialog::selectedProfiles() const
 {
-    const QListWidgetItem *item = _list->currentItem();
-    if (!item || !_providers.profileProvider())
-        return;
-    const auto profile = _providers.profileProvider()->profile(item->data(Qt::UserRole).toUuid());
-    if (!profile)
-        return;
+    return _explorer->selectedProfiles();
+}
+
+bool ProfileSelectionDialog::isStandardFolderSelected() const
+{
+    return _explorer->isStandardFolderSelected();
+}
+
+bool ProfileSelectionDialog::isTrashFolderSelected() const
+{
+    return _explorer->isTrashFolderSelected();
+}
+
+void ProfileSelectionDialog::refresh()
+{
+    _explorer->refresh();
+}
+
+void ProfileSelectionDialog::openProfile(QSharedPointer<profile::ProfileDescriptor> profile)
+{
+    // The screen that takes the profile shows itself; the dialog is gone by then.
+    hide();
     emit openProfileRequested(profile);
     accept();
 }

@@ -8,20 +8,22 @@
 #include <QUuid>
 #include <QVector>
 
+class PavrikExplorer;
 class PavrikPushButton;
-class QListWidget;
 
 namespace profile {
 class ProfileDescriptor;
 }
 
 /**
- * The open-profile dialog of the profile screens: the stored profiles by
- * name; Open hands the chosen one on and closes. The import and export of
- * exchange files leave it as requests, which the screen that opened it runs;
- * refresh() reads the store again after an import.
+ * The open-profile dialog of the profile screens: the profile explorer in
+ * its open mode with a Close button. The chosen profile is announced by
+ * openProfileRequested() once the dialog is hidden, just before it accepts.
+ * Export and import requests are passed on while the dialog stays open; the
+ * owner carries them out and calls refresh() after an import.
  *
- * A frameless, full-screen modal dialog.
+ * A frameless, full-screen modal dialog on its owner's stack; the providers
+ * are the owner's and must outlive it.
  */
 class ProfileSelectionDialog : public QDialog
 {
@@ -31,19 +33,22 @@ public:
     ProfileSelectionDialog(const DataProviders &providers, QWidget *parent = nullptr);
     ~ProfileSelectionDialog() override;
 
+    QUuid selectedFolderId() const;
+    QVector<QSharedPointer<profile::ProfileDescriptor>> selectedProfiles() const;
+    bool isStandardFolderSelected() const;
+    bool isTrashFolderSelected() const;
+
 signals:
     void openProfileRequested(QSharedPointer<profile::ProfileDescriptor> profile);
     void exportProfilesRequested(const QVector<QSharedPointer<profile::ProfileDescriptor>> &profiles,
                                  const QString &targetDir, int versions);
-    void importProfilesRequested(const QStringList &files, const QUuid &targetFolderId, bool importMaterials);
+    void importProfilesRequested(const QStringList &files, const QUuid &targetFolderId, bool importMaterials = true);
 
 public slots:
     void refresh();
+    void openProfile(QSharedPointer<profile::ProfileDescriptor> profile);
 
 private:
-    void openSelected();
-
-    DataProviders _providers;
-    QListWidget *_list = nullptr;
-    PavrikPushButton *_openButton = nullptr;
+    PavrikExplorer *_explorer = nullptr;
+    PavrikPushButton *_closeButton = nullptr;
 };

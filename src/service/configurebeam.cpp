@@ -165,7 +165,8 @@ void ConfigureBeam::setupToolButton(PavrikToolButton *button, Icon::Name icon)
     button->setIcon(IconProvider().icon(icon, Style::WHITE, Style::BLUE_3, Style::ICON_SIZE_60));
     button->setIconSize(Style::ICON_SIZE_60);
     button->setToolButtonStyle(_smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    button->centerIcon(_smallPanel);
+    if (_smallPanel)
+        button->centerIcon(true);
 }
 
 void ConfigureBeam::setTexts(const Texts &texts)

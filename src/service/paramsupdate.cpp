@@ -180,7 +180,8 @@ void ParamsUpdate::createUi()
     const auto sizeByScreen = [small](PavrikToolButton *button) {
         button->setFixedSize(small ? Style::BUTTON_SIZE_PARAMETER_SMALL : Style::BUTTON_SIZE_PARAMETER_BIG);
         button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-        button->centerIcon(small);
+        if (small)
+            button->centerIcon(true);
     };
 
     _chooseButton = makeButton(Style::BLUE_2, QStringLiteral("BTN_ChooseUpdate"));
