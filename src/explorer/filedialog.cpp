@@ -106,6 +106,9 @@ QWidget *FileDialog::createCheckRow(const QString &text, bool checked, const std
     auto *label = new QLabel(text, row);
     label->setStyleSheet(QStringLiteral("QLabel{ font-size: 21px; }"));
     label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // Three German captions side by side do not fit the small panel on one
+    // line each.
+    label->setWordWrap(true);
     layout->addWidget(box, 0);
     layout->addWidget(label, 10);
     connect(box, &QCheckBox::toggled, this, changed);
