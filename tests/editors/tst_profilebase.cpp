@@ -11,6 +11,7 @@
 #include "parameter/parameterprovider.h"
 #include "process/pipeline.h"
 #include "profile/profilebasedata.h"
+#include "profile/profiledatabase.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
 #include "screens/status.h"
@@ -20,6 +21,7 @@
 #include "widgets/screentitlebar.h"
 
 #include "profilescreen.h"
+#include "testsupport/fulldisk.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
@@ -46,6 +48,9 @@ void prepareSettings(testsupport::ScreenFixture &fixture)
 {
     const QUuid material = storedMaterial(fixture)->id();
     fixture.selectToolsAndMaterial(material);
+    // The save-as dialog opens on the operator's last folder; on a fresh
+    // machine none is selected and OK waits for one.
+    PavrikSettings().setLastProfileFolder(profile::ProfileDatabase::_myProfilesFolderId);
 }
 
 // An Easy-screen profile with `bends` steps entered by back gauge and angle.
@@ -306,16 +311,17 @@ void tst_ProfileBase::failedOrCancelledSaveAsKeepsTheProfile()
     QVERIFY(screen.isModified());
     QCOMPARE(screen.pipeline()->profile()->getBendCount(), 3);
 
-    // Refused by the store (it is closed): said so, the profile kept as it was.
-    fixture.providers().profileProvider()->closeConnection();
+    // Refused by the store (the disk is full): said so, the profile kept as it was.
     testsupport::whenModalShown<ExplorerDialog>([](ExplorerDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("LE_Name"))->setText(QStringLiteral("refused"));
         tapOk(dialog);
     });
-    const bool saved = screen.auxSaveProfileAs(true);
-    fixture.providers().profileProvider()->openConnection();
-    if (saved)
-        QSKIP("a closed profile store still saves here");
+    bool saved = true;
+    {
+        testsupport::FullDisk full;
+        saved = screen.auxSaveProfileAs(true);
+    }
+    QVERIFY(!saved);
     QCOMPARE(_questions, QStringList{QStringLiteral("The profile could not be saved.")});
     QVERIFY(screen.isModified());
     QCOMPARE(screen.pipeline()->profile()->getBendCount(), 3);
