@@ -23,12 +23,21 @@ int main(int argc, char *argv[])
     const QDir source(QString::fromLocal8Bit(argv[1]));
     const QDir target(QString::fromLocal8Bit(argv[2]));
     // Each picture at the size the screens show it at most.
-    const QList<QPair<QString, QString>> pictures = {
+    QList<QPair<QString, QString>> pictures = {
         {QStringLiteral("splash.svg"), QStringLiteral("splash.png")},
         {QStringLiteral("Torvanek_Logo2020_white.svg"), QStringLiteral("Torvanek_Logo2020_white.png")},
-        {QStringLiteral("Torvanek_Logo2020_white_small.svg"), QStringLiteral("Torvanek_Logo2020_white_small.png")},
-        {QStringLiteral("germany-flag-icon-128.svg"), QStringLiteral("flags/germany-flag-icon-128.png")},
-        {QStringLiteral("uk-usa-flag-icon-128.svg"), QStringLiteral("flags/uk-usa-flag-icon-128.png")}};
+        {QStringLiteral("Torvanek_Logo2020_white_small.svg"), QStringLiteral("Torvanek_Logo2020_white_small.png")}};
+    // The flags of the user-interface languages.
+    const QStringList flags = {QStringLiteral("germany"), QStringLiteral("uk-usa"), QStringLiteral("spain"),
+                               QStringLiteral("france"), QStringLiteral("italy"), QStringLiteral("denmark"),
+                               QStringLiteral("finland"), QStringLiteral("netherlands"), QStringLiteral("norway"),
+                               QStringLiteral("sweden"), QStringLiteral("poland"), QStringLiteral("russia"),
+                               QStringLiteral("turkey"), QStringLiteral("slovakia"),
+                               QStringLiteral("czech-republic")};
+    for (const QString &flag : flags) {
+        const QString name = flag + QStringLiteral("-flag-icon-128");
+        pictures.append({name + QStringLiteral(".svg"), QStringLiteral("flags/") + name + QStringLiteral(".png")});
+    }
     int failures = 0;
     for (const auto &picture : pictures) {
         QSvgRenderer renderer(source.filePath(picture.first));
