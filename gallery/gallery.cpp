@@ -2,7 +2,10 @@
 
 #include "dialogs/confirmationdialog.h"
 #include "material/material.h"
+#include "modes/parametermode.h"
+#include "navigation/parametersidemenu.h"
 #include "testsupport/screenfixture.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
 #include "widgets/tiledview.h"
 
@@ -10,6 +13,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QLayout>
+#include <QMap>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -165,6 +169,24 @@ const std::vector<Page> &pages()
 void setInspector(std::function<void(QWidget &window)> inspect)
 {
     inspector() = std::move(inspect);
+}
+
+void showParameterPage(ParameterMode &screen, int page)
+{
+    static const QMap<int, const char *> captions = {
+        {ParameterMode::Program, "Program"},         {ParameterMode::General, "General"},
+        {ParameterMode::Machine, "Machine"},         {ParameterMode::Tools, "Tools"},
+        {ParameterMode::Export, "Export/Import"},    {ParameterMode::Diagnostics, "Diagnostics"},
+        {ParameterMode::Statistics, "Statistics"},   {ParameterMode::Upgradekits, "Upgrade"}};
+    screen.changeState(page);
+    auto *menu = screen.findChild<navigation::ParameterSideMenu *>();
+    if (!menu || !captions.contains(page))
+        return;
+    const QString caption = navigation::ParameterSideMenu::tr(captions.value(page));
+    for (auto *button : menu->findChildren<PavrikToolButton *>()) {
+        if (button->isCheckable() && button->fullText() == caption)
+            button->setChecked(true);
+    }
 }
 
 Registration::Registration(void (*addPages)())

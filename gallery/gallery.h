@@ -10,6 +10,7 @@
 #include <vector>
 
 class Material;
+class ParameterMode;
 class QDialog;
 class QWidget;
 class ScreenContext;
@@ -71,6 +72,11 @@ QSharedPointer<Material> sampleMaterial(const Context &context);
 // is shown, before it is pictured.
 std::unique_ptr<QWidget> picture(QDialog &dialog, const std::function<void()> &afterShow = {});
 const std::vector<Page> &pages();
+
+// The Parameter screen on one of its pages (a `ParameterMode::Page`), with
+// that page's button checked in the side menu as after the operator's tap;
+// the button of the upgrade kits may be disabled on the gallery's machine.
+void showParameterPage(ParameterMode &screen, int page);
 
 // While the gallery checks its pages, a window it shows for a moment only
 // (a pictured dialog) is handed to the inspector while shown and laid out.

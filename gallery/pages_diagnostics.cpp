@@ -68,7 +68,7 @@ std::vector<int> increments()
 std::unique_ptr<QWidget> buildTab(const char *button, const char *chosen)
 {
     auto screen = std::make_unique<ParameterMode>(gallery::screenContext());
-    screen->changeState(ParameterMode::Diagnostics);
+    gallery::showParameterPage(*screen, ParameterMode::Diagnostics);
     auto *page = screen->findChild<ParamsDiagnostics *>();
     page->slot_DiagnosticInfo_Updated(moduleValues());
     page->slot_DiagnosticState_Updated(machineInputs());

@@ -37,19 +37,6 @@ namespace {
 
 using namespace testsupport;
 
-// A cover with a closed hem at its start and a return flange at its end.
-QSharedPointer<profile::ProfileDescriptor> coverProfile()
-{
-    SequencedProfile cover;
-    cover.points = {endPoint(20, -1.5),
-                    openingHemPoint(0, -1.5, 2, 1, 2),
-                    closingHemPoint(0, 0, 2, 2),
-                    bendPoint(120, 0, 3, 3, PointIndexDirection::BACKWARD, Instruction::ROTATE),
-                    bendPoint(120, -45, 4, 4, PointIndexDirection::BACKWARD, Instruction::NO_ACTION),
-                    endPoint(100, -45)};
-    return descriptorOf(cover, QStringLiteral("cover"), QUuid(), 1.5);
-}
-
 // The built-in KOR tools to draw the machine with, and the machine's
 // parameters with the bending-beam drop.
 DataProviders coverProviders()
@@ -72,7 +59,7 @@ public:
         , _progress(QSharedPointer<ProgressState>::create())
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
-        _pipeline->setProfile(coverProfile());
+        _pipeline->setProfile(hemmedCover(QStringLiteral("cover")));
         auto material = QSharedPointer<Material>::create();
         material->setThickness(1.5);
         (void)_pipeline->setMaterial(material);
@@ -122,7 +109,7 @@ public:
         , _pipeline(std::make_shared<Pipeline>(_providers))
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
-        _pipeline->setProfile(coverProfile());
+        _pipeline->setProfile(hemmedCover(QStringLiteral("cover")));
         auto material = QSharedPointer<Material>::create();
         material->setThickness(1.5);
         (void)_pipeline->setMaterial(material);

@@ -25,7 +25,7 @@ const QString c_stick = QStringLiteral("/media/usb0/TORVANEK-EXPORT-KOR-3100-123
 std::unique_ptr<QWidget> buildTab(const char *tabButton, const QStringList &explorers, const QString &file)
 {
     auto screen = std::make_unique<ParameterMode>(gallery::screenContext());
-    screen->changeState(ParameterMode::Export);
+    gallery::showParameterPage(*screen, ParameterMode::Export);
     auto *page = screen->findChild<ParamsExport *>();
     page->findChild<QToolButton *>(QLatin1String(tabButton))->click();
     TransferPage::setChooser([&file](TransferPage::ExplorerMode, const QString &filter, QWidget *) {

@@ -12,6 +12,7 @@
 #include "explorer/filedialog.h"
 #include "explorer/filesystemmodel.h"
 #include "explorer/pavrikfileexplorer.h"
+#include "testsupport/directtaps.h"
 #include "widgets/pavriktreeview.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QScrollArea>
-#include <QScroller>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -114,13 +113,9 @@ void openFolder(PavrikFileExplorer &explorer, const QString &relative)
     QApplication::processEvents();
 }
 
-// The offscreen screen is 800 x 600 px and the flick gesture hands a held
-// press to the widget under it on the screen; the taps go to the tiles
-// directly, as the finger's would.
 void tapFiles(PavrikFileExplorer &explorer, const QStringList &names)
 {
-    for (QScrollArea *area : explorer.findChildren<QScrollArea *>())
-        QScroller::ungrabGesture(area);
+    testsupport::takeTapsDirectly(explorer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (ExplorerGridItem *item : explorer.findChild<ExplorerItemGrid *>()->items()) {
         auto *file = qobject_cast<ExplorerFileItem *>(item);

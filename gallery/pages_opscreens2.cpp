@@ -52,7 +52,7 @@ std::unique_ptr<QWidget> buildParameter(int page)
     setParameter(*main, 931, 1);
     main->showParameterMode();
     emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
-    main->parameterScreen()->changeState(page);
+    gallery::showParameterPage(*main->parameterScreen(), page);
     return main;
 }
 

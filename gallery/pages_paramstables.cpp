@@ -44,7 +44,7 @@ std::unique_ptr<QWidget> buildPage(ParameterMode::Page page, const char *tab)
 {
     auto window = korWindow();
     ParameterMode *screen = window->parameterScreen();
-    screen->changeState(page);
+    gallery::showParameterPage(*screen, page);
     window->showParameterMode();
     if (tab)
         screen->findChild<PavrikToolButton *>(QLatin1String(tab))->click();

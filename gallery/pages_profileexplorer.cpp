@@ -19,13 +19,12 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
+#include "testsupport/directtaps.h"
 #include "widgets/pavriktreeview.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QScroller>
 #include <QtTest>
 
 namespace {
@@ -109,13 +108,9 @@ Workshop &workshop(const gallery::Context &context)
     return shop;
 }
 
-// The offscreen screen is 800 x 600 px and the flick gesture hands a held
-// press to the widget under it on the screen; the taps go to the tiles
-// directly, as the finger's would.
 void tapTiles(PavrikExplorer *explorer, const QVector<int> &indexes)
 {
-    for (QScrollArea *area : explorer->findChildren<QScrollArea *>())
-        QScroller::ungrabGesture(area);
+    testsupport::takeTapsDirectly(*explorer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto tiles = explorer->findChildren<ExplorerProfileItem *>();
     for (int index : indexes) {

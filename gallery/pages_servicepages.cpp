@@ -85,7 +85,7 @@ std::unique_ptr<QWidget> buildStatistics(const char *list)
 {
     logAShift();
     auto screen = std::make_unique<ParameterMode>(gallery::screenContext());
-    screen->changeState(ParameterMode::Statistics);
+    gallery::showParameterPage(*screen, ParameterMode::Statistics);
     if (list) {
         auto *page = screen->findChild<ParamsStatistics *>();
         new ClicksWhenShown(page, page->findChild<QAbstractButton *>(QLatin1String(list)));
@@ -115,7 +115,7 @@ std::vector<int> increments()
 std::unique_ptr<QWidget> buildUpgradeStep(int step)
 {
     auto screen = std::make_unique<ParameterMode>(gallery::screenContext());
-    screen->changeState(ParameterMode::Upgradekits);
+    gallery::showParameterPage(*screen, ParameterMode::Upgradekits);
     auto *page = screen->findChild<ParamsUpgradekits *>();
     page->diagnosticIncsUpdated(increments());
     // A show starts at the first step; the next button leads on from there.

@@ -1,5 +1,7 @@
 #include "widgets/paramspage.h"
 
+#include "widgets/style.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,6 +12,10 @@ ParamsPage::ParamsPage(QWidget *parent)
     , _title(new QLabel(this))
 {
     _title->setObjectName(QStringLiteral("LB_PageTitle"));
+    // The heading stands on the screen's blue band above the page's grey
+    // content, whatever the page's own sheet makes of its labels.
+    _title->setStyleSheet(QStringLiteral("QLabel#LB_PageTitle { background-color: transparent; color: %1; }")
+                                  .arg(Style::WHITE.name()));
     _layout->addWidget(_title, 0, Qt::AlignTop | Qt::AlignLeft);
     _layout->addStretch(1);
 }

@@ -3,6 +3,7 @@
 #include "core/pavriksettings.h"
 #include "datasheet/datasheeteditor.h"
 #include "dialogs/inputdialog.h"
+#include "testsupport/directtaps.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/testenvironment.h"
 
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -56,12 +56,9 @@ QWidget *valueBeside(QWidget *page, const QString &label, int occurrence = 0)
     return nullptr;
 }
 
-// The dialog scrolls by swipes: its scroller holds every press back until it
-// knows the press starts no swipe, and hands it on later from a timer. The
-// taps here are no swipes, so they go to the fields at once.
 void tapsOnly(DataSheetDialog &dialog)
 {
-    QScroller::ungrabGesture(dialog.findChild<QScrollArea *>());
+    testsupport::takeTapsDirectly(dialog);
 }
 
 // A tap on a field and the answer to the entry it opens.

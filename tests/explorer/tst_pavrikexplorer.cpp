@@ -13,6 +13,7 @@
 #include "widgets/pavriktreeview.h"
 #include "widgets/signallineedit.h"
 
+#include "testsupport/directtaps.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
@@ -21,8 +22,6 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QToolButton>
-#include <QScroller>
-#include <QScrollArea>
 #include <QtTest>
 
 #include <deque>
@@ -78,13 +77,9 @@ struct Store
     int countIn(const QUuid &folder) const { return profiles->profilesInFolder(folder).size(); }
 };
 
-// The offscreen screen is 800 x 600 px, and the flick gesture hands a held
-// press to the widget under it on the screen: beyond the screen there is
-// none. The taps here go to the tiles directly; the gesture has its own test.
 bool showForTaps(QWidget &explorer)
 {
-    for (QScrollArea *area : explorer.findChildren<QScrollArea *>())
-        QScroller::ungrabGesture(area);
+    testsupport::takeTapsDirectly(explorer);
     explorer.show();
     return QTest::qWaitForWindowExposed(&explorer);
 }

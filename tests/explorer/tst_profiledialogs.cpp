@@ -12,6 +12,7 @@
 #include "profile/profileprovider.h"
 #include "widgets/pavriktreeview.h"
 
+#include "testsupport/directtaps.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
-#include <QScrollArea>
-#include <QScroller>
 #include <QtTest>
 
 #include <deque>
@@ -73,13 +72,9 @@ QVector<ExplorerProfileItem *> tilesOf(QWidget *dialog)
     return tiles;
 }
 
-// The offscreen screen is 800 x 600 px, and the flick gesture hands a held
-// press to the widget under it on the screen: beyond the screen there is
-// none. The taps here go to the tiles directly; the gesture has its own test.
 void showForTaps(QWidget &dialog)
 {
-    for (QScrollArea *area : dialog.findChildren<QScrollArea *>())
-        QScroller::ungrabGesture(area);
+    testsupport::takeTapsDirectly(dialog);
     dialog.show();
 }
 

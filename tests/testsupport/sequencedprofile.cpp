@@ -72,4 +72,16 @@ QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &
     return descriptor;
 }
 
+QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name)
+{
+    SequencedProfile cover;
+    cover.points = {endPoint(20, -1.5),
+                    openingHemPoint(0, -1.5, 2, 1, 2),
+                    closingHemPoint(0, 0, 2, 2),
+                    bendPoint(120, 0, 3, 3, PointIndexDirection::BACKWARD, Instruction::ROTATE),
+                    bendPoint(120, -45, 4, 4, PointIndexDirection::BACKWARD, Instruction::NO_ACTION),
+                    endPoint(100, -45)};
+    return descriptorOf(cover, name, QUuid(), 1.5);
+}
+
 } // namespace testsupport

@@ -57,4 +57,8 @@ struct SequencedProfile
 QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &sequenced, const QString &name,
                                                         const QUuid &material, double thickness);
 
+// A cover of 1.5 mm with a closed hem at its start and a return flange at its
+// end, sequenced in four steps: what the gallery shows the editors with.
+QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name);
+
 } // namespace testsupport
