@@ -105,12 +105,10 @@ QString mountOptions(const QString &credentialsFile)
 
 // Writes the credentials file of mount.cifs into the folder, which only the
 // program's user may enter, and makes the file readable by that user alone.
-bool writeCredentials(const QString &file, const NetworkDrive::DriveData &data,
-                      const QString &password)
+bool writeCredentials(const QString &file, const NetworkDrive::DriveData &data, const QString &password)
 {
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     QByteArray content;
     if (!data.user.isEmpty())
@@ -138,9 +136,9 @@ const QString NetworkDrive::c_hasPassword = QStringLiteral("hasPasword");
 const QString NetworkDrive::c_drive = QStringLiteral("networkdrive#");
 const QString NetworkDrive::c_defaultMountPoint = QStringLiteral("/mnt/networkdrives");
 
-NetworkDrive::NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &name,
-                           const QString &ip, const QString &path, const QString &domain,
-                           const QString &user, const QString &password, QObject *parent)
+NetworkDrive::NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &name, const QString &ip,
+                           const QString &path, const QString &domain, const QString &user, const QString &password,
+                           QObject *parent)
     : QObject(parent)
     , _storage(std::move(storage))
 {
@@ -156,8 +154,7 @@ NetworkDrive::NetworkDrive(QSharedPointer<SecureStorage> storage, const QString 
         (void)_storage->setValue(c_drive + name, password);
 }
 
-NetworkDrive::NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &json,
-                           QObject *parent)
+NetworkDrive::NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &json, QObject *parent)
     : QObject(parent)
     , _storage(std::move(storage))
 {
@@ -193,8 +190,7 @@ NetworkDrive::~NetworkDrive()
         stillMounted = success;
     }
     if (stillMounted && !doUnmount(_data, _sudoPassword))
-        log(QStringLiteral("Unmounting network drive '%1' failed.").arg(_data.name),
-            logging::LogLevel::INFO);
+        log(QStringLiteral("Unmounting network drive '%1' failed.").arg(_data.name), logging::LogLevel::INFO);
 }
 
 bool NetworkDrive::isValid() const
@@ -206,9 +202,8 @@ QString NetworkDrive::toJson() const
 {
     if (!isValid())
         return QString();
-    const QJsonObject object{{c_name, _data.name},     {c_ip, _data.ip},
-                             {c_path, _data.path},     {c_domain, _data.domain},
-                             {c_user, _data.user},     {c_hasPassword, _data.hasPassword}};
+    const QJsonObject object{{c_name, _data.name},     {c_ip, _data.ip},     {c_path, _data.path},
+                             {c_domain, _data.domain}, {c_user, _data.user}, {c_hasPassword, _data.hasPassword}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -216,13 +211,11 @@ QString NetworkDrive::refusalReason(const DriveData &data)
 {
     if (data.name.isEmpty() || data.ip.isEmpty() || data.path.isEmpty())
         return QStringLiteral("name, server address or share path missing");
-    if (data.name == QLatin1String(".") || data.name == QLatin1String("..")
-        || data.name.contains(QLatin1Char('/')) || data.name.contains(QLatin1Char('\\'))
-        || hasControlCharacter(data.name))
+    if (data.name == QLatin1String(".") || data.name == QLatin1String("..") || data.name.contains(QLatin1Char('/'))
+        || data.name.contains(QLatin1Char('\\')) || hasControlCharacter(data.name))
         return QStringLiteral("the name is no folder name");
     for (const QString &login : {data.user, data.domain}) {
-        if (login.contains(QLatin1Char(',')) || login.contains(QLatin1Char('='))
-            || hasControlCharacter(login))
+        if (login.contains(QLatin1Char(',')) || login.contains(QLatin1Char('=')) || hasControlCharacter(login))
             return QStringLiteral("user or domain holds ',', '=' or a control character");
     }
     return QString();
@@ -247,8 +240,7 @@ bool NetworkDrive::mount()
         return _task == Task::Mount;
     const QString reason = refusal();
     if (!reason.isEmpty()) {
-        log(QStringLiteral("Mounting network drive refused: %1.").arg(reason),
-            logging::LogLevel::WARNING);
+        log(QStringLiteral("Mounting network drive refused: %1.").arg(reason), logging::LogLevel::WARNING);
         return false;
     }
     QString password;
@@ -323,25 +315,21 @@ void NetworkDrive::onMounted(bool success)
 void NetworkDrive::onUnmounted(bool success)
 {
     if (success) {
-        log(QStringLiteral("Unmounting network drive '%1' exited normally.").arg(_data.name),
-            logging::LogLevel::INFO);
+        log(QStringLiteral("Unmounting network drive '%1' exited normally.").arg(_data.name), logging::LogLevel::INFO);
         _data.mounted = false;
         emit unmounted();
     } else {
-        log(QStringLiteral("Unmounting network drive '%1' failed.").arg(_data.name),
-            logging::LogLevel::WARNING);
+        log(QStringLiteral("Unmounting network drive '%1' failed.").arg(_data.name), logging::LogLevel::WARNING);
     }
 }
 
-bool NetworkDrive::doMount(const DriveData &data, const QString &password,
-                           const QString &sudoPassword)
+bool NetworkDrive::doMount(const DriveData &data, const QString &password, const QString &sudoPassword)
 {
     if (checkIsMounted(data))
         return true;
     const QString folder = data.mountPointBase + data.name;
     if (!QFileInfo::exists(folder)
-        && !executePrivileged({QStringLiteral("mkdir"), QStringLiteral("--mode=0755"),
-                               QStringLiteral("-p"), folder},
+        && !executePrivileged({QStringLiteral("mkdir"), QStringLiteral("--mode=0755"), QStringLiteral("-p"), folder},
                               sudoPassword, FolderTimeLimitMs)) {
         log(QStringLiteral("Creating the mount point directory failed."), logging::LogLevel::WARNING);
         return false;
@@ -368,8 +356,7 @@ bool NetworkDrive::doUnmount(const DriveData &data, const QString &sudoPassword)
 {
     const QString folder = data.mountPointBase + data.name;
     if (checkIsMounted(data)) {
-        if (!executePrivileged({QStringLiteral("umount"), folder + QLatin1Char('/')}, sudoPassword,
-                               MountTimeLimitMs))
+        if (!executePrivileged({QStringLiteral("umount"), folder + QLatin1Char('/')}, sudoPassword, MountTimeLimitMs))
             return false;
     }
     removeFolder(folder, sudoPassword);
@@ -406,8 +393,7 @@ bool NetworkDrive::checkIsMounted(const DriveData &data)
     return false;
 }
 
-bool NetworkDrive::executePrivileged(const QStringList &command, const QString &sudoPassword,
-                                     int timeLimitMs)
+bool NetworkDrive::executePrivileged(const QStringList &command, const QString &sudoPassword, int timeLimitMs)
 {
     return ProgramCommand::run(Sudo, QStringList{QStringLiteral("-S")} + command, timeLimitMs,
                                sudoPassword.toUtf8() + '\n')

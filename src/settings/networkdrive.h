@@ -59,11 +59,9 @@ public:
     static constexpr int MountTimeLimitMs = 30000;
     static constexpr int FolderTimeLimitMs = 10000;
 
-    NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &name, const QString &ip,
-                 const QString &path, const QString &domain, const QString &user,
-                 const QString &password, QObject *parent = nullptr);
-    NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &json,
-                 QObject *parent = nullptr);
+    NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &name, const QString &ip, const QString &path,
+                 const QString &domain, const QString &user, const QString &password, QObject *parent = nullptr);
+    NetworkDrive(QSharedPointer<SecureStorage> storage, const QString &json, QObject *parent = nullptr);
     ~NetworkDrive() override;
 
     bool isValid() const;
@@ -107,12 +105,10 @@ private:
     void startTask(Task task, QFuture<bool> future);
     void refreshSudoPassword();
 
-    static bool doMount(const DriveData &data, const QString &password,
-                        const QString &sudoPassword);
+    static bool doMount(const DriveData &data, const QString &password, const QString &sudoPassword);
     static bool doUnmount(const DriveData &data, const QString &sudoPassword);
     static bool checkIsMounted(const DriveData &data);
-    static bool executePrivileged(const QStringList &command, const QString &sudoPassword,
-                                  int timeLimitMs);
+    static bool executePrivileged(const QStringList &command, const QString &sudoPassword, int timeLimitMs);
     static void removeFolder(const QString &folder, const QString &sudoPassword);
 
     QSharedPointer<SecureStorage> _storage;

@@ -26,8 +26,7 @@ NetworkDriveHandler::NetworkDriveHandler(QSharedPointer<SecureStorage> storage, 
     load();
     if (_storage) {
         connect(_storage.data(), &SecureStorage::reset, this, &NetworkDriveHandler::factoryReset);
-        connect(_storage.data(), &SecureStorage::unlocked, this,
-                &NetworkDriveHandler::mountAllNetworkDrives);
+        connect(_storage.data(), &SecureStorage::unlocked, this, &NetworkDriveHandler::mountAllNetworkDrives);
     }
 }
 
@@ -72,12 +71,9 @@ void NetworkDriveHandler::insert(const QSharedPointer<NetworkDrive> &drive)
     _drives.insert(drive->name(), drive);
 }
 
-QSharedPointer<NetworkDrive> NetworkDriveHandler::addNetworkDrive(const QString &name,
-                                                                  const QString &user,
-                                                                  const QString &password,
-                                                                  const QString &domain,
-                                                                  const QString &ip,
-                                                                  const QString &path)
+QSharedPointer<NetworkDrive> NetworkDriveHandler::addNetworkDrive(const QString &name, const QString &user,
+                                                                  const QString &password, const QString &domain,
+                                                                  const QString &ip, const QString &path)
 {
     NetworkDrive::DriveData data;
     data.name = name;
@@ -96,8 +92,7 @@ QSharedPointer<NetworkDrive> NetworkDriveHandler::addNetworkDrive(const QString 
         return {};
     }
 
-    QSharedPointer<NetworkDrive> drive(
-        new NetworkDrive(_storage, name, ip, path, domain, user, password));
+    QSharedPointer<NetworkDrive> drive(new NetworkDrive(_storage, name, ip, path, domain, user, password));
     insert(drive);
     save();
     emit networkDriveAdded(name);

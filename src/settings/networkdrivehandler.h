@@ -33,9 +33,8 @@ public:
     explicit NetworkDriveHandler(QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
     ~NetworkDriveHandler() override;
 
-    QSharedPointer<NetworkDrive> addNetworkDrive(const QString &name, const QString &user,
-                                                 const QString &password, const QString &domain,
-                                                 const QString &ip, const QString &path);
+    QSharedPointer<NetworkDrive> addNetworkDrive(const QString &name, const QString &user, const QString &password,
+                                                 const QString &domain, const QString &ip, const QString &path);
     void save() const;
 
     int drivesCount() const { return _drives.size(); }

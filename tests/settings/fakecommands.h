@@ -39,8 +39,7 @@ public:
                                   "code=\"$(cat \"$dir/exit.$name\" 2>/dev/null || echo 0)\"\n"
                                   + snippet + "\nexit \"$code\"\n";
         const QString tool = _dir.filePath(name);
-        return write(tool, script)
-               && QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return write(tool, script) && QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     bool installSudo()
     {

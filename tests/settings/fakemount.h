@@ -35,12 +35,11 @@ public:
             "  printf '%s %s cifs rw 0 0\\n' \"$(escaped \"${@: -2:1}\")\" \"$(escaped \"${@: -1}\")\" \\\n"
             "    >> \"$dir/mounts\"\n"
             "fi";
-        static const char Umount[] =
-            "if [ \"$code\" = 0 ]; then\n"
-            "  folder=\"$(printf '%s' \"${1%/}\" | sed 's/ /\\\\040/g')\"\n"
-            "  grep -v -F -- \" $folder \" \"$dir/mounts\" > \"$dir/mounts.new\"\n"
-            "  mv \"$dir/mounts.new\" \"$dir/mounts\"\n"
-            "fi";
+        static const char Umount[] = "if [ \"$code\" = 0 ]; then\n"
+                                     "  folder=\"$(printf '%s' \"${1%/}\" | sed 's/ /\\\\040/g')\"\n"
+                                     "  grep -v -F -- \" $folder \" \"$dir/mounts\" > \"$dir/mounts.new\"\n"
+                                     "  mv \"$dir/mounts.new\" \"$dir/mounts\"\n"
+                                     "fi";
         _ready = _base.isValid() && installSudo() && install(QStringLiteral("mount"), Mount)
                  && install(QStringLiteral("umount"), Umount) && write(table(), QByteArray());
         NetworkDrive::setMountTableFile(table());
@@ -56,8 +55,7 @@ public:
     bool addMount(const QString &folder)
     {
         QFile out(table());
-        const QByteArray line = "//server/share " + QFile::encodeName(folder).replace(' ', "\\040")
-                                + " cifs rw 0 0\n";
+        const QByteArray line = "//server/share " + QFile::encodeName(folder).replace(' ', "\\040") + " cifs rw 0 0\n";
         return out.open(QIODevice::Append) && out.write(line) == line.size();
     }
     QStringList mounts() const { return lines(QStringLiteral("mounts")); }

@@ -39,10 +39,10 @@ QString mountOptions()
         .arg(::getgid());
 }
 
-const QString Office =
-    QStringLiteral(R"({"domain":"","hasPasword":true,"ip":"10.0.0.5","name":"Office","path":"share","user":"bob"})");
-const QString Public =
-    QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})");
+const QString Office = QStringLiteral(
+    R"({"domain":"","hasPasword":true,"ip":"10.0.0.5","name":"Office","path":"share","user":"bob"})");
+const QString Public = QStringLiteral(
+    R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})");
 
 bool retrying(NetworkDriveHandler &handler)
 {
@@ -144,11 +144,9 @@ void tst_NetworkDrive::jsonText_data()
 {
     QTest::addColumn<QStringList>("fields"); // name, ip, path, domain, user, password
     QTest::addColumn<QString>("json");
-    QTest::addRow("with password")
-        << QStringList{"Office", "10.0.0.5", "share", "", "bob", "secret"} << Office;
-    QTest::addRow("no login")
-        << QStringList{"Public", "nas", "a/b c", "", "", ""}
-        << R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"a/b c","user":""})";
+    QTest::addRow("with password") << QStringList{"Office", "10.0.0.5", "share", "", "bob", "secret"} << Office;
+    QTest::addRow("no login") << QStringList{"Public", "nas", "a/b c", "", "", ""}
+                              << R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"a/b c","user":""})";
     QTest::addRow("quotes and umlauts")
         << QStringList{"Büro \"1\"", "nas", "it's", "WORK", "jörg", "pw"}
         << R"({"domain":"WORK","hasPasword":true,"ip":"nas","name":"Büro \"1\"","path":"it's","user":"jörg"})";
@@ -225,10 +223,9 @@ void tst_NetworkDrive::mountFolderSetting()
 
     const NetworkDrive drive(_storage, "Office", "nas", "share", "", "", "");
     QTEST(drive.folder(), "folder");
-    const QStringList expected{
-        QStringLiteral("Network drive mount folder '%1' is not an absolute path without '..'; "
-                       "'/mnt/networkdrives' is used instead.")
-            .arg(setting.toString())};
+    const QStringList expected{QStringLiteral("Network drive mount folder '%1' is not an absolute path without '..'; "
+                                              "'/mnt/networkdrives' is used instead.")
+                                   .arg(setting.toString())};
     QCOMPARE(log.messages(QStringLiteral("WARNING")), warned ? expected : QStringList());
 }
 
@@ -239,11 +236,25 @@ void tst_NetworkDrive::mountAndUnmount_data()
     QTest::addColumn<QString>("domain");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("credentials");
-    QTest::addRow("no login") << "" << "" << "" << "share" << "";
-    QTest::addRow("user and domain") << "bob" << "" << "WORK" << "share" << "username=bob\ndomain=WORK\n";
-    QTest::addRow("all three") << "bob" << "pa ss,word=1'\"" << "WORK" << "share"
+    QTest::addRow("no login") << ""
+                              << ""
+                              << ""
+                              << "share"
+                              << "";
+    QTest::addRow("user and domain") << "bob"
+                                     << ""
+                                     << "WORK"
+                                     << "share"
+                                     << "username=bob\ndomain=WORK\n";
+    QTest::addRow("all three") << "bob"
+                               << "pa ss,word=1'\""
+                               << "WORK"
+                               << "share"
                                << "username=bob\npassword=pa ss,word=1'\"\ndomain=WORK\n";
-    QTest::addRow("shell text in path") << "" << "secret" << "" << "it's \"$(reboot)\" `id`;x"
+    QTest::addRow("shell text in path") << ""
+                                        << "secret"
+                                        << ""
+                                        << "it's \"$(reboot)\" `id`;x"
                                         << "password=secret\n";
 }
 
@@ -283,12 +294,12 @@ void tst_NetworkDrive::mountAndUnmount()
     }
     QCOMPARE(_fakes->calls("sudo"),
              (QStringList{"sudo|-S|mkdir|--mode=0755|-p|" + folder, "sudo|-S|" + mountCalls.first()}));
-    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                   | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                   | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    QCOMPARE(QFileInfo(folder).permissions() & all,
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                   | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                   | QFile::ExeOther;
+    QCOMPARE(QFileInfo(folder).permissions() & all, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                        | QFile::ExeOther);
     if (!password.isEmpty())
         QVERIFY(!_fakes->calls().join('\n').contains(password));
 
@@ -296,8 +307,7 @@ void tst_NetworkDrive::mountAndUnmount()
     QTRY_VERIFY(idle(drive));
     QVERIFY(!drive.isMounted());
     QCOMPARE(unmounted.count(), 1);
-    QCOMPARE(_fakes->calls("sudo").mid(2),
-             (QStringList{"sudo|-S|umount|" + folder + "/", "sudo|-S|rmdir|" + folder}));
+    QCOMPARE(_fakes->calls("sudo").mid(2), (QStringList{"sudo|-S|umount|" + folder + "/", "sudo|-S|rmdir|" + folder}));
     QVERIFY(!QFileInfo::exists(folder));
     QCOMPARE(_fakes->mounts(), QStringList());
     QCOMPARE(_fakes->input(), QVector<QString>(4, SudoPassword).toList());
@@ -353,8 +363,7 @@ void tst_NetworkDrive::unmountOutcomes_data()
     QTest::addRow("umount fails") << true << false << true << QStringList{"umount"}
                                   << QStringList{"Unmounting network drive 'Office' failed."};
     // The program's own record says mounted, the system no longer does.
-    QTest::addRow("share gone already") << false << true << false << QStringList{"rmdir"}
-                                        << QStringList();
+    QTest::addRow("share gone already") << false << true << false << QStringList{"rmdir"} << QStringList();
 }
 
 void tst_NetworkDrive::unmountOutcomes()
@@ -393,11 +402,16 @@ void tst_NetworkDrive::mountCheckIsExact_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("listed");
     QTest::addColumn<bool>("commandsRun");
-    QTest::addRow("other drive AB mounted") << "A" << "AB" << true;
-    QTest::addRow("drive mounted already") << "A" << "A" << false;
-    QTest::addRow("folder below the drive") << "A" << "A/inner" << true;
-    QTest::addRow("blank in name") << "A B" << "A B" << false;
-    QTest::addRow("nothing mounted") << "A" << "" << true;
+    QTest::addRow("other drive AB mounted") << "A"
+                                            << "AB" << true;
+    QTest::addRow("drive mounted already") << "A"
+                                           << "A" << false;
+    QTest::addRow("folder below the drive") << "A"
+                                            << "A/inner" << true;
+    QTest::addRow("blank in name") << "A B"
+                                   << "A B" << false;
+    QTest::addRow("nothing mounted") << "A"
+                                     << "" << true;
 }
 
 void tst_NetworkDrive::mountCheckIsExact()
@@ -506,8 +520,7 @@ void tst_NetworkDrive::handlerAddsAndRemoves()
     QSignalSpy removed(&handler, &NetworkDriveHandler::networkDriveRemoved);
     QSignalSpy changed(&handler, &NetworkDriveHandler::stateChanged);
 
-    QSharedPointer<NetworkDrive> drive =
-        handler.addNetworkDrive("Office", "bob", "secret", "", "10.0.0.5", "share");
+    QSharedPointer<NetworkDrive> drive = handler.addNetworkDrive("Office", "bob", "secret", "", "10.0.0.5", "share");
     QVERIFY(drive);
     QCOMPARE(added, (QList<QVariantList>{{"Office"}}));
     QCOMPARE(stored(), QStringList{Office});
@@ -551,8 +564,8 @@ void tst_NetworkDrive::handlerRefusesAdd_data()
     QTest::addRow("user with option") << QStringList{"A", "a,uid=0", "", "", "nas", "share"} << false << login;
     QTest::addRow("domain with =") << QStringList{"A", "bob", "", "x=y", "nas", "share"} << false << login;
     QTest::addRow("user with line") << QStringList{"A", "bob\npassword=x", "", "", "nas", "share"} << false << login;
-    QTest::addRow("password with line") << QStringList{"A", "bob", "pw\ndomain=x", "", "nas", "share"}
-                                        << false << "the password holds a line break";
+    QTest::addRow("password with line") << QStringList{"A", "bob", "pw\ndomain=x", "", "nas", "share"} << false
+                                        << "the password holds a line break";
     QTest::addRow("store locked") << QStringList{"A", "bob", "pw", "", "nas", "share"} << true
                                   << "the secure storage is locked";
 }
@@ -582,10 +595,10 @@ void tst_NetworkDrive::handlerRefusesAdd()
 void tst_NetworkDrive::handlerSkipsStoredGarbage()
 {
     const QString later = R"({"name":"Büro","ip":"2","path":"p"})";
-    PavrikSettings().setConfigNetworkDrives(
-        {"", "{garbage", "[1]", Public, R"({"name":"..","ip":"1","path":"p"})",
-         R"({"name":"X","ip":"1","path":"p","user":"a,uid=0"})", R"({"name":"NoPath","ip":"1"})",
-         R"({"name":"Büro","ip":"1","path":"p"})", later, R"({"name":"Archiv","ip":"1","path":"p"})"});
+    PavrikSettings().setConfigNetworkDrives({"", "{garbage", "[1]", Public, R"({"name":"..","ip":"1","path":"p"})",
+                                             R"({"name":"X","ip":"1","path":"p","user":"a,uid=0"})",
+                                             R"({"name":"NoPath","ip":"1"})", R"({"name":"Büro","ip":"1","path":"p"})",
+                                             later, R"({"name":"Archiv","ip":"1","path":"p"})"});
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
@@ -602,9 +615,9 @@ void tst_NetworkDrive::handlerSkipsStoredGarbage()
     handler.reset();
     QStringList kept = stored();
     kept.sort();
-    QCOMPARE(kept, (QStringList{R"({"domain":"","hasPasword":false,"ip":"1","name":"Archiv","path":"p","user":""})",
-                                R"({"domain":"","hasPasword":false,"ip":"2","name":"Büro","path":"p","user":""})",
-                                Public}));
+    QCOMPARE(kept,
+             (QStringList{R"({"domain":"","hasPasword":false,"ip":"1","name":"Archiv","path":"p","user":""})",
+                          R"({"domain":"","hasPasword":false,"ip":"2","name":"Büro","path":"p","user":""})", Public}));
     QCOMPARE(_fakes->calls(), QStringList());
 }
 
@@ -673,8 +686,7 @@ void tst_NetworkDrive::sameNameReplaces()
     QTRY_VERIFY(first->isMounted());
     first.reset();
 
-    QSharedPointer<NetworkDrive> second =
-        handler->addNetworkDrive("Office", "", "", "", "10.0.0.6", "share");
+    QSharedPointer<NetworkDrive> second = handler->addNetworkDrive("Office", "", "", "", "10.0.0.6", "share");
     QTRY_VERIFY(second->isMounted());
     QCOMPARE(handler->drivesCount(), 1);
     const QString folder = _fakes->folder("Office");
@@ -682,8 +694,7 @@ void tst_NetworkDrive::sameNameReplaces()
     for (const QString &call : _fakes->calls())
         if (call.startsWith("mount|") || call.startsWith("umount|"))
             mounts << call.section('|', -2);
-    QCOMPARE(mounts, (QStringList{"//10.0.0.5/share|" + folder, "umount|" + folder + "/",
-                                  "//10.0.0.6/share|" + folder}));
+    QCOMPARE(mounts, (QStringList{"//10.0.0.5/share|" + folder, "umount|" + folder + "/", "//10.0.0.6/share|" + folder}));
 
     // At the program's end the list stays stored and the share is unmounted.
     second.reset();
