@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class NetworkDrive;
+class SecureStorage;
+
+/**
+ * All configured network drives, by name. The list lives in the settings
+ * (one JSON text per drive); every change is written back at once.
+ *
+ * When the secure storage is unlocked every drive is mounted, and while some
+ * drive is still not mounted the attempt is repeated every retry interval,
+ * five times at most. A reset of the storage forgets all drives.
+ *
+ * A drive is refused when its name is no single folder name, when its user
+ * or domain could break the credentials handed to mount.cifs, or when the
+ * secure storage cannot be unlocked; stored drives of that kind are skipped
+ * with a log line. GUI thread only.
+ */
+class NetworkDriveHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RetryIntervalMs = 60000;
+    static constexpr int RetryAttempts = 5;
+
+    explicit NetworkDriveHandler(QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
+    ~NetworkDriveHandler() override;
+
+    QSharedPointer<NetworkDrive> addNetworkDrive(const QString &name, const QString &user, const QString &password,
+                                                 const QString &domain, const QString &ip, const QString &path);
+    void save() const;
+
+    int drivesCount() const { return _drives.size(); }
+    // Sorted by name as the operator reads them.
+    QVector<QSharedPointer<NetworkDrive>> networkDrives() const;
+    QSharedPointer<NetworkDrive> networkDrive(const QString &name) const;
+
+    // Tests retry sooner than the panel does.
+    void setRetryInterval(int milliseconds) { _retryIntervalMs = milliseconds; }
+
+public slots:
+    bool removeNetworkDrive(const QString &name);
+    void mountAllNetworkDrives();
+    void unmountAllNetworkDrives();
+    void load();
+    void factoryReset();
+
+signals:
+    void networkDriveAdded(const QString &name);
+    void networkDriveRemoved(const QString &name);
+    void reset();
+    void stateChanged();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void insert(const QSharedPointer<NetworkDrive> &drive);
+    void stopRetrying();
+
+    QSharedPointer<SecureStorage> _storage;
+    QHash<QString, QSharedPointer<NetworkDrive>> _drives;
+    int _retryTimerId = -1;
+    int _retryAttemptsLeft = RetryAttempts;
+    int _retryIntervalMs = RetryIntervalMs;
+};
