@@ -4,10 +4,13 @@
 #include "core/securestorage.h"
 #include "settings/fakemount.h"
 #include "settings/networkdrivehandler.h"
+#include "settings/networkdrivemodel.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemModelTester>
+#include <QBrush>
 #include <QFileInfo>
 #include <QFutureWatcherBase>
 #include <QRegularExpression>
@@ -110,6 +113,9 @@ private slots:
     void retries();
     void sameNameReplaces();
     void storageResetForgetsAll();
+
+    void modelListsTheAddRowFirst();
+    void modelColoursFollowTheMounts();
 
 private:
     std::unique_ptr<testsupport::FakeMount> _fakes;
@@ -723,4 +729,68 @@ void tst_NetworkDrive::storageResetForgetsAll()
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkDrive)
+namespace {
+
+// The row's text and colour, as the list shows them.
+QStringList rows(const NetworkDriveModel &model)
+{
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        shown << index.data().toString() + QLatin1Char(' ')
+                         + index.data(Qt::ForegroundRole).value<QBrush>().color().name();
+    }
+    return shown;
+}
+
+} // namespace
+
+void tst_NetworkDrive::modelListsTheAddRowFirst()
+{
+    {
+        auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+        NetworkDriveModel model(handler);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rows(model), QStringList{"Add Drive #668fb5"});
+        QCOMPARE(model.index(0).data(Qt::DecorationRole), QVariant());
+        QVERIFY(!model.isIndexInRange(model.index(1)));
+        QVERIFY(!model.index(0, 0, model.index(0)).isValid());
+    }
+    // Stored drives come in the handler's order, the unmounted ones red; a
+    // reset of the secure storage forgets them all.
+    PavrikSettings().setConfigNetworkDrives({Public, Office});
+    auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+    NetworkDriveModel model(handler);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(rows(model), (QStringList{"Add Drive #668fb5", "Office #ff0000", "Public #ff0000"}));
+    handler->factoryReset();
+    QCOMPARE(rows(model), QStringList{"Add Drive #668fb5"});
+}
+
+void tst_NetworkDrive::modelColoursFollowTheMounts()
+{
+    auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+    NetworkDriveModel model(handler);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    // Listed in red at once: the mount has only started.
+    QSharedPointer<NetworkDrive> drive = handler->addNetworkDrive("Office", "bob", "secret", "", "10.0.0.5", "share");
+    QVERIFY(drive);
+    QCOMPARE(rows(model), (QStringList{"Add Drive #668fb5", "Office #ff0000"}));
+    QTRY_VERIFY(drive->isMounted());
+    QCOMPARE(rows(model), (QStringList{"Add Drive #668fb5", "Office #006400"}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(1));
+    QCOMPARE(changed.at(0).at(2).value<QVector<int>>(), QVector<int>{Qt::ForegroundRole});
+
+    QVERIFY(drive->unmount());
+    QTRY_VERIFY(!drive->isMounted());
+    QCOMPARE(rows(model), (QStringList{"Add Drive #668fb5", "Office #ff0000"}));
+
+    drive.reset();
+    QVERIFY(handler->removeNetworkDrive("Office"));
+    QCOMPARE(rows(model), QStringList{"Add Drive #668fb5"});
+}
+
 #include "tst_networkdrive.moc"
