@@ -13,6 +13,7 @@
 #include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
 #include "settings/fakenmcli.h"
+#include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/mainwindowcase.h"
