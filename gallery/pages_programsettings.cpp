@@ -52,6 +52,8 @@ public:
     QString getName() override { return QStringLiteral("/home/pavrik/Databases/ToolDb"); }
     QVector<tool::ToolDescriptor> getTools(Filter) override { return {}; }
     tool::ToolDescriptor getTool(const QString &) override { return {}; }
+    void importFromResource(const QString &) override {}
+    void exportToResource(const QString &, const QString &, int, bool) override {}
 };
 
 // What the pages are built with; made once, gone with the application.

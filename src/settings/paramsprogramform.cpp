@@ -40,6 +40,8 @@ constexpr int IndicatorSize = 30;
 // The flag buttons carry the language's own name beside an 80 x 50 flag.
 constexpr int FlagButtonMinimumWidth = 350;
 constexpr int TabButtonMinimumWidth = 120;
+// The least height of a control a finger taps.
+constexpr int TouchHeight = 40;
 constexpr int NetworkSpacing = 16;
 
 template<typename T>
@@ -247,13 +249,16 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
     BTN_PwdChange = named<QToolButton>(GB_Skins, "BTN_PwdChange");
     BTN_PwdChange->setContentsMargins(0, 0, 0, 0);
     BTN_PwdChange->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BTN_PwdChange->setMinimumHeight(TouchHeight);
     gridLayout_7->addWidget(BTN_PwdChange, 1, 0, 1, 3);
     CB_ServiceMode = named<QCheckBox>(GB_Skins, "CB_ServiceMode");
+    CB_ServiceMode->setMinimumHeight(TouchHeight);
     gridLayout_7->addWidget(CB_ServiceMode, 2, 0, 1, 3);
     CB_Clock = named<QCheckBox>(GB_Skins, "CB_Clock");
     CB_Clock->setFixedHeight(IndicatorSize);
     gridLayout_7->addWidget(CB_Clock, 3, 0, 1, 3);
     BTN_ApplicationReset = named<QToolButton>(GB_Skins, "BTN_ApplicationReset");
+    BTN_ApplicationReset->setMinimumHeight(TouchHeight);
     gridLayout_7->addWidget(BTN_ApplicationReset, 4, 0, 1, 3);
 
     GB_Versions = group(page, "GB_Versions", QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -281,10 +286,14 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
         version.value = named<QLabel>(GB_Versions, version.valueName);
         version.value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         gridLayout_6->addWidget(version.value, row, 1);
+        // The small panel's scroll column would squeeze the wrapped rows
+        // below their text.
+        gridLayout_6->setRowMinimumHeight(row, TouchHeight);
         ++row;
     }
     BTN_System = named<QToolButton>(GB_Versions, "BTN_System");
     BTN_System->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    BTN_System->setMinimumHeight(TouchHeight);
     gridLayout_6->addWidget(BTN_System, 4, 0, Qt::AlignLeft);
 
     GB_UnitSystem = group(page, "GB_UnitSystem", QSizePolicy::Expanding, QSizePolicy::Expanding);
