@@ -61,8 +61,7 @@ struct Panel
 {
     VersionedMachine machine;
     DataProviders providers{nullptr, nullptr, new ToolStoreFile, nullptr, nullptr};
-    ScreenContext context{providers, gallery::screenContext().settings(), &machine,
-                          gallery::screenContext().jobNode()};
+    ScreenContext context{providers, gallery::screenContext().settings(), &machine, gallery::screenContext().jobNode()};
 };
 
 Panel &panel()

@@ -186,7 +186,7 @@ void ParamsProgram::setupTabButtonIcons()
     IconProvider icons;
     // The caption in the colour of its icon: green on the chosen tab.
     const QString sheet = QStringLiteral("QToolButton { color: %1; }QToolButton:checked { color: %2; }")
-                                  .arg(Style::BLACK.name(), Style::GREEN.name());
+                              .arg(Style::BLACK.name(), Style::GREEN.name());
     for (const auto &tab : tabButtons) {
         QToolButton *button = (*_ui).*tab.button;
         button->setStyleSheet(sheet);
@@ -271,8 +271,9 @@ void ParamsProgram::setLanguageResources()
 
     _ui->GB_Languages->setTitle(tr("Language"));
     for (const auto &entry : languages) {
-        const QString name = entry.language == QLocale::English ? QStringLiteral("English")
-                                                                : capitalize(QLocale(entry.language).nativeLanguageName());
+        const QString name = entry.language == QLocale::English
+                                 ? QStringLiteral("English")
+                                 : capitalize(QLocale(entry.language).nativeLanguageName());
         ((*_ui).*entry.flag)->setText(name);
     }
 
@@ -390,7 +391,7 @@ void ParamsProgram::announceRole(int role)
     updateGuiForRole();
     emit userRoleChanged();
     logging::LogfileLogger::log(QStringLiteral("Setting for 'ROLE' was changed to '%1'")
-                                        .arg(dx_core::UserRole(dx_core::UserRole::USER_ROLE(role)).asString()),
+                                    .arg(dx_core::UserRole(dx_core::UserRole::USER_ROLE(role)).asString()),
                                 logging::LogLevel::INFO, true);
 }
 
@@ -420,8 +421,8 @@ void ParamsProgram::applicationResetButtonPressed()
     // database folder from the settings that the reset then removes.
     emit configurationModeRequested();
     settings.write([](PavrikSettings &values) { values.reset(); });
-    logging::LogfileLogger::log(QStringLiteral("Settings were reset back to factory default."),
-                                logging::LogLevel::INFO, true);
+    logging::LogfileLogger::log(QStringLiteral("Settings were reset back to factory default."), logging::LogLevel::INFO,
+                                true);
 }
 
 // Exit code 2 asks the launcher to shut the panel down.
@@ -474,9 +475,12 @@ void ParamsProgram::arrangeNetworkTab()
         Cell smallCell;
         Cell otherCell;
     } groups[] = {
-        {_ui->GB_WiredSettings, {1, 0, 1, 2}, {0, 0}},        {_ui->GB_WirelessSettings, {2, 0, 1, 2}, {0, 1}},
-        {_ui->GB_IpAdresses, {0, 0}, {1, 0}},                 {_ui->GB_MacAdresses, {0, 1}, {1, 1}},
-        {_ui->GB_NetworkDrives, {3, 0, 1, 2}, {2, 0, 1, 2}}, {_ui->BTN_ConnectionsReset, {4, 0, 1, 2}, {3, 0}},
+        {_ui->GB_WiredSettings, {1, 0, 1, 2}, {0, 0}},
+        {_ui->GB_WirelessSettings, {2, 0, 1, 2}, {0, 1}},
+        {_ui->GB_IpAdresses, {0, 0}, {1, 0}},
+        {_ui->GB_MacAdresses, {0, 1}, {1, 1}},
+        {_ui->GB_NetworkDrives, {3, 0, 1, 2}, {2, 0, 1, 2}},
+        {_ui->BTN_ConnectionsReset, {4, 0, 1, 2}, {3, 0}},
     };
     for (const auto &group : groups)
         tab->removeWidget(group.widget);

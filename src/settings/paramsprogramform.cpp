@@ -175,7 +175,7 @@ void Ui_ParamsProgram::setupUi(QWidget *page, bool smallPanel)
     page->setStyleSheet(Style::CSS_PARAMETER_PROGRAM
                         + QStringLiteral("QCheckBox::indicator{    width: %1px;    height: %1px; }"
                                          "QRadioButton::indicator{   width: %1px;    height: %1px; }")
-                                  .arg(IndicatorSize));
+                              .arg(IndicatorSize));
 
     gridLayout = namedLayout<QGridLayout>("gridLayout", page);
     gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -399,8 +399,8 @@ void Ui_ParamsProgram::setupDatabaseTab(QWidget *page)
          "LB_MaterialDatabase", LB_MaterialDb, "LB_MaterialDb", nullptr},
         {GB_ProfileDb, "GB_ProfileDb", gridLayout_ProfileDb, "gridLayout_ProfileDb", LB_ProfileDatabase,
          "LB_ProfileDatabase", LB_ProfileDb, "LB_ProfileDb", &HSpacer_ProfileDb},
-        {GB_ToolDb, "GB_ToolDb", gridLayout_ToolDb, "gridLayout_ToolDb", LB_ToolDatabase, "LB_ToolDatabase",
-         LB_ToolDb, "LB_ToolDb", &HSpacer_ToolDb},
+        {GB_ToolDb, "GB_ToolDb", gridLayout_ToolDb, "gridLayout_ToolDb", LB_ToolDatabase, "LB_ToolDatabase", LB_ToolDb,
+         "LB_ToolDb", &HSpacer_ToolDb},
     };
     int row = 0;
     for (const auto &store : stores) {
@@ -438,8 +438,7 @@ void Ui_ParamsProgram::setupInputTab(QWidget *page)
     HBLayout_InputTouchGestures->addWidget(LB_PinchRotateSnapAngle);
     HBLayout_InputTouchGestures->addLayout(inputValue(page, SW_PinchRotateSnapAngle, "SW_PinchRotateSnapAngle",
                                                       LB_PinchRotateSnapAngleValue, "LB_PinchRotateSnapAngleValue",
-                                                      ILE_PinchRotateSnapAngleValue,
-                                                      "ILE_PinchRotateSnapAngleValue"));
+                                                      ILE_PinchRotateSnapAngleValue, "ILE_PinchRotateSnapAngleValue"));
     ILE_PinchRotateSnapAngleValue->setValidator(1, 359);
 
     GB_DrawSettings = inputGroup("GB_DrawSettings");
@@ -447,8 +446,7 @@ void Ui_ParamsProgram::setupInputTab(QWidget *page)
     LB_GridSpacing = inputCaption(page, "LB_GridSpacing");
     HBLayout_DrawSettings->addWidget(LB_GridSpacing);
     HBLayout_DrawSettings->addLayout(inputValue(page, SW_GridSpacing, "SW_GridSpacing", LB_GridSpacingValue,
-                                                "LB_GridSpacingValue", DLE_GridSpacingValue,
-                                                "DLE_GridSpacingValue"));
+                                                "LB_GridSpacingValue", DLE_GridSpacingValue, "DLE_GridSpacingValue"));
 
     GB_ProfileSettings = inputGroup("GB_ProfileSettings");
     GLayout_ProfileSettings = namedLayout<QGridLayout>("GLayout_ProfileSettings");
@@ -484,8 +482,7 @@ void Ui_ParamsProgram::setupInputTab(QWidget *page)
     HBLayout_PrecutOffsetRounding->addWidget(LB_PrecutOffsetRounding);
     HBLayout_PrecutOffsetRounding->addLayout(inputValue(page, SW_PrecutOffsetRounding, "SW_PrecutOffsetRounding",
                                                         LB_PrecutOffsetRoundingValue, "LB_PrecutOffsetRoundingValue",
-                                                        DLE_PrecutOffsetRoundingValue,
-                                                        "DLE_PrecutOffsetRoundingValue"));
+                                                        DLE_PrecutOffsetRoundingValue, "DLE_PrecutOffsetRoundingValue"));
 
     const std::pair<QGroupBox *, QLayout *> groups[] = {
         {GB_InputTouchGestures, HBLayout_InputTouchGestures},
@@ -560,8 +557,8 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
     LB_IpV4Method = named<PavrikLabel>(page, "LB_IpV4Method");
     wired->addWidget(LB_IpV4Method, 0, 0);
     QHBoxLayout *method = switchRow(page, LB_IpV4MethodAuto, "LB_IpV4MethodAuto", CB_IpV4MethodValue,
-                                    "CB_IpV4MethodValue", LB_IpV4MethodManual, "LB_IpV4MethodManual",
-                                    Qt::AlignRight, Qt::AlignLeft);
+                                    "CB_IpV4MethodValue", LB_IpV4MethodManual, "LB_IpV4MethodManual", Qt::AlignRight,
+                                    Qt::AlignLeft);
     method->setContentsMargins(0, 16, 0, 16);
     wired->addLayout(method, 0, 1, 1, 2);
     wired->addWidget(separator(nullptr, Style::GREY_2), 1, 0, 1, 3);
@@ -588,14 +585,11 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
         const char *editorName;
     } settings[] = {
         {LB_IpV4Adress, "LB_IpV4Adress", LB_IpV4AddressCurrent, "LB_IpV4AddressCurrent", SW_IpV4AddressValue,
-         "SW_IpV4AddressValue", LB_IpV4AddressValue, "LB_IpV4AddressValue", QLE_IpV4AddressValue,
-         "QLE_IpV4AddressValue"},
+         "SW_IpV4AddressValue", LB_IpV4AddressValue, "LB_IpV4AddressValue", QLE_IpV4AddressValue, "QLE_IpV4AddressValue"},
         {LB_IpV4Netmask, "LB_IpV4Netmask", LB_IpV4NetmaskCurrent, "LB_IpV4NetmaskCurrent", SW_IpV4NetmaskValue,
-         "SW_IpV4NetmaskValue", LB_IpV4NetmaskValue, "LB_IpV4NetmaskValue", QLE_IpV4NetmaskValue,
-         "QLE_IpV4NetmaskValue"},
+         "SW_IpV4NetmaskValue", LB_IpV4NetmaskValue, "LB_IpV4NetmaskValue", QLE_IpV4NetmaskValue, "QLE_IpV4NetmaskValue"},
         {LB_IpV4Gateway, "LB_IpV4Gateway", LB_IpV4GatewayCurrent, "LB_IpV4GatewayCurrent", SW_IpV4GatewayValue,
-         "SW_IpV4GatewayValue", LB_IpV4GatewayValue, "LB_IpV4GatewayValue", QLE_IpV4GatewayValue,
-         "QLE_IpV4GatewayValue"},
+         "SW_IpV4GatewayValue", LB_IpV4GatewayValue, "LB_IpV4GatewayValue", QLE_IpV4GatewayValue, "QLE_IpV4GatewayValue"},
     };
     int row = 3;
     for (const auto &setting : settings) {
@@ -633,8 +627,7 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
 
 void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
 {
-    GB_NetworkDrives =
-            group(page, "GB_NetworkDrives", QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    GB_NetworkDrives = group(page, "GB_NetworkDrives", QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     GB_NetworkDrives->setEnabled(false);
     GLayout_NetworkDrives = new QGridLayout;
     GLayout_NetworkDrives->setContentsMargins(NetworkSpacing, NetworkSpacing, NetworkSpacing, NetworkSpacing);
@@ -645,8 +638,8 @@ void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
     LV_MountedDrives->setStyleSheet(QStringLiteral("color: %1; font-size: 20px").arg(Style::BLUE_5.name()));
 
     const auto field = [page](PavrikLabel *&caption, const char *captionName, QStackedWidget *&stack,
-                              const char *stackName, PressableLabel *&label, const char *labelName,
-                              QLineEdit *&editor, const char *editorName) {
+                              const char *stackName, PressableLabel *&label, const char *labelName, QLineEdit *&editor,
+                              const char *editorName) {
         caption = named<PavrikLabel>(page, captionName);
         caption->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
         stack = valueStack(page, stackName, label, labelName, editor, editorName, QSizePolicy::MinimumExpanding);
@@ -666,8 +659,8 @@ void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
           "LB_DirectoryPathValue", QLE_NetworkPathValue, "QLE_NetworkPathValue");
     field(LB_Username, "LB_Username", SW_UsernameValue, "SW_UsernameValue", LB_UsernameValue, "LB_UsernameValue",
           QLE_UsernameValue, "QLE_UsernameValue");
-    field(LB_Domain, "LB_Domain", SW_DomainValue, "SW_DomainValue", LB_DomainValue, "LB_DomainValue",
-          QLE_DomainValue, "QLE_DomainValue");
+    field(LB_Domain, "LB_Domain", SW_DomainValue, "SW_DomainValue", LB_DomainValue, "LB_DomainValue", QLE_DomainValue,
+          "QLE_DomainValue");
     field(LB_Password, "LB_Password", SW_PasswordValue, "SW_PasswordValue", LB_PasswordValue, "LB_PasswordValue",
           QLE_PasswordValue, "QLE_PasswordValue");
     VSpacer_NetworkDrives = new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -804,10 +797,10 @@ void Ui_ParamsProgram::placeDriveFields(bool smallPanel)
         int row;
         int column;
     } items[] = {
-        {LB_NwdName, 1, 0, 1, 0},       {SW_NwdNameValue, 1, 1, 1, 1},       {LB_Ip, 2, 0, 1, 2},
-        {SW_IpValue, 2, 1, 1, 3},       {LB_Domain, 3, 0, 2, 0},             {SW_DomainValue, 3, 1, 2, 1},
-        {LB_DirectoryPath, 4, 0, 2, 2}, {SW_NetworkPathValue, 4, 1, 2, 3},   {LB_Username, 5, 0, 3, 0},
-        {SW_UsernameValue, 5, 1, 3, 1}, {LB_Password, 6, 0, 3, 2},           {SW_PasswordValue, 6, 1, 3, 3},
+        {LB_NwdName, 1, 0, 1, 0},       {SW_NwdNameValue, 1, 1, 1, 1},     {LB_Ip, 2, 0, 1, 2},
+        {SW_IpValue, 2, 1, 1, 3},       {LB_Domain, 3, 0, 2, 0},           {SW_DomainValue, 3, 1, 2, 1},
+        {LB_DirectoryPath, 4, 0, 2, 2}, {SW_NetworkPathValue, 4, 1, 2, 3}, {LB_Username, 5, 0, 3, 0},
+        {SW_UsernameValue, 5, 1, 3, 1}, {LB_Password, 6, 0, 3, 2},         {SW_PasswordValue, 6, 1, 3, 3},
         {LB_IpAndPAth, 7, 0, 4, 0},     {LB_IpAndPathValue, 7, 1, 4, 1},
     };
     QGridLayout *grid = GLayout_NetworkDrives;
@@ -823,8 +816,8 @@ void Ui_ParamsProgram::placeDriveFields(bool smallPanel)
     grid->addWidget(LV_MountedDrives, 0, 0, 1, columns);
     for (const auto &item : items) {
         const bool shareAddress = item.widget == LB_IpAndPathValue && !smallPanel;
-        grid->addWidget(item.widget, smallPanel ? item.smallRow : item.row,
-                        smallPanel ? item.smallColumn : item.column, 1, shareAddress ? 3 : 1);
+        grid->addWidget(item.widget, smallPanel ? item.smallRow : item.row, smallPanel ? item.smallColumn : item.column,
+                        1, shareAddress ? 3 : 1);
     }
     grid->addItem(VSpacer_NetworkDrives, smallPanel ? 8 : 5, 0, 1, smallPanel ? 2 : 4);
     grid->addLayout(HBLayout_NetworkDriveButtons, smallPanel ? 9 : 6, 0, 1, columns);

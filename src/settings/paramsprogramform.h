@@ -307,6 +307,5 @@ private:
 
 namespace Ui {
 class ParamsProgram : public Ui_ParamsProgram
-{
-};
+{};
 } // namespace Ui

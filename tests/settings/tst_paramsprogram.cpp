@@ -102,8 +102,7 @@ private:
 void touch(QAbstractButton *button)
 {
     const bool indicator = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      indicator ? QPoint(10, button->height() / 2) : button->rect().center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator ? QPoint(10, button->height() / 2) : button->rect().center());
 }
 
 bool frameIsBlack(const QImage &image)
@@ -178,10 +177,7 @@ private:
     {
         return _log->messages(QStringLiteral("INFO")).filter(QStringLiteral("Setting for 'ROLE'"));
     }
-    void setRole(int role) const
-    {
-        _fixture->settings().set(&PavrikSettings::setRole, UserRole::USER_ROLE(role));
-    }
+    void setRole(int role) const { _fixture->settings().set(&PavrikSettings::setRole, UserRole::USER_ROLE(role)); }
 
     DeveloperModeNode *_node = nullptr;
     std::unique_ptr<testsupport::FakeNmcli> _nmcli;
@@ -338,8 +334,7 @@ void tst_ParamsProgram::factoryReset_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("reset");
-    QTest::addRow("supervisor, OK") << int(UserRole::SUPERVISOR) << int(ConfirmationDialog::FirstAccept) << true
-                                    << true;
+    QTest::addRow("supervisor, OK") << int(UserRole::SUPERVISOR) << int(ConfirmationDialog::FirstAccept) << true << true;
     QTest::addRow("developer, OK") << int(UserRole::DEVELOPER) << int(ConfirmationDialog::FirstAccept) << true << true;
     QTest::addRow("supervisor, cancel") << int(UserRole::SUPERVISOR) << int(ConfirmationDialog::Rejected) << true
                                         << false;
@@ -372,8 +367,9 @@ void tst_ParamsProgram::factoryReset()
     QCOMPARE(QFile::exists(parameters), !reset);
     QCOMPARE(QFile::exists(settingsFile), !reset);
     QCOMPARE(_fixture->settings().values().clock(), !reset);
-    QCOMPARE(_log->messages(QStringLiteral("INFO")).contains(QStringLiteral("Settings were reset back to factory default.")),
-             reset);
+    QCOMPARE(
+        _log->messages(QStringLiteral("INFO")).contains(QStringLiteral("Settings were reset back to factory default.")),
+        reset);
 }
 
 void tst_ParamsProgram::factoryResetShowsTheConfigurationScreen()
@@ -467,10 +463,14 @@ void tst_ParamsProgram::languageButtons_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("translation");
-    QTest::addRow("Norwegian flag") << "BTN_Norwegian" << int(QLocale::NorwegianBokmal) << "RB_Norwegian" << "nb";
-    QTest::addRow("Slovak radio") << "RB_Slovakian" << int(QLocale::Slovak) << "RB_Slovakian" << "sk";
-    QTest::addRow("German flag") << "BTN_German" << int(QLocale::German) << "RB_German" << "de";
-    QTest::addRow("English flag again") << "BTN_English" << int(QLocale::English) << "RB_English" << "en";
+    QTest::addRow("Norwegian flag") << "BTN_Norwegian" << int(QLocale::NorwegianBokmal) << "RB_Norwegian"
+                                    << "nb";
+    QTest::addRow("Slovak radio") << "RB_Slovakian" << int(QLocale::Slovak) << "RB_Slovakian"
+                                  << "sk";
+    QTest::addRow("German flag") << "BTN_German" << int(QLocale::German) << "RB_German"
+                                 << "de";
+    QTest::addRow("English flag again") << "BTN_English" << int(QLocale::English) << "RB_English"
+                                        << "en";
 }
 
 void tst_ParamsProgram::languageButtons()
@@ -486,8 +486,7 @@ void tst_ParamsProgram::languageButtons()
     QCOMPARE(int(_fixture->settings().values().locale().language()), language);
     QCOMPARE(int(PavrikSettings().locale().language()), language);
     QVERIFY(_page->findChild<QRadioButton *>(radio)->isChecked());
-    QCOMPARE(QFileInfo(language::translator().filePath()).fileName(),
-             QStringLiteral("pavrik_%1.qm").arg(translation));
+    QCOMPARE(QFileInfo(language::translator().filePath()).fileName(), QStringLiteral("pavrik_%1.qm").arg(translation));
     int checked = 0;
     for (auto *each : child<QWidget>("GB_Languages")->findChildren<QRadioButton *>())
         checked += each->isChecked() ? 1 : 0;
