@@ -2151,6 +2151,114 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Program settings</source>
         <translation>Programmeinstellungen</translation>
     </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Job Data</source>
+        <translation>Auftragsdaten</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Skins</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Edit role</source>
+        <translation>Rolle ändern</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Reset application</source>
+        <translation>Anwendung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Lasal OS</source>
+        <translation>Lasal OS</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Unit system</source>
+        <translation>Einheitensystem</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metrische Maßeinheiten [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Zöllige Maßeinheiten [inch]</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Reset application to factory setting? Please confirm!</source>
+        <translation>Anwendung auf Werkseinstellungen zurücksetzen? Bitte bestätigen!</translation>
+    </message>
+    <message>
+        <source>Safety firmware version</source>
+        <translation>Sicherheits-Firmwareversion</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>

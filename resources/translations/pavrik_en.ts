@@ -2151,6 +2151,114 @@ Save changes?
         <source>Program settings</source>
         <translation>Program settings</translation>
     </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Job Data</source>
+        <translation>Job Data</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Skins</source>
+        <translation>Skins</translation>
+    </message>
+    <message>
+        <source>Edit role</source>
+        <translation>Edit role</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Reset application</source>
+        <translation>Reset application</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Lasal OS</source>
+        <translation>Lasal OS</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Unit system</source>
+        <translation>Unit system</translation>
+    </message>
+    <message>
+        <source>Metric measurement units [mm]</source>
+        <translation>Metric measurement units [mm]</translation>
+    </message>
+    <message>
+        <source>Imperial measurement units [inch]</source>
+        <translation>Imperial measurement units [inch]</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Reset application to factory setting? Please confirm!</source>
+        <translation>Reset application to factory setting? Please confirm!</translation>
+    </message>
+    <message>
+        <source>Safety firmware version</source>
+        <translation>Safety firmware version</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>

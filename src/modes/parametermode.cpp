@@ -39,7 +39,7 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("ParameterMode"));
     const DataProviders &providers = context.providers();
     _sideMenu = new navigation::ParameterSideMenu(this);
-    _program = new ParamsProgram(providers, this);
+    _program = new ParamsProgram(context, this);
     _general = new ParamsGeneral(providers.parameterProvider(), this);
     _machine = new ParamsMachine(providers.parameterProvider(), this);
     _diagnostics = new ParamsDiagnostics(context.isSmallPanel(), this);

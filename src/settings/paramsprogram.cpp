@@ -1,13 +1,173 @@
 #include "settings/paramsprogram.h"
 
-ParamsProgram::ParamsProgram(const DataProviders &providers, QWidget *parent)
+#include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "core/pavrikversions.h"
+#include "core/settingsservice.h"
+#include "core/translationloader.h"
+#include "core/unittransformer.h"
+#include "core/userrole.h"
+#include "dialogs/confirmationdialog.h"
+#include "dialogs/passwordchangedialog.h"
+#include "dialogs/rolechangedialog.h"
+#include "machine/machinenodebase.h"
+#include "material/materialprovider.h"
+#include "screens/screencontext.h"
+#include "settings/lanmanager.h"
+#include "settings/paramsprogramform.h"
+#include "settings/wifimanager.h"
+#include "settings/wirelessnetworkmodel.h"
+#include "tool/itoolpersistentstorage.h"
+#include "widgets/iconprovider.h"
+#include "widgets/pavrikpushbutton.h"
+#include "widgets/style.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Form = Ui_ParamsProgram;
+
+// The languages the program speaks: the radio button and the flag button of
+// each, and the name of its flag image.
+const struct
+{
+    QLocale::Language language;
+    QRadioButton *Form::*radio;
+    QToolButton *Form::*flag;
+    const char *image;
+} languages[] = {
+    {QLocale::German, &Form::RB_German, &Form::BTN_German, "germany"},
+    {QLocale::English, &Form::RB_English, &Form::BTN_English, "uk-usa"},
+    {QLocale::Spanish, &Form::RB_Spanish, &Form::BTN_Spanish, "spain"},
+    {QLocale::French, &Form::RB_French, &Form::BTN_French, "france"},
+    {QLocale::Italian, &Form::RB_Italian, &Form::BTN_Italian, "italy"},
+    {QLocale::Danish, &Form::RB_Danish, &Form::BTN_Danish, "denmark"},
+    {QLocale::Finnish, &Form::RB_Finnish, &Form::BTN_Finnish, "finland"},
+    {QLocale::Dutch, &Form::RB_Dutch, &Form::BTN_Dutch, "netherlands"},
+    {QLocale::NorwegianBokmal, &Form::RB_Norwegian, &Form::BTN_Norwegian, "norway"},
+    {QLocale::Swedish, &Form::RB_Swedish, &Form::BTN_Swedish, "sweden"},
+    {QLocale::Polish, &Form::RB_Polish, &Form::BTN_Polish, "poland"},
+    {QLocale::Russian, &Form::RB_Russian, &Form::BTN_Russian, "russia"},
+    {QLocale::Turkish, &Form::RB_Turkish, &Form::BTN_Turkish, "turkey"},
+    {QLocale::Slovak, &Form::RB_Slovakian, &Form::BTN_Slovakian, "slovakia"},
+    {QLocale::Czech, &Form::RB_Czech, &Form::BTN_Czech, "czech-republic"},
+};
+
+// The tab buttons in id order, with their icons.
+const struct
+{
+    QToolButton *Form::*button;
+    Icon::Name icon;
+} tabButtons[] = {
+    {&Form::BTN_ParameterGeneral, Icon::ModeParameter}, {&Form::BTN_ParameterLanguage, Icon::Language},
+    {&Form::BTN_ParameterDatabase, Icon::Data},         {&Form::BTN_ParameterExplorer, Icon::Folder},
+    {&Form::BTN_ParameterInput, Icon::ModeGraphic},     {&Form::BTN_ParameterNetwork, Icon::FileNetwork},
+    {&Form::BTN_ParameterJobData, Icon::CommandStart},  {&Form::BTN_ParameterDateTime, Icon::Clock},
+};
+
+constexpr int NetworkTab = 5;
+constexpr int DateTimeTab = 7;
+
+const QSize FlagIconSize(80, 50);
+constexpr int FlagFrameWidth = 1;
+
+// Where an item of the Network tab stands: row, column and spans.
+struct Cell
+{
+    int row;
+    int column;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};
+
+void place(QGridLayout *grid, QWidget *widget, const Cell &cell)
+{
+    grid->addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+void setColumnStretches(QGridLayout *grid, std::initializer_list<int> stretches)
+{
+    int column = 0;
+    for (int stretch : stretches)
+        grid->setColumnStretch(column++, stretch);
+}
+
+QString versionText(int first, int second, int third)
+{
+    return QStringLiteral("%1.%2.%3").arg(first).arg(second).arg(third);
+}
+
+} // namespace
+
+ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
-    , _providers(providers)
+    , _ui(std::make_unique<Ui::ParamsProgram>())
+    , _context(context)
+    , _wifiManager(new WifiManager(context.providers().secureStorage()))
+    , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
+    , _lanManager(new LanManager)
+    , _ipAddressModel(new QStringListModel(this))
+    , _clockManager(new DateTimeManager)
 {
     setObjectName(QStringLiteral("ParamsProgram"));
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("ParamsProgramForm"));
+    _ui->setupUi(content, context.isSmallPanel());
+    // The form takes the room the page keeps for its content.
+    for (int item = pageLayout()->count() - 1; item >= 0; --item) {
+        if (pageLayout()->itemAt(item)->spacerItem())
+            delete pageLayout()->takeAt(item);
+    }
+    pageLayout()->addWidget(content, 1);
+
+    setupTabButtonIcons();
+    _ui->TABW_ParamsProgram->tabBar()->hide();
+    connect(_ui->buttonGroup, &QButtonGroup::idClicked, this, &ParamsProgram::changeCurrentTab);
+    _ui->TAB_JobData->hide();
+    _ui->BTN_ParameterJobData->hide();
+
+    updateGuiForRole();
+    connect(_ui->BTN_ApplicationReset, &QToolButton::clicked, this, &ParamsProgram::applicationResetButtonPressed);
+    connect(_ui->BTN_PwdChange, &QToolButton::clicked, this, &ParamsProgram::pwdChangeButtonPressed);
+    connect(_ui->CB_Clock, &QCheckBox::toggled, this, &ParamsProgram::clockToggled);
+    connect(_ui->CB_ServiceMode, &QCheckBox::toggled, this, &ParamsProgram::serviceModeToggled);
+    connect(_ui->RB_MetricUnit, &QRadioButton::clicked, this, &ParamsProgram::metricUnitsystemSelected);
+    connect(_ui->RB_ImperialUnit, &QRadioButton::clicked, this, &ParamsProgram::imperialUnitsystemSelected);
+    connect(_ui->BTN_System, &QToolButton::clicked, this, &ParamsProgram::systemShutDownClicked);
+    setupRoles();
+    setupLanguageTab();
+
+    for (QWidget *hidden : {_ui->TAB_Network, static_cast<QWidget *>(_ui->BTN_ParameterNetwork), _ui->TAB_DateTime,
+                            static_cast<QWidget *>(_ui->BTN_ParameterDateTime), _ui->TAB_Explorer,
+                            static_cast<QWidget *>(_ui->BTN_ParameterExplorer)})
+        hidden->hide();
+    arrangeNetworkTab();
     retranslate();
 }
 
+// The form's widgets go with the page; the managers are released in the
+// reverse order of their making.
 ParamsProgram::~ParamsProgram() = default;
 
 QString ParamsProgram::pageTitle() const
@@ -15,8 +175,380 @@ QString ParamsProgram::pageTitle() const
     return tr("Program settings");
 }
 
-void ParamsProgram::mountAllNetworkDrives() {}
+void ParamsProgram::retranslate()
+{
+    ParamsPage::retranslate();
+    setLanguageResources();
+}
 
-void ParamsProgram::updateGuiForRole() {}
+void ParamsProgram::setupTabButtonIcons()
+{
+    IconProvider icons;
+    // The caption in the colour of its icon: green on the chosen tab.
+    const QString sheet = QStringLiteral("QToolButton { color: %1; }QToolButton:checked { color: %2; }")
+                              .arg(Style::BLACK.name(), Style::GREEN.name());
+    for (const auto &tab : tabButtons) {
+        QToolButton *button = (*_ui).*tab.button;
+        button->setStyleSheet(sheet);
+        button->setIcon(icons.checkableIcon(tab.icon, Style::GREEN, Style::BLACK, Style::ICON_SIZE_60));
+        button->setIconSize(Style::ICON_SIZE_60);
+    }
+}
+
+void ParamsProgram::setupRoles()
+{
+    QStringList roles;
+    for (auto role : {dx_core::UserRole::USER, dx_core::UserRole::SUPERVISOR, dx_core::UserRole::DEVELOPER})
+        roles << dx_core::UserRole(role).asString();
+    auto *model = new QStringListModel(roles, this);
+    _ui->CB_Roles->setModel(model);
+    _ui->CB_Roles->setView(new QListView(this));
+    _ui->CB_Roles->setFixedHeight(48);
+    _ui->CB_Roles->setCurrentIndex(_context.settings().values().role());
+    // Connected after the first index, so that showing the role asks for no
+    // password.
+    connect(_ui->CB_Roles, &QComboBox::currentTextChanged, this, &ParamsProgram::slotCBRoleIndexChanged);
+}
+
+void ParamsProgram::setupLanguageTab()
+{
+    for (const auto &entry : languages)
+        setupLanguageButtonIcon((*_ui).*entry.flag, QLatin1String(entry.image));
+    for (const auto &entry : languages)
+        _languageButtons.insert(entry.language, (*_ui).*entry.radio);
+    for (const auto &entry : languages) {
+        const QLocale::Language language = entry.language;
+        const auto choose = [this, language]() { setLanguage(language); };
+        connect((*_ui).*entry.radio, &QRadioButton::clicked, this, choose);
+        connect((*_ui).*entry.flag, &QToolButton::clicked, this, choose);
+    }
+}
+
+// The flag in a one-pixel black frame; a flag that cannot be read leaves the
+// frame black all over.
+void ParamsProgram::setupLanguageButtonIcon(QToolButton *button, const QString &name)
+{
+    const QPixmap flag(QStringLiteral(":/Icons/resources/icons/flags/%1-flag-icon-128.png").arg(name));
+    QPixmap canvas(FlagIconSize);
+    canvas.fill(Style::BLACK);
+    if (!flag.isNull()) {
+        const QSize inner = FlagIconSize - QSize(2 * FlagFrameWidth, 2 * FlagFrameWidth);
+        QPainter painter(&canvas);
+        painter.drawPixmap(FlagFrameWidth, FlagFrameWidth,
+                           flag.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    button->setIcon(QIcon(canvas));
+    button->setIconSize(FlagIconSize);
+}
+
+void ParamsProgram::setLanguageResources()
+{
+    const QString colon = QStringLiteral(":");
+    _ui->BTN_ParameterGeneral->setText(tr("General"));
+    _ui->BTN_ParameterLanguage->setText(tr("Language"));
+    _ui->BTN_ParameterDatabase->setText(tr("Database"));
+    _ui->BTN_ParameterExplorer->setText(tr("Explorer"));
+    _ui->BTN_ParameterInput->setText(tr("Input"));
+    _ui->BTN_ParameterNetwork->setText(tr("Network"));
+    _ui->BTN_ParameterJobData->setText(tr("Job Data"));
+    _ui->BTN_ParameterDateTime->setText(tr("Date/Time"));
+
+    _ui->GB_Skins->setTitle(tr("Skins"));
+    _ui->LB_RoleChange->setText(tr("Edit role") + colon);
+    _ui->BTN_PwdChange->setText(tr("Change password"));
+    _ui->CB_ServiceMode->setText(tr("Service"));
+    _ui->CB_Clock->setText(tr("Clock"));
+    _ui->BTN_ApplicationReset->setText(tr("Reset application"));
+    _ui->GB_Versions->setTitle(tr("Versions"));
+    _ui->LB_SoftwareVersion->setText(tr("Software version") + colon);
+    _ui->LB_FirmwareVersion->setText(tr("Firmware version") + colon);
+    _ui->LB_SafetyFirmwareVersion->setText(tr("Safety firmware version") + colon);
+    _ui->LB_LasalOsVersion->setText(tr("Lasal OS") + colon);
+    _ui->BTN_System->setText(tr("System"));
+    _ui->GB_UnitSystem->setTitle(tr("Unit system"));
+    _ui->RB_MetricUnit->setText(tr("Metric measurement units [mm]"));
+    _ui->RB_ImperialUnit->setText(tr("Imperial measurement units [inch]"));
+
+    _ui->GB_Languages->setTitle(tr("Language"));
+    for (const auto &entry : languages) {
+        const QString name = entry.language == QLocale::English
+                                 ? QStringLiteral("English")
+                                 : capitalize(QLocale(entry.language).nativeLanguageName());
+        ((*_ui).*entry.flag)->setText(name);
+    }
+
+    _ui->GB_ProfileDb->setTitle(tr("Profiles"));
+    _ui->GB_MaterialDb->setTitle(tr("Materials"));
+    _ui->GB_ToolDb->setTitle(tr("Tools"));
+    for (QLabel *caption : {_ui->LB_ProfileDatabase, _ui->LB_MaterialDatabase, _ui->LB_ToolDatabase})
+        caption->setText(tr("Database") + colon);
+
+    if (QSharedPointer<MaterialProvider> materials = _context.providers().materialProvider())
+        materials->setLanguageResources();
+}
+
+QString ParamsProgram::capitalize(const QString &text) const
+{
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && !words.first().isEmpty())
+        words.first()[0] = words.first().at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+void ParamsProgram::updateGuiForRole()
+{
+    const int role = _context.settings().values().role();
+    {
+        const QSignalBlocker blocker(_ui->CB_Roles);
+        _ui->CB_Roles->setCurrentIndex(role);
+    }
+    const bool mayChangeSystem = role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
+    _ui->BTN_System->setEnabled(mayChangeSystem);
+    // Resets throw away what service staff configured.
+    _ui->BTN_ApplicationReset->setEnabled(mayChangeSystem);
+    _ui->BTN_ConnectionsReset->setEnabled(mayChangeSystem);
+    _ui->CB_ServiceMode->setEnabled(false);
+}
 
 void ParamsProgram::resetBgFingerList() {}
+
+void ParamsProgram::mountAllNetworkDrives() {}
+
+void ParamsProgram::updateNetworkState()
+{
+    Globals::NetworkStateFlags state;
+    state.setFlag(Globals::WifiNetworksKnown, _wifiManager->hasKnownNetworks());
+    state.setFlag(Globals::WifiConnected, !_wifiManager->connectedNetwork().isEmpty());
+    _networkState = state;
+    emit networkStateChanged(_networkState);
+}
+
+void ParamsProgram::setLanguage(const QLocale::Language &language)
+{
+    _context.settings().set(&PavrikSettings::setLocale, QLocale(language, QLocale::AnyCountry));
+    language::changeTranslation();
+    if (QRadioButton *button = _languageButtons.value(language))
+        button->setChecked(true);
+}
+
+void ParamsProgram::metricUnitsystemSelected(bool checked)
+{
+    selectUnitSystem(UnitTransformer::METRIC, checked);
+}
+
+void ParamsProgram::imperialUnitsystemSelected(bool checked)
+{
+    selectUnitSystem(UnitTransformer::IMPERIAL, checked);
+}
+
+// Also for the button already checked: the tables are shown in that system
+// again.
+void ParamsProgram::selectUnitSystem(int system, bool checked)
+{
+    if (!checked)
+        return;
+    _context.setUnitSystem(UnitTransformer::fromInt(system));
+    emit unitSystemChanged();
+}
+
+void ParamsProgram::serviceModeToggled(bool)
+{
+    _context.settings().set(&PavrikSettings::setServiceRemoteControl, false);
+}
+
+void ParamsProgram::clockToggled(bool checked)
+{
+    _context.settings().set(&PavrikSettings::setClock, checked);
+}
+
+void ParamsProgram::pwdChangeButtonPressed()
+{
+    PasswordChangeDialog dialog(this);
+    dialog.exec();
+}
+
+void ParamsProgram::slotCBRoleIndexChanged()
+{
+    RoleChangeDialog dialog(_ui->CB_Roles->currentIndex(), this);
+    SettingsService &settings = _context.settings();
+    if (dialog.exec() != QDialog::Accepted) {
+        const QSignalBlocker blocker(_ui->CB_Roles);
+        _ui->CB_Roles->setCurrentIndex(settings.values().role());
+        return;
+    }
+    // The dialog wrote the role behind the service's back.
+    settings.reload();
+    const int role = settings.values().role();
+    announceRole(role);
+    if (role == dx_core::UserRole::DEVELOPER)
+        QTimer::singleShot(_developerRightsDuration, this, &ParamsProgram::endDevelopmentRights);
+}
+
+void ParamsProgram::announceRole(int role)
+{
+    if (machine::MachineNodeBase *node = _context.machineNode())
+        node->setDeveloperMode(role == dx_core::UserRole::DEVELOPER ? 1 : 0);
+    updateGuiForRole();
+    emit userRoleChanged();
+    logging::LogfileLogger::log(QStringLiteral("Setting for 'ROLE' was changed to '%1'")
+                                    .arg(dx_core::UserRole(dx_core::UserRole::USER_ROLE(role)).asString()),
+                                logging::LogLevel::INFO, true);
+}
+
+// Not cancelled by a later change: five minutes after the switch the role is
+// USER, whatever it is by then.
+void ParamsProgram::endDevelopmentRights()
+{
+    _context.settings().set(&PavrikSettings::setRole, dx_core::UserRole::USER);
+    announceRole(dx_core::UserRole::USER);
+}
+
+void ParamsProgram::applicationResetButtonPressed()
+{
+    const int answer = ConfirmationDialog::question(tr("Reset application to factory setting? Please confirm!"),
+                                                    ConfirmationDialog::tr("OK"), QString(),
+                                                    ConfirmationDialog::tr("Cancel"));
+    if (answer != ConfirmationDialog::FirstAccept)
+        return;
+    // The role may have changed while the question stood (the developer's
+    // time ran out).
+    SettingsService &settings = _context.settings();
+    const int role = settings.values().role();
+    if (role != dx_core::UserRole::SUPERVISOR && role != dx_core::UserRole::DEVELOPER)
+        return;
+    // The Configuration screen is asked for first: the Parameter screen's
+    // role check and the stores' reset behind it read the role and the
+    // database folder from the settings that the reset then removes.
+    emit configurationModeRequested();
+    settings.write([](PavrikSettings &values) { values.reset(); });
+    logging::LogfileLogger::log(QStringLiteral("Settings were reset back to factory default."), logging::LogLevel::INFO,
+                                true);
+}
+
+// Exit code 2 asks the launcher to shut the panel down.
+void ParamsProgram::systemShutDownClicked()
+{
+    QCoreApplication::exit(2);
+}
+
+void ParamsProgram::changeCurrentTab(int index)
+{
+    _ui->TABW_ParamsProgram->setCurrentIndex(index);
+    _clockManager->setRunning(false);
+    _lanManager->setRunning(false);
+    if (index == NetworkTab)
+        _lanManager->setRunning(true);
+    else if (index == DateTimeTab)
+        _clockManager->setRunning(true);
+}
+
+bool ParamsProgram::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _ui->GB_NetworkDrives && event->type() == QEvent::Show)
+        emit secureStorageUnlockRequested();
+    return ParamsPage::eventFilter(watched, event);
+}
+
+void ParamsProgram::resizeEvent(QResizeEvent *event)
+{
+    ParamsPage::resizeEvent(event);
+    arrangeNetworkTab();
+}
+
+// One column of groups on the small panel, two on the others; the drive
+// fields likewise.
+void ParamsProgram::arrangeNetworkTab()
+{
+    _ui->FR_Network->setMinimumWidth(_ui->SA_Network->minimumSizeHint().width()
+                                     + _ui->SA_Network->verticalScrollBar()->width());
+    const bool small = _context.isSmallPanel();
+    // Taking the items out and back in relays the tab out; once per panel is
+    // enough.
+    if (_networkArrangedSmall == int(small))
+        return;
+    _networkArrangedSmall = int(small);
+
+    QGridLayout *tab = _ui->VBLayout_Network;
+    const struct
+    {
+        QWidget *widget;
+        Cell smallCell;
+        Cell otherCell;
+    } groups[] = {
+        {_ui->GB_WiredSettings, {1, 0, 1, 2}, {0, 0}},
+        {_ui->GB_WirelessSettings, {2, 0, 1, 2}, {0, 1}},
+        {_ui->GB_IpAdresses, {0, 0}, {1, 0}},
+        {_ui->GB_MacAdresses, {0, 1}, {1, 1}},
+        {_ui->GB_NetworkDrives, {3, 0, 1, 2}, {2, 0, 1, 2}},
+        {_ui->BTN_ConnectionsReset, {4, 0, 1, 2}, {3, 0}},
+    };
+    for (const auto &group : groups)
+        tab->removeWidget(group.widget);
+    for (const auto &group : groups)
+        place(tab, group.widget, small ? group.smallCell : group.otherCell);
+    setColumnStretches(tab, small ? std::initializer_list<int>{2, 3} : std::initializer_list<int>{0, 0});
+
+    _ui->placeDriveFields(small);
+    QGridLayout *drives = _ui->GLayout_NetworkDrives;
+    setColumnStretches(drives, small ? std::initializer_list<int>{2, 3, 0, 0} : std::initializer_list<int>{0, 1, 0, 1});
+}
+
+void ParamsProgram::showEvent(QShowEvent *event)
+{
+    ParamsPage::showEvent(event);
+    showVersions();
+    const PavrikSettings &values = _context.settings().values();
+    _ui->LB_MaterialDb->setText(values.databaseMaterialDirectory());
+    _ui->LB_ProfileDb->setText(values.databaseProfileDirectory());
+    QSharedPointer<IToolPersistentStorage> tools = _context.providers().toolProvider();
+    _ui->LB_ToolDb->setText(tools ? tools->getName() : QString());
+    {
+        const QSignalBlocker serviceBlocker(_ui->CB_ServiceMode);
+        const QSignalBlocker clockBlocker(_ui->CB_Clock);
+        _ui->CB_ServiceMode->setChecked(values.serviceRemoteControl());
+        _ui->CB_Clock->setChecked(values.clock());
+    }
+    const bool imperial = _context.unitSystem() == UnitTransformer::IMPERIAL;
+    _ui->RB_MetricUnit->setChecked(!imperial);
+    _ui->RB_ImperialUnit->setChecked(imperial);
+    checkStoredLanguage();
+    _wifiManager->startScanning();
+}
+
+void ParamsProgram::hideEvent(QHideEvent *event)
+{
+    ParamsPage::hideEvent(event);
+    _wifiManager->stopScanning();
+}
+
+// A node that cannot tell a version shows 0.0.0.
+void ParamsProgram::showVersions()
+{
+    _ui->LB_SoftwareVersion_fill->setText(PavrikVersions::appVersion());
+    machine::MachineNodeBase *node = _context.machineNode();
+    const struct
+    {
+        bool (machine::MachineNodeBase::*read)(int &, int &, int &);
+        QLabel *label;
+    } versions[] = {
+        {&machine::MachineNodeBase::getFirmwareVersion, _ui->LB_FirmwareVersion_fill},
+        {&machine::MachineNodeBase::getFirmwareVersionSty, _ui->LB_SafetyFirmwareVersion_fill},
+        {&machine::MachineNodeBase::getLasalOsVersion, _ui->LB_LasalOsVersion_fill},
+    };
+    for (const auto &version : versions) {
+        int first = 0;
+        int second = 0;
+        int third = 0;
+        if (node)
+            (node->*version.read)(first, second, third);
+        version.label->setText(versionText(first, second, third));
+    }
+}
+
+// A stored language the page offers no button for shows as English.
+void ParamsProgram::checkStoredLanguage()
+{
+    const QLocale::Language stored = _context.settings().values().locale().language();
+    QRadioButton *button = _languageButtons.value(stored, _languageButtons.value(QLocale::English));
+    button->setChecked(true);
+}

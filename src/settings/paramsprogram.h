@@ -4,46 +4,118 @@
 #include "core/networkstate.h"
 #include "widgets/paramspage.h"
 
-class DataProviders;
+#include <QLocale>
+#include <QMap>
+#include <QSharedPointer>
+
+#include <chrono>
+#include <memory>
+
+class LanManager;
+class QRadioButton;
+class QStringListModel;
+class QToolButton;
+class ScreenContext;
+class WifiManager;
+class WirelessNetworkModel;
+
+namespace Ui {
+class ParamsProgram;
+}
 
 /**
- * The program settings page of the Parameter screen: network drives, WiFi,
- * LAN, date and time, role, units and the factory reset. Stands at its least
- * so far: the page and what the Parameter screen connects.
+ * The program settings page of the Parameter screen: the operator role and
+ * password, the clock, the display units, the factory reset and the system
+ * shut-down, the interface language and the database locations. Owns the
+ * WiFi, LAN and clock managers of the panel for its whole life. The Explorer,
+ * Network, Job Data and Date/Time tabs are built but not offered.
+ *
+ * A developer's rights end by themselves after a while, as a change to USER
+ * would end them.
  */
 class ParamsProgram : public ParamsPage
 {
     Q_OBJECT
 
 public:
-    explicit ParamsProgram(const DataProviders &providers, QWidget *parent = nullptr);
+    static constexpr std::chrono::milliseconds DeveloperRightsDuration = std::chrono::minutes(5);
+
+    ParamsProgram(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsProgram() override;
 
     // Asks the network-drive handler to mount every configured drive.
     void mountAllNetworkDrives();
-    // The flags of the last network-state update.
+    // The flags of the last network-state update; empty before the first.
     Globals::NetworkStateFlags networkStateFlags() const { return _networkState; }
 
+    // How long a switch to DEVELOPER lasts; for tests that cannot wait.
+    void setDeveloperRightsDuration(std::chrono::milliseconds duration) { _developerRightsDuration = duration; }
+
+    void setLanguageResources();
+    // The text's words joined by single blanks, the first one capitalised.
+    QString capitalize(const QString &text) const;
+
 public slots:
-    // The role selection follows the current role, without signals.
+    // The role controls follow the stored role, without opening the dialog.
     void updateGuiForRole();
     void resetBgFingerList();
+    void updateNetworkState();
+    void setLanguage(const QLocale::Language &language);
+    void metricUnitsystemSelected(bool checked);
+    void imperialUnitsystemSelected(bool checked);
+    void serviceModeToggled(bool checked);
+    void clockToggled(bool checked);
+    void pwdChangeButtonPressed();
+    void slotCBRoleIndexChanged();
+    void applicationResetButtonPressed();
+    void systemShutDownClicked();
+    void changeCurrentTab(int index);
+    void endDevelopmentRights();
 
 signals:
     // The operator confirmed the factory reset and the settings were reset.
     void configurationModeRequested();
-    void networkStateChanged(Globals::NetworkStateFlags state);
+    void unitSystemChanged();
     void userRoleChanged();
     void digitPadRequested();
-    void unitSystemChanged();
+    void secureStorageUnlockRequested();
+    void networkStateChanged(Globals::NetworkStateFlags state);
     void activeBgFingerChanged();
     void datetimeChanged(DateTimeManager::DateTime dateTime);
     void timeFormatChanged(DateTimeManager::TimeFormat format);
 
 protected:
     QString pageTitle() const override;
+    void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    const DataProviders &_providers;
+    void setupTabButtonIcons();
+    void setupRoles();
+    void setupLanguageTab();
+    void setupLanguageButtonIcon(QToolButton *button, const QString &name);
+    void arrangeNetworkTab();
+    void selectUnitSystem(int system, bool checked);
+    // The role change that ends developer rights: node, role controls,
+    // listeners and the log.
+    void announceRole(int role);
+    void showVersions();
+    void checkStoredLanguage();
+
+    std::unique_ptr<Ui::ParamsProgram> _ui;
+    QMap<QLocale::Language, QRadioButton *> _languageButtons;
+    ScreenContext &_context;
+    QSharedPointer<WifiManager> _wifiManager;
+    WirelessNetworkModel *_wirelessModel = nullptr;
+    QSharedPointer<LanManager> _lanManager;
+    QStringListModel *_ipAddressModel = nullptr;
     Globals::NetworkStateFlags _networkState;
+    QSharedPointer<DateTimeManager> _clockManager;
+    std::chrono::milliseconds _developerRightsDuration = DeveloperRightsDuration;
+    // The Network tab's arrangement in place: -1 none yet, else whether it
+    // is the small panel's.
+    int _networkArrangedSmall = -1;
 };
