@@ -23,8 +23,11 @@
 #include <QButtonGroup>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +91,7 @@ void GraphicMode::setupUi()
     _modeButton->setIcon(IconProvider().icon(Icon::ModeGraphic, Style::WHITE, Style::BLUE_3, Style::ICON_SIZE_60));
     setUpBottomBar();
     createDrawButtonGroup();
+    compactBottomBar();
     setStyleSheet(Style::CSS_NAVIGATION);
     connect(_homeButton, &QAbstractButton::clicked, this, &GraphicMode::homeModeRequested);
     connect(_modeButton, &QAbstractButton::clicked, this, &GraphicMode::showProfileEditor);
@@ -120,6 +124,37 @@ void GraphicMode::setUpBottomBar()
     _bottomCenter->insertWidget(1, _previousBendButton);
     _bottomCenter->insertWidget(3, _nextBendButton);
     _bottomCenter->insertWidget(4, _nextPieceButton);
+}
+
+// Eight buttons and the four job controls fill the bar of the large panel.
+// On the small panel they only fit as icons, without the gap beside the job
+// controls; their captions would otherwise be cut or run into each other.
+void GraphicMode::compactBottomBar()
+{
+    if (!context().isSmallPanel())
+        return;
+    constexpr QSize button(84, 100);
+    constexpr QSize jobControl(60, 50);
+    const QList<PavrikToolButton *> jobControls{_previousPieceButton, _previousBendButton, _nextBendButton,
+                                                _nextPieceButton};
+    const std::function<void(QLayout *)> compact = [&](QLayout *layout) {
+        for (int k = 0; k < layout->count(); ++k) {
+            QLayoutItem *item = layout->itemAt(k);
+            if (QSpacerItem *gap = item->spacerItem())
+                gap->changeSize(0, 0);
+            else if (QLayout *inner = item->layout())
+                compact(inner);
+            else if (auto *each = qobject_cast<PavrikToolButton *>(item->widget())) {
+                if (jobControls.contains(each)) {
+                    each->setFixedSize(jobControl);
+                } else {
+                    each->centerIcon(true);
+                    each->setFixedSize(button);
+                }
+            }
+        }
+    };
+    compact(_bottomBar);
 }
 
 void GraphicMode::createDrawButtonGroup()

@@ -78,6 +78,7 @@ protected:
 private:
     void setupUi();
     void setUpBottomBar();
+    void compactBottomBar();
     void createDrawButtonGroup();
     void connectTabs();
     void connectWithStatusBar();
