@@ -14,6 +14,8 @@
 #include "material/materialprovider.h"
 #include "screens/screencontext.h"
 #include "settings/lanmanager.h"
+#include "settings/networkdrive.h"
+#include "settings/networkdrivehandler.h"
 #include "settings/paramsprogramform.h"
 #include "settings/wifimanager.h"
 #include "settings/wirelessnetworkmodel.h"
@@ -43,6 +45,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +128,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
     , _ui(std::make_unique<Ui::ParamsProgram>())
     , _context(context)
+    , _driveHandler(new NetworkDriveHandler(context.providers().secureStorage()))
     , _wifiManager(new WifiManager(context.providers().secureStorage()))
     , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
     , _lanManager(new LanManager)
@@ -157,6 +162,11 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     connect(_ui->BTN_System, &QToolButton::clicked, this, &ParamsProgram::systemShutDownClicked);
     setupRoles();
     setupLanguageTab();
+    // The Home screen's network icons follow the drives and the WiFi.
+    connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &ParamsProgram::updateNetworkState);
+    connect(_wifiManager.data(), &WifiManager::connected, this, &ParamsProgram::updateNetworkState);
+    connect(_wifiManager.data(), &WifiManager::disconnected, this, &ParamsProgram::updateNetworkState);
+    connect(_wifiManager.data(), &WifiManager::reset, this, &ParamsProgram::updateNetworkState);
 
     for (QWidget *hidden : {_ui->TAB_Network, static_cast<QWidget *>(_ui->BTN_ParameterNetwork), _ui->TAB_DateTime,
                             static_cast<QWidget *>(_ui->BTN_ParameterDateTime), _ui->TAB_Explorer,
@@ -312,11 +322,19 @@ void ParamsProgram::updateGuiForRole()
 
 void ParamsProgram::resetBgFingerList() {}
 
-void ParamsProgram::mountAllNetworkDrives() {}
+void ParamsProgram::mountAllNetworkDrives()
+{
+    _driveHandler->mountAllNetworkDrives();
+}
 
 void ParamsProgram::updateNetworkState()
 {
     Globals::NetworkStateFlags state;
+    const QVector<QSharedPointer<NetworkDrive>> drives = _driveHandler->networkDrives();
+    state.setFlag(Globals::NetworkDrivesConfigured, !drives.isEmpty());
+    state.setFlag(Globals::NetworkDriveMounted, std::any_of(drives.cbegin(), drives.cend(), [](const auto &drive) {
+                      return drive->isMounted();
+                  }));
     state.setFlag(Globals::WifiNetworksKnown, _wifiManager->hasKnownNetworks());
     state.setFlag(Globals::WifiConnected, !_wifiManager->connectedNetwork().isEmpty());
     _networkState = state;

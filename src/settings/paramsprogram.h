@@ -12,6 +12,7 @@
 #include <memory>
 
 class LanManager;
+class NetworkDriveHandler;
 class QRadioButton;
 class QStringListModel;
 class QToolButton;
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<Ui::ParamsProgram> _ui;
     QMap<QLocale::Language, QRadioButton *> _languageButtons;
     ScreenContext &_context;
+    QSharedPointer<NetworkDriveHandler> _driveHandler;
     QSharedPointer<WifiManager> _wifiManager;
     WirelessNetworkModel *_wirelessModel = nullptr;
     QSharedPointer<LanManager> _lanManager;

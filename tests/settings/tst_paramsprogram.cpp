@@ -160,6 +160,7 @@ private slots:
     void flagsAreFramed();
     void panelLayout_data();
     void panelLayout();
+    void networkStateTellsTheDrives();
 
 private:
     // A page over the fixture's stores and the test node, shown.
@@ -566,6 +567,20 @@ void tst_ParamsProgram::panelLayout()
     tap("BTN_ParameterDatabase");
     QVERIFY(child<QWidget>("TAB_Parameters3")->isVisible());
     QVERIFY(!general->isVisible());
+}
+
+// Stored drives count as configured; none is mounted before the secure
+// storage is unlocked. The state stays empty until it is asked for.
+void tst_ParamsProgram::networkStateTellsTheDrives()
+{
+    PavrikSettings().setConfigNetworkDrives(
+            {QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"10.0.0.5","name":"Office","path":"share","user":""})")});
+    openPage();
+    QSignalSpy changed(_page.get(), &ParamsProgram::networkStateChanged);
+    QCOMPARE(_page->networkStateFlags(), Globals::NetworkStateFlags());
+    _page->updateNetworkState();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(_page->networkStateFlags(), Globals::NetworkStateFlags(Globals::NetworkDrivesConfigured));
 }
 
 QTEST_MAIN(tst_ParamsProgram)
