@@ -1,6 +1,7 @@
 // Gallery pages of the program settings page on the Parameter screen, one per
 // tab the operator reaches there: a supervisor's panel on a machine whose
-// controller tells its versions, with the stores in the panel's data folder.
+// controller tells its versions and that has five back-gauge fingers, with
+// the stores in the panel's data folder.
 
 #include "gallery.h"
 
@@ -9,11 +10,15 @@
 #include "core/userrole.h"
 #include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
+#include "parameter/parameterdatabase.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
 #include "settings/paramsprogram.h"
 #include "tool/itoolpersistentstorage.h"
 
+#include <QMap>
 #include <QToolButton>
 
 #include <memory>
@@ -59,8 +64,18 @@ public:
 // What the pages are built with; made once, gone with the application.
 struct Panel
 {
+    Panel()
+    {
+        // Fingers 0 to 4, the second one in use.
+        auto finger = QSharedPointer<ParameterDescriptor>::create();
+        finger->setNr(570);
+        finger->setValue(1.0, 0.0, 4.0);
+        if (!providers.parameterProvider()->save(finger))
+            qWarning("the gallery's machine has no back-gauge fingers");
+    }
+
     VersionedMachine machine;
-    DataProviders providers{nullptr, nullptr, new ToolStoreFile, nullptr, nullptr};
+    DataProviders providers{nullptr, nullptr, new ToolStoreFile, new ParameterDatabase(nullptr), nullptr};
     ScreenContext context{providers, gallery::screenContext().settings(), &machine, gallery::screenContext().jobNode()};
 };
 
@@ -81,17 +96,19 @@ public:
     SettingsRestorer(QObject *page, SettingsService &settings)
         : QObject(page)
         , _settings(settings)
-        , _role(settings.values().role())
-        , _material(settings.values().value(Material()))
-        , _profile(settings.values().value(Profile()))
     {
+        for (const QString &key : keys())
+            _values.insert(key, settings.values().value(key));
     }
     ~SettingsRestorer() override
     {
         _settings.write([this](PavrikSettings &values) {
-            values.setRole(dx_core::UserRole::USER_ROLE(_role));
-            restore(values, Material(), _material);
-            restore(values, Profile(), _profile);
+            for (auto value = _values.cbegin(); value != _values.cend(); ++value) {
+                if (value->isValid())
+                    values.setValue(value.key(), *value);
+                else
+                    values.remove(value.key());
+            }
         });
     }
 
@@ -99,18 +116,23 @@ public:
     static QString Profile() { return QStringLiteral("APPLICATION/DATABASE-Profile"); }
 
 private:
-    static void restore(PavrikSettings &values, const QString &key, const QVariant &value)
+    // What the pages below write: the role, the databases and the input
+    // defaults.
+    static QStringList keys()
     {
-        if (value.isValid())
-            values.setValue(key, value);
-        else
-            values.remove(key);
+        return {QStringLiteral("APPLICATION/ROLE"),
+                Material(),
+                Profile(),
+                QStringLiteral("SETTINGS/GRAPHICMODE-PinchRotateSnapAngle"),
+                QStringLiteral("SETTINGS/GRAPHICMODE-GridSpacing"),
+                QStringLiteral("SETTINGS/GRAPHICMODE-PrecutOffsetRounding"),
+                QStringLiteral("SETTINGS/EASYMODE-DefaultPrecut"),
+                QStringLiteral("SETTINGS/EASYMODE-DefaultLength"),
+                QStringLiteral("SETTINGS/HEM-OneLine")};
     }
 
     SettingsService &_settings;
-    int _role;
-    QVariant _material;
-    QVariant _profile;
+    QMap<QString, QVariant> _values;
 };
 
 std::unique_ptr<QWidget> buildTab(const char *button)
@@ -122,6 +144,13 @@ std::unique_ptr<QWidget> buildTab(const char *button)
         values.setRole(dx_core::UserRole::SUPERVISOR);
         values.setValue(SettingsRestorer::Material(), QStringLiteral("/home/pavrik/Databases/MaterialDb"));
         values.setValue(SettingsRestorer::Profile(), QStringLiteral("/home/pavrik/Databases/ProfileDb"));
+        // A workshop's input defaults: sheets of 2 m with a short precut.
+        values.setPinchRotateSnapAngle(15);
+        values.setGridSpacing(10.0);
+        values.setPrecutOffsetRounding(0.5);
+        values.setDefaultPrecut(5.0);
+        values.setDefaultLength(2000.0);
+        values.setHemInOneLineEnabled(true);
     });
     auto screen = std::make_unique<ParameterMode>(context);
     restorer->setParent(screen.get());
@@ -139,6 +168,7 @@ const gallery::Registration registration([] {
         {"settings_program_general", "BTN_ParameterGeneral"},
         {"settings_program_language", "BTN_ParameterLanguage"},
         {"settings_program_database", "BTN_ParameterDatabase"},
+        {"settings_program_input", "BTN_ParameterInput"},
     };
     for (const auto &tab : tabs) {
         const char *button = tab.button;

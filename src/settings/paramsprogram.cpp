@@ -12,6 +12,8 @@
 #include "dialogs/rolechangedialog.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
 #include "screens/screencontext.h"
 #include "settings/lanmanager.h"
 #include "settings/networkdrive.h"
@@ -20,8 +22,13 @@
 #include "settings/wifimanager.h"
 #include "settings/wirelessnetworkmodel.h"
 #include "tool/itoolpersistentstorage.h"
+#include "widgets/doublelineedit.h"
+#include "widgets/doublevalidator.h"
 #include "widgets/iconprovider.h"
+#include "widgets/intlineedit.h"
+#include "widgets/intvalidator.h"
 #include "widgets/pavrikpushbutton.h"
+#include "widgets/pressablelabel.h"
 #include "widgets/style.h"
 
 #include <QButtonGroup>
@@ -39,6 +46,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,6 +55,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -90,8 +99,92 @@ const struct
     {&Form::BTN_ParameterJobData, Icon::CommandStart},  {&Form::BTN_ParameterDateTime, Icon::Clock},
 };
 
+constexpr int InputTab = 4;
 constexpr int NetworkTab = 5;
 constexpr int DateTimeTab = 7;
+
+// The machine parameter that tells the active back-gauge finger; its maximum
+// is the highest finger the machine has.
+constexpr double ActiveFingerParameter = 570.0;
+const QSize FingerComboSize(96, 48);
+
+// The Input tab's fields refuse a value out of their range instead of
+// bounding it on a commit: the operator sees what he typed and corrects it.
+class RefusingIntValidator : public IntValidator
+{
+public:
+    using IntValidator::IntValidator;
+    void fixup(QString &) const override {}
+};
+
+class RefusingDoubleValidator : public DoubleValidator
+{
+public:
+    using DoubleValidator::DoubleValidator;
+    // Completes the decimals of a value in range, and only those.
+    void fixup(QString &input) const override
+    {
+        QString fixed = input;
+        DoubleValidator::fixup(fixed);
+        QString typed = input;
+        typed.replace(c_comma, c_dot);
+        if (fixed.toDouble() == typed.toDouble())
+            input = fixed;
+    }
+};
+
+// The lengths of the Input tab: stored in millimetres, shown and typed in
+// the display unit system, within a range given in millimetres.
+const struct
+{
+    QStackedWidget *Form::*stack;
+    PressableLabel *Form::*label;
+    DoubleLineEdit *Form::*edit;
+    double (PavrikSettings::*read)() const;
+    void (PavrikSettings::*write)(double);
+    double bottomMm;
+    double topMm;
+} lengths[] = {
+    {&Form::SW_GridSpacing, &Form::LB_GridSpacingValue, &Form::DLE_GridSpacingValue, &PavrikSettings::gridSpacing,
+     &PavrikSettings::setGridSpacing, 5.0, 100.0},
+    {&Form::SW_DefaultPrecut, &Form::LB_DefaultPrecutValue, &Form::DLE_DefaultPrecutValue,
+     &PavrikSettings::defaultPrecut, &PavrikSettings::setDefaultPrecut, 0.0, 4000.0},
+    {&Form::SW_DefaultLength, &Form::LB_DefaultLengthValue, &Form::DLE_DefaultLengthValue,
+     &PavrikSettings::defaultLength, &PavrikSettings::setDefaultLength, 0.0, 4000.0},
+    {&Form::SW_PrecutOffsetRounding, &Form::LB_PrecutOffsetRoundingValue, &Form::DLE_PrecutOffsetRoundingValue,
+     &PavrikSettings::precutOffsetRounding, &PavrikSettings::setPrecutOffsetRounding, 0.0, 100.0},
+};
+enum Length { GridSpacing, DefaultPrecut, DefaultLength, PrecutOffsetRounding };
+
+double storedMillimetres(const PavrikSettings &values, int length)
+{
+    return std::invoke(lengths[length].read, values);
+}
+
+QString angleText(int angle)
+{
+    return QStringLiteral("%1\u00B0").arg(angle);
+}
+
+// A stored length in the display unit, with its decimals.
+QString displayed(double millimetres)
+{
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(-1);
+}
+
+double displayUnit(double millimetres)
+{
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).value();
+}
+
+// A validator of the field's own in place of the one it had.
+void replaceValidator(QLineEdit *edit, QValidator *validator)
+{
+    const QValidator *old = edit->validator();
+    edit->setValidator(validator);
+    if (old && old->parent() == edit)
+        delete old;
+}
 
 const QSize FlagIconSize(80, 50);
 constexpr int FlagFrameWidth = 1;
@@ -162,6 +255,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     connect(_ui->BTN_System, &QToolButton::clicked, this, &ParamsProgram::systemShutDownClicked);
     setupRoles();
     setupLanguageTab();
+    setupInputTab();
     // The Home screen's network icons follow the drives and the WiFi.
     connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &ParamsProgram::updateNetworkState);
     connect(_wifiManager.data(), &WifiManager::connected, this, &ParamsProgram::updateNetworkState);
@@ -251,6 +345,47 @@ void ParamsProgram::setupLanguageButtonIcon(QToolButton *button, const QString &
     button->setIconSize(FlagIconSize);
 }
 
+void ParamsProgram::setupInputTab()
+{
+    IntLineEdit *angle = _ui->ILE_PinchRotateSnapAngleValue;
+    if (const auto *range = qobject_cast<const QIntValidator *>(angle->validator()))
+        replaceValidator(angle, new RefusingIntValidator(range->bottom(), range->top(), angle));
+    connect(_ui->LB_PinchRotateSnapAngleValue, &PressableLabel::signal_LabelPressed, this,
+            &ParamsProgram::slot_LabelPressed_PinchRotateSnapAngleValue);
+    connect(angle, &IntLineEdit::editingFinished, this, &ParamsProgram::setPinchRotateSnapAngle);
+    connect(angle, &IntLineEdit::digitPadRequested, this, &ParamsProgram::digitPadRequested);
+    const struct
+    {
+        Length length;
+        void (ParamsProgram::*pressed)();
+        void (ParamsProgram::*finished)();
+    } fields[] = {
+        {GridSpacing, &ParamsProgram::slot_LabelPressed_GridSpacingValue, &ParamsProgram::setGridSpacing},
+        {PrecutOffsetRounding, &ParamsProgram::slot_LabelPressed_PrecutOffsetRoundingValue,
+         &ParamsProgram::setPrecutOffsetRounding},
+        {DefaultPrecut, &ParamsProgram::slot_LabelPressed_DefaultPrecutValue, &ParamsProgram::setDefaultPrecut},
+        {DefaultLength, &ParamsProgram::slot_LabelPressed_DefaultLengthValue, &ParamsProgram::setDefaultLength},
+    };
+    for (const auto &field : fields) {
+        DoubleLineEdit *edit = (*_ui).*lengths[field.length].edit;
+        connect((*_ui).*lengths[field.length].label, &PressableLabel::signal_LabelPressed, this, field.pressed);
+        connect(edit, &DoubleLineEdit::editingFinished, this, field.finished);
+        connect(edit, &DoubleLineEdit::digitPadRequested, this, &ParamsProgram::digitPadRequested);
+    }
+
+    connect(_ui->CB_OneLineHem, &QCheckBox::toggled, this,
+            [this](bool checked) { _context.settings().set(&PavrikSettings::setHemInOneLineEnabled, checked); });
+    {
+        const QSignalBlocker blocker(_ui->CB_OneLineHem);
+        _ui->CB_OneLineHem->setChecked(_context.settings().values().hemInOneLineEnabled());
+    }
+    // Connected after the list is filled, so that showing the stored finger
+    // sends nothing to the machine.
+    updateBgFingerList();
+    connect(_ui->CB_BackgaugeFingerSelection, &QComboBox::currentTextChanged, this,
+            &ParamsProgram::slotCBActiveFingerIndexChanged);
+}
+
 void ParamsProgram::setLanguageResources()
 {
     const QString colon = QStringLiteral(":");
@@ -293,6 +428,22 @@ void ParamsProgram::setLanguageResources()
     for (QLabel *caption : {_ui->LB_ProfileDatabase, _ui->LB_MaterialDatabase, _ui->LB_ToolDatabase})
         caption->setText(tr("Database") + colon);
 
+    _ui->GB_InputTouchGestures->setTitle(tr("Touch Gestures"));
+    _ui->LB_PinchRotateSnapAngle->setText(tr("Pinch Rotate Snap Angle") + colon);
+    _ui->GB_DrawSettings->setTitle(tr("Draw Settings"));
+    _ui->LB_GridSpacing->setText(tr("Grid Spacing") + colon);
+    _ui->GB_PrecutOffsetRounding->setTitle(tr("Precut Rounding"));
+    _ui->LB_PrecutOffsetRounding->setText(tr("Show values as 0 if less than") + colon);
+    _ui->GB_ProfileSettings->setTitle(tr("Profiles"));
+    _ui->LB_DefaultPrecut->setText(tr("Precut") + colon);
+    _ui->LB_DefaultLength->setText(tr("Length") + colon);
+    _ui->GB_ProfileSettings_EasyMode->setTitle(tr("Profiles: EasyMode"));
+    _ui->CB_OneLineHem->setText(tr("Hems in one process line"));
+    _ui->GB_BackgaugeFingerSelection->setTitle(tr("Backgauge finger selection"));
+    PavrikLabel *finger = _ui->LB_BackgaugeFingerSelection;
+    finger->setText(tr("Active backgauge finger") + colon, 22);
+    finger->setFixedWidth(finger->textLength());
+
     if (QSharedPointer<MaterialProvider> materials = _context.providers().materialProvider())
         materials->setLanguageResources();
 }
@@ -320,7 +471,35 @@ void ParamsProgram::updateGuiForRole()
     _ui->CB_ServiceMode->setEnabled(false);
 }
 
-void ParamsProgram::resetBgFingerList() {}
+void ParamsProgram::resetBgFingerList()
+{
+    // Rebuilding the list is no choice of the operator's: the machine keeps
+    // its finger.
+    const QSignalBlocker blocker(_ui->CB_BackgaugeFingerSelection);
+    _ui->CB_BackgaugeFingerSelection->clear();
+    updateBgFingerList();
+}
+
+void ParamsProgram::updateBgFingerList()
+{
+    QComboBox *combo = _ui->CB_BackgaugeFingerSelection;
+    QStringList fingers;
+    int active = -1;
+    if (QSharedPointer<ParameterProvider> parameters = _context.providers().parameterProvider()) {
+        const QSharedPointer<ParameterDescriptor> finger = parameters->parameter(ActiveFingerParameter);
+        const int last = int(finger->getValueMaxAsPrimitiveType());
+        for (int number = 0; number <= last; ++number)
+            fingers << QString::number(number);
+        active = int(finger->getValueAsPrimitiveType());
+    }
+    // The combo box deletes only the model it made itself.
+    QAbstractItemModel *previous = combo->model()->parent() == this ? combo->model() : nullptr;
+    combo->setFixedSize(FingerComboSize);
+    combo->setModel(new QStringListModel(fingers, this));
+    combo->setView(new QListView(this));
+    delete previous;
+    combo->setCurrentIndex(active);
+}
 
 void ParamsProgram::mountAllNetworkDrives()
 {
@@ -454,10 +633,160 @@ void ParamsProgram::changeCurrentTab(int index)
     _ui->TABW_ParamsProgram->setCurrentIndex(index);
     _clockManager->setRunning(false);
     _lanManager->setRunning(false);
-    if (index == NetworkTab)
+    if (index == InputTab)
+        setUnitResources();
+    else if (index == NetworkTab)
         _lanManager->setRunning(true);
     else if (index == DateTimeTab)
         _clockManager->setRunning(true);
+}
+
+// The ranges follow the unit: a length typed in inches is checked against
+// the same millimetres.
+void ParamsProgram::setUnitResources()
+{
+    _ui->LB_PinchRotateSnapAngleValue->setText(angleText(_context.settings().values().pinchRotateSnapAngle()));
+    for (int length = GridSpacing; length <= PrecutOffsetRounding; ++length) {
+        DoubleLineEdit *edit = (*_ui).*lengths[length].edit;
+        replaceValidator(edit, new RefusingDoubleValidator(displayUnit(lengths[length].bottomMm),
+                                                           displayUnit(lengths[length].topMm),
+                                                           UnitTransformer::getDecimals(), edit));
+        showLength(length);
+    }
+}
+
+void ParamsProgram::showLength(int length)
+{
+    const double millimetres = storedMillimetres(_context.settings().values(), length);
+    ((*_ui).*lengths[length].label)->setText(QStringLiteral("%1 %2").arg(displayed(millimetres), UnitTransformer::label()));
+}
+
+void ParamsProgram::editLength(int length)
+{
+    const double millimetres = storedMillimetres(_context.settings().values(), length);
+    openEdit((*_ui).*lengths[length].stack, (*_ui).*lengths[length].edit, displayed(millimetres));
+}
+
+void ParamsProgram::storeLength(int length)
+{
+    DoubleLineEdit *edit = (*_ui).*lengths[length].edit;
+    if (!takesInput(edit))
+        return;
+    const double millimetres = UnitTransformer(edit->text().toDouble()).value(UnitTransformer::METRIC);
+    _context.settings().set(lengths[length].write, millimetres);
+    closeEdit((*_ui).*lengths[length].stack, edit);
+    showLength(length);
+}
+
+void ParamsProgram::openEdit(QStackedWidget *stack, SignalLineEdit *edit, const QString &text)
+{
+    edit->setEnabled(true);
+    edit->setValueText(text);
+    stack->setCurrentWidget(edit);
+    edit->selectAll();
+    edit->setFocus();
+}
+
+bool ParamsProgram::takesInput(SignalLineEdit *edit)
+{
+    // Closing the field takes its focus, and leaving it finishes it again.
+    if (!edit->isEnabled())
+        return false;
+    if (edit->hasAcceptableInput())
+        return true;
+    edit->selectAll();
+    edit->setFocus();
+    return false;
+}
+
+void ParamsProgram::closeEdit(QStackedWidget *stack, SignalLineEdit *edit)
+{
+    edit->setEnabled(false);
+    stack->setCurrentIndex(0);
+}
+
+void ParamsProgram::slot_LabelPressed_PinchRotateSnapAngleValue()
+{
+    openEdit(_ui->SW_PinchRotateSnapAngle, _ui->ILE_PinchRotateSnapAngleValue,
+             QString::number(_context.settings().values().pinchRotateSnapAngle()));
+}
+
+void ParamsProgram::setPinchRotateSnapAngle()
+{
+    IntLineEdit *edit = _ui->ILE_PinchRotateSnapAngleValue;
+    if (!takesInput(edit))
+        return;
+    _context.settings().set(&PavrikSettings::setPinchRotateSnapAngle, edit->text().toInt());
+    closeEdit(_ui->SW_PinchRotateSnapAngle, edit);
+    _ui->LB_PinchRotateSnapAngleValue->setText(angleText(_context.settings().values().pinchRotateSnapAngle()));
+}
+
+void ParamsProgram::slot_LabelPressed_GridSpacingValue()
+{
+    editLength(GridSpacing);
+}
+
+void ParamsProgram::setGridSpacing()
+{
+    storeLength(GridSpacing);
+}
+
+void ParamsProgram::slot_LabelPressed_DefaultPrecutValue()
+{
+    editLength(DefaultPrecut);
+}
+
+void ParamsProgram::setDefaultPrecut()
+{
+    storeLength(DefaultPrecut);
+}
+
+void ParamsProgram::slot_LabelPressed_DefaultLengthValue()
+{
+    editLength(DefaultLength);
+}
+
+void ParamsProgram::setDefaultLength()
+{
+    storeLength(DefaultLength);
+}
+
+// Sent and saved also when the machine refuses it: the machine gets the
+// saved finger with its next parameter transfer.
+void ParamsProgram::slotCBActiveFingerIndexChanged()
+{
+    QSharedPointer<ParameterProvider> parameters = _context.providers().parameterProvider();
+    if (!parameters)
+        return;
+    QSharedPointer<ParameterDescriptor> finger = parameters->parameter(ActiveFingerParameter);
+    finger->setNr(ActiveFingerParameter);
+    if (!changeParameterDescriptor(*finger, _ui->CB_BackgaugeFingerSelection->currentIndex(),
+                                   finger->getValueMinAsPrimitiveType(), finger->getValueMaxAsPrimitiveType()))
+        resetBgFingerList(); // the list shows the finger the store kept
+    emit activeBgFingerChanged();
+}
+
+void ParamsProgram::slot_LabelPressed_PrecutOffsetRoundingValue()
+{
+    editLength(PrecutOffsetRounding);
+}
+
+void ParamsProgram::setPrecutOffsetRounding()
+{
+    storeLength(PrecutOffsetRounding);
+}
+
+bool ParamsProgram::changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum,
+                                              double maximum)
+{
+    parameter.setValue(value, minimum, maximum);
+    machine::MachineNodeBase *node = _context.machineNode();
+    if (!node || !node->setParameter(parameter)) {
+        logging::LogfileLogger::log(QStringLiteral("Setting parameter '%1' failed at machine").arg(int(parameter.getNo())),
+                                    logging::LogLevel::WARNING, true);
+    }
+    QSharedPointer<ParameterProvider> parameters = _context.providers().parameterProvider();
+    return parameters && parameters->save(QSharedPointer<ParameterDescriptor>::create(parameter));
 }
 
 bool ParamsProgram::eventFilter(QObject *watched, QEvent *event)

@@ -13,10 +13,13 @@
 
 class LanManager;
 class NetworkDriveHandler;
+class ParameterDescriptor;
 class QRadioButton;
+class QStackedWidget;
 class QStringListModel;
 class QToolButton;
 class ScreenContext;
+class SignalLineEdit;
 class WifiManager;
 class WirelessNetworkModel;
 
@@ -27,7 +30,9 @@ class ParamsProgram;
 /**
  * The program settings page of the Parameter screen: the operator role and
  * password, the clock, the display units, the factory reset and the system
- * shut-down, the interface language and the database locations. Owns the
+ * shut-down, the interface language, the database locations and the input
+ * defaults of the drawing and profile screens with the active back-gauge
+ * finger. Owns the
  * WiFi, LAN and clock managers of the panel for its whole life. The Explorer,
  * Network, Job Data and Date/Time tabs are built but not offered.
  *
@@ -53,6 +58,10 @@ public:
     void setDeveloperRightsDuration(std::chrono::milliseconds duration) { _developerRightsDuration = duration; }
 
     void setLanguageResources();
+    // The Input tab's values and ranges in the display unit system.
+    void setUnitResources();
+    // The back-gauge fingers the machine has, the active one chosen.
+    void updateBgFingerList();
     // The text's words joined by single blanks, the first one capitalised.
     QString capitalize(const QString &text) const;
 
@@ -71,6 +80,17 @@ public slots:
     void applicationResetButtonPressed();
     void systemShutDownClicked();
     void changeCurrentTab(int index);
+    void slot_LabelPressed_PinchRotateSnapAngleValue();
+    void setPinchRotateSnapAngle();
+    void slot_LabelPressed_GridSpacingValue();
+    void setGridSpacing();
+    void slot_LabelPressed_DefaultPrecutValue();
+    void setDefaultPrecut();
+    void slot_LabelPressed_DefaultLengthValue();
+    void setDefaultLength();
+    void slotCBActiveFingerIndexChanged();
+    void slot_LabelPressed_PrecutOffsetRoundingValue();
+    void setPrecutOffsetRounding();
     void endDevelopmentRights();
 
 signals:
@@ -105,6 +125,19 @@ private:
     void announceRole(int role);
     void showVersions();
     void checkStoredLanguage();
+    void setupInputTab();
+    // The Input tab's lengths by their index in its table.
+    void showLength(int length);
+    void editLength(int length);
+    void storeLength(int length);
+    void openEdit(QStackedWidget *stack, SignalLineEdit *edit, const QString &text);
+    // False, with the text offered again for correction, for input the
+    // field cannot take.
+    bool takesInput(SignalLineEdit *edit);
+    void closeEdit(QStackedWidget *stack, SignalLineEdit *edit);
+    // Sends the parameter with its new value to the machine and saves it;
+    // false when the store refused it.
+    bool changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum, double maximum);
 
     std::unique_ptr<Ui::ParamsProgram> _ui;
     QMap<QLocale::Language, QRadioButton *> _languageButtons;

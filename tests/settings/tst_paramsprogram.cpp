@@ -12,6 +12,9 @@
 #include "explorer/pavrikfileexplorer.h"
 #include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 #include "settings/fakenmcli.h"
 #include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
@@ -36,6 +39,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using dx_core::UserRole;
@@ -44,7 +48,8 @@ namespace {
 
 const QString Password = QStringLiteral("Rolle 7");
 
-// A machine that tells no versions and notes each developer-mode switch.
+// A machine that tells no versions and notes each developer-mode switch and
+// each parameter sent, as number and value.
 class DeveloperModeNode : public machine::MachineNodeBase
 {
 public:
@@ -53,7 +58,14 @@ public:
         developerModes << developer;
         return true;
     }
+    bool setParameter(const ParameterDescriptor &parameter) override
+    {
+        parameters << qMakePair(parameter.getNo(), parameter.getValueAsPrimitiveType());
+        return acceptsParameters;
+    }
     QList<int> developerModes;
+    QList<QPair<double, double>> parameters;
+    bool acceptsParameters = true;
 };
 
 // The role dialog answered by touch: the password, then OK, or Cancel.
@@ -161,10 +173,17 @@ private slots:
     void panelLayout_data();
     void panelLayout();
     void networkStateTellsTheDrives();
+    void inputValues_data();
+    void inputValues();
+    void inputLengthsFollowTheUnitSystem();
+    void hemInOneLine();
+    void activeFinger_data();
+    void activeFinger();
 
 private:
-    // A page over the fixture's stores and the test node, shown.
-    void openPage(int role = UserRole::USER);
+    // A page over the fixture's stores and the test node, shown; prepare
+    // runs on the stores before the page is made.
+    void openPage(int role = UserRole::USER, const std::function<void()> &prepare = {});
     template<typename T>
     T *child(const char *name) const
     {
@@ -208,6 +227,8 @@ void tst_ParamsProgram::init()
     for (int role : {UserRole::SUPERVISOR, UserRole::DEVELOPER})
         QVERIFY(RolePassword::store(role, RolePassword::hash(role, Password)));
     _node->developerModes.clear();
+    _node->parameters.clear();
+    _node->acceptsParameters = true;
     _logDir = std::make_unique<testsupport::CaseDir>();
     _log = std::make_unique<testsupport::OperatorLog>(_logDir->path());
     _asked.clear();
@@ -228,10 +249,12 @@ void tst_ParamsProgram::cleanup()
     language::changeTranslation();
 }
 
-void tst_ParamsProgram::openPage(int role)
+void tst_ParamsProgram::openPage(int role, const std::function<void()> &prepare)
 {
     _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
     setRole(role);
+    if (prepare)
+        prepare();
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     _page->resize(1500, 900);
     _page->show();
@@ -581,6 +604,189 @@ void tst_ParamsProgram::networkStateTellsTheDrives()
     _page->updateNetworkState();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(_page->networkStateFlags(), Globals::NetworkStateFlags(Globals::NetworkDrivesConfigured));
+}
+
+void tst_ParamsProgram::inputValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("stored"); // negative: refused, nothing stored
+    QTest::addColumn<QString>("shown");
+    const QString angle = QStringLiteral("SETTINGS/GRAPHICMODE-PinchRotateSnapAngle");
+    const QString grid = QStringLiteral("SETTINGS/GRAPHICMODE-GridSpacing");
+    const QString inches = QStringLiteral(" ''");
+    QTest::addRow("angle 90") << "PinchRotateSnapAngle" << false << "45"
+                              << "90" << angle << 90.0 << QStringLiteral("90°");
+    QTest::addRow("angle 0") << "PinchRotateSnapAngle" << false << "45"
+                             << "0" << angle << -1.0 << QString();
+    QTest::addRow("angle 360") << "PinchRotateSnapAngle" << true << "45"
+                               << "360" << angle << -1.0 << QString();
+    QTest::addRow("grid spacing 1 inch") << "GridSpacing" << true << "0.394"
+                                         << "1" << grid << 25.4 << "1.000" + inches;
+    QTest::addRow("grid spacing at the top in inches") << "GridSpacing" << true << "0.394"
+                                                       << "3.937" << grid << 99.9998 << "3.937" + inches;
+    QTest::addRow("grid spacing 4 inches") << "GridSpacing" << true << "0.394"
+                                           << "4" << grid << -1.0 << QString();
+    QTest::addRow("grid spacing 4 mm") << "GridSpacing" << false << "10.0"
+                                       << "4" << grid << -1.0 << QString();
+    QTest::addRow("precut 12,5 mm") << "DefaultPrecut" << false << "0.0"
+                                    << "12,5" << QStringLiteral("SETTINGS/EASYMODE-DefaultPrecut") << 12.5
+                                    << "12.5 mm";
+    QTest::addRow("length 100 inches") << "DefaultLength" << true << "0.000"
+                                       << "100" << QStringLiteral("SETTINGS/EASYMODE-DefaultLength") << 2540.0
+                                       << "100.000" + inches;
+    QTest::addRow("length 4001 mm") << "DefaultLength" << false << "0.0"
+                                    << "4001" << QStringLiteral("SETTINGS/EASYMODE-DefaultLength") << -1.0 << QString();
+    QTest::addRow("rounding 0.5 mm") << "PrecutOffsetRounding" << false << "1.0"
+                                     << "0.5" << QStringLiteral("SETTINGS/GRAPHICMODE-PrecutOffsetRounding") << 0.5
+                                     << "0.5 mm";
+}
+
+// Pressing a value opens its field with the stored value in the display
+// unit; Enter stores acceptable input in millimetres and shows it again, and
+// leaves anything else open and selected for correction.
+void tst_ParamsProgram::inputValues()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, imperial);
+    QFETCH(QString, offered);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    openPage();
+    QVERIFY(QTest::qWaitForWindowActive(_page.get()));
+    _fixture->context().setUnitSystem(imperial ? UnitTransformer::IMPERIAL : UnitTransformer::METRIC);
+    tap("BTN_ParameterInput");
+    QSignalSpy digitPad(_page.get(), &ParamsProgram::digitPadRequested);
+    auto *stack = _page->findChild<QStackedWidget *>("SW_" + field);
+    auto *label = _page->findChild<QLabel *>("LB_" + field + "Value");
+    auto *edit = qobject_cast<QLineEdit *>(stack->widget(1));
+    QVERIFY(!edit->isEnabled());
+
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(stack->currentWidget(), edit);
+    QVERIFY(edit->isEnabled());
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(digitPad.count(), 1);
+    QCOMPARE(edit->text(), offered);
+    QCOMPARE(edit->selectedText(), offered);
+
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    if (stored < 0) {
+        QVERIFY(!_fixture->settings().values().contains(key));
+        QCOMPARE(stack->currentWidget(), edit);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), typed.replace(QLatin1Char(','), QLatin1Char('.')));
+        QCOMPARE(edit->selectedText(), edit->text());
+        return;
+    }
+    QVERIFY(qFuzzyCompare(_fixture->settings().values().value(key).toDouble(), stored));
+    QCOMPARE(stack->currentWidget(), label);
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(label->text(), shown);
+}
+
+// The lengths are shown in the unit chosen when the tab is entered.
+void tst_ParamsProgram::inputLengthsFollowTheUnitSystem()
+{
+    openPage();
+    _fixture->settings().write([](PavrikSettings &values) {
+        values.setGridSpacing(12.7);
+        values.setDefaultPrecut(25.4);
+        values.setDefaultLength(2540.0);
+        values.setPrecutOffsetRounding(0.5);
+    });
+    const char *labels[] = {"LB_GridSpacingValue", "LB_DefaultPrecutValue", "LB_DefaultLengthValue",
+                            "LB_PrecutOffsetRoundingValue"};
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char *name : labels)
+            texts << child<QLabel>(name)->text();
+        return texts;
+    };
+    tap("BTN_ParameterInput");
+    QCOMPARE(shown(), QStringList({"12.7 mm", "25.4 mm", "2540.0 mm", "0.5 mm"}));
+    QCOMPARE(child<QLabel>("LB_PinchRotateSnapAngleValue")->text(), QStringLiteral("45°"));
+    tap("BTN_ParameterGeneral");
+    tap("RB_ImperialUnit");
+    tap("BTN_ParameterInput");
+    QCOMPARE(shown(), QStringList({"0.500 ''", "1.000 ''", "100.000 ''", "0.020 ''"}));
+}
+
+void tst_ParamsProgram::hemInOneLine()
+{
+    PavrikSettings().setHemInOneLineEnabled(true);
+    openPage();
+    tap("BTN_ParameterInput");
+    auto *hem = child<QCheckBox>("CB_OneLineHem");
+    QVERIFY(hem->isChecked());
+    QVERIFY(_fixture->settings().values().hemInOneLineEnabled());
+    tap("CB_OneLineHem");
+    QVERIFY(!_fixture->settings().values().hemInOneLineEnabled());
+    QVERIFY(!PavrikSettings().hemInOneLineEnabled());
+}
+
+void tst_ParamsProgram::activeFinger_data()
+{
+    QTest::addColumn<bool>("machineTakes");
+    QTest::addColumn<bool>("storeOpen");
+    QTest::addColumn<double>("kept");
+    QTest::addRow("taken") << true << true << 3.0;
+    QTest::addRow("machine refuses") << false << true << 3.0;
+    QTest::addRow("store closed") << true << false << 1.0;
+}
+
+// A finger chosen is sent and saved, the machine's refusal only logged; a
+// rebuilt list shows the saved finger and sends nothing.
+void tst_ParamsProgram::activeFinger()
+{
+    QFETCH(bool, machineTakes);
+    QFETCH(bool, storeOpen);
+    QFETCH(double, kept);
+    openPage(UserRole::USER, [this] {
+        auto finger = QSharedPointer<ParameterDescriptor>::create();
+        finger->setNr(570);
+        finger->setValue(1.0, 0.0, 4.9);
+        QVERIFY(_fixture->providers().parameterProvider()->save(finger));
+    });
+    QSharedPointer<ParameterProvider> parameters = _fixture->providers().parameterProvider();
+    QSignalSpy changed(_page.get(), &ParamsProgram::activeBgFingerChanged);
+    auto *fingers = child<QComboBox>("CB_BackgaugeFingerSelection");
+    QStringList items;
+    for (int row = 0; row < fingers->count(); ++row)
+        items << fingers->itemText(row);
+    QCOMPARE(items, QStringList({"0", "1", "2", "3", "4"}));
+    QCOMPARE(fingers->currentIndex(), 1);
+    QCOMPARE(fingers->size(), QSize(96, 48));
+    QVERIFY(_node->parameters.isEmpty());
+
+    _node->acceptsParameters = machineTakes;
+    if (!storeOpen) {
+        parameters->closeConnection();
+        QTest::ignoreMessage(QtWarningMsg, "Parameter not saved: the parameter database is closed for an import.");
+    }
+    tap("BTN_ParameterInput");
+    testsupport::chooseEntry(fingers, 3);
+    QCOMPARE(_node->parameters, (QList<QPair<double, double>>{{570.0, 3.0}}));
+    QCOMPARE(_log->messages(QStringLiteral("WARNING")),
+             machineTakes ? QStringList() : QStringList(QStringLiteral("Setting parameter '570' failed at machine")));
+    QCOMPARE(parameters->parameter(570)->getValueAsPrimitiveType(), kept);
+    QCOMPARE(parameters->parameter(570)->getValueMaxAsPrimitiveType(), 4.9);
+    QCOMPARE(fingers->currentIndex(), int(kept));
+    QCOMPARE(changed.count(), 1);
+
+    parameters->openConnection();
+    _page->resetBgFingerList();
+    QCOMPARE(fingers->count(), 5);
+    QCOMPARE(fingers->currentIndex(), int(kept));
+    QCOMPARE(_node->parameters.size(), 1);
+    QCOMPARE(parameters->parameter(570)->getValueAsPrimitiveType(), kept);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_MAIN(tst_ParamsProgram)
