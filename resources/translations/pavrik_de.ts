@@ -1108,6 +1108,13 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>NetworkDriveModel</name>
+    <message>
+        <source>Add Drive</source>
+        <translation>Laufwerk hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
@@ -2258,6 +2265,54 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>Safety firmware version</source>
         <translation>Sicherheits-Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Touch Gestures</source>
+        <translation>Touch-Gesten</translation>
+    </message>
+    <message>
+        <source>Pinch Rotate Snap Angle</source>
+        <translation>Fangwinkel beim Drehen</translation>
+    </message>
+    <message>
+        <source>Draw Settings</source>
+        <translation>Zeicheneinstellungen</translation>
+    </message>
+    <message>
+        <source>Grid Spacing</source>
+        <translation>Rasterabstand</translation>
+    </message>
+    <message>
+        <source>Precut Rounding</source>
+        <translation>Rundung des Zuschnitts</translation>
+    </message>
+    <message>
+        <source>Show values as 0 if less than</source>
+        <translation>Werte als 0 anzeigen, wenn kleiner als</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Profiles: EasyMode</source>
+        <translation>Profile: Easy-Modus</translation>
+    </message>
+    <message>
+        <source>Hems in one process line</source>
+        <translation>Falze in einer Prozesszeile</translation>
+    </message>
+    <message>
+        <source>Backgauge finger selection</source>
+        <translation>Auswahl des Hinteranschlagfingers</translation>
+    </message>
+    <message>
+        <source>Active backgauge finger</source>
+        <translation>Aktiver Hinteranschlagfinger</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,13 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>NetworkDriveModel</name>
+    <message>
+        <source>Add Drive</source>
+        <translation>Add Drive</translation>
+    </message>
+</context>
+<context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
@@ -2258,6 +2265,54 @@ Save changes?
     <message>
         <source>Safety firmware version</source>
         <translation>Safety firmware version</translation>
+    </message>
+    <message>
+        <source>Touch Gestures</source>
+        <translation>Touch Gestures</translation>
+    </message>
+    <message>
+        <source>Pinch Rotate Snap Angle</source>
+        <translation>Pinch Rotate Snap Angle</translation>
+    </message>
+    <message>
+        <source>Draw Settings</source>
+        <translation>Draw Settings</translation>
+    </message>
+    <message>
+        <source>Grid Spacing</source>
+        <translation>Grid Spacing</translation>
+    </message>
+    <message>
+        <source>Precut Rounding</source>
+        <translation>Precut Rounding</translation>
+    </message>
+    <message>
+        <source>Show values as 0 if less than</source>
+        <translation>Show values as 0 if less than</translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation>Precut</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Profiles: EasyMode</source>
+        <translation>Profiles: EasyMode</translation>
+    </message>
+    <message>
+        <source>Hems in one process line</source>
+        <translation>Hems in one process line</translation>
+    </message>
+    <message>
+        <source>Backgauge finger selection</source>
+        <translation>Backgauge finger selection</translation>
+    </message>
+    <message>
+        <source>Active backgauge finger</source>
+        <translation>Active backgauge finger</translation>
     </message>
 </context>
 <context>

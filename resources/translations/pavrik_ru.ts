@@ -1094,6 +1094,13 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>NetworkDriveModel</name>
+    <message>
+        <source>Add Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
@@ -2240,6 +2247,54 @@ Save changes?
     </message>
     <message>
         <source>Safety firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch Gestures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinch Rotate Snap Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precut Rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show values as 0 if less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles: EasyMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hems in one process line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgauge finger selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active backgauge finger</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -776,8 +776,7 @@ void ParamsProgram::setPrecutOffsetRounding()
     storeLength(PrecutOffsetRounding);
 }
 
-bool ParamsProgram::changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum,
-                                              double maximum)
+bool ParamsProgram::changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum, double maximum)
 {
     parameter.setValue(value, minimum, maximum);
     machine::MachineNodeBase *node = _context.machineNode();

@@ -633,8 +633,7 @@ void tst_ParamsProgram::inputValues_data()
     QTest::addRow("grid spacing 4 mm") << "GridSpacing" << false << "10.0"
                                        << "4" << grid << -1.0 << QString();
     QTest::addRow("precut 12,5 mm") << "DefaultPrecut" << false << "0.0"
-                                    << "12,5" << QStringLiteral("SETTINGS/EASYMODE-DefaultPrecut") << 12.5
-                                    << "12.5 mm";
+                                    << "12,5" << QStringLiteral("SETTINGS/EASYMODE-DefaultPrecut") << 12.5 << "12.5 mm";
     QTest::addRow("length 100 inches") << "DefaultLength" << true << "0.000"
                                        << "100" << QStringLiteral("SETTINGS/EASYMODE-DefaultLength") << 2540.0
                                        << "100.000" + inches;
