@@ -49,6 +49,9 @@ int main(int argc, char *argv[])
 
     const DataProviders providers(new MaterialDatabase, new profile::ProfileDatabase, nullptr, nullptr, nullptr);
     PavrikSettings().setLastProfileFolder(profile::ProfileDatabase::_myProfilesFolderId);
+    // The Graphic screen's control type: the explorer lists every kind of
+    // profile, drawn ones included.
+    PavrikSettings().setControlType(0);
     PavrikExplorer explorer(Globals::OPEN_PROFILE, providers);
     explorer.resize(1920, 1000);
     explorer.show();
@@ -68,6 +71,7 @@ int main(int argc, char *argv[])
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     grid->selectAll();
+    const int selected = explorer.selectedProfiles().size();
     for (int run = 0; run < runs; ++run)
         buttons.append(timings::timed([&] { explorer.updateButtons(); }));
     // Every folder, a text that matches a tenth of the profiles.
@@ -91,7 +95,7 @@ int main(int argc, char *argv[])
         << " ms (goal < 300 ms)\n";
     out << "  search over every folder (" << found << " found): median " << s.median << " ms, best " << s.best
         << " ms (goal < 20 ms)\n";
-    out << "  updateButtons with " << explorer.selectedProfiles().size() << " selected: median " << b.median
+    out << "  updateButtons with " << selected << " selected: median " << b.median
         << " ms, best " << b.best << " ms (goal < 1 ms)\n";
     return 0;
 }

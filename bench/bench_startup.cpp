@@ -19,6 +19,8 @@
 #include "firstpaint.h"
 
 #include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
+#include "editors/profilebase.h"
 #include "screens/navigationtable.h"
 #include "screens/screenid.h"
 #include "shell/pavrikapplication.h"
@@ -52,6 +54,12 @@ const QVector<QPair<ScreenId, const char *>> &screensToShow()
 // painted: "screen <index> <milliseconds>".
 void showEveryScreen(PavrikMainWindow &window)
 {
+    // A fresh store has no tools chosen and the profile screens no profile:
+    // their notices are answered with OK, and the new-profile wizard that an
+    // empty profile brings is not part of a screen's first show.
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    for (ProfileBase *screen : window.findChildren<ProfileBase *>())
+        screen->setCheckForValidProfileBaseDataEnabled(false);
     const auto &screens = screensToShow();
     for (int i = 0; i < screens.size(); ++i) {
         QElapsedTimer timer;
