@@ -245,13 +245,13 @@ void SecureStorage::factoryReset()
     emit reset();
 }
 
-void SecureStorage::dataReset()
+void SecureStorage::dataReset(const std::function<bool()> &mayReset)
 {
     const int answer = OperatorQuestion::ask(
         tr("Do you want to reset connections (wifi and network drives)? This removes the data stored within "
            "the secure storage.\n\nReally reset?"),
         tr("Reset"), QString(), tr("Cancel"));
-    if (answer == OperatorQuestion::FirstAccept)
+    if (answer == OperatorQuestion::FirstAccept && (!mayReset || mayReset()))
         resetSecureStorage();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 /**
@@ -43,7 +44,9 @@ public:
     [[nodiscard]] bool setValueSudoPassword(const QString &password);
 
     void factoryReset();
-    void dataReset();
+    // Asks the operator first; mayReset, when given, is asked after the
+    // question, since the operator's rights may have ended while it stood.
+    void dataReset(const std::function<bool()> &mayReset = {});
 
     void writeSystemPasswordFile();
     void setSystemPassword();

@@ -56,6 +56,11 @@ void InputDialog::setValidator(const QValidator *validator)
     textChanged(_inputBase->okButton());
 }
 
+void InputDialog::setEchoMode(QLineEdit::EchoMode mode)
+{
+    _inputBase->setEchoMode(mode);
+}
+
 void InputDialog::setAnswerProvider(AnswerProvider provider)
 {
     answerProvider() = std::move(provider);

@@ -3,6 +3,7 @@
 #include "dialogs/inputdialogbase.h"
 
 #include <QDialog>
+#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     void setText(const QString &text);
     void setInputMask(const QString &mask);
     void setValidator(const QValidator *validator);
+    // Password mode masks what is typed; the single-line editor only.
+    void setEchoMode(QLineEdit::EchoMode mode);
 
     // Enables the OK button exactly while the input is acceptable.
     void textChanged(PavrikPushButton *okButton);

@@ -3,13 +3,17 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
+#include "core/securestorage.h"
 #include "core/settingsservice.h"
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
+#include "dialogs/datetimedialog.h"
+#include "dialogs/inputdialog.h"
 #include "dialogs/passwordchangedialog.h"
 #include "dialogs/rolechangedialog.h"
+#include "explorer/filedialog.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
@@ -18,6 +22,7 @@
 #include "settings/lanmanager.h"
 #include "settings/networkdrive.h"
 #include "settings/networkdrivehandler.h"
+#include "settings/networkdrivemodel.h"
 #include "settings/paramsprogramform.h"
 #include "settings/wifimanager.h"
 #include "settings/wirelessnetworkmodel.h"
@@ -30,6 +35,7 @@
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
+#include "widgets/switchbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,11 +45,15 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHostAddress>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QNetworkInterface>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -102,6 +112,72 @@ const struct
 constexpr int InputTab = 4;
 constexpr int NetworkTab = 5;
 constexpr int DateTimeTab = 7;
+
+// The wired connection's setting fields: the shown label, the line edit
+// that holds the bare value, their stack and the field's name for the
+// placeholder.
+const struct
+{
+    QStackedWidget *Form::*stack;
+    PressableLabel *Form::*label;
+    QLineEdit *Form::*edit;
+    const char *name;
+} wiredValues[] = {
+    {&Form::SW_IpV4AddressValue, &Form::LB_IpV4AddressValue, &Form::QLE_IpV4AddressValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Address")},
+    {&Form::SW_IpV4NetmaskValue, &Form::LB_IpV4NetmaskValue, &Form::QLE_IpV4NetmaskValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Netmask")},
+    {&Form::SW_IpV4GatewayValue, &Form::LB_IpV4GatewayValue, &Form::QLE_IpV4GatewayValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Gateway")},
+};
+enum WiredValue { WiredAddress, WiredNetmask, WiredGateway };
+
+// The values of a new network drive, with how each is entered.
+const struct
+{
+    QStackedWidget *Form::*stack;
+    PressableLabel *Form::*label;
+    QLineEdit *Form::*edit;
+    const char *name;
+    bool emptyAllowed;
+    // The name, address and path dialogs stand alone, the others over the
+    // page.
+    bool overPage;
+} driveValues[] = {
+    {&Form::SW_NwdNameValue, &Form::LB_NwdNameValue, &Form::QLE_NwdNameValue, QT_TRANSLATE_NOOP("ParamsProgram", "Name"),
+     false, false},
+    {&Form::SW_IpValue, &Form::LB_IpValue, &Form::QLE_IpValue, QT_TRANSLATE_NOOP("ParamsProgram", "IP"), false, false},
+    {&Form::SW_NetworkPathValue, &Form::LB_DirectoryPathValue, &Form::QLE_NetworkPathValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Network path"), false, false},
+    {&Form::SW_UsernameValue, &Form::LB_UsernameValue, &Form::QLE_UsernameValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Username"), true, true},
+    {&Form::SW_PasswordValue, &Form::LB_PasswordValue, &Form::QLE_PasswordValue,
+     QT_TRANSLATE_NOOP("ParamsProgram", "Password"), true, true},
+    {&Form::SW_DomainValue, &Form::LB_DomainValue, &Form::QLE_DomainValue, QT_TRANSLATE_NOOP("ParamsProgram", "Domain"),
+     true, true},
+};
+enum DriveValue { DriveName, DriveIp, DrivePath, DriveUser, DrivePassword, DriveDomain };
+
+// "[Address]": an empty field of the Network and Job Data tabs.
+QString placeholder(const char *name)
+{
+    return QLatin1Char('[') + QCoreApplication::translate("ParamsProgram", name) + QLatin1Char(']');
+}
+
+// A password is never shown, not even its length.
+const QString MaskedPassword = QStringLiteral("******");
+
+// The wired state's text and colour, by the LAN manager's state.
+const struct
+{
+    const char *text;
+    QColor colour;
+} wiredStates[] = {
+    {QT_TRANSLATE_NOOP("ParamsProgram", "Not connected"), Style::BLUE},
+    {QT_TRANSLATE_NOOP("ParamsProgram", "Connecting"), Style::ORANGE},
+    {QT_TRANSLATE_NOOP("ParamsProgram", "Connected"), Style::GREEN_3},
+    {QT_TRANSLATE_NOOP("ParamsProgram", "Connection failure"), Style::RED},
+};
 
 // The machine parameter that tells the active back-gauge finger; its maximum
 // is the highest finger the machine has.
@@ -256,6 +332,9 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     setupRoles();
     setupLanguageTab();
     setupInputTab();
+    setupNetworkTab();
+    setupNetworkDrives();
+    setupJobDataAndDateTimeTabs();
     // The Home screen's network icons follow the drives and the WiFi.
     connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &ParamsProgram::updateNetworkState);
     connect(_wifiManager.data(), &WifiManager::connected, this, &ParamsProgram::updateNetworkState);
@@ -443,6 +522,65 @@ void ParamsProgram::setLanguageResources()
     PavrikLabel *finger = _ui->LB_BackgaugeFingerSelection;
     finger->setText(tr("Active backgauge finger") + colon, 22);
     finger->setFixedWidth(finger->textLength());
+
+    _ui->GB_IpAdresses->setTitle(tr("IP adresses"));
+    _ui->GB_MacAdresses->setTitle(tr("MAC adresses"));
+    _ui->LB_MacAdressMachine->setText(tr("Machine") + colon);
+    _ui->LB_MacAdressOther->setText(tr("Other") + colon);
+    _ui->GB_WiredSettings->setTitle(tr("LAN: IPv4"));
+    _ui->LB_IpV4Method->setText(tr("Method") + colon);
+    _ui->LB_IpV4MethodAuto->setText(tr("auto (DHCP)"));
+    _ui->LB_IpV4MethodManual->setText(tr("manual"));
+    _ui->LB_IpV4ValueCurrent->setText(tr("Current value") + colon);
+    _ui->LB_IpV4ValueSetting->setText(tr("Setting") + colon);
+    _ui->LB_IpV4Adress->setText(tr("Address") + colon);
+    _ui->LB_IpV4Netmask->setText(tr("Netmask") + colon);
+    _ui->LB_IpV4Gateway->setText(tr("Gateway") + colon);
+    for (const auto &value : wiredValues) {
+        PressableLabel *label = (*_ui).*value.label;
+        if (((*_ui).*value.edit)->text().isEmpty() && label->isEnabled())
+            label->setText(placeholder(value.name));
+    }
+    _ui->BTN_WiredConnect->setText(tr("Connect"));
+    _ui->GB_WirelessSettings->setTitle(tr("Wireless"));
+    _ui->BTN_WirelessConnect->setText(tr("Connect"));
+    _ui->BTN_WirelessReset->setText(tr("Reset"));
+    _ui->BTN_ConnectionsReset->setText(tr("Reset Connections"));
+
+    _ui->GB_NetworkDrives->setTitle(tr("Network Drives"));
+    _ui->LB_NwdName->setText(tr("Name") + colon);
+    _ui->LB_Ip->setText(tr("IP") + colon);
+    _ui->LB_DirectoryPath->setText(tr("Network path") + colon);
+    _ui->LB_Username->setText(tr("Username") + colon);
+    _ui->LB_Password->setText(tr("Password") + colon);
+    _ui->LB_Domain->setText(tr("Domain") + colon);
+    _ui->LB_IpAndPAth->setText(tr("Share") + colon);
+    _ui->BTN_NetworkDriveAdd->setText(tr("Add"));
+    _ui->BTN_NetworkDriveRemove->setText(tr("Remove"));
+    // A stored drive shows its own values; only the entry row has
+    // placeholders to translate.
+    if (!_ui->BTN_NetworkDriveRemove->isEnabled())
+        showDriveEntryLabels();
+
+    _ui->GB_JobsDataExport->setTitle(tr("Data Export"));
+    _ui->CB_JobsDataEnableExport->setText(tr("Export Job Data to XML"));
+    _ui->LB_ExportDirectory->setText(tr("Export Directory") + colon);
+    showExportDirectory();
+    const QString dateColon = QStringLiteral(": ");
+    _ui->GB_DateTimeSettings->setTitle(tr("Date / Time Settings"));
+    _ui->LB_DateTimeAutomatic->setText(tr("Automatic date / time") + dateColon);
+    _ui->LB_DateTimeMethodManual->setText(tr("manual"));
+    _ui->LB_DateTimeMethodAuto->setText(tr("auto"));
+    _ui->LB_Timezone->setText(tr("Timezone") + dateColon);
+    _ui->LB_Date->setText(tr("Date") + dateColon);
+    _ui->LB_Time->setText(tr("Time") + dateColon);
+    {
+        const QSignalBlocker blocker(_ui->CB_TimeFormat);
+        const int format = _ui->CB_TimeFormat->currentIndex();
+        _ui->CB_TimeFormat->clear();
+        _ui->CB_TimeFormat->addItems({tr("24 hours"), tr("12 hours")});
+        _ui->CB_TimeFormat->setCurrentIndex(std::max(format, 0));
+    }
 
     if (QSharedPointer<MaterialProvider> materials = _context.providers().materialProvider())
         materials->setLanguageResources();
@@ -635,8 +773,11 @@ void ParamsProgram::changeCurrentTab(int index)
     _lanManager->setRunning(false);
     if (index == InputTab)
         setUnitResources();
-    else if (index == NetworkTab)
+    else if (index == NetworkTab) {
+        _ipAddressModel->setStringList(ipAdresses());
+        startWiredNetwork();
         _lanManager->setRunning(true);
+    }
     else if (index == DateTimeTab)
         _clockManager->setRunning(true);
 }
@@ -859,6 +1000,7 @@ void ParamsProgram::showEvent(QShowEvent *event)
     _ui->RB_ImperialUnit->setChecked(imperial);
     checkStoredLanguage();
     _wifiManager->startScanning();
+    onNetworkDriveValuesChanged();
 }
 
 void ParamsProgram::hideEvent(QHideEvent *event)
@@ -897,4 +1039,514 @@ void ParamsProgram::checkStoredLanguage()
     const QLocale::Language stored = _context.settings().values().locale().language();
     QRadioButton *button = _languageButtons.value(stored, _languageButtons.value(QLocale::English));
     button->setChecked(true);
+}
+
+void ParamsProgram::setupNetworkTab()
+{
+    _ui->LV_IpAdresses->setModel(_ipAddressModel);
+    _ui->LV_WirelessNetworks->setModel(_wirelessModel);
+    QItemSelectionModel *wireless = _ui->LV_WirelessNetworks->selectionModel();
+    _wirelessModel->setSelectionModel(wireless);
+    connect(wireless, &QItemSelectionModel::currentChanged, this, &ParamsProgram::wirelessCurrentSelectionChanged);
+    // A row that connects or is forgotten changes what its buttons offer.
+    connect(_wirelessModel, &QAbstractItemModel::dataChanged, this,
+            [this] { wirelessCurrentSelectionChanged(_ui->LV_WirelessNetworks->currentIndex(), {}); });
+    connect(_wifiManager.data(), &WifiManager::loaded, _ui->GB_WirelessSettings, [this] {
+        _ui->GB_WirelessSettings->setEnabled(true);
+    });
+
+    connect(_ui->LB_IpV4AddressValue, &PressableLabel::signal_LabelPressed, this,
+            &ParamsProgram::onIpV4AddressValuePressed);
+    connect(_ui->LB_IpV4NetmaskValue, &PressableLabel::signal_LabelPressed, this,
+            &ParamsProgram::onIpV4NetmaskValuePressed);
+    connect(_ui->LB_IpV4GatewayValue, &PressableLabel::signal_LabelPressed, this,
+            &ParamsProgram::onIpV4GatewayValuePressed);
+    connect(_ui->BTN_WiredConnect, &QPushButton::clicked, this, &ParamsProgram::onIpV4ConnectBtnReleased);
+    connect(_ui->BTN_WirelessConnect, &QPushButton::clicked, this, &ParamsProgram::buttonWirelessConnectPressed);
+    connect(_ui->BTN_WirelessReset, &QPushButton::clicked, this, &ParamsProgram::buttonWirelessResetPressed);
+    connect(_ui->BTN_ConnectionsReset, &QPushButton::clicked, this, &ParamsProgram::buttonConnectionsResetPressed);
+
+    LanManager *lan = _lanManager.data();
+    connect(lan, &LanManager::wiredNetworkSettingsRetrieved, this, &ParamsProgram::onWiredNetworkSettingsRetrieved);
+    connect(lan, &LanManager::wiredNetworkConnected, this, &ParamsProgram::onWiredNetworkConnected);
+    connect(lan, &LanManager::wiredNetworkState, this, &ParamsProgram::onWiredNetworkStateChanged);
+    // Finding the interfaces, binding the connections to them and applying
+    // the stored settings follow each other.
+    connect(lan, &LanManager::interfaceNamesQueried, lan, &LanManager::setInterfacesToConnections);
+    connect(lan, &LanManager::interfacesSetToConnections, lan, &LanManager::initWiredNetwork);
+    macAdresses();
+}
+
+void ParamsProgram::startWiredNetwork()
+{
+    if (_wiredNetworkStarted)
+        return;
+    _wiredNetworkStarted = true;
+    _lanManager->queryInterfaceNames();
+}
+
+QString ParamsProgram::networkText(const QString &text) const
+{
+    if (text.isEmpty() || text.startsWith(QLatin1Char('[')) || text.endsWith(QLatin1Char(']')))
+        return QString();
+    return text;
+}
+
+QStringList ParamsProgram::ipAdresses() const
+{
+    QStringList addresses;
+    const QList<QHostAddress> all = QNetworkInterface::allAddresses();
+    for (const QHostAddress &address : all) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            addresses << address.toString();
+    }
+    return addresses;
+}
+
+void ParamsProgram::macAdresses()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        if (!interface.isValid() || interface.type() != QNetworkInterface::Ethernet)
+            continue;
+        const QString name = interface.humanReadableName();
+        if (name == QLatin1String("enp1s0"))
+            _ui->LB_MacAdressMachineValue->setText(interface.hardwareAddress());
+        else if (name.startsWith(QLatin1String("en")))
+            _ui->LB_MacAdressOtherValue->setText(interface.hardwareAddress());
+    }
+}
+
+void ParamsProgram::onIpV4AddressValuePressed()
+{
+    enterWiredValue(WiredAddress);
+}
+
+void ParamsProgram::onIpV4NetmaskValuePressed()
+{
+    enterWiredValue(WiredNetmask);
+}
+
+void ParamsProgram::onIpV4GatewayValuePressed()
+{
+    enterWiredValue(WiredGateway);
+}
+
+void ParamsProgram::enterWiredValue(int value)
+{
+    const auto &field = wiredValues[value];
+    QLineEdit *edit = (*_ui).*field.edit;
+    InputDialog dialog(true, InputDialogBase::SingleLine, this);
+    dialog.setText(edit->text());
+    if (dialog.exec() == QDialog::Accepted) {
+        const QString text = dialog.text();
+        edit->setText(text);
+        ((*_ui).*field.label)->setText(text.isEmpty() ? placeholder(field.name) : text);
+    }
+    edit->setEnabled(false);
+    ((*_ui).*field.stack)->setCurrentIndex(0);
+    if (value != WiredGateway)
+        updateWiredConnectButton();
+}
+
+// Digits and dots only; a netmask whose bits do not lead could never be
+// applied, so it is not offered either.
+void ParamsProgram::updateWiredConnectButton()
+{
+    static const QRegularExpression digitsAndDots(QStringLiteral("^[0-9.]+$"));
+    const QString netmask = _ui->LB_IpV4NetmaskValue->text();
+    _ui->BTN_WiredConnect->setEnabled(!_ui->CB_IpV4MethodValue->isChecked()
+                                      && digitsAndDots.match(_ui->LB_IpV4AddressValue->text()).hasMatch()
+                                      && digitsAndDots.match(netmask).hasMatch()
+                                      && LanManager::isContiguousNetmask(netmask));
+}
+
+void ParamsProgram::updateWiredGui(bool ipV4MethodAuto, const QString &ipV4Address, const QString &ipV4Netmask,
+                                   const QString &ipV4Gateway)
+{
+    const bool manual = !ipV4MethodAuto;
+    _ui->LB_IpV4ValueSetting->setVisible(manual);
+    _ui->BTN_WiredConnect->setVisible(manual);
+    const QString values[] = {ipV4Address, ipV4Netmask, ipV4Gateway};
+    for (int value = WiredAddress; value <= WiredGateway; ++value) {
+        const auto &field = wiredValues[value];
+        PressableLabel *label = (*_ui).*field.label;
+        ((*_ui).*field.stack)->setVisible(manual);
+        const QString text = manual ? values[value] : QString();
+        label->setText(manual && text.isEmpty() ? placeholder(field.name) : text);
+        ((*_ui).*field.edit)->setText(text);
+        label->setEnabled(manual);
+    }
+    updateWiredConnectButton();
+}
+
+// Automatic is applied at once; manual waits for the operator's values and
+// "Connect".
+void ParamsProgram::onIpV4MethodToggled(bool checked)
+{
+    updateWiredGui(checked, QString(), QString(), QString());
+    if (checked)
+        _lanManager->connectWiredNetwork(QStringLiteral("auto"), QString(), QString(), QString());
+}
+
+// The values come from the line edits through the placeholder rule: a
+// translated gateway placeholder is no gateway either.
+void ParamsProgram::onIpV4ConnectBtnReleased()
+{
+    _lanManager->connectWiredNetwork(QStringLiteral("manual"), networkText(_ui->QLE_IpV4AddressValue->text()),
+                                     networkText(_ui->QLE_IpV4NetmaskValue->text()),
+                                     networkText(_ui->QLE_IpV4GatewayValue->text()));
+}
+
+void ParamsProgram::onWiredNetworkSettingsRetrieved(bool automatic, const QString &ipV4Address,
+                                                    const QString &ipV4Netmask, const QString &ipV4Gateway)
+{
+    disconnect(_ui->CB_IpV4MethodValue, &SwitchBox::toggled, this, &ParamsProgram::onIpV4MethodToggled);
+    _ui->CB_IpV4MethodValue->setChecked(automatic);
+    connect(_ui->CB_IpV4MethodValue, &SwitchBox::toggled, this, &ParamsProgram::onIpV4MethodToggled);
+    updateWiredGui(automatic, ipV4Address, ipV4Netmask, ipV4Gateway);
+    // The stored settings are known: the operator may change them now.
+    _ui->GB_WiredSettings->setEnabled(true);
+}
+
+void ParamsProgram::onWiredNetworkConnected(const QString &ipV4Address, const QString &ipV4Netmask,
+                                            const QString &ipV4Gateway)
+{
+    _ui->LB_IpV4AddressCurrent->setText(ipV4Address);
+    _ui->LB_IpV4NetmaskCurrent->setText(ipV4Netmask);
+    _ui->LB_IpV4GatewayCurrent->setText(ipV4Gateway);
+}
+
+void ParamsProgram::onWiredNetworkStateChanged(int state)
+{
+    _ipAddressModel->setStringList(ipAdresses());
+    const bool known = state >= 0 && state < int(std::size(wiredStates));
+    const QString text = known ? tr(wiredStates[state].text) : tr("Unknown state");
+    const QColor colour = known ? wiredStates[state].colour : Style::ORANGE;
+    _ui->LB_WiredStatus->setText(text);
+    _ui->LB_WiredStatus->setStyleSheet(QStringLiteral("QLabel {color: %1}").arg(colour.name()));
+}
+
+void ParamsProgram::buttonConnectionsResetPressed()
+{
+    QSharedPointer<SecureStorage> storage = _context.providers().secureStorage();
+    if (!storage)
+        return;
+    storage->dataReset([this] {
+        const int role = _context.settings().values().role();
+        return role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
+    });
+}
+
+void ParamsProgram::wirelessCurrentSelectionChanged(const QModelIndex &current, const QModelIndex &)
+{
+    _ui->BTN_WirelessConnect->setEnabled(false);
+    _ui->BTN_WirelessReset->setEnabled(false);
+    if (!current.isValid())
+        return;
+    const bool connected = current.data(WirelessNetworkModel::ConnectedRole).toBool();
+    const bool connecting = current.data(WirelessNetworkModel::ConnectingRole).toBool();
+    const bool disconnecting = current.data(WirelessNetworkModel::DisconnectingRole).toBool();
+    const bool known = current.data(WirelessNetworkModel::KnownRole).toBool();
+    _ui->BTN_WirelessConnect->setEnabled(!connected && !connecting && !disconnecting);
+    _ui->BTN_WirelessReset->setEnabled(known || connected);
+}
+
+void ParamsProgram::buttonWirelessConnectPressed()
+{
+    const QString name = _ui->LV_WirelessNetworks->currentIndex().data(Qt::DisplayRole).toString();
+    if (name.isEmpty())
+        return;
+    if (_wifiManager->isKnownNetwork(name)) {
+        _wifiManager->connectToNetwork(name, QString());
+        return;
+    }
+    ConfirmationDialog::message(tr("Please provide the password for the connection. It will be saved for future use."),
+                                ConfirmationDialog::tr("OK"));
+    InputDialog dialog(true, InputDialogBase::SingleLine);
+    dialog.setEchoMode(QLineEdit::Password);
+    if (dialog.exec() == QDialog::Accepted)
+        _wifiManager->connectToNetwork(name, dialog.text());
+    wirelessCurrentSelectionChanged(_ui->LV_WirelessNetworks->selectionModel()->currentIndex(), {});
+}
+
+void ParamsProgram::buttonWirelessResetPressed()
+{
+    const QString name =
+            _ui->LV_WirelessNetworks->currentIndex().data(WirelessNetworkModel::SsidRole).toString();
+    if (name.isEmpty())
+        return;
+    _wifiManager->removeNetwork(name);
+    wirelessCurrentSelectionChanged(_ui->LV_WirelessNetworks->selectionModel()->currentIndex(), {});
+}
+
+void ParamsProgram::setupNetworkDrives()
+{
+    _driveModel = new NetworkDriveModel(_driveHandler, this);
+    _ui->LV_MountedDrives->setModel(_driveModel);
+    connect(_ui->LV_MountedDrives->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ParamsProgram::onCurrentNetworkDriveChanged);
+    // A refill loses the current row; the entry row stands in for it.
+    connect(_driveModel, &QAbstractItemModel::modelReset, this, &ParamsProgram::showDriveEntryRow);
+    const struct
+    {
+        PressableLabel *label;
+        void (ParamsProgram::*slot)();
+    } entries[] = {
+        {_ui->LB_NwdNameValue, &ParamsProgram::slot_LabelPressed_NwdNameValue},
+        {_ui->LB_IpValue, &ParamsProgram::slot_LabelPressed_IpValue},
+        {_ui->LB_DirectoryPathValue, &ParamsProgram::slot_LabelPressed_NetworkPathValue},
+        {_ui->LB_UsernameValue, &ParamsProgram::slot_LabelPressed_UsernameValue},
+        {_ui->LB_DomainValue, &ParamsProgram::slot_LabelPressed_DomainValue},
+        {_ui->LB_PasswordValue, &ParamsProgram::slot_LabelPressed_PasswordValue},
+    };
+    for (const auto &entry : entries)
+        connect(entry.label, &PressableLabel::signal_LabelPressed, this, entry.slot);
+    for (const auto &value : driveValues)
+        connect((*_ui).*value.edit, &QLineEdit::textChanged, this, &ParamsProgram::onNetworkDriveValuesChanged);
+    connect(_ui->BTN_NetworkDriveAdd, &QPushButton::clicked, this, &ParamsProgram::buttonNetworkDriveAddPressed);
+    connect(_ui->BTN_NetworkDriveRemove, &QPushButton::clicked, this,
+            &ParamsProgram::buttonNetworkDriveRemovePressed);
+    // Showing the drives asks for the secure storage, which holds their
+    // passwords.
+    _ui->GB_NetworkDrives->installEventFilter(this);
+    _ui->GB_NetworkDrives->setEnabled(true);
+    showDriveEntryRow();
+}
+
+void ParamsProgram::slot_LabelPressed_NwdNameValue()
+{
+    enterDriveValue(DriveName);
+}
+
+void ParamsProgram::slot_LabelPressed_IpValue()
+{
+    enterDriveValue(DriveIp);
+}
+
+void ParamsProgram::slot_LabelPressed_NetworkPathValue()
+{
+    enterDriveValue(DrivePath);
+}
+
+void ParamsProgram::slot_LabelPressed_UsernameValue()
+{
+    enterDriveValue(DriveUser);
+}
+
+void ParamsProgram::slot_LabelPressed_DomainValue()
+{
+    enterDriveValue(DriveDomain);
+}
+
+void ParamsProgram::slot_LabelPressed_PasswordValue()
+{
+    enterDriveValue(DrivePassword);
+}
+
+void ParamsProgram::enterDriveValue(int value)
+{
+    const auto &field = driveValues[value];
+    QLineEdit *edit = (*_ui).*field.edit;
+    InputDialog dialog(field.emptyAllowed, InputDialogBase::SingleLine, field.overPage ? this : nullptr);
+    if (value == DrivePassword)
+        dialog.setEchoMode(QLineEdit::Password);
+    dialog.setText(edit->text());
+    if (dialog.exec() == QDialog::Accepted) {
+        const QString text = dialog.text();
+        edit->setText(text);
+        PressableLabel *label = (*_ui).*field.label;
+        if (value == DrivePassword)
+            label->setText(text.isEmpty() ? QString() : MaskedPassword);
+        else
+            label->setText(text);
+    }
+    edit->setEnabled(false);
+    ((*_ui).*field.stack)->setCurrentIndex(0);
+}
+
+void ParamsProgram::onNetworkDriveValuesChanged()
+{
+    const QString ip = _ui->QLE_IpValue->text();
+    const QString path = _ui->QLE_NetworkPathValue->text();
+    _ui->LB_IpAndPathValue->setText(ip.isEmpty() && path.isEmpty() ? QString()
+                                                                   : QStringLiteral("//%1/%2").arg(ip, path));
+    _ui->BTN_NetworkDriveAdd->setEnabled(!networkText(_ui->QLE_NwdNameValue->text()).isEmpty()
+                                         && !networkText(ip).isEmpty() && !networkText(path).isEmpty());
+}
+
+void ParamsProgram::showDriveEntryRow()
+{
+    const QModelIndex entryRow = _driveModel->index(0, 0);
+    QItemSelectionModel *selection = _ui->LV_MountedDrives->selectionModel();
+    {
+        // The slot below runs once, whether the row changes or not.
+        const QSignalBlocker blocker(selection);
+        selection->clearSelection();
+        selection->setCurrentIndex(entryRow, QItemSelectionModel::ClearAndSelect);
+    }
+    onCurrentNetworkDriveChanged(entryRow, QModelIndex());
+}
+
+// Entered values stay; empty ones show what belongs there.
+void ParamsProgram::showDriveEntryLabels()
+{
+    for (int value = DriveName; value <= DriveDomain; ++value) {
+        const auto &field = driveValues[value];
+        const QString text = ((*_ui).*field.edit)->text();
+        PressableLabel *label = (*_ui).*field.label;
+        if (text.isEmpty())
+            label->setText(placeholder(field.name));
+        else
+            label->setText(value == DrivePassword ? MaskedPassword : text);
+        label->setEnabled(true);
+    }
+}
+
+void ParamsProgram::onCurrentNetworkDriveChanged(const QModelIndex &current, const QModelIndex &)
+{
+    for (const auto &value : driveValues)
+        ((*_ui).*value.edit)->clear();
+    if (current.isValid() && current.row() == 0) {
+        showDriveEntryLabels();
+        _ui->LB_IpAndPathValue->setText(QString());
+        _ui->BTN_NetworkDriveRemove->setEnabled(false);
+        return;
+    }
+    const QSharedPointer<NetworkDrive> drive =
+            _driveHandler->networkDrive(current.data(Qt::DisplayRole).toString());
+    if (!drive) {
+        showDriveEntryRow();
+        return;
+    }
+    const QString shown[] = {drive->name(), drive->ip(),   drive->path(),
+                             drive->user(), drive->hasPasswordSet() ? MaskedPassword : QString(), drive->domain()};
+    for (int value = DriveName; value <= DriveDomain; ++value) {
+        PressableLabel *label = (*_ui).*driveValues[value].label;
+        label->setText(shown[value]);
+        // A stored drive is removed, never edited.
+        label->setEnabled(false);
+    }
+    _ui->LB_IpAndPathValue->setText(QStringLiteral("//%1/%2").arg(drive->ip(), drive->path()));
+    _ui->BTN_NetworkDriveAdd->setEnabled(false);
+    _ui->BTN_NetworkDriveRemove->setEnabled(true);
+}
+
+// The values come from the line edits: the labels may elide them.
+void ParamsProgram::buttonNetworkDriveAddPressed()
+{
+    const QString ip = networkText(_ui->QLE_IpValue->text());
+    if (ip.isEmpty())
+        return;
+    _driveHandler->addNetworkDrive(networkText(_ui->QLE_NwdNameValue->text()),
+                                   networkText(_ui->QLE_UsernameValue->text()), _ui->QLE_PasswordValue->text(),
+                                   networkText(_ui->QLE_DomainValue->text()), ip,
+                                   networkText(_ui->QLE_NetworkPathValue->text()));
+    showDriveEntryRow();
+}
+
+// The shown drive is the current row's.
+void ParamsProgram::buttonNetworkDriveRemovePressed()
+{
+    _driveHandler->removeNetworkDrive(_ui->LV_MountedDrives->currentIndex().data(Qt::DisplayRole).toString());
+    showDriveEntryRow();
+}
+
+void ParamsProgram::setupJobDataAndDateTimeTabs()
+{
+    const bool exporting = _context.settings().values().jobDataExportEnabled();
+    {
+        const QSignalBlocker blocker(_ui->CB_JobsDataEnableExport);
+        _ui->CB_JobsDataEnableExport->setChecked(exporting);
+    }
+    _ui->LB_ExportDirectory->setEnabled(exporting);
+    _ui->LB_ExportDirectoryValue->setEnabled(exporting);
+    connect(_ui->CB_JobsDataEnableExport, &QCheckBox::toggled, this, &ParamsProgram::setJobDataExportEnabled);
+    connect(_ui->LB_ExportDirectoryValue, &PressableLabel::signal_LabelPressed, this,
+            &ParamsProgram::changeJobDataExportPath);
+
+    _timezoneModel = new QStringListModel(this);
+    _ui->CB_Timezone->setModel(_timezoneModel);
+    connect(_ui->LB_CurrentDate, &PressableLabel::signal_LabelPressed, this, &ParamsProgram::showDateTimeDialog);
+    connect(_ui->LB_CurrentTime, &PressableLabel::signal_LabelPressed, this, &ParamsProgram::showDateTimeDialog);
+    DateTimeManager *clock = _clockManager.data();
+    connect(clock, &DateTimeManager::timezonesUpdated, this, &ParamsProgram::onTimezoneListUpdated);
+    connect(clock, &DateTimeManager::datetimeEvaluated, this, &ParamsProgram::onDateTimeEvaluated);
+}
+
+void ParamsProgram::showExportDirectory()
+{
+    const QString folder = _context.settings().values().jobDataExportDirectory();
+    _ui->LB_ExportDirectoryValue->setText(folder.isEmpty() ? placeholder(QT_TRANSLATE_NOOP("ParamsProgram", "Path"))
+                                                           : folder);
+}
+
+void ParamsProgram::setJobDataExportEnabled(bool enabled)
+{
+    _ui->LB_ExportDirectory->setEnabled(enabled);
+    _ui->LB_ExportDirectoryValue->setEnabled(enabled);
+    _context.settings().set(&PavrikSettings::setJobDataExportEnabled, enabled);
+}
+
+void ParamsProgram::changeJobDataExportPath()
+{
+    FileDialog dialog(Globals::EXPLORER_MODE(4), QString(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
+        return;
+    _context.settings().set(&PavrikSettings::setJobDataExportDirectory, dialog.directory());
+    showExportDirectory();
+}
+
+void ParamsProgram::showDateTimeDialog()
+{
+    DateTimeDialog dialog;
+    dialog.setDateAndTime(_clockManager->getDateTime());
+    if (dialog.exec() == QDialog::Accepted)
+        _clockManager->changeDateTime(dialog.getDateAndTime());
+}
+
+// Filling the list is no choice of the operator's: the system's zone stays.
+void ParamsProgram::onTimezoneListUpdated(const QStringList &zones)
+{
+    disconnect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
+    _timezoneModel->setStringList(zones);
+    _ui->CB_Timezone->setCurrentIndex(0);
+    connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
+}
+
+// Showing the record changes nothing in the system.
+void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
+{
+    disconnect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
+    disconnect(_ui->CB_DateTimeAutomatic, &SwitchBox::toggled, this, &ParamsProgram::changeSystemClockSynchronization);
+    disconnect(_ui->CB_TimeFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &ParamsProgram::changeTimeFormat);
+    _ui->CB_DateTimeAutomatic->setChecked(dateTime.systemClockSynched());
+    _ui->CB_Timezone->setCurrentText(dateTime.timezone());
+    _ui->LB_CurrentTimezone->setText(dateTime.timezone());
+    _ui->LB_CurrentDate->setText(dateTime.date());
+    _ui->LB_CurrentTime->setText(dateTime.time());
+    _ui->CB_TimeFormat->setCurrentIndex(dateTime.format());
+    connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
+    connect(_ui->CB_DateTimeAutomatic, &SwitchBox::toggled, this, &ParamsProgram::changeSystemClockSynchronization);
+    connect(_ui->CB_TimeFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ParamsProgram::changeTimeFormat);
+    emit datetimeChanged(dateTime);
+}
+
+void ParamsProgram::changeSystemClockSynchronization(bool synchronized)
+{
+    _clockManager->changeSystemClockSynchronization(synchronized);
+}
+
+void ParamsProgram::changeTimezone(const QString &zone)
+{
+    _clockManager->changeTimezone(zone);
+}
+
+void ParamsProgram::changeTimeFormat(int format)
+{
+    const auto timeFormat = format != 0 ? DateTimeManager::Format12h : DateTimeManager::Format24h;
+    _clockManager->changeTimeFormat(timeFormat);
+    emit timeFormatChanged(timeFormat);
 }

@@ -13,6 +13,10 @@
 
 class LanManager;
 class NetworkDriveHandler;
+class NetworkDriveModel;
+class PressableLabel;
+class QLineEdit;
+class QModelIndex;
 class ParameterDescriptor;
 class QRadioButton;
 class QStackedWidget;
@@ -34,7 +38,9 @@ class ParamsProgram;
  * defaults of the drawing and profile screens with the active back-gauge
  * finger. Owns the
  * WiFi, LAN and clock managers of the panel for its whole life. The Explorer,
- * Network, Job Data and Date/Time tabs are built but not offered.
+ * Network, Job Data and Date/Time tabs are built and wired but not offered:
+ * the wired LAN and its interface bindings are first touched when the
+ * Network tab becomes current.
  *
  * A developer's rights end by themselves after a while, as a change to USER
  * would end them.
@@ -64,6 +70,13 @@ public:
     void updateBgFingerList();
     // The text's words joined by single blanks, the first one capitalised.
     QString capitalize(const QString &text) const;
+    // Empty for an empty text and for a field's placeholder ("[Address]"):
+    // a text that begins with "[" or ends with "]".
+    QString networkText(const QString &text) const;
+    // The panel's IPv4 addresses, loopback left out.
+    QStringList ipAdresses() const;
+    // Fills the MAC address labels from the Ethernet interfaces.
+    void macAdresses();
 
 public slots:
     // The role controls follow the stored role, without opening the dialog.
@@ -92,6 +105,41 @@ public slots:
     void slot_LabelPressed_PrecutOffsetRoundingValue();
     void setPrecutOffsetRounding();
     void endDevelopmentRights();
+
+private slots:
+    void onIpV4AddressValuePressed();
+    void onIpV4NetmaskValuePressed();
+    void onIpV4GatewayValuePressed();
+    void onIpV4MethodToggled(bool checked);
+    void onIpV4ConnectBtnReleased();
+    void onWiredNetworkSettingsRetrieved(bool automatic, const QString &ipV4Address, const QString &ipV4Netmask,
+                                         const QString &ipV4Gateway);
+    void onWiredNetworkConnected(const QString &ipV4Address, const QString &ipV4Netmask, const QString &ipV4Gateway);
+    void onWiredNetworkStateChanged(int state);
+    void buttonConnectionsResetPressed();
+    void wirelessCurrentSelectionChanged(const QModelIndex &current, const QModelIndex &previous);
+    void buttonWirelessConnectPressed();
+    void buttonWirelessResetPressed();
+
+    void slot_LabelPressed_NwdNameValue();
+    void slot_LabelPressed_IpValue();
+    void slot_LabelPressed_NetworkPathValue();
+    void slot_LabelPressed_UsernameValue();
+    void slot_LabelPressed_DomainValue();
+    void slot_LabelPressed_PasswordValue();
+    void onNetworkDriveValuesChanged();
+    void buttonNetworkDriveAddPressed();
+    void buttonNetworkDriveRemovePressed();
+    void onCurrentNetworkDriveChanged(const QModelIndex &current, const QModelIndex &previous);
+
+    void setJobDataExportEnabled(bool enabled);
+    void changeJobDataExportPath();
+    void showDateTimeDialog();
+    void onTimezoneListUpdated(const QStringList &zones);
+    void onDateTimeEvaluated(DateTimeManager::DateTime dateTime);
+    void changeSystemClockSynchronization(bool synchronized);
+    void changeTimezone(const QString &zone);
+    void changeTimeFormat(int format);
 
 signals:
     // The operator confirmed the factory reset and the settings were reset.
@@ -126,6 +174,21 @@ private:
     void showVersions();
     void checkStoredLanguage();
     void setupInputTab();
+    void setupNetworkTab();
+    void setupNetworkDrives();
+    void setupJobDataAndDateTimeTabs();
+    // The wired connection's stored settings are applied once, when the
+    // Network tab is first entered.
+    void startWiredNetwork();
+    void updateWiredGui(bool ipV4MethodAuto, const QString &ipV4Address, const QString &ipV4Netmask,
+                        const QString &ipV4Gateway);
+    void enterWiredValue(int value);
+    void updateWiredConnectButton();
+    // One value of a new network drive, by its index in the drive table.
+    void enterDriveValue(int value);
+    void showDriveEntryRow();
+    void showDriveEntryLabels();
+    void showExportDirectory();
     // The Input tab's lengths by their index in its table.
     void showLength(int length);
     void editLength(int length);
@@ -147,6 +210,9 @@ private:
     WirelessNetworkModel *_wirelessModel = nullptr;
     QSharedPointer<LanManager> _lanManager;
     QStringListModel *_ipAddressModel = nullptr;
+    NetworkDriveModel *_driveModel = nullptr;
+    QStringListModel *_timezoneModel = nullptr;
+    bool _wiredNetworkStarted = false;
     Globals::NetworkStateFlags _networkState;
     QSharedPointer<DateTimeManager> _clockManager;
     std::chrono::milliseconds _developerRightsDuration = DeveloperRightsDuration;
