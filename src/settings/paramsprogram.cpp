@@ -778,8 +778,14 @@ void ParamsProgram::changeCurrentTab(int index)
         startWiredNetwork();
         _lanManager->setRunning(true);
     }
-    else if (index == DateTimeTab)
+    else if (index == DateTimeTab) {
+        // The zones are listed once, when the tab is first wanted.
+        if (!_clockStarted) {
+            _clockStarted = true;
+            _clockManager->initDateTime();
+        }
         _clockManager->setRunning(true);
+    }
 }
 
 // The ranges follow the unit: a length typed in inches is checked against
@@ -1051,9 +1057,8 @@ void ParamsProgram::setupNetworkTab()
     // A row that connects or is forgotten changes what its buttons offer.
     connect(_wirelessModel, &QAbstractItemModel::dataChanged, this,
             [this] { wirelessCurrentSelectionChanged(_ui->LV_WirelessNetworks->currentIndex(), {}); });
-    connect(_wifiManager.data(), &WifiManager::loaded, _ui->GB_WirelessSettings, [this] {
-        _ui->GB_WirelessSettings->setEnabled(true);
-    });
+    // The WiFi manager has read its known networks when it was made.
+    _ui->GB_WirelessSettings->setEnabled(true);
 
     connect(_ui->LB_IpV4AddressValue, &PressableLabel::signal_LabelPressed, this,
             &ParamsProgram::onIpV4AddressValuePressed);
@@ -1506,10 +1511,13 @@ void ParamsProgram::showDateTimeDialog()
 }
 
 // Filling the list is no choice of the operator's: the system's zone stays.
+// The listing's last line break gives no zone to offer.
 void ParamsProgram::onTimezoneListUpdated(const QStringList &zones)
 {
     disconnect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
-    _timezoneModel->setStringList(zones);
+    QStringList offered = zones;
+    offered.removeAll(QString());
+    _timezoneModel->setStringList(offered);
     _ui->CB_Timezone->setCurrentIndex(0);
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
 }

@@ -213,6 +213,7 @@ private:
     NetworkDriveModel *_driveModel = nullptr;
     QStringListModel *_timezoneModel = nullptr;
     bool _wiredNetworkStarted = false;
+    bool _clockStarted = false;
     Globals::NetworkStateFlags _networkState;
     QSharedPointer<DateTimeManager> _clockManager;
     std::chrono::milliseconds _developerRightsDuration = DeveloperRightsDuration;
