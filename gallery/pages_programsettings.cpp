@@ -1,10 +1,13 @@
 // Gallery pages of the program settings page on the Parameter screen, one per
-// tab the operator reaches there: a supervisor's panel on a machine whose
+// tab the operator reaches there, and the tabs the page keeps hidden made
+// current just for the picture: a supervisor's panel on a machine whose
 // controller tells its versions and that has five back-gauge fingers, with
-// the stores in the panel's data folder.
+// the stores in the panel's data folder. The hidden tabs show what their
+// managers would report; none of them runs a system command here.
 
 #include "gallery.h"
 
+#include "core/datetimemanager.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/userrole.h"
@@ -18,8 +21,17 @@
 #include "settings/paramsprogram.h"
 #include "tool/itoolpersistentstorage.h"
 
+#include <QLabel>
+#include <QListView>
 #include <QMap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <memory>
 
@@ -128,14 +140,17 @@ private:
                 QStringLiteral("SETTINGS/GRAPHICMODE-PrecutOffsetRounding"),
                 QStringLiteral("SETTINGS/EASYMODE-DefaultPrecut"),
                 QStringLiteral("SETTINGS/EASYMODE-DefaultLength"),
-                QStringLiteral("SETTINGS/HEM-OneLine")};
+                QStringLiteral("SETTINGS/HEM-OneLine"),
+                QStringLiteral("CONFIGURATION/NETWORK-Drives"),
+                QStringLiteral("SETTINGS/JOBDATA-JobDataExportEnabled"),
+                QStringLiteral("SETTINGS/JOBDATA-JobDataExportDirectory")};
     }
 
     SettingsService &_settings;
     QMap<QString, QVariant> _values;
 };
 
-std::unique_ptr<QWidget> buildTab(const char *button)
+std::unique_ptr<ParameterMode> buildScreen()
 {
     ScreenContext &context = panel().context;
     SettingsService &settings = context.settings();
@@ -151,12 +166,86 @@ std::unique_ptr<QWidget> buildTab(const char *button)
         values.setDefaultPrecut(5.0);
         values.setDefaultLength(2000.0);
         values.setHemInOneLineEnabled(true);
+        // Two shares of the office server, and job records written to a
+        // stick.
+        values.setConfigNetworkDrives(
+                {QStringLiteral(R"({"domain":"WERK","hasPasword":true,"ip":"192.168.10.5","name":"Konstruktion",)"
+                                R"("path":"cad/profile","user":"biegen"})"),
+                 QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"192.168.10.5","name":"Archiv",)"
+                                R"("path":"archiv","user":""})")});
+        values.setJobDataExportEnabled(true);
+        values.setJobDataExportDirectory(QStringLiteral("/media/usb0/Auftraege"));
     });
     auto screen = std::make_unique<ParameterMode>(context);
     restorer->setParent(screen.get());
     screen->changeState(ParameterMode::Program);
+    return screen;
+}
+
+std::unique_ptr<QWidget> buildTab(const char *button)
+{
+    std::unique_ptr<ParameterMode> screen = buildScreen();
     screen->findChild<ParamsProgram *>()->findChild<QToolButton *>(QLatin1String(button))->click();
     return screen;
+}
+
+// A hidden tab made current without entering it, which would start its
+// managers' commands; its slots get what the managers would report.
+std::unique_ptr<QWidget> buildHiddenTab(int tab, const std::function<void(ParamsProgram &)> &fill)
+{
+    std::unique_ptr<ParameterMode> screen = buildScreen();
+    auto *page = screen->findChild<ParamsProgram *>();
+    page->findChild<QTabWidget *>(QStringLiteral("TABW_ParamsProgram"))->setCurrentIndex(tab);
+    fill(*page);
+    return screen;
+}
+
+void fillNetwork(ParamsProgram &page)
+{
+    const QString address = QStringLiteral("192.168.10.21");
+    const QString netmask = QStringLiteral("255.255.255.0");
+    const QString gateway = QStringLiteral("192.168.10.1");
+    QMetaObject::invokeMethod(&page, "onWiredNetworkSettingsRetrieved", Q_ARG(bool, false), Q_ARG(QString, address),
+                              Q_ARG(QString, netmask), Q_ARG(QString, gateway));
+    QMetaObject::invokeMethod(&page, "onWiredNetworkConnected", Q_ARG(QString, address), Q_ARG(QString, netmask),
+                              Q_ARG(QString, gateway));
+    QMetaObject::invokeMethod(&page, "onWiredNetworkStateChanged", Q_ARG(int, 2));
+    // The addresses of the panel itself, not of the machine the gallery
+    // runs on.
+    auto *addresses = page.findChild<QListView *>(QStringLiteral("LV_IpAdresses"));
+    if (auto *model = qobject_cast<QStringListModel *>(addresses->model()))
+        model->setStringList({QStringLiteral("192.168.200.1"), address});
+    page.findChild<QLabel *>(QStringLiteral("LB_MacAdressMachineValue"))->setText(QStringLiteral("00:60:65:4A:1C:02"));
+    page.findChild<QLabel *>(QStringLiteral("LB_MacAdressOtherValue"))->setText(QStringLiteral("00:60:65:4A:1C:03"));
+}
+
+// The drive group lies below the other groups: scrolled to, with the
+// first stored drive shown.
+void fillDrives(ParamsProgram &page)
+{
+    fillNetwork(page);
+    auto *drives = page.findChild<QListView *>(QStringLiteral("LV_MountedDrives"));
+    drives->setCurrentIndex(drives->model()->index(1, 0));
+    auto *area = page.findChild<QScrollArea *>(QStringLiteral("SA_Network"));
+    auto *group = page.findChild<QWidget *>(QStringLiteral("GB_NetworkDrives"));
+    QTimer::singleShot(0, area, [area, group] { area->verticalScrollBar()->setValue(group->y()); });
+}
+
+void fillDateTime(ParamsProgram &page)
+{
+    QMetaObject::invokeMethod(&page, "onTimezoneListUpdated",
+                              Q_ARG(QStringList, (QStringList{QStringLiteral("Europe/Berlin"),
+                                                              QStringLiteral("Europe/Vienna"),
+                                                              QStringLiteral("Europe/Zurich")})));
+    DateTimeManager::DateTime now;
+    now.setYear(2026);
+    now.setMonth(12);
+    now.setDay(18);
+    now.setHours(9);
+    now.setMinutes(42);
+    now.setTimezone(QStringLiteral("Europe/Berlin"));
+    now.setSystemClockSynched(true);
+    QMetaObject::invokeMethod(&page, "onDateTimeEvaluated", Q_ARG(DateTimeManager::DateTime, now));
 }
 
 const gallery::Registration registration([] {
@@ -174,6 +263,14 @@ const gallery::Registration registration([] {
         const char *button = tab.button;
         gallery::addPage({QLatin1String(tab.name), [button](const gallery::Context &) { return buildTab(button); }});
     }
+    gallery::addPage({QStringLiteral("settings_program_network"),
+                      [](const gallery::Context &) { return buildHiddenTab(5, fillNetwork); }});
+    gallery::addPage({QStringLiteral("settings_program_network_drives"),
+                      [](const gallery::Context &) { return buildHiddenTab(5, fillDrives); }});
+    gallery::addPage({QStringLiteral("settings_program_jobdata"),
+                      [](const gallery::Context &) { return buildHiddenTab(6, [](ParamsProgram &) {}); }});
+    gallery::addPage({QStringLiteral("settings_program_datetime"),
+                      [](const gallery::Context &) { return buildHiddenTab(7, fillDateTime); }});
 });
 
 } // namespace

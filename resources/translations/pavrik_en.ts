@@ -2314,6 +2314,186 @@ Save changes?
         <source>Active backgauge finger</source>
         <translation>Active backgauge finger</translation>
     </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Netmask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Network path</source>
+        <translation>Network path</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connection failure</source>
+        <translation>Connection failure</translation>
+    </message>
+    <message>
+        <source>IP adresses</source>
+        <translation>IP adresses</translation>
+    </message>
+    <message>
+        <source>MAC adresses</source>
+        <translation>MAC adresses</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>LAN: IPv4</source>
+        <translation>LAN: IPv4</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>auto (DHCP)</source>
+        <translation>auto (DHCP)</translation>
+    </message>
+    <message>
+        <source>manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation>Current value</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset Connections</source>
+        <translation>Reset Connections</translation>
+    </message>
+    <message>
+        <source>Network Drives</source>
+        <translation>Network Drives</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Data Export</translation>
+    </message>
+    <message>
+        <source>Export Job Data to XML</source>
+        <translation>Export Job Data to XML</translation>
+    </message>
+    <message>
+        <source>Export Directory</source>
+        <translation>Export Directory</translation>
+    </message>
+    <message>
+        <source>Date / Time Settings</source>
+        <translation>Date / Time Settings</translation>
+    </message>
+    <message>
+        <source>Automatic date / time</source>
+        <translation>Automatic date / time</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Timezone</source>
+        <translation>Timezone</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>Unknown state</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>Please provide the password for the connection. It will be saved for future use.</source>
+        <translation>Please provide the password for the connection. It will be saved for future use.</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>

@@ -1222,14 +1222,22 @@ void ParamsProgram::onWiredNetworkConnected(const QString &ipV4Address, const QS
     _ui->LB_IpV4GatewayCurrent->setText(ipV4Gateway);
 }
 
+// Runs on every poll of the wired state: what did not change is left as it
+// is, since restyling and refilling cost a repaint each.
 void ParamsProgram::onWiredNetworkStateChanged(int state)
 {
-    _ipAddressModel->setStringList(ipAdresses());
+    const QStringList addresses = ipAdresses();
+    if (addresses != _ipAddressModel->stringList())
+        _ipAddressModel->setStringList(addresses);
     const bool known = state >= 0 && state < int(std::size(wiredStates));
     const QString text = known ? tr(wiredStates[state].text) : tr("Unknown state");
     const QColor colour = known ? wiredStates[state].colour : Style::ORANGE;
-    _ui->LB_WiredStatus->setText(text);
-    _ui->LB_WiredStatus->setStyleSheet(QStringLiteral("QLabel {color: %1}").arg(colour.name()));
+    PavrikLabel *status = _ui->LB_WiredStatus;
+    if (status->text() != text)
+        status->setText(text);
+    const QString style = QStringLiteral("QLabel {color: %1}").arg(colour.name());
+    if (status->styleSheet() != style)
+        status->setStyleSheet(style);
 }
 
 void ParamsProgram::buttonConnectionsResetPressed()
@@ -1370,12 +1378,16 @@ void ParamsProgram::enterDriveValue(int value)
     ((*_ui).*field.stack)->setCurrentIndex(0);
 }
 
+// A stored drive shown keeps its own share address: its line edits are
+// empty.
 void ParamsProgram::onNetworkDriveValuesChanged()
 {
     const QString ip = _ui->QLE_IpValue->text();
     const QString path = _ui->QLE_NetworkPathValue->text();
-    _ui->LB_IpAndPathValue->setText(ip.isEmpty() && path.isEmpty() ? QString()
-                                                                   : QStringLiteral("//%1/%2").arg(ip, path));
+    if (!_ui->BTN_NetworkDriveRemove->isEnabled()) {
+        _ui->LB_IpAndPathValue->setText(ip.isEmpty() && path.isEmpty() ? QString()
+                                                                       : QStringLiteral("//%1/%2").arg(ip, path));
+    }
     _ui->BTN_NetworkDriveAdd->setEnabled(!networkText(_ui->QLE_NwdNameValue->text()).isEmpty()
                                          && !networkText(ip).isEmpty() && !networkText(path).isEmpty());
 }

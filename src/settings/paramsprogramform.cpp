@@ -44,6 +44,13 @@ constexpr int TabButtonMinimumWidth = 120;
 constexpr int TouchHeight = 40;
 constexpr int NetworkSpacing = 16;
 
+// The lists of the Network tab; the chosen row in the application's BLUE.
+QString networkListStyle()
+{
+    return QStringLiteral("color: %1; font-size: 20px; selection-background-color: %2; selection-color: %3")
+            .arg(Style::BLUE_5.name(), Style::BLUE.name(), Style::WHITE.name());
+}
+
 template<typename T>
 T *named(QWidget *parent, const char *name)
 {
@@ -511,7 +518,7 @@ void Ui_ParamsProgram::setupInputTab(QWidget *page)
 void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
 {
     TAB_Network = named<QWidget>(page, "TAB_Network");
-    const QString listStyle = QStringLiteral("color: %1; font-size: 20px").arg(Style::BLUE_5.name());
+    const QString listStyle = networkListStyle();
     const auto networkLayout = [](QLayout *layout) {
         layout->setContentsMargins(NetworkSpacing, NetworkSpacing, NetworkSpacing, NetworkSpacing);
         layout->setSpacing(NetworkSpacing);
@@ -635,7 +642,7 @@ void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
     LV_MountedDrives = named<QListView>(page, "LV_MountedDrives");
     LV_MountedDrives->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     LV_MountedDrives->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV_MountedDrives->setStyleSheet(QStringLiteral("color: %1; font-size: 20px").arg(Style::BLUE_5.name()));
+    LV_MountedDrives->setStyleSheet(networkListStyle());
 
     const auto field = [page](PavrikLabel *&caption, const char *captionName, QStackedWidget *&stack,
                               const char *stackName, PressableLabel *&label, const char *labelName, QLineEdit *&editor,
@@ -697,6 +704,9 @@ void Ui_ParamsProgram::setupJobDataTab(QWidget *page)
     LB_ExportDirectoryValue = named<PressableLabel>(page, "LB_ExportDirectoryValue");
     LB_ExportDirectoryValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     LB_ExportDirectoryValue->setMinimumWidth(300);
+    LB_ExportDirectoryValue->setPadding(8, 8);
+    for (QWidget *target : {static_cast<QWidget *>(CB_JobsDataEnableExport), static_cast<QWidget *>(LB_ExportDirectoryValue)})
+        target->setMinimumHeight(TouchHeight);
     grid->addWidget(LB_ExportDirectoryValue, 1, 1, Qt::AlignVCenter);
     GB_JobsDataExport->setLayout(grid);
     auto *tabLayout = new QVBoxLayout;
@@ -737,6 +747,7 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
         expanding(value);
         value->setFixedWidth(250);
         value->setPadding(8, 8);
+        value->setMinimumHeight(TouchHeight);
     }
     grid->addWidget(LB_CurrentDate, 1, 1, cell);
     grid->addWidget(expanding(LB_Time), 2, 0, cell);
@@ -750,6 +761,8 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
     grid->addWidget(expanding(LB_CurrentTimezone), 3, 1, cell);
     CB_Timezone = named<QComboBox>(page, "CB_Timezone");
     grid->addWidget(expanding(CB_Timezone), 3, 2, cell);
+    for (QComboBox *choice : {CB_TimeFormat, CB_Timezone})
+        choice->setMinimumHeight(TouchHeight);
     GB_DateTimeSettings->setLayout(grid);
 
     auto *tabLayout = new QVBoxLayout;

@@ -612,6 +612,10 @@ void tst_ParamsProgramNetwork::storedDriveShownReadOnlyAndRemoved()
     QCOMPARE(label("LB_DomainValue"), QStringLiteral("HQ"));
     QCOMPARE(label("LB_PasswordValue"), QString());
     QCOMPARE(label("LB_IpAndPathValue"), QStringLiteral("//nas/public"));
+    // Showing the page again keeps the drive's share address.
+    _page->hide();
+    _page->show();
+    QCOMPARE(label("LB_IpAndPathValue"), QStringLiteral("//nas/public"));
     QVERIFY(!child<QWidget>("LB_NwdNameValue")->isEnabled());
     QVERIFY(!child<QPushButton>("BTN_NetworkDriveAdd")->isEnabled());
     auto *remove = child<QPushButton>("BTN_NetworkDriveRemove");
