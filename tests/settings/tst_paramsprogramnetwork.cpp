@@ -640,7 +640,8 @@ void tst_ParamsProgramNetwork::languageChangeKeepsTheShownDrive()
     openPage();
     auto *list = child<QListView>("LV_MountedDrives");
     list->setCurrentIndex(list->model()->index(1, 0));
-    QCoreApplication::sendEvent(_page.get(), new QEvent(QEvent::LanguageChange));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(_page.get(), &change);
     QCOMPARE(label("LB_DirectoryPathValue"), QStringLiteral("public"));
 
     // An entered value stays through a language change; empty ones get the
@@ -648,7 +649,6 @@ void tst_ParamsProgramNetwork::languageChangeKeepsTheShownDrive()
     list->setCurrentIndex(list->model()->index(0, 0));
     EntryAnswers entries({QStringLiteral("Office")});
     press(child<QWidget>("LB_NwdNameValue"));
-    QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(_page.get(), &change);
     QCOMPARE(label("LB_NwdNameValue"), QStringLiteral("Office"));
     QCOMPARE(label("LB_DirectoryPathValue"), QStringLiteral("[Network path]"));
