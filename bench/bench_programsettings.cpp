@@ -245,10 +245,9 @@ int benchPage(int count)
         });
     }
     print("Program page shown again (show, events, repaint)", shows, " (goal: under 20 ms)");
-    // For comparison, the page's paint alone. The show starts the WiFi scan,
-    // whose nmcli is forked from a worker; the GUI thread's first writes
-    // after a fork (the paint) meet copy-on-write faults, which the show
-    // figure holds and this one does not.
+    // For comparison, the page's paint alone. The show starts the WiFi scan
+    // a moment after the paint: its nmcli is forked from a worker, and the GUI
+    // thread's first writes after a fork meet copy-on-write faults.
     print("  the shown page repainted, no show", rounds(count, [page] { page->repaint(); }), "");
 
     const auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("TABW_ParamsProgram"));

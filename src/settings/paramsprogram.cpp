@@ -335,6 +335,11 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     setupNetworkTab();
     setupNetworkDrives();
     setupJobDataAndDateTimeTabs();
+    // The WiFi scan starts once the page is on screen: the fork of its first
+    // command would slow the page's first paint.
+    _scanStart.setSingleShot(true);
+    _scanStart.setInterval(ScanStartDelay);
+    connect(&_scanStart, &QTimer::timeout, _wifiManager.data(), &WifiManager::startScanning);
     // The Home screen's network icons follow the drives and the WiFi.
     connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &ParamsProgram::updateNetworkState);
     connect(_wifiManager.data(), &WifiManager::connected, this, &ParamsProgram::updateNetworkState);
@@ -1005,13 +1010,14 @@ void ParamsProgram::showEvent(QShowEvent *event)
     _ui->RB_MetricUnit->setChecked(!imperial);
     _ui->RB_ImperialUnit->setChecked(imperial);
     checkStoredLanguage();
-    _wifiManager->startScanning();
+    _scanStart.start();
     onNetworkDriveValuesChanged();
 }
 
 void ParamsProgram::hideEvent(QHideEvent *event)
 {
     ParamsPage::hideEvent(event);
+    _scanStart.stop();
     _wifiManager->stopScanning();
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -51,6 +52,7 @@ class ParamsProgram : public ParamsPage
 
 public:
     static constexpr std::chrono::milliseconds DeveloperRightsDuration = std::chrono::minutes(5);
+    static constexpr std::chrono::milliseconds ScanStartDelay = std::chrono::milliseconds(300);
 
     ParamsProgram(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsProgram() override;
@@ -214,6 +216,7 @@ private:
     QStringListModel *_timezoneModel = nullptr;
     bool _wiredNetworkStarted = false;
     bool _clockStarted = false;
+    QTimer _scanStart;
     Globals::NetworkStateFlags _networkState;
     QSharedPointer<DateTimeManager> _clockManager;
     std::chrono::milliseconds _developerRightsDuration = DeveloperRightsDuration;

@@ -44,6 +44,9 @@ using dx_core::UserRole;
 namespace {
 
 constexpr int NetworkTab = 5;
+// The fakes are shell scripts: on a loaded machine a command's answer may
+// take a while.
+constexpr int CommandWait = 30000;
 constexpr int DateTimeTab = 7;
 
 const char TimedatectlStatus[] = "               Local time: Tue 2024-03-05 09:07:42 CET\n"
@@ -226,7 +229,7 @@ void tst_ParamsProgramNetwork::openPage(int role)
 void tst_ParamsProgramNetwork::enterNetworkTab()
 {
     _page->changeCurrentTab(NetworkTab);
-    QTRY_VERIFY(child<QGroupBox>("GB_WiredSettings")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(child<QGroupBox>("GB_WiredSettings")->isEnabled(), CommandWait);
     QVERIFY(commandsDone());
 }
 
@@ -320,7 +323,7 @@ void tst_ParamsProgramNetwork::wiredConnectOffered()
     QVERIFY2(modifyCalls().last().contains(sent), qPrintable(modifyCalls().last()));
     // The placeholder is no gateway.
     QVERIFY(!modifyCalls().last().contains(QStringLiteral("Gateway")));
-    QTRY_COMPARE(PavrikSettings().ipV4Addresses(), QStringLiteral("10.0.0.7;255.255.255.0;"));
+    QTRY_COMPARE_WITH_TIMEOUT(PavrikSettings().ipV4Addresses(), QStringLiteral("10.0.0.7;255.255.255.0;"), CommandWait);
 }
 
 void tst_ParamsProgramNetwork::switchAppliesAutomaticOnly()
@@ -407,8 +410,8 @@ void tst_ParamsProgramNetwork::wirelessButtonsFollowTheRow()
     QVERIFY(_nmcli->answer("dev wifi", "*:live\n :known\n :other\n"));
     openPage();
     auto *list = child<QListView>("LV_WirelessNetworks");
-    QTRY_COMPARE(list->model()->rowCount(), 3);
-    QTRY_VERIFY(child<QGroupBox>("GB_WirelessSettings")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 3, CommandWait);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QGroupBox>("GB_WirelessSettings")->isEnabled(), CommandWait);
     auto *connectButton = child<QPushButton>("BTN_WirelessConnect");
     auto *resetButton = child<QPushButton>("BTN_WirelessReset");
     QVERIFY(!connectButton->isEnabled());
@@ -438,7 +441,7 @@ void tst_ParamsProgramNetwork::wirelessPasswordNeverOnTheCommandLine()
     openPage();
     _page->changeCurrentTab(NetworkTab);
     auto *list = child<QListView>("LV_WirelessNetworks");
-    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 1, CommandWait);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
 
     EntryAnswers answers({entered ? std::optional<QString>(password) : std::nullopt});
@@ -462,7 +465,7 @@ void tst_ParamsProgramNetwork::wirelessForget()
     openPage();
     _page->changeCurrentTab(NetworkTab);
     auto *list = child<QListView>("LV_WirelessNetworks");
-    QTRY_COMPARE(list->model()->rowCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 1, CommandWait);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     auto *resetButton = child<QPushButton>("BTN_WirelessReset");
     QVERIFY(resetButton->isEnabled());
@@ -470,7 +473,7 @@ void tst_ParamsProgramNetwork::wirelessForget()
     QTest::mouseClick(resetButton, Qt::LeftButton);
     QVERIFY(commandsDone());
     QVERIFY(!PavrikSettings().wifiKnownSsids().contains(QStringLiteral("known")));
-    QTRY_VERIFY(!resetButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!resetButton->isEnabled(), CommandWait);
 }
 
 void tst_ParamsProgramNetwork::connectionsReset_data()
@@ -545,7 +548,7 @@ void tst_ParamsProgramNetwork::driveEntryAndAdd()
     const QModelIndex office = list->model()->index(1, 0);
     QCOMPARE(office.data().toString(), QStringLiteral("Office"));
     QCOMPARE(office.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Style::RED));
-    QTRY_COMPARE(office.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Style::GREEN_3));
+    QTRY_COMPARE_WITH_TIMEOUT(office.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Style::GREEN_3), CommandWait);
     QVERIFY(_system->calls(QStringLiteral("mount")).size() == 1);
     // Back to an empty entry.
     QCOMPARE(list->currentIndex().row(), 0);
@@ -702,10 +705,10 @@ void tst_ParamsProgramNetwork::clockShownWithoutChangingIt()
     openPage();
     QSignalSpy shown(_page.get(), &ParamsProgram::datetimeChanged);
     _page->changeCurrentTab(DateTimeTab);
-    QTRY_VERIFY(!shown.isEmpty());
-    QTRY_COMPARE(child<QComboBox>("CB_Timezone")->count(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), CommandWait);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>("CB_Timezone")->count(), 3, CommandWait);
     QVERIFY(commandsDone());
-    QTRY_COMPARE(child<QComboBox>("CB_Timezone")->currentText(), QStringLiteral("Europe/Berlin"));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>("CB_Timezone")->currentText(), QStringLiteral("Europe/Berlin"), CommandWait);
     QCOMPARE(label("LB_CurrentTimezone"), QStringLiteral("Europe/Berlin"));
     QCOMPARE(label("LB_CurrentDate"), shown.first().first().value<DateTimeManager::DateTime>().date());
     QVERIFY(!label("LB_CurrentTime").isEmpty());
@@ -718,13 +721,13 @@ void tst_ParamsProgramNetwork::clockChangedByTheOperator()
 {
     openPage();
     _page->changeCurrentTab(DateTimeTab);
-    QTRY_COMPARE(child<QComboBox>("CB_Timezone")->currentText(), QStringLiteral("Europe/Berlin"));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>("CB_Timezone")->currentText(), QStringLiteral("Europe/Berlin"), CommandWait);
     QVERIFY(commandsDone());
 
     testsupport::chooseEntry(child<QComboBox>("CB_Timezone"), 2);
-    QTRY_VERIFY(_system->calls(QStringLiteral("timedatectl")).contains(QStringLiteral("timedatectl|set-timezone|Europe/Vienna")));
+    QTRY_VERIFY_WITH_TIMEOUT(_system->calls(QStringLiteral("timedatectl")).contains(QStringLiteral("timedatectl|set-timezone|Europe/Vienna")), CommandWait);
     flip(child<SwitchBox>("CB_DateTimeAutomatic"));
-    QTRY_VERIFY(_system->calls(QStringLiteral("timedatectl")).contains(QStringLiteral("timedatectl|set-ntp|0")));
+    QTRY_VERIFY_WITH_TIMEOUT(_system->calls(QStringLiteral("timedatectl")).contains(QStringLiteral("timedatectl|set-ntp|0")), CommandWait);
 
     QSignalSpy format(_page.get(), &ParamsProgram::timeFormatChanged);
     testsupport::chooseEntry(child<QComboBox>("CB_TimeFormat"), 1);
