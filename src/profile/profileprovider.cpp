@@ -134,10 +134,11 @@ QVector<ProfileProvider::ProfilePtr> ProfileProvider::profiles() const
 QVector<ProfileProvider::ProfilePtr> ProfileProvider::profiles(const Predicate &predicate) const
 {
     QVector<ProfilePtr> result;
+    // Read once: the settings file is looked at on every read.
+    const int controlType = PavrikSettings().controlType();
     for (const ProfilePtr &profile : _cache) {
         if (!profile)
             continue;
-        const int controlType = PavrikSettings().controlType();
         bool passes = false;
         if (controlType == 0) {
             passes = true;
@@ -178,11 +179,10 @@ QVector<ProfileProvider::ProfilePtr> ProfileProvider::profilesByName(const QStri
 QVector<ProfileProvider::ProfilePtr> ProfileProvider::profilesByNameInFolder(const QString &searchText,
                                                                              const QUuid &folderId) const
 {
-    const QString text = searchText.toLower();
     const QUuid trash = _folderModel->trashFolderId();
-    return profiles([=](const ProfilePtr &p) {
+    return profiles([&](const ProfilePtr &p) {
         const bool inFolder = folderId.isNull() ? p->folderId() != trash : p->folderId() == folderId;
-        return inFolder && p->getName().toLower().contains(text);
+        return inFolder && p->getName().contains(searchText, Qt::CaseInsensitive);
     });
 }
 
