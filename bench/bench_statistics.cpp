@@ -2,7 +2,9 @@
 //
 // - show: the page shown on its counts, with the repaint;
 // - info list: a tap on "Info" with 20,000 info lines logged since the
-//   start, until the list is laid out and painted (goal: within 300 ms).
+//   start, until the list is laid out and painted (goal: within 300 ms);
+// - scroll: the shown list moved by a tenth of its length and repainted, as
+//   a frame of a flick does.
 //
 // Offscreen, the page at the size it takes on the 1920 x 1080 panel;
 // medians over the rounds.
@@ -16,8 +18,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLoggingCategory>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,10 +50,11 @@ int main(int argc, char *argv[])
     page.resize(1530, 880);
     auto *infos = page.findChild<QAbstractButton *>(QStringLiteral("buttonInfos"));
     auto *back = page.findChild<QAbstractButton *>(QStringLiteral("buttonBackFromInfos"));
-    auto *list = page.findChild<QLabel *>(QStringLiteral("TB_Infos"));
+    auto *list = page.findChild<QPlainTextEdit *>(QStringLiteral("TB_Infos"));
 
     std::vector<double> shows;
     std::vector<double> lists;
+    std::vector<double> scrolls;
     for (int round = 0; round < rounds; ++round) {
         shows.push_back(timings::timed([&]() {
             page.show();
@@ -62,12 +66,20 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
             page.repaint();
         }));
+        QScrollBar *bar = list->verticalScrollBar();
+        for (int step = 1; step <= 10; ++step) {
+            scrolls.push_back(timings::timed([&]() {
+                bar->setValue(bar->maximum() * step / 10);
+                list->viewport()->repaint();
+            }));
+        }
         back->click();
         page.hide();
         QCoreApplication::processEvents();
     }
-    std::printf("statistics page, %d info lines (%d characters listed)\n", c_lines, int(list->text().size()));
+    std::printf("statistics page, %d info lines (%d characters listed)\n", c_lines, int(list->toPlainText().size()));
     std::printf("  show with counts: median %.1f ms\n", timings::median(shows));
     std::printf("  info list shown:  median %.1f ms (goal 300 ms)\n", timings::median(lists));
+    std::printf("  list scrolled:    median %.2f ms per frame\n", timings::median(scrolls));
     return 0;
 }

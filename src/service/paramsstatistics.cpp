@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,7 +51,8 @@ ParamsStatistics::ParamsStatistics(bool smallPanel, QWidget *parent)
     for (const ListTab *list : {&_infos, &_warnings, &_errors}) {
         list->back->setIcon(back);
         list->back->setIconSize(Style::ICON_SIZE_60);
-        list->list->setStyleSheet(QStringLiteral("font-size: 10px;"));
+        list->list->setStyleSheet(QStringLiteral("QPlainTextEdit { font-size: 10px; color: %1; }")
+                                          .arg(Style::BLUE_5.name()));
     }
 
     connect(_infosButton, &QAbstractButton::clicked, this, [this]() { showTab(_infos.tab); });
@@ -101,15 +104,20 @@ ParamsStatistics::ListTab ParamsStatistics::addListTab(const QString &tabName, c
         outer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *outerBox = new QVBoxLayout(outer);
     outerBox->setContentsMargins(0, 0, 0, 0);
-    auto *inner = new QFrame(outer);
-    auto *innerBox = new QVBoxLayout(inner);
-    list.list = new QLabel(inner);
+    list.list = new QPlainTextEdit(outer);
     list.list->setObjectName(QLatin1String(listName));
-    list.list->setWordWrap(true);
-    list.list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    list.list->setReadOnly(true);
     list.list->setTextInteractionFlags(Qt::NoTextInteraction);
-    innerBox->addWidget(list.list, 1, Qt::AlignTop);
-    outerBox->addWidget(PavrikScroller().setupScrollArea(outer, inner, _tabs));
+    list.list->setFrameShape(QFrame::NoFrame);
+    list.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list.list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list.list->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    list.list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    list.list->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    list.list->verticalScrollBar()->installEventFilter(_tabs);
+    PavrikScroller().setupScroller(list.list);
+    outerBox->addWidget(list.list);
     grid->addWidget(outer, 0, 0);
 
     list.back = new PavrikPushButton(list.tab, Style::BLUE_2.name(), Style::WHITE.name(), 20, Style::FONTSIZE_21);
@@ -284,10 +292,10 @@ void ParamsStatistics::tabWidgetCurrentChanged(int index)
         _warningsCount->setText(QString::number(LogfileLogger::getCounterWarnings()));
         _infosCount->setText(QString::number(LogfileLogger::getCounterInfos()));
     } else if (tab == _infos.tab) {
-        _infos.list->setText(listText(LogfileLogger::getInfos(), QStringLiteral("No infos.")));
+        _infos.list->setPlainText(listText(LogfileLogger::getInfos(), QStringLiteral("No infos.")));
     } else if (tab == _warnings.tab) {
-        _warnings.list->setText(listText(LogfileLogger::getWarnings(), QStringLiteral("No warnings.")));
+        _warnings.list->setPlainText(listText(LogfileLogger::getWarnings(), QStringLiteral("No warnings.")));
     } else if (tab == _errors.tab) {
-        _errors.list->setText(listText(LogfileLogger::getErrors(), QStringLiteral("No errors.")));
+        _errors.list->setPlainText(listText(LogfileLogger::getErrors(), QStringLiteral("No errors.")));
     }
 }

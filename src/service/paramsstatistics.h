@@ -8,6 +8,7 @@ class PavrikPushButton;
 class PavrikToolButton;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 
 /**
@@ -38,7 +39,10 @@ private:
     struct ListTab
     {
         QWidget *tab = nullptr;
-        QLabel *list = nullptr;
+        // A plain-text view rather than a label: a label lays out its whole
+        // text for every size query and every painted frame of a flick,
+        // which takes seconds for a day's info lines.
+        QPlainTextEdit *list = nullptr;
         PavrikPushButton *back = nullptr;
     };
 

@@ -53,7 +53,7 @@ QScrollArea *PavrikScroller::setupToolScrollArea(QWidget *parent)
     return area;
 }
 
-void PavrikScroller::setupScroller(QScrollArea *area)
+void PavrikScroller::setupScroller(QAbstractScrollArea *area)
 {
     QScroller::grabGesture(area, QScroller::LeftMouseButtonGesture);
     applyScrollerProperties(area);

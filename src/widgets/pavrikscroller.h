@@ -21,7 +21,7 @@ public:
     // An expanding area without content or kinetic scrolling.
     QScrollArea *setupToolScrollArea(QWidget *parent);
     // A finger drag (a left-button drag) scrolls the area.
-    void setupScroller(QScrollArea *area);
+    void setupScroller(QAbstractScrollArea *area);
 
     // The shared scroller properties on a widget that already grabbed the
     // gesture; the touch item views add their own.

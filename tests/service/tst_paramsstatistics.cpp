@@ -9,6 +9,7 @@
 #include "widgets/style.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -40,6 +41,7 @@ private slots:
 
 private:
     QLabel *label(const QString &name) const { return _page->findChild<QLabel *>(name); }
+    QString listed(const QString &name) const { return _page->findChild<QPlainTextEdit *>(name)->toPlainText(); }
     void press(const QString &name) const;
     QString currentTab() const;
 
@@ -98,7 +100,7 @@ void tst_ParamsStatistics::nothingLogged()
     _page->show();
     QCOMPARE(label(count)->text(), QStringLiteral("0"));
     press(button);
-    QCOMPARE(label(list)->text(), none);
+    QCOMPARE(listed(list), none);
 }
 
 namespace {
@@ -154,7 +156,7 @@ void tst_ParamsStatistics::loggedLinesAreCountedAndListed()
     for (const LevelWidgets &each : levelWidgets) {
         press(QLatin1String(each.button));
         QCOMPARE(currentTab(), QLatin1String(each.tab));
-        const QString text = label(QLatin1String(each.list))->text();
+        const QString text = listed(QLatin1String(each.list));
         if (&each != &logged) {
             QVERIFY2(!text.contains(tag), each.list);
         } else {
