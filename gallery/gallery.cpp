@@ -1,9 +1,14 @@
 #include "gallery.h"
 
+#include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "material/material.h"
 #include "modes/parametermode.h"
 #include "navigation/parametersidemenu.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
 #include "testsupport/screenfixture.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
@@ -187,6 +192,27 @@ void showParameterPage(ParameterMode &screen, int page)
         if (button->isCheckable() && button->fullText() == caption)
             button->setChecked(true);
     }
+}
+
+std::unique_ptr<PavrikMainWindow> korMainWindow(const std::vector<std::pair<double, double>> &parameters)
+{
+    {
+        PavrikSettings settings;
+        settings.setConfigDone(true);
+        testsupport::chooseBuiltInKorTools(settings);
+        settings.sync();
+    }
+    auto window = std::make_unique<PavrikMainWindow>();
+    if (const QSharedPointer<ParameterProvider> provider = window->dataProviders().parameterProvider()) {
+        for (const auto &value : parameters) {
+            QSharedPointer<ParameterDescriptor> descriptor = provider->parameter(value.first);
+            descriptor->setNr(value.first);
+            descriptor->setValue(value.second, std::min(descriptor->getValueMinAsPrimitiveType(), value.second),
+                                 std::max(descriptor->getValueMaxAsPrimitiveType(), value.second));
+            (void)provider->save(descriptor);
+        }
+    }
+    return window;
 }
 
 Registration::Registration(void (*addPages)())

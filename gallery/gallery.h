@@ -11,6 +11,7 @@
 
 class Material;
 class ParameterMode;
+class PavrikMainWindow;
 class QDialog;
 class QWidget;
 class ScreenContext;
@@ -77,6 +78,11 @@ const std::vector<Page> &pages();
 // that page's button checked in the side menu as after the operator's tap;
 // the button of the upgrade kits may be disabled on the gallery's machine.
 void showParameterPage(ParameterMode &screen, int page);
+
+// The main window of a configured KOR machine with the built-in KOR tools
+// chosen, its parameter store holding these values (number, value) over its
+// defaults.
+std::unique_ptr<PavrikMainWindow> korMainWindow(const std::vector<std::pair<double, double>> &parameters);
 
 // While the gallery checks its pages, a window it shows for a moment only
 // (a pictured dialog) is handed to the inspector while shown and laid out.

@@ -4,37 +4,18 @@
 
 #include "gallery.h"
 
-#include "core/pavriksettings.h"
 #include "modes/parametermode.h"
-#include "parameter/parameterdescriptor.h"
-#include "parameter/parameterprovider.h"
 #include "service/paramsgeneral.h"
 #include "service/paramsmachine.h"
 #include "service/paramstools.h"
 #include "shell/pavrikmainwindow.h"
-#include "testsupport/builtintools.h"
 #include "widgets/pavriktoolbutton.h"
 
 namespace {
 
 std::unique_ptr<PavrikMainWindow> korWindow()
 {
-    {
-        PavrikSettings settings;
-        settings.setConfigDone(true);
-        testsupport::chooseBuiltInKorTools(settings);
-        settings.sync();
-    }
-    auto window = std::make_unique<PavrikMainWindow>();
-    if (const QSharedPointer<ParameterProvider> provider = window->dataProviders().parameterProvider()) {
-        for (const auto &value : {std::pair<double, double>{904, 8}, {930, 68}, {551, 0}, {913, 1}}) {
-            QSharedPointer<ParameterDescriptor> descriptor = provider->parameter(value.first);
-            descriptor->setNr(value.first);
-            descriptor->setValue(value.second, std::min(descriptor->getValueMinAsPrimitiveType(), value.second),
-                                 std::max(descriptor->getValueMaxAsPrimitiveType(), value.second));
-            (void)provider->save(descriptor);
-        }
-    }
+    auto window = gallery::korMainWindow({{904, 8}, {930, 68}, {551, 0}, {913, 1}});
     window->parameterScreen()->findChild<ParamsTools *>()->setTools();
     return window;
 }

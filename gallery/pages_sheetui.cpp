@@ -1,10 +1,23 @@
 // The data-sheet dialog on each of its pages, over a record as a machine
-// with all optional drives brings it.
+// with all optional drives brings it; the data-sheet input page of the
+// Export/Import page through the main window of a KOR 310, filled in, with
+// all drive rows or only the left-hand ones; the message after the export.
 
 #include "gallery.h"
 
+#include "appdata/paramsdatasheetexport.h"
+#include "datasheet/datasheetassembly.h"
 #include "datasheet/datasheetdialog.h"
 #include "datasheet/torvanekdata.h"
+#include "dialogs/confirmationdialog.h"
+#include "modes/parametermode.h"
+#include "shell/pavrikmainwindow.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -84,7 +97,54 @@ std::unique_ptr<QWidget> dialogOn(DataSheetDialog::DataSheetPage page)
     return gallery::picture(dialog);
 }
 
+// Every drive bit the input page shows rows for: right-hand drives of the
+// three beams, both adjustments.
+constexpr int c_allDrives = 2 | 32 | 512 | 4 | 8 | 64 | 128;
+
+std::unique_ptr<QWidget> inputPage(int drives, bool scrolledToBottom)
+{
+    auto window = gallery::korMainWindow(
+        {{904, 8}, {907, 3100}, {908, 1234}, {909, 2021}, {911, 400}, {930, double(drives)}});
+    ParameterMode *screen = window->parameterScreen();
+    gallery::showParameterPage(*screen, ParameterMode::Export);
+    window->showParameterMode();
+    screen->findChild<QToolButton *>(QStringLiteral("BTN_GoTo_DataSheetExport"))->click();
+    auto *sheet = screen->findChild<ParamsDatasheetExport *>();
+    // Built before the page is first shown, so that showing it keeps what
+    // the operator typed.
+    sheet->initTorvanekData();
+    TorvanekData record = sampleRecord();
+    record.set(TorvanekData::OPERATING_VOLTAGE, QStringLiteral("400V"));
+    record.set(TorvanekData::ASSEMBLY_STEP_1, QStringLiteral("M. Keller"));
+    record.set(TorvanekData::ASSEMBLY_STEP_2, QStringLiteral("J. Brandt"));
+    record.set(TorvanekData::ASSEMBLY_ENGINE_BB_CB, QStringLiteral("S. Vogt"));
+    record.set(TorvanekData::ADDITIONAL_INFO_1, QStringLiteral("RAL 7035"));
+    sheet->setMachineInputData(record);
+    // As the operator chooses it: once the page has named the file.
+    QTimer::singleShot(0, sheet, [sheet] { sheet->setDataSheetDirectory(QStringLiteral("/media/usb0")); });
+    if (scrolledToBottom) {
+        // The form's height is known once the gallery has laid the window
+        // out at the panel's size.
+        auto *area = sheet->findChild<QWidget *>(QStringLiteral("TAB_DataSheet"))->findChild<QScrollArea *>();
+        QTimer::singleShot(0, area, [area] { area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum()); });
+    }
+    return window;
+}
+
+std::unique_ptr<QWidget> exportMessage()
+{
+    ConfirmationDialog dialog(DataSheetAssembly::exportMessage(true), ConfirmationDialog::tr("OK"));
+    return gallery::picture(dialog);
+}
+
 const gallery::Registration registration([] {
+    gallery::addPage({QStringLiteral("exchange_datasheet_all"),
+                      [](const gallery::Context &) { return inputPage(c_allDrives, false); }});
+    gallery::addPage({QStringLiteral("exchange_datasheet_left"),
+                      [](const gallery::Context &) { return inputPage(0, false); }});
+    gallery::addPage({QStringLiteral("exchange_datasheet_bottom"),
+                      [](const gallery::Context &) { return inputPage(c_allDrives, true); }});
+    gallery::addPage({QStringLiteral("exchange_datasheet_message"), [](const gallery::Context &) { return exportMessage(); }});
     gallery::addPage({QStringLiteral("sheetui_dialog_general"),
                       [](const gallery::Context &) { return dialogOn(DataSheetDialog::GeneralPage); }});
     gallery::addPage({QStringLiteral("sheetui_dialog_control"),

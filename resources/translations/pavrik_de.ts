@@ -1865,6 +1865,153 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
 </context>
 <context>
+    <name>ParamsDatasheetExport</name>
+    <message>
+        <source>Assembly</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Verification number</source>
+        <translation>Prüfnummer</translation>
+    </message>
+    <message>
+        <source>UL label number</source>
+        <translation>UL-Label-Nummer</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Engine BB/CB</source>
+        <translation>Motor BW/OW</translation>
+    </message>
+    <message>
+        <source>Engine BG</source>
+        <translation>Motor TA</translation>
+    </message>
+    <message>
+        <source>HMI-S/N</source>
+        <translation>HMI-S/N</translation>
+    </message>
+    <message>
+        <source>CB Left Engine-no.</source>
+        <translation>OW links Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Left Encoder-no.</source>
+        <translation>OW links Drehgeber-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Left Drive-no.</source>
+        <translation>OW links Drive-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Right Engine-no.</source>
+        <translation>OW rechts Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Right Encoder-no.</source>
+        <translation>OW rechts Drehgeber-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Right Drive-no.</source>
+        <translation>OW rechts Drive-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Adjustment Left Engine-no.</source>
+        <translation>OW Verstellung links Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>CB Adjustment Right Engine-no.</source>
+        <translation>OW Verstellung rechts Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Left Engine-no.</source>
+        <translation>BW links Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Left Encoder-no.</source>
+        <translation>BW links Drehgeber-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Left Drive-no.</source>
+        <translation>BW links Drive-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Right Engine-no.</source>
+        <translation>BW rechts Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Right Encoder-no.</source>
+        <translation>BW rechts Drehgeber-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Right Drive-no.</source>
+        <translation>BW rechts Drive-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Adjustment Left Engine-no.</source>
+        <translation>BW Verstellung links Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BB Adjustment Right Engine-no.</source>
+        <translation>BW Verstellung rechts Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BG Left Engine-no.</source>
+        <translation>TA links Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>BG Right Engine-no.</source>
+        <translation>TA rechts Motor-Nr.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Export datasheet</source>
+        <translation>Datenblatt exportieren</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation>Zusätzliche Information</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Antriebe</translation>
+    </message>
+    <message>
+        <source>Manuals</source>
+        <translation>Handbücher</translation>
+    </message>
+    <message>
+        <source>Operating voltage</source>
+        <translation>Betriebsspannung</translation>
+    </message>
+    <message>
+        <source>Circuit Diagram</source>
+        <translation>Schaltplan</translation>
+    </message>
+    <message>
+        <source>Machine Manual</source>
+        <translation>Maschinenhandbuch</translation>
+    </message>
+    <message>
+        <source>Pavrik Manual</source>
+        <translation>Pavrik-Handbuch</translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>

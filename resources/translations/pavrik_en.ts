@@ -1865,6 +1865,153 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ParamsDatasheetExport</name>
+    <message>
+        <source>Assembly</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Verification number</source>
+        <translation>Verification number</translation>
+    </message>
+    <message>
+        <source>UL label number</source>
+        <translation>UL label number</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Engine BB/CB</source>
+        <translation>Motor BB/CB</translation>
+    </message>
+    <message>
+        <source>Engine BG</source>
+        <translation>Motor BG</translation>
+    </message>
+    <message>
+        <source>HMI-S/N</source>
+        <translation>HMI-S/N</translation>
+    </message>
+    <message>
+        <source>CB Left Engine-no.</source>
+        <translation>CB left motor no.</translation>
+    </message>
+    <message>
+        <source>CB Left Encoder-no.</source>
+        <translation>CB left encoder no.</translation>
+    </message>
+    <message>
+        <source>CB Left Drive-no.</source>
+        <translation>CB left drive no.</translation>
+    </message>
+    <message>
+        <source>CB Right Engine-no.</source>
+        <translation>CB right motor no.</translation>
+    </message>
+    <message>
+        <source>CB Right Encoder-no.</source>
+        <translation>CB right encoder no.</translation>
+    </message>
+    <message>
+        <source>CB Right Drive-no.</source>
+        <translation>CB right drive no.</translation>
+    </message>
+    <message>
+        <source>CB Adjustment Left Engine-no.</source>
+        <translation>CB adjustment left motor no.</translation>
+    </message>
+    <message>
+        <source>CB Adjustment Right Engine-no.</source>
+        <translation>CB adjustment right motor no.</translation>
+    </message>
+    <message>
+        <source>BB Left Engine-no.</source>
+        <translation>BB left motor no.</translation>
+    </message>
+    <message>
+        <source>BB Left Encoder-no.</source>
+        <translation>BB left encoder no.</translation>
+    </message>
+    <message>
+        <source>BB Left Drive-no.</source>
+        <translation>BB left drive no.</translation>
+    </message>
+    <message>
+        <source>BB Right Engine-no.</source>
+        <translation>BB right motor no.</translation>
+    </message>
+    <message>
+        <source>BB Right Encoder-no.</source>
+        <translation>BB right encoder no.</translation>
+    </message>
+    <message>
+        <source>BB Right Drive-no.</source>
+        <translation>BB right drive no.</translation>
+    </message>
+    <message>
+        <source>BB Adjustment Left Engine-no.</source>
+        <translation>BB adjustment left motor no.</translation>
+    </message>
+    <message>
+        <source>BB Adjustment Right Engine-no.</source>
+        <translation>BB adjustment right motor no.</translation>
+    </message>
+    <message>
+        <source>BG Left Engine-no.</source>
+        <translation>BG left motor no.</translation>
+    </message>
+    <message>
+        <source>BG Right Engine-no.</source>
+        <translation>BG right motor no.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Export datasheet</source>
+        <translation>Export data sheet</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Drives</translation>
+    </message>
+    <message>
+        <source>Manuals</source>
+        <translation>Manuals</translation>
+    </message>
+    <message>
+        <source>Operating voltage</source>
+        <translation>Operating voltage</translation>
+    </message>
+    <message>
+        <source>Circuit Diagram</source>
+        <translation>Circuit Diagram</translation>
+    </message>
+    <message>
+        <source>Machine Manual</source>
+        <translation>Machine Manual</translation>
+    </message>
+    <message>
+        <source>Pavrik Manual</source>
+        <translation>Pavrik Manual</translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>

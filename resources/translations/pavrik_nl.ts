@@ -1848,6 +1848,153 @@ Save changes?
     </message>
 </context>
 <context>
+    <name>ParamsDatasheetExport</name>
+    <message>
+        <source>Assembly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UL label number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine BB/CB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine BG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMI-S/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Left Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Left Encoder-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Left Drive-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Right Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Right Encoder-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Right Drive-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Adjustment Left Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CB Adjustment Right Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Left Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Left Encoder-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Left Drive-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Right Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Right Encoder-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Right Drive-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Adjustment Left Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BB Adjustment Right Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG Left Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BG Right Engine-no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export datasheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuit Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pavrik Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>

@@ -3,6 +3,7 @@
 #include "appdata/paramsassetimport.h"
 #include "appdata/paramsdataexport.h"
 #include "appdata/paramsdataimport.h"
+#include "appdata/paramsdatasheetexport.h"
 #include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "widgets/iconprovider.h"
@@ -30,11 +31,9 @@ ParamsExport::ParamsExport(const DataProviders &providers, QWidget *parent)
     _dataExport = new ParamsDataExport(_providers, this);
     _dataImport = new ParamsDataImport(_providers, this);
     _assetImport = new ParamsAssetImport(_providers, this);
-    // The data-sheet input takes this place.
-    _dataSheet = new QWidget(this);
-    _dataSheet->setObjectName(QStringLiteral("ParamsDatasheetExport"));
+    _dataSheet = new ParamsDatasheetExport(_providers, this);
     for (QWidget *page : {static_cast<QWidget *>(_dataExport), static_cast<QWidget *>(_dataImport),
-                          static_cast<QWidget *>(_assetImport), _dataSheet}) {
+                          static_cast<QWidget *>(_assetImport), static_cast<QWidget *>(_dataSheet)}) {
         page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         _tabs->addTab(page, QString());
     }
@@ -130,6 +129,12 @@ void ParamsExport::retranslate()
         _tabs->setTabText(index, titles[index]);
 }
 
+void ParamsExport::showEvent(QShowEvent *event)
+{
+    ParamsPage::showEvent(event);
+    _dataSheet->initTorvanekData();
+}
+
 void ParamsExport::changeCurrentTab(int index)
 {
     _tabs->setCurrentIndex(index);
@@ -137,11 +142,15 @@ void ParamsExport::changeCurrentTab(int index)
 
 void ParamsExport::applyToolButtonStyle()
 {
-    const Qt::ToolButtonStyle style = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN
-                                          ? Qt::ToolButtonIconOnly
-                                          : Qt::ToolButtonTextUnderIcon;
-    for (PavrikToolButton *button : {_userExportButton, _userImportButton, _assetsImportButton})
-        button->setToolButtonStyle(style);
+    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    for (PavrikToolButton *button : {_userExportButton, _userImportButton, _assetsImportButton}) {
+        // Centred, an icon-only button also leaves out its caption, which
+        // would otherwise be drawn across the icon.
+        if (small)
+            button->centerIcon(true);
+        else
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
 }
 
 void ParamsExport::resizeEvent(QResizeEvent *event)

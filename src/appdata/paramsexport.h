@@ -6,6 +6,7 @@ class DataProviders;
 class ParamsAssetImport;
 class ParamsDataExport;
 class ParamsDataImport;
+class ParamsDatasheetExport;
 class PavrikToolButton;
 class QButtonGroup;
 class QTabWidget;
@@ -33,6 +34,9 @@ protected:
     QString pageTitle() const override;
     void retranslate() override;
     void resizeEvent(QResizeEvent *event) override;
+    // Each show brings the data sheet's manuals up to date and builds its
+    // record the first time, whichever tab is current.
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void changeCurrentTab(int index);
@@ -52,5 +56,5 @@ private:
     ParamsDataExport *_dataExport = nullptr;
     ParamsDataImport *_dataImport = nullptr;
     ParamsAssetImport *_assetImport = nullptr;
-    QWidget *_dataSheet = nullptr;
+    ParamsDatasheetExport *_dataSheet = nullptr;
 };

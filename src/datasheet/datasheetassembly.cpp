@@ -23,6 +23,14 @@ bool isBeamDriveMotor(const QString &key)
            || key == QLatin1String("bw-links-motor-nr") || key == QLatin1String("bw-rechts-motor-nr");
 }
 
+// A controller the link already knows to be gone is not asked: each read
+// would wait for the client's time-out on the GUI thread, and the sheet gets
+// the same defaults from it as from an empty answer.
+bool reachable(const machine::MachineNodeBase &node)
+{
+    return node.machineOnlineStatus() != machine::MachineNodeBase::OFFLINE;
+}
+
 QString versionText(int major, int minor, int patch)
 {
     return QString::number(major) + QLatin1Char('.') + QString::number(minor) + QLatin1Char('.')
@@ -31,9 +39,16 @@ QString versionText(int major, int minor, int patch)
 
 } // namespace
 
+DataSheetAssembly::DataSheetAssembly() = default;
+
 DataSheetAssembly::DataSheetAssembly(machine::MachineNodeBase &node)
-    : _node(node)
+    : _node(&node)
 {}
+
+machine::MachineNodeBase &DataSheetAssembly::node() const
+{
+    return _node ? *_node : *machine::control();
+}
 
 DataSheetAssembly::~DataSheetAssembly() = default;
 
@@ -186,7 +201,8 @@ diagnose::DiagnosticInfo DataSheetAssembly::machineDiagnosticData() const
     // A node that fills nothing leaves the info empty, which the record
     // prints as "-1"; the result itself tells nothing more.
     diagnose::DiagnosticInfo info;
-    (void)_node.getDiagnosticInfo(info);
+    if (reachable(node()))
+        (void)node().getDiagnosticInfo(info);
     return info;
 }
 
@@ -195,7 +211,8 @@ QString DataSheetAssembly::machineFwVersion() const
     int major = 0;
     int minor = 0;
     int patch = 0;
-    (void)_node.getFirmwareVersion(major, minor, patch);
+    if (reachable(node()))
+        (void)node().getFirmwareVersion(major, minor, patch);
     return versionText(major, minor, patch);
 }
 
@@ -204,7 +221,8 @@ QString DataSheetAssembly::machineFwStyVersion() const
     int major = 0;
     int minor = 0;
     int patch = 0;
-    (void)_node.getFirmwareVersionSty(major, minor, patch);
+    if (reachable(node()))
+        (void)node().getFirmwareVersionSty(major, minor, patch);
     return versionText(major, minor, patch);
 }
 

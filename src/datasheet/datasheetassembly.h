@@ -46,7 +46,10 @@ public:
         bool bbAdjustment = false;
     };
 
-    // What the diagnostic and firmware texts are read from.
+    // Reads the diagnostic and firmware texts from the process-wide machine
+    // node of the moment.
+    DataSheetAssembly();
+    // Reads them from this node.
     explicit DataSheetAssembly(machine::MachineNodeBase &node);
     ~DataSheetAssembly();
 
@@ -81,6 +84,9 @@ public:
     QString voltageText() const { return _identity.voltageText; }
     void setVoltageText(const QString &voltage) { _identity.voltageText = voltage; }
     const MachineIdentity &machineIdentity() const { return _identity; }
+    // Takes the machine identity and the voltage of the parameters without
+    // reading any source, as the form does when it is built.
+    void setMachineIdentity(const ParameterContainer &parameters) { _identity = identity(parameters); }
 
     // Builds the record from all sources the first time; later calls change
     // nothing. True when it built the record.
@@ -109,7 +115,9 @@ public:
                                                   bool german);
 
 private:
-    machine::MachineNodeBase &_node;
+    machine::MachineNodeBase &node() const;
+
+    machine::MachineNodeBase *_node = nullptr;
     TorvanekData _record;
     MachineIdentity _identity;
     bool _recordBuilt = false;

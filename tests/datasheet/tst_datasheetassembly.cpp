@@ -228,6 +228,26 @@ private slots:
         QCOMPARE(assembly.record().at(TorvanekData::BG_LEFT_DRIVE_NO), QStringLiteral("-1"));
     }
 
+    // A controller the link knows to be gone would hold the GUI thread for
+    // the client's time-out per read; an answering one is asked again once
+    // it is back.
+    void offlineControllerIsNotAsked()
+    {
+        AnsweringNode node;
+        node.setStatus(machine::MachineNodeBase::OFFLINE);
+        DataSheetAssembly assembly(node);
+        QVERIFY(assembly.buildRecord(korMachine(), {}));
+        QCOMPARE(assembly.record().at(TorvanekData::CONTROLLER_SOFTWARE), QStringLiteral("0.0.0"));
+        QCOMPARE(assembly.record().at(TorvanekData::SAFETY_CONTROLLER_SOFTWARE), QStringLiteral("0.0.0"));
+        QCOMPARE(assembly.record().at(TorvanekData::CONTROLLER_NO), QStringLiteral("-1"));
+
+        node.setStatus(machine::MachineNodeBase::ONLINE);
+        assembly.refresh(korMachine());
+        QCOMPARE(assembly.record().at(TorvanekData::CONTROLLER_SOFTWARE), QStringLiteral("1.2.3"));
+        QCOMPARE(assembly.record().at(TorvanekData::SAFETY_CONTROLLER_SOFTWARE), QStringLiteral("4.5.6"));
+        QCOMPARE(assembly.record().at(TorvanekData::CONTROLLER_NO), QStringLiteral("77"));
+    }
+
     // The catalogue is read again only when type, length or voltage changed.
     void refreshRereadsCatalogueOnlyForAnotherMachine()
     {
