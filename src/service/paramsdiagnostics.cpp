@@ -396,7 +396,16 @@ void ParamsDiagnostics::selectHardwareRow(int mask)
 {
     _selectedHardware = mask;
     for (const auto &row : hardwareRows) {
-        if (int(row.left | row.right) != mask)
+        const bool selected = int(row.left | row.right) == mask;
+        // Each increments report reselects the row; a style sheet set again,
+        // even the same one, restyles, lays out and repaints its label.
+        for (const char *name : {row.label, row.leftIndicator, row.rightIndicator}) {
+            QLabel *rowLabel = label(QLatin1String(name));
+            const QString &style = selected ? _selectedStyle : _unselectedStyle;
+            if (rowLabel->styleSheet() != style)
+                rowLabel->setStyleSheet(style);
+        }
+        if (!selected)
             continue;
         if (mask == GENERAL_ROW) {
             _ui->TE_HW_Error->setText(_errorTexts.value(row.right));
@@ -410,17 +419,6 @@ void ParamsDiagnostics::selectHardwareRow(int mask)
             _ui->LB_IncrementsLeft->setText(_incrementTexts.value(row.left));
             _ui->LB_IncrementsRight->setText(_incrementTexts.value(row.right));
         }
-        disableHardwareLabels();
-        for (const char *name : {row.label, row.leftIndicator, row.rightIndicator})
-            label(QLatin1String(name))->setStyleSheet(_selectedStyle);
-    }
-}
-
-void ParamsDiagnostics::disableHardwareLabels()
-{
-    for (const auto &row : hardwareRows) {
-        for (const char *name : {row.label, row.leftIndicator, row.rightIndicator})
-            label(QLatin1String(name))->setStyleSheet(_unselectedStyle);
     }
 }
 

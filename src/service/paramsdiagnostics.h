@@ -47,7 +47,6 @@ public slots:
     void slot_DiagnosticIncs_Updated(std::vector<int> increments);
     void slot_DiagnosticError_Updated(std::vector<int> messages);
     void disableControlLabels();
-    void disableHardwareLabels();
 
 protected:
     QString pageTitle() const override;
