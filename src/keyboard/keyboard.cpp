@@ -238,6 +238,13 @@ KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, in
 
 KeyBoard::~KeyBoard() = default;
 
+KeyBoard *KeyBoard::createSideMenuDigitPad(QWidget *parent, bool compact)
+{
+    if (compact)
+        return new KeyBoard(parent, MODE_DIGITPAD, 0, c_compactDigitKeySize, Style::FONTSIZE_30);
+    return new KeyBoard(parent, MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+}
+
 void KeyBoard::createUi()
 {
     setStyleSheet(smallScreen() ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);

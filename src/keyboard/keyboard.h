@@ -33,12 +33,20 @@ public:
     static constexpr QSize c_buttonMaxSize{110, 50};
     // How long a key must be held still before its alternatives open.
     static constexpr int c_pressHoldTime = 300;
+    // The smallest digit key of a compact side-menu pad: still a fingertip
+    // high.
+    static constexpr QSize c_compactDigitKeySize{44, 44};
 
     // `width` fixes the width of the letter pad (callers that show the digit
     // pad pass 0); a valid `digitKeySize` becomes the smallest size of every
     // digit key; a `digitFontSize` of 0 or less gives 30 px.
     KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize);
     ~KeyBoard() override;
+
+    // The digit pad of a side menu. A `compact` one, for the menus that the
+    // small panel (1024 x 768) leaves too little height, has smaller keys
+    // and captions; the other menus keep the large keys.
+    static KeyBoard *createSideMenuDigitPad(QWidget *parent, bool compact);
 
     void setMode(MODE mode);
     // Shows the pad of the stored mode and hides the other.

@@ -8,6 +8,16 @@
 
 namespace navigation {
 
+namespace {
+
+// On the small panel the four buttons stand in one row, so that the digit
+// pad below keeps room for its keys. A quarter of the menu is too narrow for
+// their labels: they show their pictures only, as the parameter menu's
+// buttons do there.
+constexpr int c_compactButtonWidth = (c_sideMenuWidth - 3) / 4;
+
+} // namespace
+
 DrawActionBar::DrawActionBar(QWidget *parent)
     : QWidget(parent)
     , _newButton(createPavrikToolButton(Icon::FileNew, Qt::ToolButtonTextUnderIcon, this))
@@ -23,10 +33,21 @@ DrawActionBar::DrawActionBar(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(_newButton, 0, 0);
-    grid->addWidget(_deleteButton, 0, 1);
-    grid->addWidget(_undoButton, 1, 0);
-    grid->addWidget(_editButton, 1, 1);
+    if (isMinimumScreen()) {
+        int column = 0;
+        for (PavrikToolButton *button : {_newButton, _deleteButton, _undoButton, _editButton}) {
+            button->setMinimumWidth(c_compactButtonWidth);
+            button->setFixedHeight(c_verySmallButtonSize.height());
+            button->setIconSize(c_verySmallButtonIconSize);
+            button->centerIcon(true);
+            grid->addWidget(button, 0, column++);
+        }
+    } else {
+        grid->addWidget(_newButton, 0, 0);
+        grid->addWidget(_deleteButton, 0, 1);
+        grid->addWidget(_undoButton, 1, 0);
+        grid->addWidget(_editButton, 1, 1);
+    }
     setLanguageResources();
 }
 

@@ -7,7 +7,8 @@ class PavrikToolButton;
 namespace navigation {
 
 // The action bar of the draw side menu: new profile, delete all, undo the
-// last point and edit the base data. The menu connects the buttons.
+// last point and edit the base data, two by two, or in one row of smaller
+// picture-only buttons on the small panel. The menu connects the buttons.
 class DrawActionBar : public QWidget
 {
     Q_OBJECT

@@ -19,6 +19,11 @@ namespace navigation {
 namespace {
 
 constexpr int c_tabCount = 2;
+constexpr int c_spacing = 8;
+// The small panel leaves the menu too little height for the digit pad's
+// large keys: the keys shrink and the gaps narrow (the action bar lays
+// itself out in one row).
+constexpr int c_compactSpacing = 4;
 
 } // namespace
 
@@ -57,14 +62,15 @@ DrawSideMenu::DrawSideMenu(ScreenContext &context, QWidget *parent)
     connect(_actionBar->editProfileBaseDataButton(), &QToolButton::clicked, this,
             &DrawSideMenu::editProfileBaseDataRequested);
 
-    _keyBoard = new keyboard::KeyBoard(nullptr, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+    const bool small = isMinimumScreen();
+    _keyBoard = keyboard::KeyBoard::createSideMenuDigitPad(nullptr, small);
     _keyBoard->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _keyBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     setStyleSheet(sideMenuStyleSheet(c_tabCount));
     setFixedWidth(c_sideMenuWidth);
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(8);
+    layout->setSpacing(small ? c_compactSpacing : c_spacing);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_tabWidget, 0, Qt::AlignTop);
     layout->addWidget(_actionBar, 0, Qt::AlignVCenter);

@@ -16,9 +16,37 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace navigation {
+
+namespace {
+
+// The small panel leaves the menu too little height for the action bar's
+// large buttons and the digit pad's keys: the buttons keep their label under
+// a smaller picture, the keys shrink and the gaps narrow. The pages keep
+// their buttons and quantity edits, but the main page drops the room it
+// keeps below them on the large panel, where it lines up with the tabs of
+// the drawing menu.
+constexpr int c_compactButtonHeight = 64;
+constexpr QSize c_compactIconSize{32, 32};
+constexpr int c_compactSpacing = 4;
+// The main page's two rows of large buttons.
+constexpr int c_compactPageHeight = 2 * c_largeButtonSize.height() + 1;
+constexpr int c_spacing = 8;
+
+void compactButton(QToolButton *button)
+{
+    button->setFixedHeight(c_compactButtonHeight);
+    // The tool button repositions its own label for a new picture size.
+    if (auto *pavrikButton = qobject_cast<PavrikToolButton *>(button))
+        pavrikButton->setIconSize(c_compactIconSize);
+    else
+        button->setIconSize(c_compactIconSize);
+}
+
+} // namespace
 
 MeasureSideMenu::MeasureSideMenu(QWidget *parent)
     : QWidget(parent)
@@ -30,7 +58,7 @@ MeasureSideMenu::MeasureSideMenu(QWidget *parent)
     , _arcPage(new ArcMeasurePage(_stack))
     , _mainPage(new MainMeasurePage(_stack))
     , _actionBar(new MeasureActionBar(this))
-    , _keyBoard(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
+    , _keyBoard(keyboard::KeyBoard::createSideMenuDigitPad(this, isMinimumScreen()))
 {
     for (QWidget *page : std::initializer_list<QWidget *>{_linePage, _distancePage, _anglePage, _multiAnglePage,
                                                           _arcPage, _mainPage})
@@ -42,8 +70,16 @@ MeasureSideMenu::MeasureSideMenu(QWidget *parent)
     _keyBoard->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _keyBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
+    const bool small = isMinimumScreen();
+    if (small) {
+        const QList<QToolButton *> buttons = _actionBar->findChildren<QToolButton *>();
+        for (QToolButton *button : buttons)
+            compactButton(button);
+        _mainPage->setFixedHeight(c_compactPageHeight);
+    }
+
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(8);
+    layout->setSpacing(small ? c_compactSpacing : c_spacing);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_stack, 0, Qt::AlignTop);
     layout->addWidget(_actionBar, 0, Qt::AlignVCenter);

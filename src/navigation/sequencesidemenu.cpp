@@ -2,13 +2,17 @@
 
 #include "keyboard/keyboard.h"
 #include "material/material.h"
+#include "navigation/bendbuttonwidget.h"
+#include "navigation/correctionvaluewidget.h"
 #include "navigation/sidemenustyle.h"
 #include "navigation/stepactionswidget.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/statetoolbutton.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +22,13 @@ namespace navigation {
 namespace {
 
 constexpr int c_tabCount = 3;
+constexpr int c_spacing = 8;
+// The small panel leaves the menu no height for the bend buttons, the
+// corrections and the digit pad at once: the pad, with smaller keys, folds
+// out in place of the bend buttons, and the gaps narrow.
+constexpr int c_compactSpacing = 4;
+constexpr int c_digitPadToggleHeight = c_verySmallButtonSize.height();
+
 
 QString tabSheet()
 {
@@ -39,7 +50,8 @@ SequenceSideMenu::SequenceSideMenu(QWidget *parent)
     , _saveAsButton(createButton(Icon::SaveAs, "saveAsBtn"))
     , _sequencePage(createPage(_clearLastStepButton, _clearSequenceButton))
     , _savePage(createPage(_saveButton, _saveAsButton))
-    , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
+    , _digitPad(keyboard::KeyBoard::createSideMenuDigitPad(this, isMinimumScreen()))
+    , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))
 {
     setObjectName(QStringLiteral("SequenceSideMenu"));
     setStyleSheet(sideMenuStyleSheet(c_tabCount));
@@ -64,11 +76,30 @@ SequenceSideMenu::SequenceSideMenu(QWidget *parent)
     auto *padLayout = new QHBoxLayout;
     padLayout->addWidget(_digitPad);
 
+    _digitPadToggle->setObjectName(QStringLiteral("digitPadToggleBtn"));
+    _digitPadToggle->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    _digitPadToggle->setFixedHeight(c_digitPadToggleHeight);
+    // The button has switched its state by the time this runs.
+    connect(_digitPadToggle, &QToolButton::clicked, this, &SequenceSideMenu::showDigitPad);
+    connect(_digitPad, &keyboard::KeyBoard::signalEnterClicked, this, [this] { expandDigitPad(false); });
+    // A tap on an entry asks for the pad; a focus the screen moves there
+    // itself does not, or the bend buttons would be gone whenever the tab
+    // opens.
+    const QList<QLineEdit *> entries = _stepActions->correctionValues()->findChildren<QLineEdit *>();
+    for (QLineEdit *entry : entries)
+        entry->installEventFilter(this);
+
+    const bool small = isMinimumScreen();
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(8);
+    layout->setSpacing(small ? c_compactSpacing : c_spacing);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_tabs);
     layout->addLayout(padLayout);
+    layout->addWidget(_digitPadToggle, 0, Qt::AlignBottom);
+    if (small)
+        _digitPad->hide();
+    else
+        _digitPadToggle->hide();
 
     connect(_clearSequenceButton, &QAbstractButton::clicked, this, [this] {
         emit allSequencedBendsUndone();
@@ -298,6 +329,34 @@ void SequenceSideMenu::setBendButtonsEnabled(bool enabled)
 void SequenceSideMenu::setChangePlaneIsDifferentPerPiece(bool on)
 {
     _stepActions->setChangePlaneIsDifferentPerPiece(on);
+}
+
+void SequenceSideMenu::expandDigitPad(bool expand)
+{
+    if (_digitPadToggle->isHidden())
+        return;
+    const StateToolButton::STATE state = _digitPadToggle->getState();
+    if (state == StateToolButton::STATE_0 && expand)
+        _digitPadToggle->setState(StateToolButton::STATE_1);
+    else if (state == StateToolButton::STATE_1 && !expand)
+        _digitPadToggle->setState(StateToolButton::STATE_0);
+    else
+        return;
+    showDigitPad();
+}
+
+bool SequenceSideMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        expandDigitPad(true);
+    return QWidget::eventFilter(watched, event);
+}
+
+void SequenceSideMenu::showDigitPad()
+{
+    const bool expanded = _digitPadToggle->getState() == StateToolButton::STATE_1;
+    _stepActions->bendButtons()->setVisible(!expanded);
+    _digitPad->setVisible(expanded);
 }
 
 void SequenceSideMenu::requestFocusChange()

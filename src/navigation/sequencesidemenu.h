@@ -9,6 +9,7 @@
 class Material;
 class PavrikToolButton;
 class QTabWidget;
+class StateToolButton;
 class StepActionsWidget;
 
 namespace keyboard {
@@ -22,6 +23,10 @@ namespace navigation {
 // last step, undo the machine view's last action) and "Save", above a digit
 // pad. It keeps only the number of the bend it shows; the sequence tab pushes
 // the bend in and turns the request signals into Pipeline operations.
+//
+// On the small panel the pad, with smaller keys, folds out behind a
+// toggle in place of the bend buttons: by the toggle, or by itself when the
+// operator taps a correction entry; Enter folds it back.
 class SequenceSideMenu : public QWidget
 {
     Q_OBJECT
@@ -70,6 +75,8 @@ public slots:
     void setUndoEnabled(bool enabled);
     void setBendButtonsEnabled(bool enabled);
     void setChangePlaneIsDifferentPerPiece(bool on = true);
+    // Only on the small panel; elsewhere the pad is always shown.
+    void expandDigitPad(bool expand = true);
 
 signals:
     void changePlaneRequested();
@@ -97,6 +104,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void requestFocusChange();
@@ -109,6 +117,7 @@ private:
     PavrikToolButton *createButton(Icon::Name icon, const char *name);
     void forwardStepActions();
     void applyTabSheet();
+    void showDigitPad();
 
     int _bendNumber = -1;
     QTabWidget *_tabs;
@@ -121,6 +130,7 @@ private:
     QWidget *_sequencePage;
     QWidget *_savePage;
     keyboard::KeyBoard *_digitPad;
+    StateToolButton *_digitPadToggle;
 };
 
 } // namespace navigation

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+
+#include <QAbstractButton>
 #include <QHash>
 #include <QIcon>
 #include <QHBoxLayout>
@@ -60,6 +64,53 @@ inline void typeOnPad(QWidget *pad, const QString &text)
     tap(pad->findChild<QWidget *>(QStringLiteral("BTN_DigitE")));
 }
 
+// The height the Graphic screen leaves its side menu on the small panel
+// (1024 x 768), between the status bar and the bottom bar.
+constexpr int c_smallPanelMenuHeight = 540;
+
+// Sets the panel the next menu is built for.
+inline void setPanel(const QSize &size)
+{
+    PavrikSettings().setFullScreenSize(size);
+}
+
+// Fails when a shown button, quantity edit or digit key of `menu` overlaps
+// another, reaches above or below the menu or is squeezed below its minimum
+// height: what a layout does when the menu runs out of height. Digit keys
+// stay at least 40 px high, a fingertip.
+inline void verifyEverythingFits(QWidget *menu)
+{
+    QList<QWidget *> items;
+    const QList<QWidget *> children = menu->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->isVisibleTo(menu) && (qobject_cast<QAbstractButton *>(child) || child->inherits("QuantityEdit")))
+            items << child;
+    }
+    QVERIFY(!items.isEmpty());
+    const auto describe = [](const QWidget *w, const QRect &r) {
+        return QStringLiteral("%1 %2 at %3,%4 %5x%6")
+            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
+    QList<QRect> rects;
+    for (const QWidget *item : qAsConst(items))
+        rects << QRect(item->mapTo(menu, QPoint(0, 0)), item->size());
+    for (int i = 0; i < items.size(); ++i) {
+        const QString name = describe(items.at(i), rects.at(i));
+        QVERIFY2(rects.at(i).top() >= 0 && rects.at(i).bottom() < menu->height(),
+                 qPrintable(name + QStringLiteral(" is cut")));
+        QVERIFY2(items.at(i)->height() >= items.at(i)->minimumHeight(), qPrintable(name + QStringLiteral(" is squeezed")));
+        if (items.at(i)->objectName().startsWith(QLatin1String("BTN_Digit")))
+            QVERIFY2(rects.at(i).height() >= 40, qPrintable(name + QStringLiteral(" is too small to touch")));
+        for (int j = i + 1; j < items.size(); ++j)
+            QVERIFY2(!rects.at(i).intersects(rects.at(j)),
+                     qPrintable(name + QStringLiteral(" overlaps ") + describe(items.at(j), rects.at(j))));
+    }
+}
+
 // A window as a screen holds a side menu: other content at the left, which
 // has the focus at first, and the menu at the right. Declare the host before
 // the menu it holds.
@@ -78,6 +129,15 @@ public:
     {
         layout()->addWidget(menu);
         resize(size);
+    }
+
+    // Gives the menu the height the Graphic screen leaves it on the small
+    // panel. The window does not grow to the menu's minimum size: like the
+    // main window on its panel, it squeezes what does not fit.
+    void squeezeToSmallPanel()
+    {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        resize(Globals::SIZE_MIN.width(), c_smallPanelMenuHeight);
     }
 
     // Shows the window and waits until it has the focus.

@@ -9,8 +9,11 @@
 #include "widgets/quantityedit.h"
 #include "widgets/signallineedit.h"
 
+#include "sidemenutesting.h"
+
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -37,6 +40,8 @@ private slots:
     void buttonsRequest_data();
     void buttonsRequest();
     void mirroringCanBeDisabled();
+    void smallPanelFitsEveryTab_data();
+    void smallPanelFitsEveryTab();
 
 private:
     std::unique_ptr<testsupport::ScreenFixture> _fixture;
@@ -84,6 +89,7 @@ void tst_DrawSideMenu::init()
 
 void tst_DrawSideMenu::cleanup()
 {
+    sidemenutesting::setPanel(QSize(1920, 1080));
     _fixture.reset();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
@@ -269,6 +275,29 @@ void tst_DrawSideMenu::mirroringCanBeDisabled()
     QVERIFY(menu.findChild<QToolButton *>(QStringLiteral("switchStartBtn"))->isEnabled());
     menu.setStartEndSwitchEnabled(false);
     QVERIFY(!menu.findChild<QToolButton *>(QStringLiteral("switchStartBtn"))->isEnabled());
+}
+
+void tst_DrawSideMenu::smallPanelFitsEveryTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addRow("profiles") << 0;
+    QTest::addRow("capture") << 1;
+}
+
+void tst_DrawSideMenu::smallPanelFitsEveryTab()
+{
+    QFETCH(int, tab);
+
+    sidemenutesting::setPanel(QSize(1024, 768));
+    sidemenutesting::Host host;
+    DrawSideMenu menu(_fixture->context());
+    menu.findChild<QTabWidget *>()->setCurrentIndex(tab);
+    host.hold(&menu);
+    host.squeezeToSmallPanel();
+    QVERIFY(host.showActive());
+
+    QCOMPARE(menu.height(), sidemenutesting::c_smallPanelMenuHeight);
+    sidemenutesting::verifyEverythingFits(&menu);
 }
 
 QTEST_MAIN(tst_DrawSideMenu)

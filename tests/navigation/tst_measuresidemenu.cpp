@@ -9,6 +9,8 @@
 #include "widgets/signallineedit.h"
 #include "widgets/statetoolbutton.h"
 
+#include "sidemenutesting.h"
+
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -44,6 +46,8 @@ private slots:
     void onePointSetLeavesOnlyTheRadius();
     void disabledLinePageLeavesTheAlignButtonOff();
     void moveProfileAndSnapping();
+    void smallPanelFitsEveryPage_data();
+    void smallPanelFitsEveryPage();
 
 private:
     QuantityEdit *field(const char *name) const;
@@ -74,6 +78,7 @@ void tst_MeasureSideMenu::init()
 
 void tst_MeasureSideMenu::cleanup()
 {
+    sidemenutesting::setPanel(QSize(1920, 1080));
     _menu.reset();
     ConfirmationDialog::setAnswerProvider({});
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
@@ -409,6 +414,46 @@ void tst_MeasureSideMenu::moveProfileAndSnapping()
     QCOMPARE(log, (QStringList{"move 0", "snap 0", "move 0", "snap 0"}));
     QVERIFY(!button("moveProfileToggleButton")->isChecked());
     QCOMPARE(snap->getState(), StateToolButton::STATE_1);
+}
+
+void tst_MeasureSideMenu::smallPanelFitsEveryPage_data()
+{
+    QTest::addColumn<QString>("page");
+    // Each page with all the buttons it shows at once.
+    QTest::addRow("main") << "main";
+    QTest::addRow("line") << "line";
+    QTest::addRow("angle") << "angle";
+    QTest::addRow("arc") << "arc";
+}
+
+void tst_MeasureSideMenu::smallPanelFitsEveryPage()
+{
+    QFETCH(QString, page);
+
+    sidemenutesting::setPanel(QSize(1024, 768));
+    sidemenutesting::Host host;
+    MeasureSideMenu menu;
+    menu.setPlugFlowButtonsVisible(true);
+    menu.setPiecesButtonsVisible(true);
+    // Precut and moving share a cell of the action bar, as do snapping and
+    // precut alignment: the screen shows one of each pair.
+    menu.setMoveProfileVisible(true);
+    menu.setPrecutAlignmentVisible(true);
+    menu.setMoveEditorVisible(true);
+    menu.setPinPointVisible(true);
+    host.hold(&menu);
+    host.squeezeToSmallPanel();
+    QVERIFY(host.showActive());
+    if (page == QLatin1String("line"))
+        menu.onLineLengthChangeRequested(2, 1250.0);
+    else if (page == QLatin1String("angle"))
+        menu.onSegmentAngleChangeRequested(3, -135.0);
+    else if (page == QLatin1String("arc"))
+        menu.onArcChangeRequested(4, 12, 90.0, 150.0, 25.0, TaperedPointSet::BOTH);
+    QTest::qWait(0);
+
+    QCOMPARE(menu.height(), sidemenutesting::c_smallPanelMenuHeight);
+    sidemenutesting::verifyEverythingFits(&menu);
 }
 
 QTEST_MAIN(tst_MeasureSideMenu)

@@ -144,6 +144,7 @@ private slots:
     void requestsAndProfileModified();
     void tabChangeAsksForFocus();
     void flippedViewSwapsClearLastStepForUndo();
+    void smallPanelFoldsThePadOverTheBendButtons();
 };
 
 void tst_SequenceSideMenu::initTestCase()
@@ -153,6 +154,7 @@ void tst_SequenceSideMenu::initTestCase()
 
 void tst_SequenceSideMenu::cleanup()
 {
+    sidemenutesting::setPanel(QSize(1920, 1080));
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
@@ -650,6 +652,52 @@ void tst_SequenceSideMenu::flippedViewSwapsClearLastStepForUndo()
     QVERIFY(!undo->isVisible());
     QVERIFY(clearLast->isVisible());
     QVERIFY(clearAll->isEnabled());
+}
+
+void tst_SequenceSideMenu::smallPanelFoldsThePadOverTheBendButtons()
+{
+    sidemenutesting::setPanel(QSize(1024, 768));
+    Bench bench;
+    bench.host.squeezeToSmallPanel();
+    bench.show();
+    bench.select(2);
+    SequenceSideMenu &menu = bench.menu;
+    auto *pad = menu.findChild<keyboard::KeyBoard *>();
+    BendButtonWidget *bendButtons = menu.stepActions()->bendButtons();
+    QAbstractButton *toggle = button(&menu, "digitPadToggleBtn");
+
+    // Folded: the bend buttons above the corrections, the pad away, even
+    // with the focus put into an entry by the screen.
+    QCOMPARE(menu.height(), sidemenutesting::c_smallPanelMenuHeight);
+    valueField(entry(&menu, "bendingBeamCorrectionQE"))->setFocus();
+    QCOMPARE(QApplication::focusWidget(), valueField(entry(&menu, "bendingBeamCorrectionQE")));
+    QVERIFY(!pad->isVisible());
+    QVERIFY(bendButtons->isVisible());
+    sidemenutesting::verifyEverythingFits(&menu);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A tap on an entry folds the pad out in place of the bend buttons; the
+    // typed correction reaches the Pipeline and Enter folds the pad back.
+    tap(valueField(entry(&menu, "backgaugeCorrectionQE")));
+    QVERIFY(pad->isVisible());
+    QVERIFY(!bendButtons->isVisible());
+    QTest::qWait(0);
+    sidemenutesting::verifyEverythingFits(&menu);
+    if (QTest::currentTestFailed())
+        return;
+    sidemenutesting::typeOnPad(pad, QStringLiteral("12.5"));
+    QCOMPARE(bench.pipeline.step(2).backgaugeCorrection(), 12.5);
+    QVERIFY(!pad->isVisible());
+    QVERIFY(bendButtons->isVisible());
+
+    // The toggle folds the pad out and back by hand.
+    tap(toggle);
+    QVERIFY(pad->isVisible());
+    QVERIFY(!bendButtons->isVisible());
+    tap(toggle);
+    QVERIFY(!pad->isVisible());
+    QVERIFY(bendButtons->isVisible());
 }
 
 QTEST_MAIN(tst_SequenceSideMenu)
