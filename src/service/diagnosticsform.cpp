@@ -101,6 +101,10 @@ QGridLayout *grid(QWidget *owner, const char *name)
 }
 
 // Label, 60 pixels wide, and value, right-aligned, of one increments line.
+// Room for any increments count the controller reports, at the page's font.
+constexpr int c_incrementsWidth = 140;
+constexpr int c_incrementsHeight = 40;
+
 QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&caption, const char *captionName,
                             QLabel *&value, const char *valueName)
 {
@@ -114,9 +118,12 @@ QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&ca
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     value = new QLabel(parent);
     value->setObjectName(QLatin1String(valueName));
-    value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A moving axis changes the increments at every poll: a label of fixed
+    // size takes a new text without laying out and repainting the page.
+    value->setFixedSize(c_incrementsWidth, c_incrementsHeight);
     line->addWidget(caption);
+    line->addStretch();
     line->addWidget(value);
     return line;
 }
