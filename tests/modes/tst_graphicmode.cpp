@@ -1,8 +1,10 @@
 #include "modes/graphicmode.h"
 
+#include "animation/profilestate.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
+#include "editors/graphic_measure.h"
 #include "editors/graphicsequence.h"
 #include "editors/jobprogress.h"
 #include "parameter/parameterdescriptor.h"
@@ -49,6 +51,7 @@ private slots:
     void temporaryProfileTakesTheScreensId_data();
     void temporaryProfileTakesTheScreensId();
     void refusedStartReleasesTheButtonAtOnce();
+    void failedPrecutCheckOpensThePrecutView();
 
 private:
     void openGraphicScreen();
@@ -226,6 +229,23 @@ void tst_GraphicMode::refusedStartReleasesTheButtonAtOnce()
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY(!start->isChecked());
     QVERIFY(!_screen->sequenceTab()->isJobRunning());
+}
+
+// A fixed precut that leaves bends outside the sheet cannot be bent: the
+// operator is told and taken to the precut view of the dimensioning tab.
+void tst_GraphicMode::failedPrecutCheckOpensThePrecutView()
+{
+    openGraphicScreen();
+    _screen->openProfile(drawnProfile(1000.0));
+    const QSharedPointer<ProfileState> &state = _screen->sequenceTab()->profileState();
+    state->setPrecutFixed(true);
+    state->setPrecutAlignment(PrecutAlignment::START);
+    state->setPrecut(50.0);
+    _case->asked().clear();
+    _screen->changeState(GraphicMode::Sequence);
+    QTRY_COMPARE(_screen->state(), int(GraphicMode::Dimensioning));
+    QCOMPARE(_case->asked(), QStringList(QStringLiteral("Precut does not include all bends!")));
+    QCOMPARE(_screen->findChild<GraphicMeasure *>()->activeView(), 5);
 }
 
 QTEST_MAIN(tst_GraphicMode)
