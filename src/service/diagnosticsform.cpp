@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,6 +102,27 @@ QGridLayout *grid(QWidget *owner, const char *name)
 }
 
 // Label, 60 pixels wide, and value, right-aligned, of one increments line.
+// The increments of a moving axis change at every poll. A label that paints
+// its whole face itself spares the frame and the page beneath it a repaint
+// each time.
+class IncrementsLabel : public QLabel
+{
+public:
+    explicit IncrementsLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        // The style sheet's background reaches the palette's window colour.
+        QPainter(this).fillRect(rect(), palette().window());
+        QLabel::paintEvent(event);
+    }
+};
+
 // Room for any increments count the controller reports, at the page's font.
 constexpr int c_incrementsWidth = 140;
 constexpr int c_incrementsHeight = 40;
@@ -116,7 +138,7 @@ QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&ca
     caption->setMinimumSize(80, 0);
     caption->setMaximumSize(80, QWIDGETSIZE_MAX);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    value = new QLabel(parent);
+    value = new IncrementsLabel(parent);
     value->setObjectName(QLatin1String(valueName));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A moving axis changes the increments at every poll: a label of fixed
