@@ -39,7 +39,7 @@ void ParamsAssetImport::createUi()
     _clearButton->setObjectName(QStringLiteral("BTN_Clear"));
     grid->addWidget(_caption, 0, 0);
     grid->addWidget(_explorerButton, 0, 1);
-    grid->addWidget(_pathLabel, 0, 2, 1, 2);
+    grid->addWidget(_pathLabel, 0, 2);
     grid->addWidget(_clearButton, 0, 3);
 
     _startButton = setUpStartButton();

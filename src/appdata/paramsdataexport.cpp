@@ -44,7 +44,7 @@ void ParamsDataExport::createUi()
     _clearButton->setObjectName(QStringLiteral("BTN_Clear"));
     auto *grid = new QGridLayout;
     grid->addWidget(_explorerButton, 0, 0);
-    grid->addWidget(_pathLabel, 0, 1, 1, 2);
+    grid->addWidget(_pathLabel, 0, 1);
     grid->addWidget(_clearButton, 0, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 10);

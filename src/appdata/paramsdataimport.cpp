@@ -66,7 +66,7 @@ void ParamsDataImport::createUi()
         row.clear->setObjectName(QStringLiteral("BTN_Clear_") + name);
         grid->addWidget(row.caption, index, 0);
         grid->addWidget(row.explorer, index, 1);
-        grid->addWidget(row.path, index, 2, 1, 2);
+        grid->addWidget(row.path, index, 2);
         grid->addWidget(row.clear, index, 3);
     }
 

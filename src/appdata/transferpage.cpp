@@ -6,6 +6,7 @@
 #include "dialogs/progressdialog.h"
 #include "explorer/filedialog.h"
 #include "widgets/iconprovider.h"
+#include "widgets/pathlabel.h"
 #include "widgets/pavrikscroller.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QFutureWatcher>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -118,7 +118,7 @@ PavrikToolButton *TransferPage::setUpEditButton()
 
 QLabel *TransferPage::setUpPathLabel(const QString &objectName)
 {
-    auto *label = new QLabel(this);
+    auto *label = new PathLabel(this);
     label->setObjectName(objectName);
     label->setContentsMargins(0, 0, 0, 0);
     return label;
@@ -155,7 +155,9 @@ QGroupBox *TransferPage::setUpScrolledGroup(QFrame *content, PavrikToolButton *s
 void TransferPage::applySizeRule(PavrikToolButton *button) const
 {
     if (compactPanel()) {
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        // Centred, an icon-only button also leaves out its caption, which
+        // would otherwise be drawn across the icon.
+        button->centerIcon(true);
         button->setFixedSize(Style::BUTTON_SIZE_PARAMETER_SMALL);
     } else {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

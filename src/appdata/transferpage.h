@@ -59,6 +59,7 @@ protected:
     PavrikToolButton *setUpStartButton();
     PavrikToolButton *setUpClearButton();
     PavrikToolButton *setUpEditButton();
+    // A PathLabel: a long path elides in the middle; text() stays whole.
     QLabel *setUpPathLabel(const QString &objectName);
     // The import pages' body: the group box in the page's main layout, a
     // kinetic scroll area over the content in it, the start button below.

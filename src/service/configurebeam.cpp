@@ -22,6 +22,8 @@ constexpr int c_instructionWidth = 1000;
 constexpr int c_criterionWidth = 400;
 constexpr int c_incrementsWidth = 200;
 constexpr int c_buttonWidth = 200;
+constexpr int c_margin = 20;
+constexpr int c_smallPanelMargin = 4;
 
 PavrikToolButton *moveButton(QWidget *parent)
 {
@@ -104,11 +106,25 @@ void ConfigureBeam::createUi()
     _warning->setObjectName(QStringLiteral("LB_Warning"));
     _warning->setAlignment(Qt::AlignCenter);
     _warning->setWordWrap(true);
+    // Its lines are broken where they must be; the move boxes below, not
+    // the warning, give way when the height runs short.
+    _warning->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // The small panel's boxes stand closer: the texts need the height.
+    const auto tighten = [this](QGridLayout *grid) {
+        if (!_smallPanel)
+            return;
+        grid->setContentsMargins(c_smallPanelMargin, c_smallPanelMargin, c_smallPanelMargin, c_smallPanelMargin);
+        grid->setVerticalSpacing(c_smallPanelMargin);
+    };
     auto *warningBox = new QGroupBox(this);
     auto *warningGrid = new QGridLayout(warningBox);
+    tighten(warningGrid);
     warningGrid->addWidget(safetyPicture(this), 1, 0);
     warningGrid->addWidget(_warning, 1, 1, 1, 5);
     warningGrid->addWidget(safetyPicture(this), 1, 6);
+    // The width to spare goes to the text, not around the pictures: a line
+    // less is what the small panel's height lacks.
+    warningGrid->setColumnStretch(3, 1);
 
     // The small panel has no room for the wide columns: the texts wrap.
     if (_smallPanel) {
@@ -127,10 +143,11 @@ void ConfigureBeam::createUi()
     _firstIncrements->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     _secondIncrements->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    const auto moveBox = [this](QLabel *instruction, PavrikToolButton *button, QLabel *criterion,
-                                QLabel *increments) {
+    const auto moveBox = [this, &tighten](QLabel *instruction, PavrikToolButton *button, QLabel *criterion,
+                                          QLabel *increments) {
         auto *box = new QGroupBox(this);
         auto *grid = new QGridLayout(box);
+        tighten(grid);
         grid->addWidget(instruction, 0, 0, 1, 6);
         grid->addWidget(button, 1, 0);
         grid->addWidget(criterion, 1, 1, 1, 4);
@@ -145,16 +162,25 @@ void ConfigureBeam::createUi()
     _axisFrame->setSizePolicy(framePolicy);
     _axisFrame->setContentsMargins(0, 0, 0, 0);
     auto *frameGrid = new QGridLayout(_axisFrame);
+    tighten(frameGrid);
     frameGrid->addWidget(warningBox, 0, 0, 1, 3);
-    frameGrid->addItem(sideSpacer(), 1, 0);
-    frameGrid->addWidget(upBox, 1, 1, 2, 1);
-    frameGrid->addItem(sideSpacer(), 1, 2);
-    frameGrid->addItem(sideSpacer(), 3, 0);
-    frameGrid->addWidget(downBox, 3, 1, 2, 1);
-    frameGrid->addItem(sideSpacer(), 3, 2);
+    // On the small panel every pixel of width saves a wrapped line, and the
+    // height those lines would take is what the texts and buttons lack.
+    if (_smallPanel) {
+        frameGrid->addWidget(upBox, 1, 0, 1, 3);
+        frameGrid->addWidget(downBox, 2, 0, 1, 3);
+    } else {
+        frameGrid->addItem(sideSpacer(), 1, 0);
+        frameGrid->addWidget(upBox, 1, 1, 2, 1);
+        frameGrid->addItem(sideSpacer(), 1, 2);
+        frameGrid->addItem(sideSpacer(), 3, 0);
+        frameGrid->addWidget(downBox, 3, 1, 2, 1);
+        frameGrid->addItem(sideSpacer(), 3, 2);
+    }
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
+    const int margin = _smallPanel ? c_smallPanelMargin : c_margin;
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(_axisFrame, 1);
 }
 
@@ -162,8 +188,11 @@ void ConfigureBeam::setupToolButton(PavrikToolButton *button, Icon::Name icon)
 {
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setFixedWidth(c_buttonWidth);
-    button->setIcon(IconProvider().icon(icon, Style::WHITE, Style::BLUE_3, Style::ICON_SIZE_60));
-    button->setIconSize(Style::ICON_SIZE_60);
+    // The small panel's smaller icon lets the buttons share the height with
+    // the warning; the buttons still grow into any height to spare.
+    const QSize iconSize = _smallPanel ? Style::ICON_SIZE_40 : Style::ICON_SIZE_60;
+    button->setIcon(IconProvider().icon(icon, Style::WHITE, Style::BLUE_3, iconSize));
+    button->setIconSize(iconSize);
     button->setToolButtonStyle(_smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     if (_smallPanel)
         button->centerIcon(true);

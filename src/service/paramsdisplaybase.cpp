@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -23,6 +24,10 @@ namespace {
 const ParamsDisplayBase::Ranges c_allParameters{{0.0, 999.0}};
 constexpr int c_smallNumberColumn = 60;
 constexpr int c_rowHeight = 40;
+// Two lines of the small panel's tab captions.
+constexpr int c_captionFontSize = 14;
+constexpr int c_captionHeight = 38;
+constexpr int c_captionInset = 2;
 
 } // namespace
 
@@ -94,16 +99,39 @@ ParamsDisplayBase::~ParamsDisplayBase() = default;
 
 PavrikToolButton *ParamsDisplayBase::addTab(Icon::Name icon, const Ranges &ranges)
 {
+    const bool small = PavrikSettings().isSmallPanel();
+    // The small panel's caption stands in the button's bottom padding.
     auto *button = new PavrikToolButton(this, Style::GREY.name(), Style::BLACK.name(), Style::FONTSIZE_16,
-                                        QMargins(), Style::GREEN.name(), Style::GREEN.name());
-    button->setIcon(IconProvider().icon(icon, Style::BLACK, Style::GREEN, Style::ICON_SIZE_60));
-    button->setIconSize(Style::ICON_SIZE_60);
+                                        small ? QMargins(0, 0, 0, c_captionHeight) : QMargins(),
+                                        Style::GREEN.name(), Style::GREEN.name());
+    const QSize iconSize = small ? Style::ICON_SIZE_40 : Style::ICON_SIZE_60;
+    button->setIcon(IconProvider().icon(icon, Style::BLACK, Style::GREEN, iconSize));
+    button->setIconSize(iconSize);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    button->setToolButtonStyle(PavrikSettings().isSmallPanel() ? Qt::ToolButtonIconOnly
-                                                               : Qt::ToolButtonTextUnderIcon);
+    QLabel *caption = nullptr;
+    if (small) {
+        button->centerIcon(true);
+        caption = new QLabel(button);
+        caption->setObjectName(QStringLiteral("LB_TabCaption"));
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Taps go to the button beneath; a chosen (disabled) tab's caption
+        // is green like the large panel's label.
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption->setStyleSheet(QStringLiteral("QLabel { background-color: transparent; color: %1; font-size: %2px; }"
+                                              " QLabel:disabled { color: %3; }")
+                                       .arg(Style::BLACK.name())
+                                       .arg(c_captionFontSize)
+                                       .arg(Style::GREEN.name()));
+        // Placed by hand at every resize: a layout in the button would
+        // decide the button's own size.
+        button->installEventFilter(this);
+    } else {
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
     button->setEnabled(!_tabs.isEmpty());
     _tabRow->addWidget(button);
-    _tabs.append({button, ranges});
+    _tabs.append({button, ranges, caption});
     return button;
 }
 
@@ -113,6 +141,15 @@ void ParamsDisplayBase::selectTab(PavrikToolButton *button)
         tab.button->setEnabled(tab.button != button);
         if (tab.button == button)
             _filter->setIndexRangeFilter(tab.ranges);
+    }
+}
+
+void ParamsDisplayBase::setTabText(PavrikToolButton *button, const QString &text)
+{
+    button->setText(text);
+    for (const Tab &tab : qAsConst(_tabs)) {
+        if (tab.button == button && tab.caption)
+            tab.caption->setText(text);
     }
 }
 
@@ -149,9 +186,18 @@ void ParamsDisplayBase::updateColumnWidth()
 }
 
 // A tap on a boolean value toggles it at once; the view's own click handling
-// would open an editor instead.
+// would open an editor instead. The small panel's tab captions follow their
+// buttons' sizes.
 bool ParamsDisplayBase::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        for (const Tab &tab : qAsConst(_tabs)) {
+            if (tab.button == watched && tab.caption) {
+                tab.caption->setGeometry(c_captionInset, tab.button->height() - c_captionHeight,
+                                         tab.button->width() - 2 * c_captionInset, c_captionHeight);
+            }
+        }
+    }
     if (watched == _view->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QModelIndex index = _view->indexAt(static_cast<QMouseEvent *>(event)->pos());
         if (_view->setBoolData(_filter, index)) {

@@ -14,6 +14,7 @@ class PavrikTableView;
 class PavrikToolButton;
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 
 /**
  * The base of the parameter-table pages: the machine parameters of one group
@@ -55,6 +56,10 @@ protected:
     PavrikToolButton *addTab(Icon::Name icon, const Ranges &ranges);
     // Chooses the tab of the button: disabled, every other one enabled.
     void selectTab(PavrikToolButton *button);
+    // The caption of a tab: under its icon on the large panel, word-wrapped
+    // in up to two lines below a smaller icon on the small one, where the
+    // button's own one-line label would be elided.
+    void setTabText(PavrikToolButton *button, const QString &text);
     QSharedPointer<ParameterProvider> parameters() const { return _parameters; }
 
 private:
@@ -62,6 +67,8 @@ private:
     {
         PavrikToolButton *button;
         Ranges ranges;
+        // The small panel's caption; null on the large panel.
+        QLabel *caption;
     };
 
     void updateColumnWidth();

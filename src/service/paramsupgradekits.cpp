@@ -39,7 +39,7 @@ ParamsUpgradekits::ParamsUpgradekits(bool smallPanel, QWidget *parent)
     , _next(navigationButton(this, "BTN_Next"))
 {
     setObjectName(QStringLiteral("ParamsUpgradekits"));
-    createUi();
+    createUi(smallPanel);
     for (ConfigureBeam *step : {static_cast<ConfigureBeam *>(_clampingBeam),
                                 static_cast<ConfigureBeam *>(_bendingBeam), static_cast<ConfigureBeam *>(_backGauge)})
         step->setMoveGate([this]() { return mayMove(); });
@@ -55,7 +55,7 @@ QString ParamsUpgradekits::pageTitle() const
     return tr("Upgrade kits");
 }
 
-void ParamsUpgradekits::createUi()
+void ParamsUpgradekits::createUi(bool smallPanel)
 {
     ConfigureBeam::applyUpgradeKitLook(this);
 
@@ -91,8 +91,9 @@ void ParamsUpgradekits::createUi()
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setSpacing(8);
     frameLayout->setContentsMargins(0, 8, 0, 8);
+    // The small panel's steps need all the height the buttons leave.
     frameLayout->addWidget(_steps, 5);
-    frameLayout->addLayout(_bottomBar, 1);
+    frameLayout->addLayout(_bottomBar, smallPanel ? 0 : 1);
 
     // The frame takes the room the page keeps for its content.
     for (int item = pageLayout()->count() - 1; item >= 0; --item) {

@@ -45,7 +45,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void createUi();
+    void createUi(bool smallPanel);
     void setupToolButton(PavrikToolButton *button, Icon::Name icon);
     // Whether a step may start a move now; asks the operator when not yet.
     bool mayMove();

@@ -385,6 +385,7 @@ QFrame { background-color: %1; }
 QFrame#line { background-color: %2; }
 QLabel { color: %3; font-size: 22px; }
 QLabel#exPathLabel, QLabel#imParameterPathLabel, QLabel#imSettingsPathLabel, QLabel#imToolsPathLabel, QLabel#imMaterialPathLabel, QLabel#imProfilePathLabel { background-color: %1; color: %4; font-size: 21px; padding: 16px 16px 16px 76px; }
+QCheckBox { min-height: 40px; }
 QLineEdit { background-color: %5; font-size: 16px; }
 QListView::item { padding-left: 0px; }
 QListView::indicator { width: 40px; height: 40px; }
