@@ -101,32 +101,40 @@ QGridLayout *grid(QWidget *owner, const char *name)
     return layout;
 }
 
-// Label, 60 pixels wide, and value, right-aligned, of one increments line.
-// The increments of a moving axis change at every poll. A label that paints
-// its whole face itself spares the frame and the page beneath it a repaint
-// each time.
-class IncrementsLabel : public QLabel
+// A value that changes at every poll: an input state flipping or the
+// increments of a moving axis. Kept at a fixed size (so a new text lays out
+// nothing) and painting its whole face itself (so the group box and page
+// beneath it are not repainted each time).
+class ValueLabel : public QLabel
 {
 public:
-    explicit IncrementsLabel(QWidget *parent)
+    explicit ValueLabel(QWidget *parent)
         : QLabel(parent)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        // The style sheet's background reaches the palette's window colour.
-        QPainter(this).fillRect(rect(), palette().window());
-        QLabel::paintEvent(event);
+        // The style sheet's background and colour reach the palette; drawing
+        // with them directly spares the style sheet's rule lookups per paint.
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), int(alignment()), text());
     }
 };
+
+// Room for "0", "1" or "E" at the page's font.
+constexpr int c_stateWidth = 48;
+constexpr int c_stateHeight = 32;
 
 // Room for any increments count the controller reports, at the page's font.
 constexpr int c_incrementsWidth = 140;
 constexpr int c_incrementsHeight = 40;
 
+// Label, 80 pixels wide, and value, right-aligned, of one increments line.
 QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&caption, const char *captionName,
                             QLabel *&value, const char *valueName)
 {
@@ -138,11 +146,9 @@ QHBoxLayout *incrementsLine(QWidget *parent, const char *layoutName, QLabel *&ca
     caption->setMinimumSize(80, 0);
     caption->setMaximumSize(80, QWIDGETSIZE_MAX);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    value = new IncrementsLabel(parent);
+    value = new ValueLabel(parent);
     value->setObjectName(QLatin1String(valueName));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A moving axis changes the increments at every poll: a label of fixed
-    // size takes a new text without laying out and repainting the page.
     value->setFixedSize(c_incrementsWidth, c_incrementsHeight);
     line->addWidget(caption);
     line->addStretch();
@@ -180,6 +186,18 @@ QLabel *Ui_ParamsDiagnostics::addLabel(QGridLayout *layout, int row, int column,
     // A row or module is chosen by touch.
     if (pressable)
         result->setMinimumHeight(40);
+    layout->addWidget(result, row, column);
+    _labels.insert(name, result);
+    return result;
+}
+
+QLabel *Ui_ParamsDiagnostics::addValue(QGridLayout *layout, int row, int column, const QString &name)
+{
+    auto *result = new ValueLabel(layout->parentWidget());
+    result->setObjectName(name);
+    result->setAlignment(Qt::AlignCenter);
+    // The layout centres it in its cell.
+    result->setFixedSize(c_stateWidth, c_stateHeight);
     layout->addWidget(result, row, column);
     _labels.insert(name, result);
     return result;
@@ -248,11 +266,12 @@ void Ui_ParamsDiagnostics::setupUi(QWidget *page)
         auto *layout = static_cast<QGridLayout *>(box->layout());
         for (const StateRow &row : rows) {
             addLabel(layout, row.row, 0, QLatin1String(row.label), false, true, false);
-            // The placeholder of the multistage group is not centred.
-            if (*row.first)
-                addLabel(layout, row.row, 1, QLatin1String(row.first), false, false,
-                         qstrcmp(row.first, "LB_Dummy_5") != 0);
-            addLabel(layout, row.row, 2, QLatin1String(row.second), false, false, true);
+            const QLatin1String first(row.first);
+            if (first.endsWith(QLatin1String("_value")))
+                addValue(layout, row.row, 1, first);
+            else if (!first.isEmpty()) // a placeholder; the multistage group's is not centred
+                addLabel(layout, row.row, 1, first, false, false, first != QLatin1String("LB_Dummy_5"));
+            addValue(layout, row.row, 2, QLatin1String(row.second));
         }
     };
     fill(GB_Footswitch1, footswitch1Rows);

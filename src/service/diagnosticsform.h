@@ -66,6 +66,8 @@ private:
                      std::initializer_list<int> columnStretches, bool expanding);
     QLabel *addLabel(QGridLayout *grid, int row, int column, const QString &name, bool pressable, bool wrapped,
                      bool centred);
+    // A centred input state, which may change at every poll.
+    QLabel *addValue(QGridLayout *grid, int row, int column, const QString &name);
 
     QMap<QString, QLabel *> _labels;
 };
