@@ -6,6 +6,7 @@
 //
 //   bench_jobview
 
+#include "core/globals.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
@@ -13,6 +14,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "process/pipeline.h"
+#include "process/processcontainer.h"
 #include "profile/profiledescriptor.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/pipelinefixture.h"
@@ -56,6 +58,10 @@ int main(int argc, char *argv[])
     (void)pipeline->loadProfile(store.store(descriptor));
     for (int step = 1; step <= c_steps; ++step)
         pipeline->addStepWithBackgauge(step, 100.0 + 20.0 * (c_steps - step), step % 2 ? 90.0 : 45.0);
+    // The job runner reads the material from the process-wide job node, which
+    // holds it only for the job of its current mode.
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
     machine::jobNode()->setMaterial(pipeline->material());
 
     JobProcessView view(fixture.context(), pipeline);
