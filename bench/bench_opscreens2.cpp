@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -87,7 +88,16 @@ int main(int argc, char *argv[])
         timer.stop();
     }
 
-    print("parameter screen built", rounds(count, [&fixture] { ParameterMode screen(fixture.context()); }));
+    // What the screen adds to the start is its building; its destruction
+    // after each round is not timed.
+    QVector<double> building;
+    for (int round = 0; round < count; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        auto screen = std::make_unique<ParameterMode>(fixture.context());
+        building << double(clock.nsecsElapsed()) / 1e6;
+    }
+    print("parameter screen built", building);
     ParameterMode parameter(fixture.context());
     parameter.resize(1920, 1080);
     parameter.show();

@@ -168,7 +168,6 @@ ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, QWi
     // The page's BLUE_5 is for captions; what was typed reads in dark BLUE
     // on the fields' WHITE.
     setStyleSheet(QStringLiteral("QLineEdit, QTextEdit { color: %1; }").arg(Style::BLUE.name()));
-    _dialog = new DataSheetDialog(this);
     createUi();
     _pathBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The first item becomes current and so sets the voltage input for the
@@ -356,7 +355,6 @@ void ParamsDatasheetExport::createUi()
         connect(_fields[index].edit, &QLineEdit::textChanged, this, [this, index]() { fieldUpdated(index); });
         _fields[index].edit->installEventFilter(this);
     }
-    connect(_dialog, &QDialog::finished, this, &ParamsDatasheetExport::onDataSheetEditorClose);
 }
 
 QGroupBox *ParamsDatasheetExport::createGroup(QWidget *parent, const char *objectName, int firstField,
@@ -532,6 +530,12 @@ void ParamsDatasheetExport::showEvent(QShowEvent *event)
 
 void ParamsDatasheetExport::onDataSheetEditorOpen(DataSheetDialog::DataSheetPage page)
 {
+    // Made at the first edit: its five pages are a good part of what the
+    // Parameter screen would otherwise build at start-up.
+    if (!_dialog) {
+        _dialog = new DataSheetDialog(this);
+        connect(_dialog, &QDialog::finished, this, &ParamsDatasheetExport::onDataSheetEditorClose);
+    }
     _assembly.setInputs(machineInputData());
     _dialog->setTorvanekData(_assembly.record());
     _dialog->setPage(page);
