@@ -284,25 +284,50 @@ void HandMode::showBackGauge()
     double type = 0.0;
     if (QSharedPointer<ParameterProvider> parameters = context().providers().parameterProvider())
         type = parameters->parameter(c_backGaugeTypeParameter)->getValueAsPrimitiveType();
-    const bool noBackGauge = fuzzyEqual(type, c_noBackGauge);
-    _backGaugeGroup->setVisible(!noBackGauge);
+    _noBackGauge = fuzzyEqual(type, c_noBackGauge);
+    keepBeamButtonHeights();
+}
+
+void HandMode::setBackGaugeRowShown(bool shown)
+{
+    _backGaugeGroup->setVisible(shown);
     for (auto &move : _moves) {
         if (move->row.group == Group::BackGauge)
-            move->button->setVisible(!noBackGauge);
+            move->button->setVisible(shown);
+    }
+}
+
+void HandMode::keepBeamButtonHeights()
+{
+    const auto setSpacers = [this](int clampingBeam, int bendingBeam) {
+        _clampingBeamSpacer->changeSize(0, clampingBeam, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        _bendingBeamSpacer->changeSize(0, bendingBeam, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        _clampingBeamGrid->invalidate();
+        _bendingBeamGrid->invalidate();
+    };
+    if (!_noBackGauge || !layout()) {
+        setSpacers(0, 0);
+        setBackGaugeRowShown(true);
+        return;
     }
     // Without the back-gauge row the beam buttons would grow to twice their
-    // height; the spacers keep them as they were.
-    const auto spacerHeight = [this, noBackGauge](const char *downButton, QGridLayout *grid) {
-        if (!noBackGauge)
-            return 0;
+    // height; the spacers keep the heights they have beside that row. Those
+    // are learnt by laying the screen out once with the row: at a first show
+    // or after a resize, the heights of the moment are not those.
+    setSpacers(0, 0);
+    setBackGaugeRowShown(true);
+    // Each of the screen, its frame and the two beam groups has a layout of
+    // its own; each lays out only its own children.
+    for (QLayout *level : {layout(), _backGaugeGroup->parentWidget()->layout(),
+                           static_cast<QLayout *>(_clampingBeamGrid), static_cast<QLayout *>(_bendingBeamGrid)})
+        level->activate();
+    const auto spacerHeight = [this](const char *downButton, QGridLayout *grid) {
         return 2 * (findChild<PavrikToolButton *>(QLatin1String(downButton))->height() + grid->spacing());
     };
-    _clampingBeamSpacer->changeSize(0, spacerHeight("BTN_CBDown", _clampingBeamGrid), QSizePolicy::Minimum,
-                                    QSizePolicy::Minimum);
-    _bendingBeamSpacer->changeSize(0, spacerHeight("BTN_BBDown", _bendingBeamGrid), QSizePolicy::Minimum,
-                                   QSizePolicy::Minimum);
-    _clampingBeamGrid->invalidate();
-    _bendingBeamGrid->invalidate();
+    const int clampingBeam = spacerHeight("BTN_CBDown", _clampingBeamGrid);
+    const int bendingBeam = spacerHeight("BTN_BBDown", _bendingBeamGrid);
+    setBackGaugeRowShown(false);
+    setSpacers(clampingBeam, bendingBeam);
 }
 
 void HandMode::restyleButtons()
@@ -345,6 +370,8 @@ void HandMode::resizeEvent(QResizeEvent *event)
     for (QLabel *label : {_bendingBeamTitle, _clampingBeamTitle, _backGaugeTitle})
         label->setStyleSheet(font);
     AxesScreen::resizeEvent(event);
+    if (_noBackGauge)
+        keepBeamButtonHeights();
 }
 
 void HandMode::showEvent(QShowEvent *event)

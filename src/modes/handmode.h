@@ -61,6 +61,8 @@ private:
     void releaseMove(Move &move);
     void stopRunningMove();
     void showBackGauge();
+    void setBackGaugeRowShown(bool shown);
+    void keepBeamButtonHeights();
     void restyleButtons();
     Move *moveOf(QObject *button);
 
@@ -79,4 +81,6 @@ private:
     QGridLayout *_bendingBeamGrid = nullptr;
     QSpacerItem *_clampingBeamSpacer = nullptr;
     QSpacerItem *_bendingBeamSpacer = nullptr;
+    // Parameter 551 at the last show: a machine without back gauge.
+    bool _noBackGauge = false;
 };

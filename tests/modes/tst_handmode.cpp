@@ -75,6 +75,7 @@ private slots:
 
 private:
     // The main window on the Hand screen, over a recording node.
+    void openMainWindow();
     void openHandScreen();
     PavrikToolButton *button(const char *name) const;
     // The moves sent from now on, after waiting a few of the node's
@@ -110,13 +111,18 @@ void tst_HandMode::cleanup()
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
-void tst_HandMode::openHandScreen()
+void tst_HandMode::openMainWindow()
 {
     auto node = std::make_unique<MoveRecorder>();
     node->stopStatusTimer();
     _node = node.get();
     _previousNode = machine::installControl(std::move(node));
     _window = &_case->open();
+}
+
+void tst_HandMode::openHandScreen()
+{
+    openMainWindow();
     _window->showHandMode();
     _screen = qobject_cast<HandMode *>(_window->navigation().screen(ScreenId::Hand));
     QVERIFY(_screen && _screen->isVisible());
@@ -295,22 +301,40 @@ void tst_HandMode::machineWithoutBackGaugeHidesItsGroup_data()
 {
     QTest::addColumn<double>("type");
     QTest::addColumn<bool>("backGauge");
-    QTest::addRow("none") << -1.0 << false;
-    QTest::addRow("standard") << 0.0 << true;
-    QTest::addRow("under the table") << 2.0 << true;
+    QTest::addColumn<bool>("fromTheFirstShow");
+    QTest::addRow("none") << -1.0 << false << false;
+    QTest::addRow("none from the first show") << -1.0 << false << true;
+    QTest::addRow("standard") << 0.0 << true << false;
+    QTest::addRow("under the table") << 2.0 << true << false;
 }
 
 void tst_HandMode::machineWithoutBackGaugeHidesItsGroup()
 {
     QFETCH(double, type);
     QFETCH(bool, backGauge);
-    openHandScreen();
-    QVERIFY(_window->dataProviders().parameterProvider()->save(QSharedPointer<ParameterDescriptor>::create(
-            551, QString(), type, -1, 3, ParameterType(), false)));
-    // The type counts from the next show.
-    QVERIFY(_screen->findChild<QGroupBox *>(QStringLiteral("GB_BG"))->isVisible());
-    _window->showHomeMode();
-    _window->showHandMode();
+    QFETCH(bool, fromTheFirstShow);
+    const auto storeType = [this, type] {
+        return _window->dataProviders().parameterProvider()->save(QSharedPointer<ParameterDescriptor>::create(
+                551, QString(), type, -1, 3, ParameterType(), false));
+    };
+    if (fromTheFirstShow) {
+        // Chosen while the window is not shown yet, as at a start that
+        // opens on it: the screen is told before anything is laid out.
+        openMainWindow();
+        QVERIFY(storeType());
+        _window->hide();
+        _window->showHandMode();
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window));
+        _screen = qobject_cast<HandMode *>(_window->navigation().screen(ScreenId::Hand));
+    } else {
+        openHandScreen();
+        QVERIFY(storeType());
+        // The type counts from the next show.
+        QVERIFY(_screen->findChild<QGroupBox *>(QStringLiteral("GB_BG"))->isVisible());
+        _window->showHomeMode();
+        _window->showHandMode();
+    }
     QCOMPARE(_screen->findChild<QGroupBox *>(QStringLiteral("GB_BG"))->isVisible(), backGauge);
     QCOMPARE(button("BTN_BGForwardFast")->isVisibleTo(_screen), backGauge);
     for (const char *group : {"GB_CB", "GB_BB"}) {
@@ -318,7 +342,13 @@ void tst_HandMode::machineWithoutBackGaugeHidesItsGroup()
         QLayoutItem *spacer = grid->itemAtPosition(2, 0);
         QVERIFY(spacer && spacer->spacerItem());
         const int down = grid->itemAtPosition(1, qstrcmp(group, "GB_CB") == 0 ? 1 : 2)->widget()->height();
-        QCOMPARE(spacer->sizeHint().height(), backGauge ? 0 : 2 * (down + grid->spacing()));
+        if (backGauge)
+            QCOMPARE(spacer->sizeHint().height(), 0);
+        else if (!fromTheFirstShow)
+            QCOMPARE(spacer->sizeHint().height(), 2 * (down + grid->spacing()));
+        else // the buttons grow into what the window gives at its show; the spacer never squeezes them
+            QVERIFY2(spacer->sizeHint().height() <= 2 * (down + grid->spacing()),
+                     qPrintable(QStringLiteral("spacer %1, button %2").arg(spacer->sizeHint().height()).arg(down)));
     }
 }
 
