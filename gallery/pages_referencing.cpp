@@ -10,7 +10,9 @@
 #include "parameter/parameterprovider.h"
 #include "referencing/referencingmode.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
 #include "testsupport/referencingnode.h"
+#include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 
 #include <optional>
@@ -99,16 +101,26 @@ std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
     return window;
 }
 
+// The operator changes the built-in KOR set's clamping-beam tool for a 10 mm
+// higher one of the store, with the adjustment axes at 12.5 and 12.7 mm: the
+// heights differ, so the positioning step shows with its new targets.
 std::unique_ptr<QWidget> buildToolChange(const gallery::Context &)
 {
     auto window = referencingWindow();
-    const auto tool = [](const char *id, double height) {
-        tool::ToolDescriptor made;
-        made.setHeader(QLatin1String(id), QLatin1String(id), QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("CB"),
-                       QString(), QString(), QString(), 30, height, 88, 1, 0, 0);
-        return made;
-    };
-    referencing(*window)->setCbToolChange(2, true, tool("OW 100", 100), tool("OW 105", 105));
+    if (auto *node = dynamic_cast<testsupport::ReferencingNode *>(machine::control())) {
+        node->positions[2] = 12.5;
+        node->positions[3] = 12.7;
+    }
+    const DataProviders &providers = window->dataProviders();
+    for (const double referencePoint : {401.0, 402.0}) {
+        auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+        descriptor->setNr(referencePoint);
+        descriptor->setValue(0, -100000.0, 100000.0);
+        (void)providers.parameterProvider()->save(descriptor);
+    }
+    const QSharedPointer<IToolPersistentStorage> tools = providers.toolProvider();
+    referencing(*window)->setCbToolChange(2, true, tools->getTool(testsupport::builtInKorClampBeamTool()),
+                                          tools->getTool(QStringLiteral("OWZ-S-40-170-R1")));
     window->showReferencingMode();
     return window;
 }

@@ -13,12 +13,14 @@
 #include "screens/screencontext.h"
 #include "widgets/colorsvg.h"
 #include "widgets/iconprovider.h"
+#include "widgets/pavrikscroller.h"
 #include "widgets/style.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +36,10 @@ constexpr int RightAxis = 0x8;
 constexpr int MoveToTarget = 0x50000;
 constexpr double ReferencePointLeft = 401;
 constexpr double ReferencePointRight = 402;
+constexpr QSize PreviewSize(280, 280);
+// The tool holders' least size: on the small panel the two previews then
+// stand whole in the scroll area's first view.
+constexpr QSize SmallPanelPreviewSize(200, 200);
 
 QString display(double millimetres)
 {
@@ -50,8 +56,10 @@ struct ReferenceCbChange::Ui
 {
     QLabel *LB_Title = nullptr;
     QWidget *WD_ToolOld = nullptr;
+    QGridLayout *gridLayout_4 = nullptr;
     QLabel *LB_Icon = nullptr;
     QWidget *WD_ToolNew = nullptr;
+    QGridLayout *gridLayout_6 = nullptr;
     QLabel *LB_Step1 = nullptr;
     QLabel *LB_Step2 = nullptr;
     QLabel *LB_Step3 = nullptr;
@@ -83,7 +91,7 @@ struct ReferenceCbChange::Ui
         return frame;
     }
 
-    static QWidget *toolHolder(QWidget *parent, const char *name)
+    static QWidget *toolHolder(QWidget *parent, const char *name, QGridLayout *&inner)
     {
         auto *holder = new QWidget(parent);
         holder->setObjectName(QLatin1String(name));
@@ -92,11 +100,12 @@ struct ReferenceCbChange::Ui
         outer->setSpacing(0);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->setAlignment(Qt::AlignCenter);
-        outer->addLayout(new QGridLayout, 0, 0);
+        inner = new QGridLayout;
+        outer->addLayout(inner, 0, 0);
         return holder;
     }
 
-    void setupUi(QWidget *page)
+    void setupUi(QWidget *page, bool smallPanel)
     {
         page->setObjectName(QStringLiteral("ReferenceCbChange"));
         page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -118,7 +127,7 @@ struct ReferenceCbChange::Ui
         QFrame *animation = panel(frame, "FR_Animation");
         auto *tools = new QGridLayout(animation);
         tools->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 0, 0);
-        WD_ToolOld = toolHolder(animation, "WD_ToolOld");
+        WD_ToolOld = toolHolder(animation, "WD_ToolOld", gridLayout_4);
         tools->addWidget(WD_ToolOld, 0, 1);
         LB_Icon = new QLabel(animation);
         LB_Icon->setObjectName(QStringLiteral("LB_Icon"));
@@ -126,10 +135,9 @@ struct ReferenceCbChange::Ui
                                    .asPixmap()
                                    .scaled(70, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         tools->addWidget(LB_Icon, 0, 2);
-        WD_ToolNew = toolHolder(animation, "WD_ToolNew");
+        WD_ToolNew = toolHolder(animation, "WD_ToolNew", gridLayout_6);
         tools->addWidget(WD_ToolNew, 0, 3);
         tools->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding), 0, 4);
-        rows->addWidget(animation, 2, 0);
 
         QFrame *description = panel(frame, "FR_Description");
         auto *steps = new QVBoxLayout(description);
@@ -142,12 +150,32 @@ struct ReferenceCbChange::Ui
         LB_Step1->setObjectName(QStringLiteral("LB_Step1"));
         LB_Step2->setObjectName(QStringLiteral("LB_Step2"));
         LB_Step3->setObjectName(QStringLiteral("LB_Step3"));
-        rows->addWidget(description, 3, 0);
+        if (smallPanel) {
+            // The small panel lacks the height for the tools and the 28 px
+            // instructions together: they scroll as one column under the
+            // title, while the positions and their hold-to-run button stay
+            // in place below it, where a hold never turns into a flick.
+            auto *guide = new QWidget;
+            guide->setObjectName(QStringLiteral("WD_Guide"));
+            auto *column = new QVBoxLayout(guide);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(animation);
+            column->addWidget(description);
+            QScrollArea *area = PavrikScroller().setupScrollArea(frame, guide, nullptr);
+            area->setObjectName(QStringLiteral("SA_Guide"));
+            rows->addWidget(area, 2, 0, 2, 1);
+        } else {
+            rows->addWidget(animation, 2, 0);
+            rows->addWidget(description, 3, 0);
+        }
         rows->addWidget(line(frame, "line_2"), 4, 0);
 
         QFrame *position = panel(frame, "FR_Position");
         position->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        position->setMinimumHeight(100);
+        // The row, not the frame, keeps the 100 px: a minimum set on the frame
+        // would let a short page squeeze the positions and their button below
+        // what they need.
+        rows->setRowMinimumHeight(5, 100);
         auto *positionLayout = new QVBoxLayout(position);
         positionLayout->setSpacing(0);
         positionLayout->setContentsMargins(0, 0, 0, 0);
@@ -156,6 +184,8 @@ struct ReferenceCbChange::Ui
         rows->addWidget(position, 5, 0);
 
         auto *values = new QGridLayout(FR_PositionExtended);
+        if (smallPanel)
+            values->setContentsMargins(0, 0, 0, 0);
         const auto label = [this](const char *name) {
             auto *created = new QLabel(FR_PositionExtended);
             created->setObjectName(QLatin1String(name));
@@ -185,10 +215,11 @@ ReferenceCbChange::ReferenceCbChange(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , _ui(std::make_unique<Ui>())
     , _context(context)
+    , _smallPanel(context.isSmallPanel())
     , _timer(std::make_unique<HandModeTimer>(QStringLiteral("CBASynchronous"), QStringLiteral("SET"),
                                              LeftAxis | RightAxis, MoveToTarget))
 {
-    _ui->setupUi(this);
+    _ui->setupUi(this, _smallPanel);
     QToolButton *confirm = _ui->BTN_ConfirmPosition;
     IconProvider icons;
     confirm->setIcon(icons.icon(Icon::CommandStart, Style::GREY_3, Style::ICON_SIZE_60));
@@ -244,11 +275,19 @@ void ReferenceCbChange::setTools(int selector, bool flag, tool::ToolDescriptor o
     delete _newPreview;
     _oldPreview = new PreviewToolButton(oldTool, 0, _ui->WD_ToolOld);
     _newPreview = new PreviewToolButton(newTool, 0, _ui->WD_ToolNew);
+    const QSize previewSize = _smallPanel ? SmallPanelPreviewSize : PreviewSize;
     for (PreviewToolButton *preview : {_oldPreview, _newPreview}) {
         preview->setStyleSheet(QStringLiteral("QWidget {font-size: 16px;}"));
-        preview->setFixedSize(280, 280);
-        preview->show();
+        preview->setFixedSize(previewSize);
+        // The holder keeps the preview's whole size even on a page too short
+        // for it, where its own least size would let the page clip the
+        // preview's lower caption lines.
+        QWidget *holder = preview->parentWidget();
+        holder->setMinimumSize(previewSize.expandedTo(holder->minimumSize()));
     }
+    // In the holders' centred grids, not hung from their corners.
+    _ui->gridLayout_4->addWidget(_oldPreview);
+    _ui->gridLayout_6->addWidget(_newPreview);
 
     const bool valid = validHeight(oldTool.getHeight()) && validHeight(newTool.getHeight());
     if (!valid)

@@ -43,6 +43,8 @@ private:
     struct Ui;
     std::unique_ptr<Ui> _ui;
     ScreenContext &_context;
+    // Read once: the form is built for one panel.
+    const bool _smallPanel;
     PreviewToolButton *_oldPreview = nullptr;
     PreviewToolButton *_newPreview = nullptr;
     bool _positioningNeeded = false;

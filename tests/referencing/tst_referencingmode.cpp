@@ -1,9 +1,12 @@
 #include "referencing/referencingmode.h"
 
+#include "core/globals.h"
 #include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/unittransformer.h"
+#include "dialogs/previewdelegate.h"
+#include "dialogs/previewtoolbutton.h"
 #include "machine/machinenodebase.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
@@ -15,11 +18,14 @@
 #include "referencing/referencepivot.h"
 #include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/referencingnode.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
+#include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
+#include "widgets/style.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -164,6 +170,8 @@ private slots:
 
     void toolChangeDeclaresTheHeightOnce_data();
     void toolChangeDeclaresTheHeightOnce();
+    void toolChangePreviewsDrawTheTools_data();
+    void toolChangePreviewsDrawTheTools();
 };
 
 void tst_ReferencingMode::initTestCase()
@@ -816,6 +824,76 @@ void tst_ReferencingMode::toolChangeDeclaresTheHeightOnce()
         QCOMPARE(calls, (QStringList{QStringLiteral("position 1000000"), QStringLiteral("move 0xC 0x50000"),
                                      QStringLiteral("move 0x0 0x0")}));
     }
+}
+
+void tst_ReferencingMode::toolChangePreviewsDrawTheTools_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("toolId");
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("old tool, large panel") << QSize(1920, 1080) << "WD_ToolOld"
+                                           << testsupport::builtInKorClampBeamTool() << QSize(280, 280);
+    QTest::addRow("new tool, small panel") << Globals::SIZE_MIN << "WD_ToolNew" << "OWZ-S-40-170-R1"
+                                           << QSize(200, 200);
+}
+
+// A tool of the store is pictured whole: its preview stands inside its holder
+// (one hanging out of it loses its lower caption lines and part of the
+// contour), and the picture holds the tool's contour fitted to the drawing
+// area, not only the background.
+void tst_ReferencingMode::toolChangePreviewsDrawTheTools()
+{
+    QFETCH(QSize, panel);
+    QFETCH(QString, holder);
+    QFETCH(QString, toolId);
+    QFETCH(QSize, size);
+
+    PavrikSettings().setFullScreenSize(panel);
+    Bench bench;
+    const QSharedPointer<IToolPersistentStorage> tools = bench.fixture.providers().toolProvider();
+    const tool::ToolDescriptor oldTool = tools->getTool(testsupport::builtInKorClampBeamTool());
+    const tool::ToolDescriptor newTool = tools->getTool(QStringLiteral("OWZ-S-40-170-R1"));
+    QVERIFY(oldTool.getPointCount() > 0);
+    QVERIFY(newTool.getPointCount() > 0);
+    ReferencingMode screen(bench.fixture.context());
+    screen.setCbToolChange(2, true, oldTool, newTool);
+    screen.show();
+    screen.activate();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+    QWidget *shownIn = child<QWidget>(screen.findChild<ReferenceCbChange *>(), holder);
+    auto *preview = shownIn->findChild<PreviewToolButton *>();
+    QVERIFY(preview);
+    QCOMPARE(preview->getTool().getUniqueId(), toolId);
+    QCOMPARE(preview->size(), size);
+    QVERIFY2(shownIn->rect().contains(preview->geometry()),
+             qPrintable(QStringLiteral("preview at %1,%2 %3x%4 in a %5x%6 holder")
+                                .arg(preview->x())
+                                .arg(preview->y())
+                                .arg(preview->width())
+                                .arg(preview->height())
+                                .arg(shownIn->width())
+                                .arg(shownIn->height())));
+
+    const QImage image = preview->grab().toImage();
+    const QRect picture(0, 0, size.width(), size.height() - PreviewDelegate::c_textStripHeight);
+    int filled = 0;
+    QRect inked;
+    for (int y = picture.top(); y <= picture.bottom(); ++y) {
+        for (int x = picture.left(); x <= picture.right(); ++x) {
+            if (QColor(image.pixel(x, y)) == Style::GREY_8) {
+                ++filled;
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(filled * 10 > picture.width() * picture.height(), qPrintable(QString::number(filled)));
+    // Sized by the contour's bounding box: it reaches across the drawing area
+    // in one direction at least.
+    QVERIFY2(inked.width() * 10 >= picture.width() * 8 || inked.height() * 10 >= picture.height() * 8,
+             qPrintable(QStringLiteral("%1x%2").arg(inked.width()).arg(inked.height())));
 }
 
 QTEST_MAIN(tst_ReferencingMode)
