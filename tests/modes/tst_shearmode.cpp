@@ -1,18 +1,62 @@
 #include "modes/shearmode.h"
 
+#include "core/globals.h"
 #include "dialogs/confirmationdialog.h"
+#include "job/jobnode.h"
 #include "machine/machinenodebase.h"
+#include "modes/jobbaseview.h"
+#include "process/pipeline.h"
+#include "testsupport/manualprofile.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/testenvironment.h"
 #include "tablescreens.h"
+#include "widgets/pavriktoolbutton.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 // The Shear screen over real stores: the profiles it takes, the one it
-// keeps, and the machine parameters that reach its cuts.
+// keeps, the machine parameters that reach its cuts, and its table run as a
+// cut job.
+
+namespace {
+
+testsupport::RecordingSimulator *s_simulator = nullptr;
+
+constexpr int c_onlineReferenced = machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::REFERENCED;
+
+struct Cut
+{
+    double width;
+    int quantity;
+};
+
+// A stored profile of cuts with its precut, each cut entered as the Shear
+// screen's table writes one.
+QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::ScreenFixture &fixture, const QVector<Cut> &cuts,
+                                                      double precut)
+{
+    auto descriptor = testsupport::manualProfile();
+    descriptor->setCreator(profile::ProfileDescriptor::SHEAR_MODE);
+    descriptor->setPrecut(precut);
+    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
+    Pipeline pipeline(fixture.providers());
+    pipeline.setProfile(descriptor);
+    for (int step = 1; step <= cuts.size(); ++step) {
+        pipeline.addStepWithBackgauge(step, cuts.at(step - 1).width, 0.0);
+        pipeline.updateStamping(step, Stamping::SHEAR);
+        (void)pipeline.updateRepetitions(step, cuts.at(step - 1).quantity);
+    }
+    const auto profiles = fixture.providers().profileProvider();
+    const QUuid id = pipeline.saveProfileAs(QStringLiteral("Strips"), profiles->ensureNonNullTargetFolder(QUuid()),
+                                            QString());
+    return profiles->profile(id);
+}
+
+} // namespace
 
 class tst_ShearMode : public QObject
 {
@@ -20,16 +64,39 @@ class tst_ShearMode : public QObject
 
 private slots:
     void initTestCase();
-    void init() { PavrikSettings().clear(); }
+    void init();
+    void cleanup();
     void opensOnlyItsOwnProfiles_data();
     void opensOnlyItsOwnProfiles();
     void firstStartKeepsATemporaryProfile();
+    void cutJobCarriesThePrecut();
+
+private:
+    QStringList _messages;
 };
 
 void tst_ShearMode::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    machine::installControl(std::make_unique<testsupport::RecordingSimulator>());
+    auto node = std::make_unique<testsupport::RecordingSimulator>();
+    s_simulator = node.get();
+    machine::installControl(std::move(node));
+}
+
+void tst_ShearMode::init()
+{
+    PavrikSettings().clear();
+    _messages.clear();
+    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
+        _messages.append(text);
+        return ConfirmationDialog::FirstAccept;
+    });
+    s_simulator->jobs.clear();
+}
+
+void tst_ShearMode::cleanup()
+{
+    ConfirmationDialog::setAnswerProvider({});
 }
 
 void tst_ShearMode::opensOnlyItsOwnProfiles_data()
@@ -67,6 +134,52 @@ void tst_ShearMode::firstStartKeepsATemporaryProfile()
     QCOMPARE(screen.currentProfile()->id(), QUuid(QStringLiteral("{01801299-a4e6-43a4-a2c4-d4dcd01ae177}")));
     QCOMPARE(screen.currentProfile()->getCreator(), profile::ProfileDescriptor::SHEAR_MODE);
     QCOMPARE(fixture.settings().values().easyModeLastShearJob(), ShearMode::c_temporaryProfileId);
+}
+
+// The start button runs the table in the shear mode: each cut's block
+// carries the precut where a bend has its power mode, and the shear stroke
+// repeated the cut's quantity of times. The screen hands its job and
+// material to the process-wide job node, which the job runner reads.
+void tst_ShearMode::cutJobCarriesThePrecut()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator, machine::jobNode());
+    prepare(fixture);
+    // A machine with a back gauge: the cuts are rows by their widths alone.
+    fixture.settings().set(&PavrikSettings::setControlType, 0);
+    ShearMode screen(fixture.context());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    screen.resize(1920, 1080);
+    const QVector<Cut> cuts{{250.0, 2}, {120.0, 5}};
+    screen.openProfile(storedCuts(fixture, cuts, 12.5));
+    screen.show();
+    emit s_simulator->statusChanged(c_onlineReferenced);
+    QVERIFY(screen.startJobButton()->isEnabled());
+
+    QTest::mouseClick(screen.startJobButton(), Qt::LeftButton);
+    QVERIFY2(_messages.isEmpty(), qPrintable(_messages.join(QLatin1Char('\n'))));
+    QVERIFY(screen.startJobButton()->isChecked());
+    QVERIFY(screen.jobView()->isJobRunning());
+    QCOMPARE(machine::control()->mode(), machine::PROCESS);
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    const std::vector<int> &job = s_simulator->jobs.front();
+    QCOMPARE(int(job.size()), 1 + cuts.size() * Globals::SIZE_OF_JOB);
+    QCOMPARE(job.at(0), int(Globals::JOB_SHEAR));
+    for (int k = 0; k < cuts.size(); ++k) {
+        const auto block = job.cbegin() + 1 + k * Globals::SIZE_OF_JOB;
+        QCOMPARE(block[0], 125000);
+        QCOMPARE(block[1], int(Stamping::SHEAR));
+        QCOMPARE(block[2], cuts.at(k).quantity);
+        // The strip width goes out as the back gauge of each stroke.
+        QCOMPARE(block[10], int(cuts.at(k).width * 10000));
+    }
+
+    // The controller's end of the cuts releases the button.
+    emit s_simulator->bendingStepUpdated(0, 1);
+    QCOMPARE(screen.jobView()->jobProcess().currentTaskIndex(), 1);
+    emit s_simulator->bendingStepUpdated(0, -1);
+    QVERIFY(!screen.startJobButton()->isChecked());
+    QVERIFY(!screen.jobView()->isJobRunning());
+    QCOMPARE(machine::control()->mode(), machine::INPUT);
 }
 
 QTEST_MAIN(tst_ShearMode)

@@ -13,22 +13,26 @@
 
 namespace testsupport {
 
-ScreenFixture::ScreenFixture(Stores stores, machine::MachineNodeBase *node)
+ScreenFixture::ScreenFixture(Stores stores, machine::MachineNodeBase *node, job::JobNode *jobNode)
     : _dir(std::make_unique<CaseDir>())
     , _settings(std::make_unique<SettingsService>())
     , _node(node)
-    , _jobNode(std::make_unique<job::JobNode>())
+    , _jobNode(jobNode)
 {
     if (!_node) {
         _ownNode = std::make_unique<machine::MachineNodeSimulator>();
         _node = _ownNode.get();
+    }
+    if (!_jobNode) {
+        _ownJobNode = std::make_unique<job::JobNode>();
+        _jobNode = _ownJobNode.get();
     }
     if (stores == Stores::Open) {
         _settings->set(&PavrikSettings::setDatabaseDirectory, _dir->path());
         _providers = DataProviders(new MaterialDatabase(nullptr), new profile::ProfileDatabase(nullptr),
                                    new tool::ToolDatabase(), new ParameterDatabase(nullptr), new SecureStorage(nullptr));
     }
-    _context = std::make_unique<ScreenContext>(_providers, *_settings, _node, _jobNode.get());
+    _context = std::make_unique<ScreenContext>(_providers, *_settings, _node, _jobNode);
 }
 
 ScreenFixture::~ScreenFixture()
@@ -37,17 +41,22 @@ ScreenFixture::~ScreenFixture()
     _providers.clear();
 }
 
+void selectToolsAndMaterial(SettingsService &settings, const QUuid &material)
+{
+    settings.write([&material](PavrikSettings &values) {
+        values.setCurrentClampBeam(QStringLiteral("OW"));
+        values.setCurrentBendingBeam(QStringLiteral("BW"));
+        values.setCurrentLowerBeam(QStringLiteral("UW"));
+        values.setCurrentClampBeamTool(QStringLiteral("OWZ"));
+        values.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
+        values.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
+        values.setLastSelectedMaterial(material);
+    });
+}
+
 void ScreenFixture::selectToolsAndMaterial(const QUuid &material)
 {
-    _settings->write([&material](PavrikSettings &settings) {
-        settings.setCurrentClampBeam(QStringLiteral("OW"));
-        settings.setCurrentBendingBeam(QStringLiteral("BW"));
-        settings.setCurrentLowerBeam(QStringLiteral("UW"));
-        settings.setCurrentClampBeamTool(QStringLiteral("OWZ"));
-        settings.setCurrentBendingBeamTool(QStringLiteral("BWZ-STANDARD-12"));
-        settings.setCurrentLowerBeamTool(QStringLiteral("UWZ"));
-        settings.setLastSelectedMaterial(material);
-    });
+    testsupport::selectToolsAndMaterial(*_settings, material);
 }
 
 QString ScreenFixture::path() const

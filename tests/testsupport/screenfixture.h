@@ -19,6 +19,11 @@ namespace testsupport {
 
 class CaseDir;
 
+// Every tool setting filled, as a configured machine has them, and the
+// material the screens start with, written through the settings the screens
+// read: a fixture's, or the main window's.
+void selectToolsAndMaterial(SettingsService &settings, const QUuid &material);
+
 // A screen context as the main window makes one, for a screen or side menu
 // under test:
 //
@@ -29,20 +34,23 @@ class CaseDir;
 // a folder of the case (installed from their built-in copies), as at a first
 // start; with Stores::None the providers are empty. The machine node is a
 // simulator of the fixture's own unless a node is given; the job node is the
-// fixture's own. The settings are the test's settings file.
+// fixture's own unless one is given (machine::jobNode(), the one the job
+// runner reads, for a screen that runs its jobs). The settings are the test's
+// settings file.
 class ScreenFixture
 {
 public:
     enum class Stores { Open, None };
 
-    explicit ScreenFixture(Stores stores = Stores::Open, machine::MachineNodeBase *node = nullptr);
+    explicit ScreenFixture(Stores stores = Stores::Open, machine::MachineNodeBase *node = nullptr,
+                           job::JobNode *jobNode = nullptr);
     ~ScreenFixture();
 
     ScreenContext &context() const { return *_context; }
     SettingsService &settings() const { return *_settings; }
     const DataProviders &providers() const { return _providers; }
     machine::MachineNodeBase *machineNode() const { return _node; }
-    job::JobNode *jobNode() const { return _jobNode.get(); }
+    job::JobNode *jobNode() const { return _jobNode; }
     // The case folder the stores live in.
     QString path() const;
     // Every tool setting filled, as a configured machine has them, and the
@@ -54,7 +62,8 @@ private:
     std::unique_ptr<SettingsService> _settings;
     std::unique_ptr<machine::MachineNodeBase> _ownNode;
     machine::MachineNodeBase *_node = nullptr;
-    std::unique_ptr<job::JobNode> _jobNode;
+    std::unique_ptr<job::JobNode> _ownJobNode;
+    job::JobNode *_jobNode = nullptr;
     DataProviders _providers;
     std::unique_ptr<ScreenContext> _context;
 };
