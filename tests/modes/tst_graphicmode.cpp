@@ -1,20 +1,32 @@
 #include "modes/graphicmode.h"
 
 #include "animation/profilestate.h"
+#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/graphic_measure.h"
 #include "editors/graphicsequence.h"
 #include "editors/jobprogress.h"
+#include "machine/simulatorclock.h"
+#include "material/material.h"
+#include "material/materialprovider.h"
+#include "navigation/progresssidemenu.h"
+#include "navigation/sequencesidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "process/bendingstep.h"
+#include "process/hem.h"
+#include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/recordingsimulator.h"
+#include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/zigzagprofile.h"
 #include "widgets/pavriktoolbutton.h"
@@ -31,6 +43,31 @@ using Creator = profile::ProfileDescriptor::CREATOR;
 
 const QString lengthWarning = QStringLiteral(
         "The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.");
+
+// The process-wide node of every window of the test: the simulator, keeping
+// the jobs it is sent.
+testsupport::RecordingSimulator *s_simulator = nullptr;
+
+// A sequenced zigzag of the given legs, bent from its far end: the back
+// gauge stops the part beyond the bend, so the first step is the shortest
+// reach and a long leg puts every bend before it out of reach.
+testsupport::SequencedProfile zigzag(const QVector<double> &legs)
+{
+    using namespace testsupport;
+    SequencedProfile p;
+    double x = 0.0;
+    p.points.append(endPoint(x, 0.0));
+    const int bends = legs.size() - 1;
+    for (int k = 1; k <= legs.size(); ++k) {
+        x += legs.at(k - 1);
+        const double y = (k % 2) * 20.0;
+        if (k > bends)
+            p.points.append(endPoint(x, y));
+        else
+            p.points.append(bendPoint(x, y, k, bends + 1 - k, PointIndexDirection::FORWARD, Instruction::NO_ACTION));
+    }
+    return p;
+}
 
 } // namespace
 
@@ -52,20 +89,39 @@ private slots:
     void temporaryProfileTakesTheScreensId();
     void refusedStartReleasesTheButtonAtOnce();
     void failedPrecutCheckOpensThePrecutView();
+    void sequencedProfileRunsFromTheStartButton();
+    void sideStopOutOfReachStopsTheJob_data();
+    void sideStopOutOfReachStopsTheJob();
+    void clearanceParametersReachThePipeline();
 
 private:
-    void openGraphicScreen();
+    void openGraphicScreen(bool firstStart = true);
+    void openOnTheMachine(const QMap<int, double> &more = {});
+    QSharedPointer<Material> storedSheet(double thickness = 0.0) const;
+    // The value of every step of the loaded profile, or of its opening hems.
+    QVector<double> additions(double (BendingStep::*value)() const, bool openingHems) const;
+    void storeParameter(int number, double value) const;
+    QSharedPointer<profile::ProfileDescriptor> sequencedProfile(const testsupport::SequencedProfile &profile) const;
+    void tap(const char *name) const;
+    void playUntilStep(int stepNumber);
+    void verifyJobShown(bool running) const;
     PavrikToolButton *button(const char *name) const;
     QSharedPointer<profile::ProfileDescriptor> drawnProfile(double length) const;
 
     std::unique_ptr<testsupport::MainWindowCase> _case;
     PavrikMainWindow *_window = nullptr;
     GraphicMode *_screen = nullptr;
+    // The simulator's time while a job runs; made after the window, gone
+    // after it.
+    std::unique_ptr<machine::SimulatorClock> _clock;
 };
 
 void tst_GraphicMode::initTestCase()
 {
     testsupport::isolateStandardPaths();
+    auto node = std::make_unique<testsupport::RecordingSimulator>();
+    s_simulator = node.get();
+    machine::installControl(std::move(node));
 }
 
 void tst_GraphicMode::init()
@@ -76,13 +132,15 @@ void tst_GraphicMode::init()
 void tst_GraphicMode::cleanup()
 {
     _case.reset();
+    _clock.reset();
     _window = nullptr;
     _screen = nullptr;
+    s_simulator->jobs.clear();
 }
 
-void tst_GraphicMode::openGraphicScreen()
+void tst_GraphicMode::openGraphicScreen(bool firstStart)
 {
-    _window = &_case->open();
+    _window = &_case->open(firstStart);
     _screen = qobject_cast<GraphicMode *>(_window->navigation().screen(ScreenId::Graphic));
     QVERIFY(_screen);
     // The empty first profile would bring the new-profile wizard.
@@ -92,6 +150,98 @@ void tst_GraphicMode::openGraphicScreen()
     // The last profile is loaded once the event loop runs.
     QTRY_VERIFY(_screen->currentProfile() && _screen->currentProfile()->id() == GraphicMode::c_temporaryProfileId);
     _case->asked().clear();
+}
+
+// The Graphic screen of a KOR machine with its tools chosen and the machine
+// values that the bending calculation, the limits and the job read, stored
+// before the start that builds the screen.
+void tst_GraphicMode::openOnTheMachine(const QMap<int, double> &more)
+{
+    {
+        PavrikSettings settings;
+        testsupport::chooseBuiltInKorTools(settings);
+        settings.sync();
+    }
+    openGraphicScreen();
+    // Sheets up to 10 mm bend without the power-mode notice (107), and the
+    // bend table's limits (102, 302, 503, 505) hold the test profiles.
+    QMap<int, double> machine{{102, 135.0}, {107, 10.0},  {302, 500.0}, {340, 2.0},   {502, 750.0},
+                              {503, 5.9},   {505, 750.0}, {540, 100.0}, {541, 100.0}, {907, 3000.0}};
+    machine.insert(more);
+    for (auto it = machine.cbegin(); it != machine.cend(); ++it)
+        storeParameter(it.key(), it.value());
+    _case->close();
+    openGraphicScreen(false);
+    QVERIFY(_screen->toolsSelected());
+}
+
+void tst_GraphicMode::storeParameter(int number, double value) const
+{
+    auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+    descriptor->setNr(number);
+    descriptor->setValue(value, -100000.0, 100000.0);
+    QVERIFY(_window->dataProviders().parameterProvider()->save(descriptor));
+}
+
+// A sheet of the window's material store, of the thickness when one is given.
+QSharedPointer<Material> tst_GraphicMode::storedSheet(double thickness) const
+{
+    for (const QSharedPointer<Material> &material : _window->dataProviders().materialProvider()->materials()) {
+        if (material->isValid() && (thickness <= 0.0 || qFuzzyCompare(material->thickness(), thickness)))
+            return material;
+    }
+    return {};
+}
+
+QSharedPointer<profile::ProfileDescriptor> tst_GraphicMode::sequencedProfile(const testsupport::SequencedProfile &profile) const
+{
+    const QSharedPointer<Material> sheet = storedSheet();
+    if (!sheet)
+        return {};
+    return testsupport::descriptorOf(profile, QStringLiteral("Zigzag"), sheet->id(), sheet->thickness());
+}
+
+QVector<double> tst_GraphicMode::additions(double (BendingStep::*value)() const, bool openingHems) const
+{
+    QVector<double> values;
+    for (const BendingStep &step : _screen->pipeline()->allSteps(0)) {
+        if (!openingHems || step.hem() == Hem::OPENING)
+            values.append((step.*value)());
+    }
+    return values;
+}
+
+void tst_GraphicMode::tap(const char *name) const
+{
+    PavrikToolButton *each = button(name);
+    QVERIFY2(each && each->isVisible() && each->isEnabled(), name);
+    QTest::mouseClick(each, Qt::LeftButton);
+}
+
+// Status ticks of the simulator while its movements play, until the sequence
+// tab follows it to the step or a job step's time has passed twice.
+void tst_GraphicMode::playUntilStep(int stepNumber)
+{
+    GraphicSequence *tab = _screen->sequenceTab();
+    for (int t = 0; t < 8000 && tab->currentStepNumber() != stepNumber; t += 30) {
+        _clock->advanceBy(30);
+        s_simulator->handleMachineUpdates();
+    }
+}
+
+// What the screen shows of a job that runs or not: the start button, the
+// side menu of the sequence tab, and the buttons that would leave the job.
+void tst_GraphicMode::verifyJobShown(bool running) const
+{
+    GraphicSequence *tab = _screen->sequenceTab();
+    QCOMPARE(tab->isJobRunning(), running);
+    QCOMPARE(button("BTN_StartJob")->isChecked(), running);
+    QCOMPARE(tab->sideMenuStack()->currentWidget(),
+             running ? static_cast<QWidget *>(tab->progressSideMenu()) : tab->sequenceSideMenu());
+    for (const char *name : {"BTN_Sketch", "BTN_Dimensioning", "BTN_Sequence", "BTN_Material", "BTN_Explorer"})
+        QVERIFY2(button(name)->isEnabled() != running, name);
+    if (!running)
+        QVERIFY(button("BTN_Mode")->isChecked());
 }
 
 PavrikToolButton *tst_GraphicMode::button(const char *name) const
@@ -246,6 +396,145 @@ void tst_GraphicMode::failedPrecutCheckOpensThePrecutView()
     QTRY_COMPARE(_screen->state(), int(GraphicMode::Dimensioning));
     QCOMPARE(_case->asked(), QStringList(QStringLiteral("Precut does not include all bends!")));
     QCOMPARE(_screen->findChild<GraphicMeasure *>()->activeView(), 5);
+}
+
+void tst_GraphicMode::sequencedProfileRunsFromTheStartButton()
+{
+    openOnTheMachine();
+    _screen->openProfile(sequencedProfile(zigzag({40.0, 40.0, 40.0, 40.0})));
+    tap("BTN_Sequence");
+    QCOMPARE(_screen->state(), int(GraphicMode::Sequence));
+    PavrikToolButton *start = button("BTN_StartJob");
+    PavrikToolButton *previousBend = button("BTN_PreviousBend");
+    PavrikToolButton *nextBend = button("BTN_NextBend");
+    QVERIFY(start->isEnabled());
+    _case->asked().clear();
+    _clock = std::make_unique<machine::SimulatorClock>();
+
+    tap("BTN_StartJob");
+    GraphicSequence *tab = _screen->sequenceTab();
+    verifyJobShown(true);
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    // The job mode, then one block per sequenced bend.
+    QCOMPARE(s_simulator->jobs.front().front(), int(Globals::JOB_BEND));
+    QCOMPARE(int(s_simulator->jobs.front().size()), 1 + 3 * 25);
+    QCOMPARE(s_simulator->mode(), machine::PROCESS);
+    QCOMPARE(tab->currentStepNumber(), 1);
+    QVERIFY(!previousBend->isEnabled());
+    QVERIFY(nextBend->isEnabled());
+
+    // The machine bends the first step and reports the second.
+    playUntilStep(2);
+    QCOMPARE(tab->currentStepNumber(), 2);
+    int task = -1;
+    QVERIFY(s_simulator->getCurrentProcess(task));
+    QCOMPARE(task, 1);
+    QVERIFY(previousBend->isEnabled());
+    QVERIFY(nextBend->isEnabled());
+    verifyJobShown(true);
+
+    // A second tap pauses: the machine waits for input, the tab is back at
+    // the first step.
+    tap("BTN_StartJob");
+    verifyJobShown(false);
+    QCOMPARE(s_simulator->mode(), machine::INPUT);
+    QCOMPARE(tab->currentStepIndex(), 0);
+    QVERIFY(!previousBend->isEnabled());
+
+    // Resumed, then paused by opening the profile editor; the tab stays.
+    tap("BTN_StartJob");
+    verifyJobShown(true);
+    QCOMPARE(int(s_simulator->jobs.size()), 2);
+    QCOMPARE(s_simulator->mode(), machine::PROCESS);
+    tap("BTN_Mode");
+    verifyJobShown(false);
+    QCOMPARE(s_simulator->mode(), machine::INPUT);
+    QCOMPARE(_screen->state(), int(GraphicMode::Sequence));
+    QCOMPARE(int(s_simulator->jobs.size()), 2);
+    QCOMPARE(_case->asked(), QStringList());
+}
+
+void tst_GraphicMode::sideStopOutOfReachStopsTheJob_data()
+{
+    QTest::addColumn<QVector<double>>("legs");
+    QTest::addColumn<int>("faultyStep");
+    QTest::addColumn<QStringList>("told");
+    const QString sideStop = QStringLiteral(
+        "The side stop for the current step is invalid:\n\nBackgauge travel limits exceeded");
+    // Checked before anything else of the job.
+    QTest::addRow("first bend: no start") << QVector<double>{40.0, 40.0, 40.0, 1000.0} << 1 << QStringList{sideStop};
+    // The back gauge of the far bend beyond the table's limit is told at the
+    // start; the job starts all the same.
+    QTest::addRow("third bend: the running job stops")
+        << QVector<double>{40.0, 1000.0, 40.0, 40.0} << 3
+        << QStringList{
+               QStringLiteral("Backgauge value out of range! Executed profile will be different to defined profile."),
+               sideStop};
+}
+
+// A bend whose side stop the back gauge cannot reach is never bent: a start
+// at it is refused, and a job that reaches it stops there and stays stopped.
+void tst_GraphicMode::sideStopOutOfReachStopsTheJob()
+{
+    QFETCH(QVector<double>, legs);
+    QFETCH(int, faultyStep);
+    QFETCH(QStringList, told);
+    openOnTheMachine();
+    _screen->openProfile(sequencedProfile(zigzag(legs)));
+    tap("BTN_Sequence");
+    GraphicSequence *tab = _screen->sequenceTab();
+    const int faultyIndex = _screen->pipeline()->firstStepIndexForStepNumber(faultyStep, 0);
+    QCOMPARE(_screen->pipeline()->stepAtIndex(faultyIndex, true, 0).sideStop(), SideStop::TRAVEL_EXCEEDED);
+    _case->asked().clear();
+    _clock = std::make_unique<machine::SimulatorClock>();
+    QSignalSpy emergencyStops(tab, &GraphicSequence::emergencyStopExecuted);
+
+    tap("BTN_StartJob");
+    const bool sent = faultyStep > 1;
+    QCOMPARE(int(s_simulator->jobs.size()), sent ? 1 : 0);
+    if (sent) {
+        verifyJobShown(true);
+        playUntilStep(faultyStep);
+    }
+    QCOMPARE(_case->asked(), told);
+    QCOMPARE(emergencyStops.count(), 1);
+    verifyJobShown(false);
+    QCOMPARE(tab->currentStepNumber(), faultyStep);
+    QVERIFY(s_simulator->mode() != machine::PROCESS);
+
+    // Nothing starts again by itself, and nothing more is said.
+    for (int t = 0; t < 4000; t += 30) {
+        _clock->advanceBy(30);
+        s_simulator->handleMachineUpdates();
+    }
+    QVERIFY(!tab->isJobRunning());
+    QVERIFY(s_simulator->mode() != machine::PROCESS);
+    QCOMPARE(int(s_simulator->jobs.size()), sent ? 1 : 0);
+    QCOMPARE(_case->asked(), told);
+}
+
+// The additional clearances are machine values: stored before the screen is
+// built they are read with it; changed while it shows they reach the steps
+// of the loaded profile at once. Only an opening hem takes the hem addition.
+void tst_GraphicMode::clearanceParametersReachThePipeline()
+{
+    openOnTheMachine({{920, 1.5}, {921, 2.5}});
+    auto cover = testsupport::hemmedCover(QStringLiteral("Cover"));
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    QVERIFY(sheet);
+    cover->setMaterial(sheet->id(), sheet->thickness());
+    _screen->openProfile(cover);
+    tap("BTN_Sequence");
+    const int steps = _screen->pipeline()->allSteps(0).size();
+    QCOMPARE(steps, 4);
+    QCOMPARE(additions(&BendingStep::clearanceAdditional, false), QVector<double>(steps, 1.5));
+    QCOMPARE(additions(&BendingStep::clearanceHemAdditional, true), QVector<double>{2.5});
+
+    storeParameter(920, 3.0);
+    storeParameter(921, 0.5);
+    QCOMPARE(_screen->currentProfile(), cover);
+    QCOMPARE(additions(&BendingStep::clearanceAdditional, false), QVector<double>(steps, 3.0));
+    QCOMPARE(additions(&BendingStep::clearanceHemAdditional, true), QVector<double>{0.5});
 }
 
 QTEST_MAIN(tst_GraphicMode)
