@@ -333,16 +333,9 @@ void SequenceSideMenu::setChangePlaneIsDifferentPerPiece(bool on)
 
 void SequenceSideMenu::expandDigitPad(bool expand)
 {
-    if (_digitPadToggle->isHidden())
-        return;
-    const StateToolButton::STATE state = _digitPadToggle->getState();
-    if (state == StateToolButton::STATE_0 && expand)
-        _digitPadToggle->setState(StateToolButton::STATE_1);
-    else if (state == StateToolButton::STATE_1 && !expand)
-        _digitPadToggle->setState(StateToolButton::STATE_0);
-    else
-        return;
-    showDigitPad();
+    if (!_digitPadToggle->isHidden()
+        && _digitPadToggle->changeState(expand ? StateToolButton::STATE_1 : StateToolButton::STATE_0))
+        showDigitPad();
 }
 
 bool SequenceSideMenu::eventFilter(QObject *watched, QEvent *event)

@@ -29,6 +29,14 @@ void StateToolButton::setState()
     QToolButton::setIcon(_state == STATE_0 ? _icon0 : _icon1);
 }
 
+bool StateToolButton::changeState(STATE state)
+{
+    if (state == _state)
+        return false;
+    setState(state);
+    return true;
+}
+
 bool StateToolButton::isTextVisible() const
 {
     const Qt::ToolButtonStyle style = toolButtonStyle();

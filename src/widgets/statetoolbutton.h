@@ -20,6 +20,8 @@ public:
     void setState(STATE state);
     // Toggles; the label only where the style shows text, the icon always.
     void setState();
+    // Shows the state if it is not the current one; true when it was not.
+    bool changeState(STATE state);
     bool isTextVisible() const;
     // Toggles as a click does, without emitting clicked().
     void simulateMousePressEvent();

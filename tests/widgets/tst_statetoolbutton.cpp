@@ -32,6 +32,7 @@ private slots:
     void newButtonShowsNothingUntilSet();
     void iconOfTheCurrentStateAtOnce();
     void iconOnlyStyleKeepsTheTextOnClicks();
+    void changeStateReportsAChange();
 };
 
 void tst_StateToolButton::initTestCase()
@@ -94,6 +95,24 @@ void tst_StateToolButton::iconOnlyStyleKeepsTheTextOnClicks()
     QTest::mouseClick(&button, Qt::LeftButton);
     QVERIFY(button.text().isEmpty());
     button.setState(StateToolButton::STATE_0);
+    QCOMPARE(button.text(), QStringLiteral("Ein"));
+}
+
+// A caller that folds something out or in only when the button changes, as
+// the side menus do with their digit pads.
+void tst_StateToolButton::changeStateReportsAChange()
+{
+    StateToolButton button(nullptr, StateToolButton::STATE_0);
+    button.setLabel(QStringLiteral("Ein"), QStringLiteral("Aus"));
+    button.setIcon(colouredIcon(Qt::red), colouredIcon(Qt::green));
+    QVERIFY(!button.changeState(StateToolButton::STATE_0));
+    QVERIFY(button.text().isEmpty()); // nothing shown for no change
+    QVERIFY(button.changeState(StateToolButton::STATE_1));
+    QCOMPARE(button.getState(), StateToolButton::STATE_1);
+    QCOMPARE(button.text(), QStringLiteral("Aus"));
+    QCOMPARE(iconColour(button), QColor(Qt::green));
+    QVERIFY(!button.changeState(StateToolButton::STATE_1));
+    QVERIFY(button.changeState(StateToolButton::STATE_0));
     QCOMPARE(button.text(), QStringLiteral("Ein"));
 }
 
