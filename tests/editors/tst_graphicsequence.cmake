@@ -1,0 +1,4 @@
+# The screen's 3D tiles draw with OpenGL: on the display, without leak
+# detection (see tests/CMakeLists.txt).
+set(PAVRIK_TEST_ON_DISPLAY ON)
+set(PAVRIK_TEST_NO_LEAKS ON)
