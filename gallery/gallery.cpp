@@ -220,4 +220,23 @@ Registration::Registration(void (*addPages)())
     addPages();
 }
 
+std::unique_ptr<QWidget> pictureMessage(const std::function<void()> &step)
+{
+    QString text;
+    QStringList captions;
+    ConfirmationDialog::setAnswerProvider([&text, &captions](const QString &asked, const QStringList &buttons) {
+        if (captions.isEmpty()) {
+            text = asked;
+            captions = buttons;
+        }
+        return ConfirmationDialog::FirstAccept;
+    });
+    step();
+    ConfirmationDialog::setAnswerProvider({});
+    if (captions.size() < 3)
+        return nullptr;
+    ConfirmationDialog dialog(text, captions.at(0), captions.at(1), captions.at(2));
+    return picture(dialog);
+}
+
 } // namespace gallery

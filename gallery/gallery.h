@@ -101,4 +101,10 @@ public:
     explicit Registration(void (*addPages)());
 };
 
+// The message a step of the program shows, pictured as `picture` does: the
+// step runs with its messages and questions recorded instead of asked, and
+// the first of them stands in the program's own words and captions. Null
+// when the step asked nothing.
+std::unique_ptr<QWidget> pictureMessage(const std::function<void()> &step);
+
 } // namespace gallery

@@ -1,50 +1,230 @@
-// Gallery pages of the Easy screen with a profile of its own: the table
-// being edited, and the same table while a job runs, the progress side menu
-// beside it and the running row framed.
+// Gallery pages of the table screens with a profile of their own: the Easy,
+// StartTouch and Shear screens while the operator edits a row of the table,
+// the same tables while a job runs, the progress side menu beside them and
+// the running row framed, and the messages these screens show.
 
 #include "gallery.h"
 
+#include "core/globals.h"
+#include "dialogs/jobstartcheck.h"
 #include "modes/easymode.h"
-#include "modes/jobprocessview.h"
-#include "process/pipeline.h"
+#include "modes/jobbaseview.h"
 #include "modes/processdelegate.h"
+#include "modes/processmodel.h"
+#include "modes/shearmode.h"
+#include "modes/starttouchmode.h"
+#include "navigation/progresssidemenu.h"
+#include "process/pipeline.h"
+#include "screens/screencontext.h"
+#include "testsupport/pipelinefixture.h"
+#include "testsupport/seededparameters.h"
+#include "widgets/pavriktoolbutton.h"
 
+#include <QMap>
+#include <QPointF>
+#include <QPointer>
 #include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
-// A box of five bends, as an operator enters it.
-std::unique_ptr<EasyMode> easyWithProfile(const gallery::Context &context)
+using PT = process::ProcessTable;
+
+// The back gauge's full travel, where every StartTouch bend stands.
+constexpr double c_backgaugeTravel = 1000.0;
+
+// The gallery's screen context with the machine parameters the tables read,
+// so that the sample values stand within their limits instead of in red:
+// the widest angle, the back gauge's and the beams' travel, the move back.
+ScreenContext &tableContext()
 {
-    auto screen = std::make_unique<EasyMode>(gallery::screenContext());
+    static std::unique_ptr<ScreenContext> made;
+    if (!made) {
+        ScreenContext &shared = gallery::screenContext();
+        const QMap<double, double> parameters{{102, 135.0}, {203, -10.0}, {204, 10.0},
+                                              {302, 150.0}, {304, 0.0},   {305, 5.0},
+                                              {340, 50.0},  {341, 0.0},   {502, c_backgaugeTravel},
+                                              {503, 5.9},   {506, 10.0},  {510, c_backgaugeTravel}};
+        made = std::make_unique<ScreenContext>(
+            DataProviders(nullptr, nullptr, nullptr, new testsupport::SeededParameters(parameters), nullptr),
+            shared.settings(), shared.machineNode(), shared.jobNode());
+        // Made after the shared context, so gone before it.
+        qAddPostRoutine([] { made.reset(); });
+    }
+    return *made;
+}
+
+struct Step
+{
+    double backgauge;
+    double angle;
+    int quantity = 1;
+};
+
+// A box of five bends, as an operator enters it on the Easy screen.
+const QVector<Step> c_box{{420.0, 90.0}, {380.0, 90.0}, {250.0, 45.0}, {120.0, 90.0}, {40.0, 120.0}};
+// A drip edge bent against the back gauge's full travel.
+const QVector<Step> c_dripEdge{
+    {c_backgaugeTravel, 90.0}, {c_backgaugeTravel, 120.0}, {c_backgaugeTravel, 45.0}, {c_backgaugeTravel, 90.0}};
+// Strips cut from a sheet: the width is the back gauge of each cut.
+const QVector<Step> c_strips{{250.0, 0.0, 2}, {120.0, 0.0, 5}, {85.5, 0.0, 3}};
+constexpr double c_stripsPrecut = 12.5;
+
+void enter(Pipeline &pipeline, const QVector<Step> &steps, bool cuts)
+{
+    for (int step = 1; step <= steps.size(); ++step) {
+        pipeline.addStepWithBackgauge(step, steps.at(step - 1).backgauge, steps.at(step - 1).angle);
+        if (cuts) {
+            pipeline.updateStamping(step, Stamping::SHEAR);
+            (void)pipeline.updateRepetitions(step, steps.at(step - 1).quantity);
+        }
+    }
+}
+
+// A table screen with a material and these steps in its table.
+template<typename Screen>
+std::unique_ptr<Screen> tableScreen(const gallery::Context &context, const QVector<Step> &steps)
+{
+    auto screen = std::make_unique<Screen>(tableContext());
     screen->setCheckForValidProfileBaseDataEnabled(false);
-    (void)screen->pipeline()->setMaterial(gallery::sampleMaterial(context));
-    const double backgauges[] = {420.0, 380.0, 250.0, 120.0, 40.0};
-    const double angles[] = {90.0, 90.0, 45.0, 90.0, 135.0};
-    for (int step = 1; step <= 5; ++step)
-        screen->pipeline()->addStepWithBackgauge(step, backgauges[step - 1], angles[step - 1]);
+    Pipeline &pipeline = *screen->pipeline();
+    (void)pipeline.setMaterial(gallery::sampleMaterial(context));
+    const bool cuts = std::is_same<Screen, ShearMode>::value;
+    if (cuts)
+        (void)pipeline.setPrecut(c_stripsPrecut);
+    enter(pipeline, steps, cuts);
     return screen;
 }
 
-std::unique_ptr<QWidget> buildEditing(const gallery::Context &context)
+// The screen, and once it has been shown and laid out, `shown`, as the
+// operator's tap or the controller's report would come. The start button
+// stands enabled as on a machine online and referenced with its tools
+// chosen; the gallery's machine has no tools chosen.
+class OnMachine : public QWidget
 {
-    return gallery::withNoticesAnswered(easyWithProfile(context));
+public:
+    OnMachine(std::unique_ptr<TableScreen> screen, std::function<void()> shown)
+        : _start(screen->startJobButton())
+        , _shown(std::move(shown))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(screen.release());
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (_start)
+                _start->setEnabled(true);
+            if (_shown)
+                std::exchange(_shown, nullptr)();
+        });
+    }
+
+private:
+    QPointer<PavrikToolButton> _start;
+    std::function<void()> _shown;
+};
+
+// The table with the cell of this row and column open for entry, the side
+// menu's digit pad beside it, as after the operator's tap on the cell.
+std::unique_ptr<QWidget> editing(std::unique_ptr<TableScreen> screen, int row, PT::PROCESS_IDX column)
+{
+    QPointer<JobBaseView> view = screen->jobView();
+    auto page = std::make_unique<OnMachine>(std::move(screen), [view, row, column] {
+        // A tap makes the cell current, which opens its editor.
+        if (view)
+            view->tableView()->setCurrentIndex(view->model()->index(row, column));
+    });
+    return gallery::withNoticesAnswered(std::move(page));
 }
 
-std::unique_ptr<QWidget> buildRunning(const gallery::Context &context)
+// What a started job shows: the table read-only, the running row framed and
+// the progress side menu with the machine's values at that row.
+std::unique_ptr<QWidget> running(std::unique_ptr<TableScreen> screen, int row, const Step &step)
 {
-    auto screen = easyWithProfile(context);
-    // What a started job shows: the table read-only behind the machine's
-    // values, the third bend running.
     screen->setGuiJobStarted(true);
-    screen->jobView()->delegate()->setHighlightRunningRow(true);
-    screen->jobView()->tableView()->selectRow(2);
-    return gallery::withNoticesAnswered(std::move(screen));
+    JobBaseView *view = screen->jobView();
+    view->delegate()->setHighlightRunningRow(true);
+    view->tableView()->selectRow(row);
+    QPointer<ProgressSideMenu> menu = view->progressSideMenu();
+    auto page = std::make_unique<OnMachine>(std::move(screen), [menu, row, step] {
+        if (!menu)
+            return;
+        menu->updateBackgaugeDistance(step.backgauge, step.backgauge);
+        menu->updateBendingAngle(step.angle);
+        menu->updateUpperBeamClearance(0.0);
+        menu->updateBendingStep(row, 0);
+    });
+    return gallery::withNoticesAnswered(std::move(page));
+}
+
+// A profile the Easy screen saved, of this many bends; the StartTouch
+// screen reads no more of it than their count before it loads it.
+QSharedPointer<profile::ProfileDescriptor> easyProfile(const gallery::Context &context, int bends)
+{
+    QVector<QPointF> outline;
+    QVector<int> steps;
+    for (int point = 0; point < bends + 2; ++point)
+        outline << QPointF(100.0 * point, point % 2 ? 50.0 : 0.0);
+    for (int step = 1; step <= bends; ++step)
+        steps << step;
+    auto profile = testsupport::makeProfile(outline, steps);
+    profile->setCreator(profile::ProfileDescriptor::EASY_MODE);
+    profile->setName(gallery::sample(context, "Box 500", "Kasten 500"));
+    return profile;
+}
+
+// The message the StartTouch screen shows when the operator opens a profile
+// of the Easy screen with this many bends.
+std::unique_ptr<QWidget> easyProfileOnStartTouch(const gallery::Context &context, int bends)
+{
+    StartTouchMode screen(tableContext());
+    screen.setCheckForValidProfileBaseDataEnabled(false);
+    const QSharedPointer<profile::ProfileDescriptor> profile = easyProfile(context, bends);
+    return gallery::pictureMessage([&screen, &profile] { screen.openProfile(profile); });
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("opscreens1_easy_profile"), &buildEditing});
-    gallery::addPage({QStringLiteral("opscreens1_easy_running"), &buildRunning});
+    gallery::addPage({QStringLiteral("opscreens1_easy_profile"), [](const gallery::Context &context) {
+                          return editing(tableScreen<EasyMode>(context, c_box), 2, PT::IDX_BACKGAUGE);
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_easy_running"), [](const gallery::Context &context) {
+                          return running(tableScreen<EasyMode>(context, c_box), 2, c_box.at(2));
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_starttouch_profile"), [](const gallery::Context &context) {
+                          return editing(tableScreen<StartTouchMode>(context, c_dripEdge), 1, PT::IDX_BENDING_ANGLE);
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_starttouch_running"), [](const gallery::Context &context) {
+                          return running(tableScreen<StartTouchMode>(context, c_dripEdge), 1, c_dripEdge.at(1));
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_shear_profile"), [](const gallery::Context &context) {
+                          return editing(tableScreen<ShearMode>(context, c_strips), 1, PT::IDX_REPETITIONS);
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_shear_running"), [](const gallery::Context &context) {
+                          return running(tableScreen<ShearMode>(context, c_strips), 1, c_strips.at(1));
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_message_easyprofile"),
+                      [](const gallery::Context &context) { return easyProfileOnStartTouch(context, c_box.size()); }});
+    gallery::addPage({QStringLiteral("opscreens1_message_toomanysteps"), [](const gallery::Context &context) {
+                          // More bends than the StartTouch table has rows.
+                          return easyProfileOnStartTouch(context, Globals::NR_OF_PROCESSES_SC + 1);
+                      }});
+    gallery::addPage({QStringLiteral("opscreens1_message_jobtoolarge"), [](const gallery::Context &) {
+                          process::ProcessModel model(tableContext());
+                          // One block more than the controller's job memory holds.
+                          const int blocks = Globals::NR_OF_JOB_VALUES / Globals::SIZE_OF_JOB + 1;
+                          return gallery::pictureMessage(
+                              [&model, blocks] { (void)JobStartCheck::accepted(model, blocks); });
+                      }});
 });
 
 } // namespace
