@@ -2,7 +2,6 @@
 
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
-#include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
@@ -14,6 +13,7 @@
 #include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
+#include "testsupport/firstchoiceanswers.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/screenfixture.h"
@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 // The Easy screen over real stores on the simulated machine: which profiles
 // it takes, the profile it keeps across restarts, when it may start, and a
@@ -58,6 +59,7 @@ private slots:
 
 private:
     QStringList _messages;
+    std::optional<testsupport::FirstChoiceAnswers> _answers;
 };
 
 void tst_EasyMode::initTestCase()
@@ -72,16 +74,13 @@ void tst_EasyMode::init()
 {
     PavrikSettings().clear();
     _messages.clear();
-    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        _messages.append(text);
-        return ConfirmationDialog::FirstAccept;
-    });
+    _answers.emplace(_messages);
     s_simulator->jobs.clear();
 }
 
 void tst_EasyMode::cleanup()
 {
-    ConfirmationDialog::setAnswerProvider({});
+    _answers.reset();
 }
 
 void tst_EasyMode::firstStartKeepsATemporaryProfile()

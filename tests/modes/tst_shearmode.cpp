@@ -1,11 +1,11 @@
 #include "modes/shearmode.h"
 
 #include "core/globals.h"
-#include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "machine/machinenodebase.h"
 #include "modes/jobbaseview.h"
 #include "process/pipeline.h"
+#include "testsupport/firstchoiceanswers.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/testenvironment.h"
@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The Shear screen over real stores: the profiles it takes, the one it
@@ -73,6 +74,7 @@ private slots:
 
 private:
     QStringList _messages;
+    std::optional<testsupport::FirstChoiceAnswers> _answers;
 };
 
 void tst_ShearMode::initTestCase()
@@ -87,16 +89,13 @@ void tst_ShearMode::init()
 {
     PavrikSettings().clear();
     _messages.clear();
-    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        _messages.append(text);
-        return ConfirmationDialog::FirstAccept;
-    });
+    _answers.emplace(_messages);
     s_simulator->jobs.clear();
 }
 
 void tst_ShearMode::cleanup()
 {
-    ConfirmationDialog::setAnswerProvider({});
+    _answers.reset();
 }
 
 void tst_ShearMode::opensOnlyItsOwnProfiles_data()

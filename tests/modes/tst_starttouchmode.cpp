@@ -1,9 +1,9 @@
 #include "modes/starttouchmode.h"
 
-#include "dialogs/confirmationdialog.h"
 #include "machine/machinenodebase.h"
 #include "modes/jobbaseview.h"
 #include "modes/processmodel.h"
+#include "testsupport/firstchoiceanswers.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/testenvironment.h"
 #include "tablescreens.h"
@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 // The StartTouch screen over real stores: which profiles it takes, the
 // back gauge it puts on every loaded bend, and the profile it keeps.
@@ -30,6 +31,7 @@ private slots:
 
 private:
     QStringList _messages;
+    std::optional<testsupport::FirstChoiceAnswers> _answers;
 };
 
 void tst_StartTouchMode::initTestCase()
@@ -42,15 +44,12 @@ void tst_StartTouchMode::init()
 {
     PavrikSettings().clear();
     _messages.clear();
-    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        _messages.append(text);
-        return ConfirmationDialog::FirstAccept;
-    });
+    _answers.emplace(_messages);
 }
 
 void tst_StartTouchMode::cleanup()
 {
-    ConfirmationDialog::setAnswerProvider({});
+    _answers.reset();
 }
 
 void tst_StartTouchMode::opensProfiles_data()

@@ -1,7 +1,6 @@
 #include "testsupport/mainwindowcase.h"
 
 #include "core/pavriksettings.h"
-#include "dialogs/confirmationdialog.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/testenvironment.h"
 
@@ -18,16 +17,11 @@ MainWindowCase::MainWindowCase()
     settings.setApplicationDirectory(_dir->path());
     settings.setConfigDone(true);
     settings.sync();
-    ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
-        _asked << text;
-        return int(ConfirmationDialog::FirstAccept);
-    });
 }
 
 MainWindowCase::~MainWindowCase()
 {
     _window.reset();
-    ConfirmationDialog::setAnswerProvider({});
 }
 
 PavrikMainWindow &MainWindowCase::open(bool firstStart)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/firstchoiceanswers.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -31,8 +33,10 @@ public:
 
 private:
     std::unique_ptr<CaseDir> _dir;
-    std::unique_ptr<PavrikMainWindow> _window;
     QStringList _asked;
+    FirstChoiceAnswers _answers{_asked};
+    // Before the answers: a window going may still ask.
+    std::unique_ptr<PavrikMainWindow> _window;
 };
 
 } // namespace testsupport
