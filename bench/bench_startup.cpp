@@ -1,7 +1,8 @@
 // Start-up of the program: the time from process start to the Home screen
 // shown and painted (offscreen) and the peak memory of that start, beside
 // the same figures for a bare Qt main window on the same machine, and the
-// first show of each of the nine screens after the start.
+// first show of each of the nine screens after the start, and of the
+// Parameter screen's pages that are made when first chosen.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/bench_startup [RUNS]
 //
@@ -21,6 +22,7 @@
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/profilebase.h"
+#include "modes/parametermode.h"
 #include "screens/navigationtable.h"
 #include "screens/screenid.h"
 #include "shell/pavrikapplication.h"
@@ -50,8 +52,39 @@ const QVector<QPair<ScreenId, const char *>> &screensToShow()
     return screens;
 }
 
+// The Parameter screen's pages that are made when first chosen, in the
+// order they are first shown.
+const QVector<QPair<int, const char *>> &pagesToShow()
+{
+    static const QVector<QPair<int, const char *>> pages = {
+        {ParameterMode::Export, "export"},
+        {ParameterMode::Statistics, "statistics"},
+        {ParameterMode::Upgradekits, "upgrade kits"},
+    };
+    return pages;
+}
+
+// Chooses each page of pagesToShow() once on the Parameter screen, which is
+// on view, and prints how long it took until it was painted:
+// "page <index> <milliseconds>". The program page is chosen again after each.
+void showEveryPage(PavrikMainWindow &window)
+{
+    ParameterMode *screen = window.parameterScreen();
+    const auto &pages = pagesToShow();
+    for (int i = 0; i < pages.size(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        screen->changeState(pages.at(i).first);
+        firstpaint::paintPending();
+        std::printf("page %d %.2f\n", i, firstpaint::millisecondsOf(timer));
+        screen->changeState(ParameterMode::Program);
+        firstpaint::paintPending();
+    }
+}
+
 // Shows each screen once from Home and prints how long it took until it was
-// painted: "screen <index> <milliseconds>".
+// painted: "screen <index> <milliseconds>"; on the Parameter screen also the
+// first show of its pages made late.
 void showEveryScreen(PavrikMainWindow &window)
 {
     // A fresh store has no tools chosen and the profile screens no profile:
@@ -67,6 +100,8 @@ void showEveryScreen(PavrikMainWindow &window)
         window.navigation().show(screens.at(i).first);
         firstpaint::paintPending();
         std::printf("screen %d %.2f\n", i, firstpaint::millisecondsOf(timer));
+        if (screens.at(i).first == ScreenId::Parameter)
+            showEveryPage(window);
         window.navigation().show(ScreenId::Home);
         firstpaint::paintPending();
     }
@@ -98,6 +133,8 @@ struct Figures
     double phases[3] = {0, 0, 0};
     // The first show of each screen of screensToShow(), in milliseconds.
     QMap<int, double> screens;
+    // The first show of each page of pagesToShow(), in milliseconds.
+    QMap<int, double> pages;
 };
 
 QList<QByteArray> lineValues(const QByteArray &output, const QByteArray &name)
@@ -150,6 +187,8 @@ bool runChild(const QString &program, const QStringList &arguments, const QStrin
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 3 && parts.at(0) == "screen")
             figures.screens.insert(parts.at(1).toInt(), parts.at(2).toDouble());
+        else if (parts.size() == 3 && parts.at(0) == "page")
+            figures.pages.insert(parts.at(1).toInt(), parts.at(2).toDouble());
     }
     return true;
 }
@@ -217,6 +256,7 @@ int main(int argc, char *argv[])
     Series dailySeries;
     std::vector<double> ratios;
     QMap<int, std::vector<double>> screenTimes;
+    QMap<int, std::vector<double>> pageTimes;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir home;
         QTemporaryDir bareHome;
@@ -237,6 +277,8 @@ int main(int argc, char *argv[])
         ratios.push_back(dailyFigures.milliseconds / bareFigures.milliseconds);
         for (auto it = screenFigures.screens.cbegin(); it != screenFigures.screens.cend(); ++it)
             screenTimes[it.key()].push_back(it.value());
+        for (auto it = screenFigures.pages.cbegin(); it != screenFigures.pages.cend(); ++it)
+            pageTimes[it.key()].push_back(it.value());
     }
 
     bareSeries.print("bare QMainWindow");
@@ -251,6 +293,10 @@ int main(int argc, char *argv[])
     const auto &screens = screensToShow();
     for (int i = 0; i < screens.size(); ++i)
         std::printf("  %-14s %8.1f ms\n", screens.at(i).second, median(screenTimes.value(i)));
+    std::printf("first show of the Parameter screen's pages made when first chosen (goal under 150 ms)\n");
+    const auto &pages = pagesToShow();
+    for (int i = 0; i < pages.size(); ++i)
+        std::printf("  %-14s %8.1f ms\n", pages.at(i).second, median(pageTimes.value(i)));
     std::printf("load after:  %s\n", loadAverage().constData());
     return 0;
 }

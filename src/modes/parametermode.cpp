@@ -44,9 +44,6 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     _machine = new ParamsMachine(providers.parameterProvider(), this);
     _diagnostics = new ParamsDiagnostics(context.isSmallPanel(), this);
     _tools = new ParamsTools(providers, this);
-    _export = new ParamsExport(providers, this);
-    _statistics = new ParamsStatistics(context.isSmallPanel(), this);
-    _upgradekits = new ParamsUpgradekits(context.isSmallPanel(), this);
     setupUi();
     connectPages();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);
@@ -75,6 +72,7 @@ void ParameterMode::setupUi()
     center->setSizeConstraint(QLayout::SetNoConstraint);
     for (QWidget *page : pages())
         center->addWidget(page);
+    _pageLayout = center;
     auto *side = new QVBoxLayout;
     side->addWidget(_sideMenu, 1);
     auto *middle = new QHBoxLayout;
@@ -144,9 +142,6 @@ void ParameterMode::connectPages()
     connect(this, &ParameterMode::parameterInitialized, _program, &ParamsProgram::updateGuiForRole);
     connect(this, &ParameterMode::parameterInitialized, _program, &ParamsProgram::resetBgFingerList);
     connect(_tools, &ParamsTools::referencingModeRequested, this, &ParameterMode::referencingModeRequested);
-    reloadsTables(_export, &ParamsExport::databaseImported);
-    connect(_export, &ParamsExport::databaseImported, this, &ParameterMode::databaseImported);
-    connect(_export, &ParamsExport::assetsImported, this, &ParameterMode::assetsImported);
 
     if (machine::MachineNodeBase *node = context().machineNode()) {
         connect(node, &machine::MachineNodeBase::statusChanged, this, &ParameterMode::slotStatusChanged);
@@ -160,9 +155,58 @@ void ParameterMode::connectPages()
     connect(_program, &ParamsProgram::timeFormatChanged, _status, &Status::updateTimeFormat);
 }
 
+void ParameterMode::connectExportPage()
+{
+    // What changes the parameter tables' content reloads both, General
+    // first; the rest of the program hears of it afterwards.
+    connect(_export, &ParamsExport::databaseImported, _general, &ParamsDisplayBase::repopulateModel);
+    connect(_export, &ParamsExport::databaseImported, _machine, &ParamsDisplayBase::repopulateModel);
+    connect(_export, &ParamsExport::databaseImported, this, &ParameterMode::databaseImported);
+    connect(_export, &ParamsExport::assetsImported, this, &ParameterMode::assetsImported);
+}
+
 QList<QWidget *> ParameterMode::pages() const
 {
-    return {_program, _general, _machine, _diagnostics, _tools, _export, _statistics, _upgradekits};
+    QWidget *const all[] = {_program, _general, _machine, _diagnostics, _tools, _export, _statistics, _upgradekits};
+    QList<QWidget *> made;
+    for (QWidget *page : all) {
+        if (page)
+            made << page;
+    }
+    return made;
+}
+
+QWidget *ParameterMode::page(int state)
+{
+    // A page made late takes the place in the layout that it would have
+    // had from the start, hidden until changeState() shows it.
+    const auto placed = [this](QWidget *page) {
+        page->hide();
+        _pageLayout->insertWidget(pages().indexOf(page), page);
+    };
+    switch (state) {
+    case Program: return _program;
+    case General: return _general;
+    case Machine: return _machine;
+    case Tools: return _tools;
+    case Diagnostics: return _diagnostics;
+    case Export:
+        if (!_export) {
+            _export = new ParamsExport(context().providers(), this);
+            connectExportPage();
+            placed(_export);
+        }
+        return _export;
+    case Statistics:
+        if (!_statistics)
+            placed(_statistics = new ParamsStatistics(context().isSmallPanel(), this));
+        return _statistics;
+    case Upgradekits:
+        if (!_upgradekits)
+            placed(_upgradekits = new ParamsUpgradekits(context().isSmallPanel(), this));
+        return _upgradekits;
+    default: return nullptr;
+    }
 }
 
 QWidget *ParameterMode::currentPage() const
@@ -177,18 +221,9 @@ QWidget *ParameterMode::currentPage() const
 void ParameterMode::changeState(int state)
 {
     _state = state;
-    QWidget *chosen = nullptr;
-    switch (state) {
-    case Program: chosen = _program; break;
-    case General: chosen = _general; break;
-    case Machine: chosen = _machine; break;
-    case Tools: chosen = _tools; break;
-    case Export: chosen = _export; break;
-    case Diagnostics: chosen = _diagnostics; break;
-    case Statistics: chosen = _statistics; break;
-    case Upgradekits: chosen = _upgradekits; break;
-    default: return;
-    }
+    QWidget *chosen = page(state);
+    if (!chosen)
+        return;
     for (QWidget *page : pages()) {
         if (page != chosen)
             page->hide();

@@ -12,6 +12,7 @@ class ParamsStatistics;
 class ParamsTools;
 class ParamsUpgradekits;
 class PavrikToolButton;
+class QBoxLayout;
 class Status;
 namespace navigation {
 class ParameterSideMenu;
@@ -24,7 +25,9 @@ class ParameterSideMenu;
  * type, parameters, network state, imported data) and keeps the Machine and
  * Upgrade buttons in step with the machine.
  *
- * The page last chosen stays chosen while the screen is left.
+ * The page last chosen stays chosen while the screen is left. The pages
+ * that gather nothing while hidden (Export, Statistics, Upgrade kits) are
+ * made when first chosen.
  */
 class ParameterMode : public Screen
 {
@@ -54,6 +57,9 @@ public:
     int currentState() const { return _state; }
     // The page on view.
     QWidget *currentPage() const;
+    // The page of the state, made if it was not yet; none for a state
+    // without a page.
+    QWidget *page(int state);
 
 signals:
     void homeModeRequested();
@@ -86,11 +92,14 @@ private:
     void connectPages();
     void enableUpgradekits();
     void passOnConfigurationRequest();
+    void connectExportPage();
+    // The pages made so far, in their layout order.
     QList<QWidget *> pages() const;
 
     Status *_status = nullptr;
     PavrikToolButton *_homeButton = nullptr;
     navigation::ParameterSideMenu *_sideMenu = nullptr;
+    QBoxLayout *_pageLayout = nullptr;
     ParamsProgram *_program = nullptr;
     ParamsGeneral *_general = nullptr;
     ParamsMachine *_machine = nullptr;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -264,8 +265,10 @@ Status::Status(bool withProfileInfo, bool withDetails, QWidget *parent)
         else if (_ui->SW_Pages->currentWidget() == _ui->W_JobPage)
             _ui->SW_Pages->setCurrentWidget(_ui->W_ProfilePage);
     });
+    // The clock is read when the strip is shown (see showEvent); a reading
+    // here would start a system command for every screen's strip at
+    // start-up, for labels nobody sees yet.
     connect(&_dateTimeManager, &DateTimeManager::datetimeEvaluated, this, &Status::updateTime);
-    _dateTimeManager.initDateTime();
     setLanguageResources();
 }
 
@@ -282,15 +285,24 @@ Status::~Status()
 void Status::loadLogo()
 {
     const bool compact = isCompact();
-    const QPixmap logo(compact ? QStringLiteral(":/Icons/resources/icons/Torvanek_Logo2020_white_small.png")
-                               : QStringLiteral(":/Icons/resources/icons/Torvanek_Logo2020_white.png"));
+    const QString file = compact ? QStringLiteral(":/Icons/resources/icons/Torvanek_Logo2020_white_small.png")
+                                 : QStringLiteral(":/Icons/resources/icons/Torvanek_Logo2020_white.png");
     _ui->TL_Logo->setMinimumSize(compact ? QSize(90, 90) : QSize(372, 90));
-    if (logo.isNull()) {
-        _ui->TL_Logo->clear();
-        return;
+    // Every screen has a strip, and each scales the same picture to the same
+    // size: the scaled logo is shared, and scaled once per size.
+    const QSize size = _ui->TL_Logo->size();
+    const QString key = QStringLiteral("Status/logo/%1/%2x%3").arg(file).arg(size.width()).arg(size.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        const QPixmap logo(file);
+        if (logo.isNull()) {
+            _ui->TL_Logo->clear();
+            return;
+        }
+        scaled = logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
     }
-    _ui->TL_Logo->setPixmap(logo.scaled(_ui->TL_Logo->width(), _ui->TL_Logo->height(), Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation));
+    _ui->TL_Logo->setPixmap(scaled);
 }
 
 void Status::createCutInfoUI()

@@ -102,12 +102,12 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(_mainFrame);
 
-    addScreens();
-
-    // Set once the screens stand, so it is matched against all of them in
-    // one pass.
+    // Set before the screens, so that each widget meets the whole sheet
+    // when it is made; set afterwards, it would polish every widget of every
+    // screen once more.
     setObjectName(QStringLiteral("PavrikMainWindow"));
     setStyleSheet(Style::CSS_APPLICATION);
+    addScreens();
 
     // Chosen before any relay exists, so a first run's reset reaches no
     // screen through a signal. A refused store is never reset.

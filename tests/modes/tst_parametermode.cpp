@@ -270,7 +270,10 @@ void tst_ParameterMode::pageChangesReachTheTables()
     int reloadsWhenPassedOn = -1;
     connect(_screen, &ParameterMode::databaseImported, this,
             [&]() { reloadsWhenPassedOn = general->reloadCount(); });
-    emit _screen->findChild<ParamsExport *>()->databaseImported();
+    // The export page is made when first asked for; made late, it is
+    // connected as the others are.
+    QVERIFY(!_screen->findChild<ParamsExport *>());
+    emit qobject_cast<ParamsExport *>(_screen->page(ParameterMode::Export))->databaseImported();
     QVERIFY(reloaded());
     QCOMPARE(reloadsWhenPassedOn, reloads);
 }

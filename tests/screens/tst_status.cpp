@@ -7,7 +7,9 @@
 #include "widgets/style.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private slots:
     void infoMessagesGoBeforeInstructions();
     void thicknessInDisplayUnits_data();
     void thicknessInDisplayUnits();
+    void clockIsReadWhenShown();
 
 private:
     template<typename T>
@@ -194,6 +197,33 @@ void tst_Status::thicknessInDisplayUnits()
     // A preview without material leaves the material labels as they were.
     _status->slot_jobPreview(process::ProcessContainer());
     QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), thickness);
+}
+
+// Every screen makes a strip at start-up; the system command that reads
+// the clock runs once a strip is shown, not for each one made.
+void tst_Status::clockIsReadWhenShown()
+{
+    QFile command(_dir->filePath(QStringLiteral("timedatectl")));
+    QVERIFY(command.open(QIODevice::WriteOnly));
+    command.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\necho '  Local time: Fri 2026-12-18 13:04:00 UTC'\n")
+                      .arg(_dir->filePath(QStringLiteral("runs.txt")))
+                      .toUtf8());
+    command.close();
+    QVERIFY(command.setPermissions(command.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(_dir->path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path]() { qputenv("PATH", path); });
+    PavrikSettings().setClock(true);
+
+    Status status(true, true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    const bool readWhenMade = QFile::exists(_dir->filePath(QStringLiteral("runs.txt")));
+    status.resize(1900, 110);
+    status.show();
+    auto *time = status.findChild<QLabel *>(QStringLiteral("TL_Time_Fill"));
+    QTRY_VERIFY(time->text().startsWith(QStringLiteral("2026-12-18 ")));
+    QVERIFY(!readWhenMade);
 }
 
 QTEST_MAIN(tst_Status)
