@@ -5,6 +5,9 @@
 // (under 5 ms). The views run offscreen here: the figures are the scene's
 // building, not the drawing, which Qt 3D does on its own threads.
 //
+// With a display (QT_QPA_PLATFORM=xcb) it prints one more figure, without a
+// target: a camera drag step, the camera turned and the buttons following it.
+//
 //   bench_view3d
 
 #include "animation/progressstate.h"
@@ -102,6 +105,20 @@ int main(int argc, char *argv[])
           timesOf(500, [&](int i) { view.updateBendingAngle(0.2 * (i % 450)); }), 0.2);
     print(out, QStringLiteral("live back gauge"),
           timesOf(500, [&](int i) { view.updateBackgaugeDistance(300.0 + i % 50, 310.0 - i % 50); }), 0.2);
+
+    // The camera exists only where a window draws. Turning it moves the
+    // buttons along through its position signal.
+    if (view.camera()) {
+        const timings::Figures f = timings::figuresOf(
+            timesOf(500, [&](int i) { view.rotateCamera(QPointF(i % 2 != 0 ? 3.0 : -3.0, 1.0)); }));
+        out << QStringLiteral("camera drag step: best %1 ms, median %2 ms (no target)")
+                   .arg(f.best, 0, 'f', 3)
+                   .arg(f.median, 0, 'f', 3)
+            << Qt::endl;
+    } else {
+        out << QStringLiteral("camera drag step: no camera on this platform (run with QT_QPA_PLATFORM=xcb)")
+            << Qt::endl;
+    }
 
     QVector<Triangle3D> triangles(20000);
     for (int i = 0; i < triangles.size(); ++i)

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -146,11 +147,15 @@ void GraphicSequence::connectViews()
             &GraphicsViewContainer::setBendTableToggled);
     connect(_sheetView, &ProfileSheetView::maximizeViewRequested, _tiledView,
             [this] { _tiledView->toggleMaximized(_sheetView); });
-    for (View3D *view : {static_cast<View3D *>(_profileView3D), static_cast<View3D *>(_machineView3D)}) {
+    const std::array<View3D *, 2> views3D{_profileView3D, _machineView3D};
+    for (View3D *view : views3D) {
         connect(_viewContainer, &GraphicsViewContainer::showBendTableToggled, view, &View3D::setBendTableToggled);
         connect(_sheetView, &ProfileSheetView::showBendTableToggled, view, &View3D::setBendTableToggled);
-        // A 3D tile's toggle reaches the table and the 2D tiles, not the
-        // other 3D tile.
+        // The other 3D tile follows too: a maximised tile toggles the table
+        // while its neighbour is hidden, which must not come back showing
+        // the old state.
+        View3D *other = view == views3D[0] ? views3D[1] : views3D[0];
+        connect(view, &View3D::showBendTableToggled, other, &View3D::setBendTableToggled);
         connect(view, &View3D::showBendTableToggled, _bendTable, &QWidget::setVisible);
         connect(view, &View3D::showBendTableToggled, _sheetView, &ProfileSheetView::setBendTableToggled);
         connect(view, &View3D::showBendTableToggled, _viewContainer, &GraphicsViewContainer::setBendTableToggled);

@@ -19,6 +19,7 @@
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
+#include "testsupport/view3dtaps.h"
 #include "view3d/machineview3d.h"
 #include "view3d/profileview3d.h"
 #include "widgets/tiledview.h"
@@ -214,15 +215,31 @@ void tst_GraphicSequence::tilesShareTheBendTableToggle()
     QVERIFY(machine3D->bendTableToggled());
     QCOMPARE(containerToggled.count() + profileToggled.count() + machineToggled.count(), 0);
 
-    // A 3D tile's own toggle hides the table and sets the 2D tiles.
-    QTest::mouseClick(machine3D->bendTableButton(), Qt::LeftButton);
-    QCOMPARE(machineToggled.count(), 1);
+    // The buttons are drawn in the 3D windows: taps on them. In the grid
+    // neither 3D tile borders on the table, so its table button is off;
+    // maximised through the tiled view, it is on.
+    QVERIFY(QTest::qWaitFor([machine3D] { return testsupport::buttonsInPlace(machine3D); }));
+    testsupport::tap3DButton(machine3D, 1);
+    QTRY_COMPARE(tiles->maximizedWidget(), static_cast<TiledViewWidget *>(machine3D));
+    QVERIFY(QTest::qWaitFor([machine3D] { return machine3D->isVisible() && testsupport::buttonsInPlace(machine3D); }));
+
+    // A 3D tile's own toggle hides the table and sets the other tiles.
+    testsupport::tap3DButton(machine3D, 0);
+    QTRY_COMPARE(machineToggled.count(), 1);
+    QVERIFY(!machine3D->bendTableToggled());
     QVERIFY(!t.tab->bendTable()->isVisible());
     QVERIFY(!t.tab->viewContainer()->bendTableToggle()->isChecked());
+    // The hidden 3D tile too, so that it comes back with the same state.
+    QVERIFY(!profile3D->bendTableToggled());
     QCOMPARE(containerToggled.count() + profileToggled.count(), 0);
 
-    QTest::mouseClick(profile3D->maximizeButton(), Qt::LeftButton);
-    QCOMPARE(tiles->maximizedWidget(), static_cast<TiledViewWidget *>(profile3D));
+    // Back to the grid, and the other 3D tile maximised by its own button.
+    testsupport::tap3DButton(machine3D, 2);
+    QTRY_COMPARE(tiles->maximizedWidget(), nullptr);
+    QVERIFY(QTest::qWaitFor([profile3D] { return profile3D->isVisible() && testsupport::buttonsInPlace(profile3D); }));
+    testsupport::tap3DButton(profile3D, 1);
+    QTRY_COMPARE(tiles->maximizedWidget(), static_cast<TiledViewWidget *>(profile3D));
+    QCOMPARE(machineToggled.count(), 1);
 }
 
 void tst_GraphicSequence::machineTileFollowsTheJob()

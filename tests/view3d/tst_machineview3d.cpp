@@ -3,18 +3,18 @@
 #include "process/pipeline.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
+#include "testsupport/view3dtaps.h"
 #include "view3d/machineview3d.h"
 #include "view3d/sequenceprofileentity.h"
 
 #include <Qt3DCore/QTransform>
 
-#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
-// The 3D machine tile over a real Pipeline: which step it shows and how its
-// bend-table toggle talks to the other tiles.
+// The 3D machine tile over a real Pipeline: which step it shows and how the
+// buttons in its window answer a tap.
 
 namespace {
 
@@ -117,27 +117,39 @@ void tst_MachineView3D::hiddenViewIgnoresSteps()
 
 void tst_MachineView3D::bendTableToggle()
 {
+    QVERIFY2(View3D::canDraw(), "no OpenGL: run under a display with OpenGL (xvfb-run)");
     auto progress = QSharedPointer<ProgressState>::create();
     MachineView3D view(testsupport::pipelineProviders(testsupport::machine()), threeBends(), progress);
     view.setMaximized(true);
+    view.resize(800, 450);
     view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.view() && QTest::qWaitForWindowExposed(view.view()));
+    QVERIFY(QTest::qWaitFor([&view] { return view.maximizeButton() && testsupport::buttonsInPlace(&view); }));
     QSignalSpy toggled(&view, &View3D::showBendTableToggled);
 
     // Another tile's state sets the picture without a signal back.
     view.setBendTableToggled(true);
-    QVERIFY(view.bendTableButton()->isChecked());
+    QVERIFY(view.bendTableToggled());
     QCOMPARE(toggled.count(), 0);
 
-    // The operator's tap hides the table and says so once.
-    QTest::mouseClick(view.bendTableButton(), Qt::LeftButton);
-    QCOMPARE(toggled.count(), 1);
+    // The operator's tap on the window hides the table and says so once.
+    testsupport::tap3DButton(&view, 0);
+    QTRY_COMPARE(toggled.count(), 1);
     QCOMPARE(toggled.at(0).at(0).toBool(), false);
     QVERIFY(!view.bendTableToggled());
 
+    // Zoom to fit is the machine's own fit.
+    const QVector3D fit = view.camera()->position();
+    view.camera()->setPosition(fit + QVector3D(0.0F, 100.0F, 0.0F));
+    testsupport::tap3DButton(&view, 1);
+    QTRY_COMPARE(view.camera()->position(), fit);
+
     QSignalSpy maximize(&view, &View3D::maximizeViewRequested);
-    QTest::mouseClick(view.maximizeButton(), Qt::LeftButton);
-    QCOMPARE(maximize.count(), 1);
+    testsupport::tap3DButton(&view, 2);
+    QTRY_COMPARE(maximize.count(), 1);
     QCOMPARE(maximize.at(0).at(0).value<TiledViewWidget *>(), static_cast<TiledViewWidget *>(&view));
+    QCOMPARE(toggled.count(), 1);
 }
 
 void tst_MachineView3D::bentPartFollowsTheBeam()
