@@ -9,9 +9,11 @@
 #include "parameter/parameterprovider.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/framecapture.h"
 #include "testsupport/screenfixture.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
+#include "view3d/view3d.h"
 #include "widgets/tiledview.h"
 
 #include <QApplication>
@@ -128,6 +130,25 @@ void settle(QWidget &window)
     QTimer::singleShot(c_tiledLayoutWait, &loop, &QEventLoop::quit);
     loop.exec();
     QApplication::processEvents();
+}
+
+QPixmap grab(QWidget &window)
+{
+    QPixmap pixmap = window.grab();
+    QPainter painter(&pixmap);
+    const QList<View3D *> views = window.findChildren<View3D *>();
+    for (View3D *view : views) {
+        Qt3DExtras::Qt3DWindow *drawn = view->view();
+        if (!view->isVisible() || !drawn || !drawn->isExposed())
+            continue;
+        const QImage frame = testsupport::captureSettledFrame(drawn, view->itemRoot());
+        if (frame.isNull()) {
+            qWarning("%s drew no frame", qPrintable(view->objectName()));
+            continue;
+        }
+        painter.drawImage(QRect(window.mapFromGlobal(drawn->mapToGlobal(QPoint(0, 0))), drawn->size()), frame);
+    }
+    return pixmap;
 }
 
 ScreenContext &screenContext()

@@ -13,6 +13,7 @@ class Material;
 class ParameterMode;
 class PavrikMainWindow;
 class QDialog;
+class QPixmap;
 class QWidget;
 class ScreenContext;
 
@@ -45,6 +46,10 @@ struct Page
     // A page that is no screen (the icon contact sheet) is rendered once, at
     // its own size, outside the main window's look.
     bool screen = true;
+    // A page that draws with OpenGL (the 3D tiles) is rendered only on a
+    // platform with a display; runs on the offscreen platform list it as
+    // skipped.
+    bool display = false;
 };
 
 void addPage(Page page);
@@ -93,6 +98,11 @@ std::unique_ptr<PavrikMainWindow> korMainWindow(const std::vector<std::pair<doub
 void settle(QWidget &window);
 
 void setInspector(std::function<void(QWidget &window)> inspector);
+
+// The shown window as pictured: its grab, with what each 3D window in it drew
+// (read back from the GPU) in the place of that window, which a grab shows
+// black.
+QPixmap grab(QWidget &window);
 
 // Runs a page list's registration when the program starts.
 class Registration

@@ -2,7 +2,7 @@
 //
 //   pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... [--language CODE]... [--list]
 //                  [--lint [--allow FILE] [--record FILE] [--timings]]
-//                  [--shard K/N]
+//                  [--shard K/N] [--display-pages]
 //   pavrik_gallery --stale --allow FILE RECORD...
 //
 // Without choices it renders every page at 1920x1080 and 1024x768, in German
@@ -21,6 +21,10 @@
 // --timings prints how long each page took, to find the slow ones. --shard
 // K/N takes only every N-th screen page, starting with the K-th, so that
 // runs in parallel share the pages.
+//
+// A page that draws with OpenGL (the 3D tiles) needs a display: on the
+// offscreen platform it is listed as skipped; --display-pages takes only such
+// pages, for a run on a display (QT_QPA_PLATFORM=xcb under Xvfb).
 
 #include "gallery.h"
 #include "lint/allowlist.h"
@@ -59,6 +63,7 @@ struct Options
     bool lint = false;
     bool stale = false;
     bool timings = false;
+    bool display = false;
     int shard = 0;
     int shards = 1;
     QString allow;
@@ -92,6 +97,8 @@ bool parseOptions(const QStringList &arguments, Options *options)
             options->stale = true;
         } else if (argument == QLatin1String("--timings")) {
             options->timings = true;
+        } else if (argument == QLatin1String("--display-pages")) {
+            options->display = true;
         } else if (argument == QLatin1String("--shard") && hasValue) {
             const QStringList parts = arguments.at(++i).split(QLatin1Char('/'));
             bool indexOk = false;
@@ -133,12 +140,12 @@ QString sizeName(const QSize &size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// Shows the widget offscreen, lets it settle and saves what it painted.
+// Shows the widget, lets it settle and saves what it painted.
 bool render(QWidget &widget, const QString &fileName)
 {
     widget.show();
     gallery::settle(widget);
-    const bool saved = widget.grab().save(fileName);
+    const bool saved = gallery::grab(widget).save(fileName);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(QDir::toNativeSeparators(fileName)));
     return saved;
 }
@@ -220,7 +227,7 @@ int main(int argc, char *argv[])
     if (!parseOptions(QCoreApplication::arguments(), &options)) {
         std::fprintf(stderr, "usage: pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... "
                              "[--language CODE]... [--list] [--lint [--allow FILE] [--record FILE] [--timings]]\n"
-                             "                      [--shard K/N]\n"
+                             "                      [--shard K/N] [--display-pages]\n"
                              "       pavrik_gallery --stale --allow FILE RECORD...\n");
         return 2;
     }
@@ -248,6 +255,7 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     int screenPageIndex = -1;
+    const bool offscreen = QApplication::platformName() == QLatin1String("offscreen");
     const QDir out(options.out);
     if (pictures && !QDir().mkpath(options.out)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(options.out));
@@ -256,6 +264,12 @@ int main(int argc, char *argv[])
     for (const gallery::Page &page : gallery::pages()) {
         if (!options.pages.isEmpty() && !options.pages.contains(page.name))
             continue;
+        if (options.display && !page.display)
+            continue;
+        if (page.display && offscreen) {
+            std::printf("skipped %s: draws with OpenGL, needs a display\n", qPrintable(page.name));
+            continue;
+        }
         if (!page.screen) {
             if (!pictures)
                 continue;

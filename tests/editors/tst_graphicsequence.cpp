@@ -18,6 +18,7 @@
 #include "testsupport/pipelinestore.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/sequencedprofile.h"
+#include "testsupport/sequencetabcase.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/view3dtaps.h"
 #include "view3d/machineview3d.h"
@@ -64,34 +65,17 @@ SequencedProfile zigzag(int bends, double firstLeg = 40.0, double pitch = 40.0, 
 
 // Everything one case needs: the store, the screen's pipeline with a loaded
 // profile, the job node's material and the shown tab.
-class Tab
+class Tab : public testsupport::SequenceTabCase
 {
 public:
     explicit Tab(const QSharedPointer<profile::ProfileDescriptor> &descriptor)
-        : store(testsupport::machine())
+        : SequenceTabCase(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, descriptor)
     {
-        descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
-        const QUuid id = store.store(descriptor);
-        pipeline = std::make_shared<Pipeline>(store.providers());
-        pipeline->setClampBeamTool(store.toolId());
-        tab = std::make_unique<GraphicSequence>(store.providers(), pipeline, nullptr);
-        tab->resize(1920, 1000);
-        tab->show();
-        pipeline->loadProfile(id);
-        tab->updateLimits();
         // The seeded machine names no back-gauge maximum for the table.
         tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
         tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_RIGHT, 5.9, 750.0);
-        // What the profile screen does before the tab starts a job.
-        machine::jobNode()->setMode(Globals::EM_BEND);
-        machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-        machine::jobNode()->setMaterial(pipeline->material());
         s_simulator->jobs.clear();
     }
-
-    PipelineStore store;
-    std::shared_ptr<Pipeline> pipeline;
-    std::unique_ptr<GraphicSequence> tab;
 };
 
 QSharedPointer<profile::ProfileDescriptor> plain(const SequencedProfile &profile)

@@ -1,0 +1,31 @@
+#include "testsupport/sequencetabcase.h"
+
+#include "core/globals.h"
+#include "editors/graphicsequence.h"
+#include "job/jobnode.h"
+#include "process/pipeline.h"
+#include "process/processcontainer.h"
+
+namespace testsupport {
+
+SequenceTabCase::SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
+                                 const QSharedPointer<profile::ProfileDescriptor> &descriptor)
+    : store(parameters, tools)
+{
+    descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
+    const QUuid id = store.store(descriptor);
+    pipeline = std::make_shared<Pipeline>(store.providers());
+    pipeline->setClampBeamTool(store.toolId());
+    tab = std::make_unique<GraphicSequence>(store.providers(), pipeline, nullptr);
+    tab->resize(1920, 1000);
+    tab->show();
+    pipeline->loadProfile(id);
+    tab->updateLimits();
+    machine::jobNode()->setMode(Globals::EM_BEND);
+    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
+    machine::jobNode()->setMaterial(pipeline->material());
+}
+
+SequenceTabCase::~SequenceTabCase() = default;
+
+} // namespace testsupport

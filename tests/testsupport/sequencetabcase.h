@@ -1,0 +1,32 @@
+#pragma once
+
+#include "profile/profiledescriptor.h"
+#include "testsupport/pipelinestore.h"
+
+#include <QMap>
+#include <QSharedPointer>
+
+#include <memory>
+
+class GraphicSequence;
+class Pipeline;
+
+namespace testsupport {
+
+// The sequence tab as the Graphic screen opens it, over a real store of the
+// given machine and tools: the profile stored in the store's material and loaded into a new pipeline with the store's
+// clamping-beam tool, the tab shown at 1920 x 1000 with its limits read, and
+// its job handed to the job node, as the profile screen does before the tab
+// starts a job.
+struct SequenceTabCase
+{
+    SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
+                    const QSharedPointer<profile::ProfileDescriptor> &descriptor);
+    ~SequenceTabCase();
+
+    PipelineStore store;
+    std::shared_ptr<Pipeline> pipeline;
+    std::unique_ptr<GraphicSequence> tab;
+};
+
+} // namespace testsupport
