@@ -27,9 +27,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 #include <functional>
+
+#include <time.h>
 
 namespace {
 
@@ -54,6 +58,24 @@ void print(QTextStream &out, const QString &what, const QVector<double> &times, 
                .arg(f.median, 0, 'f', 3)
                .arg(target)
         << Qt::endl;
+}
+
+// The process's CPU time (all threads: Qt 3D renders on its own) over the
+// given span of an event loop with nothing to do, as a share of one core.
+double cpuShareWhileIdle(int ms)
+{
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
+    const double before = cpuNow();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * (cpuNow() - before) / double(wall.elapsed());
 }
 
 } // namespace
@@ -115,8 +137,18 @@ int main(int argc, char *argv[])
                    .arg(f.best, 0, 'f', 3)
                    .arg(f.median, 0, 'f', 3)
             << Qt::endl;
+        // The window draws on demand: left alone, the process should sleep.
+        // Qt 3D takes the nodes the steps above replaced out of its scene in
+        // the next frames, a while on a debug build: the last of several
+        // spans is the idle view.
+        double cpu = 0.0;
+        for (int span = 0; span < 4; ++span)
+            cpu = cpuShareWhileIdle(2000);
+        out << QStringLiteral("idle shown view: %1 % of a core over 2 s (a bare Qt 3D window drawing on demand: about 2.5 %)")
+                   .arg(cpu, 0, 'f', 1)
+            << Qt::endl;
     } else {
-        out << QStringLiteral("camera drag step: no camera on this platform (run with QT_QPA_PLATFORM=xcb)")
+        out << QStringLiteral("camera drag step, idle view: no camera on this platform (run with QT_QPA_PLATFORM=xcb)")
             << Qt::endl;
     }
 
