@@ -79,6 +79,13 @@ public:
         _form->BTN_L->setVisible(shown);
     }
 
+    bool hasLetterPad() const { return _letterPadMade; }
+    // The letter pad is made when first needed: a side menu's digit pad
+    // never shows it, and its forty keys are most of the keyboard's cost.
+    void makeLetterPad();
+    void createLetterKeys();
+    // The letter keys' icons and the connections of the state keys.
+    void finishLetterPad(IconProvider &icons);
     void placeLetterKeys(LetterLayout::Arrangement newArrangement);
     void applyLayout(QLocale::Language newLanguage);
     void fixKeyHeights();
@@ -89,6 +96,7 @@ public:
     int _width = 0;
     QFrame *_letterFrame = nullptr;
     QGridLayout *_letterGrid = nullptr;
+    bool _letterPadMade = false;
     LetterLayout::Arrangement _arrangement = LetterLayout::Arrangement::Default;
     QLocale::Language _language = QLocale::AnyLanguage;
     QPointer<KeySelectDialog> _popup;
@@ -107,6 +115,58 @@ public:
     int _holdTimerDelay = c_pressHoldTime;
     std::function<qint64()> _clock = &steadyClock;
 };
+
+void KeyBoard::Impl::makeLetterPad()
+{
+    if (hasLetterPad())
+        return;
+    if (!_letterGrid)
+        createLetterKeys();
+    _letterPadMade = true;
+    applyLayout(PavrikSettings().locale().language());
+    const QList<LetterButton *> keys = letterKeys();
+    for (LetterButton *key : keys)
+        key->setText();
+    IconProvider icons;
+    finishLetterPad(icons);
+    // A keyboard already shown fixed the key heights at its show.
+    if (_q->isVisible())
+        fixKeyHeights();
+}
+
+void KeyBoard::Impl::finishLetterPad(IconProvider &icons)
+{
+    Ui::KeyBoard &form = *_form;
+    form.BTN_Backspace->setIcon(icons.icon(Icon::KeyBackspace, Style::WHITE, Style::ICON_SIZE_50));
+    form.BTN_Backspace->setIconSize(Style::ICON_SIZE_50);
+    form.BTN_Enter->setIcon(icons.icon(Icon::KeyEnter1, Style::WHITE, Style::ICON_SIZE_50));
+    form.BTN_Enter->setIconSize(Style::ICON_SIZE_50);
+    _shiftState0 = icons.icon(Icon::KeyboardShiftState0, Style::WHITE, Style::ICON_SIZE_50);
+    _shiftState1 = icons.icon(Icon::KeyboardShiftState1, Style::WHITE, Style::ICON_SIZE_50);
+    _shiftState2 = icons.icon(Icon::KeyboardShiftState2, Style::WHITE, Style::ICON_SIZE_50);
+    _letters = icons.icon(Icon::KeyboardStateLetter, Style::WHITE, Style::ICON_SIZE_50);
+    _numbers = icons.icon(Icon::KeyboardStateNumber, Style::WHITE, Style::ICON_SIZE_50);
+    _additional = icons.icon(Icon::KeyboardStateAdditional, Style::WHITE, Style::ICON_SIZE_50);
+    form.BTN_Shift->setIcon(_shiftState0);
+    form.BTN_Shift->setIconSize(Style::ICON_SIZE_50);
+    form.BTN_SwitchState->setIcon(_numbers);
+    form.BTN_SwitchState->setIconSize(Style::ICON_SIZE_50);
+
+    // After each key's own connection, so that its release has been typed
+    // before the state moves on.
+    for (int key = int(PadKey::A); key <= int(PadKey::Z); ++key)
+        connect(form.letterButton(PadKey(key)), &QAbstractButton::clicked, _q, &KeyBoard::checkState);
+    connect(form.BTN_Shift, &QAbstractButton::clicked, _q, &KeyBoard::shiftButtonClicked);
+    connect(form.BTN_SwitchState, &QAbstractButton::clicked, _q, &KeyBoard::changeState);
+    connect(form.BTN_Enter, &QAbstractButton::clicked, _q, &KeyBoard::signalEnterClicked);
+}
+
+void KeyBoard::Impl::createLetterKeys()
+{
+    if (!_form->BTN_A)
+        _form->setupLetterKeys(_q);
+    placeLetterKeys(LetterLayout::arrangementFor(PavrikSettings().locale().language()));
+}
 
 void KeyBoard::Impl::placeLetterKeys(LetterLayout::Arrangement newArrangement)
 {
@@ -164,6 +224,8 @@ void KeyBoard::Impl::applyLayout(QLocale::Language newLanguage)
 
 void KeyBoard::Impl::fixKeyHeights()
 {
+    if (!hasLetterPad())
+        return;
     // Letter keys as high as a key is wide.
     const int height = _form->BTN_A->width();
     for (int index = 0; index < _letterGrid->count(); ++index) {
@@ -181,35 +243,19 @@ KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, in
     _impl->_width = width;
     Ui::KeyBoard &form = *_impl->_form;
     form.setupUi(this, c_buttonMaxSize.width(), c_buttonMaxSize.height(), digitFontSize);
+    // A letter pad is made at once, its keys before the rest of the keyboard
+    // as they always were; a digit pad's when the letters are first chosen.
+    _impl->_letterPadMade = mode != MODE_DIGITPAD;
+    if (_impl->_letterPadMade)
+        form.setupLetterKeys(this);
     createUi();
     setFocusPolicy(Qt::NoFocus);
     setMode();
     setLanguageResources();
 
     IconProvider icons;
-    form.BTN_Backspace->setIcon(icons.icon(Icon::KeyBackspace, Style::WHITE, Style::ICON_SIZE_50));
-    form.BTN_Backspace->setIconSize(Style::ICON_SIZE_50);
-    form.BTN_Enter->setIcon(icons.icon(Icon::KeyEnter1, Style::WHITE, Style::ICON_SIZE_50));
-    form.BTN_Enter->setIconSize(Style::ICON_SIZE_50);
-    _impl->_shiftState0 = icons.icon(Icon::KeyboardShiftState0, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->_shiftState1 = icons.icon(Icon::KeyboardShiftState1, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->_shiftState2 = icons.icon(Icon::KeyboardShiftState2, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->_letters = icons.icon(Icon::KeyboardStateLetter, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->_numbers = icons.icon(Icon::KeyboardStateNumber, Style::WHITE, Style::ICON_SIZE_50);
-    _impl->_additional = icons.icon(Icon::KeyboardStateAdditional, Style::WHITE, Style::ICON_SIZE_50);
-    form.BTN_Shift->setIcon(_impl->_shiftState0);
-    form.BTN_Shift->setIconSize(Style::ICON_SIZE_50);
-    form.BTN_SwitchState->setIcon(_impl->_numbers);
-    form.BTN_SwitchState->setIconSize(Style::ICON_SIZE_50);
-
-    // After each key's own connection, so that its release has been typed
-    // before the state moves on.
-    for (int key = int(PadKey::A); key <= int(PadKey::Z); ++key)
-        connect(form.letterButton(PadKey(key)), &QAbstractButton::clicked, this, &KeyBoard::checkState);
-    connect(form.BTN_Shift, &QAbstractButton::clicked, this, &KeyBoard::shiftButtonClicked);
-    connect(form.BTN_SwitchState, &QAbstractButton::clicked, this, &KeyBoard::changeState);
-    connect(form.BTN_Enter, &QAbstractButton::clicked, this, &KeyBoard::signalEnterClicked);
-
+    if (_impl->_letterPadMade)
+        _impl->finishLetterPad(icons);
     const QList<std::pair<DigitButton *, Qt::Key>> digitKeys = {
         {form.BTN_Digit0, Qt::Key_0}, {form.BTN_Digit1, Qt::Key_1}, {form.BTN_Digit2, Qt::Key_2},
         {form.BTN_Digit3, Qt::Key_3}, {form.BTN_Digit4, Qt::Key_4}, {form.BTN_Digit5, Qt::Key_5},
@@ -253,7 +299,8 @@ void KeyBoard::createUi()
     _impl->_letterFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _impl->_letterFrame->setFrameShape(QFrame::StyledPanel);
     _impl->_letterFrame->setFrameShadow(QFrame::Raised);
-    _impl->placeLetterKeys(LetterLayout::arrangementFor(PavrikSettings().locale().language()));
+    if (_impl->hasLetterPad())
+        _impl->createLetterKeys();
     _impl->_letterFrame->setFixedWidth(_impl->_width);
     _impl->_form->gridLayout->addWidget(_impl->_letterFrame, 0, 0);
 }
@@ -267,6 +314,8 @@ void KeyBoard::setMode(MODE mode)
 void KeyBoard::setMode()
 {
     const bool digits = _impl->_mode == MODE_DIGITPAD;
+    if (!digits)
+        _impl->makeLetterPad();
     _impl->_letterFrame->setVisible(!digits);
     _impl->_form->FR_DigitPad->setVisible(digits);
 }
@@ -283,6 +332,11 @@ void KeyBoard::setLanguageResources()
     form.BTN_DigitE->setText(QStringLiteral("E"));
 
     const QLocale::Language language = PavrikSettings().locale().language();
+    if (!_impl->hasLetterPad()) {
+        // The pad takes the language when it is made.
+        _impl->_language = language;
+        return;
+    }
     const LetterLayout::Arrangement arrangement = LetterLayout::arrangementFor(language);
     if (arrangement != _impl->_arrangement) {
         _impl->placeLetterKeys(arrangement);
@@ -309,6 +363,7 @@ int KeyBoard::buttonMaxWidth() const
 {
     if (!smallScreen())
         return c_buttonMaxSize.width();
+    _impl->makeLetterPad();
     const int keys = _impl->_letterGrid->columnCount() / 2;
     const int spacing = _impl->_letterGrid->horizontalSpacing();
     return (Globals::SIZE_MIN.width() - (keys - 1) * spacing) / keys;
@@ -321,7 +376,9 @@ void KeyBoard::openAdditionalCharacters(int keyCode)
         return;
     Ui::KeyBoard &form = *_impl->_form;
     const bool heldStill = _impl->_keyHeld && _impl->_clock() - _impl->_lastActivity >= c_pressHoldTime;
-    const LetterButton::STATE state = _impl->state();
+    if (heldStill && KeySelectDialog::hasAlternatives(keyCode))
+        _impl->makeLetterPad();
+    const LetterButton::STATE state = _impl->hasLetterPad() ? _impl->state() : LetterButton::LOWER_CASE;
     LetterButton *key = nullptr;
     int column = -1;
     if (heldStill && state <= LetterButton::UPPER_CASE_LOCKED && KeySelectDialog::hasAlternatives(keyCode)) {
@@ -363,76 +420,91 @@ void KeyBoard::openAdditionalCharacters(int keyCode)
 
 void KeyBoard::setCzech()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Czech);
 }
 
 void KeyBoard::setDanish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Danish);
 }
 
 void KeyBoard::setDutch()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Dutch);
 }
 
 void KeyBoard::setEnglish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::English);
 }
 
 void KeyBoard::setFinnish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Finnish);
 }
 
 void KeyBoard::setFrench()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::French);
 }
 
 void KeyBoard::setGerman()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::German);
 }
 
 void KeyBoard::setItalian()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Italian);
 }
 
 void KeyBoard::setNorwegian()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::NorwegianBokmal);
 }
 
 void KeyBoard::setPolish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Polish);
 }
 
 void KeyBoard::setRussian()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Russian);
 }
 
 void KeyBoard::setSlovakian()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Slovak);
 }
 
 void KeyBoard::setSpanish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Spanish);
 }
 
 void KeyBoard::setSwedish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Swedish);
 }
 
 void KeyBoard::setTurkish()
 {
+    _impl->makeLetterPad();
     _impl->applyLayout(QLocale::Turkish);
 }
 
@@ -444,6 +516,7 @@ void KeyBoard::setLongPressTiming(std::function<qint64()> clock, int timerDelay)
 
 void KeyBoard::shiftButtonClicked()
 {
+    _impl->makeLetterPad();
     Ui::KeyBoard &form = *_impl->_form;
     switch (_impl->state()) {
     case LetterButton::LOWER_CASE:
@@ -473,6 +546,7 @@ void KeyBoard::shiftButtonClicked()
 
 void KeyBoard::changeState()
 {
+    _impl->makeLetterPad();
     Ui::KeyBoard &form = *_impl->_form;
     if (_impl->state() <= LetterButton::UPPER_CASE) {
         _impl->setState(LetterButton::SYMBOLS);
@@ -488,6 +562,7 @@ void KeyBoard::changeState()
 
 void KeyBoard::checkState()
 {
+    _impl->makeLetterPad();
     if (_impl->state() != LetterButton::UPPER_CASE)
         return;
     _impl->setState(LetterButton::LOWER_CASE);

@@ -98,7 +98,12 @@ void Ui_KeyBoard::setupUi(QWidget *keyBoard, int maxSize, int minSize, int digit
         gridLayout_Digit->setColumnStretch(i, 1);
     }
     gridLayout->addWidget(FR_DigitPad, 0, 0, 1, 1);
+}
 
+void Ui_KeyBoard::setupLetterKeys(QWidget *keyBoard)
+{
+    const auto text = Qt::ToolButtonTextOnly;
+    const auto icon = Qt::ToolButtonIconOnly;
     for (PadKey key : CREATION_ORDER) {
         keyboard::LetterButton *button = setupLetterButton(showsIcon(key) ? icon : text, keyBoard);
         button->setObjectName(keyboard::LetterLayout::formName(key));

@@ -15,9 +15,9 @@ class LetterButton;
 } // namespace keyboard
 
 // The widgets of the on-screen keyboard, written in the manner of a form
-// class: one member per key, named like the key's object name, filled by one
-// setupUi call. It builds the digit pad in its frame and creates the forty
-// keys of the letter pad without placing them; the keyboard arranges those
+// class: one member per key, named like the key's object name. setupUi
+// builds the digit pad in its frame; setupLetterKeys creates the forty keys
+// of the letter pad without placing them, and the keyboard arranges those
 // itself. The members do not own what they point to: the widgets belong to
 // the keyboard's widget tree.
 //
@@ -89,6 +89,9 @@ public:
     // Builds the form into `keyBoard`: the largest and the smallest edge of a
     // digit key and the digit keys' font size (0 or less: 30 px).
     void setupUi(QWidget *keyBoard, int maxSize, int minSize, int digitFontSize);
+    // Creates the forty letter keys into `keyBoard`; until then their members
+    // are null.
+    void setupLetterKeys(QWidget *keyBoard);
 
     keyboard::DigitButton *setupDigitButton(QGridLayout *grid, Qt::ToolButtonStyle style, int row, int column,
                                             int rowSpan, int columnSpan, int fontSize);

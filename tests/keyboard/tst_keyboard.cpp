@@ -273,6 +273,8 @@ private slots:
     void slidingOffAKeyTypesNothing();
     void digitPadTypesANumberAndEnter();
     void digitKeysKeepTheGivenSize();
+    void digitPadMakesItsLetterPadWhenFirstChosen_data();
+    void digitPadMakesItsLetterPadWhenFirstChosen();
     void pressedLookEndsAfterTheTap_data();
     void pressedLookEndsAfterTheTap();
     void pressedLookFollowsAHeldKeyAtMostFiftyRechecks();
@@ -589,6 +591,61 @@ void tst_KeyBoard::digitKeysKeepTheGivenSize()
         QCOMPARE(key->minimumSize(), QSize(85, 85));
         QVERIFY(key->width() >= 85 && key->height() >= 85);
     }
+}
+
+void tst_KeyBoard::digitPadMakesItsLetterPadWhenFirstChosen_data()
+{
+    QTest::addColumn<int>("madeIn");
+    QTest::addColumn<int>("chosenIn");
+
+    QTest::addRow("German") << int(QLocale::German) << int(QLocale::German);
+    QTest::addRow("Russian") << int(QLocale::Russian) << int(QLocale::Russian);
+    QTest::addRow("German, then French") << int(QLocale::German) << int(QLocale::French);
+    QTest::addRow("Russian, then Czech") << int(QLocale::Russian) << int(QLocale::Czech);
+}
+
+// A digit pad has no letter keys until the letters are chosen; then they are
+// those of a letter pad made in the language of that moment.
+void tst_KeyBoard::digitPadMakesItsLetterPadWhenFirstChosen()
+{
+    QFETCH(int, madeIn);
+    QFETCH(int, chosenIn);
+
+    setLanguage(QLocale::Language(madeIn));
+    Panel lazy(KeyBoard::MODE_DIGITPAD, 1200);
+    QVERIFY(lazy.showFocused());
+    QCOMPARE(lazy.keyBoard->findChildren<LetterButton *>().size(), 0);
+    setLanguage(QLocale::Language(chosenIn));
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(lazy.keyBoard, &languageChange);
+    QCOMPARE(lazy.keyBoard->findChildren<LetterButton *>().size(), 0);
+    lazy.keyBoard->setMode(KeyBoard::MODE_LETTERPAD);
+    lazy.hide();
+    QVERIFY(lazy.showFocused());
+
+    Panel fresh(KeyBoard::MODE_LETTERPAD, 1200);
+    QVERIFY(fresh.showFocused());
+    QGridLayout *freshGrid = letterGrid(fresh.keyBoard);
+    QGridLayout *lazyGrid = letterGrid(lazy.keyBoard);
+    QCOMPARE(lazyGrid->columnCount(), freshGrid->columnCount());
+    const QList<LetterButton *> freshKeys = fresh.keyBoard->findChildren<LetterButton *>();
+    QCOMPARE(lazy.keyBoard->findChildren<LetterButton *>().size(), freshKeys.size());
+    for (LetterButton *freshKey : freshKeys) {
+        auto *key = lazy.keyBoard->findChild<LetterButton *>(freshKey->objectName());
+        QVERIFY2(key, qPrintable(freshKey->objectName()));
+        QCOMPARE(key->text(), freshKey->text());
+        QCOMPARE(key->isVisible(), freshKey->isVisible());
+        QCOMPARE(lazyGrid->indexOf(key) >= 0, freshGrid->indexOf(freshKey) >= 0);
+        if (!freshKey->icon().isNull())
+            QCOMPARE(iconImage(key->icon()), iconImage(freshKey->icon()));
+    }
+
+    // The state keys work as on any letter pad: shift locks the upper case.
+    auto *shift = lazy.keyBoard->findChild<LetterButton *>(QStringLiteral("BTN_Shift"));
+    tap(shift);
+    tap(shift);
+    QCOMPARE(comma(lazy.keyBoard)->currentState(), LetterButton::UPPER_CASE_LOCKED);
+    QCOMPARE(iconImage(shift->icon()), iconImage(Icon::KeyboardShiftState2));
 }
 
 void tst_KeyBoard::pressedLookEndsAfterTheTap_data()
