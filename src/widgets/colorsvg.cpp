@@ -3,9 +3,23 @@
 #include "widgets/pavrikpixmapcache.h"
 #include "widgets/svgloader.h"
 
+#include <QHash>
 #include <QImage>
 
 namespace utils {
+
+namespace {
+
+// For each drawing and size (by the key of its plain rendering) the key of
+// the colour last made of it. The entry may since have left the cache; then
+// the drawing is rendered again.
+QHash<QString, QString> &coloredKeys()
+{
+    static QHash<QString, QString> keys;
+    return keys;
+}
+
+} // namespace
 
 ColorSvg::ColorSvg(Icon::Name name, const QColor &color, const QSize &size)
     : _name(name)
@@ -26,13 +40,31 @@ QPixmap ColorSvg::asPixmap() const
             return cached;
     }
 
-    // The uncoloured pixmap, rendered only when no colour of this drawing and
-    // size was asked for before.
-    const QPixmap plain = SvgLoader(Icon::toString(_name), _size).asPixmap();
-    if (plain.isNull())
-        return plain;
+    const QString path = Icon::toString(_name);
+    QPixmap source;
+    if (!_color.isValid()) {
+        // Left uncoloured: the plain rendering itself.
+        source = SvgLoader(path, _size).asPixmap();
+    } else {
+        // The colour takes nothing but the drawing's alpha, which recolouring
+        // keeps, so another colour of this drawing and size is as good a
+        // source as the plain rendering. The plain one is then only an
+        // intermediate and not kept: one pixmap per colour, not two.
+        const QString plainKey = SvgLoader::plainKey(path, _size);
+        if (!plainKey.isEmpty()) {
+            source = cache.find(plainKey);
+            if (source.isNull())
+                source = cache.find(coloredKeys().value(plainKey));
+        }
+        if (source.isNull())
+            source = SvgLoader::render(path, _size);
+        if (!plainKey.isEmpty() && !source.isNull())
+            coloredKeys().insert(plainKey, _coloredKey);
+    }
+    if (source.isNull())
+        return source;
 
-    const QPixmap colored = colorized(plain, _color);
+    const QPixmap colored = colorized(source, _color);
     cache.insert(_coloredKey, colored);
     return colored;
 }

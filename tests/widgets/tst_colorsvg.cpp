@@ -22,6 +22,8 @@ private slots:
     void missingDrawingIsNull();
     void keepsTheDrawingsProportions();
     void svgLoaderSharesThePlainPixmap();
+    void everyColourEqualsColouringAFreshRendering_data();
+    void everyColourEqualsColouringAFreshRendering();
     void recolouringKeepsTheAlpha();
     void invalidColourKeepsThePixmap();
 
@@ -46,19 +48,19 @@ void tst_ColorSvg::rendersOncePerSizeAndColoursOncePerColour()
 
     const QPixmap white = utils::ColorSvg(Icon::Save, Style::WHITE, QSize(60, 60)).asPixmap();
     QVERIFY(!white.isNull());
-    QCOMPARE(cache.count(), 2); // the plain and the white pixmap
+    QCOMPARE(cache.count(), 1); // the white pixmap; the plain rendering is not kept
 
     const QPixmap green = utils::ColorSvg(Icon::Save, Style::GREEN, QSize(60, 60)).asPixmap();
-    QCOMPARE(cache.count(), 3); // only the green one more; nothing rendered
+    QCOMPARE(cache.count(), 2); // only the green one more
     QVERIFY(green.cacheKey() != white.cacheKey());
 
     const QPixmap again = utils::ColorSvg(Icon::Save, Style::WHITE, QSize(60, 60)).asPixmap();
     QCOMPARE(again.cacheKey(), white.cacheKey());
-    QCOMPARE(cache.count(), 3);
+    QCOMPARE(cache.count(), 2);
 
     // Another size is another rendering.
     utils::ColorSvg(Icon::Save, Style::WHITE, QSize(40, 40)).asPixmap();
-    QCOMPARE(cache.count(), 5);
+    QCOMPARE(cache.count(), 3);
 }
 
 void tst_ColorSvg::invalidSizeCachesNothing()
@@ -87,11 +89,13 @@ void tst_ColorSvg::keepsTheDrawingsProportions()
 
 void tst_ColorSvg::svgLoaderSharesThePlainPixmap()
 {
-    utils::ColorSvg(Icon::Folder, Style::WHITE, QSize(60, 60)).asPixmap();
-    QCOMPARE(PavrikPixmapCache::instance().count(), 2);
     const QPixmap plain = utils::SvgLoader(Icon::toString(Icon::Folder), QSize(60, 60)).asPixmap();
     QVERIFY(!plain.isNull());
+    QCOMPARE(PavrikPixmapCache::instance().count(), 1);
+    // A colour is made from the kept plain pixmap, which stays.
+    utils::ColorSvg(Icon::Folder, Style::WHITE, QSize(60, 60)).asPixmap();
     QCOMPARE(PavrikPixmapCache::instance().count(), 2);
+    QCOMPARE(utils::SvgLoader(Icon::toString(Icon::Folder), QSize(60, 60)).asPixmap().cacheKey(), plain.cacheKey());
     // Unrecoloured, the drawing keeps its own colour.
     const QImage image = plain.toImage();
     bool found = false;
@@ -100,6 +104,60 @@ void tst_ColorSvg::svgLoaderSharesThePlainPixmap()
             found = image.pixelColor(x, y).alpha() == 255;
     }
     QVERIFY(found);
+}
+
+void tst_ColorSvg::everyColourEqualsColouringAFreshRendering_data()
+{
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("before"); // what the cache holds of the drawing first
+
+    const QList<std::pair<Icon::Name, QSize>> drawings = {
+        {Icon::Save, QSize(60, 60)}, {Icon::Folder, QSize(50, 50)}, {Icon::KeyBackspace, QSize(60, 30)},
+        {Icon::KeyboardShiftState1, QSize(50, 50)},
+    };
+    for (const auto &[drawing, size] : drawings) {
+        const QString name = Icon::toString(drawing).section(QLatin1Char('/'), -1);
+        for (const char *before : {"nothing", "colour", "dropped", "plain"}) {
+            QTest::addRow("%s %dx%d, %s", qPrintable(name), size.width(), size.height(), before)
+                << int(drawing) << size << QString::fromLatin1(before);
+        }
+    }
+}
+
+// Whatever the cache holds of the drawing (nothing, another colour, a colour
+// since dropped, the plain rendering), every colour has the pixels of a fresh
+// rendering coloured, and the invalid colour those of the fresh rendering.
+void tst_ColorSvg::everyColourEqualsColouringAFreshRendering()
+{
+    QFETCH(int, drawing);
+    QFETCH(QSize, size);
+    QFETCH(QString, before);
+
+    const auto name = Icon::Name(drawing);
+    const QString path = Icon::toString(name);
+    PavrikPixmapCache &cache = PavrikPixmapCache::instance();
+    const QColor first(Style::GREEN);
+    if (before == QLatin1String("colour") || before == QLatin1String("dropped"))
+        QVERIFY(!utils::ColorSvg(name, first, size).asPixmap().isNull());
+    if (before == QLatin1String("dropped"))
+        cache.clear();
+    if (before == QLatin1String("plain"))
+        QVERIFY(!utils::SvgLoader(path, size).asPixmap().isNull());
+
+    const QPixmap fresh = utils::SvgLoader::render(path, size);
+    QVERIFY(!fresh.isNull());
+    const QColor colours[] = {Style::WHITE, Style::BLUE_3, QColor(255, 0, 0, 40), first};
+    for (const QColor &colour : colours) {
+        const utils::ColorSvg icon(name, colour, size);
+        const QImage made = icon.asPixmap().toImage();
+        const QImage expected = icon.colorized(fresh, colour).toImage();
+        QCOMPARE(made.format(), expected.format());
+        QVERIFY2(made == expected, qPrintable(colour.name()));
+    }
+    // The plain rendering is kept only when it was asked for as such.
+    QCOMPARE(!cache.find(utils::SvgLoader::plainKey(path, size)).isNull(), before == QLatin1String("plain"));
+    QCOMPARE(utils::ColorSvg(name, QColor(), size).asPixmap().toImage(), fresh.toImage());
 }
 
 void tst_ColorSvg::recolouringKeepsTheAlpha()
