@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,7 +52,16 @@ void chooseEntry(QComboBox *list, int row)
     // the finger that opened it.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QRect cell = view->visualRect(view->model()->index(row, list->modelColumn()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    // On a loaded machine the list may still count a tap as the opening
+    // finger's: it then stays open, and the tap is given again. A choice may
+    // also give the list a new view.
+    const QPointer<QAbstractItemView> shown(view);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, cell.center());
+        if (QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 2000))
+            return;
+    }
+    qWarning("the list of the combo box took no tap");
 }
 
 } // namespace testsupport
