@@ -34,6 +34,25 @@ void Screen::deactivate()
     deactivated();
 }
 
+void Screen::ensureContent()
+{
+    if (_contentMade)
+        return;
+    // Set first: what the content's making shows or asks must not make it
+    // a second time.
+    _contentMade = true;
+    createContent();
+}
+
+void Screen::setVisible(bool visible)
+{
+    // Before the widget turns visible, so that the content is shown with it
+    // and polished once.
+    if (visible)
+        ensureContent();
+    QWidget::setVisible(visible);
+}
+
 void Screen::openProfile(QSharedPointer<profile::ProfileDescriptor>) {}
 
 void Screen::retranslate()

@@ -22,6 +22,11 @@ class ProfileDescriptor;
  * and deactivates it when another takes its place: there a screen takes and
  * gives back its control mode, starts and stops its polling and reads the
  * machine node's current state. A language change reaches retranslate().
+ *
+ * What a screen shows is made when it is first shown (createContent), so a
+ * start builds the one screen on view, not all nine. Until then the screen
+ * takes its requests, profiles and machine signals without its widgets and
+ * hands what they must show to the content when it is made.
  */
 class Screen : public QWidget
 {
@@ -42,6 +47,13 @@ public:
     void activate();
     void deactivate();
 
+    // Whether what the screen shows has been made.
+    bool hasContent() const { return _contentMade; }
+    // Makes the content now, for a caller that must reach it before the
+    // screen is first shown; nothing when it stands.
+    void ensureContent();
+    void setVisible(bool visible) override;
+
 public slots:
     // A profile opened on a screen whose profiles the navigation table
     // offers this one. A screen that takes it asks to be shown and loads it;
@@ -54,6 +66,10 @@ signals:
     void openProfileRequested(QSharedPointer<profile::ProfileDescriptor> profile);
 
 protected:
+    // Makes what the screen shows; runs once, before its first show or at
+    // ensureContent(). A screen that builds everything at construction
+    // leaves it empty.
+    virtual void createContent() {}
     virtual void activated() {}
     virtual void deactivated() {}
     // Sets the texts again after a language change; the base renames the
@@ -83,4 +99,5 @@ private:
     ScreenContext &_context;
     ScreenTitleBar *_titleBar = nullptr;
     bool _active = false;
+    bool _contentMade = false;
 };

@@ -58,6 +58,11 @@ public:
     QString shownTitle() { return titleBar()->findChild<QLabel *>()->text(); }
 
 protected:
+    void createContent() override
+    {
+        *_log << QStringLiteral("%1 content").arg(int(screenId()));
+        layout()->addWidget(new QLabel(QStringLiteral("content"), this));
+    }
     void activated() override { *_log << QStringLiteral("%1 activated").arg(int(screenId())); }
     void deactivated() override { *_log << QStringLiteral("%1 deactivated").arg(int(screenId())); }
 
@@ -92,6 +97,7 @@ private slots:
     void cleanup();
 
     void switchingActivatesAndDeactivates();
+    void contentIsMadeAtTheFirstShow();
     void screensAskByTheirIds();
     void unknownScreenLeavesTheCurrentOne();
     void profilesGoWhereTheRowsSay_data();
@@ -149,12 +155,43 @@ void tst_NavigationTable::switchingActivatesAndDeactivates()
     // Asked for again, the current screen runs its preparation but is not
     // activated twice.
     QVERIFY(_table->show(ScreenId::Hand));
-    QCOMPARE(_log, (QStringList{"0 before", "0 activated", "7 before", "0 deactivated", "7 activated", "7 before"}));
+    QCOMPARE(_log, (QStringList{"0 content", "0 before", "0 activated", "7 before", "0 deactivated", "7 content",
+                                "7 activated", "7 before"}));
     QCOMPARE(_stack->currentWidget(), hand);
     QCOMPARE(_table->currentScreen(), hand);
     QVERIFY(hand->isActive());
     QVERIFY(!home->isActive());
     QCOMPARE(current.count(), 2);
+}
+
+void tst_NavigationTable::contentIsMadeAtTheFirstShow()
+{
+    // The stack's first page is its current one from the start; the others
+    // stand without their content until they are shown.
+    LoggingScreen *home = add(ScreenId::Home);
+    LoggingScreen *hand = add(ScreenId::Hand);
+    LoggingScreen *shear = add(ScreenId::Shear);
+    QCOMPARE(_log, QStringList{"0 content"});
+    QVERIFY(home->hasContent());
+    QVERIFY(!hand->hasContent());
+    QVERIFY(!hand->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
+
+    // Made before the screen turns visible and is activated, and only once.
+    _stack->show();
+    QVERIFY(_table->show(ScreenId::Hand));
+    QVERIFY(_table->show(ScreenId::Home));
+    QVERIFY(_table->show(ScreenId::Hand));
+    QCOMPARE(_log, (QStringList{"0 content", "7 before", "7 content", "7 activated", "0 before", "7 deactivated",
+                                "0 activated", "7 before", "0 deactivated", "7 activated"}));
+    QVERIFY(hand->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
+
+    // A caller that needs the content before the first show makes it; the
+    // show then makes nothing more.
+    _log.clear();
+    shear->ensureContent();
+    shear->ensureContent();
+    QVERIFY(_table->show(ScreenId::Shear));
+    QCOMPARE(_log, (QStringList{"6 content", "6 before", "7 deactivated", "6 activated"}));
 }
 
 void tst_NavigationTable::screensAskByTheirIds()
@@ -210,6 +247,7 @@ void tst_NavigationTable::profilesGoWhereTheRowsSay()
     _log.removeAll(QStringLiteral("%1 before").arg(current));
     _log.removeAll(QStringLiteral("2 deactivated"));
     _log.removeAll(QStringLiteral("%1 activated").arg(current));
+    _log.removeAll(QStringLiteral("%1 content").arg(current));
     QCOMPARE(_log, log);
     QCOMPARE(int(_table->currentScreen()->screenId()), current);
 }
