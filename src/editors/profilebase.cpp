@@ -92,6 +92,24 @@ ProfileBase::~ProfileBase()
     }
 }
 
+QSharedPointer<profile::ProfileDescriptor> ProfileBase::currentProfile()
+{
+    ensureContent();
+    return _currentProfile;
+}
+
+const std::shared_ptr<Pipeline> &ProfileBase::pipeline()
+{
+    ensureContent();
+    return _pipeline;
+}
+
+Status *ProfileBase::statusHeader()
+{
+    ensureContent();
+    return _status;
+}
+
 void ProfileBase::retranslate()
 {
     Screen::retranslate();
@@ -628,6 +646,9 @@ void ProfileBase::deleteProfile()
 
 void ProfileBase::clearCurrentProfile()
 {
+    // The last profile comes with the content: cleared before, it would come
+    // back at the first show.
+    ensureContent();
     _pipeline->clearProfile();
 }
 

@@ -53,16 +53,19 @@ public:
     ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent = nullptr);
     ~ProfileBase() override;
 
-    QSharedPointer<profile::ProfileDescriptor> currentProfile() const { return _currentProfile; }
-    const std::shared_ptr<Pipeline> &pipeline() const { return _pipeline; }
+    // The screen's profile and its Pipeline come with its content, which
+    // loads the screen's last profile: asking for either makes the content,
+    // so that nothing read or changed here is replaced at the first show.
+    QSharedPointer<profile::ProfileDescriptor> currentProfile();
+    const std::shared_ptr<Pipeline> &pipeline();
     bool isMachineReady() const { return _machineReady; }
     bool toolsSelected() const { return _toolsSelected; }
     bool isSavable() const { return _savable; }
     bool isModified() const { return _modified; }
     bool isGraphicScreen() const { return _graphicScreen; }
     using Screen::titleBar;
-    // The header above the content; null until the screen has its content.
-    Status *statusHeader() const { return _status; }
+    // The header above the content; asking for it makes the content.
+    Status *statusHeader();
 
 signals:
     void controlTypeChanged();

@@ -16,12 +16,11 @@ EasyMode::EasyMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("EasyMode"));
     requestsScreen(&EasyMode::easyModeRequested, ScreenId::Easy);
     retranslate();
-    loadLastProfile();
 }
 
 EasyMode::~EasyMode() = default;
 
-JobProcessView *EasyMode::processView() const
+JobProcessView *EasyMode::processView()
 {
     return static_cast<JobProcessView *>(jobView());
 }

@@ -20,7 +20,7 @@ public:
     ~EasyMode() override;
 
     QString title() const override;
-    JobProcessView *processView() const;
+    JobProcessView *processView();
 
 signals:
     void easyModeRequested();

@@ -33,7 +33,6 @@ ShearMode::ShearMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("ShearMode"));
     requestsScreen(&ShearMode::shearModeRequested, ScreenId::Shear);
     retranslate();
-    loadLastProfile();
 }
 
 ShearMode::~ShearMode() = default;

@@ -22,7 +22,6 @@ StartTouchMode::StartTouchMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("StartTouchMode"));
     requestsScreen(&StartTouchMode::pavrikStartModeRequested, ScreenId::StartTouch);
     retranslate();
-    loadLastProfile();
 }
 
 StartTouchMode::~StartTouchMode() = default;

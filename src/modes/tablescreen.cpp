@@ -26,11 +26,8 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
                          QWidget *parent)
     : ProfileBase(kind.id, context, parent)
     , _kind(kind)
+    , _makeJobView(makeJobView)
 {
-    _jobView = makeJobView(context, _pipeline, this);
-    setupTableViewUi(_jobView);
-    connect(_modeButton, &QToolButton::clicked, this, &TableScreen::on_BTN_Profile_pressed);
-
     if (const QSharedPointer<ParameterProvider> parameters = context.providers().parameterProvider()) {
         const auto value = [&parameters](int number) { return parameters->parameter(number)->getValueAsPrimitiveType(); };
         _pipeline->setAutomaticUp(value(304));
@@ -39,28 +36,10 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
     }
     _pipeline->setMaximumAngle(c_maximumAngle);
 
-    connect(_startJobButton, &QToolButton::toggled, this, &TableScreen::on_BTN_StartJob_pressed);
     if (machine::MachineNodeBase *node = context.machineNode()) {
         connect(node, &machine::MachineNodeBase::statusChanged, this, &TableScreen::slot_StatusChanged);
         connect(node, &machine::MachineNodeBase::parameterChanged, this, &TableScreen::parameterChanged);
     }
-    connect(_jobView, &JobBaseView::saveProfileRequested, this, &TableScreen::saveProfile);
-    connect(_jobView, &JobBaseView::saveProfileAsRequested, this, &TableScreen::saveProfileAs);
-    connect(_jobView, &JobBaseView::createProfileRequested, this, [this] { createOrLoadProfile(true); });
-    connect(_jobView, &JobBaseView::deleteProfileRequested, this, &TableScreen::deleteProfile);
-    connect(_jobView, &JobBaseView::precutChangeRequested, this, &TableScreen::setPrecut);
-    connect(_jobView, &JobBaseView::lengthChangeRequested, this, &TableScreen::setSheetLength);
-    connect(_jobView, &JobBaseView::correctionChangeRequested, this, &TableScreen::correctionChanged);
-    connect(_jobView, &JobBaseView::coatingChangeRequested, this, &TableScreen::setCoating);
-    connect(_jobView, &JobBaseView::signal_PauseJob, this, &TableScreen::slot_PauseJob);
-    connect(_jobView, &JobBaseView::profileModified, this, [this] { setProfileModified(true); });
-    if (kind.bends)
-        connect(this, &ProfileBase::controlTypeChanged, _jobView, &JobBaseView::controlTypeChanged);
-    if (job::JobNode *jobNode = context.jobNode()) {
-        connect(jobNode, &job::JobNode::jobChanged, this,
-                [this](const process::ProcessContainer &job) { _jobView->changePrecut(job.getPrecut()); });
-    }
-    connectWithStatusBar();
 
     Pipeline *pipeline = _pipeline.get();
     connect(pipeline, &Pipeline::profileUpdated, this, &TableScreen::profileModified);
@@ -78,33 +57,73 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
     connect(pipeline, &Pipeline::materialCorrectionChanged, this, rebuild);
     connect(pipeline, &Pipeline::profileCorrectionChanged, this, rebuild);
     connect(pipeline, &Pipeline::maximumAngleChanged, this, rebuild);
+}
+
+void TableScreen::createContent()
+{
+    _jobView = _makeJobView(context(), _pipeline, this);
+    setupTableViewUi(_jobView);
+    connectJobView();
+    connectWithStatusBar();
+    // The derived screen's texts, now that its buttons stand.
+    retranslate();
+    loadProfile((context().settings().values().*_kind.lastJob)(), false);
+}
+
+void TableScreen::connectJobView()
+{
+    connect(_modeButton, &QToolButton::clicked, this, &TableScreen::on_BTN_Profile_pressed);
+    connect(_startJobButton, &QToolButton::toggled, this, &TableScreen::on_BTN_StartJob_pressed);
+    connect(_jobView, &JobBaseView::saveProfileRequested, this, &TableScreen::saveProfile);
+    connect(_jobView, &JobBaseView::saveProfileAsRequested, this, &TableScreen::saveProfileAs);
+    connect(_jobView, &JobBaseView::createProfileRequested, this, [this] { createOrLoadProfile(true); });
+    connect(_jobView, &JobBaseView::deleteProfileRequested, this, &TableScreen::deleteProfile);
+    connect(_jobView, &JobBaseView::precutChangeRequested, this, &TableScreen::setPrecut);
+    connect(_jobView, &JobBaseView::lengthChangeRequested, this, &TableScreen::setSheetLength);
+    connect(_jobView, &JobBaseView::correctionChangeRequested, this, &TableScreen::correctionChanged);
+    connect(_jobView, &JobBaseView::coatingChangeRequested, this, &TableScreen::setCoating);
+    connect(_jobView, &JobBaseView::signal_PauseJob, this, &TableScreen::slot_PauseJob);
+    connect(_jobView, &JobBaseView::profileModified, this, [this] { setProfileModified(true); });
+    if (_kind.bends)
+        connect(this, &ProfileBase::controlTypeChanged, _jobView, &JobBaseView::controlTypeChanged);
+    if (job::JobNode *jobNode = context().jobNode()) {
+        connect(jobNode, &job::JobNode::jobChanged, this,
+                [this](const process::ProcessContainer &job) { _jobView->changePrecut(job.getPrecut()); });
+    }
     if (auto *bendView = qobject_cast<JobStartTouchView *>(_jobView))
-        connect(pipeline, &Pipeline::materialChanged, bendView, &JobStartTouchView::updateMaterialThickness);
+        connect(_pipeline.get(), &Pipeline::materialChanged, bendView, &JobStartTouchView::updateMaterialThickness);
 }
 
 TableScreen::~TableScreen()
 {
     // Closing the screen hides the job view, which then reports a pause to a
     // screen that is half gone.
-    _jobView->disconnect(this);
+    if (_jobView)
+        _jobView->disconnect(this);
 }
 
-void TableScreen::loadLastProfile()
+JobBaseView *TableScreen::jobView()
 {
-    loadProfile((context().settings().values().*_kind.lastJob)(), false);
+    ensureContent();
+    return _jobView;
 }
 
+PavrikToolButton *TableScreen::startJobButton()
+{
+    ensureContent();
+    return _startJobButton;
+}
+
+PavrikToolButton *TableScreen::profileButton()
+{
+    ensureContent();
+    return _modeButton;
+}
+
+// The machine and job node reach the header through the screen base; the job
+// view tells it what the operator is to do.
 void TableScreen::connectWithStatusBar()
 {
-    if (job::JobNode *jobNode = context().jobNode()) {
-        connect(jobNode, &job::JobNode::jobChanged, _status, &Status::slot_jobChanged);
-        connect(jobNode, &job::JobNode::jobPreview, _status, &Status::slot_jobPreview);
-    }
-    if (machine::MachineNodeBase *node = context().machineNode()) {
-        connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, _status, &Status::setMachineOnlineStatus);
-        connect(node, &machine::MachineNodeBase::messageReceived, _status, &Status::slot_jobMessage);
-        connect(node, &machine::MachineNodeBase::bendingStepUpdated, _status, &Status::onPieceUpdated);
-    }
     connect(_jobView, &JobBaseView::instructionUpdated, _status, &Status::onInstructionUpdated);
     connect(_jobView, &JobBaseView::coatingUpdated, _status, &Status::onCoatingUpdated);
     connect(_jobView, &JobBaseView::defaultStatusUpdated, _status, &Status::onDefaultStatusUpdated);
@@ -112,6 +131,8 @@ void TableScreen::connectWithStatusBar()
 
 void TableScreen::loadProfile(const QUuid &id, bool importFromOtherMode)
 {
+    // The screen's last profile comes with its content, before this one.
+    ensureContent();
     takeProfile(id);
     if (importFromOtherMode && _currentProfile) {
         // A copy of its own: the store and its cached record stay as they are.
@@ -159,7 +180,9 @@ void TableScreen::slot_StatusChanged(int status)
 {
     const bool reachable = (status & machine::MachineNodeBase::ONLINE) || (status & machine::MachineNodeBase::ERROR);
     const bool referenced = status & machine::MachineNodeBase::REFERENCED;
-    _startJobButton->setEnabled(reachable && referenced && _toolsSelected && _machineReady);
+    // Without content the first show sets the button.
+    if (_startJobButton)
+        _startJobButton->setEnabled(reachable && referenced && _toolsSelected && _machineReady);
 }
 
 void TableScreen::slot_PauseJob()
@@ -172,7 +195,9 @@ void TableScreen::profileModified(bool mustFit)
     Q_UNUSED(mustFit)
     _savable = _pipeline->stepCount(0) > 0;
     updateSaveButtons();
-    _jobView->resetProfile(_pipeline->allStepsCompressed(false, 0));
+    // A job view made later is written from the Pipeline then.
+    if (_jobView)
+        _jobView->resetProfile(_pipeline->allStepsCompressed(false, 0));
 }
 
 void TableScreen::on_BTN_Profile_pressed()
@@ -201,7 +226,8 @@ void TableScreen::on_BTN_StartJob_pressed(bool started)
 void TableScreen::setGuiJobStarted(bool started)
 {
     ProfileBase::setGuiJobStarted(started);
-    _jobView->setProgressVisible(started);
+    if (_jobView)
+        _jobView->setProgressVisible(started);
 }
 
 void TableScreen::updateStatusInfo()
@@ -217,7 +243,8 @@ void TableScreen::updateSaveButtons()
 {
     const QSharedPointer<profile::ProfileDescriptor> profile = _pipeline->profile();
     const bool readOnly = profile && profile->readOnly();
-    _jobView->setSaveButtonsEnabled(_savable && _modified && !readOnly, _savable);
+    if (_jobView)
+        _jobView->setSaveButtonsEnabled(_savable && _modified && !readOnly, _savable);
 }
 
 void TableScreen::setButtonTexts(const QString &home, const QString &profile, const QString &select,

@@ -22,6 +22,10 @@ class JobBaseView;
  * under it whenever the screen is hidden. A profile of another screen is
  * taken as a copy under that id, so the stored one stays as it is. Every
  * change of the Pipeline rewrites the table.
+ *
+ * The job view, the header and the bars are made at the screen's first
+ * show, and the last profile is loaded then; until then the Pipeline takes
+ * what reaches the screen and the table is written from it when made.
  */
 class TableScreen : public ProfileBase
 {
@@ -46,9 +50,10 @@ public:
                 QWidget *parent = nullptr);
     ~TableScreen() override;
 
-    JobBaseView *jobView() const { return _jobView; }
-    PavrikToolButton *startJobButton() const { return _startJobButton; }
-    PavrikToolButton *profileButton() const { return _modeButton; }
+    // The content's parts; asking for one makes the content.
+    JobBaseView *jobView();
+    PavrikToolButton *startJobButton();
+    PavrikToolButton *profileButton();
 
 public slots:
     void loadProfile(const QUuid &id, bool importFromOtherMode) override;
@@ -65,8 +70,7 @@ public slots:
 
 protected:
     using ProfileBase::loadProfile;
-    // The last step of the construction, once the derived screen stands.
-    void loadLastProfile();
+    void createContent() override;
     // Runs after a profile was loaded, before the base's part of the load.
     virtual void profileLoaded() {}
     void setButtonTexts(const QString &home, const QString &profile, const QString &select, const QString &material);
@@ -76,8 +80,10 @@ protected:
 
 private:
     void connectWithStatusBar();
+    void connectJobView();
 
     const Kind _kind;
+    const JobViewFactory _makeJobView;
     JobBaseView *_jobView = nullptr;
     bool _hemInOneLine = false;
 };

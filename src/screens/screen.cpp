@@ -80,7 +80,9 @@ ScreenTitleBar *Screen::titleBar()
 
 Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
 {
-    auto *header = new Status(withProfileInfo, withDetails);
+    // Made in the screen, which holds it in its own layout: made apart, the
+    // header would be styled anew with all its parts when placed there.
+    auto *header = new Status(withProfileInfo, withDetails, this);
     if (machine::MachineNodeBase *node = _context.machineNode()) {
         connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, header, &Status::setMachineOnlineStatus);
         connect(node, &machine::MachineNodeBase::messageReceived, header, &Status::slot_jobMessage);
@@ -90,6 +92,10 @@ Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
     if (job::JobNode *node = _context.jobNode()) {
         connect(node, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
         connect(node, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
+        // A header made at a screen's first show comes after the jobs that
+        // the other screens announced.
+        if (const process::ProcessContainer *job = node->job())
+            header->slot_jobChanged(*job);
     }
     return header;
 }

@@ -82,9 +82,9 @@ protected:
     // says what its Home button asks for.
     ScreenTitleBar *titleBar();
 
-    // A new status header (no parent, for the screen's layout), fed by the
-    // context's machine and job nodes; what the screen's job view reports
-    // the screen connects itself.
+    // A new status header in the screen, for the screen's own layout, fed by
+    // the context's machine and job nodes from their current state on; what
+    // the screen's job view reports the screen connects itself.
     Status *createStatusHeader(bool withProfileInfo, bool withDetails);
 
     // Makes one of the screen's own request signals ask for the screen id.

@@ -21,8 +21,10 @@
 #include "tablescreens.h"
 #include "widgets/pavriktoolbutton.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +39,37 @@ namespace {
 testsupport::RecordingSimulator *s_simulator = nullptr;
 
 constexpr int c_onlineReferenced = machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::REFERENCED;
+
+// What the operator sees of a screen: the table, every button's state, every
+// text of the header and the bars, and the picture.
+struct Look
+{
+    QStringList cells;
+    QStringList buttons;
+    QStringList texts;
+    QImage picture;
+
+    explicit Look(EasyMode &screen)
+    {
+        const QAbstractItemModel *model = screen.jobView()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                cells << QStringLiteral("%1 %2").arg(index.data().toString()).arg(int(model->flags(index)));
+            }
+        }
+        for (const QAbstractButton *button : screen.findChildren<QAbstractButton *>()) {
+            buttons << QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(button->objectName(), button->text())
+                           .arg(button->isEnabled())
+                           .arg(button->isChecked())
+                           .arg(button->isVisibleTo(&screen));
+        }
+        for (const QLabel *label : screen.findChildren<QLabel *>())
+            texts << label->text();
+        picture = screen.grab().toImage();
+    }
+};
 
 } // namespace
 
@@ -56,6 +89,8 @@ private slots:
     void startFollowsTheMachineStatus();
     void storedProfileRunsToTheEnd();
     void refusedStartReleasesTheButton();
+    void whatComesBeforeTheFirstShowIsShown_data();
+    void whatComesBeforeTheFirstShowIsShown();
 
 private:
     QStringList _messages;
@@ -221,6 +256,80 @@ void tst_EasyMode::refusedStartReleasesTheButton()
     QVERIFY(!screen.jobView()->isJobRunning());
     QCOMPARE(int(s_simulator->jobs.size()), 0);
     QCOMPARE(machine::control()->mode(), machine::INPUT);
+}
+
+void tst_EasyMode::whatComesBeforeTheFirstShowIsShown_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addRow("nothing but the last profile") << QString();
+    QTest::addRow("a parameter changed") << QStringLiteral("parameter");
+    QTest::addRow("the machine became ready") << QStringLiteral("status");
+    QTest::addRow("the control type changed") << QStringLiteral("control type");
+    QTest::addRow("the profile was cleared") << QStringLiteral("clear");
+    QTest::addRow("the language changed") << QStringLiteral("language");
+}
+
+// The screen makes its table, header and bars at its first show and loads
+// its last profile then. Two screens on the same stores take the same
+// event, one already shown and one not yet made: once the second is shown,
+// the operator sees the same on both.
+void tst_EasyMode::whatComesBeforeTheFirstShowIsShown()
+{
+    QFETCH(QString, event);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
+    prepare(fixture);
+    const auto profile = storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 3, QStringLiteral("Three"));
+    fixture.settings().set(&PavrikSettings::setEasyModeLastBendJob, profile->id());
+    emit s_simulator->statusChanged(0);
+
+    EasyMode early(fixture.context());
+    EasyMode late(fixture.context());
+    for (EasyMode *screen : {&early, &late}) {
+        screen->setCheckForValidProfileBaseDataEnabled(false);
+        screen->resize(1920, 1080);
+    }
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    QVERIFY(!late.hasContent());
+
+    if (event == QLatin1String("parameter")) {
+        emit s_simulator->parameterChanged(506, 25.0);
+    } else if (event == QLatin1String("status")) {
+        emit s_simulator->statusChanged(c_onlineReferenced);
+    } else if (event == QLatin1String("control type")) {
+        fixture.settings().set(&PavrikSettings::setControlType, 1);
+        emit early.controlTypeChanged();
+        emit late.controlTypeChanged();
+        // A table standing at the change keeps its model's new empty rows
+        // until it is next written from the Pipeline; one made afterwards is
+        // written at once.
+        early.profileModified(false);
+    } else if (event == QLatin1String("clear")) {
+        early.clearCurrentProfile();
+        late.clearCurrentProfile();
+    } else if (event == QLatin1String("language")) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&early, &change);
+        QCoreApplication::sendEvent(&late, &change);
+    }
+    // Only a change of the profile itself needs the content at once.
+    QCOMPARE(late.hasContent(), event == QLatin1String("clear"));
+
+    early.hide();
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    QCOMPARE(late.currentProfile()->id(), early.currentProfile()->id());
+    const Look before(early);
+    const Look after(late);
+    QCOMPARE(after.cells, before.cells);
+    QCOMPARE(after.buttons, before.buttons);
+    QCOMPARE(after.texts, before.texts);
+    QCOMPARE(after.picture, before.picture);
+    // The stored profile's back gauges, not empty rows.
+    if (event.isEmpty())
+        QVERIFY(after.cells.contains(QStringLiteral("300.0 163")));
 }
 
 QTEST_MAIN(tst_EasyMode)

@@ -197,7 +197,7 @@ void tst_PavrikMainWindow::openedProfilesReachTheScreenThatTakesThem()
     QCOMPARE(navigation.currentScreen(), navigation.screen(takenBy));
     QCOMPARE(window.screenStack()->currentWidget(), navigation.screen(takenBy));
     for (ScreenId id : {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}) {
-        const auto *screen = qobject_cast<ProfileBase *>(navigation.screen(id));
+        auto *screen = qobject_cast<ProfileBase *>(navigation.screen(id));
         QVERIFY(screen);
         const auto held = screen->currentProfile();
         const bool same = held && held->id() == profile->id();
