@@ -36,10 +36,12 @@ function(pavrik_translations)
   set_source_files_properties(${PAVRIK_TS_FILES} PROPERTIES OUTPUT_LOCATION ${out})
   qt5_add_translation(qm_files ${PAVRIK_TS_FILES})
   set(qrc ${out}/translations.qrc)
+  # Stored as they are: the translator then reads the catalogue of the
+  # language in place instead of unpacking it at every start.
   set(content "<RCC>\n  <qresource prefix=\"/Translations\">\n")
   foreach(qm ${qm_files})
     get_filename_component(qm_name ${qm} NAME)
-    string(APPEND content "    <file alias=\"${qm_name}\">${qm}</file>\n")
+    string(APPEND content "    <file alias=\"${qm_name}\" compression-algorithm=\"none\">${qm}</file>\n")
   endforeach()
   string(APPEND content "  </qresource>\n</RCC>\n")
   file(CONFIGURE OUTPUT ${qrc} CONTENT "${content}" @ONLY)
