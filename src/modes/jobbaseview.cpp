@@ -53,8 +53,10 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     _header = new process::ProcessHeaderView(context, Qt::Horizontal, this);
     setupUi();
 
-    _easySideMenu = new navigation::EasySideMenu(context, this);
-    _progressSideMenu = new ProgressSideMenu(context.providers(), this);
+    // Made in their stack: moved there afterwards, each menu would be styled
+    // anew with all its keys.
+    _easySideMenu = new navigation::EasySideMenu(context, _sideMenus);
+    _progressSideMenu = new ProgressSideMenu(context.providers(), _sideMenus);
     _sideMenus->addWidget(_easySideMenu);
     _sideMenus->addWidget(_progressSideMenu);
     _sideMenus->setCurrentWidget(_easySideMenu);
