@@ -3,8 +3,14 @@
 #include "process/processenumhelpers.h"
 #include "process/steplistsupport.h"
 
+#include "core/calculator.h"
+
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace process {
 
@@ -39,6 +45,43 @@ void transformBoth(const BendingOperationPtr &operation0, const BendingOperation
     } else {
         outline1 = operation1->transform(outline1);
     }
+}
+
+// The flat outline's segment lengths summed from its first point: entry i
+// is the length up to point i.
+QVector<double> lengthsFromStart(const QPolygonF &outline)
+{
+    QVector<double> sums;
+    sums.reserve(outline.size());
+    double sum = 0.0;
+    for (int i = 0; i < outline.size(); ++i) {
+        if (i > 0)
+            sum += QLineF(outline.at(i - 1), outline.at(i)).length();
+        sums.append(sum);
+    }
+    return sums;
+}
+
+// How far one move can put the developed length of an outline's segments
+// off the flat one, per segment: every move turns, shifts and rotates
+// points that lie within reach of the origin (the largest coordinate of
+// the flat outlines plus their length, twice over for a shift), each step of
+// which rounds a coordinate by at most a few units in the last place of that
+// reach; 64 of them per move and segment is far more than any move makes.
+// Infinite when an outline is not finite.
+double lengthErrorPerMove(const QPolygonF &outline0, const QPolygonF &outline1, const QVector<double> &lengths0,
+                          const QVector<double> &lengths1)
+{
+    double largest = 0.0;
+    for (const QPolygonF *outline : {&outline0, &outline1}) {
+        for (const QPointF &p : *outline)
+            largest = std::max({largest, std::abs(p.x()), std::abs(p.y())});
+    }
+    const double length = std::max(lengths0.isEmpty() ? 0.0 : lengths0.last(), lengths1.isEmpty() ? 0.0 : lengths1.last());
+    const double reach = 3.0 * largest + 4.0 * length + 1.0;
+    if (!std::isfinite(reach))
+        return std::numeric_limits<double>::infinity();
+    return 64.0 * std::numeric_limits<double>::epsilon() * reach;
 }
 
 } // namespace
@@ -76,6 +119,11 @@ StepCalculator::RunState StepCalculator::start(const PiecesDataCollection::Piece
     if (s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable)
         state.edges = PrecutOffsets::edgeGeometry(state.outline0, state.outline1);
     state.coating = s.profileCoating;
+    state.flatLengths0 = lengthsFromStart(state.outline0);
+    state.flatLengths1 = state.outline1.constData() == state.outline0.constData() ? state.flatLengths0
+                                                                                 : lengthsFromStart(state.outline1);
+    state.lengthErrorPerMove
+        = lengthErrorPerMove(state.outline0, state.outline1, state.flatLengths0, state.flatLengths1);
     return state;
 }
 
@@ -104,6 +152,7 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     state.previousPoint = e.pointIndex();
 
     transformBoth(leftAlign, rightAlign, state.outline0, state.outline1);
+    ++state.moves;
 
     state.coating = nextCoating(state.coating, e.instruction());
     e.setCoating(state.coating);
@@ -149,7 +198,7 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
         state.backgaugeProfile.switchSides();
     e.setBackgaugeDistanceProfileEnd(state.backgaugeProfile);
     e.setBackgaugeDistanceBegin(state.backgaugeBegin);
-    calculateBackgaugeDistanceEnd(e, state);
+    calculateBackgaugeDistanceEnd(e, piece, state);
     if (e.stepNr() != state.stepNr) {
         state.previousStepNr = state.stepNr;
         state.previousStepSideStop = state.stepSideStop;
@@ -174,6 +223,9 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     leftBend->setAccumulatedPointOrder(state.pointOrder);
     rightBend->setAccumulatedPointOrder(state.pointOrder);
     transformBoth(leftBend, rightBend, state.outline0, state.outline1);
+    ++state.moves;
+    if (leftBend->isClosingHemBend() || rightBend->isClosingHemBend())
+        state.shapeKept = false;
     const BendingStep::PrecutEnds bentPrecut0{o.mainBegin, o.mainEnd};
     const BendingStep::PrecutEnds bentPrecut1{o.taperedBegin, o.taperedEnd};
     if (turned)
@@ -188,12 +240,15 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     return true;
 }
 
-void StepCalculator::calculateBackgaugeDistanceEnd(BendingStep &e, const RunState &state) const
+void StepCalculator::calculateBackgaugeDistanceEnd(BendingStep &e, const PiecesDataCollection::PieceData &piece,
+                                                   const RunState &state) const
 {
     const Settings &s = _settings;
-    const Backgauge offset
-        = PrecutOffsets::stepOffset(e, int(s.precutType), s.taperedOrPluggable, state.edges, s.precut,
-                                    s.precutFixed, s.precutFixedFromProfile, int(s.precutAlignment));
+    const bool applies = PrecutOffsets::offsetApplies(int(s.precutType), s.taperedOrPluggable, state.edges);
+    const Backgauge offset = applies && touchesEdge(e, piece, state)
+        ? PrecutOffsets::edgeOffset(e, state.edges, s.precut, s.precutFixed, s.precutFixedFromProfile,
+                                    int(s.precutAlignment))
+        : Backgauge();
     const Backgauge g = e.backgaugeDistanceProfileEnd() + offset;
     e.setBackgaugeDistancePrecutEnd(g);
     // The side stop of the step number before: the first entry of that
@@ -210,6 +265,62 @@ void StepCalculator::calculateBackgaugeDistanceEnd(BendingStep &e, const RunStat
     e.setBackgaugeDistanceEnd(end.position);
     e.setSideStop(SideStop(end.sideStop));
     e.setCanChangeSideStop(end.canChangeSideStop);
+}
+
+bool StepCalculator::touchesEdge(const BendingStep &e, const PiecesDataCollection::PieceData &piece,
+                                 const RunState &state)
+{
+    const BendingOperationPtr operation = e.alignOperation(TaperedPointSet::MAIN);
+    if (!state.shapeKept || !operation)
+        return PrecutOffsets::touchesEdge(e);
+    // The aligned second lists hold point set 0 when the sheet lies turned,
+    // else point set 1; an empty one repeats the first (as BendingStep
+    // fills them).
+    struct Set
+    {
+        const profile::ProfilePolygon &polygon;
+        const QPolygonF &outline;
+        const QVector<double> &lengths;
+    };
+    const Set main{piece.mainPointSet, state.outline0, state.flatLengths0};
+    const Set tapered{piece.taperedPointSet, state.outline1, state.flatLengths1};
+    const bool turned = e.rightPointSet() != TaperedPointSet::MAIN;
+    const Set &first = turned ? tapered : main;
+    const Set &second = turned ? main : tapered;
+    const Set &set = !second.polygon.isEmpty() && !second.outline.isEmpty() ? second : first;
+    const int n = set.outline.size();
+    if (n != set.polygon.size() || n != set.lengths.size())
+        return PrecutOffsets::touchesEdge(e);
+
+    // Every move so far kept the segments' lengths, up to rounding: the
+    // tail from the origin point has the length of the same points of the
+    // flat outline, which run from its start while the outline is reversed.
+    const int origin = std::max(e.originIdx(operation), 0);
+    double estimate = 0.0;
+    if (origin < n - 1)
+        estimate = operation->accumulatedPointOrder() < 0 ? set.lengths.at(n - 1 - origin)
+                                                           : set.lengths.at(n - 1) - set.lengths.at(origin);
+    // Each move is up to four turns, shifts or rotations.
+    const double bound = state.lengthErrorPerMove * (n + 1) * (4.0 * state.moves + 2.0);
+    const int decided = fuzzyEqualWithin(estimate, bound, e.backgaugeDistanceProfileEnd().left());
+    if (decided >= 0)
+        return decided == 1;
+    return PrecutOffsets::touchesEdge(e);
+}
+
+int StepCalculator::fuzzyEqualWithin(double estimate, double bound, double reference)
+{
+    // As utils::Calculator::fuzzyCompare, with the bound and far more than
+    // the rounding of these few sums as slack on each side.
+    constexpr double epsilon = utils::Calculator::fuzzyEpsilon;
+    const double slack = bound + 1e-12 * (1.0 + std::abs(estimate) + std::abs(reference));
+    const double difference = std::abs(estimate - reference);
+    const double largest = std::max(std::abs(estimate), std::abs(reference));
+    if (difference + slack <= epsilon || difference + slack <= epsilon * (largest - slack))
+        return 1;
+    if (difference - slack > epsilon && difference - slack > epsilon * (largest + slack))
+        return 0;
+    return -1;
 }
 
 Coating StepCalculator::nextCoating(Coating coating, Instruction instruction)

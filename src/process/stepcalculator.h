@@ -83,6 +83,18 @@ public:
         SideStop stepSideStop = SideStop::NONE;
         int previousStepNr = 0;
         SideStop previousStepSideStop = SideStop::NONE;
+        // What the developed length of an aligned outline's tail is
+        // estimated from (see touchesEdge): the segment lengths of the flat
+        // outlines of point set 0 and 1 summed from their first point, a
+        // bound on the estimate's error per move and outline point, the
+        // moves made so far, and whether they all kept the outline's shape
+        // (turned, moved, rotated, bent about a point of it; a closed hem's
+        // gap does not).
+        QVector<double> flatLengths0;
+        QVector<double> flatLengths1;
+        double lengthErrorPerMove = 0.0;
+        int moves = 0;
+        bool shapeKept = true;
     };
 
     StepCalculator(const Settings &settings, const BackgaugePositions &positions, const BBDrop &dropModel);
@@ -110,9 +122,19 @@ public:
     static QPolygonF compressedProfile(const PiecesDataCollection::PieceData &piece, TaperedPointSet pointSet,
                                        bool taperedOrPluggable);
 
+    // Whether fuzzyCompare(length, reference) holds for every length within
+    // bound of the estimate: 1 for all of them, 0 for none, -1 undecided.
+    static int fuzzyEqualWithin(double estimate, double bound, double reference);
+
 private:
     // The back-gauge position, side stop and precut pair of a sequenced step.
-    void calculateBackgaugeDistanceEnd(BendingStep &step, const RunState &state) const;
+    void calculateBackgaugeDistanceEnd(BendingStep &step, const PiecesDataCollection::PieceData &piece,
+                                       const RunState &state) const;
+    // PrecutOffsets::touchesEdge, decided from the flat outline's lengths
+    // where their sum is surely on one side of the fuzzy bound, instead of
+    // summing the aligned outline's segments.
+    static bool touchesEdge(const BendingStep &step, const PiecesDataCollection::PieceData &piece,
+                            const RunState &state);
 
     Settings _settings;
     BackgaugePositions _positions;
