@@ -124,9 +124,16 @@ AbstractBendingOperation::~AbstractBendingOperation() = default;
 
 void AbstractBendingOperation::adoptResult(const AbstractBendingOperation &twin)
 {
-    // Everything a transform changes; measurements still pending are taken
-    // on this copy of the same outline when read.
+    // Everything a transform changes. Measurements the twin has pending are
+    // the twin's to take, or this copy's when the twin moved on meanwhile
+    // (or is not held by a shared pointer).
     _pending = twin._pending;
+    ++_generation;
+    _measuredBy.reset();
+    if (_pending.pending) {
+        _measuredBy = twin.sharedFromThis();
+        _measuredByGeneration = twin._generation;
+    }
     _outline = twin._outline;
     _bendingAngle = twin._bendingAngle;
     _accumulatedPointOrder = twin._accumulatedPointOrder;
@@ -157,20 +164,45 @@ double AbstractBendingOperation::upperBeamClearanceBetween() const
 
 void AbstractBendingOperation::measureWhenRead(const PendingMeasurements &measurements)
 {
-    settle();
+    aboutToChange();
     _pending = measurements;
     _pending.pending = true;
+}
+
+void AbstractBendingOperation::aboutToChange()
+{
+    settle();
+    ++_generation;
 }
 
 void AbstractBendingOperation::settle() const
 {
     if (!_pending.pending)
         return;
+    // A twin that has not changed since this one took its result measures
+    // for both.
+    const QSharedPointer<const AbstractBendingOperation> twin = std::move(_measuredBy);
+    _measuredBy.reset();
+    if (twin && twin->_generation == _measuredByGeneration) {
+        twin->settle();
+        _pending.pending = false;
+        _backgaugeDistance = twin->_backgaugeDistance;
+        _clearance = twin->_clearance;
+        _clearanceBetween = twin->_clearanceBetween;
+        return;
+    }
     _pending.pending = false;
     if (_outline.isEmpty())
         return;
-    _backgaugeDistance = backgaugeDistanceFrom(_pending.backgaugeFrom);
-    _clearance = std::max(_clearance, calculateUpperBeamClearanceInternal(_pending.clearanceFrom, _pending.clearanceLast));
+    // The clearance mostly runs over the points the back gauge is measured
+    // on: one pass gives both.
+    double clearance = 0.0;
+    const bool sameRange = std::max(_pending.clearanceFrom, 0) == std::max(_pending.backgaugeFrom, 0)
+        && _pending.clearanceLast >= _outline.size() - 1;
+    _backgaugeDistance = backgaugeDistanceFrom(_pending.backgaugeFrom, sameRange ? &clearance : nullptr);
+    if (!sameRange)
+        clearance = calculateUpperBeamClearanceInternal(_pending.clearanceFrom, _pending.clearanceLast);
+    _clearance = std::max(_clearance, clearance);
     if (_pending.between)
         _clearanceBetween = calculateUpperBeamClearanceInternal(_pending.betweenFrom, _pending.betweenLast);
 }
@@ -205,14 +237,14 @@ QPointF AbstractBendingOperation::pointAt(int index) const
 
 void AbstractBendingOperation::moveAllPoints(const QPointF &offset)
 {
-    settle();
+    aboutToChange();
     for (QPointF &point : _outline)
         point += offset;
 }
 
 void AbstractBendingOperation::movePointsBefore(int n, const QPointF &offset)
 {
-    settle();
+    aboutToChange();
     const int end = std::min(n, int(_outline.size()));
     for (int i = 0; i < end; ++i)
         _outline[i] += offset;
@@ -220,14 +252,14 @@ void AbstractBendingOperation::movePointsBefore(int n, const QPointF &offset)
 
 void AbstractBendingOperation::movePointsAfter(int n, const QPointF &offset)
 {
-    settle();
+    aboutToChange();
     for (int i = std::max(n, 0); i < _outline.size(); ++i)
         _outline[i] += offset;
 }
 
 void AbstractBendingOperation::rotatePoints(int from, int to, double angle)
 {
-    settle();
+    aboutToChange();
     if (from >= to)
         return;
     QPointF *points = _outline.data();
@@ -263,7 +295,7 @@ void AbstractBendingOperation::setOriginPoint(int index)
 
 void AbstractBendingOperation::mirror()
 {
-    settle();
+    aboutToChange();
     // Most steps neither turn nor rotate: the identity needs no copy.
     if (_mirrorFactor == QPoint(1, 1))
         return;
@@ -298,7 +330,7 @@ void AbstractBendingOperation::rotateAll(double angle)
 
 void AbstractBendingOperation::alignToOrigin()
 {
-    settle();
+    aboutToChange();
     mirror();
     // Moving the bending point to the origin and levelling, in one pass over
     // the outline: the levelling angle reads only the neighbour, which is
@@ -339,31 +371,76 @@ bool AbstractBendingOperation::intersectsWithXAxis(const QPointF &p, const QPoin
 
 void AbstractBendingOperation::calculateBackgaugeDistance()
 {
-    settle();
+    aboutToChange();
     if (_outline.isEmpty())
         return;
     _backgaugeDistance = backgaugeDistanceFrom(bendingPointIndex());
 }
 
-double AbstractBendingOperation::backgaugeDistanceFrom(int from) const
+double AbstractBendingOperation::backgaugeDistanceFrom(int from, double *clearance) const
 {
     double distance = 0.0;
+    // The clearance over the same points, as calculateUpperBeamClearanceInternal
+    // takes it (the smallest y, from 0), while each point is at hand.
+    double lowest = 0.0;
+    double lowestOther = 0.0;
     // Indices before the outline read as (0, 0) and cannot raise the distance.
     const int first = std::max(from, 0);
     const QPointF *points = _outline.constData();
     const int count = _outline.size();
-    for (int i = count - 1; i >= first; --i) {
-        // References into the outline, so that the pair stays in registers
-        // on the common way past it.
-        const QPointF &p = points[i];
-        const QPointF &q = i >= 1 ? points[i - 1] : s_noPoint;
-        const double reach = std::max(p.x(), q.x());
-        if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < distance)
+    // The pairs (point i, point i - 1) from the end, in blocks: a block
+    // whose largest x, with the margin of its points' summed magnitudes (and
+    // a little more for the rounding of these sums), stays short of the
+    // distance found so far would have each of its pairs passed over below,
+    // so it is passed over whole. A point that is not finite makes the sum
+    // so, and its block is gone through pair by pair.
+    constexpr int block = 16;
+    int i = count - 1;
+    while (i >= first) {
+        const int low = std::max(first, i - block + 1);
+        double largest = low >= 1 ? points[low - 1].x() : 0.0;
+        double largestOther = largest;
+        double magnitude = std::abs(largest);
+        double magnitudeOther = 0.0;
+        int j = low;
+        for (; j + 1 <= i; j += 2) {
+            largest = std::max(largest, points[j].x());
+            largestOther = std::max(largestOther, points[j + 1].x());
+            magnitude += std::abs(points[j].x());
+            magnitudeOther += std::abs(points[j + 1].x());
+            lowest = std::min(lowest, points[j].y());
+            lowestOther = std::min(lowestOther, points[j + 1].y());
+        }
+        if (j <= i) {
+            largest = std::max(largest, points[j].x());
+            magnitude += std::abs(points[j].x());
+            lowest = std::min(lowest, points[j].y());
+        }
+        largest = std::max(largest, largestOther);
+        magnitude += magnitudeOther;
+        if (largest + 1e-9 * (1.0 + 2.0 * magnitude) * (1.0 + 1e-6) + 1e-15 * (1.0 + std::abs(largest)) < distance) {
+            i = low - 1;
             continue;
-        double x = 0.0;
-        if (intersectsWithXAxis(p, q, x))
-            distance = std::max(distance, x);
+        }
+        for (; i >= low; --i) {
+            // References into the outline, so that the pair stays in
+            // registers on the common way past it.
+            const QPointF &p = points[i];
+            const QPointF &q = i >= 1 ? points[i - 1] : s_noPoint;
+            // What a point gives lies between its x and the x of the point
+            // before it (up to the rounding of the crossing): a pair that
+            // stays clearly short of the distance found so far cannot raise
+            // it.
+            const double reach = std::max(p.x(), q.x());
+            if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < distance)
+                continue;
+            double x = 0.0;
+            if (intersectsWithXAxis(p, q, x))
+                distance = std::max(distance, x);
+        }
     }
+    if (clearance)
+        *clearance = std::abs(std::min(lowest, lowestOther));
     return distance;
 }
 
@@ -384,7 +461,7 @@ double AbstractBendingOperation::calculateUpperBeamClearanceInternal(int first, 
 
 void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
 {
-    settle();
+    aboutToChange();
     if (_outline.isEmpty())
         return;
     _clearance = std::max(_clearance, calculateUpperBeamClearanceInternal(first, last));
@@ -392,7 +469,7 @@ void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
 
 void AbstractBendingOperation::calculateUpperBeamClearanceIntermediate(int first, int last)
 {
-    settle();
+    aboutToChange();
     if (_outline.isEmpty())
         return;
     _clearanceBetween = calculateUpperBeamClearanceInternal(first, last);
@@ -423,7 +500,7 @@ QPolygonF AlignOperation::transform(const QPolygonF &input)
 
 void AlignOperation::alignFrom(const QPolygonF &input)
 {
-    settle();
+    aboutToChange();
     // The indices below read the size of the outline being aligned.
     _outline = input;
     const int n = input.size();
@@ -443,8 +520,7 @@ void AlignOperation::alignFrom(const QPolygonF &input)
     const int neighbour = levellingNeighbourPointIndex();
     const QPointF levelled = neighbour >= 0 && neighbour < n ? mirroredPoint(neighbour) + offset : QPointF();
     const double angle = foldedAngle(QLineF(0.0, 0.0, 100.0, 0.0), QLineF(QPointF(), levelled));
-    QPolygonF aligned;
-    aligned.resize(n);
+    QPolygonF aligned(n);
     QPointF *out = aligned.data();
     withPointMap(QTransform().rotate(angle), [&](const auto &rotation) {
         mirrorMoveAndMap(in, out, n, mirrored, reversed, fx, fy, offset, rotation);
@@ -462,7 +538,7 @@ QPolygonF BendOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
-    settle();
+    aboutToChange();
     _outline = input;
     bendPointsAroundOrigin();
     PendingMeasurements m;
@@ -507,6 +583,7 @@ QPolygonF CloseHemAlignOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
+    aboutToChange();
     _outline = input;
     mirror();
     setOriginPoint(bendingPointIndex());
@@ -540,6 +617,7 @@ QPolygonF CloseHemBendOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
+    aboutToChange();
     _outline = input;
     _bendingAngle = _closingAngle - 90.0;
     const QPointF origin = pointAt(bendingPointIndex());

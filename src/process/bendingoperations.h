@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEnableSharedFromThis>
 #include <QPoint>
 #include <QPolygonF>
 #include <QSharedPointer>
@@ -24,7 +25,7 @@ class QLineF;
 // 2 rotate (-1, 1), 3 flip (-1, -1); any other value (1, 1).
 QPoint mirrorFactor(int instruction);
 
-class AbstractBendingOperation
+class AbstractBendingOperation : public QEnableSharedFromThis<AbstractBendingOperation>
 {
 public:
     // The values of the step an operation is made from; the operation copies
@@ -78,7 +79,7 @@ public:
     QPolygonF profile() const { return _outline; }
     void setProfile(const QPolygonF &outline)
     {
-        settle();
+        aboutToChange();
         _outline = outline;
     }
     bool isEndPointOnRightSide() const { return _accumulatedPointOrder > 0; }
@@ -114,9 +115,12 @@ protected:
         int betweenLast = 0;
     };
     void measureWhenRead(const PendingMeasurements &measurements);
-    // Takes the measurements left pending, before anything reads them or
-    // moves the outline.
+    // Takes the measurements left pending, before anything reads them.
     void settle() const;
+    // Before the outline or the measurements change: takes what is pending
+    // on the outline as it lies, and tells twins that took this result that
+    // it is no longer theirs.
+    void aboutToChange();
     void calculateBackgaugeDistance();
     void calculateUpperBeamClearance(int first, int last);
     void calculateUpperBeamClearanceIntermediate(int first, int last);
@@ -133,6 +137,12 @@ protected:
     int _pointIndexDirection = 1;
     int _accumulatedPointOrder = 1;
     mutable PendingMeasurements _pending;
+    // Counts the changes, for twins that took this operation's result.
+    quint64 _generation = 0;
+    // The twin whose pending measurements this operation took, as long as
+    // they are pending, and the twin's count of changes then.
+    mutable QSharedPointer<const AbstractBendingOperation> _measuredBy;
+    mutable quint64 _measuredByGeneration = 0;
     mutable double _backgaugeDistance = 0.0;
     mutable double _clearance = 0.0;
     mutable double _clearanceBetween = 0.0;
@@ -149,7 +159,9 @@ private:
     // Where the outline at point p (q the point before it) meets the
     // finger's top or lies on or below it.
     bool intersectsWithXAxis(const QPointF &p, const QPointF &q, double &x) const;
-    double backgaugeDistanceFrom(int first) const;
+    // The back-gauge distance measured from point first on; with the
+    // pointer also the clearance over the same points to the end.
+    double backgaugeDistanceFrom(int first, double *clearance = nullptr) const;
     double calculateUpperBeamClearanceInternal(int first, int last) const;
 };
 
