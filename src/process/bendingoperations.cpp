@@ -124,16 +124,9 @@ AbstractBendingOperation::~AbstractBendingOperation() = default;
 
 void AbstractBendingOperation::adoptResult(const AbstractBendingOperation &twin)
 {
-    // Everything a transform changes. Measurements the twin has pending are
-    // the twin's to take, or this copy's when the twin moved on meanwhile
-    // (or is not held by a shared pointer).
+    // Everything a transform changes; measurements the twin still has
+    // pending are taken on this copy of the same outline when read.
     _pending = twin._pending;
-    ++_generation;
-    _measuredBy.reset();
-    if (_pending.pending) {
-        _measuredBy = twin.sharedFromThis();
-        _measuredByGeneration = twin._generation;
-    }
     _outline = twin._outline;
     _bendingAngle = twin._bendingAngle;
     _accumulatedPointOrder = twin._accumulatedPointOrder;
@@ -172,25 +165,12 @@ void AbstractBendingOperation::measureWhenRead(const PendingMeasurements &measur
 void AbstractBendingOperation::aboutToChange()
 {
     settle();
-    ++_generation;
 }
 
 void AbstractBendingOperation::settle() const
 {
     if (!_pending.pending)
         return;
-    // A twin that has not changed since this one took its result measures
-    // for both.
-    const QSharedPointer<const AbstractBendingOperation> twin = std::move(_measuredBy);
-    _measuredBy.reset();
-    if (twin && twin->_generation == _measuredByGeneration) {
-        twin->settle();
-        _pending.pending = false;
-        _backgaugeDistance = twin->_backgaugeDistance;
-        _clearance = twin->_clearance;
-        _clearanceBetween = twin->_clearanceBetween;
-        return;
-    }
     _pending.pending = false;
     if (_outline.isEmpty())
         return;

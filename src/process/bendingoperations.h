@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEnableSharedFromThis>
 #include <QPoint>
 #include <QPolygonF>
 #include <QSharedPointer>
@@ -25,7 +24,7 @@ class QLineF;
 // 2 rotate (-1, 1), 3 flip (-1, -1); any other value (1, 1).
 QPoint mirrorFactor(int instruction);
 
-class AbstractBendingOperation : public QEnableSharedFromThis<AbstractBendingOperation>
+class AbstractBendingOperation
 {
 public:
     // The values of the step an operation is made from; the operation copies
@@ -118,8 +117,7 @@ protected:
     // Takes the measurements left pending, before anything reads them.
     void settle() const;
     // Before the outline or the measurements change: takes what is pending
-    // on the outline as it lies, and tells twins that took this result that
-    // it is no longer theirs.
+    // on the outline as it lies.
     void aboutToChange();
     void calculateBackgaugeDistance();
     void calculateUpperBeamClearance(int first, int last);
@@ -137,12 +135,6 @@ protected:
     int _pointIndexDirection = 1;
     int _accumulatedPointOrder = 1;
     mutable PendingMeasurements _pending;
-    // Counts the changes, for twins that took this operation's result.
-    quint64 _generation = 0;
-    // The twin whose pending measurements this operation took, as long as
-    // they are pending, and the twin's count of changes then.
-    mutable QSharedPointer<const AbstractBendingOperation> _measuredBy;
-    mutable quint64 _measuredByGeneration = 0;
     mutable double _backgaugeDistance = 0.0;
     mutable double _clearance = 0.0;
     mutable double _clearanceBetween = 0.0;

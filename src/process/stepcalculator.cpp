@@ -34,12 +34,17 @@ bool oneOutline(const QPolygonF &outline0, const QPolygonF &outline1)
     return outline0.constData() == outline1.constData() && outline0.size() == outline1.size();
 }
 
+// With measured, the run reads both operations' measurements: point set 0's
+// are taken before point set 1's operation adopts them, so that they are
+// taken once.
 void transformBoth(const BendingOperationPtr &operation0, const BendingOperationPtr &operation1,
-                   QPolygonF &outline0, QPolygonF &outline1)
+                   QPolygonF &outline0, QPolygonF &outline1, bool measured)
 {
     const bool one = oneOutline(outline0, outline1);
     outline0 = operation0->transform(outline0);
     if (one) {
+        if (measured)
+            (void)operation0->backgaugeDistance();
         operation1->adoptResult(*operation0);
         outline1 = outline0;
     } else {
@@ -151,7 +156,7 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
     rightAlign->setPreviousBendingPointIndex(state.previousPoint);
     state.previousPoint = e.pointIndex();
 
-    transformBoth(leftAlign, rightAlign, state.outline0, state.outline1);
+    transformBoth(leftAlign, rightAlign, state.outline0, state.outline1, e.isSequenced());
     ++state.moves;
 
     state.coating = nextCoating(state.coating, e.instruction());
@@ -222,7 +227,7 @@ bool StepCalculator::calculateNext(PiecesDataCollection::PieceData &piece, RunSt
 
     leftBend->setAccumulatedPointOrder(state.pointOrder);
     rightBend->setAccumulatedPointOrder(state.pointOrder);
-    transformBoth(leftBend, rightBend, state.outline0, state.outline1);
+    transformBoth(leftBend, rightBend, state.outline0, state.outline1, false);
     ++state.moves;
     if (leftBend->isClosingHemBend() || rightBend->isClosingHemBend())
         state.shapeKept = false;

@@ -551,36 +551,25 @@ void tst_BendingOperations::measurementsAreOfTheTransformedOutline()
 
 void tst_BendingOperations::twinTakesMeasurementsOfTheSameOutline()
 {
-    // A twin that took another operation's result measures as that one
-    // would on the outline it took, whether the other one measures for
-    // both, has moved on meanwhile or is not held by a shared pointer.
+    // A twin that took another operation's result before its measurements
+    // were taken measures as that one would on the outline it took, also
+    // when the other one has moved on meanwhile.
     const AbstractBendingOperation::StepValues values = step(3, 1, 0, 20.0);
     const QPolygonF second = points({QPointF(0, 0), QPointF(50, -80), QPointF(90, -80), QPointF(200, 0)});
     AlignOperation readAtOnce(values, 5.0, 1.0);
     readAtOnce.transform(irregular());
-    const double distance = readAtOnce.backgaugeDistance();
-    const double clearance = readAtOnce.upperBeamClearance();
-
-    const auto check = [&](const AbstractBendingOperation &twin) {
-        QCOMPARE(bits(twin.backgaugeDistance()), bits(distance));
-        QCOMPARE(bits(twin.upperBeamClearance()), bits(clearance));
-        QVERIFY(sameBits(twin.profile(), readAtOnce.profile()));
-    };
     for (int moves : {0, 1}) {
-        const auto source = QSharedPointer<AlignOperation>::create(values, 5.0, 1.0);
+        AlignOperation source(values, 5.0, 1.0);
         AlignOperation twin(values, 5.0, 1.0);
-        source->transform(irregular());
-        twin.adoptResult(*source);
+        source.transform(irregular());
+        twin.adoptResult(source);
         if (moves)
-            source->transform(second);
-        check(twin);
+            source.transform(second);
+        QCOMPARE(bits(twin.backgaugeDistance()), bits(readAtOnce.backgaugeDistance()));
+        QCOMPARE(bits(twin.upperBeamClearance()), bits(readAtOnce.upperBeamClearance()));
+        QCOMPARE(bits(twin.upperBeamClearanceBetween()), bits(readAtOnce.upperBeamClearanceBetween()));
+        QVERIFY(sameBits(twin.profile(), readAtOnce.profile()));
     }
-    AlignOperation unshared(values, 5.0, 1.0);
-    AlignOperation twin(values, 5.0, 1.0);
-    unshared.transform(irregular());
-    twin.adoptResult(unshared);
-    unshared.transform(second);
-    check(twin);
 }
 
 void tst_BendingOperations::measurementsMatchAScanOfEveryPair()
