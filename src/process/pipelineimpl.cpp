@@ -387,9 +387,11 @@ bool Pipeline::Impl::runPipeline()
     const double precutValue = precut();
     const process::StepCalculator calculator(calculationSettings(precutValue), backgaugePositions(), _dropModel);
     const int count = std::min(fullPieces(), _piecesData.size());
+    if (_pieceGeometry.size() < count)
+        _pieceGeometry.resize(count);
     for (int i = 0; i < count; ++i) {
         PiecesDataCollection::PieceData &piece = _piecesData[i];
-        process::StepCalculator::RunState state = calculator.start(piece, i);
+        process::StepCalculator::RunState state = calculator.start(piece, i, &_pieceGeometry[i]);
         while (state.listIndex < piece.steps.size()) {
             if (!calculator.calculateNext(piece, state))
                 return stopRun(lastGood, QStringLiteral("Step %1 of piece %2 has no finite machine position.")

@@ -107,28 +107,72 @@ QPolygonF StepCalculator::compressedProfile(const PiecesDataCollection::PieceDat
     return steplist::compressedOutline(piece.mainPointSet, piece.flatMainOutline);
 }
 
-StepCalculator::RunState StepCalculator::start(const PiecesDataCollection::PieceData &piece, int pieceIndex) const
+StepCalculator::PieceGeometry StepCalculator::geometryOf(const PiecesDataCollection::PieceData &piece) const
 {
     const Settings &s = _settings;
+    PieceGeometry g;
+    g.made = true;
+    g.taperedOrPluggable = s.taperedOrPluggable;
+    // Only a rectangular precut of a tapered or pluggable profile moves the
+    // back gauge.
+    g.withEdges = s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable;
+    g.mainRecords = piece.mainPointSet.pointInfos();
+    g.taperedRecords = piece.taperedPointSet.pointInfos();
+    g.flatMain = piece.flatMainOutline;
+    g.flatTapered = piece.flatTaperedOutline;
+    g.outline0 = compressedProfile(piece, TaperedPointSet::MAIN, s.taperedOrPluggable);
+    g.outline1 = compressedProfile(piece, TaperedPointSet::TAPERED, s.taperedOrPluggable);
+    if (sameBits(g.outline0, g.outline1))
+        g.outline1 = g.outline0;
+    if (g.withEdges)
+        g.edges = PrecutOffsets::edgeGeometry(g.outline0, g.outline1);
+    g.flatLengths0 = lengthsFromStart(g.outline0);
+    g.flatLengths1 = g.outline1.constData() == g.outline0.constData() ? g.flatLengths0 : lengthsFromStart(g.outline1);
+    g.lengthErrorPerMove = lengthErrorPerMove(g.outline0, g.outline1, g.flatLengths0, g.flatLengths1);
+    return g;
+}
+
+namespace {
+
+// The same data, not merely equal data: a vector still shares the data it
+// was copied from while neither copy has changed.
+template<typename T>
+bool sameData(const QVector<T> &a, const QVector<T> &b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+} // namespace
+
+StepCalculator::RunState StepCalculator::start(const PiecesDataCollection::PieceData &piece, int pieceIndex,
+                                               PieceGeometry *kept) const
+{
+    const Settings &s = _settings;
+    PieceGeometry made;
+    const bool fits = kept && kept->made && kept->taperedOrPluggable == s.taperedOrPluggable
+        && kept->withEdges == (s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable)
+        && sameData(kept->mainRecords, piece.mainPointSet.pointInfos())
+        && sameData(kept->taperedRecords, piece.taperedPointSet.pointInfos())
+        && sameData(kept->flatMain, piece.flatMainOutline) && sameData(kept->flatTapered, piece.flatTaperedOutline);
+    if (!fits) {
+        made = geometryOf(piece);
+        if (kept)
+            *kept = made;
+    }
+    const PieceGeometry &g = fits ? *kept : made;
+
     RunState state;
     state.piece = pieceIndex;
-    state.outline0 = compressedProfile(piece, TaperedPointSet::MAIN, s.taperedOrPluggable);
-    state.outline1 = compressedProfile(piece, TaperedPointSet::TAPERED, s.taperedOrPluggable);
-    if (sameBits(state.outline0, state.outline1))
-        state.outline1 = state.outline0;
+    state.outline0 = g.outline0;
+    state.outline1 = g.outline1;
     state.offsets = PrecutOffsets::calculate(int(s.precutType), s.taperedOrPluggable, s.storedPrecut,
                                              s.precutFixedFromProfile, s.fixedLength, int(s.precutAlignment),
                                              state.outline0, state.outline1);
-    // Only a rectangular precut of a tapered or pluggable profile moves the
-    // back gauge.
-    if (s.precutType == PrecutType::RECTANGULAR && s.taperedOrPluggable)
-        state.edges = PrecutOffsets::edgeGeometry(state.outline0, state.outline1);
+    state.edges = g.edges;
     state.coating = s.profileCoating;
-    state.flatLengths0 = lengthsFromStart(state.outline0);
-    state.flatLengths1 = state.outline1.constData() == state.outline0.constData() ? state.flatLengths0
-                                                                                 : lengthsFromStart(state.outline1);
-    state.lengthErrorPerMove
-        = lengthErrorPerMove(state.outline0, state.outline1, state.flatLengths0, state.flatLengths1);
+    state.flatLengths0 = g.flatLengths0;
+    state.flatLengths1 = g.flatLengths1;
+    state.lengthErrorPerMove = g.lengthErrorPerMove;
     return state;
 }
 

@@ -97,10 +97,36 @@ public:
         bool shapeKept = true;
     };
 
+    // What a run's start works out of a piece's point sets and flat
+    // outlines alone: the compressed outlines, what the step offsets read of
+    // them, and what the tails' lengths are estimated from. Kept between
+    // runs, it is taken again while the piece still holds the very point
+    // sets and flat outlines it was made of: they are held here, so any
+    // change to the piece's copies gives them new data.
+    struct PieceGeometry
+    {
+        bool made = false;
+        bool taperedOrPluggable = false;
+        bool withEdges = false;
+        QVector<profile::PointInfo> mainRecords;
+        QVector<profile::PointInfo> taperedRecords;
+        QPolygonF flatMain;
+        QPolygonF flatTapered;
+        QPolygonF outline0;
+        QPolygonF outline1;
+        PrecutOffsets::EdgeGeometry edges;
+        QVector<double> flatLengths0;
+        QVector<double> flatLengths1;
+        double lengthErrorPerMove = 0.0;
+    };
+
     StepCalculator(const Settings &settings, const BackgaugePositions &positions, const BBDrop &dropModel);
 
-    // The state a piece's run starts from.
-    RunState start(const PiecesDataCollection::PieceData &piece, int pieceIndex) const;
+    // The state a piece's run starts from; with kept, the piece's geometry
+    // is taken from there when it still fits the piece, else made and kept
+    // there.
+    RunState start(const PiecesDataCollection::PieceData &piece, int pieceIndex,
+                   PieceGeometry *kept = nullptr) const;
     // Calculates the entry at the state's list index and moves on to the
     // next; false, leaving the list index on the entry, when that entry's
     // machine values are not finite and the run must stop.
@@ -127,6 +153,7 @@ public:
     static int fuzzyEqualWithin(double estimate, double bound, double reference);
 
 private:
+    PieceGeometry geometryOf(const PiecesDataCollection::PieceData &piece) const;
     // The back-gauge position, side stop and precut pair of a sequenced step.
     void calculateBackgaugeDistanceEnd(BendingStep &step, const PiecesDataCollection::PieceData &piece,
                                        const RunState &state) const;

@@ -84,6 +84,8 @@ private slots:
     void precutOffsetsAgreeWithTheSummedTails();
     void fuzzyEqualityWithinABound_data();
     void fuzzyEqualityWithinABound();
+    void keptGeometryFollowsEveryInput_data();
+    void keptGeometryFollowsEveryInput();
 };
 
 void tst_StepCalculator::oneOutlineForBothPointSetsGivesTheSameSteps()
@@ -245,6 +247,93 @@ void tst_StepCalculator::fuzzyEqualityWithinABound()
                               estimate + bound})
             QCOMPARE(utils::Calculator::fuzzyCompare(length, reference), decided == 1);
     }
+}
+
+void tst_StepCalculator::keptGeometryFollowsEveryInput_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addRow("nothing") << 0;
+    QTest::addRow("main point set") << 1;
+    QTest::addRow("tapered point set") << 2;
+    QTest::addRow("flat main outline") << 3;
+    QTest::addRow("flat tapered outline") << 4;
+    QTest::addRow("not tapered or pluggable") << 5;
+    QTest::addRow("tapered precut") << 6;
+}
+
+void tst_StepCalculator::keptGeometryFollowsEveryInput()
+{
+    // A piece's geometry kept from an earlier run is taken only while the
+    // piece holds the point sets and flat outlines it was made of, under the
+    // same settings: after a change of any of them the run must start as a
+    // run without kept geometry does, and run to the same steps.
+    QFETCH(int, change);
+    PiecesDataCollection::PieceData piece = sequencedPiece(testsupport::hemAfterLongFlange());
+    process::StepCalculator::PieceGeometry kept;
+    (void)calculator(true).start(piece, 0, &kept);
+    QVERIFY(kept.made);
+
+    process::StepCalculator::Settings settings;
+    settings.profileCoating = Coating::BOTTOM;
+    settings.maximumAngle = 135.0;
+    settings.taperedOrPluggable = true;
+    settings.length = 1000.0;
+    switch (change) {
+    case 1:
+        piece.mainPointSet.setPoint(2, piece.mainPointSet.point(2) + QPointF(0.0, 3.0));
+        break;
+    case 2:
+        piece.taperedPointSet.setPoint(2, piece.taperedPointSet.point(2) + QPointF(0.0, 3.0));
+        break;
+    case 3:
+        piece.flatMainOutline[1] += QPointF(2.0, 0.0);
+        break;
+    case 4:
+        piece.flatTaperedOutline[1] += QPointF(2.0, 0.0);
+        break;
+    case 5:
+        settings.taperedOrPluggable = false;
+        break;
+    case 6:
+        settings.precutType = PrecutType(1);
+        break;
+    default:
+        break;
+    }
+    const process::StepCalculator calc(settings, process::BackgaugePositions(), BBDrop());
+    PiecesDataCollection::PieceData fresh = piece;
+    for (BendingStep &entry : fresh.steps)
+        entry.resetBendOperations();
+    const QPointF *madeBefore = kept.outline0.constData();
+    process::StepCalculator::RunState keptState = calc.start(piece, 0, &kept);
+    process::StepCalculator::RunState freshState = calc.start(fresh, 0);
+    // Taken again when nothing changed, made anew otherwise.
+    QCOMPARE(kept.outline0.constData() == madeBefore, change == 0);
+    for (const auto &[a, b] : {std::make_pair(&keptState.outline0, &freshState.outline0),
+                               std::make_pair(&keptState.outline1, &freshState.outline1)}) {
+        QCOMPARE(a->size(), b->size());
+        QVERIFY(std::memcmp(a->constData(), b->constData(), sizeof(QPointF) * a->size()) == 0);
+    }
+    QCOMPARE(keptState.edges.valid, freshState.edges.valid);
+    QCOMPARE(bits(keptState.edges.mainLength), bits(freshState.edges.mainLength));
+    QCOMPARE(bits(keptState.edges.taperedLength), bits(freshState.edges.taperedLength));
+    QCOMPARE(bits(keptState.edges.endOffsetForward), bits(freshState.edges.endOffsetForward));
+    QCOMPARE(bits(keptState.edges.endOffsetBackward), bits(freshState.edges.endOffsetBackward));
+    QCOMPARE(keptState.flatLengths0, freshState.flatLengths0);
+    QCOMPARE(keptState.flatLengths1, freshState.flatLengths1);
+    QCOMPARE(bits(keptState.lengthErrorPerMove), bits(freshState.lengthErrorPerMove));
+
+    while (keptState.listIndex < piece.steps.size())
+        QVERIFY(calc.calculateNext(piece, keptState));
+    while (freshState.listIndex < fresh.steps.size())
+        QVERIFY(calc.calculateNext(fresh, freshState));
+    testsupport::PipelineDump keptDump;
+    testsupport::PipelineDump freshDump;
+    for (int k = 0; k < piece.steps.size(); ++k) {
+        keptDump.add(piece.steps.at(k));
+        freshDump.add(fresh.steps.at(k));
+    }
+    QCOMPARE(keptDump.digest(), freshDump.digest());
 }
 
 QTEST_GUILESS_MAIN(tst_StepCalculator)
