@@ -717,16 +717,34 @@ bool Pipeline::Impl::sequenceByPointOrder()
     bool any = false;
     {
         process::Sequencer order = sequencer();
+        // Without hems and arcs a tap gives the point's entry the step
+        // number after the last one and moves it to the first unsequenced
+        // place: a sorted list stays sorted, so once a list is sorted it
+        // need not be checked again (a tap changes no entry's hem or arc).
+        QVector<bool> keepsOrder(_piecesData.size());
+        for (int i = 0; i < _piecesData.size(); ++i) {
+            const QVector<BendingStep> &list = qAsConst(_piecesData)[i].steps;
+            keepsOrder[i] = std::none_of(list.cbegin(), list.cend(),
+                                         [](const BendingStep &e) { return e.isHem() || e.isArc(); });
+        }
+        QVector<bool> sorted(_piecesData.size(), false);
         const int size = qAsConst(_piecesData)[0].mainPointSet.size();
         for (int p = 1; p <= size - 2; ++p) {
-            if (!order.sequencePoint(p))
+            if (!order.sequencePoint(p)) {
+                // A refused tap changes nothing, but one that failed half
+                // way may have: every list is checked again.
+                sorted.fill(false);
                 continue;
+            }
             any = true;
             // As the calculation after each point would leave them.
             for (int i = 0; i < _piecesData.size(); ++i) {
+                if (sorted.at(i))
+                    continue;
                 QVector<BendingStep> &list = _piecesData[i].steps;
                 if (!std::is_sorted(list.cbegin(), list.cend()))
                     std::sort(list.begin(), list.end());
+                sorted[i] = keepsOrder.at(i);
             }
         }
     }
