@@ -619,9 +619,12 @@ void Pipeline::Impl::updateTotalProfileData()
     total.taperedPointSet = last.taperedPointSet;
     total.flatTaperedOutline = last.flatTaperedOutline;
     total.length = _header.totalLength;
-    total.steps = first.steps;
-    for (int k = 0; k < total.steps.size(); ++k)
-        total.steps[k] = calculateTotalProfileStep(k);
+    // Made afresh rather than copied from the first piece and overwritten.
+    QVector<BendingStep> steps;
+    steps.reserve(first.steps.size());
+    for (int k = 0; k < first.steps.size(); ++k)
+        steps.append(calculateTotalProfileStep(k));
+    total.steps = steps;
 }
 
 BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
