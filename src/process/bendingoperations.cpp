@@ -374,10 +374,12 @@ double AbstractBendingOperation::backgaugeDistanceFrom(int from, double *clearan
     // distance found so far would have each of its pairs passed over below,
     // so it is passed over whole. A point that is not finite makes the sum
     // so, and its block is gone through pair by pair.
-    constexpr int block = 16;
+    // The first block is short: the far end mostly gives the distance.
+    int block = 4;
     int i = count - 1;
     while (i >= first) {
         const int low = std::max(first, i - block + 1);
+        block = 32;
         double largest = low >= 1 ? points[low - 1].x() : 0.0;
         double largestOther = largest;
         double magnitude = std::abs(largest);
