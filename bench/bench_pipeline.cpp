@@ -5,12 +5,17 @@
 //
 // A recompute makes no point list: a step keeps the outlines its operations
 // gave and makes its lists when something reads them. What still grows with
-// the bends of a piece is the geometry itself: each operation moves and
-// measures the whole outline of the piece (n bends, n + 2 points), exactly
-// as the drawn and sent values need it, so the cost per step rises slowly
-// with n (the points) on top of a fixed part per step. With the outline per
-// piece fixed the recompute grows linearly with the number of steps: 120
-// steps over 3 pieces and 240 over 6 cost the same per step.
+// the bends of a piece is the geometry itself: each align operation moves
+// the whole outline of the piece (n bends, n + 2 points) and each bend the
+// part before its bending point, exactly as the drawn and sent values need
+// them (every point depends to the last bit on every move before it, and on
+// a zigzag many points tie for the clearance, so each is worked out). The
+// measurements pass over blocks that cannot change them and the bend
+// operations' are taken only when read, so the cost per step rises slowly
+// with n (a few passes over the points) on top of a fixed part per step.
+// With the outline per piece fixed the recompute grows linearly with the
+// number of steps: 120 steps over 3 pieces and 240 over 6 cost the same per
+// step.
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"

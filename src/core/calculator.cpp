@@ -33,7 +33,7 @@ int nextDigit(double x, int n)
 
 bool Calculator::fuzzyCompare(double a, double b)
 {
-    constexpr double epsilon = 0.00001;
+    constexpr double epsilon = fuzzyEpsilon;
     const double difference = std::fabs(a - b);
     if (difference <= epsilon)
         return true;

@@ -16,6 +16,7 @@ public:
     // geometry, positions, thicknesses and angles; not interchangeable with
     // qFuzzyCompare. NaN on either side gives false.
     static bool fuzzyCompare(double a, double b);
+    static constexpr double fuzzyEpsilon = 0.00001;
 
     // qRound64(x * 10^n) / 10^n. A value that cannot be scaled into the 64-bit
     // range (NaN, infinity, huge) is returned unchanged.

@@ -22,40 +22,74 @@ QPoint mirrorFactor(int instruction)
 
 namespace {
 
-// QTransform::map for single points with the transformation's kind looked
-// up once instead of at every point: the same sums in the same order, so the
-// same results to the last bit.
-class PointMap
+// Calls body with QTransform::map for single points, specialised for the
+// transformation's kind: the kind is looked up once instead of at every
+// point, and each loop over the outline is compiled for it. The same sums in
+// the same order, so the same results to the last bit.
+template<typename Body>
+void withPointMap(const QTransform &t, Body body)
 {
-public:
-    explicit PointMap(const QTransform &transform)
-        : _transform(transform)
-        , _type(transform.type())
-    {
+    switch (t.type()) {
+    case QTransform::TxNone:
+        body([](const QPointF &p) { return p; });
+        break;
+    case QTransform::TxTranslate: {
+        const double dx = t.dx();
+        const double dy = t.dy();
+        body([dx, dy](const QPointF &p) { return QPointF(p.x() + dx, p.y() + dy); });
+        break;
     }
+    case QTransform::TxScale: {
+        const double m11 = t.m11();
+        const double m22 = t.m22();
+        const double dx = t.dx();
+        const double dy = t.dy();
+        body([m11, m22, dx, dy](const QPointF &p) { return QPointF(m11 * p.x() + dx, m22 * p.y() + dy); });
+        break;
+    }
+    case QTransform::TxRotate:
+    case QTransform::TxShear: {
+        const double m11 = t.m11();
+        const double m12 = t.m12();
+        const double m21 = t.m21();
+        const double m22 = t.m22();
+        const double dx = t.dx();
+        const double dy = t.dy();
+        body([m11, m12, m21, m22, dx, dy](const QPointF &p) {
+            return QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy);
+        });
+        break;
+    }
+    default:
+        body([&t](const QPointF &p) { return t.map(p); });
+        break;
+    }
+}
 
-    QPointF operator()(const QPointF &p) const
-    {
-        const QTransform &t = _transform;
-        switch (_type) {
-        case QTransform::TxNone:
-            return p;
-        case QTransform::TxTranslate:
-            return QPointF(p.x() + t.dx(), p.y() + t.dy());
-        case QTransform::TxScale:
-            return QPointF(t.m11() * p.x() + t.dx(), t.m22() * p.y() + t.dy());
-        case QTransform::TxRotate:
-        case QTransform::TxShear:
-            return QPointF(t.m11() * p.x() + t.m21() * p.y() + t.dx(), t.m12() * p.x() + t.m22() * p.y() + t.dy());
-        default:
-            return t.map(p);
+// Each output point i: the input point i (from the end when reversed), its
+// coordinates multiplied by the factors when mirrored, moved by the offset,
+// then mapped: what mirroring, moving and rotating the whole outline one
+// after the other give each point.
+template<typename Map>
+void mirrorMoveAndMap(const QPointF *in, QPointF *out, int n, bool mirrored, bool reversed, double fx, double fy,
+                      const QPointF &offset, const Map &map)
+{
+    if (!mirrored) {
+        for (int i = 0; i < n; ++i)
+            out[i] = map(in[i] + offset);
+    } else if (!reversed) {
+        for (int i = 0; i < n; ++i)
+            out[i] = map(QPointF(in[i].x() * fx, in[i].y() * fy) + offset);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const QPointF &p = in[n - 1 - i];
+            out[i] = map(QPointF(p.x() * fx, p.y() * fy) + offset);
         }
     }
+}
 
-private:
-    QTransform _transform;
-    QTransform::TransformationType _type;
-};
+// What an index outside the outline reads.
+const QPointF s_noPoint;
 
 // The outline's point, or (0, 0) for an index outside it.
 QPointF pointOf(const QPointF *points, int count, int index)
@@ -90,7 +124,9 @@ AbstractBendingOperation::~AbstractBendingOperation() = default;
 
 void AbstractBendingOperation::adoptResult(const AbstractBendingOperation &twin)
 {
-    // Everything a transform changes.
+    // Everything a transform changes; measurements the twin still has
+    // pending are taken on this copy of the same outline when read.
+    _pending = twin._pending;
     _outline = twin._outline;
     _bendingAngle = twin._bendingAngle;
     _accumulatedPointOrder = twin._accumulatedPointOrder;
@@ -100,16 +136,55 @@ void AbstractBendingOperation::adoptResult(const AbstractBendingOperation &twin)
 }
 
 int AbstractBendingOperation::stepNr() const { return _stepNr; }
-double AbstractBendingOperation::backgaugeDistance() const { return _backgaugeDistance; }
+
+double AbstractBendingOperation::backgaugeDistance() const
+{
+    settle();
+    return _backgaugeDistance;
+}
 
 double AbstractBendingOperation::upperBeamClearance() const
 {
+    settle();
     return qFuzzyIsNull(_clearance) ? 0.0 : _clearance + _clearanceAddition;
 }
 
 double AbstractBendingOperation::upperBeamClearanceBetween() const
 {
+    settle();
     return qFuzzyIsNull(_clearanceBetween) ? 0.0 : _clearanceBetween + _clearanceAddition;
+}
+
+void AbstractBendingOperation::measureWhenRead(const PendingMeasurements &measurements)
+{
+    aboutToChange();
+    _pending = measurements;
+    _pending.pending = true;
+}
+
+void AbstractBendingOperation::aboutToChange()
+{
+    settle();
+}
+
+void AbstractBendingOperation::settle() const
+{
+    if (!_pending.pending)
+        return;
+    _pending.pending = false;
+    if (_outline.isEmpty())
+        return;
+    // The clearance mostly runs over the points the back gauge is measured
+    // on: one pass gives both.
+    double clearance = 0.0;
+    const bool sameRange = std::max(_pending.clearanceFrom, 0) == std::max(_pending.backgaugeFrom, 0)
+        && _pending.clearanceLast >= _outline.size() - 1;
+    _backgaugeDistance = backgaugeDistanceFrom(_pending.backgaugeFrom, sameRange ? &clearance : nullptr);
+    if (!sameRange)
+        clearance = calculateUpperBeamClearanceInternal(_pending.clearanceFrom, _pending.clearanceLast);
+    _clearance = std::max(_clearance, clearance);
+    if (_pending.between)
+        _clearanceBetween = calculateUpperBeamClearanceInternal(_pending.betweenFrom, _pending.betweenLast);
 }
 
 double AbstractBendingOperation::bendingAngle() const { return _bendingAngle; }
@@ -142,12 +217,14 @@ QPointF AbstractBendingOperation::pointAt(int index) const
 
 void AbstractBendingOperation::moveAllPoints(const QPointF &offset)
 {
+    aboutToChange();
     for (QPointF &point : _outline)
         point += offset;
 }
 
 void AbstractBendingOperation::movePointsBefore(int n, const QPointF &offset)
 {
+    aboutToChange();
     const int end = std::min(n, int(_outline.size()));
     for (int i = 0; i < end; ++i)
         _outline[i] += offset;
@@ -155,18 +232,21 @@ void AbstractBendingOperation::movePointsBefore(int n, const QPointF &offset)
 
 void AbstractBendingOperation::movePointsAfter(int n, const QPointF &offset)
 {
+    aboutToChange();
     for (int i = std::max(n, 0); i < _outline.size(); ++i)
         _outline[i] += offset;
 }
 
 void AbstractBendingOperation::rotatePoints(int from, int to, double angle)
 {
+    aboutToChange();
     if (from >= to)
         return;
-    const PointMap rotation(QTransform().rotate(angle));
     QPointF *points = _outline.data();
-    for (int i = from; i < to; ++i)
-        points[i] = rotation(points[i]);
+    withPointMap(QTransform().rotate(angle), [points, from, to](const auto &rotation) {
+        for (int i = from; i < to; ++i)
+            points[i] = rotation(points[i]);
+    });
 }
 
 void AbstractBendingOperation::bendPointsBefore(int n, double angle)
@@ -195,6 +275,7 @@ void AbstractBendingOperation::setOriginPoint(int index)
 
 void AbstractBendingOperation::mirror()
 {
+    aboutToChange();
     // Most steps neither turn nor rotate: the identity needs no copy.
     if (_mirrorFactor == QPoint(1, 1))
         return;
@@ -229,6 +310,7 @@ void AbstractBendingOperation::rotateAll(double angle)
 
 void AbstractBendingOperation::alignToOrigin()
 {
+    aboutToChange();
     mirror();
     // Moving the bending point to the origin and levelling, in one pass over
     // the outline: the levelling angle reads only the neighbour, which is
@@ -240,10 +322,12 @@ void AbstractBendingOperation::alignToOrigin()
     if (hasNeighbour)
         _outline[neighbour] += offset;
     const double angle = levellingAngle();
-    const PointMap rotation(QTransform().rotate(angle));
     QPointF *points = _outline.data();
-    for (int i = 0; i < _outline.size(); ++i)
-        points[i] = rotation(hasNeighbour && i == neighbour ? points[i] : points[i] + offset);
+    const int count = _outline.size();
+    withPointMap(QTransform().rotate(angle), [=](const auto &rotation) {
+        for (int i = 0; i < count; ++i)
+            points[i] = rotation(hasNeighbour && i == neighbour ? points[i] : points[i] + offset);
+    });
     adjustClampedPlane();
 }
 
@@ -267,43 +351,99 @@ bool AbstractBendingOperation::intersectsWithXAxis(const QPointF &p, const QPoin
 
 void AbstractBendingOperation::calculateBackgaugeDistance()
 {
+    aboutToChange();
     if (_outline.isEmpty())
         return;
-    _backgaugeDistance = 0.0;
+    _backgaugeDistance = backgaugeDistanceFrom(bendingPointIndex());
+}
+
+double AbstractBendingOperation::backgaugeDistanceFrom(int from, double *clearance) const
+{
+    double distance = 0.0;
+    // The clearance over the same points, as calculateUpperBeamClearanceInternal
+    // takes it (the smallest y, from 0), while each point is at hand.
+    double lowest = 0.0;
+    double lowestOther = 0.0;
     // Indices before the outline read as (0, 0) and cannot raise the distance.
-    const int first = std::max(bendingPointIndex(), 0);
+    const int first = std::max(from, 0);
     const QPointF *points = _outline.constData();
     const int count = _outline.size();
-    for (int i = count - 1; i >= first; --i) {
-        const QPointF p = pointOf(points, count, i);
-        const QPointF q = pointOf(points, count, i - 1);
-        // What a point gives lies between its x and the x of the point before
-        // it (up to the rounding of the crossing): a pair that stays clearly
-        // short of the distance found so far cannot raise it.
-        const double reach = std::max(p.x(), q.x());
-        if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < _backgaugeDistance)
+    // The pairs (point i, point i - 1) from the end, in blocks: a block
+    // whose largest x, with the margin of its points' summed magnitudes (and
+    // a little more for the rounding of these sums), stays short of the
+    // distance found so far would have each of its pairs passed over below,
+    // so it is passed over whole. A point that is not finite makes the sum
+    // so, and its block is gone through pair by pair.
+    // The first block is short: the far end mostly gives the distance.
+    int block = 4;
+    int i = count - 1;
+    while (i >= first) {
+        const int low = std::max(first, i - block + 1);
+        block = 32;
+        double largest = low >= 1 ? points[low - 1].x() : 0.0;
+        double largestOther = largest;
+        double magnitude = std::abs(largest);
+        double magnitudeOther = 0.0;
+        int j = low;
+        for (; j + 1 <= i; j += 2) {
+            largest = std::max(largest, points[j].x());
+            largestOther = std::max(largestOther, points[j + 1].x());
+            magnitude += std::abs(points[j].x());
+            magnitudeOther += std::abs(points[j + 1].x());
+            lowest = std::min(lowest, points[j].y());
+            lowestOther = std::min(lowestOther, points[j + 1].y());
+        }
+        if (j <= i) {
+            largest = std::max(largest, points[j].x());
+            magnitude += std::abs(points[j].x());
+            lowest = std::min(lowest, points[j].y());
+        }
+        largest = std::max(largest, largestOther);
+        magnitude += magnitudeOther;
+        if (largest + 1e-9 * (1.0 + 2.0 * magnitude) * (1.0 + 1e-6) + 1e-15 * (1.0 + std::abs(largest)) < distance) {
+            i = low - 1;
             continue;
-        double x = 0.0;
-        if (intersectsWithXAxis(p, q, x))
-            _backgaugeDistance = std::max(_backgaugeDistance, x);
+        }
+        for (; i >= low; --i) {
+            // References into the outline, so that the pair stays in
+            // registers on the common way past it.
+            const QPointF &p = points[i];
+            const QPointF &q = i >= 1 ? points[i - 1] : s_noPoint;
+            // What a point gives lies between its x and the x of the point
+            // before it (up to the rounding of the crossing): a pair that
+            // stays clearly short of the distance found so far cannot raise
+            // it.
+            const double reach = std::max(p.x(), q.x());
+            if (reach + 1e-9 * (1.0 + std::abs(p.x()) + std::abs(q.x())) < distance)
+                continue;
+            double x = 0.0;
+            if (intersectsWithXAxis(p, q, x))
+                distance = std::max(distance, x);
+        }
     }
+    if (clearance)
+        *clearance = std::abs(std::min(lowest, lowestOther));
+    return distance;
 }
 
 double AbstractBendingOperation::calculateUpperBeamClearanceInternal(int first, int last) const
 {
+    // Only points on or above the table count (y at most fuzzily 0): one
+    // below it, or a NaN, cannot lower a minimum that starts at 0, and
+    // indices outside the outline read as (0, 0), so every point in range
+    // goes into the minimum as it is.
     double minimum = 0.0;
     const QPointF *points = _outline.constData();
-    const int count = _outline.size();
-    for (int i = first; i <= last; ++i) {
-        const double y = pointOf(points, count, i).y();
-        if (qFuzzyIsNull(y) || y < 0.0)
-            minimum = std::min(minimum, y);
-    }
+    const int from = std::max(first, 0);
+    const int to = std::min(last, int(_outline.size()) - 1);
+    for (int i = from; i <= to; ++i)
+        minimum = std::min(minimum, points[i].y());
     return std::abs(minimum);
 }
 
 void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
 {
+    aboutToChange();
     if (_outline.isEmpty())
         return;
     _clearance = std::max(_clearance, calculateUpperBeamClearanceInternal(first, last));
@@ -311,6 +451,7 @@ void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
 
 void AbstractBendingOperation::calculateUpperBeamClearanceIntermediate(int first, int last)
 {
+    aboutToChange();
     if (_outline.isEmpty())
         return;
     _clearanceBetween = calculateUpperBeamClearanceInternal(first, last);
@@ -325,14 +466,49 @@ QPolygonF AlignOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
-    _outline = input;
-    alignToOrigin();
-    calculateBackgaugeDistance();
-    calculateUpperBeamClearance(bendingPointIndex(), _outline.size() - 1);
+    alignFrom(input);
+    PendingMeasurements m;
+    m.backgaugeFrom = bendingPointIndex();
+    m.clearanceFrom = bendingPointIndex();
+    m.clearanceLast = _outline.size() - 1;
     const int previous = previousBendingPointIndex();
     const int current = bendingPointIndex();
-    calculateUpperBeamClearanceIntermediate(std::min(previous, current), std::max(previous, current));
+    m.between = true;
+    m.betweenFrom = std::min(previous, current);
+    m.betweenLast = std::max(previous, current);
+    measureWhenRead(m);
     return _outline;
+}
+
+void AlignOperation::alignFrom(const QPolygonF &input)
+{
+    aboutToChange();
+    // The indices below read the size of the outline being aligned.
+    _outline = input;
+    const int n = input.size();
+    const bool mirrored = _mirrorFactor != QPoint(1, 1);
+    const bool reversed = mirrored && _mirrorFactor.x() == -1;
+    if (mirrored)
+        _accumulatedPointOrder *= _mirrorFactor.x();
+    const double fx = _mirrorFactor.x();
+    const double fy = _mirrorFactor.y();
+    const QPointF *in = input.constData();
+    const auto mirroredPoint = [&](int i) {
+        const QPointF &p = in[reversed ? n - 1 - i : i];
+        return mirrored ? QPointF(p.x() * fx, p.y() * fy) : p;
+    };
+    const int origin = bendingPointIndex();
+    const QPointF offset = -(origin >= 0 && origin < n ? mirroredPoint(origin) : QPointF());
+    const int neighbour = levellingNeighbourPointIndex();
+    const QPointF levelled = neighbour >= 0 && neighbour < n ? mirroredPoint(neighbour) + offset : QPointF();
+    const double angle = foldedAngle(QLineF(0.0, 0.0, 100.0, 0.0), QLineF(QPointF(), levelled));
+    QPolygonF aligned(n);
+    QPointF *out = aligned.data();
+    withPointMap(QTransform().rotate(angle), [&](const auto &rotation) {
+        mirrorMoveAndMap(in, out, n, mirrored, reversed, fx, fy, offset, rotation);
+    });
+    _outline = aligned;
+    adjustClampedPlane();
 }
 
 BendOperation::BendOperation(const StepValues &step, double backgaugeHeight, double clearanceAddition)
@@ -344,10 +520,14 @@ QPolygonF BendOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
+    aboutToChange();
     _outline = input;
     bendPointsAroundOrigin();
-    calculateBackgaugeDistance();
-    calculateUpperBeamClearance(bendingPointIndex(), _outline.size() - 1);
+    PendingMeasurements m;
+    m.backgaugeFrom = bendingPointIndex();
+    m.clearanceFrom = bendingPointIndex();
+    m.clearanceLast = _outline.size() - 1;
+    measureWhenRead(m);
     return _outline;
 }
 
@@ -385,6 +565,7 @@ QPolygonF CloseHemAlignOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
+    aboutToChange();
     _outline = input;
     mirror();
     setOriginPoint(bendingPointIndex());
@@ -418,6 +599,7 @@ QPolygonF CloseHemBendOperation::transform(const QPolygonF &input)
 {
     if (input.isEmpty())
         return QPolygonF();
+    aboutToChange();
     _outline = input;
     _bendingAngle = _closingAngle - 90.0;
     const QPointF origin = pointAt(bendingPointIndex());

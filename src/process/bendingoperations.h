@@ -16,7 +16,9 @@ class QLineF;
 // the bending point on the bending line and lays the clamped side flat; the
 // bend operation swings the free side about the bending line. Closing hems
 // have their own pair. Every operation measures, on the moved outline, the
-// back-gauge distance and the clamping-beam clearance.
+// back-gauge distance and the clamping-beam clearance; the align and bend
+// operations do so when a measurement is first read (or before the outline
+// moves again), as a calculation reads the bend operations' never.
 
 // (x factor, y factor) of an instruction: 0 none (1, 1), 1 turn (1, -1),
 // 2 rotate (-1, 1), 3 flip (-1, -1); any other value (1, 1).
@@ -74,7 +76,11 @@ public:
     void setAccumulatedPointOrder(int order) { _accumulatedPointOrder = order; }
     void setPreviousBendingPointIndex(int index) { _previousBendingPoint = index; }
     QPolygonF profile() const { return _outline; }
-    void setProfile(const QPolygonF &outline) { _outline = outline; }
+    void setProfile(const QPolygonF &outline)
+    {
+        aboutToChange();
+        _outline = outline;
+    }
     bool isEndPointOnRightSide() const { return _accumulatedPointOrder > 0; }
 
     // Indices of the profile's own point order translated into the current
@@ -93,6 +99,26 @@ public:
 
 protected:
     double levellingAngleTo(const QLineF &reference) const;
+    // The measurements of the outline as it now lies, taken when first read:
+    // the back gauge from point backgaugeFrom on, the clearance over
+    // [clearanceFrom, clearanceLast] and, when asked, the clearance between
+    // over [betweenFrom, betweenLast].
+    struct PendingMeasurements
+    {
+        bool pending = false;
+        int backgaugeFrom = 0;
+        int clearanceFrom = 0;
+        int clearanceLast = 0;
+        bool between = false;
+        int betweenFrom = 0;
+        int betweenLast = 0;
+    };
+    void measureWhenRead(const PendingMeasurements &measurements);
+    // Takes the measurements left pending, before anything reads them.
+    void settle() const;
+    // Before the outline or the measurements change: takes what is pending
+    // on the outline as it lies.
+    void aboutToChange();
     void calculateBackgaugeDistance();
     void calculateUpperBeamClearance(int first, int last);
     void calculateUpperBeamClearanceIntermediate(int first, int last);
@@ -108,9 +134,10 @@ protected:
     double _bendingAngle = 0.0;
     int _pointIndexDirection = 1;
     int _accumulatedPointOrder = 1;
-    double _backgaugeDistance = 0.0;
-    double _clearance = 0.0;
-    double _clearanceBetween = 0.0;
+    mutable PendingMeasurements _pending;
+    mutable double _backgaugeDistance = 0.0;
+    mutable double _clearance = 0.0;
+    mutable double _clearanceBetween = 0.0;
     int _bendingPoint = -1;
     int _hemPoint = -1;
     int _previousBendingPoint = 0;
@@ -124,6 +151,9 @@ private:
     // Where the outline at point p (q the point before it) meets the
     // finger's top or lies on or below it.
     bool intersectsWithXAxis(const QPointF &p, const QPointF &q, double &x) const;
+    // The back-gauge distance measured from point first on; with the
+    // pointer also the clearance over the same points to the end.
+    double backgaugeDistanceFrom(int first, double *clearance = nullptr) const;
     double calculateUpperBeamClearanceInternal(int first, int last) const;
 };
 
@@ -132,6 +162,11 @@ class AlignOperation : public AbstractBendingOperation
 public:
     AlignOperation(const StepValues &step, double backgaugeHeight, double clearanceAddition);
     QPolygonF transform(const QPolygonF &input) override;
+
+private:
+    // What setting the input and alignToOrigin give, in one pass over the
+    // outline.
+    void alignFrom(const QPolygonF &input);
 };
 
 class BendOperation : public AbstractBendingOperation

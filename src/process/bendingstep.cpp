@@ -10,7 +10,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <tuple>
 
 BendingStep::BendingStep(const profile::BendPoint &bend)
     : _pointIndex(bend.pointIndex())
@@ -572,15 +571,28 @@ BendingOperationPtr BendingStep::bendOperation(TaperedPointSet pointSet) const
 
 bool operator<(const BendingStep &a, const BendingStep &b)
 {
-    // One key per step; unsequenced steps (step number 0 or below) share the
-    // step-number slots, so they fall through to the point index.
-    const auto key = [](const BendingStep &s) {
-        const bool sequenced = s.isSequenced();
-        return std::make_tuple(sequenced ? 0 : 1, sequenced ? s.stepNr() : 0,
-                               sequenced ? -s.stampIndex() : 0, s.pointIndex(), s.hem() == Hem::OPENING ? 0 : 1,
-                               -s.stampIndex(), static_cast<int>(s.hem()));
-    };
-    return key(a) < key(b);
+    // One key per step, compared field by field: (sequenced first, step
+    // number, falling stamp index) for sequenced steps, then point index,
+    // opening hem first, falling stamp index, hem kind. Unsequenced steps
+    // (step number 0 or below) share the step-number slots, so they fall
+    // through to the point index.
+    const bool sequenced = a.isSequenced();
+    if (sequenced != b.isSequenced())
+        return sequenced;
+    if (sequenced) {
+        if (a.stepNr() != b.stepNr())
+            return a.stepNr() < b.stepNr();
+        if (a.stampIndex() != b.stampIndex())
+            return a.stampIndex() > b.stampIndex();
+    }
+    if (a.pointIndex() != b.pointIndex())
+        return a.pointIndex() < b.pointIndex();
+    const bool aOpens = a.hem() == Hem::OPENING;
+    if (aOpens != (b.hem() == Hem::OPENING))
+        return aOpens;
+    if (a.stampIndex() != b.stampIndex())
+        return a.stampIndex() > b.stampIndex();
+    return static_cast<int>(a.hem()) < static_cast<int>(b.hem());
 }
 
 QDebug operator<<(QDebug debug, const BendingStep &step)

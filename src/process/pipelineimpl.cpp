@@ -387,9 +387,11 @@ bool Pipeline::Impl::runPipeline()
     const double precutValue = precut();
     const process::StepCalculator calculator(calculationSettings(precutValue), backgaugePositions(), _dropModel);
     const int count = std::min(fullPieces(), _piecesData.size());
+    if (_pieceGeometry.size() < count)
+        _pieceGeometry.resize(count);
     for (int i = 0; i < count; ++i) {
         PiecesDataCollection::PieceData &piece = _piecesData[i];
-        process::StepCalculator::RunState state = calculator.start(piece, i);
+        process::StepCalculator::RunState state = calculator.start(piece, i, &_pieceGeometry[i]);
         while (state.listIndex < piece.steps.size()) {
             if (!calculator.calculateNext(piece, state))
                 return stopRun(lastGood, QStringLiteral("Step %1 of piece %2 has no finite machine position.")
@@ -617,9 +619,12 @@ void Pipeline::Impl::updateTotalProfileData()
     total.taperedPointSet = last.taperedPointSet;
     total.flatTaperedOutline = last.flatTaperedOutline;
     total.length = _header.totalLength;
-    total.steps = first.steps;
-    for (int k = 0; k < total.steps.size(); ++k)
-        total.steps[k] = calculateTotalProfileStep(k);
+    // Made afresh rather than copied from the first piece and overwritten.
+    QVector<BendingStep> steps;
+    steps.reserve(first.steps.size());
+    for (int k = 0; k < first.steps.size(); ++k)
+        steps.append(calculateTotalProfileStep(k));
+    total.steps = steps;
 }
 
 BendingStep Pipeline::Impl::calculateTotalProfileStep(int index) const
@@ -715,16 +720,34 @@ bool Pipeline::Impl::sequenceByPointOrder()
     bool any = false;
     {
         process::Sequencer order = sequencer();
+        // Without hems and arcs a tap gives the point's entry the step
+        // number after the last one and moves it to the first unsequenced
+        // place: a sorted list stays sorted, so once a list is sorted it
+        // need not be checked again (a tap changes no entry's hem or arc).
+        QVector<bool> keepsOrder(_piecesData.size());
+        for (int i = 0; i < _piecesData.size(); ++i) {
+            const QVector<BendingStep> &list = qAsConst(_piecesData)[i].steps;
+            keepsOrder[i] = std::none_of(list.cbegin(), list.cend(),
+                                         [](const BendingStep &e) { return e.isHem() || e.isArc(); });
+        }
+        QVector<bool> sorted(_piecesData.size(), false);
         const int size = qAsConst(_piecesData)[0].mainPointSet.size();
         for (int p = 1; p <= size - 2; ++p) {
-            if (!order.sequencePoint(p))
+            if (!order.sequencePoint(p)) {
+                // A refused tap changes nothing, but one that failed half
+                // way may have: every list is checked again.
+                sorted.fill(false);
                 continue;
+            }
             any = true;
             // As the calculation after each point would leave them.
             for (int i = 0; i < _piecesData.size(); ++i) {
+                if (sorted.at(i))
+                    continue;
                 QVector<BendingStep> &list = _piecesData[i].steps;
                 if (!std::is_sorted(list.cbegin(), list.cend()))
                     std::sort(list.begin(), list.end());
+                sorted[i] = keepsOrder.at(i);
             }
         }
     }

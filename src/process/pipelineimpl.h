@@ -194,6 +194,9 @@ public:
     profile::ProfileBaseData _header;
     process::StepDefaults _stepDefaults;
     BBDrop _dropModel;
+    // Per piece, what a calculation run works out of its point sets and flat
+    // outlines alone (StepCalculator::start).
+    QVector<process::StepCalculator::PieceGeometry> _pieceGeometry;
 
     // The mounted clamping-beam tool's id, for the bending-beam drop.
     QString _clampBeamTool;

@@ -95,18 +95,30 @@ Backgauge PrecutOffsets::stepOffset(const BendingStep &step, int precutType, boo
                                     const EdgeGeometry &geometry, double precut, bool precutFixed,
                                     bool fixedFromProfile, int alignment)
 {
-    Backgauge offset;
-    if (precutType != 0 || !taperedOrPluggable || !geometry.valid)
-        return offset;
+    if (!offsetApplies(precutType, taperedOrPluggable, geometry) || !touchesEdge(step))
+        return Backgauge();
+    return edgeOffset(step, geometry, precut, precutFixed, fixedFromProfile, alignment);
+}
 
+bool PrecutOffsets::offsetApplies(int precutType, bool taperedOrPluggable, const EdgeGeometry &geometry)
+{
+    return precutType == 0 && taperedOrPluggable && geometry.valid;
+}
+
+bool PrecutOffsets::touchesEdge(const BendingStep &step)
+{
     // Only an outline running straight from the bending line to the back
     // gauge lets the back gauge touch the sheet's edge. That holds for the
     // precut surplus as much as for the end offset: extra sheet beyond a
     // flange that climbs past the finger does not move where the finger
     // touches, so neither is added then.
-    if (!utils::Calculator::fuzzyCompare(step.alignedSecondTailLength(), step.backgaugeDistanceProfileEnd().left()))
-        return offset;
+    return utils::Calculator::fuzzyCompare(step.alignedSecondTailLength(), step.backgaugeDistanceProfileEnd().left());
+}
 
+Backgauge PrecutOffsets::edgeOffset(const BendingStep &step, const EdgeGeometry &geometry, double precut,
+                                    bool precutFixed, bool fixedFromProfile, int alignment)
+{
+    Backgauge offset;
     const int direction = static_cast<int>(step.pointIndexDirection());
     double o = 0.0;
     if (direction == 1)

@@ -53,6 +53,16 @@ struct PrecutOffsets
     static Backgauge stepOffset(const BendingStep &step, int precutType, bool taperedOrPluggable,
                                 const EdgeGeometry &geometry, double precut, bool precutFixed, bool fixedFromProfile,
                                 int alignment);
+
+    // The parts of stepOffset: whether the precut can move the back gauge at
+    // all; whether the back gauge touches the sheet's edge (the aligned
+    // second point set runs straight from the bending line to it: its
+    // developed length from the origin equals the profile back-gauge
+    // distance, fuzzily); and the offset where it does.
+    static bool offsetApplies(int precutType, bool taperedOrPluggable, const EdgeGeometry &geometry);
+    static bool touchesEdge(const BendingStep &step);
+    static Backgauge edgeOffset(const BendingStep &step, const EdgeGeometry &geometry, double precut,
+                                bool precutFixed, bool fixedFromProfile, int alignment);
 };
 
 } // namespace process

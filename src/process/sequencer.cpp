@@ -6,7 +6,9 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace process {
 
@@ -498,6 +500,23 @@ PointIndexDirection Sequencer::calculatePointIndexDirection(int piece, int point
     lower = qMax(lower, 0);
     upper = qMin(upper, count - 1);
 
+    // The flanges' lengths from the point set's summed lengths, each off the
+    // sum of its own segments by less than the bound: where they surely
+    // differ by more than qFuzzyCompare's margin, the longer one is known
+    // without summing the segments.
+    const LengthSums &lengths = lengthSums(piece);
+    if (lengths.sums.size() == count && count > 0 && start <= count - 1 && end <= count - 1) {
+        const double total = lengths.sums.last();
+        const double bound = 8.0 * (count + 2) * std::numeric_limits<double>::epsilon() * total;
+        const double before = lengths.sums.at(start) - lengths.sums.at(lower);
+        const double after = lengths.sums.at(upper) - lengths.sums.at(end);
+        const double margin = (std::min(std::abs(before), std::abs(after)) + bound) * (1.0 + 1e-9) / 1e12;
+        if (before - after - 2.0 * bound > margin)
+            return PointIndexDirection::BACKWARD;
+        if (after - before - 2.0 * bound > margin)
+            return PointIndexDirection::FORWARD;
+    }
+
     auto lengthBetween = [&polygon](int from, int to) {
         double sum = 0.0;
         for (int k = from; k < to; ++k)
@@ -509,6 +528,34 @@ PointIndexDirection Sequencer::calculatePointIndexDirection(int piece, int point
     if (qFuzzyCompare(before, after))
         return PointIndexDirection::UNDEFINED;
     return before > after ? PointIndexDirection::BACKWARD : PointIndexDirection::FORWARD;
+}
+
+const Sequencer::LengthSums &Sequencer::lengthSums(int piece) const
+{
+    const profile::ProfilePolygon &polygon = qAsConst(_data)[piece].mainPointSet;
+    const QVector<profile::PointInfo> &records = polygon.pointInfos();
+    for (const LengthSums &lengths : qAsConst(_lengthSums)) {
+        if (lengths.piece == piece && lengths.records.constData() == records.constData()
+            && lengths.records.size() == records.size())
+            return lengths;
+    }
+    LengthSums lengths;
+    lengths.piece = piece;
+    lengths.records = records;
+    lengths.sums.reserve(records.size());
+    double sum = 0.0;
+    for (int k = 0; k < records.size(); ++k) {
+        lengths.sums.append(sum);
+        sum += polygon.lineLength(k);
+    }
+    for (LengthSums &old : _lengthSums) {
+        if (old.piece == piece) {
+            old = lengths;
+            return old;
+        }
+    }
+    _lengthSums.append(lengths);
+    return _lengthSums.last();
 }
 
 } // namespace process

@@ -61,6 +61,18 @@ public:
     PointIndexDirection calculatePointIndexDirection(int piece, int pointIndex) const;
 
 private:
+    // The main point set's segment lengths of a piece summed from its first
+    // point (entry k: up to point k), made when first asked. The records
+    // are kept with them: while they are held, the point set still sharing
+    // them is the one the sums were made of.
+    struct LengthSums
+    {
+        int piece = 0;
+        QVector<profile::PointInfo> records;
+        QVector<double> sums;
+    };
+    const LengthSums &lengthSums(int piece) const;
+
     // Whether sequencePointInPiece finds every entry it needs in the piece,
     // asked before any piece changes: it reads only the piece's own list,
     // which the other pieces' shares leave alone.
@@ -71,6 +83,7 @@ private:
 
     PiecesDataCollection &_data;
     int _pieces = 1;
+    mutable QVector<LengthSums> _lengthSums;
 };
 
 } // namespace process

@@ -83,12 +83,50 @@ public:
         SideStop stepSideStop = SideStop::NONE;
         int previousStepNr = 0;
         SideStop previousStepSideStop = SideStop::NONE;
+        // What the developed length of an aligned outline's tail is
+        // estimated from (see touchesEdge): the segment lengths of the flat
+        // outlines of point set 0 and 1 summed from their first point, a
+        // bound on the estimate's error per move and outline point, the
+        // moves made so far, and whether they all kept the outline's shape
+        // (turned, moved, rotated, bent about a point of it; a closed hem's
+        // gap does not).
+        QVector<double> flatLengths0;
+        QVector<double> flatLengths1;
+        double lengthErrorPerMove = 0.0;
+        int moves = 0;
+        bool shapeKept = true;
+    };
+
+    // What a run's start works out of a piece's point sets and flat
+    // outlines alone: the compressed outlines, what the step offsets read of
+    // them, and what the tails' lengths are estimated from. Kept between
+    // runs, it is taken again while the piece still holds the very point
+    // sets and flat outlines it was made of: they are held here, so any
+    // change to the piece's copies gives them new data.
+    struct PieceGeometry
+    {
+        bool made = false;
+        bool taperedOrPluggable = false;
+        bool withEdges = false;
+        QVector<profile::PointInfo> mainRecords;
+        QVector<profile::PointInfo> taperedRecords;
+        QPolygonF flatMain;
+        QPolygonF flatTapered;
+        QPolygonF outline0;
+        QPolygonF outline1;
+        PrecutOffsets::EdgeGeometry edges;
+        QVector<double> flatLengths0;
+        QVector<double> flatLengths1;
+        double lengthErrorPerMove = 0.0;
     };
 
     StepCalculator(const Settings &settings, const BackgaugePositions &positions, const BBDrop &dropModel);
 
-    // The state a piece's run starts from.
-    RunState start(const PiecesDataCollection::PieceData &piece, int pieceIndex) const;
+    // The state a piece's run starts from; with kept, the piece's geometry
+    // is taken from there when it still fits the piece, else made and kept
+    // there.
+    RunState start(const PiecesDataCollection::PieceData &piece, int pieceIndex,
+                   PieceGeometry *kept = nullptr) const;
     // Calculates the entry at the state's list index and moves on to the
     // next; false, leaving the list index on the entry, when that entry's
     // machine values are not finite and the run must stop.
@@ -110,9 +148,20 @@ public:
     static QPolygonF compressedProfile(const PiecesDataCollection::PieceData &piece, TaperedPointSet pointSet,
                                        bool taperedOrPluggable);
 
+    // Whether fuzzyCompare(length, reference) holds for every length within
+    // bound of the estimate: 1 for all of them, 0 for none, -1 undecided.
+    static int fuzzyEqualWithin(double estimate, double bound, double reference);
+
 private:
+    PieceGeometry geometryOf(const PiecesDataCollection::PieceData &piece) const;
     // The back-gauge position, side stop and precut pair of a sequenced step.
-    void calculateBackgaugeDistanceEnd(BendingStep &step, const RunState &state) const;
+    void calculateBackgaugeDistanceEnd(BendingStep &step, const PiecesDataCollection::PieceData &piece,
+                                       const RunState &state) const;
+    // PrecutOffsets::touchesEdge, decided from the flat outline's lengths
+    // where their sum is surely on one side of the fuzzy bound, instead of
+    // summing the aligned outline's segments.
+    static bool touchesEdge(const BendingStep &step, const PiecesDataCollection::PieceData &piece,
+                            const RunState &state);
 
     Settings _settings;
     BackgaugePositions _positions;

@@ -2,7 +2,11 @@
 
 #include "testsupport/testenvironment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -48,6 +52,63 @@ AbstractBendingOperation::StepValues step(int pointIndex, int direction, int ins
     return values;
 }
 
+quint64 bits(double value)
+{
+    quint64 b = 0;
+    std::memcpy(&b, &value, sizeof b);
+    return b;
+}
+
+bool sameBits(const QPolygonF &a, const QPolygonF &b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), sizeof(QPointF) * a.size()) == 0;
+}
+
+// An irregular outline with points on, above and below the table.
+QPolygonF irregular()
+{
+    return points({QPointF(-40.3, 12.1), QPointF(-20.7, 0.0), QPointF(0.0, 0.0), QPointF(33.3, -0.7),
+                   QPointF(61.9, -25.4), QPointF(80.2, -60.0), QPointF(120.6, -61.3), QPointF(150.1, 4.4)});
+}
+
+// The back gauge and clearance of an outline as measured pair by pair from
+// its end: a point on or below the finger's top gives its x, a segment that
+// climbs past the top gives the crossing.
+double scannedBackgauge(const QPolygonF &outline, int from, double height)
+{
+    const double top = -height;
+    double distance = 0.0;
+    for (int i = outline.size() - 1; i >= std::max(from, 0); --i) {
+        const QPointF p = outline.at(i);
+        const QPointF q = i >= 1 ? outline.at(i - 1) : QPointF();
+        double x = 0.0;
+        bool gives = false;
+        if (qFuzzyCompare(p.y(), top) || qFuzzyIsNull(p.y()) || p.y() > 0.0 || (p.y() > top && p.y() < 0.0)) {
+            x = p.x();
+            gives = true;
+        } else {
+            QPointF crossing;
+            const QLineF finger(0.0, top, std::max(p.x(), q.x()) + 10.0, top);
+            gives = QLineF(q, p).intersects(finger, &crossing) == QLineF::BoundedIntersection;
+            x = crossing.x();
+        }
+        if (gives)
+            distance = std::max(distance, x);
+    }
+    return distance;
+}
+
+double scannedClearance(const QPolygonF &outline, int from)
+{
+    double minimum = 0.0;
+    for (int i = std::max(from, 0); i < outline.size(); ++i) {
+        const double y = outline.at(i).y();
+        if (qFuzzyIsNull(y) || y < 0.0)
+            minimum = std::min(minimum, y);
+    }
+    return std::abs(minimum);
+}
+
 } // namespace
 
 class tst_BendingOperations : public QObject
@@ -73,6 +134,12 @@ private slots:
     void pointMoves();
     void closingHemOutsideMachine();
     void closingHemGap();
+    void transformMatchesTheMovesOneByOne_data();
+    void transformMatchesTheMovesOneByOne();
+    void measurementsAreOfTheTransformedOutline_data();
+    void measurementsAreOfTheTransformedOutline();
+    void twinTakesMeasurementsOfTheSameOutline();
+    void measurementsMatchAScanOfEveryPair();
 };
 
 void tst_BendingOperations::mirrorFactors_data()
@@ -368,6 +435,186 @@ void tst_BendingOperations::closingHemGap()
     QVERIFY(qAbs(bend.backgaugeDistance() - 100.0) < Tolerance);
     // The closed hem stands 1.5 mm above the table; plus the addition.
     QVERIFY(qAbs(bend.upperBeamClearance() - 3.5) < Tolerance);
+}
+
+void tst_BendingOperations::transformMatchesTheMovesOneByOne_data()
+{
+    QTest::addColumn<int>("instruction");
+    QTest::addColumn<int>("pointIndex");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("order");
+    for (int instruction : {0, 1, 2, 3}) {
+        for (int pointIndex : {-1, 0, 3, 7, 9}) {
+            for (int direction : {1, -1}) {
+                for (int order : {1, -1})
+                    QTest::addRow("instruction %d, point %d, direction %d, order %d", instruction, pointIndex,
+                                  direction, order)
+                        << instruction << pointIndex << direction << order;
+            }
+        }
+    }
+}
+
+void tst_BendingOperations::transformMatchesTheMovesOneByOne()
+{
+    // The align transform mirrors, moves and levels in one pass, the bend
+    // transform copies and swings: the same points to the last bit as the
+    // public moves one after the other.
+    QFETCH(int, instruction);
+    QFETCH(int, pointIndex);
+    QFETCH(int, direction);
+    QFETCH(int, order);
+    const AbstractBendingOperation::StepValues values = step(pointIndex, direction, instruction, 37.3);
+
+    AlignOperation align(values, 5.0, 0.0);
+    AlignOperation alignByMoves(values, 5.0, 0.0);
+    align.setAccumulatedPointOrder(order);
+    alignByMoves.setAccumulatedPointOrder(order);
+    const QPolygonF aligned = align.transform(irregular());
+    alignByMoves.setProfile(irregular());
+    alignByMoves.alignToOrigin();
+    QVERIFY(sameBits(aligned, alignByMoves.profile()));
+    QCOMPARE(align.accumulatedPointOrder(), alignByMoves.accumulatedPointOrder());
+
+    BendOperation bend(values, 5.0, 0.0);
+    BendOperation bendByMoves(values, 5.0, 0.0);
+    bend.setAccumulatedPointOrder(align.accumulatedPointOrder());
+    bendByMoves.setAccumulatedPointOrder(align.accumulatedPointOrder());
+    const QPolygonF bent = bend.transform(aligned);
+    bendByMoves.setProfile(aligned);
+    bendByMoves.bendPointsAroundOrigin();
+    QVERIFY(sameBits(bent, bendByMoves.profile()));
+}
+
+void tst_BendingOperations::measurementsAreOfTheTransformedOutline_data()
+{
+    // What happens to the operation after its transform, before anything
+    // reads its measurements.
+    QTest::addColumn<int>("change");
+    QTest::addRow("nothing") << 0;
+    QTest::addRow("points moved") << 1;
+    QTest::addRow("outline replaced") << 2;
+    QTest::addRow("outline mirrored") << 3;
+    QTest::addRow("points bent") << 4;
+    QTest::addRow("transformed again") << 5;
+}
+
+void tst_BendingOperations::measurementsAreOfTheTransformedOutline()
+{
+    // Measurements are taken when first read: they must be those of the
+    // outline the transform gave, as an operation read at once has them.
+    QFETCH(int, change);
+    const AbstractBendingOperation::StepValues values = step(3, 1, 1, 20.0);
+    const QPolygonF second = points({QPointF(0, 0), QPointF(50, -80), QPointF(90, -80), QPointF(200, 0)});
+    for (bool bendOperation : {false, true}) {
+        AlignOperation align(values, 5.0, 1.0);
+        AlignOperation alignReadAtOnce(values, 5.0, 1.0);
+        BendOperation bend(values, 5.0, 1.0);
+        BendOperation bendReadAtOnce(values, 5.0, 1.0);
+        AbstractBendingOperation &operation = bendOperation ? static_cast<AbstractBendingOperation &>(bend) : align;
+        AbstractBendingOperation &readAtOnce
+            = bendOperation ? static_cast<AbstractBendingOperation &>(bendReadAtOnce) : alignReadAtOnce;
+        operation.setPreviousBendingPointIndex(6);
+        readAtOnce.setPreviousBendingPointIndex(6);
+        operation.transform(irregular());
+        readAtOnce.transform(irregular());
+        double expected[3] = {readAtOnce.backgaugeDistance(), readAtOnce.upperBeamClearance(),
+                              readAtOnce.upperBeamClearanceBetween()};
+        switch (change) {
+        case 1:
+            operation.moveAllPoints(QPointF(300.0, -40.0));
+            break;
+        case 2:
+            operation.setProfile(second);
+            break;
+        case 3:
+            operation.mirror();
+            break;
+        case 4:
+            operation.bendPointsBefore(5, 90.0);
+            break;
+        case 5:
+            operation.transform(second);
+            readAtOnce.transform(second);
+            expected[0] = readAtOnce.backgaugeDistance();
+            expected[1] = readAtOnce.upperBeamClearance();
+            expected[2] = readAtOnce.upperBeamClearanceBetween();
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(bits(operation.backgaugeDistance()), bits(expected[0]));
+        QCOMPARE(bits(operation.upperBeamClearance()), bits(expected[1]));
+        QCOMPARE(bits(operation.upperBeamClearanceBetween()), bits(expected[2]));
+    }
+}
+
+void tst_BendingOperations::twinTakesMeasurementsOfTheSameOutline()
+{
+    // A twin that took another operation's result before its measurements
+    // were taken measures as that one would on the outline it took, also
+    // when the other one has moved on meanwhile.
+    const AbstractBendingOperation::StepValues values = step(3, 1, 0, 20.0);
+    const QPolygonF second = points({QPointF(0, 0), QPointF(50, -80), QPointF(90, -80), QPointF(200, 0)});
+    AlignOperation readAtOnce(values, 5.0, 1.0);
+    readAtOnce.transform(irregular());
+    for (int moves : {0, 1}) {
+        AlignOperation source(values, 5.0, 1.0);
+        AlignOperation twin(values, 5.0, 1.0);
+        source.transform(irregular());
+        twin.adoptResult(source);
+        if (moves)
+            source.transform(second);
+        QCOMPARE(bits(twin.backgaugeDistance()), bits(readAtOnce.backgaugeDistance()));
+        QCOMPARE(bits(twin.upperBeamClearance()), bits(readAtOnce.upperBeamClearance()));
+        QCOMPARE(bits(twin.upperBeamClearanceBetween()), bits(readAtOnce.upperBeamClearanceBetween()));
+        QVERIFY(sameBits(twin.profile(), readAtOnce.profile()));
+    }
+}
+
+void tst_BendingOperations::measurementsMatchAScanOfEveryPair()
+{
+    // The back gauge passes over whole blocks of points that cannot raise
+    // it and takes the clearance in the same pass: on outlines of every
+    // kind (long runs on the table, far ends up in the air, huge, tiny and
+    // not finite coordinates) it must give what a scan of every pair gives.
+    // Points running back towards the bending line, and points all within
+    // rounding of one x, have the largest x last in the scan. A bend of 0
+    // degrees leaves the outline as it is.
+    QRandomGenerator random(20240531);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 700; ++round) {
+        const int count = 1 + int(random.bounded(90));
+        const int kind = round % 7;
+        QPolygonF outline;
+        double x = -random.bounded(50.0);
+        for (int i = 0; i < count; ++i) {
+            if (kind == 5)
+                x = 100.0 + random.bounded(8) * 1e-13;
+            else if (kind == 6)
+                x -= random.bounded(40.0) - 5.0;
+            else
+                x += kind == 3 ? random.bounded(1e12) : random.bounded(40.0) - (kind == 1 ? 15.0 : 5.0);
+            double y = 0.0;
+            if (kind == 1 || kind == 4)
+                y = random.bounded(2) ? -random.bounded(120.0) : 0.0;
+            else if (kind == 2)
+                y = random.bounded(30.0) - 20.0;
+            outline.append(QPointF(x, y));
+        }
+        if (kind == 4 && count > 3) {
+            outline[int(random.bounded(count))].setX(random.bounded(2) ? nan : inf);
+            outline[int(random.bounded(count))].setY(random.bounded(2) ? nan : -inf);
+        }
+        const int origin = int(random.bounded(count + 1));
+        const double height = random.bounded(2) ? 10.0 : 0.0;
+        BendOperation bend(step(origin, 1, 0, 0.0), height, 0.0);
+        bend.transform(outline);
+        const double clearance = scannedClearance(outline, origin);
+        QCOMPARE(bits(bend.backgaugeDistance()), bits(scannedBackgauge(outline, origin, height)));
+        QCOMPARE(bits(bend.upperBeamClearance()), bits(qFuzzyIsNull(clearance) ? 0.0 : clearance));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_BendingOperations)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +45,7 @@ private slots:
     void storedValuesOnlyWhenChosen();
     void instructionTogglesDirection();
     void order();
+    void orderComparesTheKeyOfItsRule();
     void hemGap();
     void retreatDefault();
     void clearanceDefaultFollowsUser();
@@ -443,6 +445,39 @@ void tst_BendingStep::pointListsRunningBackwards()
     QCOMPARE(lists.alignedFirst.last().position, QPointF(100, 0));
     QVERIFY(step.alignedSecondTailLength()
             == profile::polygonLength(profile::asPolygon(lists.alignedSecondTail)));
+}
+
+void tst_BendingStep::orderComparesTheKeyOfItsRule()
+{
+    // Every pair of steps over small ranges of the values the order reads
+    // compares as the rule's key does: sequenced first by step number and
+    // falling stamp index, then by point, opening hem first, falling stamp
+    // index and hem kind.
+    const auto key = [](const BendingStep &s) {
+        const bool sequenced = s.stepNr() > 0;
+        return std::make_tuple(sequenced ? 0 : 1, sequenced ? s.stepNr() : 0, sequenced ? -s.stampIndex() : 0,
+                               s.pointIndex(), s.hem() == Hem::OPENING ? 0 : 1, -s.stampIndex(), int(s.hem()));
+    };
+    QVector<BendingStep> steps;
+    for (int stepNr : {-1, 0, 1, 2}) {
+        for (int stampIndex : {0, 1, 2}) {
+            for (int pointIndex : {1, 2}) {
+                for (Hem hem : {Hem::NONE, Hem::OPENING, Hem::CLOSING}) {
+                    BendingStep step;
+                    step.setPointIndex(pointIndex);
+                    step.setHem(hem);
+                    step.setStampIndex(stampIndex);
+                    // Set last; a negative step number is stored as 0.
+                    step.setStepNr(stepNr);
+                    steps.append(step);
+                }
+            }
+        }
+    }
+    for (const BendingStep &a : qAsConst(steps)) {
+        for (const BendingStep &b : qAsConst(steps))
+            QCOMPARE(a < b, key(a) < key(b));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_BendingStep)

@@ -4,8 +4,10 @@
 #include "testsupport/pipelineoutline.h"
 #include "testsupport/testenvironment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // The Sequencer on the pieces' data alone, without a Pipeline and without a
@@ -56,6 +58,31 @@ QVector<QStringList> layouts(const PiecesDataCollection &data)
 using Edit = std::function<bool(process::Sequencer &)>;
 using Spoil = std::function<void(PiecesDataCollection &)>;
 
+// The direction as its rule has it: towards the longer free flange, each
+// summed segment by segment up to the nearest sequenced bend or the end;
+// undefined for flanges qFuzzyCompare finds equal. The data has no arc.
+PointIndexDirection flangeDirection(const PiecesDataCollection::PieceData &piece, int pointIndex)
+{
+    const profile::ProfilePolygon &polygon = piece.mainPointSet;
+    int lower = 0;
+    int upper = polygon.size() - 1;
+    for (const BendingStep &step : piece.steps) {
+        if (step.stepNr() > 0 && step.pointIndex() < pointIndex)
+            lower = std::max(lower, step.pointIndex());
+        if (step.stepNr() > 0 && step.pointIndex() > pointIndex)
+            upper = std::min(upper, step.pointIndex());
+    }
+    double before = 0.0;
+    double after = 0.0;
+    for (int k = lower; k < pointIndex; ++k)
+        before += polygon.lineLength(k);
+    for (int k = pointIndex; k < upper; ++k)
+        after += polygon.lineLength(k);
+    if (qFuzzyCompare(before, after))
+        return PointIndexDirection::UNDEFINED;
+    return before > after ? PointIndexDirection::BACKWARD : PointIndexDirection::FORWARD;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -72,6 +99,8 @@ private slots:
     void hemOpeningStepComesFirst();
     void editRefusedByALaterPieceChangesNoPiece_data();
     void editRefusedByALaterPieceChangesNoPiece();
+    void directionFollowsTheLongerFlange();
+    void directionFollowsAMirroredPointSet();
 };
 
 void tst_Sequencer::tapsOrderTheEntries()
@@ -182,6 +211,50 @@ void tst_Sequencer::editRefusedByALaterPieceChangesNoPiece()
 
     QVERIFY(!edit(sequencer));
     QCOMPARE(layouts(data), before);
+}
+
+void tst_Sequencer::directionFollowsTheLongerFlange()
+{
+    // The direction is read off the point set's summed lengths where the
+    // flanges surely differ: on zigzags with flanges of equal, nearly equal
+    // and long lengths it must be what summing each flange gives, with
+    // every point tapped in a random order.
+    QRandomGenerator random(7);
+    for (int round = 0; round < 60; ++round) {
+        QVector<double> lengths;
+        const int segments = 3 + int(random.bounded(40));
+        for (int i = 0; i < segments; ++i) {
+            const int kind = int(random.bounded(4));
+            lengths.append(kind == 0 ? 30.0 : kind == 1 ? 30.0 + 1e-11 : kind == 2 ? 0.1 : random.bounded(5000.0));
+        }
+        PiecesDataCollection data = piecesOf(testsupport::zigzag(lengths), 1);
+        process::Sequencer sequencer(data, 1);
+        QVector<int> order;
+        for (int p = 1; p < segments; ++p)
+            order.insert(int(random.bounded(order.size() + 1)), p);
+        for (int p : qAsConst(order)) {
+            for (int q = 1; q < segments; ++q)
+                QCOMPARE(sequencer.calculatePointIndexDirection(0, q), flangeDirection(qAsConst(data)[0], q));
+            (void)sequencer.sequencePoint(p);
+        }
+    }
+}
+
+void tst_Sequencer::directionFollowsAMirroredPointSet()
+{
+    // The summed lengths are made once per point set: after the point set is
+    // mirrored the same sequencer must read the mirrored one.
+    PiecesDataCollection data = piecesOf(testsupport::zigzag({500, 20, 30, 40, 10}), 1);
+    process::Sequencer sequencer(data, 1);
+    QVERIFY(sequencer.sequencePoint(2));
+    QCOMPARE(sequencer.calculatePointIndexDirection(0, 1), PointIndexDirection::BACKWARD);
+    QVERIFY(sequencer.switchStartAndEnd(6, QString(), QString()));
+    for (int q = 1; q < 5; ++q) {
+        QCOMPARE(sequencer.calculatePointIndexDirection(0, q), flangeDirection(qAsConst(data)[0], q));
+        QCOMPARE(sequencer.calculatePointIndexDirection(0, q),
+                 process::Sequencer(data, 1).calculatePointIndexDirection(0, q));
+    }
+    QCOMPARE(sequencer.calculatePointIndexDirection(0, 4), PointIndexDirection::FORWARD);
 }
 
 QTEST_GUILESS_MAIN(tst_Sequencer)
