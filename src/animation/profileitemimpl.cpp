@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace animation {
-
 namespace {
 
 // Tried in this order around a label's anchor: the base direction and its
@@ -26,12 +25,19 @@ constexpr double c_angles[] = {0,    180,   90,   270,  22.5, 202.5, 112.5, 292.
 constexpr double c_firstDistance = 4.0;
 constexpr double c_distanceStep = 4.0;
 constexpr double c_lastDistance = 40.0;
+constexpr int c_directions = int(std::size(c_angles));
+// The distances c_firstDistance, ... below c_lastDistance.
+constexpr int c_rings = 9;
+static_assert(c_firstDistance + (c_rings - 1) * c_distanceStep < c_lastDistance
+              && c_firstDistance + c_rings * c_distanceStep >= c_lastDistance);
 // 2 pi, as QLineF::setAngle turns degrees into radians.
 constexpr double c_fullTurn = 6.28318530717958647692528676655900576;
 // Candidates a label tries through the grid before it gathers the taboo
 // places around it.
 constexpr int c_gatherAfter = 32;
 constexpr int c_gatheredAtMost = 24;
+// Places a label keeps as possible cover of its candidates.
+constexpr int c_suspectsAtMost = 64;
 constexpr double c_anglePieLength = 6.0;
 constexpr double c_anglePieStep = 30.0;
 constexpr double c_scaleOffset = 5.0;
@@ -62,6 +68,47 @@ bool crosses(const QLineF &a, const QLineF &b)
     QPointF unused;
     return a.intersects(b, &unused) == QLineF::BoundedIntersection;
 }
+
+// The guides of one ring of candidates, turned as labelCandidatePlaces
+// turns them: QLineF::setAngle scales each by the length of the one before,
+// so a guide is known once those before it in the ring are.
+class GuideRing
+{
+public:
+    GuideRing(const QLineF &base, double baseLength, double distance, const double *cosines, const double *sines)
+        : _guide(base)
+        , _cosines(cosines)
+        , _sines(sines)
+    {
+        // QLineF::setLength, the base's length known.
+        if (baseLength > 0)
+            _guide.setP2(QPointF(base.x1() + distance * (base.dx() / baseLength),
+                                 base.y1() + distance * (base.dy() / baseLength)));
+        _length = _guide.length();
+    }
+
+    // The guide in direction k, not before the last one asked for.
+    const QLineF &at(int k)
+    {
+        while (_turned < k) {
+            ++_turned;
+            const double dx = _cosines[_turned] * _length;
+            const double dy = -_sines[_turned] * _length;
+            _guide.setP2(QPointF(_guide.x1() + dx, _guide.y1() + dy));
+            _length = _guide.length();
+        }
+        return _guide;
+    }
+    // The length of the last guide given.
+    double length() const { return _length; }
+
+private:
+    QLineF _guide;
+    double _length = 0.0;
+    int _turned = -1;
+    const double *_cosines;
+    const double *_sines;
+};
 
 QString lengthText(double millimetres)
 {
@@ -101,6 +148,7 @@ void ProfileItemImpl::relabel(bool force)
 {
     _placedLabels = 0;
     _triedCandidates = 0;
+    _builtCandidates = 0;
     _overlapTests = 0;
     // Laying out a label's text costs more than placing it; most texts come
     // again, so the old items are handed out anew and only the rest deleted.
@@ -395,13 +443,19 @@ QRectF ProfileItemImpl::itemBoundingRect(QGraphicsItem *item) const
 
 QRectF ProfileItemImpl::movedRect(const QRectF &rect, const QLineF &guide) const
 {
+    return slidOff(rect, guide, guide.length());
+}
+
+QRectF ProfileItemImpl::slidOff(const QRectF &rect, const QLineF &guide, double length)
+{
     if (!(rect.width() > 0) || !(rect.height() > 0) || !isUsable(guide))
         return rect;
     QRectF moved = rect.adjusted(-1, -1, 1, 1);
     moved.moveCenter(guide.p2());
-    QLineF unit = guide;
-    unit.setLength(1.0);
-    const QPointF direction = unit.p2() - unit.p1();
+    // The guide set to length 1 (QLineF::setLength, its length known).
+    const QPointF direction = length > 0 ? QPointF(guide.x1() + guide.dx() / length, guide.y1() + guide.dy() / length)
+                                               - guide.p1()
+                                         : guide.p2() - guide.p1();
     moved.translate(direction * std::min(moved.width() / 2.0, moved.height() / 2.0));
     // Unit steps until the rectangle lets go of the end. A label far larger
     // than a unit (zoomed out) needs hundreds: jump over those that surely
@@ -536,13 +590,10 @@ void ProfileItemImpl::syncTabooGrid() const
 {
     if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
         _tabooGrid.clear(gridCellSize());
-    _tabooBoxes.resize(_tabooGrid.count);
-    _tabooConvex.resize(_tabooGrid.count);
+    _tabooShapes.resize(_tabooGrid.count);
     for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i) {
-        const QPolygonF &taboo = _tabooPlaces.at(i);
-        _tabooBoxes.append(taboo.boundingRect());
-        _tabooConvex.append(isProperConvexPolygon(taboo));
-        _tabooGrid.add(_tabooBoxes.last(), i);
+        _tabooShapes.append(TabooShape(_tabooPlaces.at(i)));
+        _tabooGrid.add(_tabooShapes.last().boundingRect(), i);
     }
 }
 
@@ -560,12 +611,12 @@ bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
     const QRectF box = polygon.boundingRect();
     int convex = -1;
     return _tabooGrid.anyNear(box, [&](int i) {
-        const QRectF &tabooBox = _tabooBoxes.at(i);
+        const QRectF &tabooBox = _tabooShapes.at(i).boundingRect();
         if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
             return false;
         if (convex < 0)
             convex = isProperConvexPolygon(polygon) ? 1 : 0;
-        return polygonsIntersect(_tabooPlaces.at(i), _tabooConvex.at(i), polygon, convex == 1);
+        return polygonsIntersect(_tabooPlaces.at(i), _tabooShapes.at(i).isProperConvex(), polygon, convex == 1);
     });
 }
 
@@ -609,15 +660,92 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     // The directions of the candidates, once per label: each guide is then
     // turned as QLineF::setAngle turns it, to the same bits, without a sine
     // and cosine per candidate.
-    constexpr int directions = int(std::size(c_angles));
     const double baseAngle = base.angle();
-    double cosines[directions];
-    double sines[directions];
-    for (int k = 0; k < directions; ++k) {
+    double cosines[c_directions];
+    double sines[c_directions];
+    for (int k = 0; k < c_directions; ++k) {
         const double angle = (baseAngle + c_angles[k]) * c_fullTurn / 360.0;
         cosines[k] = std::cos(angle);
         sines[k] = std::sin(angle);
     }
+    const double baseLength = base.length();
+
+    // In one direction the candidates are the grown label sliding out along
+    // the ray from the anchor: its centre leaves the end of the guide by
+    // more than exit and at most exit + 1 (the unit steps of slidOff). A
+    // taboo place that overlaps the sliding label deeply over a stretch of
+    // the ray refuses every candidate whose centre stays within it, as the
+    // exact test would; such candidates are passed over unbuilt. The places
+    // tried are those that refused a built candidate of this label.
+    const QPointF anchor = base.p1();
+    const QRectF grown = r0.adjusted(-1, -1, 1, 1);
+    const double hx = grown.width() / 2.0;
+    const double hy = grown.height() / 2.0;
+    const bool slides = r0.width() > 0 && r0.height() > 0 && std::isfinite(hx) && std::isfinite(hy)
+                        && isFinite(anchor) && isFinite(grown.topLeft());
+    // Far above the rounding of every coordinate involved.
+    const double slack =
+        1e-6 * (1.0 + std::abs(anchor.x()) + std::abs(anchor.y()) + c_lastDistance + 1.0 + 3.0 * (hx + hy));
+    double exits[c_directions];
+    for (int k = 0; k < c_directions; ++k) {
+        const double ux = std::abs(cosines[k]);
+        const double uy = std::abs(sines[k]);
+        exits[k] = std::min(ux > 0.0 ? hx / ux : INFINITY, uy > 0.0 ? hy / uy : INFINITY);
+    }
+    quint16 covered[c_directions] = {};
+    // Places that refused a built candidate of this label or lay around it:
+    // those that may cover the candidates not yet built. Each is asked once
+    // per direction, when a candidate's centre comes near it.
+    QVarLengthArray<int, c_suspectsAtMost> suspects;
+    // Their boxes grown by the label's half size: where a candidate's
+    // centre must lie to overlap one.
+    QVarLengthArray<QRectF, c_suspectsAtMost> reaches;
+    quint64 unasked[c_directions] = {};
+    if (_suspectMarks.size() < _tabooPlaces.size())
+        _suspectMarks.resize(_tabooPlaces.size());
+    const int mark = ++_searches;
+    const auto suspect = [&](int place) {
+        if (suspects.size() < c_suspectsAtMost && _suspectMarks.at(place) != mark) {
+            _suspectMarks[place] = mark;
+            const quint64 bit = quint64(1) << suspects.size();
+            suspects.append(place);
+            reaches.append(_tabooShapes.at(place).boundingRect().adjusted(-hx, -hy, hx, hy));
+            for (quint64 &directions : unasked)
+                directions |= bit;
+        }
+    };
+    const auto cover = [&](int k, int place) {
+        const std::pair<double, double> span =
+            _tabooShapes.at(place).sureOverlap(anchor, QPointF(cosines[k], -sines[k]), hx, hy, slack);
+        if (!(span.first < span.second))
+            return;
+        // The rings whose centres, c_firstDistance + ring * c_distanceStep +
+        // exit to one more, lie within the span by slack.
+        const double from = (span.first + slack - exits[k] - c_firstDistance) / c_distanceStep;
+        const double to = (span.second - slack - 1.0 - exits[k] - c_firstDistance) / c_distanceStep;
+        if (!(from < c_rings - 1) || !(to > 0))
+            return;
+        const int low = from < 0 ? 0 : int(std::floor(from)) + 1;
+        const int high = to > c_rings ? c_rings - 1 : int(std::ceil(to)) - 1;
+        if (low <= high)
+            covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
+    };
+    const auto isCovered = [&](int k, int ring) {
+        const double along = c_firstDistance + ring * c_distanceStep + exits[k] + 0.5;
+        const double cx = anchor.x() + along * cosines[k];
+        const double cy = anchor.y() - along * sines[k];
+        for (quint64 left = unasked[k]; left != 0; left &= left - 1) {
+            const int s = qCountTrailingZeroBits(left);
+            const QRectF &reach = reaches.at(s);
+            if (cx < reach.left() || cx > reach.right() || cy < reach.top() || cy > reach.bottom())
+                continue;
+            unasked[k] &= ~(quint64(1) << s);
+            cover(k, suspects.at(s));
+            if (covered[k] >> ring & 1u)
+                return true;
+        }
+        return false;
+    };
 
     // Every candidate lies within the last distance and twice the moved
     // label's extent of the anchor. A label whose first candidates are
@@ -626,13 +754,13 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     // per candidate, which is cheaper for a few.
     syncTabooGrid();
     const double reach = c_lastDistance + 2.0 * (std::abs(r0.width()) + std::abs(r0.height())) + 8.0;
-    const QRectF around(base.p1() - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    const QRectF around(anchor - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
     bool gathered = false;
     QVector<int> near;
     const auto gather = [&] {
         gathered = true;
         _tabooGrid.anyNear(around, [&](int i) {
-            const QRectF &b = _tabooBoxes.at(i);
+            const QRectF &b = _tabooShapes.at(i).boundingRect();
             if (b.left() <= around.right() && b.right() >= around.left() && b.top() <= around.bottom()
                 && b.bottom() >= around.top())
                 near.append(i);
@@ -658,20 +786,20 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     bool haveFirst = false;
     QPolygonF place;
     place.reserve(5);
-    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
-        QLineF guide = base;
-        guide.setLength(d);
-        for (int k = 0; k < directions; ++k) {
-            const double l = guide.length();
-            const double dx = cosines[k] * l;
-            const double dy = -sines[k] * l;
-            guide.setP2(QPointF(guide.x1() + dx, guide.y1() + dy));
-            const QRectF r = movedRect(r0, guide);
+    int ring = 0;
+    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep, ++ring) {
+        GuideRing guides(base, baseLength, d, cosines, sines);
+        for (int k = 0; k < c_directions; ++k) {
+            ++_triedCandidates;
+            if (slides && ((covered[k] >> ring & 1u) || isCovered(k, ring)))
+                continue;
+            ++_builtCandidates;
+            const QLineF &guide = guides.at(k);
+            const QRectF r = slidOff(r0, guide, guides.length());
             if (!haveFirst) {
                 first = qMakePair(r, guide);
                 haveFirst = true;
             }
-            ++_triedCandidates;
             place.clear();
             place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
             const QRectF box = place.boundingRect();
@@ -697,7 +825,24 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             const bool taboo = (lastHit >= 0 && meets(lastHit))
                                || (inside ? std::any_of(near.cbegin(), near.cend(), meets)
                                           : _tabooGrid.anyNear(box, meets));
-            if (taboo || intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
+            if (taboo) {
+                if (slides) {
+                    suspect(lastHit);
+                    const auto gatherSuspects = [&](int i) {
+                        const QRectF &b = _tabooShapes.at(i).boundingRect();
+                        if (b.left() < box.right() && box.left() < b.right() && b.top() < box.bottom()
+                            && box.top() < b.bottom())
+                            suspect(i);
+                        return false;
+                    };
+                    if (inside)
+                        std::any_of(near.cbegin(), near.cend(), gatherSuspects);
+                    else
+                        _tabooGrid.anyNear(box, gatherSuspects);
+                }
+                continue;
+            }
+            if (intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
                 continue;
             label->setData(0, guide);
             return r;
@@ -712,13 +857,19 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
 bool ProfileItemImpl::meetsTabooPlace(int i, const QPolygonF &place, const QRectF &box, const QRectF &inner,
                                       int &convex) const
 {
-    const QRectF &tabooBox = _tabooBoxes.at(i);
+    const TabooShape &shape = _tabooShapes.at(i);
+    const QRectF &tabooBox = shape.boundingRect();
+    // Boxes apart neither meet nor hold one another (both are bounding
+    // boxes, never of negative size).
+    if (tabooBox.right() < box.left() || box.right() < tabooBox.left() || tabooBox.bottom() < box.top()
+        || box.bottom() < tabooBox.top())
+        return false;
     if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
         return false;
     const QPolygonF &taboo = _tabooPlaces.at(i);
     // Both have area around such a corner, so the exact test could only
     // say yes.
-    if (_tabooConvex.at(i)
+    if (shape.isProperConvex()
         && std::all_of(taboo.cbegin(), taboo.cend(),
                        [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); })
         && std::any_of(taboo.cbegin(), taboo.cend(), [&inner](const QPointF &p) {
@@ -728,7 +879,7 @@ bool ProfileItemImpl::meetsTabooPlace(int i, const QPolygonF &place, const QRect
     ++_overlapTests;
     if (convex < 0)
         convex = isProperConvexPolygon(place) ? 1 : 0;
-    return polygonsIntersect(taboo, _tabooConvex.at(i), place, convex == 1);
+    return polygonsIntersect(taboo, shape.isProperConvex(), place, convex == 1);
 }
 
 QRectF ProfileItemImpl::bestPlaceByCandidates(QGraphicsItem *label, const QLineF &base,

@@ -1,0 +1,94 @@
+#include "animation/tabooshape.h"
+
+#include "animation/polygonoverlap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace animation {
+
+TabooShape::TabooShape(const QPolygonF &polygon)
+    : _box(polygon.boundingRect())
+    , _convex(isProperConvexPolygon(polygon))
+{
+    if (!_convex)
+        return;
+    for (const QPointF &p : polygon) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+            _convex = false;
+            return;
+        }
+        _magnitude = std::max(_magnitude, std::max(std::abs(p.x()), std::abs(p.y())));
+    }
+    // Upright sides project as the box does. Of nearly parallel sides one
+    // is enough: their normals differ by less than 1e-12, which moves a
+    // projection by far less than the margin sureOverlap keeps.
+    const int n = polygon.size();
+    for (int i = 0; i < n; ++i) {
+        const QPointF side = polygon.at((i + 1) % n) - polygon.at(i);
+        if (side.x() == 0.0 || side.y() == 0.0)
+            continue;
+        const double length = std::sqrt(side.x() * side.x() + side.y() * side.y());
+        Axis axis{-side.y() / length, side.x() / length, INFINITY, -INFINITY};
+        const bool known = std::any_of(_axes.cbegin(), _axes.cend(), [&axis](const Axis &other) {
+            const double along = std::abs(other.x * axis.x + other.y * axis.y);
+            const double across = std::abs(other.x * axis.y - other.y * axis.x);
+            return along > 0.5 && across < 1e-12;
+        });
+        if (known)
+            continue;
+        for (const QPointF &p : polygon) {
+            const double v = axis.x * p.x() + axis.y * p.y();
+            axis.low = std::min(axis.low, v);
+            axis.high = std::max(axis.high, v);
+        }
+        _axes.append(axis);
+    }
+}
+
+std::pair<double, double> TabooShape::sureOverlap(const QPointF &origin, const QPointF &direction, double hx,
+                                                  double hy, double slack) const
+{
+    const std::pair<double, double> none(0.0, 0.0);
+    if (!_convex || !std::isfinite(origin.x()) || !std::isfinite(origin.y()) || !std::isfinite(direction.x())
+        || !std::isfinite(direction.y()))
+        return none;
+    // A centre off the ray by slack shifts a projection by less than twice
+    // slack; the rest covers the tolerance band and rounding.
+    const double margin = 2.0 * slack + 1e-8 * (1.0 + _magnitude);
+    double first = -INFINITY;
+    double second = INFINITY;
+    // Across a unit normal the rectangle reaches half from its centre; it
+    // must overlap [low, high] deeper than the margin at either end. False
+    // once no t is left.
+    const auto across = [&](double nx, double ny, double low, double high) {
+        const double half = hx * std::abs(nx) + hy * std::abs(ny);
+        if (!(2.0 * half > margin) || !(high - low > margin))
+            return false;
+        const double centre = nx * origin.x() + ny * origin.y();
+        const double speed = nx * direction.x() + ny * direction.y();
+        // Kept: low < centre + t * speed + half - margin and
+        // centre + t * speed - half + margin < high.
+        const double below = centre + half - low - margin;
+        const double above = high + half - centre - margin;
+        if (speed > 0.0) {
+            first = std::max(first, -below / speed);
+            second = std::min(second, above / speed);
+        } else if (speed < 0.0) {
+            first = std::max(first, above / speed);
+            second = std::min(second, -below / speed);
+        } else if (!(below > 0.0) || !(above > 0.0)) {
+            return false;
+        }
+        return first < second;
+    };
+    if (!across(1.0, 0.0, _box.left(), _box.right()) || !across(0.0, 1.0, _box.top(), _box.bottom()))
+        return none;
+    for (const Axis &axis : _axes) {
+        if (!across(axis.x, axis.y, axis.low, axis.high))
+            return none;
+    }
+    return {first, second};
+}
+
+} // namespace animation
