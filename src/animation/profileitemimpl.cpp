@@ -16,6 +16,7 @@
 #include <cmath>
 
 namespace animation {
+
 namespace {
 
 // Tried in this order around a label's anchor: the base direction and its
@@ -195,6 +196,7 @@ void ProfileItemImpl::clearLabels()
 {
     _guideLines.clear();
     _tabooPlaces.clear();
+    _coverers.clear();
     _tabooGrid.clear(gridCellSize());
     _guideGrid.clear(gridCellSize());
     qDeleteAll(_lineLabels);
@@ -215,6 +217,7 @@ QList<QGraphicsItem *> ProfileItemImpl::labels() const
 void ProfileItemImpl::splitPolygonIntoLines()
 {
     _tabooPlaces.clear();
+    _coverers.clear();
     _guideLines.clear();
     _tabooGrid.clear(gridCellSize());
     _guideGrid.clear(gridCellSize());
@@ -504,6 +507,13 @@ quint64 cellKey(qint64 x, qint64 y)
     return (quint64(quint32(qint32(x))) << 32) | quint64(quint32(qint32(y)));
 }
 
+// std::floor for values well inside the range of qint64, without a call.
+qint64 floored(double value)
+{
+    const qint64 whole = qint64(value);
+    return double(whole) > value ? whole - 1 : whole;
+}
+
 // Cells of a box, or false when the box is too large or not finite to be
 // gridded.
 bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x1, qint64 &y1)
@@ -515,10 +525,10 @@ bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x
     if (std::abs(box.left() / cell) > limit || std::abs(box.right() / cell) > limit
         || std::abs(box.top() / cell) > limit || std::abs(box.bottom() / cell) > limit)
         return false;
-    x0 = qint64(std::floor(box.left() / cell));
-    x1 = qint64(std::floor(box.right() / cell));
-    y0 = qint64(std::floor(box.top() / cell));
-    y1 = qint64(std::floor(box.bottom() / cell));
+    x0 = floored(box.left() / cell);
+    x1 = floored(box.right() / cell);
+    y0 = floored(box.top() / cell);
+    y1 = floored(box.bottom() / cell);
     return (x1 - x0 + 1) * (y1 - y0 + 1) <= 4096;
 }
 
@@ -533,8 +543,23 @@ void ProfileItemImpl::BoxGrid::clear(double cellSize)
 {
     cell = cellSize > 0.0 && std::isfinite(cellSize) ? cellSize : 10.0;
     count = 0;
-    buckets.clear();
+    if (table.isEmpty())
+        table.resize(256);
+    std::fill(table.begin(), table.end(), Slot{0, -1});
+    usedSlots = 0;
+    entries.clear();
     everywhere.clear();
+}
+
+int ProfileItemImpl::BoxGrid::slotOf(quint64 key) const
+{
+    // Fibonacci hashing spreads neighbouring cells; the table is a power of
+    // two and at most half full, so the probe ends at the cell or a gap.
+    const int mask = table.size() - 1;
+    int i = int((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (table.at(i).first >= 0 && table.at(i).cell != key)
+        i = (i + 1) & mask;
+    return i;
 }
 
 void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
@@ -546,8 +571,24 @@ void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
         return;
     }
     for (qint64 x = x0; x <= x1; ++x) {
-        for (qint64 y = y0; y <= y1; ++y)
-            buckets[cellKey(x, y)].append(id);
+        for (qint64 y = y0; y <= y1; ++y) {
+            if (2 * (usedSlots + 1) > table.size()) {
+                const QVector<Slot> old = table;
+                table.fill(Slot{0, -1}, 2 * table.size());
+                for (const Slot &slot : old) {
+                    if (slot.first >= 0)
+                        table[slotOf(slot.cell)] = slot;
+                }
+            }
+            const quint64 key = cellKey(x, y);
+            Slot &slot = table[slotOf(key)];
+            if (slot.first < 0) {
+                slot.cell = key;
+                ++usedSlots;
+            }
+            entries.append(Entry{id, slot.first});
+            slot.first = entries.size() - 1;
+        }
     }
 }
 
@@ -566,13 +607,12 @@ bool ProfileItemImpl::BoxGrid::anyNear(const QRectF &box, Visit visit) const
         }
         return false;
     }
+    if (table.isEmpty())
+        return false;
     for (qint64 x = x0; x <= x1; ++x) {
         for (qint64 y = y0; y <= y1; ++y) {
-            const auto it = buckets.constFind(cellKey(x, y));
-            if (it == buckets.cend())
-                continue;
-            for (int id : it.value()) {
-                if (visit(id))
+            for (int e = table.at(slotOf(cellKey(x, y))).first; e >= 0; e = entries.at(e).next) {
+                if (visit(entries.at(e).id))
                     return true;
             }
         }
@@ -681,7 +721,7 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     const QRectF grown = r0.adjusted(-1, -1, 1, 1);
     const double hx = grown.width() / 2.0;
     const double hy = grown.height() / 2.0;
-    const bool slides = r0.width() > 0 && r0.height() > 0 && std::isfinite(hx) && std::isfinite(hy)
+    const bool sliding = r0.width() > 0 && r0.height() > 0 && std::isfinite(hx) && std::isfinite(hy)
                         && isFinite(anchor) && isFinite(grown.topLeft());
     // Far above the rounding of every coordinate involved.
     const double slack =
@@ -699,49 +739,66 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     QVarLengthArray<int, c_suspectsAtMost> suspects;
     // Their boxes grown by the label's half size: where a candidate's
     // centre must lie to overlap one.
-    QVarLengthArray<QRectF, c_suspectsAtMost> reaches;
-    quint64 unasked[c_directions] = {};
+    struct Reach
+    {
+        double left, right, top, bottom;
+    };
+    QVarLengthArray<Reach, c_suspectsAtMost> reaches;
+    quint64 asked[c_directions] = {};
     if (_suspectMarks.size() < _tabooPlaces.size())
         _suspectMarks.resize(_tabooPlaces.size());
     const int mark = ++_searches;
+    // Whether the place is new among them.
     const auto suspect = [&](int place) {
-        if (suspects.size() < c_suspectsAtMost && _suspectMarks.at(place) != mark) {
-            _suspectMarks[place] = mark;
-            const quint64 bit = quint64(1) << suspects.size();
-            suspects.append(place);
-            reaches.append(_tabooShapes.at(place).boundingRect().adjusted(-hx, -hy, hx, hy));
-            for (quint64 &directions : unasked)
-                directions |= bit;
-        }
+        if (suspects.size() == c_suspectsAtMost || _suspectMarks.at(place) == mark)
+            return false;
+        _suspectMarks[place] = mark;
+        suspects.append(place);
+        const QRectF &box = _tabooShapes.at(place).boundingRect();
+        reaches.append({box.left() - hx, box.right() + hx, box.top() - hy, box.bottom() + hy});
+        return true;
     };
+    TabooShape::Slide slides[c_directions];
     const auto cover = [&](int k, int place) {
-        const std::pair<double, double> span =
-            _tabooShapes.at(place).sureOverlap(anchor, QPointF(cosines[k], -sines[k]), hx, hy, slack);
-        if (!(span.first < span.second))
-            return;
+        TabooShape::Slide &slide = slides[k];
+        if (slide.slack == 0.0)
+            slide = TabooShape::Slide(anchor, QPointF(cosines[k], -sines[k]), hx, hy, slack);
+        const std::pair<double, double> span = _tabooShapes.at(place).sureOverlap(slide);
         // The rings whose centres, c_firstDistance + ring * c_distanceStep +
-        // exit to one more, lie within the span by slack.
+        // exit to one more, lie within the span by slack: those above from
+        // and below to.
         const double from = (span.first + slack - exits[k] - c_firstDistance) / c_distanceStep;
         const double to = (span.second - slack - 1.0 - exits[k] - c_firstDistance) / c_distanceStep;
-        if (!(from < c_rings - 1) || !(to > 0))
+        if (!(span.first < span.second) || !(from < c_rings - 1) || !(to > 0))
             return;
-        const int low = from < 0 ? 0 : int(std::floor(from)) + 1;
-        const int high = to > c_rings ? c_rings - 1 : int(std::ceil(to)) - 1;
+        const int low = from < 0 ? 0 : int(from) + 1;
+        const int high = to > c_rings ? c_rings - 1 : (double(int(to)) == to ? int(to) - 1 : int(to));
         if (low <= high)
             covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
     };
+    int lastCoverer = -1;
+    quint64 coverers = 0;
     const auto isCovered = [&](int k, int ring) {
         const double along = c_firstDistance + ring * c_distanceStep + exits[k] + 0.5;
         const double cx = anchor.x() + along * cosines[k];
         const double cy = anchor.y() - along * sines[k];
-        for (quint64 left = unasked[k]; left != 0; left &= left - 1) {
-            const int s = qCountTrailingZeroBits(left);
-            const QRectF &reach = reaches.at(s);
-            if (cx < reach.left() || cx > reach.right() || cy < reach.top() || cy > reach.bottom())
-                continue;
-            unasked[k] &= ~(quint64(1) << s);
+        const auto tryCover = [&](int s) {
+            const Reach &reach = reaches.at(s);
+            if (cx < reach.left || cx > reach.right || cy < reach.top || cy > reach.bottom)
+                return false;
+            asked[k] |= quint64(1) << s;
             cover(k, suspects.at(s));
-            if (covered[k] >> ring & 1u)
+            if (!(covered[k] >> ring & 1u))
+                return false;
+            lastCoverer = s;
+            coverers |= quint64(1) << s;
+            return true;
+        };
+        if (lastCoverer >= 0 && !(asked[k] >> lastCoverer & 1u) && tryCover(lastCoverer))
+            return true;
+        const quint64 all = suspects.size() == 64 ? ~quint64(0) : (quint64(1) << suspects.size()) - 1u;
+        for (quint64 left = all & ~asked[k]; left != 0; left &= left - 1) {
+            if (tryCover(qCountTrailingZeroBits(left)))
                 return true;
         }
         return false;
@@ -755,6 +812,24 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     syncTabooGrid();
     const double reach = c_lastDistance + 2.0 * (std::abs(r0.width()) + std::abs(r0.height())) + 8.0;
     const QRectF around(anchor - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    // The label before mostly sat next to this one: what covered its
+    // candidates, and its own place, are likely to cover these.
+    if (sliding) {
+        const int count = _tabooPlaces.size();
+        for (int i : _coverers) {
+            if (i < count && _tabooShapes.at(i).boundingRect().intersects(around))
+                suspect(i);
+        }
+        for (int i = std::max(0, count - 2); i < count; ++i) {
+            if (_tabooShapes.at(i).boundingRect().intersects(around))
+                suspect(i);
+        }
+    }
+    const auto keepCoverers = [&] {
+        _coverers.clear();
+        for (quint64 left = coverers; left != 0; left &= left - 1)
+            _coverers.append(suspects.at(qCountTrailingZeroBits(left)));
+    };
     bool gathered = false;
     QVector<int> near;
     const auto gather = [&] {
@@ -791,15 +866,20 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
         GuideRing guides(base, baseLength, d, cosines, sines);
         for (int k = 0; k < c_directions; ++k) {
             ++_triedCandidates;
-            if (slides && ((covered[k] >> ring & 1u) || isCovered(k, ring)))
+            // The first candidate is where a label goes that finds no
+            // place, so it is built even when surely refused.
+            const bool refused = sliding && ((covered[k] >> ring & 1u) || isCovered(k, ring));
+            if (refused && haveFirst)
                 continue;
-            ++_builtCandidates;
             const QLineF &guide = guides.at(k);
             const QRectF r = slidOff(r0, guide, guides.length());
             if (!haveFirst) {
                 first = qMakePair(r, guide);
                 haveFirst = true;
+                if (refused)
+                    continue;
             }
+            ++_builtCandidates;
             place.clear();
             place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
             const QRectF box = place.boundingRect();
@@ -826,8 +906,9 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
                                || (inside ? std::any_of(near.cbegin(), near.cend(), meets)
                                           : _tabooGrid.anyNear(box, meets));
             if (taboo) {
-                if (slides) {
-                    suspect(lastHit);
+                // The places around one that refused a candidate first
+                // are likely to refuse others.
+                if (sliding && suspect(lastHit)) {
                     const auto gatherSuspects = [&](int i) {
                         const QRectF &b = _tabooShapes.at(i).boundingRect();
                         if (b.left() < box.right() && box.left() < b.right() && b.top() < box.bottom()
@@ -844,10 +925,12 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             }
             if (intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
                 continue;
+            keepCoverers();
             label->setData(0, guide);
             return r;
         }
     }
+    keepCoverers();
     if (!haveFirst)
         return QRectF();
     label->setData(0, first.second);

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QLineF>
-#include <QHash>
 #include <QMultiHash>
 #include <QList>
 #include <QMap>
@@ -152,8 +151,26 @@ protected:
 
         double cell = 10.0;
         int count = 0;
-        QHash<quint64, QVector<int>> buckets;
+        // The ids of a cell are a chain through entries, from the cell's
+        // slot in an open-addressed table: nothing is allocated per cell,
+        // and clearing keeps the memory for the next relabelling.
+        struct Slot
+        {
+            quint64 cell;
+            int first;
+        };
+        struct Entry
+        {
+            int id;
+            int next;
+        };
+        QVector<Slot> table;
+        int usedSlots = 0;
+        QVector<Entry> entries;
         QVector<int> everywhere;
+
+    private:
+        int slotOf(quint64 key) const;
     };
     void syncTabooGrid() const;
     void syncGuideGrid() const;
@@ -181,6 +198,8 @@ protected:
     // a possible cover of its candidates; the searches are counted on.
     mutable QVector<int> _suspectMarks;
     mutable int _searches = 0;
+    // The taboo places that covered candidates of the label placed last.
+    mutable QVector<int> _coverers;
 
 public:
     // Places every label by the plain search: every candidate built on its

@@ -13,13 +13,15 @@ TabooShape::TabooShape(const QPolygonF &polygon)
 {
     if (!_convex)
         return;
+    double magnitude = 0.0;
     for (const QPointF &p : polygon) {
         if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
             _convex = false;
             return;
         }
-        _magnitude = std::max(_magnitude, std::max(std::abs(p.x()), std::abs(p.y())));
+        magnitude = std::max(magnitude, std::max(std::abs(p.x()), std::abs(p.y())));
     }
+    _band = 1e-8 * (1.0 + magnitude);
     // Upright sides project as the box does. Of nearly parallel sides one
     // is enough: their normals differ by less than 1e-12, which moves a
     // projection by far less than the margin sureOverlap keeps.
@@ -46,46 +48,58 @@ TabooShape::TabooShape(const QPolygonF &polygon)
     }
 }
 
-std::pair<double, double> TabooShape::sureOverlap(const QPointF &origin, const QPointF &direction, double hx,
-                                                  double hy, double slack) const
+TabooShape::Slide::Slide(const QPointF &origin, const QPointF &direction, double hx, double hy, double slack)
+    : origin(origin)
+    , direction(direction)
+    , hx(hx)
+    , hy(hy)
+    , slack(slack)
+    , inverseX(direction.x() != 0.0 ? 1.0 / direction.x() : 0.0)
+    , inverseY(direction.y() != 0.0 ? 1.0 / direction.y() : 0.0)
+    , finite(std::isfinite(origin.x()) && std::isfinite(origin.y()) && std::isfinite(direction.x())
+             && std::isfinite(direction.y()))
+{
+}
+
+std::pair<double, double> TabooShape::sureOverlap(const Slide &slide) const
 {
     const std::pair<double, double> none(0.0, 0.0);
-    if (!_convex || !std::isfinite(origin.x()) || !std::isfinite(origin.y()) || !std::isfinite(direction.x())
-        || !std::isfinite(direction.y()))
+    if (!_convex || !slide.finite)
         return none;
     // A centre off the ray by slack shifts a projection by less than twice
     // slack; the rest covers the tolerance band and rounding.
-    const double margin = 2.0 * slack + 1e-8 * (1.0 + _magnitude);
+    const double margin = 2.0 * slide.slack + _band;
     double first = -INFINITY;
     double second = INFINITY;
     // Across a unit normal the rectangle reaches half from its centre; it
-    // must overlap [low, high] deeper than the margin at either end. False
-    // once no t is left.
-    const auto across = [&](double nx, double ny, double low, double high) {
-        const double half = hx * std::abs(nx) + hy * std::abs(ny);
+    // must overlap [low, high] deeper than the margin at either end:
+    // low < centre + t * speed + half - margin and
+    // centre + t * speed - half + margin < high. False once no t is left.
+    const auto across = [&](double half, double centre, double speed, double inverse, double low, double high) {
         if (!(2.0 * half > margin) || !(high - low > margin))
             return false;
-        const double centre = nx * origin.x() + ny * origin.y();
-        const double speed = nx * direction.x() + ny * direction.y();
-        // Kept: low < centre + t * speed + half - margin and
-        // centre + t * speed - half + margin < high.
         const double below = centre + half - low - margin;
         const double above = high + half - centre - margin;
         if (speed > 0.0) {
-            first = std::max(first, -below / speed);
-            second = std::min(second, above / speed);
+            first = std::max(first, -below * inverse);
+            second = std::min(second, above * inverse);
         } else if (speed < 0.0) {
-            first = std::max(first, above / speed);
-            second = std::min(second, -below / speed);
+            first = std::max(first, above * inverse);
+            second = std::min(second, -below * inverse);
         } else if (!(below > 0.0) || !(above > 0.0)) {
             return false;
         }
         return first < second;
     };
-    if (!across(1.0, 0.0, _box.left(), _box.right()) || !across(0.0, 1.0, _box.top(), _box.bottom()))
+    const QPointF &o = slide.origin;
+    const QPointF &d = slide.direction;
+    if (!across(slide.hx, o.x(), d.x(), slide.inverseX, _box.left(), _box.right())
+        || !across(slide.hy, o.y(), d.y(), slide.inverseY, _box.top(), _box.bottom()))
         return none;
     for (const Axis &axis : _axes) {
-        if (!across(axis.x, axis.y, axis.low, axis.high))
+        const double speed = axis.x * d.x() + axis.y * d.y();
+        if (!across(slide.hx * std::abs(axis.x) + slide.hy * std::abs(axis.y), axis.x * o.x() + axis.y * o.y(), speed,
+                    speed != 0.0 ? 1.0 / speed : 0.0, axis.low, axis.high))
             return none;
     }
     return {first, second};

@@ -24,17 +24,34 @@ public:
     // As isProperConvexPolygon.
     bool isProperConvex() const { return _convex; }
 
-    // The open range (first, second) of t over which every upright rectangle
-    // of half width hx and half height hy whose centre lies within slack of
-    // origin + t * direction overlaps this place deeper than slack across
-    // every side of both, so that polygonsIntersect of the two is true.
-    // direction is a unit vector. slack must cover at least 1e-8 times one
-    // more than the rectangles' largest coordinate (the tolerance band of
-    // polygonsIntersect); the place adds the same for its own coordinates.
-    // An empty range (first >= second) for a place that is not convex with
-    // area, and wherever the overlap is shallow or doubtful.
-    std::pair<double, double> sureOverlap(const QPointF &origin, const QPointF &direction, double hx, double hy,
-                                          double slack) const;
+    // An upright rectangle of half width hx and half height hy sliding
+    // along a ray: centred at origin + t * direction, direction a unit
+    // vector, the centre known to within slack. slack must cover at least
+    // 1e-8 times one more than the rectangles' largest coordinate (the
+    // tolerance band of polygonsIntersect).
+    struct Slide
+    {
+        Slide() = default;
+        Slide(const QPointF &origin, const QPointF &direction, double hx, double hy, double slack);
+
+        QPointF origin;
+        QPointF direction;
+        double hx = 0.0;
+        double hy = 0.0;
+        double slack = 0.0;
+        // 1 / direction, for the upright sides.
+        double inverseX = 0.0;
+        double inverseY = 0.0;
+        bool finite = false;
+    };
+
+    // The open range (first, second) of t over which every rectangle of the
+    // slide overlaps this place deeper than slack across every side of both,
+    // so that polygonsIntersect of the two is true; the place adds 1e-8 times
+    // one more than its own largest coordinate to slack. Empty (first >=
+    // second) for a place that is not convex with area, and wherever the
+    // overlap is shallow or doubtful.
+    std::pair<double, double> sureOverlap(const Slide &slide) const;
 
 private:
     // A unit normal of a slanted side and the place's extent along it.
@@ -45,7 +62,8 @@ private:
 
     QRectF _box;
     bool _convex = false;
-    double _magnitude = 0.0;
+    // The tolerance band for the place's coordinates.
+    double _band = 0.0;
     QVarLengthArray<Axis, 4> _axes;
 };
 

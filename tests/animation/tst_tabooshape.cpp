@@ -77,7 +77,7 @@ void tst_TabooShape::sureOverlap()
     QFETCH(double, second);
     const TabooShape shape(place);
     const double slack = slackFor(30.0);
-    const std::pair<double, double> span = shape.sureOverlap(origin, direction, 1.0, 1.0, slack);
+    const std::pair<double, double> span = shape.sureOverlap(TabooShape::Slide(origin, direction, 1.0, 1.0, slack));
     if (first >= second) {
         QVERIFY(!(span.first < span.second));
         return;
@@ -108,7 +108,8 @@ void tst_TabooShape::sureOverlapHoldsAlongTheSpan()
         const double hx = 0.5 * random.bounded(0, 9);
         const double hy = 0.5 * random.bounded(0, 9);
         const double slack = slackFor(40.0);
-        const std::pair<double, double> span = shape.sureOverlap(origin, direction, hx, hy, slack);
+        const std::pair<double, double> span =
+            shape.sureOverlap(TabooShape::Slide(origin, direction, hx, hy, slack));
         if (!(span.first < span.second))
             continue;
         QVERIFY(shape.isProperConvex());
