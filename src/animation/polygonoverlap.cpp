@@ -36,17 +36,20 @@ bool isProperConvex(const QPolygonF &polygon, int n)
 {
     if (n < 3)
         return false;
-    // Three or four corners all turning one way, none of them nearly
-    // straight: each turn lies between none and a half turn, and the turns
-    // of a closed walk add up to whole turns, so they add up to exactly one
-    // and only the area is left to check. Label places and strips along
-    // lines are such shapes. The squares leave a factor of two to the straightness test of
+    // All turns one way and none nearly straight: each lies between none and
+    // a half turn, and they add up to whole turns, each of which takes the
+    // sides' direction once through that of the x axis and once through the
+    // opposite. So the turns need not be added up: once around is two
+    // changes of the sides between pointing up and pointing down. Label
+    // places, strips along lines and angle fans are such shapes. The squares leave a factor of two to the straightness test of
     // the full walk; whatever is nearer straight takes the full walk.
     // Returns 1 for convex, 0 for not, -1 for a quick walk given up.
     const auto walk = [&polygon, n](bool quick) {
         int sense = 0;
         double area = 0.0;
         double turned = 0.0;
+        int crossings = 0;
+        const auto above = [](const QPointF &side) { return side.y() > 0.0 || (side.y() == 0.0 && side.x() > 0.0); };
         for (int i = 0; i < n; ++i) {
             const QPointF p0 = polygon.at(i);
             const QPointF p1 = polygon.at((i + 1) % n);
@@ -69,19 +72,17 @@ bool isProperConvex(const QPolygonF &polygon, int n)
             if (sense != 0 && s != sense)
                 return 0;
             sense = s;
-            if (!quick)
+            if (quick)
+                crossings += above(e0) != above(e1) ? 1 : 0;
+            else
                 turned += std::atan2(turn, QPointF::dotProduct(e0, e1));
         }
         if (quick)
-            return std::abs(area) > 0.0 ? 1 : 0;
+            return crossings == 2 && std::abs(area) > 0.0 ? 1 : 0;
         return sense != 0 && std::abs(area) > 0.0 && std::abs(std::abs(turned) - 2.0 * M_PI) < 1e-6 ? 1 : 0;
     };
-    if (n <= 4) {
-        const int quick = walk(true);
-        if (quick >= 0)
-            return quick == 1;
-    }
-    return walk(false) == 1;
+    const int quick = walk(true);
+    return quick >= 0 ? quick == 1 : walk(false) == 1;
 }
 
 // Projections of both polygons on the normal of one edge.

@@ -33,8 +33,8 @@ static_assert(c_firstDistance + (c_rings - 1) * c_distanceStep < c_lastDistance
               && c_firstDistance + c_rings * c_distanceStep >= c_lastDistance);
 // 2 pi, as QLineF::setAngle turns degrees into radians.
 constexpr double c_fullTurn = 6.28318530717958647692528676655900576;
-// Candidates a label tries through the grid before it gathers the taboo
-// places around it.
+// Candidates a label builds and tests through the grid before it gathers
+// the taboo places around it.
 constexpr int c_gatherAfter = 32;
 constexpr int c_gatheredAtMost = 24;
 // Places a label keeps as possible cover of its candidates.
@@ -85,12 +85,13 @@ public:
         if (baseLength > 0)
             _guide.setP2(QPointF(base.x1() + distance * (base.dx() / baseLength),
                                  base.y1() + distance * (base.dy() / baseLength)));
-        _length = _guide.length();
     }
 
     // The guide in direction k, not before the last one asked for.
     const QLineF &at(int k)
     {
+        if (_turned < 0 && k >= 0)
+            _length = _guide.length();
         while (_turned < k) {
             ++_turned;
             const double dx = _cosines[_turned] * _length;
@@ -109,6 +110,143 @@ private:
     int _turned = -1;
     const double *_cosines;
     const double *_sines;
+};
+
+// Which candidates of one label taboo places surely refuse, found before
+// the candidates are built. In one direction the candidates are the grown
+// label sliding out along the ray from the anchor: its centre leaves the
+// end of the guide by more than exit and at most exit + 1 (the unit steps
+// of movedRect). A taboo place that overlaps the sliding label deeply over
+// a stretch of the ray refuses every candidate whose centre stays within
+// it, as the exact test would. The places asked are suspects: those that
+// refused a built candidate of the label or lay around it, and those that
+// covered candidates of the label before.
+class CandidateCover
+{
+public:
+    CandidateCover(const QVector<TabooShape> &shapes, QVector<int> &marks, int mark, const QRectF &label,
+                   const QPointF &anchor, const double *cosines, const double *sines)
+        : _shapes(shapes)
+        , _marks(marks)
+        , _mark(mark)
+        , _anchor(anchor)
+        , _cosines(cosines)
+        , _sines(sines)
+    {
+        const QRectF grown = label.adjusted(-1, -1, 1, 1);
+        _hx = grown.width() / 2.0;
+        _hy = grown.height() / 2.0;
+        // Far above the rounding of every coordinate involved.
+        const double magnitude = std::abs(anchor.x()) + std::abs(anchor.y()) + c_lastDistance + 1.0 + 3.0 * (_hx + _hy);
+        _slack = 1e-6 * (1.0 + magnitude);
+        // Where a guide's end is far from all rounding, so that the
+        // candidates slide as described.
+        _active = label.width() > 0 && label.height() > 0 && magnitude < 1e9;
+        for (int k = 0; k < c_directions; ++k) {
+            const double ux = std::abs(cosines[k]);
+            const double uy = std::abs(sines[k]);
+            _exits[k] = std::min(ux > 0.0 ? _hx / ux : INFINITY, uy > 0.0 ? _hy / uy : INFINITY);
+        }
+        if (_marks.size() < _shapes.size())
+            _marks.resize(_shapes.size());
+    }
+
+    // Takes a place as suspect; whether it is new among them.
+    bool suspect(int place)
+    {
+        if (!_active || _suspects.size() == c_suspectsAtMost || _marks.at(place) == _mark)
+            return false;
+        _marks[place] = _mark;
+        _suspects.append(place);
+        const QRectF &box = _shapes.at(place).boundingRect();
+        _reaches.append({box.left() - _hx, box.right() + _hx, box.top() - _hy, box.bottom() + _hy});
+        return true;
+    }
+
+    // Whether the candidate in direction k at the ring is surely refused.
+    bool refuses(int k, int ring) { return _active && ((_covered[k] >> ring & 1u) || proves(k, ring)); }
+
+    // The suspects that covered candidates.
+    QVector<int> coverers() const
+    {
+        QVector<int> result;
+        for (quint64 left = _coverers; left != 0; left &= left - 1)
+            result.append(_suspects.at(qCountTrailingZeroBits(left)));
+        return result;
+    }
+
+private:
+    struct Reach
+    {
+        double left, right, top, bottom;
+    };
+
+    bool proves(int k, int ring)
+    {
+        // Each suspect is asked once per direction, when the candidate's
+        // centre comes within its reach; the last that covered a candidate
+        // first.
+        const double along = c_firstDistance + ring * c_distanceStep + _exits[k] + 0.5;
+        const QPointF centre(_anchor.x() + along * _cosines[k], _anchor.y() - along * _sines[k]);
+        if (_last >= 0 && !(_asked[k] >> _last & 1u) && covers(_last, k, ring, centre))
+            return true;
+        const int count = _suspects.size();
+        const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1u;
+        for (quint64 left = all & ~_asked[k]; left != 0; left &= left - 1) {
+            if (covers(qCountTrailingZeroBits(left), k, ring, centre))
+                return true;
+        }
+        return false;
+    }
+
+    bool covers(int s, int k, int ring, const QPointF &centre)
+    {
+        const Reach &reach = _reaches.at(s);
+        if (centre.x() < reach.left || centre.x() > reach.right || centre.y() < reach.top
+            || centre.y() > reach.bottom)
+            return false;
+        _asked[k] |= quint64(1) << s;
+        TabooShape::Slide &slide = _slides[k];
+        if (slide.slack == 0.0)
+            slide = TabooShape::Slide(_anchor, QPointF(_cosines[k], -_sines[k]), _hx, _hy, _slack);
+        const std::pair<double, double> span = _shapes.at(_suspects.at(s)).sureOverlap(slide);
+        // The rings whose centres, c_firstDistance + ring * c_distanceStep +
+        // exit to one more, lie within the span by slack: those above from
+        // and below to.
+        const double from = (span.first + _slack - _exits[k] - c_firstDistance) / c_distanceStep;
+        const double to = (span.second - _slack - 1.0 - _exits[k] - c_firstDistance) / c_distanceStep;
+        if (!(span.first < span.second) || !(from < c_rings - 1) || !(to > 0))
+            return false;
+        const int low = from < 0 ? 0 : int(from) + 1;
+        const int high = to > c_rings ? c_rings - 1 : (double(int(to)) == to ? int(to) - 1 : int(to));
+        if (low <= high)
+            _covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
+        if (!(_covered[k] >> ring & 1u))
+            return false;
+        _last = s;
+        _coverers |= quint64(1) << s;
+        return true;
+    }
+
+    const QVector<TabooShape> &_shapes;
+    QVector<int> &_marks;
+    const int _mark;
+    const QPointF _anchor;
+    const double *_cosines;
+    const double *_sines;
+    double _hx = 0.0;
+    double _hy = 0.0;
+    double _slack = 0.0;
+    bool _active = false;
+    double _exits[c_directions];
+    // Per direction the rings proved refused, and the suspects asked.
+    quint16 _covered[c_directions] = {};
+    quint64 _asked[c_directions] = {};
+    TabooShape::Slide _slides[c_directions];
+    QVarLengthArray<int, c_suspectsAtMost> _suspects;
+    QVarLengthArray<Reach, c_suspectsAtMost> _reaches;
+    int _last = -1;
+    quint64 _coverers = 0;
 };
 
 QString lengthText(double millimetres)
@@ -710,100 +848,6 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     }
     const double baseLength = base.length();
 
-    // In one direction the candidates are the grown label sliding out along
-    // the ray from the anchor: its centre leaves the end of the guide by
-    // more than exit and at most exit + 1 (the unit steps of slidOff). A
-    // taboo place that overlaps the sliding label deeply over a stretch of
-    // the ray refuses every candidate whose centre stays within it, as the
-    // exact test would; such candidates are passed over unbuilt. The places
-    // tried are those that refused a built candidate of this label.
-    const QPointF anchor = base.p1();
-    const QRectF grown = r0.adjusted(-1, -1, 1, 1);
-    const double hx = grown.width() / 2.0;
-    const double hy = grown.height() / 2.0;
-    const bool sliding = r0.width() > 0 && r0.height() > 0 && std::isfinite(hx) && std::isfinite(hy)
-                        && isFinite(anchor) && isFinite(grown.topLeft());
-    // Far above the rounding of every coordinate involved.
-    const double slack =
-        1e-6 * (1.0 + std::abs(anchor.x()) + std::abs(anchor.y()) + c_lastDistance + 1.0 + 3.0 * (hx + hy));
-    double exits[c_directions];
-    for (int k = 0; k < c_directions; ++k) {
-        const double ux = std::abs(cosines[k]);
-        const double uy = std::abs(sines[k]);
-        exits[k] = std::min(ux > 0.0 ? hx / ux : INFINITY, uy > 0.0 ? hy / uy : INFINITY);
-    }
-    quint16 covered[c_directions] = {};
-    // Places that refused a built candidate of this label or lay around it:
-    // those that may cover the candidates not yet built. Each is asked once
-    // per direction, when a candidate's centre comes near it.
-    QVarLengthArray<int, c_suspectsAtMost> suspects;
-    // Their boxes grown by the label's half size: where a candidate's
-    // centre must lie to overlap one.
-    struct Reach
-    {
-        double left, right, top, bottom;
-    };
-    QVarLengthArray<Reach, c_suspectsAtMost> reaches;
-    quint64 asked[c_directions] = {};
-    if (_suspectMarks.size() < _tabooPlaces.size())
-        _suspectMarks.resize(_tabooPlaces.size());
-    const int mark = ++_searches;
-    // Whether the place is new among them.
-    const auto suspect = [&](int place) {
-        if (suspects.size() == c_suspectsAtMost || _suspectMarks.at(place) == mark)
-            return false;
-        _suspectMarks[place] = mark;
-        suspects.append(place);
-        const QRectF &box = _tabooShapes.at(place).boundingRect();
-        reaches.append({box.left() - hx, box.right() + hx, box.top() - hy, box.bottom() + hy});
-        return true;
-    };
-    TabooShape::Slide slides[c_directions];
-    const auto cover = [&](int k, int place) {
-        TabooShape::Slide &slide = slides[k];
-        if (slide.slack == 0.0)
-            slide = TabooShape::Slide(anchor, QPointF(cosines[k], -sines[k]), hx, hy, slack);
-        const std::pair<double, double> span = _tabooShapes.at(place).sureOverlap(slide);
-        // The rings whose centres, c_firstDistance + ring * c_distanceStep +
-        // exit to one more, lie within the span by slack: those above from
-        // and below to.
-        const double from = (span.first + slack - exits[k] - c_firstDistance) / c_distanceStep;
-        const double to = (span.second - slack - 1.0 - exits[k] - c_firstDistance) / c_distanceStep;
-        if (!(span.first < span.second) || !(from < c_rings - 1) || !(to > 0))
-            return;
-        const int low = from < 0 ? 0 : int(from) + 1;
-        const int high = to > c_rings ? c_rings - 1 : (double(int(to)) == to ? int(to) - 1 : int(to));
-        if (low <= high)
-            covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
-    };
-    int lastCoverer = -1;
-    quint64 coverers = 0;
-    const auto isCovered = [&](int k, int ring) {
-        const double along = c_firstDistance + ring * c_distanceStep + exits[k] + 0.5;
-        const double cx = anchor.x() + along * cosines[k];
-        const double cy = anchor.y() - along * sines[k];
-        const auto tryCover = [&](int s) {
-            const Reach &reach = reaches.at(s);
-            if (cx < reach.left || cx > reach.right || cy < reach.top || cy > reach.bottom)
-                return false;
-            asked[k] |= quint64(1) << s;
-            cover(k, suspects.at(s));
-            if (!(covered[k] >> ring & 1u))
-                return false;
-            lastCoverer = s;
-            coverers |= quint64(1) << s;
-            return true;
-        };
-        if (lastCoverer >= 0 && !(asked[k] >> lastCoverer & 1u) && tryCover(lastCoverer))
-            return true;
-        const quint64 all = suspects.size() == 64 ? ~quint64(0) : (quint64(1) << suspects.size()) - 1u;
-        for (quint64 left = all & ~asked[k]; left != 0; left &= left - 1) {
-            if (tryCover(qCountTrailingZeroBits(left)))
-                return true;
-        }
-        return false;
-    };
-
     // Every candidate lies within the last distance and twice the moved
     // label's extent of the anchor. A label whose first candidates are
     // refused gathers the taboo places near that box once, and tests its
@@ -811,25 +855,19 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     // per candidate, which is cheaper for a few.
     syncTabooGrid();
     const double reach = c_lastDistance + 2.0 * (std::abs(r0.width()) + std::abs(r0.height())) + 8.0;
-    const QRectF around(anchor - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    const QRectF around(base.p1() - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    CandidateCover cover(_tabooShapes, _suspectMarks, ++_searches, r0, base.p1(), cosines, sines);
     // The label before mostly sat next to this one: what covered its
     // candidates, and its own place, are likely to cover these.
-    if (sliding) {
-        const int count = _tabooPlaces.size();
-        for (int i : _coverers) {
-            if (i < count && _tabooShapes.at(i).boundingRect().intersects(around))
-                suspect(i);
-        }
-        for (int i = std::max(0, count - 2); i < count; ++i) {
-            if (_tabooShapes.at(i).boundingRect().intersects(around))
-                suspect(i);
-        }
+    const int count = _tabooPlaces.size();
+    for (int i : _coverers) {
+        if (i < count && _tabooShapes.at(i).boundingRect().intersects(around))
+            cover.suspect(i);
     }
-    const auto keepCoverers = [&] {
-        _coverers.clear();
-        for (quint64 left = coverers; left != 0; left &= left - 1)
-            _coverers.append(suspects.at(qCountTrailingZeroBits(left)));
-    };
+    for (int i = std::max(0, count - 2); i < count; ++i) {
+        if (_tabooShapes.at(i).boundingRect().intersects(around))
+            cover.suspect(i);
+    }
     bool gathered = false;
     QVector<int> near;
     const auto gather = [&] {
@@ -854,8 +892,14 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
         if (near.size() > c_gatheredAtMost)
             gathered = false;
     };
-    int tried = 0;
+    int considered = 0;
+    int built = 0;
     int lastHit = -1;
+    const auto account = [&] {
+        _triedCandidates += considered;
+        _builtCandidates += built;
+        _coverers = cover.coverers();
+    };
 
     QPair<QRectF, QLineF> first;
     bool haveFirst = false;
@@ -865,10 +909,10 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep, ++ring) {
         GuideRing guides(base, baseLength, d, cosines, sines);
         for (int k = 0; k < c_directions; ++k) {
-            ++_triedCandidates;
+            ++considered;
             // The first candidate is where a label goes that finds no
             // place, so it is built even when surely refused.
-            const bool refused = sliding && ((covered[k] >> ring & 1u) || isCovered(k, ring));
+            const bool refused = cover.refuses(k, ring);
             if (refused && haveFirst)
                 continue;
             const QLineF &guide = guides.at(k);
@@ -879,11 +923,10 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
                 if (refused)
                     continue;
             }
-            ++_builtCandidates;
             place.clear();
             place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
             const QRectF box = place.boundingRect();
-            if (++tried == c_gatherAfter && std::isfinite(reach))
+            if (++built == c_gatherAfter && std::isfinite(reach))
                 gather();
             const bool inside = gathered && box.left() >= around.left() && box.right() <= around.right()
                                 && box.top() >= around.top() && box.bottom() <= around.bottom();
@@ -908,12 +951,12 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             if (taboo) {
                 // The places around one that refused a candidate first
                 // are likely to refuse others.
-                if (sliding && suspect(lastHit)) {
+                if (cover.suspect(lastHit)) {
                     const auto gatherSuspects = [&](int i) {
                         const QRectF &b = _tabooShapes.at(i).boundingRect();
                         if (b.left() < box.right() && box.left() < b.right() && b.top() < box.bottom()
                             && box.top() < b.bottom())
-                            suspect(i);
+                            cover.suspect(i);
                         return false;
                     };
                     if (inside)
@@ -925,12 +968,12 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             }
             if (intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
                 continue;
-            keepCoverers();
+            account();
             label->setData(0, guide);
             return r;
         }
     }
-    keepCoverers();
+    account();
     if (!haveFirst)
         return QRectF();
     label->setData(0, first.second);

@@ -82,16 +82,17 @@ void tst_PolygonOverlap::randomPairsAgreeWithQt()
     QVERIFY(meeting > 2000 && meeting < 18000);
 }
 
-// Shapes of three and four corners are judged by their turns alone, without
-// adding the turns up. A corner in the middle of a side turns nothing but
-// sends the same shape the long way, which must give the same answer.
+// Shapes whose turns all go one way are judged without adding the turns up.
+// A corner in the middle of a side turns nothing but sends the same shape
+// the long way, which must give the same answer.
 void tst_PolygonOverlap::convexityIgnoresCornersOnSides()
 {
     OverlapShapes shapes(4711);
+    QRandomGenerator &random = shapes.random();
     int convex = 0;
     for (int i = 0; i < 20000; ++i) {
         QPolygonF polygon;
-        switch (shapes.random().bounded(4)) {
+        switch (random.bounded(6)) {
         case 0:
             polygon = shapes.strip();
             break;
@@ -99,17 +100,32 @@ void tst_PolygonOverlap::convexityIgnoresCornersOnSides()
             polygon = QPolygonF(QRectF(shapes.coordinate(), shapes.coordinate(), shapes.size(), shapes.size()));
             polygon.removeLast();
             break;
+        case 2:
+            polygon = shapes.fan();
+            break;
+        case 3: {
+            // Stars turn one way too, twice or more around.
+            const int corners = 5 + random.bounded(4);
+            const int step = 1 + random.bounded(corners / 2);
+            const QPointF centre = shapes.point();
+            const double radius = 1.0 + random.bounded(10);
+            const double start = random.generateDouble() * 360.0;
+            for (int k = 0; k < corners; ++k) {
+                const double angle = (start + 360.0 * k * step / corners) * M_PI / 180.0;
+                polygon << centre + radius * QPointF(std::cos(angle), std::sin(angle));
+            }
+            break;
+        }
         default:
-            // Triangles and quadrilaterals of any kind: crossed, concave,
-            // with corners in a line or on top of each other.
-            polygon = QPolygonF({shapes.point(), shapes.point(), shapes.point()});
-            if (shapes.random().bounded(3) != 0)
-                polygon.append(shapes.point());
+            // Three to eight corners of any kind: crossed, concave, with
+            // corners in a line or on top of each other.
+            for (int k = 3 + random.bounded(random.bounded(2) ? 2 : 6); k > 0; --k)
+                polygon << shapes.point();
             // Closed again below.
             if (polygon.last() == polygon.first())
                 polygon.removeLast();
         }
-        const int side = shapes.random().bounded(polygon.size());
+        const int side = random.bounded(polygon.size());
         QPolygonF longer = polygon;
         longer.insert(side + 1, (polygon.at(side) + polygon.at((side + 1) % polygon.size())) / 2.0);
         QPolygonF closed = polygon;
