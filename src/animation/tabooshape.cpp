@@ -7,6 +7,13 @@
 
 namespace animation {
 
+namespace {
+
+// The farthest t answered for.
+constexpr double c_reach = 1e12;
+
+} // namespace
+
 TabooShape::TabooShape(const QPolygonF &polygon)
     : _box(polygon.boundingRect())
     , _convex(isProperConvexPolygon(polygon))
@@ -69,8 +76,8 @@ std::pair<double, double> TabooShape::sureOverlap(const Slide &slide) const
     // A centre off the ray by slack shifts a projection by less than twice
     // slack; the rest covers the tolerance band and rounding.
     const double margin = 2.0 * slide.slack + _band;
-    double first = -INFINITY;
-    double second = INFINITY;
+    double first = -c_reach;
+    double second = c_reach;
     // Across a unit normal the rectangle reaches half from its centre; it
     // must overlap [low, high] deeper than the margin at either end:
     // low < centre + t * speed + half - margin and
@@ -80,15 +87,18 @@ std::pair<double, double> TabooShape::sureOverlap(const Slide &slide) const
             return false;
         const double below = centre + half - low - margin;
         const double above = high + half - centre - margin;
-        if (speed > 0.0) {
-            first = std::max(first, -below * inverse);
-            second = std::min(second, above * inverse);
-        } else if (speed < 0.0) {
-            first = std::max(first, above * inverse);
-            second = std::min(second, -below * inverse);
-        } else if (!(below > 0.0) || !(above > 0.0)) {
+        if (speed == 0.0)
+            return below > 0.0 && above > 0.0;
+        // Between the two ends, whichever way the ray runs. A direction
+        // nearly across the normal may overflow the inverse: an end at
+        // infinity lies beyond the range kept anyway, an undefined one
+        // proves nothing.
+        const double a = -below * inverse;
+        const double b = above * inverse;
+        if (std::isnan(a) || std::isnan(b))
             return false;
-        }
+        first = std::max(first, std::min(a, b));
+        second = std::min(second, std::max(a, b));
         return first < second;
     };
     const QPointF &o = slide.origin;
@@ -102,6 +112,8 @@ std::pair<double, double> TabooShape::sureOverlap(const Slide &slide) const
                     speed != 0.0 ? 1.0 / speed : 0.0, axis.low, axis.high))
             return none;
     }
+    if (!(first < second))
+        return none;
     return {first, second};
 }
 

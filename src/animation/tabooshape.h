@@ -45,12 +45,12 @@ public:
         bool finite = false;
     };
 
-    // The open range (first, second) of t over which every rectangle of the
-    // slide overlaps this place deeper than slack across every side of both,
-    // so that polygonsIntersect of the two is true; the place adds 1e-8 times
-    // one more than its own largest coordinate to slack. Empty (first >=
-    // second) for a place that is not convex with area, and wherever the
-    // overlap is shallow or doubtful.
+    // The open range (first, second) of t, within 1e12 either way, over
+    // which every rectangle of the slide overlaps this place deeper than
+    // slack across every side of both, so that polygonsIntersect of the two
+    // is true; the place adds 1e-8 times one more than its own largest
+    // coordinate to slack. Empty (first >= second) for a place that is not
+    // convex with area, and wherever the overlap is shallow or doubtful.
     std::pair<double, double> sureOverlap(const Slide &slide) const;
 
 private:
