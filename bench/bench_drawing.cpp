@@ -125,8 +125,8 @@ int main(int argc, char **argv)
         item->impl()->_referencePlacement = false;
         std::printf("relabel %3d points, %4d labels: %7.2f ms, %.4f ms per label (plain search %7.2f ms, "
                     "%.4f ms per label); per label %.1f candidates, %.1f of them built, %.1f exact overlap tests\n",
-                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates,
-                    built, tests);
+                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates, built,
+                    tests);
         perLabel[n] = t / labels;
     }
     std::printf("per label against 60 points: 120 points x%.2f, 240 points x%.2f (goal: flat within x1.2)\n",

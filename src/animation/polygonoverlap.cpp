@@ -41,9 +41,10 @@ bool isProperConvex(const QPolygonF &polygon, int n)
     // sides' direction once through that of the x axis and once through the
     // opposite. So the turns need not be added up: once around is two
     // changes of the sides between pointing up and pointing down. Label
-    // places, strips along lines and angle fans are such shapes. The squares leave a factor of two to the straightness test of
-    // the full walk; whatever is nearer straight takes the full walk.
-    // Returns 1 for convex, 0 for not, -1 for a quick walk given up.
+    // places, strips along lines and angle fans are such shapes. The
+    // squares leave a factor of two to the straightness test of the full
+    // walk; whatever is nearer straight takes the full walk. Returns 1 for
+    // convex, 0 for not, -1 for a quick walk given up.
     const auto walk = [&polygon, n](bool quick) {
         int sense = 0;
         double area = 0.0;

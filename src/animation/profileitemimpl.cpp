@@ -139,8 +139,9 @@ public:
         // Far above the rounding of every coordinate involved.
         const double magnitude = std::abs(anchor.x()) + std::abs(anchor.y()) + c_lastDistance + 1.0 + 3.0 * (_hx + _hy);
         _slack = 1e-6 * (1.0 + magnitude);
-        // Where a guide's end is far from all rounding, so that the
-        // candidates slide as described.
+        // Coordinates small enough that a guide's end and the unit steps
+        // of movedRect stand far above rounding, so that the candidates
+        // slide as described.
         _active = label.width() > 0 && label.height() > 0 && magnitude < 1e9;
         for (int k = 0; k < c_directions; ++k) {
             const double ux = std::abs(cosines[k]);
@@ -202,8 +203,7 @@ private:
     bool covers(int s, int k, int ring, const QPointF &centre)
     {
         const Reach &reach = _reaches.at(s);
-        if (centre.x() < reach.left || centre.x() > reach.right || centre.y() < reach.top
-            || centre.y() > reach.bottom)
+        if (centre.x() < reach.left || centre.x() > reach.right || centre.y() < reach.top || centre.y() > reach.bottom)
             return false;
         _asked[k] |= quint64(1) << s;
         TabooShape::Slide &slide = _slides[k];

@@ -6,9 +6,9 @@
 
 #include <QColor>
 #include <QLineF>
-#include <QMultiHash>
 #include <QList>
 #include <QMap>
+#include <QMultiHash>
 #include <QPair>
 #include <QPolygonF>
 #include <QRectF>

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-using animation::TabooShape;
 using animation::polygonsIntersect;
+using animation::TabooShape;
 using testsupport::OverlapShapes;
 
 namespace {
@@ -58,14 +58,13 @@ void tst_TabooShape::sureOverlap_data()
     QTest::addRow("across a slanted strip") << diagonal << QPointF(-5, 15) << QPointF(M_SQRT1_2, -M_SQRT1_2)
                                             << 10.0 * M_SQRT2 - 2.0 * M_SQRT2 << 10.0 * M_SQRT2 + 2.0 * M_SQRT2;
     // Shapes whose overlap the exact test finds by other means.
-    QTest::addRow("concave")
-        << QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(8, 10), QPointF(8, 2), QPointF(2, 2),
-                      QPointF(2, 10), QPointF(0, 10)})
-        << QPointF(-20, 5) << QPointF(1, 0) << 0.0 << 0.0;
-    QTest::addRow("flat") << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(10, 0)}) << QPointF(-20, 0) << QPointF(1, 0) << 0.0
-                          << 0.0;
-    QTest::addRow("NaN corner") << QPolygonF({QPointF(qQNaN(), 0), QPointF(10, 0), QPointF(10, 10)})
-                                << QPointF(-20, 5) << QPointF(1, 0) << 0.0 << 0.0;
+    QTest::addRow("concave") << QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(8, 10),
+                                           QPointF(8, 2), QPointF(2, 2), QPointF(2, 10), QPointF(0, 10)})
+                             << QPointF(-20, 5) << QPointF(1, 0) << 0.0 << 0.0;
+    QTest::addRow("flat") << QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(10, 0)}) << QPointF(-20, 0)
+                          << QPointF(1, 0) << 0.0 << 0.0;
+    QTest::addRow("NaN corner") << QPolygonF({QPointF(qQNaN(), 0), QPointF(10, 0), QPointF(10, 10)}) << QPointF(-20, 5)
+                                << QPointF(1, 0) << 0.0 << 0.0;
 }
 
 void tst_TabooShape::sureOverlap()
@@ -108,8 +107,7 @@ void tst_TabooShape::sureOverlapHoldsAlongTheSpan()
         const double hx = 0.5 * random.bounded(0, 9);
         const double hy = 0.5 * random.bounded(0, 9);
         const double slack = slackFor(40.0);
-        const std::pair<double, double> span =
-            shape.sureOverlap(TabooShape::Slide(origin, direction, hx, hy, slack));
+        const std::pair<double, double> span = shape.sureOverlap(TabooShape::Slide(origin, direction, hx, hy, slack));
         if (!(span.first < span.second))
             continue;
         QVERIFY(shape.isProperConvex());
