@@ -9,6 +9,7 @@
 #include "animation/drawprofileitemimpl.h"
 #include "animation/graphicview.h"
 #include "profile/profile_polygon.h"
+#include "testsupport/drawnoutlines.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,18 +18,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
-
-// A zigzag of n points, 20 mm legs.
-profile::ProfilePolygon zigzag(int n)
-{
-    QPolygonF points;
-    for (int i = 0; i < n; ++i)
-        points << QPointF(20.0 * ((i + 1) / 2), (i / 2) % 2 == 0 ? 0.0 : -20.0);
-    return profile::ProfilePolygon(profile::ProfilePolygon::fromPolygon(points));
-}
 
 double median(std::vector<double> values)
 {
@@ -51,7 +44,7 @@ int main(int argc, char **argv)
     auto *item = new animation::DrawProfileItem;
     scene.addItem(item);
     item->setThickness(1.5, false);
-    item->setProfile(zigzag(120), -1);
+    item->setProfile(testsupport::zigzagOutline(120), -1);
     view.forceFitProfileInView();
     item->setViewSize(view.mapToScene(view.viewport()->rect()).boundingRect());
     const QPointF end = item->impl()->_polygon.point(-1);
@@ -116,22 +109,27 @@ int main(int argc, char **argv)
     // the more points, the more the labels crowd and the more candidates
     // each one tries. The plain search over all candidates is the
     // reference the quick one must equal; its time is printed beside.
+    std::map<int, double> perLabel;
     for (int n : {30, 60, 120, 240}) {
-        item->setProfile(zigzag(n), -1);
+        item->setProfile(testsupport::zigzagOutline(n), -1);
         view.forceFitProfileInView();
         const int runs = std::max(3, repetitions / 4);
         const double t = median(relabelTimes(runs));
         const animation::DrawProfileItemImpl *d = item->impl();
         const int labels = std::max(1, d->_placedLabels);
         const double candidates = double(d->_triedCandidates) / labels;
+        const double built = double(d->_builtCandidates) / labels;
         const double tests = double(d->_overlapTests) / labels;
         item->impl()->_referencePlacement = true;
         const double reference = median(relabelTimes(runs));
         item->impl()->_referencePlacement = false;
         std::printf("relabel %3d points, %4d labels: %7.2f ms, %.4f ms per label (plain search %7.2f ms, "
-                    "%.4f ms per label); per label %.1f candidates, %.1f exact overlap tests\n",
-                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates,
+                    "%.4f ms per label); per label %.1f candidates, %.1f of them built, %.1f exact overlap tests\n",
+                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates, built,
                     tests);
+        perLabel[n] = t / labels;
     }
+    std::printf("per label against 60 points: 120 points x%.2f, 240 points x%.2f (goal: flat within x1.2)\n",
+                perLabel[120] / perLabel[60], perLabel[240] / perLabel[60]);
     return 0;
 }

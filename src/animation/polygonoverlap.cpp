@@ -36,44 +36,54 @@ bool isProperConvex(const QPolygonF &polygon, int n)
 {
     if (n < 3)
         return false;
-    // A rectangle with positive sides, corners in the order a QRectF gives
-    // them: every side is exactly the one two before reversed, every turn is
-    // the same positive product of the sides and a right angle, so the walk
-    // below could only fail it on its area. Label places are such rectangles.
-    if (n == 4) {
-        const QPointF p0 = polygon.at(0), p1 = polygon.at(1), p2 = polygon.at(2), p3 = polygon.at(3);
-        const double w = p1.x() - p0.x();
-        const double h = p2.y() - p1.y();
-        const double turn = w * h;
-        if (p0.y() == p1.y() && p1.x() == p2.x() && p2.y() == p3.y() && p3.x() == p0.x() && w > 0.0 && h > 0.0
-            && turn > 0.0 && std::isfinite(turn)) {
-            double area = 0.0;
-            for (int i = 0; i < n; ++i)
-                area += cross(polygon.at(i), polygon.at((i + 1) % n));
-            return std::abs(area) > 0.0;
+    // All turns one way and none nearly straight: each lies between none and
+    // a half turn, and they add up to whole turns, each of which takes the
+    // sides' direction once through that of the x axis and once through the
+    // opposite. So the turns need not be added up: once around is two
+    // changes of the sides between pointing up and pointing down. Label
+    // places, strips along lines and angle fans are such shapes. The
+    // squares leave a factor of two to the straightness test of the full
+    // walk; whatever is nearer straight takes the full walk. Returns 1 for
+    // convex, 0 for not, -1 for a quick walk given up.
+    const auto walk = [&polygon, n](bool quick) {
+        int sense = 0;
+        double area = 0.0;
+        double turned = 0.0;
+        int crossings = 0;
+        const auto above = [](const QPointF &side) { return side.y() > 0.0 || (side.y() == 0.0 && side.x() > 0.0); };
+        for (int i = 0; i < n; ++i) {
+            const QPointF p0 = polygon.at(i);
+            const QPointF p1 = polygon.at((i + 1) % n);
+            const QPointF p2 = polygon.at((i + 2) % n);
+            const QPointF e0 = p1 - p0;
+            const QPointF e1 = p2 - p1;
+            area += cross(p0, p1);
+            const double turn = cross(e0, e1);
+            if (quick) {
+                const double squares = QPointF::dotProduct(e0, e0) * QPointF::dotProduct(e1, e1);
+                if (!std::isfinite(turn) || !std::isfinite(squares)
+                    || !(turn * turn > 4.0 * c_tolerance * c_tolerance * squares))
+                    return -1;
+            } else {
+                const double scale = std::hypot(e0.x(), e0.y()) * std::hypot(e1.x(), e1.y());
+                if (std::abs(turn) <= c_tolerance * scale)
+                    continue;
+            }
+            const int s = turn > 0 ? 1 : -1;
+            if (sense != 0 && s != sense)
+                return 0;
+            sense = s;
+            if (quick)
+                crossings += above(e0) != above(e1) ? 1 : 0;
+            else
+                turned += std::atan2(turn, QPointF::dotProduct(e0, e1));
         }
-    }
-    int sense = 0;
-    double area = 0.0;
-    double turned = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const QPointF p0 = polygon.at(i);
-        const QPointF p1 = polygon.at((i + 1) % n);
-        const QPointF p2 = polygon.at((i + 2) % n);
-        const QPointF e0 = p1 - p0;
-        const QPointF e1 = p2 - p1;
-        area += cross(p0, p1);
-        const double turn = cross(e0, e1);
-        const double scale = std::hypot(e0.x(), e0.y()) * std::hypot(e1.x(), e1.y());
-        if (std::abs(turn) <= c_tolerance * scale)
-            continue;
-        const int s = turn > 0 ? 1 : -1;
-        if (sense != 0 && s != sense)
-            return false;
-        sense = s;
-        turned += std::atan2(turn, QPointF::dotProduct(e0, e1));
-    }
-    return sense != 0 && std::abs(area) > 0.0 && std::abs(std::abs(turned) - 2.0 * M_PI) < 1e-6;
+        if (quick)
+            return crossings == 2 && std::abs(area) > 0.0 ? 1 : 0;
+        return sense != 0 && std::abs(area) > 0.0 && std::abs(std::abs(turned) - 2.0 * M_PI) < 1e-6 ? 1 : 0;
+    };
+    const int quick = walk(true);
+    return quick >= 0 ? quick == 1 : walk(false) == 1;
 }
 
 // Projections of both polygons on the normal of one edge.

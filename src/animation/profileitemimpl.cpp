@@ -26,12 +26,19 @@ constexpr double c_angles[] = {0,    180,   90,   270,  22.5, 202.5, 112.5, 292.
 constexpr double c_firstDistance = 4.0;
 constexpr double c_distanceStep = 4.0;
 constexpr double c_lastDistance = 40.0;
+constexpr int c_directions = int(std::size(c_angles));
+// The distances c_firstDistance, ... below c_lastDistance.
+constexpr int c_rings = 9;
+static_assert(c_firstDistance + (c_rings - 1) * c_distanceStep < c_lastDistance
+              && c_firstDistance + c_rings * c_distanceStep >= c_lastDistance);
 // 2 pi, as QLineF::setAngle turns degrees into radians.
 constexpr double c_fullTurn = 6.28318530717958647692528676655900576;
-// Candidates a label tries through the grid before it gathers the taboo
-// places around it.
+// Candidates a label builds and tests through the grid before it gathers
+// the taboo places around it.
 constexpr int c_gatherAfter = 32;
 constexpr int c_gatheredAtMost = 24;
+// Places a label keeps as possible cover of its candidates.
+constexpr int c_suspectsAtMost = 64;
 constexpr double c_anglePieLength = 6.0;
 constexpr double c_anglePieStep = 30.0;
 constexpr double c_scaleOffset = 5.0;
@@ -62,6 +69,185 @@ bool crosses(const QLineF &a, const QLineF &b)
     QPointF unused;
     return a.intersects(b, &unused) == QLineF::BoundedIntersection;
 }
+
+// The guides of one ring of candidates, turned as labelCandidatePlaces
+// turns them: QLineF::setAngle scales each by the length of the one before,
+// so a guide is known once those before it in the ring are.
+class GuideRing
+{
+public:
+    GuideRing(const QLineF &base, double baseLength, double distance, const double *cosines, const double *sines)
+        : _guide(base)
+        , _cosines(cosines)
+        , _sines(sines)
+    {
+        // QLineF::setLength, the base's length known.
+        if (baseLength > 0)
+            _guide.setP2(QPointF(base.x1() + distance * (base.dx() / baseLength),
+                                 base.y1() + distance * (base.dy() / baseLength)));
+    }
+
+    // The guide in direction k, not before the last one asked for.
+    const QLineF &at(int k)
+    {
+        if (_turned < 0 && k >= 0)
+            _length = _guide.length();
+        while (_turned < k) {
+            ++_turned;
+            const double dx = _cosines[_turned] * _length;
+            const double dy = -_sines[_turned] * _length;
+            _guide.setP2(QPointF(_guide.x1() + dx, _guide.y1() + dy));
+            _length = _guide.length();
+        }
+        return _guide;
+    }
+    // The length of the last guide given.
+    double length() const { return _length; }
+
+private:
+    QLineF _guide;
+    double _length = 0.0;
+    int _turned = -1;
+    const double *_cosines;
+    const double *_sines;
+};
+
+// Which candidates of one label taboo places surely refuse, found before
+// the candidates are built. In one direction the candidates are the grown
+// label sliding out along the ray from the anchor: its centre leaves the
+// end of the guide by more than exit and at most exit + 1 (the unit steps
+// of movedRect). A taboo place that overlaps the sliding label deeply over
+// a stretch of the ray refuses every candidate whose centre stays within
+// it, as the exact test would. The places asked are suspects: those that
+// refused a built candidate of the label or lay around it, and those that
+// covered candidates of the label before.
+class CandidateCover
+{
+public:
+    CandidateCover(const QVector<TabooShape> &shapes, QVector<int> &marks, int mark, const QRectF &label,
+                   const QPointF &anchor, const double *cosines, const double *sines)
+        : _shapes(shapes)
+        , _marks(marks)
+        , _mark(mark)
+        , _anchor(anchor)
+        , _cosines(cosines)
+        , _sines(sines)
+    {
+        const QRectF grown = label.adjusted(-1, -1, 1, 1);
+        _hx = grown.width() / 2.0;
+        _hy = grown.height() / 2.0;
+        // Far above the rounding of every coordinate involved.
+        const double magnitude = std::abs(anchor.x()) + std::abs(anchor.y()) + c_lastDistance + 1.0 + 3.0 * (_hx + _hy);
+        _slack = 1e-6 * (1.0 + magnitude);
+        // Coordinates small enough that a guide's end and the unit steps
+        // of movedRect stand far above rounding, so that the candidates
+        // slide as described.
+        _active = label.width() > 0 && label.height() > 0 && magnitude < 1e9;
+        for (int k = 0; k < c_directions; ++k) {
+            const double ux = std::abs(cosines[k]);
+            const double uy = std::abs(sines[k]);
+            _exits[k] = std::min(ux > 0.0 ? _hx / ux : INFINITY, uy > 0.0 ? _hy / uy : INFINITY);
+        }
+        if (_marks.size() < _shapes.size())
+            _marks.resize(_shapes.size());
+    }
+
+    // Takes a place as suspect; whether it is new among them.
+    bool suspect(int place)
+    {
+        if (!_active || _suspects.size() == c_suspectsAtMost || _marks.at(place) == _mark)
+            return false;
+        _marks[place] = _mark;
+        _suspects.append(place);
+        const QRectF &box = _shapes.at(place).boundingRect();
+        _reaches.append({box.left() - _hx, box.right() + _hx, box.top() - _hy, box.bottom() + _hy});
+        return true;
+    }
+
+    // Whether the candidate in direction k at the ring is surely refused.
+    bool refuses(int k, int ring) { return _active && ((_covered[k] >> ring & 1u) || proves(k, ring)); }
+
+    // The suspects that covered candidates.
+    QVector<int> coverers() const
+    {
+        QVector<int> result;
+        for (quint64 left = _coverers; left != 0; left &= left - 1)
+            result.append(_suspects.at(qCountTrailingZeroBits(left)));
+        return result;
+    }
+
+private:
+    struct Reach
+    {
+        double left, right, top, bottom;
+    };
+
+    bool proves(int k, int ring)
+    {
+        // Each suspect is asked once per direction, when the candidate's
+        // centre comes within its reach; the last that covered a candidate
+        // first.
+        const double along = c_firstDistance + ring * c_distanceStep + _exits[k] + 0.5;
+        const QPointF centre(_anchor.x() + along * _cosines[k], _anchor.y() - along * _sines[k]);
+        if (_last >= 0 && !(_asked[k] >> _last & 1u) && covers(_last, k, ring, centre))
+            return true;
+        const int count = _suspects.size();
+        const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1u;
+        for (quint64 left = all & ~_asked[k]; left != 0; left &= left - 1) {
+            if (covers(qCountTrailingZeroBits(left), k, ring, centre))
+                return true;
+        }
+        return false;
+    }
+
+    bool covers(int s, int k, int ring, const QPointF &centre)
+    {
+        const Reach &reach = _reaches.at(s);
+        if (centre.x() < reach.left || centre.x() > reach.right || centre.y() < reach.top || centre.y() > reach.bottom)
+            return false;
+        _asked[k] |= quint64(1) << s;
+        TabooShape::Slide &slide = _slides[k];
+        if (slide.slack == 0.0)
+            slide = TabooShape::Slide(_anchor, QPointF(_cosines[k], -_sines[k]), _hx, _hy, _slack);
+        const std::pair<double, double> span = _shapes.at(_suspects.at(s)).sureOverlap(slide);
+        // The rings whose centres, c_firstDistance + ring * c_distanceStep +
+        // exit to one more, lie within the span by slack: those above from
+        // and below to.
+        const double from = (span.first + _slack - _exits[k] - c_firstDistance) / c_distanceStep;
+        const double to = (span.second - _slack - 1.0 - _exits[k] - c_firstDistance) / c_distanceStep;
+        if (!(span.first < span.second) || !(from < c_rings - 1) || !(to > 0))
+            return false;
+        const int low = from < 0 ? 0 : int(from) + 1;
+        const int high = to > c_rings ? c_rings - 1 : (double(int(to)) == to ? int(to) - 1 : int(to));
+        if (low <= high)
+            _covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
+        if (!(_covered[k] >> ring & 1u))
+            return false;
+        _last = s;
+        _coverers |= quint64(1) << s;
+        return true;
+    }
+
+    const QVector<TabooShape> &_shapes;
+    QVector<int> &_marks;
+    const int _mark;
+    const QPointF _anchor;
+    const double *_cosines;
+    const double *_sines;
+    double _hx = 0.0;
+    double _hy = 0.0;
+    double _slack = 0.0;
+    bool _active = false;
+    double _exits[c_directions];
+    // Per direction the rings proved refused, and the suspects asked.
+    quint16 _covered[c_directions] = {};
+    quint64 _asked[c_directions] = {};
+    TabooShape::Slide _slides[c_directions];
+    QVarLengthArray<int, c_suspectsAtMost> _suspects;
+    QVarLengthArray<Reach, c_suspectsAtMost> _reaches;
+    int _last = -1;
+    quint64 _coverers = 0;
+};
 
 QString lengthText(double millimetres)
 {
@@ -101,6 +287,7 @@ void ProfileItemImpl::relabel(bool force)
 {
     _placedLabels = 0;
     _triedCandidates = 0;
+    _builtCandidates = 0;
     _overlapTests = 0;
     // Laying out a label's text costs more than placing it; most texts come
     // again, so the old items are handed out anew and only the rest deleted.
@@ -147,6 +334,7 @@ void ProfileItemImpl::clearLabels()
 {
     _guideLines.clear();
     _tabooPlaces.clear();
+    _coverers.clear();
     _tabooGrid.clear(gridCellSize());
     _guideGrid.clear(gridCellSize());
     qDeleteAll(_lineLabels);
@@ -167,6 +355,7 @@ QList<QGraphicsItem *> ProfileItemImpl::labels() const
 void ProfileItemImpl::splitPolygonIntoLines()
 {
     _tabooPlaces.clear();
+    _coverers.clear();
     _guideLines.clear();
     _tabooGrid.clear(gridCellSize());
     _guideGrid.clear(gridCellSize());
@@ -395,13 +584,19 @@ QRectF ProfileItemImpl::itemBoundingRect(QGraphicsItem *item) const
 
 QRectF ProfileItemImpl::movedRect(const QRectF &rect, const QLineF &guide) const
 {
+    return slidOff(rect, guide, guide.length());
+}
+
+QRectF ProfileItemImpl::slidOff(const QRectF &rect, const QLineF &guide, double length)
+{
     if (!(rect.width() > 0) || !(rect.height() > 0) || !isUsable(guide))
         return rect;
     QRectF moved = rect.adjusted(-1, -1, 1, 1);
     moved.moveCenter(guide.p2());
-    QLineF unit = guide;
-    unit.setLength(1.0);
-    const QPointF direction = unit.p2() - unit.p1();
+    // The guide set to length 1 (QLineF::setLength, its length known).
+    const QPointF direction = length > 0 ? QPointF(guide.x1() + guide.dx() / length, guide.y1() + guide.dy() / length)
+                                               - guide.p1()
+                                         : guide.p2() - guide.p1();
     moved.translate(direction * std::min(moved.width() / 2.0, moved.height() / 2.0));
     // Unit steps until the rectangle lets go of the end. A label far larger
     // than a unit (zoomed out) needs hundreds: jump over those that surely
@@ -450,6 +645,13 @@ quint64 cellKey(qint64 x, qint64 y)
     return (quint64(quint32(qint32(x))) << 32) | quint64(quint32(qint32(y)));
 }
 
+// std::floor for values well inside the range of qint64, without a call.
+qint64 floored(double value)
+{
+    const qint64 whole = qint64(value);
+    return double(whole) > value ? whole - 1 : whole;
+}
+
 // Cells of a box, or false when the box is too large or not finite to be
 // gridded.
 bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x1, qint64 &y1)
@@ -461,10 +663,10 @@ bool cellRange(const QRectF &box, double cell, qint64 &x0, qint64 &y0, qint64 &x
     if (std::abs(box.left() / cell) > limit || std::abs(box.right() / cell) > limit
         || std::abs(box.top() / cell) > limit || std::abs(box.bottom() / cell) > limit)
         return false;
-    x0 = qint64(std::floor(box.left() / cell));
-    x1 = qint64(std::floor(box.right() / cell));
-    y0 = qint64(std::floor(box.top() / cell));
-    y1 = qint64(std::floor(box.bottom() / cell));
+    x0 = floored(box.left() / cell);
+    x1 = floored(box.right() / cell);
+    y0 = floored(box.top() / cell);
+    y1 = floored(box.bottom() / cell);
     return (x1 - x0 + 1) * (y1 - y0 + 1) <= 4096;
 }
 
@@ -479,8 +681,23 @@ void ProfileItemImpl::BoxGrid::clear(double cellSize)
 {
     cell = cellSize > 0.0 && std::isfinite(cellSize) ? cellSize : 10.0;
     count = 0;
-    buckets.clear();
+    if (table.isEmpty())
+        table.resize(256);
+    std::fill(table.begin(), table.end(), Slot{0, -1});
+    usedSlots = 0;
+    entries.clear();
     everywhere.clear();
+}
+
+int ProfileItemImpl::BoxGrid::slotOf(quint64 key) const
+{
+    // Fibonacci hashing spreads neighbouring cells; the table is a power of
+    // two and at most half full, so the probe ends at the cell or a gap.
+    const int mask = table.size() - 1;
+    int i = int((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+    while (table.at(i).first >= 0 && table.at(i).cell != key)
+        i = (i + 1) & mask;
+    return i;
 }
 
 void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
@@ -492,8 +709,24 @@ void ProfileItemImpl::BoxGrid::add(const QRectF &box, int id)
         return;
     }
     for (qint64 x = x0; x <= x1; ++x) {
-        for (qint64 y = y0; y <= y1; ++y)
-            buckets[cellKey(x, y)].append(id);
+        for (qint64 y = y0; y <= y1; ++y) {
+            if (2 * (usedSlots + 1) > table.size()) {
+                const QVector<Slot> old = table;
+                table.fill(Slot{0, -1}, 2 * table.size());
+                for (const Slot &slot : old) {
+                    if (slot.first >= 0)
+                        table[slotOf(slot.cell)] = slot;
+                }
+            }
+            const quint64 key = cellKey(x, y);
+            Slot &slot = table[slotOf(key)];
+            if (slot.first < 0) {
+                slot.cell = key;
+                ++usedSlots;
+            }
+            entries.append(Entry{id, slot.first});
+            slot.first = entries.size() - 1;
+        }
     }
 }
 
@@ -512,13 +745,12 @@ bool ProfileItemImpl::BoxGrid::anyNear(const QRectF &box, Visit visit) const
         }
         return false;
     }
+    if (table.isEmpty())
+        return false;
     for (qint64 x = x0; x <= x1; ++x) {
         for (qint64 y = y0; y <= y1; ++y) {
-            const auto it = buckets.constFind(cellKey(x, y));
-            if (it == buckets.cend())
-                continue;
-            for (int id : it.value()) {
-                if (visit(id))
+            for (int e = table.at(slotOf(cellKey(x, y))).first; e >= 0; e = entries.at(e).next) {
+                if (visit(entries.at(e).id))
                     return true;
             }
         }
@@ -536,13 +768,10 @@ void ProfileItemImpl::syncTabooGrid() const
 {
     if (_tabooGrid.count > _tabooPlaces.size() || _tabooGrid.count == 0)
         _tabooGrid.clear(gridCellSize());
-    _tabooBoxes.resize(_tabooGrid.count);
-    _tabooConvex.resize(_tabooGrid.count);
+    _tabooShapes.resize(_tabooGrid.count);
     for (int i = _tabooGrid.count; i < _tabooPlaces.size(); ++i) {
-        const QPolygonF &taboo = _tabooPlaces.at(i);
-        _tabooBoxes.append(taboo.boundingRect());
-        _tabooConvex.append(isProperConvexPolygon(taboo));
-        _tabooGrid.add(_tabooBoxes.last(), i);
+        _tabooShapes.append(TabooShape(_tabooPlaces.at(i)));
+        _tabooGrid.add(_tabooShapes.last().boundingRect(), i);
     }
 }
 
@@ -560,12 +789,12 @@ bool ProfileItemImpl::intersectsWithTabooPlace(const QPolygonF &polygon) const
     const QRectF box = polygon.boundingRect();
     int convex = -1;
     return _tabooGrid.anyNear(box, [&](int i) {
-        const QRectF &tabooBox = _tabooBoxes.at(i);
+        const QRectF &tabooBox = _tabooShapes.at(i).boundingRect();
         if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
             return false;
         if (convex < 0)
             convex = isProperConvexPolygon(polygon) ? 1 : 0;
-        return polygonsIntersect(_tabooPlaces.at(i), _tabooConvex.at(i), polygon, convex == 1);
+        return polygonsIntersect(_tabooPlaces.at(i), _tabooShapes.at(i).isProperConvex(), polygon, convex == 1);
     });
 }
 
@@ -609,15 +838,15 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     // The directions of the candidates, once per label: each guide is then
     // turned as QLineF::setAngle turns it, to the same bits, without a sine
     // and cosine per candidate.
-    constexpr int directions = int(std::size(c_angles));
     const double baseAngle = base.angle();
-    double cosines[directions];
-    double sines[directions];
-    for (int k = 0; k < directions; ++k) {
+    double cosines[c_directions];
+    double sines[c_directions];
+    for (int k = 0; k < c_directions; ++k) {
         const double angle = (baseAngle + c_angles[k]) * c_fullTurn / 360.0;
         cosines[k] = std::cos(angle);
         sines[k] = std::sin(angle);
     }
+    const double baseLength = base.length();
 
     // Every candidate lies within the last distance and twice the moved
     // label's extent of the anchor. A label whose first candidates are
@@ -627,12 +856,24 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     syncTabooGrid();
     const double reach = c_lastDistance + 2.0 * (std::abs(r0.width()) + std::abs(r0.height())) + 8.0;
     const QRectF around(base.p1() - QPointF(reach, reach), QSizeF(2.0 * reach, 2.0 * reach));
+    CandidateCover cover(_tabooShapes, _suspectMarks, ++_searches, r0, base.p1(), cosines, sines);
+    // The label before mostly sat next to this one: what covered its
+    // candidates, and its own place, are likely to cover these.
+    const int count = _tabooPlaces.size();
+    for (int i : _coverers) {
+        if (i < count && _tabooShapes.at(i).boundingRect().intersects(around))
+            cover.suspect(i);
+    }
+    for (int i = std::max(0, count - 2); i < count; ++i) {
+        if (_tabooShapes.at(i).boundingRect().intersects(around))
+            cover.suspect(i);
+    }
     bool gathered = false;
     QVector<int> near;
     const auto gather = [&] {
         gathered = true;
         _tabooGrid.anyNear(around, [&](int i) {
-            const QRectF &b = _tabooBoxes.at(i);
+            const QRectF &b = _tabooShapes.at(i).boundingRect();
             if (b.left() <= around.right() && b.right() >= around.left() && b.top() <= around.bottom()
                 && b.bottom() >= around.top())
                 near.append(i);
@@ -651,31 +892,41 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
         if (near.size() > c_gatheredAtMost)
             gathered = false;
     };
-    int tried = 0;
+    int considered = 0;
+    int built = 0;
     int lastHit = -1;
+    const auto account = [&] {
+        _triedCandidates += considered;
+        _builtCandidates += built;
+        _coverers = cover.coverers();
+    };
 
     QPair<QRectF, QLineF> first;
     bool haveFirst = false;
     QPolygonF place;
     place.reserve(5);
-    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep) {
-        QLineF guide = base;
-        guide.setLength(d);
-        for (int k = 0; k < directions; ++k) {
-            const double l = guide.length();
-            const double dx = cosines[k] * l;
-            const double dy = -sines[k] * l;
-            guide.setP2(QPointF(guide.x1() + dx, guide.y1() + dy));
-            const QRectF r = movedRect(r0, guide);
+    int ring = 0;
+    for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep, ++ring) {
+        GuideRing guides(base, baseLength, d, cosines, sines);
+        for (int k = 0; k < c_directions; ++k) {
+            ++considered;
+            // The first candidate is where a label goes that finds no
+            // place, so it is built even when surely refused.
+            const bool refused = cover.refuses(k, ring);
+            if (refused && haveFirst)
+                continue;
+            const QLineF &guide = guides.at(k);
+            const QRectF r = slidOff(r0, guide, guides.length());
             if (!haveFirst) {
                 first = qMakePair(r, guide);
                 haveFirst = true;
+                if (refused)
+                    continue;
             }
-            ++_triedCandidates;
             place.clear();
             place << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft() << r.topLeft();
             const QRectF box = place.boundingRect();
-            if (++tried == c_gatherAfter && std::isfinite(reach))
+            if (++built == c_gatherAfter && std::isfinite(reach))
                 gather();
             const bool inside = gathered && box.left() >= around.left() && box.right() <= around.right()
                                 && box.top() >= around.top() && box.bottom() <= around.bottom();
@@ -697,12 +948,32 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             const bool taboo = (lastHit >= 0 && meets(lastHit))
                                || (inside ? std::any_of(near.cbegin(), near.cend(), meets)
                                           : _tabooGrid.anyNear(box, meets));
-            if (taboo || intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
+            if (taboo) {
+                // The places around one that refused a candidate first
+                // are likely to refuse others.
+                if (cover.suspect(lastHit)) {
+                    const auto gatherSuspects = [&](int i) {
+                        const QRectF &b = _tabooShapes.at(i).boundingRect();
+                        if (b.left() < box.right() && box.left() < b.right() && b.top() < box.bottom()
+                            && box.top() < b.bottom())
+                            cover.suspect(i);
+                        return false;
+                    };
+                    if (inside)
+                        std::any_of(near.cbegin(), near.cend(), gatherSuspects);
+                    else
+                        _tabooGrid.anyNear(box, gatherSuspects);
+                }
                 continue;
+            }
+            if (intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
+                continue;
+            account();
             label->setData(0, guide);
             return r;
         }
     }
+    account();
     if (!haveFirst)
         return QRectF();
     label->setData(0, first.second);
@@ -712,13 +983,19 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
 bool ProfileItemImpl::meetsTabooPlace(int i, const QPolygonF &place, const QRectF &box, const QRectF &inner,
                                       int &convex) const
 {
-    const QRectF &tabooBox = _tabooBoxes.at(i);
+    const TabooShape &shape = _tabooShapes.at(i);
+    const QRectF &tabooBox = shape.boundingRect();
+    // Boxes apart neither meet nor hold one another (both are bounding
+    // boxes, never of negative size).
+    if (tabooBox.right() < box.left() || box.right() < tabooBox.left() || tabooBox.bottom() < box.top()
+        || box.bottom() < tabooBox.top())
+        return false;
     if (!tabooBox.intersects(box) && !box.contains(tabooBox) && !tabooBox.contains(box))
         return false;
     const QPolygonF &taboo = _tabooPlaces.at(i);
     // Both have area around such a corner, so the exact test could only
     // say yes.
-    if (_tabooConvex.at(i)
+    if (shape.isProperConvex()
         && std::all_of(taboo.cbegin(), taboo.cend(),
                        [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); })
         && std::any_of(taboo.cbegin(), taboo.cend(), [&inner](const QPointF &p) {
@@ -728,7 +1005,7 @@ bool ProfileItemImpl::meetsTabooPlace(int i, const QPolygonF &place, const QRect
     ++_overlapTests;
     if (convex < 0)
         convex = isProperConvexPolygon(place) ? 1 : 0;
-    return polygonsIntersect(taboo, _tabooConvex.at(i), place, convex == 1);
+    return polygonsIntersect(taboo, shape.isProperConvex(), place, convex == 1);
 }
 
 QRectF ProfileItemImpl::bestPlaceByCandidates(QGraphicsItem *label, const QLineF &base,

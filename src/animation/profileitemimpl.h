@@ -1,14 +1,14 @@
 #pragma once
 
+#include "animation/tabooshape.h"
 #include "profile/profile_polygon.h"
 #include "widgets/style.h"
 
 #include <QColor>
 #include <QLineF>
-#include <QHash>
-#include <QMultiHash>
 #include <QList>
 #include <QMap>
+#include <QMultiHash>
 #include <QPair>
 #include <QPolygonF>
 #include <QRectF>
@@ -151,8 +151,26 @@ protected:
 
         double cell = 10.0;
         int count = 0;
-        QHash<quint64, QVector<int>> buckets;
+        // The ids of a cell are a chain through entries, from the cell's
+        // slot in an open-addressed table: nothing is allocated per cell,
+        // and clearing keeps the memory for the next relabelling.
+        struct Slot
+        {
+            quint64 cell;
+            int first;
+        };
+        struct Entry
+        {
+            int id;
+            int next;
+        };
+        QVector<Slot> table;
+        int usedSlots = 0;
+        QVector<Entry> entries;
         QVector<int> everywhere;
+
+    private:
+        int slotOf(quint64 key) const;
     };
     void syncTabooGrid() const;
     void syncGuideGrid() const;
@@ -173,10 +191,15 @@ protected:
     mutable BoxGrid _guideGrid;
     mutable BoxGrid _segmentGrid;
     mutable int _segmentGridSize = -1;
-    // Bounding box and convexity of every taboo place in _tabooGrid: a
-    // failing label tests up to 144 candidates against the same places.
-    mutable QVector<QRectF> _tabooBoxes;
-    mutable QVector<bool> _tabooConvex;
+    // Every taboo place in _tabooGrid prepared for the candidates tested
+    // against it: a failing label tests up to 144 against the same places.
+    mutable QVector<TabooShape> _tabooShapes;
+    // Per taboo place, the number of the label search that last took it as
+    // a possible cover of its candidates; the searches are counted on.
+    mutable QVector<int> _suspectMarks;
+    mutable int _searches = 0;
+    // The taboo places that covered candidates of the label placed last.
+    mutable QVector<int> _coverers;
 
 public:
     // Places every label by the plain search: every candidate built on its
@@ -184,13 +207,18 @@ public:
     // places (the tests compare the two); this one is the reference.
     bool _referencePlacement = false;
     // What the label searches since the last relabelling cost: the labels
-    // placed, the candidate places tried and the exact overlap tests of a
-    // candidate with a taboo place that its box could not settle.
+    // placed, the candidate places tried, those of them built and tested
+    // one by one (the rest were proved covered with others), and the exact
+    // overlap tests of a candidate with a taboo place that its box could
+    // not settle.
     mutable int _placedLabels = 0;
     mutable int _triedCandidates = 0;
+    mutable int _builtCandidates = 0;
     mutable int _overlapTests = 0;
 
 protected:
+    // movedRect with the guide's length known.
+    static QRectF slidOff(const QRectF &rect, const QLineF &guide, double length);
     QRectF bestPlaceByCandidates(QGraphicsItem *label, const QLineF &base, const QVector<int> &excludedLines) const;
     // Whether a candidate place (a rectangle as a closed polygon, its box
     // and that box shrunk by a margin given) meets taboo place i; the

@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "core/unittransformer.h"
 #include "profile/pointinfo.h"
+#include "testsupport/drawnoutlines.h"
 #include "testsupport/testenvironment.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ private slots:
     void labelCandidateOrder();
     void quickPlacementEqualsReference_data();
     void quickPlacementEqualsReference();
+    void candidatesSlideOffTheirGuides();
     void timersDeferRelabelling();
     void gridRectangle_data();
     void gridRectangle();
@@ -291,31 +293,43 @@ void tst_DrawProfileItem::labelCandidateOrder()
 
 void tst_DrawProfileItem::quickPlacementEqualsReference_data()
 {
-    QTest::addColumn<int>("points");
+    QTest::addColumn<ProfilePolygon>("outline");
     QTest::addColumn<double>("zoom");
 
-    // Fitted into the view, the longer zigzags crowd their labels, so that
-    // most candidates are refused; zoomed in, the first ones are free.
-    for (int points : {12, 60, 120, 240})
-        QTest::addRow("%d points, fitted", points) << points << 0.0;
-    QTest::addRow("60 points, zoomed in") << 60 << 4.0;
+    // Fitted into the view, the longer outlines crowd their labels, so that
+    // most candidates are refused, the more so zoomed out; zoomed in, the
+    // first ones are free. The walks turn at any angle, so that their strips
+    // are slanted; the stairs carry hems or arcs.
+    for (int points : {12, 60, 120, 240}) {
+        QTest::addRow("zigzag of %d points, fitted", points) << testsupport::zigzagOutline(points) << 1.0;
+        QTest::addRow("walk of %d points, fitted", points) << testsupport::walkOutline(points, 7 + points) << 1.0;
+        QTest::addRow("hemmed stairs of %d points, zoomed out", points)
+            << testsupport::stairsOutline(points, true) << 0.5;
+    }
+    QTest::addRow("zigzag of 60 points, zoomed in") << testsupport::zigzagOutline(60) << 4.0;
+    QTest::addRow("zigzag of 120 points, zoomed out") << testsupport::zigzagOutline(120) << 0.5;
+    QTest::addRow("walk of 240 points, zoomed out") << testsupport::walkOutline(240, 11) << 0.4;
+    QTest::addRow("stairs with arcs of 30 points, fitted") << testsupport::stairsOutline(30, false) << 1.0;
+    QTest::addRow("stairs with arcs of 240 points, zoomed out") << testsupport::stairsOutline(240, false) << 0.5;
 }
 
 // The quick label search must put every label where the plain search over
 // all candidates puts it, to the last bit, guide lines included.
 void tst_DrawProfileItem::quickPlacementEqualsReference()
 {
-    QFETCH(int, points);
+    QFETCH(ProfilePolygon, outline);
     QFETCH(double, zoom);
 
     DrawingFixture f;
-    QPolygonF zigzag;
-    for (int i = 0; i < points; ++i)
-        zigzag << QPointF(20.0 * ((i + 1) / 2), (i / 2) % 2 == 0 ? 0.0 : -20.0);
-    f.item->setProfile(ProfilePolygon(ProfilePolygon::fromPolygon(zigzag)), -1);
+    f.item->setProfile(outline, -1);
     f.view.forceFitProfileInView();
-    if (zoom > 0.0)
-        f.view.scale(zoom, zoom);
+    f.view.scale(zoom, zoom);
+    // What the outline claims to hold, it holds.
+    const QByteArray tag = QTest::currentDataTag();
+    const bool hemmed = tag.contains("hemmed");
+    const bool arcs = tag.contains("arcs");
+    QCOMPARE(count(f.polygon(), [](const PointInfo &p) { return p.openingHem; }) > 0, hemmed);
+    QCOMPARE(count(f.polygon(), [](const PointInfo &p) { return p.arcMember; }) > 0, arcs);
 
     // Places and guide lines of every label, as exact numbers.
     const auto placement = [&f](bool reference) {
@@ -334,8 +348,9 @@ void tst_DrawProfileItem::quickPlacementEqualsReference()
     };
     const QVector<double> quick = placement(false);
     const int tried = f.item->impl()->_triedCandidates;
+    const int built = f.item->impl()->_builtCandidates;
     const QVector<double> reference = placement(true);
-    QVERIFY(quick.size() > 6 * (points - 2));
+    QVERIFY(f.item->labelPlaces().size() >= outline.size() / 3);
     QCOMPARE(quick.size(), reference.size());
     for (int i = 0; i < quick.size(); ++i) {
         if (std::memcmp(&quick.at(i), &reference.at(i), sizeof(double)) != 0)
@@ -345,6 +360,56 @@ void tst_DrawProfileItem::quickPlacementEqualsReference()
                                  .arg(reference.at(i), 0, 'g', 17)));
     }
     QVERIFY(tried >= f.item->labelPlaces().size());
+    // Crowded, most candidates are passed over as surely refused: the
+    // comparison above covers that shortcut, not only the plain one.
+    if (tried > 20 * f.item->labelPlaces().size())
+        QVERIFY(built < tried / 4);
+}
+
+// Label placement passes candidates over on the strength of where they
+// lie before they are built: the grown label rectangle's centre beyond the
+// end of its guide, along the guide, by more than the distance at which the
+// end leaves the rectangle and by at most one unit more.
+void tst_DrawProfileItem::candidatesSlideOffTheirGuides()
+{
+    DrawingFixture f;
+    f.item->setProfile(testsupport::zigzagOutline(4), -1);
+    QRandomGenerator random(3141);
+    for (int i = 0; i < 2000; ++i) {
+        // From a few units to the size of a label zoomed far out.
+        const double width = 0.5 + random.bounded(400) * (random.bounded(2) ? 1.0 : 0.01);
+        const double height = 0.5 + random.bounded(120) * (random.bounded(2) ? 1.0 : 0.01);
+        const QPointF anchor(random.bounded(-4000, 4000) / 7.0, random.bounded(-4000, 4000) / 3.0);
+        QLineF base(anchor, anchor + QPointF(1, 0));
+        base.setAngle(random.bounded(8) == 0 ? 45.0 * random.bounded(8) : 360.0 * random.generateDouble());
+        const QRectF label(0, 0, width, height);
+        for (double d : {4.0, 20.0, 36.0}) {
+            const auto candidates = f.item->impl()->labelCandidatePlaces(f.item, label, base, d);
+            QCOMPARE(candidates.size(), 16);
+            for (const auto &candidate : candidates) {
+                const QLineF guide = candidate.second;
+                const QPointF u = (guide.p2() - guide.p1()) / guide.length();
+                const QPointF off = candidate.first.center() - guide.p2();
+                const double along = QPointF::dotProduct(off, u);
+                const double across = off.x() * u.y() - off.y() * u.x();
+                const double hx = (width + 2.0) / 2.0;
+                const double hy = (height + 2.0) / 2.0;
+                const double exit = std::min(std::abs(u.x()) > 0 ? hx / std::abs(u.x()) : qInf(),
+                                             std::abs(u.y()) > 0 ? hy / std::abs(u.y()) : qInf());
+                const double tolerance = 1e-9 * (1.0 + std::abs(anchor.x()) + std::abs(anchor.y()) + hx + hy);
+                QCOMPARE(candidate.first.size(), label.size() + QSizeF(2, 2));
+                if (!(along > exit - tolerance && along <= exit + 1.0 + tolerance && std::abs(across) < tolerance))
+                    QFAIL(qPrintable(QStringLiteral("%1 x %2 at distance %3, angle %4: %5 along (exit %6), %7 across")
+                                         .arg(width)
+                                         .arg(height)
+                                         .arg(d)
+                                         .arg(guide.angle(), 0, 'g', 17)
+                                         .arg(along, 0, 'g', 17)
+                                         .arg(exit, 0, 'g', 17)
+                                         .arg(across)));
+            }
+        }
+    }
 }
 
 void tst_DrawProfileItem::timersDeferRelabelling()

@@ -1,98 +1,13 @@
 #include "animation/polygonoverlap.h"
+#include "testsupport/overlapshapes.h"
 
-#include <QLineF>
-#include <QRandomGenerator>
-#include <QTransform>
 #include <QtTest>
 
 #include <cmath>
 
 using animation::isProperConvexPolygon;
 using animation::polygonsIntersect;
-
-namespace {
-
-// The shapes label placement meets: label rectangles, strips along lines,
-// angle fans; and what it should never get wrong: concave and flat shapes.
-// Coordinates on a half-unit raster, so that shared edges and corners occur
-// often.
-class Shapes
-{
-public:
-    explicit Shapes(quint32 seed)
-        : _random(seed)
-    {
-    }
-
-    QPolygonF next()
-    {
-        switch (_random.bounded(6)) {
-        case 0:
-            return QPolygonF(QRectF(coordinate(), coordinate(), size(), size()));
-        case 1:
-            return strip();
-        case 2:
-            return fan();
-        case 3:
-            return QPolygonF({point(), point(), point()});
-        case 4: {
-            // An L: concave.
-            const QPointF o = point();
-            const double a = size() + 1, b = size() + 1;
-            return QPolygonF({o, o + QPointF(2 * a, 0), o + QPointF(2 * a, b), o + QPointF(a, b),
-                              o + QPointF(a, 2 * b), o + QPointF(0, 2 * b)});
-        }
-        default: {
-            // Flat: all corners on one line.
-            const QPointF o = point();
-            const QPointF d(size(), size());
-            return QPolygonF({o, o + d, o + 2 * d, o + d});
-        }
-        }
-    }
-
-private:
-    double coordinate() { return 0.5 * _random.bounded(-20, 21); }
-    double size() { return 0.5 * _random.bounded(0, 12); }
-    QPointF point() { return QPointF(coordinate(), coordinate()); }
-
-    QPolygonF strip()
-    {
-        const QLineF line(point(), point());
-        if (line.length() == 0.0)
-            return QPolygonF({line.p1(), line.p1(), line.p1(), line.p1()});
-        QLineF normal = line.normalVector();
-        normal.setLength(_random.bounded(1, 4) / 2.0);
-        const QPointF n = normal.p2() - normal.p1();
-        return QPolygonF({line.p1() + n, line.p2() + n, line.p2() - n, line.p1() - n});
-    }
-
-    QPolygonF fan()
-    {
-        const QPointF centre = point();
-        const double start = 15.0 * _random.bounded(24);
-        const double span = 15.0 * _random.bounded(-11, 12);
-        const double radius = 6.0;
-        QLineF a(centre, centre + QPointF(radius, 0));
-        a.setAngle(start);
-        QLineF b = a;
-        b.setAngle(start + span);
-        QPolygonF result({b.p2(), centre, a.p2()});
-        const int n = int(std::round(std::abs(span) / 30.0));
-        for (int k = 1; k < n; ++k) {
-            QTransform turn;
-            turn.translate(centre.x(), centre.y());
-            turn.rotate(-k * span / n);
-            turn.translate(-centre.x(), -centre.y());
-            result.append(turn.map(a.p2()));
-        }
-        return result;
-    }
-
-    QRandomGenerator _random;
-};
-
-} // namespace
+using testsupport::OverlapShapes;
 
 class tst_PolygonOverlap : public QObject
 {
@@ -102,6 +17,7 @@ private slots:
     void agreesWithQt_data();
     void agreesWithQt();
     void randomPairsAgreeWithQt();
+    void convexityIgnoresCornersOnSides();
 };
 
 void tst_PolygonOverlap::agreesWithQt_data()
@@ -149,7 +65,7 @@ void tst_PolygonOverlap::agreesWithQt()
 
 void tst_PolygonOverlap::randomPairsAgreeWithQt()
 {
-    Shapes shapes(20261216);
+    OverlapShapes shapes(20261216);
     int meeting = 0;
     for (int i = 0; i < 20000; ++i) {
         const QPolygonF a = shapes.next();
@@ -164,6 +80,64 @@ void tst_PolygonOverlap::randomPairsAgreeWithQt()
     }
     // Both answers occur often enough to mean something.
     QVERIFY(meeting > 2000 && meeting < 18000);
+}
+
+// Shapes whose turns all go one way are judged without adding the turns up.
+// A corner in the middle of a side turns nothing but sends the same shape
+// the long way, which must give the same answer.
+void tst_PolygonOverlap::convexityIgnoresCornersOnSides()
+{
+    OverlapShapes shapes(4711);
+    QRandomGenerator &random = shapes.random();
+    int convex = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QPolygonF polygon;
+        switch (random.bounded(6)) {
+        case 0:
+            polygon = shapes.strip();
+            break;
+        case 1:
+            polygon = QPolygonF(QRectF(shapes.coordinate(), shapes.coordinate(), shapes.size(), shapes.size()));
+            polygon.removeLast();
+            break;
+        case 2:
+            polygon = shapes.fan();
+            break;
+        case 3: {
+            // Stars turn one way too, twice or more around.
+            const int corners = 5 + random.bounded(4);
+            const int step = 1 + random.bounded(corners / 2);
+            const QPointF centre = shapes.point();
+            const double radius = 1.0 + random.bounded(10);
+            const double start = random.generateDouble() * 360.0;
+            for (int k = 0; k < corners; ++k) {
+                const double angle = (start + 360.0 * k * step / corners) * M_PI / 180.0;
+                polygon << centre + radius * QPointF(std::cos(angle), std::sin(angle));
+            }
+            break;
+        }
+        default:
+            // Three to eight corners of any kind: crossed, concave, with
+            // corners in a line or on top of each other.
+            for (int k = 3 + random.bounded(random.bounded(2) ? 2 : 6); k > 0; --k)
+                polygon << shapes.point();
+            // Closed again below.
+            if (polygon.last() == polygon.first())
+                polygon.removeLast();
+        }
+        const int side = random.bounded(polygon.size());
+        QPolygonF longer = polygon;
+        longer.insert(side + 1, (polygon.at(side) + polygon.at((side + 1) % polygon.size())) / 2.0);
+        QPolygonF closed = polygon;
+        closed.append(polygon.first());
+        const bool expected = isProperConvexPolygon(longer);
+        convex += expected ? 1 : 0;
+        if (isProperConvexPolygon(polygon) != expected || isProperConvexPolygon(closed) != expected) {
+            qWarning() << polygon << expected;
+            QFAIL("convexity changed with a corner on a side");
+        }
+    }
+    QVERIFY(convex > 2000 && convex < 18000);
 }
 
 QTEST_GUILESS_MAIN(tst_PolygonOverlap)
