@@ -76,9 +76,19 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
 {
     // Stepping and live positions repaint only what moved.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    // The background is the viewport's plain fill: a cached copy of it would
-    // cost a refill at every repaint of all layers and a copy at every paint.
+    // The background is a plain fill: a cached copy of it would cost a refill
+    // at every repaint of all layers and a copy at every paint.
     setCacheMode(QGraphicsView::CacheNone);
+    // The style sheet's background leaves a plain viewport transparent: each
+    // repaint then paints the view's background under the viewport and the
+    // viewport's again, each clipped to the whole repainted region, which the
+    // many small rectangles of live positions make slow. The view fills the
+    // background itself instead, once, in the style sheet's colour. An
+    // OpenGL viewport paints the whole picture anyway and stays as it is.
+    if (!viewport()->inherits("QOpenGLWidget")) {
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        setBackgroundBrush(QColor(Style::GREY));
+    }
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
@@ -454,7 +464,6 @@ void MachineView::updateBackgaugeDistance(double left, double right)
             return;
         _machineItem->moveBackgaugeTo(calculateProfileBackgaugeFromSpindle(Backgauge(left, right)).right());
     }
-    repaintRegion();
 }
 
 void MachineView::updateBendingAngle(double angle)
@@ -463,16 +472,16 @@ void MachineView::updateBendingAngle(double angle)
         return;
     _machineItem->rotateBendingBeamTo(angle);
     _profileItem->rotateTo(angle);
-    repaintRegion();
 }
 
 void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
 {
     if (!isVisible() || _stepIndex < 0)
         return;
+    // The beam repaints what its move changes; the profile is not turned
+    // here, so nothing else needs a repaint either way.
+    Q_UNUSED(rotateProfile)
     _machineItem->moveUpperBeamTo(clearance);
-    if (rotateProfile)
-        repaintRegion();
 }
 
 bool MachineView::backgaugeAtPartEnds(Backgauge &spindles, double machineLength, double a, double b,
