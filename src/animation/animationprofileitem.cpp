@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace animation {
 
@@ -170,10 +171,19 @@ void AnimationProfileItem::setProfile(const profile::ProfilePolygon &polygon, co
 QRectF AnimationProfileItem::boundingRect() const
 {
     const AnimationProfileItemImpl *p = impl();
-    QPolygonF reached;
-    const auto add = [&reached](const QPointF &point) {
-        if (ProfileItemImpl::isUsable(point))
-            reached.append(point);
+    // Qt asks for the bounds many times a paint: the points' extent is
+    // gathered without building anything.
+    double left = std::numeric_limits<double>::infinity();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
+    const auto add = [&](const QPointF &point) {
+        if (!ProfileItemImpl::isUsable(point))
+            return;
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
     };
     for (const profile::ProfilePolygon *outline : p->outlines()) {
         for (const profile::PointInfo &info : outline->pointInfos())
@@ -205,11 +215,15 @@ QRectF AnimationProfileItem::boundingRect() const
             add(QPointF(reach, reach));
         }
     }
-    if (reached.isEmpty())
+    // The base adds the labels' places (and a grid, which this item never
+    // asks for); without labels, as while a job runs, it adds nothing.
+    const bool labelled = !p->_pointLabels.isEmpty() || !p->_lineLabels.isEmpty() || p->_gridRequested;
+    if (left > right)
         return ProfileItem::boundingRect();
     // Lines and points reach half the line width beyond their points.
     const double w = p->_displayThickness / 2.0;
-    return reached.boundingRect().adjusted(-w, -w, w, w) | ProfileItem::boundingRect();
+    const QRectF drawn(QPointF(left - w, top - w), QPointF(right + w, bottom + w));
+    return labelled ? drawn | ProfileItem::boundingRect() : drawn;
 }
 
 profile::ProfilePolygon AnimationProfileItem::profile() const

@@ -42,12 +42,25 @@ QRectF unitedRect(const QRectF &a, const QRectF &b)
 // places. A point inside the outline at one place and outside at the other
 // is passed by the outline on the way, so the band holds every pixel the
 // fill changes, and both places of the pen's line.
-void addSweep(RepaintCover &cover, const QPainterPath &path, const QTransform &from, const QTransform &to)
+//
+// `slidesVertically`: the move only shifts the outline up or down on a view
+// that does not turn it. A vertical line then stays on the very pixels it
+// covered (its device x does not change) but for its ends, so only its ends
+// are repainted.
+void addSweep(RepaintCover &cover, const QPainterPath &path, const QTransform &from, const QTransform &to,
+              bool slidesVertically)
 {
     const auto addCurve = [&](const QPointF (&c)[4], int depth, const auto &self) -> void {
-        const QPolygonF both = from.map(QPolygonF({c[0], c[1], c[2], c[3]})) + to.map(QPolygonF({c[0], c[1], c[2], c[3]}));
-        const QRectF box = both.boundingRect();
-        if (depth > 0 && (box.width() > cover.cell() || box.height() > cover.cell())) {
+        const QPointF corners[8] = {from.map(c[0]), from.map(c[1]), from.map(c[2]), from.map(c[3]),
+                                    to.map(c[0]),   to.map(c[1]),   to.map(c[2]),   to.map(c[3])};
+        double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+        for (const QPointF &p : corners) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        if (depth > 0 && (right - left > cover.cell() || bottom - top > cover.cell())) {
             // Halves of the curve (de Casteljau), each within its own points.
             const QPointF a = (c[0] + c[1]) / 2, b = (c[1] + c[2]) / 2, d = (c[2] + c[3]) / 2;
             const QPointF e = (a + b) / 2, f = (b + d) / 2, m = (e + f) / 2;
@@ -55,7 +68,7 @@ void addSweep(RepaintCover &cover, const QPainterPath &path, const QTransform &f
             self({m, f, d, c[3]}, depth - 1, self);
             return;
         }
-        cover.addPiece({box.topLeft(), box.bottomRight()});
+        cover.addPiece({QPointF(left, top), QPointF(right, bottom)});
     };
     QPointF last;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -66,7 +79,13 @@ void addSweep(RepaintCover &cover, const QPainterPath &path, const QTransform &f
             cover.addPiece({from.map(QPointF(e)), to.map(QPointF(e))});
             break;
         case QPainterPath::LineToElement: {
-            const QLineF line(last, e);
+            const QPointF end(e);
+            if (slidesVertically && end.x() == last.x()) {
+                cover.addPiece({from.map(last), to.map(last)});
+                cover.addPiece({from.map(end), to.map(end)});
+                break;
+            }
+            const QLineF line(last, end);
             const double extent = std::max(std::abs(line.dx()), std::abs(line.dy()));
             const int pieces = std::max(1, int(std::ceil(extent / cover.cell())));
             for (int k = 0; k < pieces; ++k) {
@@ -91,6 +110,21 @@ void addSweep(RepaintCover &cover, const QPainterPath &path, const QTransform &f
         last = e;
     }
     cover.breakRun();
+}
+
+// Whether the item's outlines come out on every view without a turn or a
+// shear, so that a vertical line keeps its device x.
+bool isUpright(const QGraphicsItem *item)
+{
+    if (!item->scene())
+        return false;
+    const auto views = item->scene()->views();
+    for (const QGraphicsView *view : views) {
+        const QTransform t = item->deviceTransform(view->viewportTransform());
+        if (t.m12() != 0.0 || t.m21() != 0.0 || t.type() > QTransform::TxScale)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -202,12 +236,14 @@ double MachinePartItem::reach() const
 
 void MachinePartItem::place(const QPointF &offset, double angle)
 {
-    if (offset == this->offset() && angle == this->angle())
+    const QPointF wasOffset = this->offset();
+    const double wasAngle = this->angle();
+    if (offset == wasOffset && angle == wasAngle)
         return;
     const QTransform from = _beamItem->itemTransform(this);
     const QRectF before = drawnRect();
-    const double turn = std::min(std::abs(angle - this->angle()), 180.0);
-    const double shift = QLineF(offset, this->offset()).length();
+    const double turn = std::min(std::abs(angle - wasAngle), 180.0);
+    const double shift = QLineF(offset, wasOffset).length();
     for (QGraphicsPathItem *outline : {_beamItem, _toolItem}) {
         outline->setPos(offset);
         outline->setRotation(angle);
@@ -238,8 +274,9 @@ void MachinePartItem::place(const QPointF &offset, double angle)
         return;
     }
     const QTransform to = _beamItem->itemTransform(this);
+    const bool slidesVertically = angle == 0.0 && wasAngle == 0.0 && offset.x() == wasOffset.x() && isUpright(this);
     for (const QGraphicsPathItem *outline : {_beamItem, _toolItem})
-        addSweep(cover, outline->path(), from, to);
+        addSweep(cover, outline->path(), from, to, slidesVertically);
     cover.repaint(this);
 }
 

@@ -43,6 +43,9 @@ constexpr double c_rightSpindle = 541;
 constexpr double c_clearanceLower = 304;
 constexpr double c_clearanceUpper = 302;
 constexpr double c_regionMargin = 20.0;
+// Pixels between the repainted edge column and the view's buttons: Qt
+// repaints two pixels around everything.
+constexpr int c_buttonClearance = 3;
 
 QRectF outlineRect(const QVector<profile::PointInfo> &points)
 {
@@ -239,6 +242,28 @@ void MachineView::repaintRegion()
     if (scene())
         scene()->invalidate(_maxBoundingRect.adjusted(-c_regionMargin, -c_regionMargin, c_regionMargin,
                                                       c_regionMargin));
+}
+
+void MachineView::repaintEdgeColumn()
+{
+    // A live move repaints little pieces along the moving outlines. Qt's
+    // raster engine clips every batch of drawn pixels against the repainted
+    // region, and where a batch lies in a row that the region leaves out, it
+    // walks the region's rows from the top to find that out; the thin pen of
+    // a beam that the region touches in a few places then costs a walk every
+    // few pixels. A column of the region in every row spares that. It runs
+    // down the right edge, where the machine hardly ever reaches, and leaves
+    // out the view's own buttons, which would be repainted with it.
+    if (!scene() || viewport()->inherits("QOpenGLWidget"))
+        return;
+    const QRect area = viewport()->rect();
+    QRegion column(QRect(area.right(), area.top(), 1, area.height()));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != viewport() && child->isVisible())
+            column -= QRect(viewport()->mapFrom(this, child->geometry().topLeft()), child->size()).adjusted(-c_buttonClearance, -c_buttonClearance, c_buttonClearance, c_buttonClearance);
+    }
+    for (const QRect &piece : column)
+        scene()->update(mapToScene(piece).boundingRect());
 }
 
 void MachineView::updateBacksideOffer()
@@ -464,6 +489,7 @@ void MachineView::updateBackgaugeDistance(double left, double right)
             return;
         _machineItem->moveBackgaugeTo(calculateProfileBackgaugeFromSpindle(Backgauge(left, right)).right());
     }
+    repaintEdgeColumn();
 }
 
 void MachineView::updateBendingAngle(double angle)
@@ -472,6 +498,7 @@ void MachineView::updateBendingAngle(double angle)
         return;
     _machineItem->rotateBendingBeamTo(angle);
     _profileItem->rotateTo(angle);
+    repaintEdgeColumn();
 }
 
 void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
@@ -482,6 +509,7 @@ void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
     // here, so nothing else needs a repaint either way.
     Q_UNUSED(rotateProfile)
     _machineItem->moveUpperBeamTo(clearance);
+    repaintEdgeColumn();
 }
 
 bool MachineView::backgaugeAtPartEnds(Backgauge &spindles, double machineLength, double a, double b,

@@ -12,6 +12,9 @@ namespace animation {
 
 namespace {
 
+// How much larger than its two parts a merged rectangle may be.
+constexpr double c_mergeSlack = 1.1;
+
 bool isFinite(const QPointF &point)
 {
     return std::isfinite(point.x()) && std::isfinite(point.y());
@@ -107,7 +110,22 @@ void RepaintCover::breakRun()
 QVector<QRectF> RepaintCover::rects()
 {
     breakRun();
-    return _rects;
+    // Neighbouring rectangles that overlap much become one: each rectangle
+    // costs the view a union with its whole dirty region.
+    QVector<QRectF> merged;
+    merged.reserve(_rects.size());
+    for (const QRectF &rect : qAsConst(_rects)) {
+        if (!merged.isEmpty()) {
+            QRectF &last = merged.last();
+            const QRectF both = joined(last, rect);
+            if (both.width() * both.height() <= c_mergeSlack * (last.width() * last.height() + rect.width() * rect.height())) {
+                last = both;
+                continue;
+            }
+        }
+        merged.append(rect);
+    }
+    return merged;
 }
 
 void RepaintCover::repaint(const QGraphicsItem *item)
