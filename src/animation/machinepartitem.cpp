@@ -238,7 +238,9 @@ void MachinePartItem::place(const QPointF &offset, double angle)
 {
     const QPointF wasOffset = this->offset();
     const double wasAngle = this->angle();
-    if (offset == wasOffset && angle == wasAngle)
+    // A position that is no number leaves the part where it is.
+    if ((offset == wasOffset && angle == wasAngle) || !std::isfinite(offset.x()) || !std::isfinite(offset.y())
+        || !std::isfinite(angle))
         return;
     const QTransform from = _beamItem->itemTransform(this);
     const QRectF before = drawnRect();

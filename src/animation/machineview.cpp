@@ -246,7 +246,7 @@ void MachineView::repaintRegion()
 
 void MachineView::repaintEdgeColumn()
 {
-    // A live move repaints little pieces along the moving outlines. Qt's
+    // A beam's live move repaints little pieces along its outlines. Qt's
     // raster engine clips every batch of drawn pixels against the repainted
     // region, and where a batch lies in a row that the region leaves out, it
     // walks the region's rows from the top to find that out; the thin pen of
@@ -489,16 +489,17 @@ void MachineView::updateBackgaugeDistance(double left, double right)
             return;
         _machineItem->moveBackgaugeTo(calculateProfileBackgaugeFromSpindle(Backgauge(left, right)).right());
     }
-    repaintEdgeColumn();
 }
 
 void MachineView::updateBendingAngle(double angle)
 {
     if (!isVisible() || _stepIndex < 0)
         return;
+    const double was = _machineItem->bendingBeamAngle();
     _machineItem->rotateBendingBeamTo(angle);
     _profileItem->rotateTo(angle);
-    repaintEdgeColumn();
+    if (_machineItem->bendingBeamAngle() != was)
+        repaintEdgeColumn();
 }
 
 void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
@@ -508,8 +509,10 @@ void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
     // The beam repaints what its move changes; the profile is not turned
     // here, so nothing else needs a repaint either way.
     Q_UNUSED(rotateProfile)
+    const double was = _machineItem->upperBeamClearance();
     _machineItem->moveUpperBeamTo(clearance);
-    repaintEdgeColumn();
+    if (_machineItem->upperBeamClearance() != was)
+        repaintEdgeColumn();
 }
 
 bool MachineView::backgaugeAtPartEnds(Backgauge &spindles, double machineLength, double a, double b,

@@ -119,6 +119,19 @@ int firstIndexWhere(const Pipeline &pipeline, const std::function<bool(const Ben
     return -1;
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // What the screen shows of the view's picture: the window's backing store,
 // where partial repaints land, cut to the viewport.
 QImage shownPicture(MachineView &view)
@@ -163,6 +176,7 @@ private slots:
     void smallViewZoomsOntoTheBackgauge();
     void partialRepaintsMatchAFullPicture_data();
     void partialRepaintsMatchAFullPicture();
+    void liveValuesThatStayRepaintNothing();
 };
 
 void tst_MachineView::initTestCase()
@@ -587,6 +601,33 @@ void tst_MachineView::partialRepaintsMatchAFullPicture()
         previous = shownPicture(*c.view);
         QVERIFY2(moved == previous, qPrintable(QStringLiteral("poll %1").arg(i)));
     }
+}
+
+// The controller is polled every 30 ms and mostly reports what it reported
+// before: a poll that changes nothing paints nothing.
+void tst_MachineView::liveValuesThatStayRepaintNothing()
+{
+    Case c(returnFlangedU());
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
+        label->hide();
+    c.progress->setState(2, 0);
+    c.view->updateJobRunning(true);
+    const auto poll = [&c] {
+        c.view->updateBackgaugeDistance(80, 80);
+        c.view->updateBendingAngle(40);
+        c.view->updateUpperBeamClearance(70, true);
+        QApplication::processEvents();
+    };
+    poll();
+    PaintCounter paints;
+    c.view->viewport()->installEventFilter(&paints);
+    poll();
+    poll();
+    QCOMPARE(paints.count, 0);
+    c.view->updateBendingAngle(41);
+    QApplication::processEvents();
+    QCOMPARE(paints.count, 1);
 }
 
 QTEST_MAIN(tst_MachineView)
