@@ -20,7 +20,6 @@ namespace animation {
 
 namespace {
 
-
 // The preview keeps its labels (the selected line's length and angle);
 // the other outlines are only drawn and need none.
 profile::ProfilePolygon outlineOf(const QVector<profile::PointInfo> &points, bool labelled = false)
