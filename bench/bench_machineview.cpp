@@ -94,20 +94,31 @@ DataProviders machineProviders()
     return DataProviders(nullptr, nullptr, new tool::ToolDatabase, nullptr, nullptr);
 }
 
-// Adds up the area of every paint of the viewport.
+// Adds up the area of every paint of the viewport: of the rectangle around
+// what it repaints, and of its rectangles themselves.
 class PaintCounter : public QObject
 {
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            const QRect r = static_cast<QPaintEvent *>(event)->region().boundingRect();
+            const QRegion region = static_cast<QPaintEvent *>(event)->region();
+            const QRect r = region.boundingRect();
             area += double(r.width()) * r.height();
+            for (const QRect &piece : region)
+                pieces += double(piece.width()) * piece.height();
             ++paints;
         }
         return false;
     }
+    void reset()
+    {
+        area = 0.0;
+        pieces = 0.0;
+        paints = 0;
+    }
     double area = 0.0;
+    double pieces = 0.0;
     int paints = 0;
 };
 
@@ -194,8 +205,7 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
     progress->setState(steps / 2, 0);
     view.updateJobRunning(true);
     QApplication::processEvents();
-    counter.area = 0.0;
-    counter.paints = 0;
+    counter.reset();
     int tick = 0;
     QVector<double> tickTimes;
     QTimer poll;
@@ -222,13 +232,15 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
     const double cpu = cpuMilliseconds() - cpuStart;
     const double elapsed = wall.nsecsElapsed() / 1e6;
     out << QStringLiteral("  live positions every 30 ms for %1 s (%2 ticks): %3 % of one core (goal < 5 %)\n"
-                          "    tick median %4 ms, 95th %5 ms; repainted %6 % of the viewport per paint\n")
+                          "    tick median %4 ms, 95th %5 ms; repainted %6 % of the viewport per paint "
+                          "(%7 % in its rectangles)\n")
                .arg(elapsed / 1000.0, 0, 'f', 1)
                .arg(tick)
                .arg(100.0 * cpu / elapsed, 0, 'f', 1)
                .arg(percentile(tickTimes, 50), 0, 'f', 3)
                .arg(percentile(tickTimes, 95), 0, 'f', 3)
-               .arg(counter.paints ? 100.0 * counter.area / counter.paints / viewportArea : 0.0, 0, 'f', 1);
+               .arg(counter.paints ? 100.0 * counter.area / counter.paints / viewportArea : 0.0, 0, 'f', 1)
+               .arg(counter.paints ? 100.0 * counter.pieces / counter.paints / viewportArea : 0.0, 0, 'f', 1);
     out.flush();
 }
 

@@ -1,15 +1,20 @@
 #include "animation/animationprofileitem.h"
 
 #include "animation/animationprofileitemimpl.h"
+#include "animation/paintedarea.h"
+#include "animation/repaintcover.h"
 #include "core/calculator.h"
 #include "core/pavriksettings.h"
 #include "widgets/style.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace animation {
 
@@ -58,11 +63,35 @@ QPen partPen(const QColor &color, double width)
 
 void drawSegments(QPainter *painter, const profile::ProfilePolygon &outline)
 {
+    const PaintedArea area(painter);
+    const double halfWidth = painter->pen().widthF() / 2.0;
     for (int i = 0; i + 1 < outline.size(); ++i) {
         const QLineF segment = outline.lineSegment(i);
-        if (ProfileItemImpl::isUsable(segment))
+        if (ProfileItemImpl::isUsable(segment) && area.touches(segment, halfWidth))
             painter->drawLine(segment);
     }
+}
+
+// The point of a leading part about which the live angle turns it.
+int pivotIndex(const profile::ProfilePolygon &part, int origin)
+{
+    return origin >= 0 && origin < part.size() ? origin : part.size() - 1;
+}
+
+// Adds what an outline's lines and points draw to a repaint cover.
+void addOutline(RepaintCover &cover, const profile::ProfilePolygon &outline)
+{
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPointF point = outline.point(i);
+        const bool joined = i > 0 && ProfileItemImpl::isUsable(outline.point(i - 1));
+        if (!ProfileItemImpl::isUsable(point))
+            cover.breakRun();
+        else if (joined)
+            cover.addLine(outline.point(i - 1), point);
+        else
+            cover.addPiece({point});
+    }
+    cover.breakRun();
 }
 
 QColor withAlpha(QColor color, int alpha)
@@ -136,6 +165,64 @@ void AnimationProfileItem::setProfile(const profile::ProfilePolygon &polygon, co
         shiftProfile(step.backgaugeRetreat() + step.backgaugeCorrection());
     p->relabel(false);
     update();
+}
+
+QRectF AnimationProfileItem::boundingRect() const
+{
+    const AnimationProfileItemImpl *p = impl();
+    // Qt asks for the bounds many times a paint: the points' extent is
+    // gathered without building anything.
+    double left = std::numeric_limits<double>::infinity();
+    double top = left;
+    double right = -left;
+    double bottom = -left;
+    const auto add = [&](const QPointF &point) {
+        if (!ProfileItemImpl::isUsable(point))
+            return;
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    };
+    for (const profile::ProfilePolygon *outline : p->outlines()) {
+        for (const profile::PointInfo &info : outline->pointInfos())
+            add(info.position);
+    }
+    // Guide lines run from the outline to their labels.
+    for (const QMap<int, QGraphicsItem *> *labels : {&p->_pointLabels, &p->_lineLabels}) {
+        for (QGraphicsItem *label : *labels) {
+            const QLineF guide = label->data(0).toLineF();
+            add(guide.p1());
+            add(guide.p2());
+        }
+    }
+    // While a job runs the live angle turns each leading part about the
+    // item's origin; the bounds hold every angle, so that a turn repaints
+    // only the lines that move.
+    if (p->_jobRunning) {
+        const int origin = p->_step.profiles().originIndex;
+        for (const profile::ProfilePolygon *part : p->leadingParts()) {
+            if (part->isEmpty())
+                continue;
+            const QPointF pivot = part->point(pivotIndex(*part, origin));
+            double reach = 0.0;
+            for (const profile::PointInfo &info : part->pointInfos()) {
+                if (ProfileItemImpl::isUsable(info.position) && ProfileItemImpl::isUsable(pivot))
+                    reach = std::max(reach, QLineF(pivot, info.position).length());
+            }
+            add(QPointF(-reach, -reach));
+            add(QPointF(reach, reach));
+        }
+    }
+    // The base adds the labels' places (and a grid, which this item never
+    // asks for); without labels, as while a job runs, it adds nothing.
+    const bool labelled = !p->_pointLabels.isEmpty() || !p->_lineLabels.isEmpty() || p->_gridRequested;
+    if (left > right)
+        return ProfileItem::boundingRect();
+    // Lines and points reach half the line width beyond their points.
+    const double w = p->_displayThickness / 2.0;
+    const QRectF drawn(QPointF(left - w, top - w), QPointF(right + w, bottom + w));
+    return labelled ? drawn | ProfileItem::boundingRect() : drawn;
 }
 
 profile::ProfilePolygon AnimationProfileItem::profile() const
@@ -238,9 +325,10 @@ void AnimationProfileItem::drawPreview(QPainter *painter)
 void AnimationProfileItem::drawPreviewLines(QPainter *painter)
 {
     const AnimationProfileItemImpl *p = impl();
+    const PaintedArea area(painter);
     for (int i = 0; i + 1 < p->_polygon.size(); ++i) {
         const QLineF segment = p->_polygon.lineSegment(i);
-        if (!ProfileItemImpl::isUsable(segment))
+        if (!ProfileItemImpl::isUsable(segment) || !area.touches(segment, p->_displayThickness / 2.0))
             continue;
         painter->setPen(partPen(previewLineColor(i), p->_displayThickness));
         painter->drawLine(segment);
@@ -251,10 +339,11 @@ void AnimationProfileItem::drawPreviewPoints(QPainter *painter)
 {
     const AnimationProfileItemImpl *p = impl();
     const double r = p->_displayThickness / 2.0;
+    const PaintedArea area(painter);
     painter->setPen(Qt::NoPen);
     for (int i = 0; i < p->_polygon.size(); ++i) {
         const QPointF c = p->_polygon.point(i);
-        if (!ProfileItemImpl::isUsable(c))
+        if (!ProfileItemImpl::isUsable(c) || !area.touches(QLineF(c, c), r))
             continue;
         painter->setBrush(previewPointColor(i));
         painter->drawEllipse(c, r, r);
@@ -279,11 +368,12 @@ void AnimationProfileItem::drawProfilePoints(QPainter *painter)
 {
     const AnimationProfileItemImpl *p = impl();
     const double r = p->_displayThickness / 2.0;
+    const PaintedArea area(painter);
     painter->setPen(Qt::NoPen);
     for (const profile::ProfilePolygon *part : {&p->_mainParts.leading, &p->_mainParts.trailing}) {
         for (int i = 0; i < part->size(); ++i) {
             const QPointF c = part->point(i);
-            if (!ProfileItemImpl::isUsable(c))
+            if (!ProfileItemImpl::isUsable(c) || !area.touches(QLineF(c, c), r))
                 continue;
             painter->setBrush(pointColor(i));
             painter->drawEllipse(c, r, r);
@@ -433,7 +523,6 @@ void AnimationProfileItem::rotateTo(double angle)
 {
     if (qFuzzyIsNull(angle))
         return;
-    prepareGeometryChange();
     AnimationProfileItemImpl *p = impl();
     const double end = p->_step.bendingAngleEnd();
     p->_angleReached = p->_angleReached || utils::Calculator::fuzzyCompare(angle, end) || angle > end;
@@ -448,17 +537,38 @@ void AnimationProfileItem::rotateTo(double angle)
         p->_currentAngle = angle;
     }
     const int origin = p->_step.profiles().originIndex;
-    for (profile::ProfilePolygon *part : {&p->_backsideParts.leading, &p->_mainParts.leading,
-                                          &p->_precutBacksideParts.leading, &p->_precutParts.leading}) {
+    const QList<profile::ProfilePolygon *> parts = p->leadingParts();
+    bool pivotsAtOrigin = true;
+    for (const profile::ProfilePolygon *part : parts)
+        pivotsAtOrigin = pivotsAtOrigin && (part->isEmpty() || part->point(pivotIndex(*part, origin)) == QPointF());
+    if (change == 0.0 && pivotsAtOrigin)
+        return;
+    // While a job runs the bounds already hold every angle of the leading
+    // parts (boundingRect), so only the lines that move are repainted.
+    const bool inPlace = p->_jobRunning && pivotsAtOrigin && scene();
+    // Lines and points reach half the line width beyond their points.
+    RepaintCover cover(this, p->_displayThickness / 2.0);
+    if (inPlace) {
+        for (const profile::ProfilePolygon *part : p->drawnLeadingParts())
+            addOutline(cover, *part);
+    } else {
+        prepareGeometryChange();
+    }
+    for (profile::ProfilePolygon *part : parts) {
         if (part->isEmpty())
             continue;
-        const int pivotIndex = origin >= 0 && origin < part->size() ? origin : part->size() - 1;
-        const QPointF pivot = part->point(pivotIndex);
+        const QPointF pivot = part->point(pivotIndex(*part, origin));
         const QTransform turn = QTransform().rotate(change).translate(-pivot.x(), -pivot.y());
         for (int i = 0; i < part->size(); ++i)
             part->setPoint(i, turn.map(part->point(i)));
     }
-    update();
+    if (!inPlace) {
+        update();
+        return;
+    }
+    for (const profile::ProfilePolygon *part : p->drawnLeadingParts())
+        addOutline(cover, *part);
+    cover.repaint(this);
 }
 
 void AnimationProfileItem::deselect()

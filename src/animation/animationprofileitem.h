@@ -33,6 +33,10 @@ public:
     void setProfile(const profile::ProfilePolygon &polygon, const BendingStep &step, bool finalState,
                     bool jobRunning, bool pluggable);
 
+    // Everything the item draws: outlines with half their line width, guide
+    // lines, labels and buttons; while a job runs also every angle the
+    // leading parts can take.
+    QRectF boundingRect() const override;
     profile::ProfilePolygon profile() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QColor pointColor(int index) const override;

@@ -133,6 +133,44 @@ QRectF AnimationProfileItemImpl::buttonRect(QGraphicsItem *button) const
     return QRectF(button->pos(), rect.size() / s);
 }
 
+QList<const profile::ProfilePolygon *> AnimationProfileItemImpl::outlines() const
+{
+    return {&_polygon,
+            &_precutPreview,
+            &_backsidePreview,
+            &_precutBacksidePreview,
+            &_mainParts.leading,
+            &_mainParts.trailing,
+            &_backsideParts.leading,
+            &_backsideParts.trailing,
+            &_precutParts.leading,
+            &_precutParts.trailing,
+            &_precutBacksideParts.leading,
+            &_precutBacksideParts.trailing};
+}
+
+QList<profile::ProfilePolygon *> AnimationProfileItemImpl::leadingParts()
+{
+    return {&_backsideParts.leading, &_mainParts.leading, &_precutBacksideParts.leading, &_precutParts.leading};
+}
+
+QList<const profile::ProfilePolygon *> AnimationProfileItemImpl::leadingParts() const
+{
+    return {&_backsideParts.leading, &_mainParts.leading, &_precutBacksideParts.leading, &_precutParts.leading};
+}
+
+QList<const profile::ProfilePolygon *> AnimationProfileItemImpl::drawnLeadingParts() const
+{
+    QList<const profile::ProfilePolygon *> drawn{&_mainParts.leading};
+    if (_precutVisible)
+        drawn.append(&_precutParts.leading);
+    if (_backsideVisible)
+        drawn.append(&_backsideParts.leading);
+    if (_backsideVisible && _precutVisible)
+        drawn.append(&_precutBacksideParts.leading);
+    return drawn;
+}
+
 bool AnimationProfileItemImpl::handlePointSelection(const QPointF &)
 {
     return false;

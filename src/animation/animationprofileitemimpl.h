@@ -40,6 +40,13 @@ public:
     double viewportScale() const;
     // A button's touch area in item coordinates.
     QRectF buttonRect(QGraphicsItem *button) const;
+    // Every outline the item keeps: previews and both parts of each pair.
+    QList<const profile::ProfilePolygon *> outlines() const;
+    // The leading part of each pair, which turns with the live angle, and
+    // those of them that are drawn.
+    QList<profile::ProfilePolygon *> leadingParts();
+    QList<const profile::ProfilePolygon *> leadingParts() const;
+    QList<const profile::ProfilePolygon *> drawnLeadingParts() const;
 
     QMap<UpdateButton, QGraphicsItem *> _updateButtons;
     Parts _mainParts;

@@ -44,13 +44,13 @@ QRectF MachineItem::boundingRect() const
     if (!_impl->_upperBeam || !_impl->_backgauge)
         return QRectF(0, 0, 0, 0);
     QRectF rect;
-    const QRectF upper = _impl->_upperBeam->boundingRect();
-    const QPointF at = _impl->_upperBeam->pos();
+    const QRectF upper = _impl->_upperBeam->outlineRect();
+    const QPointF at = _impl->_upperBeam->offset();
     rect = rect.united(QRectF(at.x(), at.y() - upper.height(), upper.width(), upper.height()));
     if (_impl->_lowerBeam)
-        rect = rect.united(_impl->_lowerBeam->boundingRect());
+        rect = rect.united(_impl->_lowerBeam->outlineRect());
     if (_impl->_bendingBeam)
-        rect = rect.united(_impl->_bendingBeam->boundingRect());
+        rect = rect.united(_impl->_bendingBeam->outlineRect());
     rect = rect.united(QRectF(_impl->_backgauge->x() - 10, -10, 25, 10));
     return rect;
 }
@@ -65,12 +65,12 @@ void MachineItem::addUpperBeamAndTool(const QPainterPath &beam, const QPainterPa
     QPointF at;
     bool enabled = true;
     if (_impl->_upperBeam) {
-        at = _impl->_upperBeam->pos();
+        at = _impl->_upperBeam->offset();
         enabled = _impl->_upperBeam->isEnabled();
     }
     delete _impl->_upperBeam;
     _impl->_upperBeam = new MachinePartItem(beam, tool, false, this);
-    _impl->_upperBeam->setPos(at);
+    _impl->_upperBeam->moveTo(at);
     _impl->_upperBeam->setEnabled(enabled);
 }
 
@@ -82,14 +82,14 @@ void MachineItem::addLowerBeamAndTool(const QPainterPath &beam, const QPainterPa
 
 void MachineItem::addBendingBeamAndTool(const QPainterPath &beam, const QPainterPath &tool)
 {
-    const double previewAngle = _impl->_bendingBeamPreview ? _impl->_bendingBeamPreview->rotation() : 0.0;
-    const double angle = _impl->_bendingBeam ? _impl->_bendingBeam->rotation() : 0.0;
+    const double previewAngle = _impl->_bendingBeamPreview ? _impl->_bendingBeamPreview->angle() : 0.0;
+    const double angle = _impl->_bendingBeam ? _impl->_bendingBeam->angle() : 0.0;
     delete _impl->_bendingBeamPreview;
     _impl->_bendingBeamPreview = new MachinePartItem(beam, tool, true, this);
-    _impl->_bendingBeamPreview->setRotation(previewAngle);
+    _impl->_bendingBeamPreview->turnTo(previewAngle);
     delete _impl->_bendingBeam;
     _impl->_bendingBeam = new MachinePartItem(beam, tool, false, this);
-    _impl->_bendingBeam->setRotation(angle);
+    _impl->_bendingBeam->turnTo(angle);
 }
 
 void MachineItem::setBackgaugeLimits(double minimum, double maximum)
@@ -100,13 +100,13 @@ void MachineItem::setBackgaugeLimits(double minimum, double maximum)
 void MachineItem::rotateBendingBeamPreviewTo(double angle)
 {
     if (_impl->_bendingBeamPreview)
-        _impl->_bendingBeamPreview->setRotation(angle);
+        _impl->_bendingBeamPreview->turnTo(angle);
 }
 
 void MachineItem::rotateBendingBeamTo(double angle)
 {
     if (_impl->_bendingBeam)
-        _impl->_bendingBeam->setRotation(angle);
+        _impl->_bendingBeam->turnTo(angle);
 }
 
 void MachineItem::upperBeamPositionToggled(bool down)
@@ -114,7 +114,7 @@ void MachineItem::upperBeamPositionToggled(bool down)
     MachinePartItem *beam = _impl->_upperBeam;
     if (!beam || beam->isEnabled() != down)
         return;
-    beam->setPos(beam->x(), down ? _lowerPositionY : _upperPositionY);
+    beam->moveTo(QPointF(beam->offset().x(), down ? _lowerPositionY : _upperPositionY));
     beam->setEnabled(!down);
 }
 
@@ -144,9 +144,9 @@ void MachineItem::setUpperBeamLowerClearance(double clearance)
 void MachineItem::moveUpperBeamTo(double clearance)
 {
     MachinePartItem *beam = _impl->_upperBeam;
-    if (!beam || utils::Calculator::fuzzyCompare(beam->y(), -clearance))
+    if (!beam || utils::Calculator::fuzzyCompare(beam->offset().y(), -clearance))
         return;
-    beam->setY(-clearance);
+    beam->moveTo(QPointF(beam->offset().x(), -clearance));
 }
 
 void MachineItem::moveBackgaugeTo(double x)
@@ -186,8 +186,8 @@ bool MachineItem::handleMousePressEvent(const QPointF &p)
     if (!beam->isObscured(QRectF(local.x() - 0.5, local.y() - 0.5, 1.0, 1.0)))
         return false;
     emit upperBeamSelected();
-    _grabOffset = p - beam->pos();
-    _pendingClearance = qRound(-beam->y());
+    _grabOffset = p - beam->offset();
+    _pendingClearance = qRound(-beam->offset().y());
     _upperBeamDragging = true;
     beam->setColor(Style::BLUE_7, Style::BLUE_7);
     return true;
@@ -259,17 +259,17 @@ double MachineItem::backgaugePosition() const
 
 double MachineItem::upperBeamClearance() const
 {
-    return _impl->_upperBeam ? -_impl->_upperBeam->y() : 0.0;
+    return _impl->_upperBeam ? -_impl->_upperBeam->offset().y() : 0.0;
 }
 
 double MachineItem::bendingBeamAngle() const
 {
-    return _impl->_bendingBeam ? _impl->_bendingBeam->rotation() : 0.0;
+    return _impl->_bendingBeam ? _impl->_bendingBeam->angle() : 0.0;
 }
 
 double MachineItem::bendingBeamPreviewAngle() const
 {
-    return _impl->_bendingBeamPreview ? _impl->_bendingBeamPreview->rotation() : 0.0;
+    return _impl->_bendingBeamPreview ? _impl->_bendingBeamPreview->angle() : 0.0;
 }
 
 bool MachineItem::isUpperBeamDown() const

@@ -43,6 +43,9 @@ constexpr double c_rightSpindle = 541;
 constexpr double c_clearanceLower = 304;
 constexpr double c_clearanceUpper = 302;
 constexpr double c_regionMargin = 20.0;
+// Pixels between the repainted edge column and the view's buttons: Qt
+// repaints two pixels around everything.
+constexpr int c_buttonClearance = 3;
 
 QRectF outlineRect(const QVector<profile::PointInfo> &points)
 {
@@ -76,9 +79,19 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
 {
     // Stepping and live positions repaint only what moved.
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    // The background is the viewport's plain fill: a cached copy of it would
-    // cost a refill at every repaint of all layers and a copy at every paint.
+    // The background is a plain fill: a cached copy of it would cost a refill
+    // at every repaint of all layers and a copy at every paint.
     setCacheMode(QGraphicsView::CacheNone);
+    // The style sheet's background leaves a plain viewport transparent: each
+    // repaint then paints the view's background under the viewport and the
+    // viewport's again, each clipped to the whole repainted region, which the
+    // many small rectangles of live positions make slow. The view fills the
+    // background itself instead, once, in the style sheet's colour. An
+    // OpenGL viewport paints the whole picture anyway and stays as it is.
+    if (!viewport()->inherits("QOpenGLWidget")) {
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        setBackgroundBrush(QColor(Style::GREY));
+    }
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
@@ -229,6 +242,28 @@ void MachineView::repaintRegion()
     if (scene())
         scene()->invalidate(_maxBoundingRect.adjusted(-c_regionMargin, -c_regionMargin, c_regionMargin,
                                                       c_regionMargin));
+}
+
+void MachineView::repaintEdgeColumn()
+{
+    // A beam's live move repaints little pieces along its outlines. Qt's
+    // raster engine clips every batch of drawn pixels against the repainted
+    // region, and where a batch lies in a row that the region leaves out, it
+    // walks the region's rows from the top to find that out; the thin pen of
+    // a beam that the region touches in a few places then costs a walk every
+    // few pixels. A column of the region in every row spares that. It runs
+    // down the right edge, where the machine hardly ever reaches, and leaves
+    // out the view's own buttons, which would be repainted with it.
+    if (!scene() || viewport()->inherits("QOpenGLWidget"))
+        return;
+    const QRect area = viewport()->rect();
+    QRegion column(QRect(area.right(), area.top(), 1, area.height()));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != viewport() && child->isVisible())
+            column -= QRect(viewport()->mapFrom(this, child->geometry().topLeft()), child->size()).adjusted(-c_buttonClearance, -c_buttonClearance, c_buttonClearance, c_buttonClearance);
+    }
+    for (const QRect &piece : column)
+        scene()->update(mapToScene(piece).boundingRect());
 }
 
 void MachineView::updateBacksideOffer()
@@ -454,25 +489,30 @@ void MachineView::updateBackgaugeDistance(double left, double right)
             return;
         _machineItem->moveBackgaugeTo(calculateProfileBackgaugeFromSpindle(Backgauge(left, right)).right());
     }
-    repaintRegion();
 }
 
 void MachineView::updateBendingAngle(double angle)
 {
     if (!isVisible() || _stepIndex < 0)
         return;
+    const double was = _machineItem->bendingBeamAngle();
     _machineItem->rotateBendingBeamTo(angle);
     _profileItem->rotateTo(angle);
-    repaintRegion();
+    if (_machineItem->bendingBeamAngle() != was)
+        repaintEdgeColumn();
 }
 
 void MachineView::updateUpperBeamClearance(double clearance, bool rotateProfile)
 {
     if (!isVisible() || _stepIndex < 0)
         return;
+    // The beam repaints what its move changes; the profile is not turned
+    // here, so nothing else needs a repaint either way.
+    Q_UNUSED(rotateProfile)
+    const double was = _machineItem->upperBeamClearance();
     _machineItem->moveUpperBeamTo(clearance);
-    if (rotateProfile)
-        repaintRegion();
+    if (_machineItem->upperBeamClearance() != was)
+        repaintEdgeColumn();
 }
 
 bool MachineView::backgaugeAtPartEnds(Backgauge &spindles, double machineLength, double a, double b,

@@ -182,6 +182,9 @@ private:
     double materialThickness() const;
     void updateBacksideOffer();
     void repaintRegion();
+    // Repaints a one-pixel column down the viewport's edge, beside the
+    // view's buttons and indicators (see the definition).
+    void repaintEdgeColumn();
     void setIndicator(QLabel *label, int icon, const QColor &color);
 
     DataProviders _dataProviders;

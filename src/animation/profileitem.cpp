@@ -270,7 +270,13 @@ void ProfileItem::setThickness(double thickness, bool showThickness)
 {
     if (!std::isfinite(thickness) || thickness < 0.0)
         return;
-    _impl->_displayThickness = showThickness ? thickness : 2.0;
+    const double display = showThickness ? thickness : 2.0;
+    // The line width is part of what subclasses draw around their points.
+    if (display != _impl->_displayThickness) {
+        prepareGeometryChange();
+        update();
+    }
+    _impl->_displayThickness = display;
     _impl->_thickness = thickness;
     _impl->_hemSpacing = _impl->_displayThickness + 0.1;
     _impl->_polygon.setHemSpacing(_impl->_hemSpacing);

@@ -37,6 +37,31 @@ testsupport::SequencedProfile uProfile()
     return u;
 }
 
+// A U with return flanges, of the size at which the machine fills the view.
+testsupport::SequencedProfile returnFlangedU()
+{
+    testsupport::SequencedProfile u;
+    u.points = {endPoint(30, -60),
+                bendPoint(0, -60, 1, 1, Forward, Instruction::NO_ACTION),
+                bendPoint(0, 0, 2, 2, Forward, Instruction::NO_ACTION),
+                bendPoint(120, 0, 3, 3, Forward, Instruction::NO_ACTION),
+                bendPoint(120, -60, 4, 4, Forward, Instruction::NO_ACTION),
+                endPoint(90, -60)};
+    return u;
+}
+
+// A long zigzag, beside which the machine is small in the view.
+testsupport::SequencedProfile zigzag()
+{
+    testsupport::SequencedProfile z;
+    const int bends = 16;
+    z.points.append(endPoint(0, 0));
+    for (int i = 1; i <= bends; ++i)
+        z.points.append(bendPoint(30.0 * i, (i % 2) * 20.0, i, i, Forward, Instruction::NO_ACTION));
+    z.points.append(endPoint(30.0 * (bends + 1), ((bends + 1) % 2) * 20.0));
+    return z;
+}
+
 // A hem at the start (its opening and closing bend), then a bend worked
 // backwards with a rotation.
 testsupport::SequencedProfile hemmedProfile()
@@ -94,6 +119,19 @@ int firstIndexWhere(const Pipeline &pipeline, const std::function<bool(const Ben
     return -1;
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // What the screen shows of the view's picture: the window's backing store,
 // where partial repaints land, cut to the viewport.
 QImage shownPicture(MachineView &view)
@@ -108,6 +146,8 @@ QImage shownPicture(MachineView &view)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(testsupport::SequencedProfile)
 
 // The machine view over a real Pipeline: the picture of each step, live
 // positions of a job, the corrections by touch and their undo, and the
@@ -136,6 +176,7 @@ private slots:
     void smallViewZoomsOntoTheBackgauge();
     void partialRepaintsMatchAFullPicture_data();
     void partialRepaintsMatchAFullPicture();
+    void liveValuesThatStayRepaintNothing();
 };
 
 void tst_MachineView::initTestCase()
@@ -499,23 +540,31 @@ void tst_MachineView::smallViewZoomsOntoTheBackgauge()
 
 void tst_MachineView::partialRepaintsMatchAFullPicture_data()
 {
+    QTest::addColumn<testsupport::SequencedProfile>("profile");
     QTest::addColumn<int>("fromStep");
     QTest::addColumn<int>("toStep");
     QTest::addColumn<bool>("live"); // live positions of a job at the step
-    QTest::addRow("next step") << 0 << 1 << false;
-    QTest::addRow("finished part") << 1 << 2 << false;
-    QTest::addRow("back to the first step") << 2 << 0 << false;
-    QTest::addRow("live positions") << 1 << 1 << true;
+    QTest::addRow("next step") << uProfile() << 0 << 1 << false;
+    QTest::addRow("finished part") << uProfile() << 1 << 2 << false;
+    QTest::addRow("back to the first step") << uProfile() << 2 << 0 << false;
+    QTest::addRow("live positions") << uProfile() << 1 << 1 << true;
+    QTest::addRow("live positions, machine filling the view") << returnFlangedU() << 2 << 2 << true;
+    QTest::addRow("live positions, machine small beside the part") << zigzag() << 8 << 8 << true;
+    QTest::addRow("live positions, first step") << returnFlangedU() << 0 << 0 << true;
 }
 
 // Stepping and live positions repaint only a region of the viewport; what
-// the screen then shows must be the picture a full repaint draws.
+// the screen then shows must be the picture a full repaint draws. Live
+// positions come as a job reports them: small moves from one poll to the
+// next, a value that stays, and jumps (the beam back at the start, the
+// clamping beam raised), past the step's end angle and back.
 void tst_MachineView::partialRepaintsMatchAFullPicture()
 {
+    QFETCH(testsupport::SequencedProfile, profile);
     QFETCH(int, fromStep);
     QFETCH(int, toStep);
     QFETCH(bool, live);
-    Case c(uProfile());
+    Case c(profile);
     QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
     // The blinking indicators float over the picture.
     for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
@@ -524,16 +573,61 @@ void tst_MachineView::partialRepaintsMatchAFullPicture()
     const QImage before = shownPicture(*c.view);
     QVERIFY(!before.isNull());
     c.progress->setState(toStep, 0);
-    if (live) {
-        c.view->updateJobRunning(true);
-        c.view->updateBackgaugeDistance(60, 60);
-        c.view->updateBendingAngle(45);
-        c.view->updateUpperBeamClearance(90, true);
+    if (!live) {
+        const QImage stepped = shownPicture(*c.view);
+        QVERIFY(stepped != before);
+        c.view->viewport()->repaint();
+        QCOMPARE(stepped, shownPicture(*c.view));
+        return;
     }
-    const QImage stepped = shownPicture(*c.view);
-    QVERIFY(stepped != before);
-    c.view->viewport()->repaint();
-    QCOMPARE(stepped, shownPicture(*c.view));
+    c.view->updateJobRunning(true);
+    struct Poll
+    {
+        double backgauge;
+        double angle;
+        double clearance;
+    };
+    const QVector<Poll> polls{{60, 45, 90},   {60.3, 46, 91}, {60.3, 46, 91}, {61, 47.5, 89.2}, {150, 10, 300},
+                              {150.5, 95, 300}, {151, 96, 60}, {151, 30, 61},  {40, 1, 20}};
+    QImage previous = before;
+    for (int i = 0; i < polls.size(); ++i) {
+        c.view->updateBackgaugeDistance(polls.at(i).backgauge, polls.at(i).backgauge);
+        c.view->updateBendingAngle(polls.at(i).angle);
+        c.view->updateUpperBeamClearance(polls.at(i).clearance, true);
+        const QImage moved = shownPicture(*c.view);
+        if (i == 0)
+            QVERIFY(moved != previous);
+        c.view->viewport()->repaint();
+        previous = shownPicture(*c.view);
+        QVERIFY2(moved == previous, qPrintable(QStringLiteral("poll %1").arg(i)));
+    }
+}
+
+// The controller is polled every 30 ms and mostly reports what it reported
+// before: a poll that changes nothing paints nothing.
+void tst_MachineView::liveValuesThatStayRepaintNothing()
+{
+    Case c(returnFlangedU());
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
+        label->hide();
+    c.progress->setState(2, 0);
+    c.view->updateJobRunning(true);
+    const auto poll = [&c] {
+        c.view->updateBackgaugeDistance(80, 80);
+        c.view->updateBendingAngle(40);
+        c.view->updateUpperBeamClearance(70, true);
+        QApplication::processEvents();
+    };
+    poll();
+    PaintCounter paints;
+    c.view->viewport()->installEventFilter(&paints);
+    poll();
+    poll();
+    QCOMPARE(paints.count, 0);
+    c.view->updateBendingAngle(41);
+    QApplication::processEvents();
+    QCOMPARE(paints.count, 1);
 }
 
 QTEST_MAIN(tst_MachineView)
