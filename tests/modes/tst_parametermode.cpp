@@ -233,7 +233,7 @@ void tst_ParameterMode::upgradeButtonFollowsParameter931()
 void tst_ParameterMode::machineTypeReportRefillsTheTools()
 {
     openParameterScreen();
-    auto *tools = _screen->findChild<ParamsTools *>();
+    auto *tools = qobject_cast<ParamsTools *>(_screen->page(ParameterMode::Tools));
     const int before = tools->machineType();
     // The saved type reaches the machine, whose report refills the lists.
     QVERIFY(saveParameter(904, before + 1));
@@ -245,9 +245,9 @@ void tst_ParameterMode::machineTypeReportRefillsTheTools()
 void tst_ParameterMode::pageChangesReachTheTables()
 {
     openParameterScreen();
-    auto *general = _screen->findChild<ParamsGeneral *>();
-    auto *machine = _screen->findChild<ParamsMachine *>();
-    auto *program = _screen->findChild<ParamsProgram *>();
+    auto *general = qobject_cast<ParamsGeneral *>(_screen->page(ParameterMode::General));
+    auto *machine = qobject_cast<ParamsMachine *>(_screen->page(ParameterMode::Machine));
+    auto *program = qobject_cast<ParamsProgram *>(_screen->page(ParameterMode::Program));
     int reloads = general->reloadCount();
     QCOMPARE(machine->reloadCount(), reloads);
     const auto reloaded = [&]() {
@@ -263,7 +263,7 @@ void tst_ParameterMode::pageChangesReachTheTables()
     QVERIFY(reloaded());
 
     QSignalSpy partsChanged(_screen, &ParameterMode::machinePartsChanged);
-    emit _screen->findChild<ParamsTools *>()->machinePartsChanged();
+    emit qobject_cast<ParamsTools *>(_screen->page(ParameterMode::Tools))->machinePartsChanged();
     QCOMPARE(partsChanged.count(), 1);
     QVERIFY(reloaded());
 
@@ -296,7 +296,7 @@ void tst_ParameterMode::factoryResetIsPassedOnOnlyInARoleThatMayReset()
     ParameterMode screen(fixture.context());
     fixture.settings().set(&PavrikSettings::setRole, dx_core::UserRole::USER_ROLE(role));
     QSignalSpy requested(&screen, &ParameterMode::configurationModeRequested);
-    emit screen.findChild<ParamsProgram *>()->configurationModeRequested();
+    emit qobject_cast<ParamsProgram *>(screen.page(ParameterMode::Program))->configurationModeRequested();
     QCOMPARE(requested.count(), passedOn ? 1 : 0);
     QCOMPARE(_case->asked(), passedOn ? QStringList()
                               : QStringList(QStringLiteral("Only a supervisor or a developer may reset the "
