@@ -96,6 +96,8 @@ private slots:
     void networkStateReachesHomeBeforeTheFirstShow();
     void firstShowAfterAnEventShowsWhatAShownScreenShows_data();
     void firstShowAfterAnEventShowsWhatAShownScreenShows();
+    void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data();
+    void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow();
 
 private:
     void openParameterScreen(bool firstStart = true);
@@ -538,6 +540,43 @@ void tst_ParameterMode::firstShowAfterAnEventShowsWhatAShownScreenShows()
     QCOMPARE(madeLate.machineType, shownFirst.machineType);
     QCOMPARE(madeLate.hardwareMessages, shownFirst.hardwareMessages);
     QCOMPARE(madeLate.picture, shownFirst.picture);
+}
+
+void tst_ParameterMode::withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data()
+{
+    QTest::addColumn<bool>("upgradeKitsReported");
+    QTest::addRow("nothing reported") << false;
+    QTest::addRow("upgrade kits reported") << true;
+}
+
+// No parameter provider and no secure storage: the Upgrade button starts
+// hidden, the drives cannot be mounted, and every page still opens.
+void tst_ParameterMode::withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow()
+{
+    QFETCH(bool, upgradeKitsReported);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterMode screen(fixture.context());
+    screen.mountAllNetworkDrives();
+    emit fixture.machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
+    if (upgradeKitsReported)
+        emit fixture.machineNode()->parameterChanged(931, 1.0);
+    emit screen.machineTypeChanged();
+    emit screen.parameterInitialized();
+    QVERIFY(!screen.hasContent());
+    QCOMPARE(screen.networkStateFlags(), Globals::NetworkStateFlags());
+
+    screen.resize(1920, 1080);
+    screen.show();
+    _screen = &screen;
+    QCOMPARE(sideButton(QStringLiteral("Upgrade"))->isVisible(), upgradeKitsReported);
+    QVERIFY(sideButton(QStringLiteral("Machine"))->isEnabled());
+    for (int page : {ParameterMode::General, ParameterMode::Machine, ParameterMode::Tools, ParameterMode::Export,
+                     ParameterMode::Diagnostics, ParameterMode::Statistics, ParameterMode::Upgradekits,
+                     ParameterMode::Program}) {
+        screen.changeState(page);
+        QVERIFY(screen.currentPage()->isVisible());
+    }
+    _screen = nullptr;
 }
 
 QTEST_MAIN(tst_ParameterMode)
