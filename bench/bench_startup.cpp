@@ -57,8 +57,9 @@ const QVector<QPair<ScreenId, const char *>> &screensToShow()
 const QVector<QPair<int, const char *>> &pagesToShow()
 {
     static const QVector<QPair<int, const char *>> pages = {
-        {ParameterMode::Export, "export"},
-        {ParameterMode::Statistics, "statistics"},
+        {ParameterMode::General, "general"},         {ParameterMode::Machine, "machine"},
+        {ParameterMode::Tools, "tools"},             {ParameterMode::Export, "export"},
+        {ParameterMode::Diagnostics, "diagnostics"}, {ParameterMode::Statistics, "statistics"},
         {ParameterMode::Upgradekits, "upgrade kits"},
     };
     return pages;

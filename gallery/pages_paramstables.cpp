@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<PavrikMainWindow> korWindow()
 {
     auto window = gallery::korMainWindow({{904, 8}, {930, 68}, {551, 0}, {913, 1}});
-    window->parameterScreen()->findChild<ParamsTools *>()->setTools();
+    qobject_cast<ParamsTools *>(window->parameterScreen()->page(ParameterMode::Tools))->setTools();
     return window;
 }
 

@@ -12,12 +12,15 @@
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
 #include "screens/status.h"
+#include "screens/statusrecord.h"
+#include "service/diagnosticmessages.h"
 #include "service/paramsdiagnostics.h"
 #include "service/paramsgeneral.h"
 #include "service/paramsmachine.h"
 #include "service/paramsstatistics.h"
 #include "service/paramstools.h"
 #include "service/paramsupgradekits.h"
+#include "settings/panelnetwork.h"
 #include "settings/paramsprogram.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
@@ -35,23 +38,18 @@ constexpr int c_upgradeKitParameter = 931;
 
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
+    , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
+    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create())
+    , _statusRecord(std::make_unique<StatusRecord>(context.machineNode(), context.jobNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
-    const DataProviders &providers = context.providers();
-    _sideMenu = new navigation::ParameterSideMenu(this);
-    _program = new ParamsProgram(context, this);
-    _general = new ParamsGeneral(providers.parameterProvider(), this);
-    _machine = new ParamsMachine(providers.parameterProvider(), this);
-    _diagnostics = new ParamsDiagnostics(context.isSmallPanel(), this);
-    _tools = new ParamsTools(providers, this);
-    setupUi();
-    connectPages();
+    connect(_network.data(), &PanelNetwork::networkStateChanged, this, &ParameterMode::networkStateChanged);
+    connectMachine();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);
     requestsScreen(&ParameterMode::referencingModeRequested, ScreenId::Referencing);
     requestsScreen(&ParameterMode::configurationModeRequested, ScreenId::Configuration);
     retranslate();
     enableUpgradekits();
-    changeState(Program);
 }
 
 ParameterMode::~ParameterMode() = default;
@@ -61,17 +59,31 @@ QString ParameterMode::title() const
     return tr("Parameter");
 }
 
-void ParameterMode::setupUi()
+// The sheet stands before the first child, so that no child is polished
+// twice.
+void ParameterMode::createContent()
 {
     setStyleSheet(Style::CSS_PARAMETER);
+    _sideMenu = new navigation::ParameterSideMenu(this);
+    setupUi();
+    _statusRecord->replay(*_status);
+    _statusRecord.reset();
+    connectSideMenu();
+    if (_machineButtonEnabled)
+        _sideMenu->enableButtonParamMachine(*_machineButtonEnabled);
+    _sideMenu->enableButtonParamUpgradekits(_upgradekitsEnabled);
+    retranslate();
+    changeState(_state);
+}
+
+void ParameterMode::setupUi()
+{
     _status = createStatusHeader(false, true);
 
     auto *center = new QVBoxLayout;
     center->setObjectName(QStringLiteral("BP_Center"));
     center->setSpacing(0);
     center->setSizeConstraint(QLayout::SetNoConstraint);
-    for (QWidget *page : pages())
-        center->addWidget(page);
     _pageLayout = center;
     auto *side = new QVBoxLayout;
     side->addWidget(_sideMenu, 1);
@@ -103,7 +115,7 @@ void ParameterMode::setupUi()
     layout->addLayout(bottom, 1);
 }
 
-void ParameterMode::connectPages()
+void ParameterMode::connectSideMenu()
 {
     using navigation::ParameterSideMenu;
     const auto showsPage = [this](void (ParameterSideMenu::*request)(), Page page) {
@@ -118,51 +130,77 @@ void ParameterMode::connectPages()
     showsPage(&ParameterSideMenu::Param_Statistics_Request, Statistics);
     showsPage(&ParameterSideMenu::Param_Upgradekits_Request, Upgradekits);
     connect(_homeButton, &QAbstractButton::clicked, this, &ParameterMode::homeModeRequested);
+}
 
-    connect(_program, &ParamsProgram::configurationModeRequested, this, &ParameterMode::passOnConfigurationRequest);
-    connect(_program, &ParamsProgram::networkStateChanged, this, &ParameterMode::networkStateChanged);
-    connect(_program, &ParamsProgram::userRoleChanged, _sideMenu, &ParameterSideMenu::userRoleChanged);
-    const auto expandsDigitPad = [this]() { _sideMenu->expandDigitPad(true); };
-    connect(_program, &ParamsProgram::digitPadRequested, _sideMenu, expandsDigitPad);
-    connect(_general, &ParamsDisplayBase::digitPadRequested, _sideMenu, expandsDigitPad);
-    connect(_machine, &ParamsDisplayBase::digitPadRequested, _sideMenu, expandsDigitPad);
-
-    // What changes the parameter tables' content reloads both, General
-    // first.
-    const auto reloadsTables = [this](auto *sender, auto signal) {
-        connect(sender, signal, _general, &ParamsDisplayBase::repopulateModel);
-        connect(sender, signal, _machine, &ParamsDisplayBase::repopulateModel);
-    };
-    reloadsTables(_program, &ParamsProgram::unitSystemChanged);
-    reloadsTables(_program, &ParamsProgram::activeBgFingerChanged);
-    connect(_tools, &ParamsTools::machinePartsChanged, this, &ParameterMode::machinePartsChanged);
-    reloadsTables(_tools, &ParamsTools::machinePartsChanged);
-    connect(this, &ParameterMode::machineTypeChanged, _tools, &ParamsTools::setTools);
-    reloadsTables(this, &ParameterMode::parameterInitialized);
-    connect(this, &ParameterMode::parameterInitialized, _program, &ParamsProgram::updateGuiForRole);
-    connect(this, &ParameterMode::parameterInitialized, _program, &ParamsProgram::resetBgFingerList);
-    connect(_tools, &ParamsTools::referencingModeRequested, this, &ParameterMode::referencingModeRequested);
-
+// What reaches the pages from outside goes to those made so far; a page
+// made later reads the parameters, tools and role as they are then.
+void ParameterMode::connectMachine()
+{
+    connect(this, &ParameterMode::machineTypeChanged, this, &ParameterMode::refillTools);
+    connect(this, &ParameterMode::parameterInitialized, this, [this]() {
+        reloadTables();
+        if (_program) {
+            _program->updateGuiForRole();
+            _program->resetBgFingerList();
+        }
+    });
     if (machine::MachineNodeBase *node = context().machineNode()) {
         connect(node, &machine::MachineNodeBase::statusChanged, this, &ParameterMode::slotStatusChanged);
         connect(node, &machine::MachineNodeBase::parameterChanged, this, &ParameterMode::slotParameterChanged);
         // Queued: the machine echoes a parameter while the table is still
         // saving it.
-        connect(node, &machine::MachineNodeBase::parameterChanged, _general, &ParamsDisplayBase::repopulateModel,
+        connect(
+                node, &machine::MachineNodeBase::parameterChanged, this,
+                [this]() {
+                    if (_general)
+                        emit _general->repopulateModel();
+                },
                 Qt::QueuedConnection);
     }
+}
+
+void ParameterMode::connectProgramPage()
+{
+    connect(_program, &ParamsProgram::configurationModeRequested, this, &ParameterMode::passOnConfigurationRequest);
+    connect(_program, &ParamsProgram::userRoleChanged, _sideMenu, &navigation::ParameterSideMenu::userRoleChanged);
+    connect(_program, &ParamsProgram::digitPadRequested, _sideMenu, [this]() { _sideMenu->expandDigitPad(true); });
+    connect(_program, &ParamsProgram::unitSystemChanged, this, &ParameterMode::reloadTables);
+    connect(_program, &ParamsProgram::activeBgFingerChanged, this, &ParameterMode::reloadTables);
     connect(_program, &ParamsProgram::datetimeChanged, _status, &Status::updateTime);
     connect(_program, &ParamsProgram::timeFormatChanged, _status, &Status::updateTimeFormat);
 }
 
+void ParameterMode::connectToolsPage()
+{
+    connect(_tools, &ParamsTools::machinePartsChanged, this, &ParameterMode::machinePartsChanged);
+    connect(_tools, &ParamsTools::machinePartsChanged, this, &ParameterMode::reloadTables);
+    connect(_tools, &ParamsTools::referencingModeRequested, this, &ParameterMode::referencingModeRequested);
+}
+
 void ParameterMode::connectExportPage()
 {
-    // What changes the parameter tables' content reloads both, General
-    // first; the rest of the program hears of it afterwards.
-    connect(_export, &ParamsExport::databaseImported, _general, &ParamsDisplayBase::repopulateModel);
-    connect(_export, &ParamsExport::databaseImported, _machine, &ParamsDisplayBase::repopulateModel);
+    // The rest of the program hears of imported databases after the tables
+    // show them.
+    connect(_export, &ParamsExport::databaseImported, this, &ParameterMode::reloadTables);
     connect(_export, &ParamsExport::databaseImported, this, &ParameterMode::databaseImported);
     connect(_export, &ParamsExport::assetsImported, this, &ParameterMode::assetsImported);
+}
+
+void ParameterMode::reloadTables()
+{
+    ParamsDisplayBase *const tables[] = {_general, _machine};
+    for (ParamsDisplayBase *table : tables) {
+        if (table)
+            emit table->repopulateModel();
+    }
+}
+
+void ParameterMode::refillTools()
+{
+    if (_tools)
+        _tools->setTools();
+    else
+        _toolsToFill = true;
 }
 
 QList<QWidget *> ParameterMode::pages() const
@@ -176,41 +214,71 @@ QList<QWidget *> ParameterMode::pages() const
     return made;
 }
 
+void ParameterMode::place(QWidget *page)
+{
+    page->hide();
+    _pageLayout->insertWidget(pages().indexOf(page), page);
+}
+
 QWidget *ParameterMode::page(int state)
 {
-    // A page made late takes the place in the layout that it would have
-    // had from the start, hidden until changeState() shows it.
-    const auto placed = [this](QWidget *page) {
-        page->hide();
-        _pageLayout->insertWidget(pages().indexOf(page), page);
+    ensureContent();
+    const auto digitPad = [this](ParamsDisplayBase *table) {
+        connect(table, &ParamsDisplayBase::digitPadRequested, _sideMenu,
+                [this]() { _sideMenu->expandDigitPad(true); });
+        place(table);
     };
     switch (state) {
-    case Program: return _program;
-    case General: return _general;
-    case Machine: return _machine;
-    case Tools: return _tools;
-    case Diagnostics: return _diagnostics;
+    case Program:
+        if (!_program) {
+            _program = new ParamsProgram(context(), _network, this);
+            connectProgramPage();
+            place(_program);
+        }
+        return _program;
+    case General:
+        if (!_general)
+            digitPad(_general = new ParamsGeneral(context().providers().parameterProvider(), this));
+        return _general;
+    case Machine:
+        if (!_machine)
+            digitPad(_machine = new ParamsMachine(context().providers().parameterProvider(), this));
+        return _machine;
+    case Tools:
+        if (!_tools) {
+            _tools = new ParamsTools(context().providers(), this);
+            if (_toolsToFill && !PavrikSettings().configDone())
+                _tools->setTools();
+            connectToolsPage();
+            place(_tools);
+        }
+        return _tools;
+    case Diagnostics:
+        if (!_diagnostics)
+            place(_diagnostics = new ParamsDiagnostics(context().isSmallPanel(), _diagnosticMessages, this));
+        return _diagnostics;
     case Export:
         if (!_export) {
             _export = new ParamsExport(context().providers(), this);
             connectExportPage();
-            placed(_export);
+            place(_export);
         }
         return _export;
     case Statistics:
         if (!_statistics)
-            placed(_statistics = new ParamsStatistics(context().isSmallPanel(), this));
+            place(_statistics = new ParamsStatistics(context().isSmallPanel(), this));
         return _statistics;
     case Upgradekits:
         if (!_upgradekits)
-            placed(_upgradekits = new ParamsUpgradekits(context().isSmallPanel(), this));
+            place(_upgradekits = new ParamsUpgradekits(context().isSmallPanel(), this));
         return _upgradekits;
     default: return nullptr;
     }
 }
 
-QWidget *ParameterMode::currentPage() const
+QWidget *ParameterMode::currentPage()
 {
+    ensureContent();
     for (QWidget *page : pages()) {
         if (!page->isHidden())
             return page;
@@ -235,23 +303,28 @@ void ParameterMode::slotStatusChanged(int status)
 {
     // The referenced bit plays no part: an online machine has parameters to
     // show whether referenced or not.
-    _sideMenu->enableButtonParamMachine((status & (machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::ERROR))
-                                        != 0);
+    _machineButtonEnabled = (status & (machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::ERROR)) != 0;
+    if (_sideMenu)
+        _sideMenu->enableButtonParamMachine(*_machineButtonEnabled);
 }
 
 void ParameterMode::slotParameterChanged(int id, double value)
 {
-    if (id == c_machineTypeParameter)
-        _tools->setTools();
-    else if (id == c_upgradeKitParameter)
-        _sideMenu->enableButtonParamUpgradekits(!qFuzzyIsNull(value));
+    if (id == c_machineTypeParameter) {
+        refillTools();
+    } else if (id == c_upgradeKitParameter) {
+        _upgradekitsEnabled = !qFuzzyIsNull(value);
+        if (_sideMenu)
+            _sideMenu->enableButtonParamUpgradekits(_upgradekitsEnabled);
+    }
 }
 
+// The stored value at start-up; afterwards only the machine's reports.
 void ParameterMode::enableUpgradekits()
 {
     QSharedPointer<ParameterProvider> parameters = context().providers().parameterProvider();
-    _sideMenu->enableButtonParamUpgradekits(
-            parameters && !qFuzzyIsNull(parameters->parameter(c_upgradeKitParameter)->getValueAsPrimitiveType()));
+    _upgradekitsEnabled =
+            parameters && !qFuzzyIsNull(parameters->parameter(c_upgradeKitParameter)->getValueAsPrimitiveType());
 }
 
 // The page has reset the settings already; what follows (the stores reset
@@ -269,13 +342,12 @@ void ParameterMode::passOnConfigurationRequest()
 
 Globals::NetworkStateFlags ParameterMode::networkStateFlags() const
 {
-    return _program ? _program->networkStateFlags() : Globals::NetworkStateFlags();
+    return _network->networkStateFlags();
 }
 
 void ParameterMode::mountAllNetworkDrives()
 {
-    if (_program)
-        _program->mountAllNetworkDrives();
+    _network->mountAllNetworkDrives();
 }
 
 void ParameterMode::retranslate()

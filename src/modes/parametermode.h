@@ -3,7 +3,15 @@
 #include "core/networkstate.h"
 #include "screens/screen.h"
 
+#include <QSharedPointer>
+
+#include <memory>
+#include <optional>
+
+class DiagnosticMessages;
+class PanelNetwork;
 class ParamsDiagnostics;
+class ParamsDisplayBase;
 class ParamsExport;
 class ParamsGeneral;
 class ParamsMachine;
@@ -14,6 +22,7 @@ class ParamsUpgradekits;
 class PavrikToolButton;
 class QBoxLayout;
 class Status;
+class StatusRecord;
 namespace navigation {
 class ParameterSideMenu;
 }
@@ -25,9 +34,12 @@ class ParameterSideMenu;
  * type, parameters, network state, imported data) and keeps the Machine and
  * Upgrade buttons in step with the machine.
  *
- * The page last chosen stays chosen while the screen is left. The pages
- * that gather nothing while hidden (Export, Statistics, Upgrade kits) are
- * made when first chosen.
+ * The page last chosen stays chosen while the screen is left. The screen's
+ * widgets are made at its first show, and each page when it is first
+ * chosen. What must work before that stands from the start: the panel
+ * network (drives and WiFi, with the state Home shows), the record of the
+ * drives' messages for the Diagnostics page, the record of what the status
+ * header shows, and the side menu's button states.
  */
 class ParameterMode : public Screen
 {
@@ -50,13 +62,13 @@ public:
     ~ParameterMode() override;
 
     QString title() const override;
-    // The network state of the program settings page; none while that page
-    // is missing.
+    // The network state of the panel's drives and WiFi, as the program
+    // settings page shows and edits them.
     Globals::NetworkStateFlags networkStateFlags() const;
     // The last state asked for, also one without a page.
     int currentState() const { return _state; }
     // The page on view.
-    QWidget *currentPage() const;
+    QWidget *currentPage();
     // The page of the state, made if it was not yet; none for a state
     // without a page.
     QWidget *page(int state);
@@ -80,19 +92,27 @@ public slots:
     void changeState(int state);
     void slotStatusChanged(int status);
     void slotParameterChanged(int id, double value);
-    // Mounts every configured network drive; there is nothing to mount while
-    // the program settings page is missing.
+    // Mounts every configured network drive.
     void mountAllNetworkDrives();
 
 protected:
+    void createContent() override;
     void retranslate() override;
 
 private:
     void setupUi();
-    void connectPages();
+    void connectSideMenu();
+    void connectMachine();
     void enableUpgradekits();
     void passOnConfigurationRequest();
+    void connectProgramPage();
+    void connectToolsPage();
     void connectExportPage();
+    // The tables made so far reload, General first.
+    void reloadTables();
+    void refillTools();
+    // The new page takes its place in the layout, hidden.
+    void place(QWidget *page);
     // The pages made so far, in their layout order.
     QList<QWidget *> pages() const;
 
@@ -109,4 +129,18 @@ private:
     ParamsStatistics *_statistics = nullptr;
     ParamsUpgradekits *_upgradekits = nullptr;
     int _state = Program;
+
+    // Shared with the pages that show them, which may outlive the screen's
+    // own members while its children go.
+    QSharedPointer<PanelNetwork> _network;
+    QSharedPointer<DiagnosticMessages> _diagnosticMessages;
+    // Until the status header is made.
+    std::unique_ptr<StatusRecord> _statusRecord;
+    // The side menu's buttons as the machine set them: the Machine button
+    // none until the machine's first status report.
+    std::optional<bool> _machineButtonEnabled;
+    bool _upgradekitsEnabled = false;
+    // A machine type came before the Tools page: made then, it fills its
+    // lists whether the configuration is done or not.
+    bool _toolsToFill = false;
 };

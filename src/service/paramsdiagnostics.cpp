@@ -1,8 +1,8 @@
 #include "service/paramsdiagnostics.h"
 
-#include "diagnose/messagebox.h"
 #include "machine/controlmode.h"
 #include "machine/machinenodebase.h"
+#include "service/diagnosticmessages.h"
 #include "service/diagnosticsform.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pressablelabel.h"
@@ -148,8 +148,14 @@ const char *indicatorOf(Element element)
 } // namespace
 
 ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QWidget *parent)
+    : ParamsDiagnostics(smallPanel, QSharedPointer<DiagnosticMessages>::create(), parent)
+{
+}
+
+ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticMessages> messages, QWidget *parent)
     : ParamsPage(parent)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
+    , _messages(std::move(messages))
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
     // White would vanish on the page's light grey: the chosen row stands out
     // in the dark blue of the side menu instead.
@@ -177,8 +183,7 @@ ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QWidget *parent)
             &ParamsDiagnostics::slot_DiagnosticIncs_Updated);
     // Messages arrive also while the page is hidden, so that the indicators
     // are right when it is shown.
-    connect(machine::control(), &machine::MachineNodeBase::diagnosticMessageReceived, this,
-            &ParamsDiagnostics::slot_DiagnosticError_Updated);
+    connect(_messages.data(), &DiagnosticMessages::changed, this, &ParamsDiagnostics::showMessages);
 
     _ui->TABW_Diagnostics->tabBar()->hide();
     connect(_ui->buttonGroup, &QButtonGroup::idClicked, _ui->TABW_Diagnostics,
@@ -194,11 +199,8 @@ ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QWidget *parent)
         _signalLabels.insert(entry.index, label(QLatin1String(entry.label)));
     for (const auto &module : modules)
         _infoTexts.insert(module.index, QVector<QString>(7));
-    for (Element element : driveElements()) {
-        _errorTexts.insert(element, QString());
+    for (Element element : driveElements())
         _incrementTexts.insert(element, QString());
-    }
-    _errorTexts.insert(Element::GENERAL, QString());
 
     IconProvider icons;
     for (int id = 0; id < _ui->menuButtons.size(); ++id) {
@@ -324,7 +326,8 @@ void ParamsDiagnostics::setLanguageResources()
 void ParamsDiagnostics::setIndicatorTexts()
 {
     // A drive with a message keeps its "E" across a language change.
-    for (auto it = _errorTexts.cbegin(); it != _errorTexts.cend(); ++it)
+    const QMap<Element, QString> &texts = _messages->texts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         label(QLatin1String(indicatorOf(it.key())))
                 ->setText(it.value().isEmpty() ? QStringLiteral("0") : QStringLiteral("E"));
 }
@@ -376,16 +379,16 @@ void ParamsDiagnostics::slot_DiagnosticIncs_Updated(std::vector<int> increments)
 
 void ParamsDiagnostics::slot_DiagnosticError_Updated(std::vector<int> messages)
 {
-    const diagnose::MessageBox box(messages);
+    _messages->take(messages);
+}
+
+void ParamsDiagnostics::showMessages(const QVector<Element> &elements)
+{
     bool selectedChanged = false;
-    for (auto it = _errorTexts.begin(); it != _errorTexts.end(); ++it) {
-        const QString text = box.toString(diagnose::MessageBox::ERROR, it.key(), false, -1);
-        if (text == it.value())
-            continue;
-        it.value() = text;
-        label(QLatin1String(indicatorOf(it.key())))
-                ->setText(text.isEmpty() ? QStringLiteral("0") : QStringLiteral("E"));
-        if (_selectedHardware & int(it.key()))
+    for (Element element : elements) {
+        label(QLatin1String(indicatorOf(element)))
+                ->setText(_messages->texts().value(element).isEmpty() ? QStringLiteral("0") : QStringLiteral("E"));
+        if (_selectedHardware & int(element))
             selectedChanged = true;
     }
     if (selectedChanged)
@@ -408,14 +411,14 @@ void ParamsDiagnostics::selectHardwareRow(int mask)
         if (!selected)
             continue;
         if (mask == GENERAL_ROW) {
-            _ui->TE_HW_Error->setText(_errorTexts.value(row.right));
+            _ui->TE_HW_Error->setText(_messages->texts().value(row.right));
             _ui->LB_IncrementsLeft->clear();
             _ui->LB_IncrementsRight->clear();
         } else {
-            QString detail = _errorTexts.value(row.left);
+            QString detail = _messages->texts().value(row.left);
             if (!detail.isEmpty())
                 detail += QLatin1Char('\n');
-            _ui->TE_HW_Error->setText(detail + _errorTexts.value(row.right));
+            _ui->TE_HW_Error->setText(detail + _messages->texts().value(row.right));
             _ui->LB_IncrementsLeft->setText(_incrementTexts.value(row.left));
             _ui->LB_IncrementsRight->setText(_incrementTexts.value(row.right));
         }

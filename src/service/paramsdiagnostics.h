@@ -8,12 +8,14 @@
 #include "widgets/paramspage.h"
 
 #include <QMap>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 
 #include <memory>
 #include <vector>
 
+class DiagnosticMessages;
 class QLabel;
 
 namespace Ui {
@@ -24,15 +26,20 @@ class ParamsDiagnostics;
  * The diagnostics page of the Parameter screen: the machine's input states,
  * the drives' messages and increments and the controller modules' values,
  * live while the page is shown. It only reads: the one thing it sends is the
- * control mode, DIAGNOSE while shown and IDLE when hidden.
+ * control mode, DIAGNOSE while shown and IDLE when hidden. The drives'
+ * messages come from a DiagnosticMessages that takes them also while the
+ * page is hidden or not yet made.
  */
 class ParamsDiagnostics : public ParamsPage
 {
     Q_OBJECT
 
 public:
-    // On the small panel the menu shows its icons without captions.
+    // On the small panel the menu shows its icons without captions. The
+    // first page takes the machine's messages itself, the second shows
+    // those the screen's record took.
     explicit ParamsDiagnostics(bool smallPanel, QWidget *parent = nullptr);
+    ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticMessages> messages, QWidget *parent = nullptr);
     ~ParamsDiagnostics() override;
 
     // Sets every text of the page; the value labels read "0" again, an
@@ -61,6 +68,7 @@ private:
     void selectHardwareRow(int mask);
     void selectModule(diagnose::DiagnosticInfo::DIAGNOSTIC_INFO_IDX index);
     void setIndicatorTexts();
+    void showMessages(const QVector<Element> &elements);
     QLabel *label(const QString &name) const;
 
     std::unique_ptr<Ui::ParamsDiagnostics> _ui;
@@ -69,7 +77,7 @@ private:
     // Per module the seven texts, one per info type; empty for a type the
     // module did not deliver.
     QMap<diagnose::DiagnosticInfo::DIAGNOSTIC_INFO_IDX, QVector<QString>> _infoTexts;
-    QMap<Element, QString> _errorTexts;
+    QSharedPointer<DiagnosticMessages> _messages;
     QMap<Element, QString> _incrementTexts;
     int _selectedHardware = 0;
     const QString _unselectedStyle;

@@ -23,6 +23,7 @@
 #include "settings/networkdrive.h"
 #include "settings/networkdrivehandler.h"
 #include "settings/networkdrivemodel.h"
+#include "settings/panelnetwork.h"
 #include "settings/paramsprogramform.h"
 #include "settings/wifimanager.h"
 #include "settings/wirelessnetworkmodel.h"
@@ -294,11 +295,17 @@ QString versionText(int first, int second, int third)
 } // namespace
 
 ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
+    : ParamsProgram(context, QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()), parent)
+{
+}
+
+ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork> network, QWidget *parent)
     : ParamsPage(parent)
     , _ui(std::make_unique<Ui::ParamsProgram>())
     , _context(context)
-    , _driveHandler(new NetworkDriveHandler(context.providers().secureStorage()))
-    , _wifiManager(new WifiManager(context.providers().secureStorage()))
+    , _network(std::move(network))
+    , _driveHandler(_network->driveHandler())
+    , _wifiManager(_network->wifiManager())
     , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
     , _lanManager(new LanManager)
     , _ipAddressModel(new QStringListModel(this))
@@ -340,11 +347,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
     _scanStart.setSingleShot(true);
     _scanStart.setInterval(ScanStartDelay);
     connect(&_scanStart, &QTimer::timeout, _wifiManager.data(), &WifiManager::startScanning);
-    // The Home screen's network icons follow the drives and the WiFi.
-    connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &ParamsProgram::updateNetworkState);
-    connect(_wifiManager.data(), &WifiManager::connected, this, &ParamsProgram::updateNetworkState);
-    connect(_wifiManager.data(), &WifiManager::disconnected, this, &ParamsProgram::updateNetworkState);
-    connect(_wifiManager.data(), &WifiManager::reset, this, &ParamsProgram::updateNetworkState);
+    connect(_network.data(), &PanelNetwork::networkStateChanged, this, &ParamsProgram::networkStateChanged);
 
     for (QWidget *hidden : {_ui->TAB_Network, static_cast<QWidget *>(_ui->BTN_ParameterNetwork), _ui->TAB_DateTime,
                             static_cast<QWidget *>(_ui->BTN_ParameterDateTime), _ui->TAB_Explorer,
@@ -646,21 +649,17 @@ void ParamsProgram::updateBgFingerList()
 
 void ParamsProgram::mountAllNetworkDrives()
 {
-    _driveHandler->mountAllNetworkDrives();
+    _network->mountAllNetworkDrives();
+}
+
+Globals::NetworkStateFlags ParamsProgram::networkStateFlags() const
+{
+    return _network->networkStateFlags();
 }
 
 void ParamsProgram::updateNetworkState()
 {
-    Globals::NetworkStateFlags state;
-    const QVector<QSharedPointer<NetworkDrive>> drives = _driveHandler->networkDrives();
-    state.setFlag(Globals::NetworkDrivesConfigured, !drives.isEmpty());
-    state.setFlag(Globals::NetworkDriveMounted, std::any_of(drives.cbegin(), drives.cend(), [](const auto &drive) {
-                      return drive->isMounted();
-                  }));
-    state.setFlag(Globals::WifiNetworksKnown, _wifiManager->hasKnownNetworks());
-    state.setFlag(Globals::WifiConnected, !_wifiManager->connectedNetwork().isEmpty());
-    _networkState = state;
-    emit networkStateChanged(_networkState);
+    _network->updateNetworkState();
 }
 
 void ParamsProgram::setLanguage(const QLocale::Language &language)

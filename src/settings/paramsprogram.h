@@ -15,6 +15,7 @@
 class LanManager;
 class NetworkDriveHandler;
 class NetworkDriveModel;
+class PanelNetwork;
 class PressableLabel;
 class QLineEdit;
 class QModelIndex;
@@ -38,7 +39,9 @@ class ParamsProgram;
  * shut-down, the interface language, the database locations and the input
  * defaults of the drawing and profile screens with the active back-gauge
  * finger. Owns the
- * WiFi, LAN and clock managers of the panel for its whole life. The Explorer,
+ * LAN and clock managers of the panel for its whole life; the network drives
+ * and the WiFi are the panel network's, which outlives the page and may
+ * stand before it (see PanelNetwork). The Explorer,
  * Network, Job Data and Date/Time tabs are built and wired but not offered:
  * the wired LAN and its interface bindings are first touched when the
  * Network tab becomes current.
@@ -54,13 +57,16 @@ public:
     static constexpr std::chrono::milliseconds DeveloperRightsDuration = std::chrono::minutes(5);
     static constexpr std::chrono::milliseconds ScanStartDelay = std::chrono::milliseconds(300);
 
-    ParamsProgram(ScreenContext &context, QWidget *parent = nullptr);
+    // A page with a panel network of its own.
+    explicit ParamsProgram(ScreenContext &context, QWidget *parent = nullptr);
+    // A page over the panel network that its screen keeps.
+    ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork> network, QWidget *parent = nullptr);
     ~ParamsProgram() override;
 
     // Asks the network-drive handler to mount every configured drive.
     void mountAllNetworkDrives();
     // The flags of the last network-state update; empty before the first.
-    Globals::NetworkStateFlags networkStateFlags() const { return _networkState; }
+    Globals::NetworkStateFlags networkStateFlags() const;
 
     // How long a switch to DEVELOPER lasts; for tests that cannot wait.
     void setDeveloperRightsDuration(std::chrono::milliseconds duration) { _developerRightsDuration = duration; }
@@ -207,6 +213,7 @@ private:
     std::unique_ptr<Ui::ParamsProgram> _ui;
     QMap<QLocale::Language, QRadioButton *> _languageButtons;
     ScreenContext &_context;
+    QSharedPointer<PanelNetwork> _network;
     QSharedPointer<NetworkDriveHandler> _driveHandler;
     QSharedPointer<WifiManager> _wifiManager;
     WirelessNetworkModel *_wirelessModel = nullptr;
@@ -217,7 +224,6 @@ private:
     bool _wiredNetworkStarted = false;
     bool _clockStarted = false;
     QTimer _scanStart;
-    Globals::NetworkStateFlags _networkState;
     QSharedPointer<DateTimeManager> _clockManager;
     std::chrono::milliseconds _developerRightsDuration = DeveloperRightsDuration;
     // The Network tab's arrangement in place: -1 none yet, else whether it

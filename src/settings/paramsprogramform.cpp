@@ -192,19 +192,25 @@ void Ui_ParamsProgram::setupUi(QWidget *page, bool smallPanel)
     gridLayout_2 = namedLayout<QGridLayout>("gridLayout_2", frame);
     TABW_ParamsProgram = named<QTabWidget>(frame, "TABW_ParamsProgram");
 
-    setupGeneralTab(page);
-    setupLanguageTab(page);
-    setupDatabaseTab(page);
-    TAB_Explorer = named<QWidget>(page, "TAB_Explorer");
-    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), page);
+    // Every widget is made in the parent it keeps: moved into another one,
+    // it would be styled again with all it holds. The tabs are the pages of
+    // the tab widget's own stack.
+    QWidget *tabs = TABW_ParamsProgram->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!tabs)
+        tabs = page;
+    setupGeneralTab(tabs);
+    setupLanguageTab(tabs);
+    setupDatabaseTab(tabs);
+    TAB_Explorer = named<QWidget>(tabs, "TAB_Explorer");
+    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), TAB_Explorer);
     auto *explorerLayout = new QVBoxLayout(TAB_Explorer);
     explorerLayout->addWidget(FE_Explorer, 0);
-    setupInputTab(page);
-    setupNetworkGroups(page);
-    setupNetworkDrives(page);
-    setupJobDataTab(page);
-    setupDateTimeTab(page);
-    setupNetworkTab(page);
+    setupInputTab(tabs);
+    setupNetworkGroups(tabs);
+    setupNetworkDrives();
+    setupJobDataTab(tabs);
+    setupDateTimeTab(tabs);
+    setupNetworkTab();
 
     for (QWidget *tab : {TAB_Parameters1, TAB_Parameters2, TAB_Parameters3, TAB_Explorer, TAB_Input, TAB_Network,
                          TAB_JobData, TAB_DateTime})
@@ -243,11 +249,20 @@ QToolButton *Ui_ParamsProgram::createTabButton(const QString &name, int id)
     return button;
 }
 
-void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
+void Ui_ParamsProgram::setupGeneralTab(QWidget *tabs)
 {
-    TAB_Parameters1 = named<QWidget>(page, "TAB_Parameters1");
+    TAB_Parameters1 = named<QWidget>(tabs, "TAB_Parameters1");
+    // The small panel's groups stand in one scrolling column.
+    QWidget *groups = TAB_Parameters1;
+    QVBoxLayout *tabLayout = nullptr;
+    if (_smallPanel) {
+        tabLayout = new QVBoxLayout(TAB_Parameters1);
+        tabLayout->setContentsMargins(0, 0, 0, 0);
+        SA_Parameters1 = touchScrollArea(TAB_Parameters1, nullptr);
+        groups = new QFrame(SA_Parameters1->viewport());
+    }
 
-    GB_Skins = group(page, "GB_Skins", QSizePolicy::Expanding, QSizePolicy::Expanding);
+    GB_Skins = group(groups, "GB_Skins", QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout_7 = namedLayout<QGridLayout>("gridLayout_7", GB_Skins);
     LB_RoleChange = named<QLabel>(GB_Skins, "LB_RoleChange");
     gridLayout_7->addWidget(LB_RoleChange, 0, 0);
@@ -268,7 +283,7 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
     BTN_ApplicationReset->setMinimumHeight(TouchHeight);
     gridLayout_7->addWidget(BTN_ApplicationReset, 4, 0, 1, 3);
 
-    GB_Versions = group(page, "GB_Versions", QSizePolicy::Expanding, QSizePolicy::Expanding);
+    GB_Versions = group(groups, "GB_Versions", QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout_6 = namedLayout<QGridLayout>("gridLayout_6", GB_Versions);
     gridLayout_6->setColumnStretch(0, 1);
     const struct
@@ -303,7 +318,7 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
     BTN_System->setMinimumHeight(TouchHeight);
     gridLayout_6->addWidget(BTN_System, 4, 0, Qt::AlignLeft);
 
-    GB_UnitSystem = group(page, "GB_UnitSystem", QSizePolicy::Expanding, QSizePolicy::Expanding);
+    GB_UnitSystem = group(groups, "GB_UnitSystem", QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout_4 = namedLayout<QGridLayout>("gridLayout_4", GB_UnitSystem);
     RB_MetricUnit = named<QRadioButton>(GB_UnitSystem, "RB_MetricUnit");
     gridLayout_4->addWidget(RB_MetricUnit, 0, 0);
@@ -311,14 +326,10 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
     gridLayout_4->addWidget(RB_ImperialUnit, 1, 0);
 
     if (_smallPanel) {
-        auto *tabLayout = new QVBoxLayout(TAB_Parameters1);
-        tabLayout->setContentsMargins(0, 0, 0, 0);
-        SA_Parameters1 = touchScrollArea(TAB_Parameters1, nullptr);
-        auto *column = new QFrame;
-        auto *columnLayout = new QVBoxLayout(column);
+        auto *columnLayout = new QVBoxLayout(groups);
         for (QGroupBox *box : {GB_Skins, GB_Versions, GB_UnitSystem})
             columnLayout->addWidget(box, 0);
-        SA_Parameters1->setWidget(column);
+        SA_Parameters1->setWidget(groups);
         tabLayout->addWidget(SA_Parameters1);
         return;
     }
@@ -332,9 +343,9 @@ void Ui_ParamsProgram::setupGeneralTab(QWidget *page)
     gridLayout_ParameterTab1->setColumnStretch(1, 1);
 }
 
-void Ui_ParamsProgram::setupLanguageTab(QWidget *page)
+void Ui_ParamsProgram::setupLanguageTab(QWidget *tabs)
 {
-    TAB_Parameters2 = named<QWidget>(page, "TAB_Parameters2");
+    TAB_Parameters2 = named<QWidget>(tabs, "TAB_Parameters2");
     gridLayout_12 = namedLayout<QGridLayout>("gridLayout_12", TAB_Parameters2);
     GB_Languages = group(TAB_Parameters2, "GB_Languages", QSizePolicy::Expanding, QSizePolicy::Expanding);
     gridLayout_12->addWidget(GB_Languages, 0, 0);
@@ -386,9 +397,9 @@ void Ui_ParamsProgram::setupLanguageTab(QWidget *page)
     }
 }
 
-void Ui_ParamsProgram::setupDatabaseTab(QWidget *page)
+void Ui_ParamsProgram::setupDatabaseTab(QWidget *tabs)
 {
-    TAB_Parameters3 = named<QWidget>(page, "TAB_Parameters3");
+    TAB_Parameters3 = named<QWidget>(tabs, "TAB_Parameters3");
     gridLayout_Databases = namedLayout<QGridLayout>("gridLayout_Databases", TAB_Parameters3);
     const struct
     {
@@ -432,64 +443,67 @@ void Ui_ParamsProgram::setupDatabaseTab(QWidget *page)
     }
 }
 
-void Ui_ParamsProgram::setupInputTab(QWidget *page)
+void Ui_ParamsProgram::setupInputTab(QWidget *tabs)
 {
-    TAB_Input = named<QWidget>(page, "TAB_Input");
-    const auto inputGroup = [page](const char *name) {
-        return group(page, name, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    TAB_Input = named<QWidget>(tabs, "TAB_Input");
+    SA_Input = touchScrollArea(TAB_Input, "SA_Input");
+    SA_Input->setStyleSheet(Style::CSS_SCROLLBAR);
+    FR_Input = named<QFrame>(SA_Input->viewport(), "FR_Input");
+    const auto inputGroup = [this](const char *name) {
+        return group(FR_Input, name, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     };
 
     GB_InputTouchGestures = inputGroup("GB_InputTouchGestures");
     HBLayout_InputTouchGestures = namedLayout<QHBoxLayout>("HBLayout_InputTouchGestures");
-    LB_PinchRotateSnapAngle = inputCaption(page, "LB_PinchRotateSnapAngle");
+    LB_PinchRotateSnapAngle = inputCaption(GB_InputTouchGestures, "LB_PinchRotateSnapAngle");
     HBLayout_InputTouchGestures->addWidget(LB_PinchRotateSnapAngle);
-    HBLayout_InputTouchGestures->addLayout(inputValue(page, SW_PinchRotateSnapAngle, "SW_PinchRotateSnapAngle",
-                                                      LB_PinchRotateSnapAngleValue, "LB_PinchRotateSnapAngleValue",
-                                                      ILE_PinchRotateSnapAngleValue, "ILE_PinchRotateSnapAngleValue"));
+    HBLayout_InputTouchGestures->addLayout(inputValue(
+        GB_InputTouchGestures, SW_PinchRotateSnapAngle, "SW_PinchRotateSnapAngle", LB_PinchRotateSnapAngleValue,
+        "LB_PinchRotateSnapAngleValue", ILE_PinchRotateSnapAngleValue, "ILE_PinchRotateSnapAngleValue"));
     ILE_PinchRotateSnapAngleValue->setValidator(1, 359);
 
     GB_DrawSettings = inputGroup("GB_DrawSettings");
     HBLayout_DrawSettings = namedLayout<QHBoxLayout>("HBLayout_DrawSettings");
-    LB_GridSpacing = inputCaption(page, "LB_GridSpacing");
+    LB_GridSpacing = inputCaption(GB_DrawSettings, "LB_GridSpacing");
     HBLayout_DrawSettings->addWidget(LB_GridSpacing);
-    HBLayout_DrawSettings->addLayout(inputValue(page, SW_GridSpacing, "SW_GridSpacing", LB_GridSpacingValue,
+    HBLayout_DrawSettings->addLayout(inputValue(GB_DrawSettings, SW_GridSpacing, "SW_GridSpacing", LB_GridSpacingValue,
                                                 "LB_GridSpacingValue", DLE_GridSpacingValue, "DLE_GridSpacingValue"));
 
     GB_ProfileSettings = inputGroup("GB_ProfileSettings");
     GLayout_ProfileSettings = namedLayout<QGridLayout>("GLayout_ProfileSettings");
-    LB_DefaultPrecut = inputCaption(page, "LB_DefaultPrecut");
+    LB_DefaultPrecut = inputCaption(GB_ProfileSettings, "LB_DefaultPrecut");
     GLayout_ProfileSettings->addWidget(LB_DefaultPrecut, 0, 0);
-    GLayout_ProfileSettings->addLayout(inputValue(page, SW_DefaultPrecut, "SW_DefaultPrecut", LB_DefaultPrecutValue,
-                                                  "LB_DefaultPrecutValue", DLE_DefaultPrecutValue,
-                                                  "DLE_DefaultPrecutValue"),
+    GLayout_ProfileSettings->addLayout(inputValue(GB_ProfileSettings, SW_DefaultPrecut, "SW_DefaultPrecut",
+                                                  LB_DefaultPrecutValue, "LB_DefaultPrecutValue",
+                                                  DLE_DefaultPrecutValue, "DLE_DefaultPrecutValue"),
                                        0, 1);
-    LB_DefaultLength = inputCaption(page, "LB_DefaultLength");
+    LB_DefaultLength = inputCaption(GB_ProfileSettings, "LB_DefaultLength");
     GLayout_ProfileSettings->addWidget(LB_DefaultLength, 1, 0);
-    GLayout_ProfileSettings->addLayout(inputValue(page, SW_DefaultLength, "SW_DefaultLength", LB_DefaultLengthValue,
-                                                  "LB_DefaultLengthValue", DLE_DefaultLengthValue,
-                                                  "DLE_DefaultLengthValue"),
+    GLayout_ProfileSettings->addLayout(inputValue(GB_ProfileSettings, SW_DefaultLength, "SW_DefaultLength",
+                                                  LB_DefaultLengthValue, "LB_DefaultLengthValue",
+                                                  DLE_DefaultLengthValue, "DLE_DefaultLengthValue"),
                                        1, 1);
 
     GB_ProfileSettings_EasyMode = inputGroup("GB_ProfileSettings_EasyMode");
     HBLayout_ProfileSettings_EasyMode = namedLayout<QGridLayout>("HBLayout_ProfileSettings_EasyMode");
-    CB_OneLineHem = named<QCheckBox>(page, "CB_OneLineHem");
+    CB_OneLineHem = named<QCheckBox>(GB_ProfileSettings_EasyMode, "CB_OneLineHem");
     HBLayout_ProfileSettings_EasyMode->addWidget(CB_OneLineHem, 0, 0);
 
     GB_BackgaugeFingerSelection = inputGroup("GB_BackgaugeFingerSelection");
     HBLayout_BackgaugeFingerSelection = namedLayout<QHBoxLayout>("HBLayout_BackgaugeFingerSelection");
-    LB_BackgaugeFingerSelection = named<PavrikLabel>(page, "LB_BackgaugeFingerSelection");
-    CB_BackgaugeFingerSelection = named<QComboBox>(page, "CB_BackgaugeFingerSelection");
+    LB_BackgaugeFingerSelection = named<PavrikLabel>(GB_BackgaugeFingerSelection, "LB_BackgaugeFingerSelection");
+    CB_BackgaugeFingerSelection = named<QComboBox>(GB_BackgaugeFingerSelection, "CB_BackgaugeFingerSelection");
     HBLayout_BackgaugeFingerSelection->addWidget(LB_BackgaugeFingerSelection);
     HBLayout_BackgaugeFingerSelection->addWidget(CB_BackgaugeFingerSelection);
     HBLayout_BackgaugeFingerSelection->addStretch(1);
 
     GB_PrecutOffsetRounding = inputGroup("GB_PrecutOffsetRounding");
     HBLayout_PrecutOffsetRounding = namedLayout<QHBoxLayout>("HBLayout_PrecutOffsetRounding");
-    LB_PrecutOffsetRounding = inputCaption(page, "LB_PrecutOffsetRounding");
+    LB_PrecutOffsetRounding = inputCaption(GB_PrecutOffsetRounding, "LB_PrecutOffsetRounding");
     HBLayout_PrecutOffsetRounding->addWidget(LB_PrecutOffsetRounding);
-    HBLayout_PrecutOffsetRounding->addLayout(inputValue(page, SW_PrecutOffsetRounding, "SW_PrecutOffsetRounding",
-                                                        LB_PrecutOffsetRoundingValue, "LB_PrecutOffsetRoundingValue",
-                                                        DLE_PrecutOffsetRoundingValue, "DLE_PrecutOffsetRoundingValue"));
+    HBLayout_PrecutOffsetRounding->addLayout(inputValue(
+        GB_PrecutOffsetRounding, SW_PrecutOffsetRounding, "SW_PrecutOffsetRounding", LB_PrecutOffsetRoundingValue,
+        "LB_PrecutOffsetRoundingValue", DLE_PrecutOffsetRoundingValue, "DLE_PrecutOffsetRoundingValue"));
 
     const std::pair<QGroupBox *, QLayout *> groups[] = {
         {GB_InputTouchGestures, HBLayout_InputTouchGestures},
@@ -506,26 +520,26 @@ void Ui_ParamsProgram::setupInputTab(QWidget *page)
         VBLayout_Input->addWidget(each.first, 1);
     }
     VBLayout_Input->addStretch(3);
-    FR_Input = named<QFrame>(page, "FR_Input");
     FR_Input->setLayout(VBLayout_Input);
-    SA_Input = touchScrollArea(TAB_Input, "SA_Input");
-    SA_Input->setStyleSheet(Style::CSS_SCROLLBAR);
     SA_Input->setWidget(FR_Input);
     auto *tabLayout = new QVBoxLayout(TAB_Input);
     tabLayout->addWidget(SA_Input, 1);
 }
 
-void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
+void Ui_ParamsProgram::setupNetworkGroups(QWidget *tabs)
 {
-    TAB_Network = named<QWidget>(page, "TAB_Network");
+    TAB_Network = named<QWidget>(tabs, "TAB_Network");
+    SA_Network = touchScrollArea(TAB_Network, "SA_Network");
+    SA_Network->setStyleSheet(Style::CSS_SCROLLBAR);
+    FR_Network = named<QFrame>(SA_Network->viewport(), "FR_Network");
     const QString listStyle = networkListStyle();
     const auto networkLayout = [](QLayout *layout) {
         layout->setContentsMargins(NetworkSpacing, NetworkSpacing, NetworkSpacing, NetworkSpacing);
         layout->setSpacing(NetworkSpacing);
         return layout;
     };
-    const auto list = [page, &listStyle](const char *name, QAbstractItemView::SelectionMode selection) {
-        auto *view = named<QListView>(page, name);
+    const auto list = [&listStyle](QWidget *parent, const char *name, QAbstractItemView::SelectionMode selection) {
+        auto *view = named<QListView>(parent, name);
         view->setMinimumHeight(300);
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
         view->setSelectionMode(selection);
@@ -533,20 +547,20 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
         return view;
     };
 
-    GB_IpAdresses = group(page, "GB_IpAdresses", QSizePolicy::Expanding, QSizePolicy::Minimum);
+    GB_IpAdresses = group(FR_Network, "GB_IpAdresses", QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *addresses = new QVBoxLayout;
-    LV_IpAdresses = list("LV_IpAdresses", QAbstractItemView::NoSelection);
+    LV_IpAdresses = list(GB_IpAdresses, "LV_IpAdresses", QAbstractItemView::NoSelection);
     addresses->addWidget(LV_IpAdresses);
     GB_IpAdresses->setLayout(networkLayout(addresses));
 
-    GB_MacAdresses = group(page, "GB_MacAdresses", QSizePolicy::Expanding, QSizePolicy::Minimum);
+    GB_MacAdresses = group(FR_Network, "GB_MacAdresses", QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *mac = new QGridLayout;
     mac->setColumnStretch(1, 1);
-    LB_MacAdressMachine = named<PavrikLabel>(page, "LB_MacAdressMachine");
-    LB_MacAdressMachineValue = named<PavrikLabel>(page, "LB_MacAdressMachineValue");
+    LB_MacAdressMachine = named<PavrikLabel>(GB_MacAdresses, "LB_MacAdressMachine");
+    LB_MacAdressMachineValue = named<PavrikLabel>(GB_MacAdresses, "LB_MacAdressMachineValue");
     LB_MacAdressMachineValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    LB_MacAdressOther = named<PavrikLabel>(page, "LB_MacAdressOther");
-    LB_MacAdressOtherValue = named<PavrikLabel>(page, "LB_MacAdressOtherValue");
+    LB_MacAdressOther = named<PavrikLabel>(GB_MacAdresses, "LB_MacAdressOther");
+    LB_MacAdressOtherValue = named<PavrikLabel>(GB_MacAdresses, "LB_MacAdressOtherValue");
     LB_MacAdressOtherValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     mac->addWidget(LB_MacAdressMachine, 0, 0);
     mac->addWidget(LB_MacAdressMachineValue, 0, 1);
@@ -555,23 +569,23 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
     mac->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     GB_MacAdresses->setLayout(networkLayout(mac));
 
-    GB_WiredSettings = group(page, "GB_WiredSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    GB_WiredSettings = group(FR_Network, "GB_WiredSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     GB_WiredSettings->setEnabled(false);
     auto *wired = new QGridLayout;
     wired->setColumnStretch(0, 1);
     wired->setColumnStretch(1, 2);
     wired->setColumnStretch(2, 2);
-    LB_IpV4Method = named<PavrikLabel>(page, "LB_IpV4Method");
+    LB_IpV4Method = named<PavrikLabel>(GB_WiredSettings, "LB_IpV4Method");
     wired->addWidget(LB_IpV4Method, 0, 0);
-    QHBoxLayout *method = switchRow(page, LB_IpV4MethodAuto, "LB_IpV4MethodAuto", CB_IpV4MethodValue,
+    QHBoxLayout *method = switchRow(GB_WiredSettings, LB_IpV4MethodAuto, "LB_IpV4MethodAuto", CB_IpV4MethodValue,
                                     "CB_IpV4MethodValue", LB_IpV4MethodManual, "LB_IpV4MethodManual", Qt::AlignRight,
                                     Qt::AlignLeft);
     method->setContentsMargins(0, 16, 0, 16);
     wired->addLayout(method, 0, 1, 1, 2);
-    wired->addWidget(separator(nullptr, Style::GREY_2), 1, 0, 1, 3);
+    wired->addWidget(separator(GB_WiredSettings, Style::GREY_2), 1, 0, 1, 3);
     const QString headingStyle = QStringLiteral("color: %1").arg(Style::BLUE_2.name());
-    LB_IpV4ValueCurrent = named<PavrikLabel>(page, "LB_IpV4ValueCurrent");
-    LB_IpV4ValueSetting = named<PavrikLabel>(page, "LB_IpV4ValueSetting");
+    LB_IpV4ValueCurrent = named<PavrikLabel>(GB_WiredSettings, "LB_IpV4ValueCurrent");
+    LB_IpV4ValueSetting = named<PavrikLabel>(GB_WiredSettings, "LB_IpV4ValueSetting");
     for (PavrikLabel *heading : {LB_IpV4ValueCurrent, LB_IpV4ValueSetting}) {
         heading->setStyleSheet(headingStyle);
         heading->setFixedHeight(50);
@@ -600,63 +614,65 @@ void Ui_ParamsProgram::setupNetworkGroups(QWidget *page)
     };
     int row = 3;
     for (const auto &setting : settings) {
-        setting.caption = named<PavrikLabel>(page, setting.captionName);
-        setting.current = named<PavrikLabel>(page, setting.currentName);
+        setting.caption = named<PavrikLabel>(GB_WiredSettings, setting.captionName);
+        setting.current = named<PavrikLabel>(GB_WiredSettings, setting.currentName);
         setting.current->setFixedHeight(50);
-        setting.stack = valueStack(page, setting.stackName, setting.label, setting.labelName, setting.editor,
-                                   setting.editorName, QSizePolicy::MinimumExpanding);
+        setting.stack = valueStack(GB_WiredSettings, setting.stackName, setting.label, setting.labelName,
+                                   setting.editor, setting.editorName, QSizePolicy::MinimumExpanding);
         wired->addWidget(setting.caption, row, 0);
         wired->addWidget(setting.current, row, 1);
         wired->addWidget(setting.stack, row, 2);
         ++row;
     }
-    BTN_WiredConnect = bluePushButton(page, "BTN_WiredConnect");
+    BTN_WiredConnect = bluePushButton(GB_WiredSettings, "BTN_WiredConnect");
     wired->addWidget(BTN_WiredConnect, 6, 2);
-    LB_WiredStatus = named<PavrikLabel>(page, "LB_WiredStatus");
+    LB_WiredStatus = named<PavrikLabel>(GB_WiredSettings, "LB_WiredStatus");
     LB_WiredStatus->setFixedHeight(70);
     wired->addWidget(LB_WiredStatus, 6, 1);
     GB_WiredSettings->setLayout(networkLayout(wired));
 
-    GB_WirelessSettings = group(page, "GB_WirelessSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    GB_WirelessSettings = group(FR_Network, "GB_WirelessSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     GB_WirelessSettings->setEnabled(false);
     auto *wireless = namedLayout<QVBoxLayout>("GLayout_WirelessSettings");
-    LV_WirelessNetworks = list("LV_WirelessNetworks", QAbstractItemView::SingleSelection);
+    LV_WirelessNetworks = list(GB_WirelessSettings, "LV_WirelessNetworks", QAbstractItemView::SingleSelection);
     wireless->addWidget(LV_WirelessNetworks);
     auto *wirelessButtons = new QHBoxLayout;
     wirelessButtons->setSpacing(NetworkSpacing);
-    BTN_WirelessConnect = bluePushButton(page, "BTN_WirelessConnect");
-    BTN_WirelessReset = bluePushButton(page, "BTN_WirelessReset");
+    BTN_WirelessConnect = bluePushButton(GB_WirelessSettings, "BTN_WirelessConnect");
+    BTN_WirelessReset = bluePushButton(GB_WirelessSettings, "BTN_WirelessReset");
     wirelessButtons->addWidget(BTN_WirelessConnect, 0, Qt::AlignRight);
     wirelessButtons->addWidget(BTN_WirelessReset, 0, Qt::AlignLeft);
     wireless->addLayout(wirelessButtons);
     GB_WirelessSettings->setLayout(networkLayout(wireless));
 }
 
-void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
+void Ui_ParamsProgram::setupNetworkDrives()
 {
-    GB_NetworkDrives = group(page, "GB_NetworkDrives", QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    GB_NetworkDrives = group(FR_Network, "GB_NetworkDrives", QSizePolicy::MinimumExpanding,
+                             QSizePolicy::MinimumExpanding);
     GB_NetworkDrives->setEnabled(false);
     GLayout_NetworkDrives = new QGridLayout;
     GLayout_NetworkDrives->setContentsMargins(NetworkSpacing, NetworkSpacing, NetworkSpacing, NetworkSpacing);
     GLayout_NetworkDrives->setSpacing(NetworkSpacing);
-    LV_MountedDrives = named<QListView>(page, "LV_MountedDrives");
+    LV_MountedDrives = named<QListView>(GB_NetworkDrives, "LV_MountedDrives");
     LV_MountedDrives->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     LV_MountedDrives->setSelectionMode(QAbstractItemView::SingleSelection);
     LV_MountedDrives->setStyleSheet(networkListStyle());
 
-    const auto field = [page](PavrikLabel *&caption, const char *captionName, QStackedWidget *&stack,
+    const auto field = [this](PavrikLabel *&caption, const char *captionName, QStackedWidget *&stack,
                               const char *stackName, PressableLabel *&label, const char *labelName, QLineEdit *&editor,
                               const char *editorName) {
-        caption = named<PavrikLabel>(page, captionName);
+        caption = named<PavrikLabel>(GB_NetworkDrives, captionName);
         caption->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-        stack = valueStack(page, stackName, label, labelName, editor, editorName, QSizePolicy::MinimumExpanding);
+        stack = valueStack(GB_NetworkDrives, stackName, label, labelName, editor, editorName,
+                           QSizePolicy::MinimumExpanding);
     };
     field(LB_NwdName, "LB_NwdName", SW_NwdNameValue, "SW_NwdNameValue", LB_NwdNameValue, "LB_NwdNameValue",
           QLE_NwdNameValue, "QLE_NwdNameValue");
     // The drive's name is shown as the model gives it.
     LB_NwdNameValue->setAlignment(Qt::Alignment());
-    LB_IpAndPAth = named<PavrikLabel>(page, "LB_IpAndPAth");
-    LB_IpAndPathValue = named<PavrikLabel>(page, "LB_IpAndPathValue");
+    LB_IpAndPAth = named<PavrikLabel>(GB_NetworkDrives, "LB_IpAndPAth");
+    LB_IpAndPathValue = named<PavrikLabel>(GB_NetworkDrives, "LB_IpAndPathValue");
     LB_IpAndPathValue->setPadding(9, 9);
     LB_IpAndPathValue->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QWidget *each : {static_cast<QWidget *>(LB_IpAndPAth), static_cast<QWidget *>(LB_IpAndPathValue)})
@@ -673,8 +689,8 @@ void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
     VSpacer_NetworkDrives = new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding);
     HBLayout_NetworkDriveButtons = new QHBoxLayout;
     HBLayout_NetworkDriveButtons->setSpacing(NetworkSpacing);
-    BTN_NetworkDriveAdd = bluePushButton(page, "BTN_NetworkDriveAdd");
-    BTN_NetworkDriveRemove = bluePushButton(page, "BTN_NetworkDriveRemove");
+    BTN_NetworkDriveAdd = bluePushButton(GB_NetworkDrives, "BTN_NetworkDriveAdd");
+    BTN_NetworkDriveRemove = bluePushButton(GB_NetworkDrives, "BTN_NetworkDriveRemove");
     HBLayout_NetworkDriveButtons->addWidget(BTN_NetworkDriveAdd, 0, Qt::AlignRight);
     HBLayout_NetworkDriveButtons->addWidget(BTN_NetworkDriveRemove, 0, Qt::AlignLeft);
 
@@ -684,24 +700,24 @@ void Ui_ParamsProgram::setupNetworkDrives(QWidget *page)
         GLayout_NetworkDrives->setColumnStretch(column, stretches[column]);
     GB_NetworkDrives->setLayout(GLayout_NetworkDrives);
 
-    BTN_ConnectionsReset = bluePushButton(page, "BTN_ConnectionsReset", 350, true);
+    BTN_ConnectionsReset = bluePushButton(FR_Network, "BTN_ConnectionsReset", 350, true);
 }
 
-void Ui_ParamsProgram::setupJobDataTab(QWidget *page)
+void Ui_ParamsProgram::setupJobDataTab(QWidget *tabs)
 {
-    TAB_JobData = named<QWidget>(page, "TAB_JobData");
-    GB_JobsDataExport = group(page, "GB_JobsDataExport", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    TAB_JobData = named<QWidget>(tabs, "TAB_JobData");
+    GB_JobsDataExport = group(TAB_JobData, "GB_JobsDataExport", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     auto *grid = new QGridLayout;
     grid->setSpacing(16);
     grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 100);
-    CB_JobsDataEnableExport = named<QCheckBox>(page, "CB_JobsDataEnableExport");
+    CB_JobsDataEnableExport = named<QCheckBox>(GB_JobsDataExport, "CB_JobsDataEnableExport");
     CB_JobsDataEnableExport->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(CB_JobsDataEnableExport, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    LB_ExportDirectory = named<QLabel>(page, "LB_ExportDirectory");
+    LB_ExportDirectory = named<QLabel>(GB_JobsDataExport, "LB_ExportDirectory");
     LB_ExportDirectory->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     grid->addWidget(LB_ExportDirectory, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    LB_ExportDirectoryValue = named<PressableLabel>(page, "LB_ExportDirectoryValue");
+    LB_ExportDirectoryValue = named<PressableLabel>(GB_JobsDataExport, "LB_ExportDirectoryValue");
     LB_ExportDirectoryValue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     LB_ExportDirectoryValue->setMinimumWidth(300);
     LB_ExportDirectoryValue->setPadding(8, 8);
@@ -715,10 +731,10 @@ void Ui_ParamsProgram::setupJobDataTab(QWidget *page)
     TAB_JobData->setLayout(tabLayout);
 }
 
-void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
+void Ui_ParamsProgram::setupDateTimeTab(QWidget *tabs)
 {
-    TAB_DateTime = named<QWidget>(page, "TAB_DateTime");
-    GB_DateTimeSettings = group(page, "GB_DateTimeSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    TAB_DateTime = named<QWidget>(tabs, "TAB_DateTime");
+    GB_DateTimeSettings = group(TAB_DateTime, "GB_DateTimeSettings", QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     auto *grid = new QGridLayout;
     grid->setSpacing(16);
     grid->setColumnStretch(0, 0);
@@ -730,19 +746,19 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
         return widget;
     };
 
-    LB_DateTimeAutomatic = named<QLabel>(page, "LB_DateTimeAutomatic");
+    LB_DateTimeAutomatic = named<QLabel>(GB_DateTimeSettings, "LB_DateTimeAutomatic");
     grid->addWidget(expanding(LB_DateTimeAutomatic), 0, 0, cell);
-    QHBoxLayout *method = switchRow(page, LB_DateTimeMethodAuto, "LB_DateTimeMethodAuto", CB_DateTimeAutomatic,
-                                    "CB_DateTimeAutomatic", LB_DateTimeMethodManual, "LB_DateTimeMethodManual",
-                                    Qt::AlignLeft, Qt::AlignRight);
+    QHBoxLayout *method = switchRow(GB_DateTimeSettings, LB_DateTimeMethodAuto, "LB_DateTimeMethodAuto",
+                                    CB_DateTimeAutomatic, "CB_DateTimeAutomatic", LB_DateTimeMethodManual,
+                                    "LB_DateTimeMethodManual", Qt::AlignLeft, Qt::AlignRight);
     method->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(method, 0, 1, 1, 2, cell);
 
-    LB_Date = named<QLabel>(page, "LB_Date");
+    LB_Date = named<QLabel>(GB_DateTimeSettings, "LB_Date");
     grid->addWidget(expanding(LB_Date), 1, 0, cell);
-    LB_CurrentDate = named<PressableLabel>(page, "LB_CurrentDate");
-    LB_Time = named<QLabel>(page, "LB_Time");
-    LB_CurrentTime = named<PressableLabel>(page, "LB_CurrentTime");
+    LB_CurrentDate = named<PressableLabel>(GB_DateTimeSettings, "LB_CurrentDate");
+    LB_Time = named<QLabel>(GB_DateTimeSettings, "LB_Time");
+    LB_CurrentTime = named<PressableLabel>(GB_DateTimeSettings, "LB_CurrentTime");
     for (PressableLabel *value : {LB_CurrentDate, LB_CurrentTime}) {
         expanding(value);
         value->setFixedWidth(250);
@@ -752,14 +768,14 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
     grid->addWidget(LB_CurrentDate, 1, 1, cell);
     grid->addWidget(expanding(LB_Time), 2, 0, cell);
     grid->addWidget(LB_CurrentTime, 2, 1, cell);
-    CB_TimeFormat = named<QComboBox>(page, "CB_TimeFormat");
+    CB_TimeFormat = named<QComboBox>(GB_DateTimeSettings, "CB_TimeFormat");
     expanding(CB_TimeFormat)->setFixedWidth(150);
     grid->addWidget(CB_TimeFormat, 2, 2, cell);
-    LB_Timezone = named<QLabel>(page, "LB_Timezone");
+    LB_Timezone = named<QLabel>(GB_DateTimeSettings, "LB_Timezone");
     grid->addWidget(expanding(LB_Timezone), 3, 0, cell);
-    LB_CurrentTimezone = named<QLabel>(page, "LB_CurrentTimezone");
+    LB_CurrentTimezone = named<QLabel>(GB_DateTimeSettings, "LB_CurrentTimezone");
     grid->addWidget(expanding(LB_CurrentTimezone), 3, 1, cell);
-    CB_Timezone = named<QComboBox>(page, "CB_Timezone");
+    CB_Timezone = named<QComboBox>(GB_DateTimeSettings, "CB_Timezone");
     grid->addWidget(expanding(CB_Timezone), 3, 2, cell);
     for (QComboBox *choice : {CB_TimeFormat, CB_Timezone})
         choice->setMinimumHeight(TouchHeight);
@@ -773,7 +789,7 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *page)
 
 // The MAC addresses, the wired settings and the reset button are placed by
 // the page on every resize.
-void Ui_ParamsProgram::setupNetworkTab(QWidget *page)
+void Ui_ParamsProgram::setupNetworkTab()
 {
     VBLayout_Network = namedLayout<QGridLayout>("VBLayout_Network");
     VBLayout_Network->setSpacing(32);
@@ -788,10 +804,7 @@ void Ui_ParamsProgram::setupNetworkTab(QWidget *page)
         VBLayout_Network->setColumnStretch(0, 0);
         VBLayout_Network->setColumnStretch(1, 1);
     }
-    FR_Network = named<QFrame>(page, "FR_Network");
     FR_Network->setLayout(VBLayout_Network);
-    SA_Network = touchScrollArea(TAB_Network, "SA_Network");
-    SA_Network->setStyleSheet(Style::CSS_SCROLLBAR);
     SA_Network->setWidget(FR_Network);
     auto *tabLayout = new QVBoxLayout(TAB_Network);
     tabLayout->setObjectName(QStringLiteral("VBL_Network"));

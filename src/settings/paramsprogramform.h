@@ -292,15 +292,16 @@ public:
     void placeDriveFields(bool smallPanel);
 
 private:
-    void setupGeneralTab(QWidget *page);
-    void setupLanguageTab(QWidget *page);
-    void setupDatabaseTab(QWidget *page);
-    void setupInputTab(QWidget *page);
-    void setupNetworkGroups(QWidget *page);
-    void setupNetworkDrives(QWidget *page);
-    void setupJobDataTab(QWidget *page);
-    void setupDateTimeTab(QWidget *page);
-    void setupNetworkTab(QWidget *page);
+    // Each tab is made in the tab widget's stack of pages, tabs.
+    void setupGeneralTab(QWidget *tabs);
+    void setupLanguageTab(QWidget *tabs);
+    void setupDatabaseTab(QWidget *tabs);
+    void setupInputTab(QWidget *tabs);
+    void setupNetworkGroups(QWidget *tabs);
+    void setupNetworkDrives();
+    void setupJobDataTab(QWidget *tabs);
+    void setupDateTimeTab(QWidget *tabs);
+    void setupNetworkTab();
 
     bool _smallPanel = false;
 };

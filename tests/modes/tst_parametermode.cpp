@@ -3,22 +3,30 @@
 #include "appdata/paramsexport.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "core/translationloader.h"
+#include "core/unittransformer.h"
 #include "dialogs/confirmationdialog.h"
+#include "job/jobnode.h"
 #include "machine/machinenodebase.h"
+#include "material/material.h"
+#include "navigation/parametersidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
+#include "service/paramsdiagnostics.h"
 #include "service/paramsgeneral.h"
 #include "service/paramsmachine.h"
 #include "service/paramstools.h"
 #include "settings/paramsprogram.h"
+#include "shell/homemode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/paramspage.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/pressablelabel.h"
 
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -31,7 +39,37 @@ namespace {
 const QStringList fakeCommands{QStringLiteral("nmcli"), QStringLiteral("sudo"), QStringLiteral("mount"),
                                QStringLiteral("timedatectl")};
 
+// What reaches the Parameter screen from the machine, the other screens and
+// the settings before the operator first opens it.
+enum class Before {
+    Nothing,
+    MachineOnline,
+    MachineOffline,
+    UpgradeKitsReported,
+    MachineTypeSaved,
+    ParametersUpdated,
+    RoleChanged,
+    LanguageChanged,
+    UnitSystemChanged,
+    MachineMessages,
+    JobChanged,
+};
+
+// What a page shows of the screen's state, beside its picture.
+struct Shown
+{
+    QImage picture;
+    bool machineButton = false;
+    bool upgradeButton = false;
+    int machineType = -1;
+    QString hardwareMessages;
+    // Whether the screen had its content when the event came.
+    bool madeBefore = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Before)
 
 class tst_ParameterMode : public QObject
 {
@@ -54,9 +92,20 @@ private slots:
     void pageChangesReachTheTables();
     void factoryResetIsPassedOnOnlyInARoleThatMayReset_data();
     void factoryResetIsPassedOnOnlyInARoleThatMayReset();
+    void contentIsMadeAtTheFirstShow();
+    void networkStateReachesHomeBeforeTheFirstShow();
+    void firstShowAfterAnEventShowsWhatAShownScreenShows_data();
+    void firstShowAfterAnEventShowsWhatAShownScreenShows();
+    void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data();
+    void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow();
 
 private:
     void openParameterScreen(bool firstStart = true);
+    void happen(Before event);
+    enum class Made { ShownBefore, NotShownBefore, AfterTheEvent };
+    // The page after the event, on a screen shown before it or not, or on
+    // a window made after it.
+    Shown shownAfter(Before event, int page, Made made);
     PavrikToolButton *sideButton(const QString &text) const;
     bool saveParameter(int number, double value) const;
 
@@ -233,7 +282,7 @@ void tst_ParameterMode::upgradeButtonFollowsParameter931()
 void tst_ParameterMode::machineTypeReportRefillsTheTools()
 {
     openParameterScreen();
-    auto *tools = _screen->findChild<ParamsTools *>();
+    auto *tools = qobject_cast<ParamsTools *>(_screen->page(ParameterMode::Tools));
     const int before = tools->machineType();
     // The saved type reaches the machine, whose report refills the lists.
     QVERIFY(saveParameter(904, before + 1));
@@ -245,9 +294,9 @@ void tst_ParameterMode::machineTypeReportRefillsTheTools()
 void tst_ParameterMode::pageChangesReachTheTables()
 {
     openParameterScreen();
-    auto *general = _screen->findChild<ParamsGeneral *>();
-    auto *machine = _screen->findChild<ParamsMachine *>();
-    auto *program = _screen->findChild<ParamsProgram *>();
+    auto *general = qobject_cast<ParamsGeneral *>(_screen->page(ParameterMode::General));
+    auto *machine = qobject_cast<ParamsMachine *>(_screen->page(ParameterMode::Machine));
+    auto *program = qobject_cast<ParamsProgram *>(_screen->page(ParameterMode::Program));
     int reloads = general->reloadCount();
     QCOMPARE(machine->reloadCount(), reloads);
     const auto reloaded = [&]() {
@@ -263,7 +312,7 @@ void tst_ParameterMode::pageChangesReachTheTables()
     QVERIFY(reloaded());
 
     QSignalSpy partsChanged(_screen, &ParameterMode::machinePartsChanged);
-    emit _screen->findChild<ParamsTools *>()->machinePartsChanged();
+    emit qobject_cast<ParamsTools *>(_screen->page(ParameterMode::Tools))->machinePartsChanged();
     QCOMPARE(partsChanged.count(), 1);
     QVERIFY(reloaded());
 
@@ -296,11 +345,238 @@ void tst_ParameterMode::factoryResetIsPassedOnOnlyInARoleThatMayReset()
     ParameterMode screen(fixture.context());
     fixture.settings().set(&PavrikSettings::setRole, dx_core::UserRole::USER_ROLE(role));
     QSignalSpy requested(&screen, &ParameterMode::configurationModeRequested);
-    emit screen.findChild<ParamsProgram *>()->configurationModeRequested();
+    emit qobject_cast<ParamsProgram *>(screen.page(ParameterMode::Program))->configurationModeRequested();
     QCOMPARE(requested.count(), passedOn ? 1 : 0);
     QCOMPARE(_case->asked(), passedOn ? QStringList()
                               : QStringList(QStringLiteral("Only a supervisor or a developer may reset the "
                                                            "application to its factory settings.")));
+}
+
+// Home and the navigation build the screen but show nothing of it; its
+// first show makes the page on view and no other.
+void tst_ParameterMode::contentIsMadeAtTheFirstShow()
+{
+    _window = &_case->open();
+    _screen = _window->parameterScreen();
+    QVERIFY(!_screen->hasContent());
+    QVERIFY(!_screen->findChild<navigation::ParameterSideMenu *>());
+    QVERIFY(_screen->findChildren<ParamsPage *>().isEmpty());
+    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machine::control()->parameterChanged(904, 3.0);
+    emit _window->homeScreen()->parameterUpdated();
+    QVERIFY(!_screen->hasContent());
+
+    _window->showParameterMode();
+    QVERIFY(_screen->hasContent());
+    const QList<ParamsPage *> made = _screen->findChildren<ParamsPage *>();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first()->objectName(), QStringLiteral("ParamsProgram"));
+    QVERIFY(made.first()->isVisible());
+}
+
+// The drives are mounted from Home, and Home shows their state, while the
+// program settings page that edits them was never made.
+void tst_ParameterMode::networkStateReachesHomeBeforeTheFirstShow()
+{
+    PavrikSettings().setConfigNetworkDrives(
+            {QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})")});
+    _window = &_case->open();
+    _screen = _window->parameterScreen();
+    auto *drives = _window->homeScreen()->findChild<QAbstractButton *>(QStringLiteral("BTN_Networkdrives"));
+    QCOMPARE(_screen->networkStateFlags(), Globals::NetworkStateFlags());
+    QVERIFY(drives->icon().isNull());
+    int changes = 0;
+    connect(_screen, &ParameterMode::networkStateChanged, this, [&changes]() { ++changes; });
+    QTest::mouseClick(drives, Qt::LeftButton);
+    QTRY_COMPARE(_screen->networkStateFlags(),
+                 Globals::NetworkStateFlags(Globals::NetworkDrivesConfigured | Globals::NetworkDriveMounted));
+    QVERIFY(changes > 0);
+    QVERIFY(!drives->icon().isNull());
+    QVERIFY(!_screen->hasContent());
+
+    // The page made later shows the drive the screen mounted.
+    _window->showParameterMode();
+    QCOMPARE(qobject_cast<ParamsProgram *>(_screen->page(ParameterMode::Program))->networkStateFlags(),
+             _screen->networkStateFlags());
+}
+
+void tst_ParameterMode::happen(Before event)
+{
+    machine::MachineNodeBase *node = machine::control();
+    ScreenContext &context = _screen->context();
+    switch (event) {
+    case Before::Nothing: break;
+    case Before::MachineOnline: emit node->statusChanged(machine::MachineNodeBase::ONLINE); break;
+    case Before::MachineOffline:
+        emit node->statusChanged(machine::MachineNodeBase::ONLINE);
+        emit node->statusChanged(machine::MachineNodeBase::OFFLINE);
+        break;
+    case Before::UpgradeKitsReported: emit node->parameterChanged(931, 1.0); break;
+    case Before::MachineTypeSaved: {
+        // The saved type reaches the machine, which reports it.
+        const double type =
+                _window->dataProviders().parameterProvider()->parameter(904)->getValueAsPrimitiveType();
+        QVERIFY(saveParameter(904, type + 1));
+        break;
+    }
+    case Before::ParametersUpdated: emit _window->homeScreen()->parameterUpdated(); break;
+    case Before::RoleChanged:
+        // As the configuration's reset changes it, then telling of the
+        // parameters it set.
+        context.settings().set(&PavrikSettings::setRole, dx_core::UserRole::SUPERVISOR);
+        emit _window->homeScreen()->parameterUpdated();
+        break;
+    case Before::LanguageChanged:
+        context.settings().set(&PavrikSettings::setLocale, QLocale(QLocale::German, QLocale::AnyCountry));
+        language::changeTranslation();
+        break;
+    case Before::UnitSystemChanged: context.setUnitSystem(UnitTransformer::IMPERIAL); break;
+    case Before::MachineMessages: {
+        const std::vector<int> words{int((201u << 23) | machine::MachineGlobal::CB_LEFT),
+                                     int((3u << 23) | machine::MachineGlobal::GENERAL)};
+        emit node->messageReceived(true, words);
+        emit node->diagnosticMessageReceived(words);
+        break;
+    }
+    case Before::JobChanged: {
+        auto material = QSharedPointer<Material>::create();
+        material->setName(QStringLiteral("Alu"));
+        material->setThickness(1.5);
+        process::ProcessContainer job;
+        job.setProcessName(QStringLiteral("Gutter"));
+        job.setMaterial(material);
+        context.jobNode()->setJob(job);
+        break;
+    }
+    }
+}
+
+Shown tst_ParameterMode::shownAfter(Before event, int page, Made made)
+{
+    _case.reset();
+    _case = std::make_unique<testsupport::MainWindowCase>();
+    // No clock in the header: two screens shown a minute apart would differ.
+    PavrikSettings().setClock(false);
+    // Of the events only a language can be chosen before the window.
+    if (made == Made::AfterTheEvent) {
+        PavrikSettings().setLocale(QLocale(QLocale::German, QLocale::AnyCountry));
+        language::changeTranslation();
+    }
+    _window = &_case->open();
+    _screen = _window->parameterScreen();
+    if (made == Made::ShownBefore) {
+        _window->showParameterMode();
+        _window->showHomeMode();
+    }
+    const bool madeBefore = _screen->hasContent();
+    if (made != Made::AfterTheEvent)
+        happen(event);
+    if (QTest::currentTestFailed())
+        return {};
+    _window->showParameterMode();
+    _screen->changeState(page);
+    Shown shown;
+    if (page == ParameterMode::Diagnostics) {
+        // The hardware tab with the left clamping beam's messages.
+        auto *diagnostics = _screen->findChild<ParamsDiagnostics *>();
+        diagnostics->findChild<QToolButton *>(QStringLiteral("BTN_HW"))->click();
+        emit diagnostics->findChild<PressableLabel *>(QStringLiteral("LB_HW_CB_LEFT"))->signal_LabelPressed();
+        shown.hardwareMessages = diagnostics->findChild<QLabel *>(QStringLiteral("TE_HW_Error"))->text();
+    }
+    if (auto *tools = _screen->findChild<ParamsTools *>())
+        shown.machineType = tools->machineType();
+    QCoreApplication::processEvents();
+    shown.picture = _screen->grab().toImage();
+    // By their captions in the language of the moment.
+    shown.machineButton = sideButton(navigation::ParameterSideMenu::tr("Machine"))->isEnabled();
+    shown.upgradeButton = sideButton(navigation::ParameterSideMenu::tr("Upgrade"))->isVisible();
+    shown.madeBefore = madeBefore;
+    return shown;
+}
+
+void tst_ParameterMode::firstShowAfterAnEventShowsWhatAShownScreenShows_data()
+{
+    QTest::addColumn<Before>("event");
+    QTest::addColumn<int>("page");
+    // A screen on view that changes its language keeps some sizes of the
+    // texts it had: made late, it shows what a start in the language shows.
+    QTest::addColumn<bool>("likeAStartInIt");
+    QTest::addRow("nothing") << Before::Nothing << int(ParameterMode::Program) << false;
+    QTest::addRow("machine online") << Before::MachineOnline << int(ParameterMode::Program) << false;
+    QTest::addRow("machine offline") << Before::MachineOffline << int(ParameterMode::Program) << false;
+    QTest::addRow("upgrade kits reported") << Before::UpgradeKitsReported << int(ParameterMode::Program) << false;
+    QTest::addRow("machine type saved") << Before::MachineTypeSaved << int(ParameterMode::Tools) << false;
+    QTest::addRow("parameters updated") << Before::ParametersUpdated << int(ParameterMode::General) << false;
+    QTest::addRow("role changed") << Before::RoleChanged << int(ParameterMode::Program) << false;
+    QTest::addRow("language changed") << Before::LanguageChanged << int(ParameterMode::Program) << true;
+    QTest::addRow("language changed, diagnostics")
+            << Before::LanguageChanged << int(ParameterMode::Diagnostics) << true;
+    QTest::addRow("unit system changed") << Before::UnitSystemChanged << int(ParameterMode::General) << false;
+    QTest::addRow("machine messages") << Before::MachineMessages << int(ParameterMode::Diagnostics) << false;
+    QTest::addRow("job changed") << Before::JobChanged << int(ParameterMode::Program) << false;
+}
+
+// The screen made at its first show, after the event, shows what a screen
+// that was on view before the event shows when it is opened again.
+void tst_ParameterMode::firstShowAfterAnEventShowsWhatAShownScreenShows()
+{
+    QFETCH(Before, event);
+    QFETCH(int, page);
+    QFETCH(bool, likeAStartInIt);
+    // English and metric again for the second window and the next rows.
+    const auto restore = [] {
+        PavrikSettings().setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+        language::changeTranslation();
+        UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
+    };
+    const auto restoreAtEnd = qScopeGuard(restore);
+    const Shown shownFirst = shownAfter(event, page, likeAStartInIt ? Made::AfterTheEvent : Made::ShownBefore);
+    restore();
+    const Shown madeLate = shownAfter(event, page, Made::NotShownBefore);
+    QVERIFY(shownFirst.madeBefore != likeAStartInIt);
+    QVERIFY(!madeLate.madeBefore);
+    QCOMPARE(madeLate.machineButton, shownFirst.machineButton);
+    QCOMPARE(madeLate.upgradeButton, shownFirst.upgradeButton);
+    QCOMPARE(madeLate.machineType, shownFirst.machineType);
+    QCOMPARE(madeLate.hardwareMessages, shownFirst.hardwareMessages);
+    QCOMPARE(madeLate.picture, shownFirst.picture);
+}
+
+void tst_ParameterMode::withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data()
+{
+    QTest::addColumn<bool>("upgradeKitsReported");
+    QTest::addRow("nothing reported") << false;
+    QTest::addRow("upgrade kits reported") << true;
+}
+
+// No parameter provider and no secure storage: the Upgrade button starts
+// hidden, the drives cannot be mounted, and every page still opens.
+void tst_ParameterMode::withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow()
+{
+    QFETCH(bool, upgradeKitsReported);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterMode screen(fixture.context());
+    screen.mountAllNetworkDrives();
+    emit fixture.machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
+    if (upgradeKitsReported)
+        emit fixture.machineNode()->parameterChanged(931, 1.0);
+    emit screen.machineTypeChanged();
+    emit screen.parameterInitialized();
+    QVERIFY(!screen.hasContent());
+    QCOMPARE(screen.networkStateFlags(), Globals::NetworkStateFlags());
+
+    screen.resize(1920, 1080);
+    screen.show();
+    _screen = &screen;
+    QCOMPARE(sideButton(QStringLiteral("Upgrade"))->isVisible(), upgradeKitsReported);
+    QVERIFY(sideButton(QStringLiteral("Machine"))->isEnabled());
+    for (int page : {ParameterMode::General, ParameterMode::Machine, ParameterMode::Tools, ParameterMode::Export,
+                     ParameterMode::Diagnostics, ParameterMode::Statistics, ParameterMode::Upgradekits,
+                     ParameterMode::Program}) {
+        screen.changeState(page);
+        QVERIFY(screen.currentPage()->isVisible());
+    }
+    _screen = nullptr;
 }
 
 QTEST_MAIN(tst_ParameterMode)

@@ -324,8 +324,9 @@ void tst_ParamsTables::panelSizeDecidesTheLook()
 void tst_ParamsTables::leavingTheToolsPageReloadsTheTables()
 {
     ParameterMode *screen = openPage(QStringLiteral("Tools"));
-    auto *general = screen->findChild<ParamsGeneral *>();
-    auto *machine = screen->findChild<ParamsMachine *>();
+    // Tables made before: a table made later reads the tools anyway.
+    auto *general = qobject_cast<ParamsGeneral *>(screen->page(ParameterMode::General));
+    auto *machine = qobject_cast<ParamsMachine *>(screen->page(ParameterMode::Machine));
     QVERIFY(screen->findChild<ParamsTools *>()->isVisible());
     const int reloads = general->reloadCount();
     const int machineReloads = machine->reloadCount();
