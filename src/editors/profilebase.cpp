@@ -66,6 +66,8 @@ ProfileBase::ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent)
     , _currentProfile(QSharedPointer<profile::ProfileDescriptor>::create())
     , _graphicScreen(id == ScreenId::Graphic)
 {
+    // The header comes with the content, at the first show.
+    keepStatusReports();
     _layout = new QVBoxLayout(this);
     _layout->setSpacing(8);
     _layout->setContentsMargins(0, 0, 0, 0);

@@ -36,9 +36,6 @@ public:
     void setJobAngleCorrection(double angleProfile);
     void setJobProfileType(ProfileType type);
 
-    // The job of the mode, as jobChanged last carried it; null while no
-    // mode is selected.
-    const process::ProcessContainer *job() const { return currentJob(); }
     double getJobPrecut() const;
     double getJobLength() const;
     // Null while no mode is selected.

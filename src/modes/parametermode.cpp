@@ -12,7 +12,6 @@
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
 #include "screens/status.h"
-#include "screens/statusrecord.h"
 #include "service/diagnosticmessages.h"
 #include "service/paramsdiagnostics.h"
 #include "service/paramsgeneral.h"
@@ -40,9 +39,9 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
     , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
     , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create())
-    , _statusRecord(std::make_unique<StatusRecord>(context.machineNode(), context.jobNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
+    keepStatusReports();
     connect(_network.data(), &PanelNetwork::networkStateChanged, this, &ParameterMode::networkStateChanged);
     connectMachine();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);
@@ -66,8 +65,6 @@ void ParameterMode::createContent()
     setStyleSheet(Style::CSS_PARAMETER);
     _sideMenu = new navigation::ParameterSideMenu(this);
     setupUi();
-    _statusRecord->replay(*_status);
-    _statusRecord.reset();
     connectSideMenu();
     if (_machineButtonEnabled)
         _sideMenu->enableButtonParamMachine(*_machineButtonEnabled);

@@ -22,7 +22,6 @@ class ParamsUpgradekits;
 class PavrikToolButton;
 class QBoxLayout;
 class Status;
-class StatusRecord;
 namespace navigation {
 class ParameterSideMenu;
 }
@@ -135,7 +134,6 @@ private:
     QSharedPointer<PanelNetwork> _network;
     QSharedPointer<DiagnosticMessages> _diagnosticMessages;
     // Until the status header is made.
-    std::unique_ptr<StatusRecord> _statusRecord;
     // The side menu's buttons as the machine set them: the Machine button
     // none until the machine's first status report.
     std::optional<bool> _machineButtonEnabled;

@@ -5,6 +5,7 @@
 #include "profile/profiledescriptor.h"
 #include "screens/screencontext.h"
 #include "screens/status.h"
+#include "screens/statusrecord.h"
 #include "widgets/screentitlebar.h"
 
 #include <QEvent>
@@ -78,6 +79,12 @@ ScreenTitleBar *Screen::titleBar()
     return _titleBar;
 }
 
+void Screen::keepStatusReports()
+{
+    if (!_statusReports)
+        _statusReports = std::make_unique<StatusRecord>(_context.machineNode(), _context.jobNode());
+}
+
 Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
 {
     // Made in the screen, which holds it in its own layout: made apart, the
@@ -92,10 +99,10 @@ Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
     if (job::JobNode *node = _context.jobNode()) {
         connect(node, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
         connect(node, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
-        // A header made at a screen's first show comes after the jobs that
-        // the other screens announced.
-        if (const process::ProcessContainer *job = node->job())
-            header->slot_jobChanged(*job);
+    }
+    if (_statusReports) {
+        _statusReports->replay(*header);
+        _statusReports.reset();
     }
     return header;
 }

@@ -5,9 +5,12 @@
 #include <QSharedPointer>
 #include <QWidget>
 
+#include <memory>
+
 class ScreenContext;
 class ScreenTitleBar;
 class Status;
+class StatusRecord;
 namespace profile {
 class ProfileDescriptor;
 }
@@ -82,9 +85,13 @@ protected:
     // says what its Home button asks for.
     ScreenTitleBar *titleBar();
 
+    // For a screen that makes its status header with its content: from now
+    // on the nodes' reports are kept for the header, so that it shows at
+    // the first show what a header made at construction would show.
+    void keepStatusReports();
     // A new status header in the screen, for the screen's own layout, fed by
-    // the context's machine and job nodes from their current state on; what
-    // the screen's job view reports the screen connects itself.
+    // the context's machine and job nodes, and given the reports kept for
+    // it; what the screen's job view reports the screen connects itself.
     Status *createStatusHeader(bool withProfileInfo, bool withDetails);
 
     // Makes one of the screen's own request signals ask for the screen id.
@@ -98,6 +105,7 @@ private:
     const ScreenId _id;
     ScreenContext &_context;
     ScreenTitleBar *_titleBar = nullptr;
+    std::unique_ptr<StatusRecord> _statusReports;
     bool _active = false;
     bool _contentMade = false;
 };
