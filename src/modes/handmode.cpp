@@ -79,30 +79,28 @@ struct HandMode::Move
 };
 
 HandMode::HandMode(ScreenContext &context, QWidget *parent)
-    : AxesScreen(ScreenId::Hand, context, parent)
+    : AxesScreen(ScreenId::Hand, context, true, parent)
 {
     setObjectName(QStringLiteral("HandMode"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (const MoveRow &row : c_moveRows) {
         auto timer = std::make_unique<HandModeTimer>(QLatin1String(row.elementName), QLatin1String(row.commandName),
                                                      row.element, row.command);
         _moves.push_back(std::make_unique<Move>(Move{row, nullptr, std::move(timer)}));
     }
+    if (machine::MachineNodeBase *node = context.machineNode())
+        connect(node, &machine::MachineNodeBase::remoteChanged, this, &HandMode::remoteChanged);
+}
+
+void HandMode::createContent()
+{
+    // Before the frame and the controls, so that each is styled once.
+    setStyleSheet(Style::CSS_HANDMODE);
+    AxesScreen::createContent();
     setupUi();
 
-    if (machine::MachineNodeBase *node = context.machineNode()) {
-        connect(node, &machine::MachineNodeBase::remoteChanged, this, &HandMode::remoteChanged);
-        connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _progress,
-                &ProgressSideMenu::updateBackgaugeDistance);
-        connect(node, &machine::MachineNodeBase::bendingAngleChanged, _progress, &ProgressSideMenu::updateBendingAngle);
-        connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _progress,
-                &ProgressSideMenu::updateUpperBeamClearance);
-        connect(node, &machine::MachineNodeBase::bendingBeamAdjustChanged, _progress,
-                &ProgressSideMenu::updateBendingBeamAdjustment);
-        connect(node, &machine::MachineNodeBase::stampIndexChanged, _progress,
-                [this](int stampIndex) { _progress->updateBendingStep(0, stampIndex); });
-        connect(node, &machine::MachineNodeBase::lightBarrierStatus, _progress,
-                &ProgressSideMenu::updateLightBarrierStatus);
-        // Only the left back-gauge distance has a place on the bar.
+    // Only the left back-gauge distance has a place on the bar.
+    if (machine::MachineNodeBase *node = context().machineNode()) {
         connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _navigationBar,
                 [this](double left, double) { _navigationBar->updateBackgaugePosition(left); });
         connect(node, &machine::MachineNodeBase::bendingAngleChanged, _navigationBar,
@@ -120,6 +118,17 @@ HandMode::HandMode(ScreenContext &context, QWidget *parent)
     connect(_homeButton, &QAbstractButton::clicked, this, &HandMode::homeModeRequested);
     restyleButtons();
     retranslate();
+
+    // What the machine reported before the controls were made.
+    followLiveValues(_progress);
+    const Reports &reported = reports();
+    if (reported.backgauge)
+        _navigationBar->updateBackgaugePosition(reported.backgauge->first);
+    if (reported.bendingAngle)
+        _navigationBar->updateBendingBeamPosition(*reported.bendingAngle);
+    if (reported.upperBeamClearance)
+        _navigationBar->updateUpperBeamPosition(*reported.upperBeamClearance);
+    remoteChanged(_remote);
 }
 
 // A timer that goes while running stops the axis itself.
@@ -132,15 +141,12 @@ QString HandMode::title() const
 
 void HandMode::setupUi()
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setStyleSheet(Style::CSS_HANDMODE);
     // The status header and the bottom bar take the title bar's place; the
     // progress side menu shows what the positions line would.
     titleBar()->hide();
     if (auto *positions = findChild<QLabel *>(QStringLiteral("LB_Positions")))
         positions->hide();
 
-    _status = createStatusHeader(false, true);
     _progress = new ProgressSideMenu(context().providers(), this);
     _progress->setObjectName(QStringLiteral("ProgressSideMenu"));
     // Kept current but not placed: the progress side menu shows the same
@@ -157,23 +163,26 @@ void HandMode::setupUi()
     input->setObjectName(QStringLiteral("gridLayout_Input"));
 
     QGridLayout *backGaugeGrid = nullptr;
-    _backGaugeGroup = createGroup("GB_BG", Icon::MachineBackGauge, &_backGaugeTitle, &backGaugeGrid);
-    QGroupBox *clampingBeam = createGroup("GB_CB", Icon::MachineUpperBeam, &_clampingBeamTitle, &_clampingBeamGrid);
-    QGroupBox *bendingBeam = createGroup("GB_BB", Icon::MachineBendingBeam, &_bendingBeamTitle, &_bendingBeamGrid);
+    _backGaugeGroup = createGroup(frame, "GB_BG", Icon::MachineBackGauge, &_backGaugeTitle, &backGaugeGrid);
+    QGroupBox *clampingBeam =
+            createGroup(frame, "GB_CB", Icon::MachineUpperBeam, &_clampingBeamTitle, &_clampingBeamGrid);
+    QGroupBox *bendingBeam =
+            createGroup(frame, "GB_BB", Icon::MachineBendingBeam, &_bendingBeamTitle, &_bendingBeamGrid);
     input->addWidget(_backGaugeGroup, 0, 0, 1, 2);
     input->addWidget(clampingBeam, 1, 0);
     input->addWidget(bendingBeam, 1, 1);
 
     for (auto &move : _moves) {
-        auto *button = new PavrikToolButton(Style::FONTSIZE_20, this);
+        QGridLayout *grid = move->row.group == Group::BackGauge      ? backGaugeGrid
+                            : move->row.group == Group::ClampingBeam ? _clampingBeamGrid
+                                                                     : _bendingBeamGrid;
+        // Made in its group: one moved there later would be styled again.
+        auto *button = new PavrikToolButton(Style::FONTSIZE_20, grid->parentWidget());
         button->setObjectName(QLatin1String(move->row.button));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setIconSize(Style::ICON_SIZE_60);
         button->setIcon(IconProvider().icon(move->row.icon, Style::WHITE, Style::BLUE_3, Style::ICON_SIZE_60));
         move->button = button;
-        QGridLayout *grid = move->row.group == Group::BackGauge      ? backGaugeGrid
-                            : move->row.group == Group::ClampingBeam ? _clampingBeamGrid
-                                                                     : _bendingBeamGrid;
         grid->addWidget(button, 1, move->row.column);
     }
     _clampingBeamSpacer = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -199,7 +208,7 @@ void HandMode::setupUi()
 
     QVBoxLayout *content = contentLayout();
     content->setSpacing(8);
-    content->addWidget(_status, 1);
+    content->addWidget(takeStatusHeader(), 1);
     content->addLayout(middle, 9);
     content->addLayout(bottom, 1);
     // The content takes the room the hidden positions line leaves.
@@ -207,9 +216,10 @@ void HandMode::setupUi()
         outer->setStretchFactor(content, 1);
 }
 
-QGroupBox *HandMode::createGroup(const char *name, Icon::Name icon, QLabel **title, QGridLayout **grid)
+QGroupBox *HandMode::createGroup(QWidget *parent, const char *name, Icon::Name icon, QLabel **title,
+                                 QGridLayout **grid)
 {
-    auto *group = new QGroupBox(this);
+    auto *group = new QGroupBox(parent);
     group->setObjectName(QLatin1String(name));
     *grid = new QGridLayout(group);
     auto *iconLabel = new QLabel(group);
@@ -256,6 +266,9 @@ void HandMode::stopRunningMove()
 
 void HandMode::remoteChanged(int remote)
 {
+    _remote = remote;
+    if (!hasContent())
+        return;
     for (auto &move : _moves) {
         if (!move->row.disabledInRemoteMode)
             continue;
@@ -267,6 +280,7 @@ void HandMode::remoteChanged(int remote)
 
 void HandMode::activated()
 {
+    ensureContent();
     if (machine::MachineNodeBase *node = context().machineNode())
         node->setMode(machine::HAND);
     showBackGauge();
@@ -345,6 +359,8 @@ void HandMode::restyleButtons()
 void HandMode::retranslate()
 {
     AxesScreen::retranslate();
+    if (!hasContent())
+        return;
     _homeButton->setText(tr("Home"));
     const QHash<QString, QString> texts{
             {QStringLiteral("BTN_BBDown"), tr("Bending beam down")},
@@ -365,10 +381,12 @@ void HandMode::retranslate()
 
 void HandMode::resizeEvent(QResizeEvent *event)
 {
-    restyleButtons();
-    const QString font = QStringLiteral(" font-size: %1px; ").arg(context().isSmallPanel() ? 26 : 42);
-    for (QLabel *label : {_bendingBeamTitle, _clampingBeamTitle, _backGaugeTitle})
-        label->setStyleSheet(font);
+    if (hasContent()) {
+        restyleButtons();
+        const QString font = QStringLiteral(" font-size: %1px; ").arg(context().isSmallPanel() ? 26 : 42);
+        for (QLabel *label : {_bendingBeamTitle, _clampingBeamTitle, _backGaugeTitle})
+            label->setStyleSheet(font);
+    }
     AxesScreen::resizeEvent(event);
     if (_noBackGauge)
         keepBeamButtonHeights();

@@ -12,7 +12,6 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QSpacerItem;
-class Status;
 namespace navigation {
 class NavigationBar;
 }
@@ -43,6 +42,7 @@ public slots:
     void remoteChanged(int remote);
 
 protected:
+    void createContent() override;
     void activated() override;
     void deactivated() override;
     void retranslate() override;
@@ -56,7 +56,7 @@ private:
     struct Move;
 
     void setupUi();
-    QGroupBox *createGroup(const char *name, Icon::Name icon, QLabel **title, QGridLayout **grid);
+    QGroupBox *createGroup(QWidget *parent, const char *name, Icon::Name icon, QLabel **title, QGridLayout **grid);
     void pressMove(Move &move);
     void releaseMove(Move &move);
     void stopRunningMove();
@@ -69,7 +69,8 @@ private:
     std::vector<std::unique_ptr<Move>> _moves;
     // The move whose press was taken; only its own release ends it.
     Move *_running = nullptr;
-    Status *_status = nullptr;
+    // The last remote mode, for the buttons made later.
+    int _remote = 0;
     ProgressSideMenu *_progress = nullptr;
     navigation::NavigationBar *_navigationBar = nullptr;
     PavrikToolButton *_homeButton = nullptr;

@@ -51,6 +51,9 @@ public:
     // The last reported positions in the display unit.
     double leftPosition() const { return _leftPosition; }
     double rightPosition() const { return _rightPosition; }
+    // The texts of the language now; the position displays and inputs show
+    // zero until the next position report.
+    void setLanguageResources();
 
 signals:
     void digitPadRequested();
@@ -75,7 +78,6 @@ protected:
     // Asks whether the side's current position becomes the new value (both
     // in the display unit).
     bool confirmInput(const QString &side, double oldValue, double newValue);
-    void setLanguageResources();
     void setUnitResources();
     void setTargetValidator();
 

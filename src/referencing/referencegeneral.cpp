@@ -81,8 +81,10 @@ struct ReferenceGeneral::Ui
         auto *gridLayout5 = new QGridLayout(frame);
         gridLayout5->setObjectName(QStringLiteral("gridLayout_5"));
 
-        auto button = [frame](const char *name) {
-            auto *created = new QToolButton(frame);
+        // Each made in its final parent: one moved there later would be
+        // styled again.
+        auto button = [](const char *name, QWidget *parent) {
+            auto *created = new QToolButton(parent);
             created->setObjectName(QLatin1String(name));
             created->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             created->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -94,9 +96,9 @@ struct ReferenceGeneral::Ui
         LB_ReferencingStatus->setObjectName(QStringLiteral("LB_ReferencingStatus"));
         LB_ReferencingStatus->setWordWrap(true);
         verticalLayout->addWidget(LB_ReferencingStatus);
-        BTN_CbReferenced = button("BTN_CbReferenced");
-        BTN_BbReferenced = button("BTN_BbReferenced");
-        BTN_BgLeftReferenced = button("BTN_BgLeftReferenced");
+        BTN_CbReferenced = button("BTN_CbReferenced", frame);
+        BTN_BbReferenced = button("BTN_BbReferenced", frame);
+        BTN_BgLeftReferenced = button("BTN_BgLeftReferenced", frame);
         BTN_BgLeftReferenced->setToolButtonStyle(Qt::ToolButtonIconOnly);
         for (QToolButton *done : doneButtons())
             verticalLayout->addWidget(done, 1);
@@ -111,16 +113,15 @@ struct ReferenceGeneral::Ui
         gridLayout2->setObjectName(QStringLiteral("gridLayout_2"));
         auto *verticalLayout2 = new QVBoxLayout;
         verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
-        BTN_BbReferenceStart = button("BTN_BbReferenceStart");
-        BTN_BbReferenceHold = button("BTN_BbReferenceHold");
-        BTN_CbReferenceStart = button("BTN_CbReferenceStart");
-        BTN_CbReferenceHold = button("BTN_CbReferenceHold");
-        BTN_BgReferenceStart = button("BTN_BgReferenceStart");
-        BTN_BbClose = button("BTN_BbClose");
-        BTN_Done = button("BTN_Done");
-        BTN_Error = button("BTN_Error");
+        BTN_BbReferenceStart = button("BTN_BbReferenceStart", FR_Text);
+        BTN_BbReferenceHold = button("BTN_BbReferenceHold", FR_Text);
+        BTN_CbReferenceStart = button("BTN_CbReferenceStart", FR_Text);
+        BTN_CbReferenceHold = button("BTN_CbReferenceHold", FR_Text);
+        BTN_BgReferenceStart = button("BTN_BgReferenceStart", FR_Text);
+        BTN_BbClose = button("BTN_BbClose", FR_Text);
+        BTN_Done = button("BTN_Done", FR_Text);
+        BTN_Error = button("BTN_Error", FR_Text);
         for (QToolButton *step : stepButtons()) {
-            step->setParent(FR_Text);
             step->setFixedSize(Style::BUTTON_SIZE_HOMEMODE);
             verticalLayout2->addWidget(step, 0, Qt::AlignHCenter);
         }
@@ -138,10 +139,10 @@ struct ReferenceGeneral::Ui
         LB_ReferencingSteps->setWordWrap(true);
         verticalLayout3->addWidget(LB_ReferencingSteps);
         horizontalLayout->addLayout(verticalLayout3, 4);
-        BTN_FS1 = button("BTN_FS1");
-        BTN_FS2 = button("BTN_FS2");
-        BTN_FS3 = button("BTN_FS3");
-        BTN_Repete = button("BTN_Repete");
+        BTN_FS1 = button("BTN_FS1", frame);
+        BTN_FS2 = button("BTN_FS2", frame);
+        BTN_FS3 = button("BTN_FS3", frame);
+        BTN_Repete = button("BTN_Repete", frame);
         for (QToolButton *workflow : workflowButtons()) {
             workflow->setEnabled(false);
             horizontalLayout->addWidget(workflow, 5);
@@ -155,10 +156,22 @@ struct ReferenceGeneral::Ui
 };
 
 ReferenceGeneral::ReferenceGeneral(ScreenContext &context, QWidget *parent)
+    : ReferenceGeneral(context, std::make_unique<ReferencingProcess>(context.machineNode()), nullptr, parent)
+{
+}
+
+ReferenceGeneral::ReferenceGeneral(ScreenContext &context, ReferencingProcess &process, QWidget *parent)
+    : ReferenceGeneral(context, nullptr, &process, parent)
+{
+}
+
+ReferenceGeneral::ReferenceGeneral(ScreenContext &context, std::unique_ptr<ReferencingProcess> own,
+                                   ReferencingProcess *shared, QWidget *parent)
     : QWidget(parent)
     , _ui(std::make_unique<Ui>())
     , _context(context)
-    , _process(context.machineNode())
+    , _ownProcess(std::move(own))
+    , _process(shared ? *shared : *_ownProcess)
     , _cbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("CB"), QStringLiteral("REFERENCE"), ClampingBeam,
                                                    StartReferencing))
     , _bbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("BB"), QStringLiteral("REFERENCE"), BendingBeam,

@@ -23,7 +23,10 @@ class ReferenceGeneral : public QWidget
     Q_OBJECT
 
 public:
+    // A page with a process of its own.
     ReferenceGeneral(ScreenContext &context, QWidget *parent = nullptr);
+    // A page over its screen's process, which outlives the page.
+    ReferenceGeneral(ScreenContext &context, referencing::ReferencingProcess &process, QWidget *parent = nullptr);
     ~ReferenceGeneral() override;
 
     referencing::ReferencingProcess &process() { return _process; }
@@ -39,6 +42,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    ReferenceGeneral(ScreenContext &context, std::unique_ptr<referencing::ReferencingProcess> own,
+                     referencing::ReferencingProcess *shared, QWidget *parent);
     void setLanguageResources();
     void disableAllDoneButtons();
     void disableAllStepButtons();
@@ -52,7 +57,8 @@ private:
     struct Ui;
     std::unique_ptr<Ui> _ui;
     ScreenContext &_context;
-    referencing::ReferencingProcess _process;
+    std::unique_ptr<referencing::ReferencingProcess> _ownProcess;
+    referencing::ReferencingProcess &_process;
     QString _baseStyleSheet;
     HandModeTimer *_heldTimer = nullptr;
     std::unique_ptr<HandModeTimer> _cbHoldTimer;

@@ -10,6 +10,7 @@
 #include "referencing/referencecbchange.h"
 #include "referencing/referencegeneral.h"
 #include "referencing/referencepivot.h"
+#include "referencing/referencingprocess.h"
 #include "screens/screencontext.h"
 #include "screens/status.h"
 #include "widgets/iconprovider.h"
@@ -49,20 +50,38 @@ PavrikToolButton *barButton(QWidget *parent, bool checkable)
 } // namespace
 
 ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
-    : AxesScreen(ScreenId::Referencing, context, parent)
-    , _overview(new ReferenceGeneral(context, this))
-    , _toolChange(nullptr)
-    , _homeButton(nullptr)
-    , _sideMenu(new ProgressSideMenu(context.providers(), this))
-    , _sideFrame(new QFrame(this))
+    : AxesScreen(ScreenId::Referencing, context, false, parent)
+    , _process(std::make_unique<referencing::ReferencingProcess>(context.machineNode()))
 {
     setObjectName(QStringLiteral("ReferencingMode"));
+    if (machine::MachineNodeBase *node = context.machineNode()) {
+        connect(node, &machine::MachineNodeBase::remoteChanged, this, [this](int remote) { _remote = remote; });
+        // The pages take the reports themselves once they are made.
+        connect(node, &machine::MachineNodeBase::positionsChanged, this, [this](const std::vector<double> &positions) {
+            if (hasContent())
+                return;
+            _reportedPositions = positions;
+            _positionsReset = false;
+        });
+    }
+}
+
+void ReferencingMode::createContent()
+{
+    // Before the frame and the pages, so that each is styled once.
     setStyleSheet(Style::CSS_REFERENCINGMODE);
+    AxesScreen::createContent();
+    ScreenContext &context = this->context();
+    _overview = new ReferenceGeneral(context, *_process, this);
+    _sideFrame = new QFrame(this);
+    // Made in its frame: one moved there later would be styled again.
+    _sideMenu = new ProgressSideMenu(context.providers(), _sideFrame);
     auto *bg = new ReferenceBg(context, this);
     auto *cb = new ReferenceCb(context, this);
     auto *bb = new ReferenceBb(context, this);
     auto *pivot = new ReferencePivot(context, this);
     _toolChange = new ReferenceCbChange(context, this);
+    _axisPages = {bg, cb, bb, pivot};
     _pages = {_overview, bg, cb, bb, pivot, _toolChange};
 
     auto *main = new QHBoxLayout;
@@ -105,24 +124,11 @@ ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
     bar->setAlignment(right, Qt::AlignRight);
 
     contentLayout()->setSpacing(8);
-    contentLayout()->addWidget(createStatusHeader(false, false), 1);
+    contentLayout()->addWidget(takeStatusHeader(), 1);
     contentLayout()->addLayout(main, 9);
     contentLayout()->addLayout(bar, 1);
     connect(_homeButton, &PavrikToolButton::clicked, this, &AxesScreen::homeModeRequested);
 
-    if (machine::MachineNodeBase *node = context.machineNode()) {
-        connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _sideMenu,
-                &ProgressSideMenu::updateBackgaugeDistance);
-        connect(node, &machine::MachineNodeBase::bendingAngleChanged, _sideMenu, &ProgressSideMenu::updateBendingAngle);
-        connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _sideMenu,
-                &ProgressSideMenu::updateUpperBeamClearance);
-        connect(node, &machine::MachineNodeBase::bendingBeamAdjustChanged, _sideMenu,
-                &ProgressSideMenu::updateBendingBeamAdjustment);
-        connect(node, &machine::MachineNodeBase::stampIndexChanged, _sideMenu,
-                [this](int index) { _sideMenu->updateBendingStep(0, index); });
-        connect(node, &machine::MachineNodeBase::lightBarrierStatus, _sideMenu,
-                &ProgressSideMenu::updateLightBarrierStatus);
-    }
     fixSideFrameWidth();
     // The side menu shows the live values; the frame's own positions line
     // keeps following them unplaced.
@@ -132,9 +138,26 @@ ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
         connect(adjustment, &ReferenceBase::digitPadRequested, _sideMenu, &ProgressSideMenu::expandDigitPad);
     retranslate();
     changeState(Overview);
+
+    // What the machine reported before the pages were made.
+    followLiveValues(_sideMenu);
+    for (ReferenceBase *page : qAsConst(_axisPages)) {
+        page->positionsChanged(_reportedPositions);
+        if (_positionsReset)
+            page->setLanguageResources();
+    }
+    _reportedPositions.clear();
+    _overview->slot_RemoteChanged(_remote);
 }
 
-ReferencingMode::~ReferencingMode() = default;
+ReferencingMode::~ReferencingMode()
+{
+    // The overview stops the process as it goes, while the process stands.
+    if (_overview)
+        delete _overview;
+    else
+        _process->stop();
+}
 
 QString ReferencingMode::title() const
 {
@@ -144,6 +167,10 @@ QString ReferencingMode::title() const
 void ReferencingMode::retranslate()
 {
     AxesScreen::retranslate();
+    if (!hasContent()) {
+        _positionsReset = true;
+        return;
+    }
     _homeButton->setText(tr("Home"));
     _pageButtons[Overview]->setText(tr("Reference"));
     _pageButtons[Backgauge]->setText(tr("Backgauge"));
@@ -159,12 +186,14 @@ void ReferencingMode::fixSideFrameWidth()
 
 void ReferencingMode::resizeEvent(QResizeEvent *event)
 {
-    fixSideFrameWidth();
+    if (hasContent())
+        fixSideFrameWidth();
     AxesScreen::resizeEvent(event);
 }
 
 void ReferencingMode::changeState(Page page)
 {
+    ensureContent();
     _current = page;
     if (page == ToolChange) {
         for (Page hidden : {Backgauge, BendingBeam, Pivot})
@@ -202,12 +231,14 @@ void ReferencingMode::showPageButtons()
 void ReferencingMode::setCbToolChange(int selector, bool flag, const tool::ToolDescriptor &oldTool,
                                       const tool::ToolDescriptor &newTool)
 {
+    ensureContent();
     _current = ToolChange;
     _toolChange->setTools(selector, flag, oldTool, newTool);
 }
 
 void ReferencingMode::activated()
 {
+    ensureContent();
     showPageButtons();
     changeState(_current);
     if (machine::MachineNodeBase *node = context().machineNode())

@@ -116,7 +116,6 @@ QRadioButton *Ui_ConfigurationMode::radioButton(const QString &name, QWidget *pa
 
 void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
 {
-    screen->setObjectName(QStringLiteral("ConfigurationMode"));
     screen->setStyleSheet(Style::CSS_CONFIGURATIONMODE);
     auto *gridLayout = new QGridLayout(screen);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -279,21 +278,26 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
 
 ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Configuration, context, parent)
-    , _ui(std::make_unique<Ui_ConfigurationMode>())
     , _importer(context.providers())
     , _checker(context.providers().parameterProvider(), nullptr)
 {
+    setObjectName(QStringLiteral("ConfigurationMode"));
+    requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);
+    connect(&_importer, &ApplicationDataImporter::signal_AppDataImportFinished, this,
+            &ConfigurationMode::slot_AppDataImportFinished);
+}
+
+void ConfigurationMode::createContent()
+{
+    _ui = std::make_unique<Ui_ConfigurationMode>();
     _ui->setupUiWindows(this);
 
     connect(_ui->BTN_English, &QToolButton::clicked, this,
             [this]() { slot_RB_Language_pressed(QLocale::English); });
     connect(_ui->BTN_German, &QToolButton::clicked, this, [this]() { slot_RB_Language_pressed(QLocale::German); });
     connect(_ui->BTN_Submit, &QToolButton::clicked, this, &ConfigurationMode::submitData);
-    requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);
     connect(_ui->BTN_ShutDown, &QToolButton::clicked, this, &ConfigurationMode::shutDownSystem);
     connect(_ui->BTN_Update, &QToolButton::clicked, this, &ConfigurationMode::openUpdateDialog);
-    connect(&_importer, &ApplicationDataImporter::signal_AppDataImportFinished, this,
-            &ConfigurationMode::slot_AppDataImportFinished);
     connect(_ui->RB_KOR, &QRadioButton::toggled, this, &ConfigurationMode::slot_RB_KOR_toggled);
     connect(_ui->RB_KEL, &QRadioButton::toggled, this, &ConfigurationMode::slot_RB_KEL_toggled);
     connect(_ui->RB_KUT, &QRadioButton::toggled, this, &ConfigurationMode::slot_RB_KUT_toggled);
@@ -321,27 +325,38 @@ ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     _ui->BTN_Update->setIconSize(Style::ICON_SIZE_60);
     _ui->BTN_Submit->setEnabled(false);
     retranslate();
+    showResetNotice();
 }
 
 ConfigurationMode::~ConfigurationMode() = default;
 
 void ConfigurationMode::setResetNotice(const QString &text, bool failed)
 {
-    _ui->LB_ResetNotice->setText(text);
-    // The darker red: the light red of other labels is too faint on the
-    // notice's light face.
-    _ui->LB_ResetNotice->setStyleSheet(
-            failed ? QStringLiteral("QLabel { color: %1; }").arg(Style::RED_2.name()) : QString());
-    _ui->LB_ResetNotice->setVisible(!text.isEmpty());
+    _resetNotice = text;
+    _resetNoticeFailed = failed;
+    if (hasContent())
+        showResetNotice();
 }
 
 QString ConfigurationMode::resetNotice() const
 {
-    return _ui->LB_ResetNotice->text();
+    return _resetNotice;
+}
+
+void ConfigurationMode::showResetNotice()
+{
+    _ui->LB_ResetNotice->setText(_resetNotice);
+    // The darker red: the light red of other labels is too faint on the
+    // notice's light face.
+    _ui->LB_ResetNotice->setStyleSheet(
+            _resetNoticeFailed ? QStringLiteral("QLabel { color: %1; }").arg(Style::RED_2.name()) : QString());
+    _ui->LB_ResetNotice->setVisible(!_resetNotice.isEmpty());
 }
 
 void ConfigurationMode::setLanguageResources()
 {
+    if (!hasContent())
+        return;
     _ui->GB_UnitSystem->setTitle(tr("Unit system"));
     _ui->RB_Metric->setText(tr("Metric measurement units [mm]"));
     _ui->RB_Imperial->setText(tr("Imperial measurement units [inch]"));
@@ -371,12 +386,14 @@ bool ConfigurationMode::enableSubmit() const
 {
     const bool complete = _record.machineType != -1 && std::abs(_record.machineLength) > 1e-12
                           && _record.unitSystem != -1;
-    _ui->BTN_Submit->setEnabled(complete);
+    if (hasContent())
+        _ui->BTN_Submit->setEnabled(complete);
     return complete;
 }
 
 void ConfigurationMode::resetInput()
 {
+    ensureContent();
     for (QButtonGroup *group : {_ui->modelGroup, _ui->unitGroup}) {
         group->setExclusive(false);
         const QList<QAbstractButton *> buttons = group->buttons();
@@ -543,9 +560,11 @@ void ConfigurationMode::setBusy(bool busy)
     _busy = busy;
     if (busy) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        _ui->BTN_Submit->setEnabled(false);
-        // Painted now: the save holds the event loop until it is done.
-        _ui->BTN_Submit->repaint();
+        if (hasContent()) {
+            _ui->BTN_Submit->setEnabled(false);
+            // Painted now: the save holds the event loop until it is done.
+            _ui->BTN_Submit->repaint();
+        }
     } else {
         QGuiApplication::restoreOverrideCursor();
         enableSubmit();
@@ -660,6 +679,8 @@ void ConfigurationMode::retranslate()
 void ConfigurationMode::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!hasContent())
+        return;
     const QPixmap logo(QStringLiteral(":/Icons/resources/icons/Torvanek_Logo2020_white.png"));
     if (!logo.isNull())
         _ui->LB_Logo->setPixmap(logo.scaled(_ui->LB_Logo->width(), _ui->LB_Logo->height(), Qt::KeepAspectRatio,

@@ -20,6 +20,10 @@ class Ui_ConfigurationMode;
  *
  * It also serves the parameter store's schema-update handshake: it rebuilds
  * the default set of the configured machine and merges it into the store.
+ *
+ * The form is made at the screen's first show: at once on a first run,
+ * which opens on it, and only when the operator is sent there on a later
+ * start. The reset notice told before then is kept for the form.
  */
 class ConfigurationMode : public Screen
 {
@@ -74,6 +78,7 @@ public slots:
     void slot_AppDataImportFinished();
 
 protected:
+    void createContent() override;
     // The controller polls fast while the screen is current.
     void activated() override;
     void deactivated() override;
@@ -109,6 +114,7 @@ private:
     // cursor, so the operator sees the program at work and cannot submit
     // twice.
     void setBusy(bool busy);
+    void showResetNotice();
 
     std::unique_ptr<Ui_ConfigurationMode> _ui;
     ApplicationDataImporter _importer;
@@ -117,5 +123,8 @@ private:
     QSize _fullScreenSize{1920, 1080};
     Record _record;
     QString _lastFailure;
+    // Kept for the notice line, which may be made after it was told.
+    QString _resetNotice;
+    bool _resetNoticeFailed = false;
     bool _busy = false;
 };

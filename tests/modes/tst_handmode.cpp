@@ -1,8 +1,13 @@
 #include "modes/handmode.h"
 
+#include "core/machineglobal.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "core/translationloader.h"
 #include "core/unittransformer.h"
+#include "job/jobnode.h"
+#include "material/material.h"
+#include "process/processcontainer.h"
 #include "machine/machinenodebase.h"
 #include "machine/machinenodesimulator.h"
 #include "parameter/parameterdescriptor.h"
@@ -12,12 +17,14 @@
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/screenfixture.h"
+#include "testsupport/screenstates.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTouchEvent>
 #include <QtTest>
 
@@ -46,9 +53,13 @@ public:
 // What ends a held move other than its own release.
 enum class Interruption { Hide, RemoteMode, WindowDeactivated, TouchCancel, Destruction };
 
+// What may reach the screen before it is first shown.
+enum class Report { Positions, RemoteMode, UnitSystem, Language, Controller, Job };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Interruption)
+Q_DECLARE_METATYPE(Report)
 
 class tst_HandMode : public QObject
 {
@@ -72,6 +83,9 @@ private slots:
     void controlModeFollowsTheScreen();
     void smallPanelShowsIconsAndSmallerTitles_data();
     void smallPanelShowsIconsAndSmallerTitles();
+    void contentIsMadeAtTheFirstShow();
+    void reportsBeforeTheFirstShowAreShown_data();
+    void reportsBeforeTheFirstShowAreShown();
 
 private:
     // The main window on the Hand screen, over a recording node.
@@ -146,6 +160,7 @@ void tst_HandMode::positionsFollowAUnitChangeAtOnce()
 {
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
     HandMode screen(fixture.context());
+    screen.ensureContent();
     machine::MachineNodeBase *node = fixture.machineNode();
     emit node->backgaugeDistanceChanged(254.0, 250.0);
     emit node->bendingAngleChanged(90.0);
@@ -382,6 +397,98 @@ void tst_HandMode::smallPanelShowsIconsAndSmallerTitles()
                  QStringLiteral(" font-size: %1px; ").arg(small ? 26 : 42));
     for (const char *name : {"BTN_BGForward", "BTN_CBUp", "BTN_BBDown"})
         QCOMPARE(button(name)->toolButtonStyle(), small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+// A start shows Home: the Hand screen builds its controls when the operator
+// first opens it.
+void tst_HandMode::contentIsMadeAtTheFirstShow()
+{
+    openMainWindow();
+    auto *screen = qobject_cast<HandMode *>(_window->navigation().screen(ScreenId::Hand));
+    QVERIFY(screen);
+    QVERIFY(!screen->hasContent());
+    QVERIFY(!screen->findChild<PavrikToolButton *>(QStringLiteral("BTN_CBUp")));
+    _window->showHandMode();
+    QVERIFY(screen->hasContent());
+    QVERIFY(screen->findChild<PavrikToolButton *>(QStringLiteral("BTN_CBUp"))->isVisible());
+    QCOMPARE(_node->mode(), machine::HAND);
+}
+
+void tst_HandMode::reportsBeforeTheFirstShowAreShown_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<bool>("stores");
+    QTest::addRow("positions") << Report::Positions << true;
+    QTest::addRow("positions without stores") << Report::Positions << false;
+    QTest::addRow("remote mode") << Report::RemoteMode << true;
+    QTest::addRow("unit system after the positions") << Report::UnitSystem << true;
+    QTest::addRow("language after the positions") << Report::Language << true;
+    QTest::addRow("controller online with an error") << Report::Controller << true;
+    QTest::addRow("job") << Report::Job << true;
+}
+
+// A screen made after the reports shows what it would had it been made
+// before them.
+void tst_HandMode::reportsBeforeTheFirstShowAreShown()
+{
+    QFETCH(Report, report);
+    QFETCH(bool, stores);
+    // No clock: the pictures are taken one after the other.
+    PavrikSettings().setClock(false);
+    testsupport::ScreenFixture fixture(stores ? testsupport::ScreenFixture::Stores::Open
+                                              : testsupport::ScreenFixture::Stores::None);
+    // The node reports only what the case sends.
+    fixture.machineNode()->stopStatusTimer();
+    testsupport::FirstShowScreens<HandMode> screens(fixture.context());
+
+    machine::MachineNodeBase *node = fixture.machineNode();
+    const auto reportPositions = [node]() {
+        emit node->backgaugeDistanceChanged(254.0, 250.0);
+        emit node->bendingAngleChanged(90.0);
+        emit node->upperBeamClearanceChanged(25.4);
+        emit node->bendingBeamAdjustChanged(1.5, 1.4);
+        emit node->stampIndexChanged(3);
+        emit node->lightBarrierStatus(machine::MachineNodeBase::LB_GREEN);
+    };
+    const auto untranslated = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English));
+        QCoreApplication::removeTranslator(&language::translator());
+    });
+    switch (report) {
+    case Report::Positions:
+        reportPositions();
+        break;
+    case Report::RemoteMode:
+        emit node->remoteChanged(1);
+        break;
+    case Report::UnitSystem:
+        reportPositions();
+        fixture.context().setUnitSystem(UnitTransformer::IMPERIAL);
+        break;
+    case Report::Language:
+        reportPositions();
+        PavrikSettings().setLocale(QLocale(QLocale::German));
+        language::changeTranslation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        break;
+    case Report::Controller:
+        emit node->machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
+        emit node->messageReceived(true, {int((1u << 23) | machine::MachineGlobal::GENERAL)});
+        break;
+    case Report::Job: {
+        auto material = QSharedPointer<Material>::create();
+        material->setName(QStringLiteral("Stahl verzinkt"));
+        material->setThickness(1.5);
+        process::ProcessContainer job;
+        job.setProcessHeader(QStringLiteral("Attika"), QStringLiteral("Auftrag 118"), material, 120.0, 2500.0,
+                             Coating::TOP, 0.0, QStringLiteral("4.3"));
+        fixture.jobNode()->setJob(job);
+        break;
+    }
+    }
+    QVERIFY(!screens.madeLater.hasContent());
+    screens.show();
+    screens.compare();
 }
 
 QTEST_MAIN(tst_HandMode)

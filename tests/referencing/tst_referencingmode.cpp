@@ -4,6 +4,7 @@
 #include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "dialogs/previewdelegate.h"
 #include "dialogs/previewtoolbutton.h"
@@ -19,9 +20,11 @@
 #include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/mainwindowcase.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/referencingnode.h"
 #include "testsupport/screenfixture.h"
+#include "testsupport/screenstates.h"
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
@@ -31,6 +34,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -41,6 +45,23 @@
 
 using testsupport::ReferencingNode;
 
+namespace {
+// What may reach the screen before it is first shown.
+enum class Report {
+    LiveValues,
+    Positions,
+    PositionsThenLanguage,
+    PositionsThenUnits,
+    RemoteMode,
+    ReferencingState,
+    FailedQuery,
+    ToolChange,
+    ToolChangeReadFails
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Report)
+Q_DECLARE_METATYPE(ReferencingMode::Page)
 Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(UnitTransformer::UNIT_SYSTEM)
@@ -172,6 +193,10 @@ private slots:
     void toolChangeDeclaresTheHeightOnce();
     void toolChangePreviewsDrawTheTools_data();
     void toolChangePreviewsDrawTheTools();
+
+    void contentIsMadeAtTheFirstShow();
+    void reportsBeforeTheFirstShowAreShown_data();
+    void reportsBeforeTheFirstShowAreShown();
 };
 
 void tst_ReferencingMode::initTestCase()
@@ -546,6 +571,8 @@ void tst_ReferencingMode::handButtonsMoveWhileHeld()
 
     Bench bench;
     ReferencingMode screen(bench.fixture.context());
+    // The pages stand from here on, before the screen is first shown.
+    screen.ensureContent();
     QWidget *shown = screen.findChild<QWidget *>(page);
     shown->show();
     screen.show();
@@ -674,6 +701,8 @@ void tst_ReferencingMode::setPositionDeclaresTheValue()
     bench.node->refuseMoves = refuse == QLatin1String("move");
     UnitTransformer::setUnitSystem(units);
     ReferencingMode screen(bench.fixture.context());
+    // The pages stand from here on, before the screen is first shown.
+    screen.ensureContent();
     QWidget *shown = screen.findChild<QWidget *>(page);
     shown->show();
     screen.show();
@@ -730,6 +759,8 @@ void tst_ReferencingMode::positionsShowInTheDisplayUnit()
     Bench bench;
     UnitTransformer::setUnitSystem(units);
     ReferencingMode screen(bench.fixture.context());
+    // The pages stand from here on, before the screen is first shown.
+    screen.ensureContent();
     QWidget *shown = screen.findChild<QWidget *>(page);
     QEvent language(QEvent::LanguageChange);
     QCoreApplication::sendEvent(shown, &language);
@@ -894,6 +925,153 @@ void tst_ReferencingMode::toolChangePreviewsDrawTheTools()
     // in one direction at least.
     QVERIFY2(inked.width() * 10 >= picture.width() * 8 || inked.height() * 10 >= picture.height() * 8,
              qPrintable(QStringLiteral("%1x%2").arg(inked.width()).arg(inked.height())));
+}
+
+// A start shows Home: the referencing screen builds its pages when the
+// operator first opens it.
+void tst_ReferencingMode::contentIsMadeAtTheFirstShow()
+{
+    testsupport::MainWindowCase windowCase;
+    ReferencingNode *node = Bench::install();
+    node->answer(0x07);
+    PavrikMainWindow &window = windowCase.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *screen = window.findChild<ReferencingMode *>();
+    QVERIFY(!screen->hasContent());
+    QVERIFY(!screen->findChild<ReferenceGeneral *>());
+    // No page: nothing polls the controller.
+    QCOMPARE(node->queries, 0);
+    window.showReferencingMode();
+    QVERIFY(screen->hasContent());
+    QVERIFY(screen->findChild<ReferenceGeneral *>()->process().isRunning());
+    QCOMPARE(node->mode(), machine::REFERENCE);
+}
+
+void tst_ReferencingMode::reportsBeforeTheFirstShowAreShown_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<ReferencingMode::Page>("page");
+    QTest::addColumn<bool>("stores");
+
+    QTest::addRow("live values") << Report::LiveValues << ReferencingMode::Overview << true;
+    QTest::addRow("positions") << Report::Positions << ReferencingMode::ClampingBeam << true;
+    QTest::addRow("positions without stores") << Report::Positions << ReferencingMode::Backgauge << false;
+    QTest::addRow("language after the positions")
+            << Report::PositionsThenLanguage << ReferencingMode::BendingBeam << true;
+    QTest::addRow("unit system after the positions")
+            << Report::PositionsThenUnits << ReferencingMode::Pivot << true;
+    QTest::addRow("remote mode") << Report::RemoteMode << ReferencingMode::Overview << true;
+    QTest::addRow("referencing state") << Report::ReferencingState << ReferencingMode::Overview << true;
+    QTest::addRow("failed query") << Report::FailedQuery << ReferencingMode::Overview << true;
+    QTest::addRow("tool change") << Report::ToolChange << ReferencingMode::ToolChange << true;
+    QTest::addRow("tool change, positions unread")
+            << Report::ToolChangeReadFails << ReferencingMode::ToolChange << true;
+}
+
+// A screen made after the reports shows what it would had it been made
+// before them, on the page the operator then opens.
+void tst_ReferencingMode::reportsBeforeTheFirstShowAreShown()
+{
+    QFETCH(Report, report);
+    QFETCH(ReferencingMode::Page, page);
+    QFETCH(bool, stores);
+
+    Bench bench;
+    // No clock: the pictures are taken one after the other.
+    PavrikSettings().setClock(false);
+    bench.node->answer(0x03);
+    for (const auto &value : {std::pair<double, double>{930, 0x7FF}, {551, 0}, {914, 0}, {401, 0}, {402, 0}})
+        bench.setParameter(value.first, value.second);
+    testsupport::ScreenFixture storeless(testsupport::ScreenFixture::Stores::None, bench.node);
+    ScreenContext &context = stores ? bench.fixture.context() : storeless.context();
+    testsupport::FirstShowScreens<ReferencingMode> screens(context);
+
+    std::vector<double> positions(machine::MachineNodeBase::NR_OF_POSITIONS, 25.4);
+    positions[3] = 12.7;
+    positions[7] = 1.4;
+    const auto untranslated = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English));
+        QCoreApplication::removeTranslator(&language::translator());
+    });
+    const auto tool = [](const QString &id, double height) {
+        tool::ToolDescriptor made;
+        made.setHeader(id, id, QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("CB"), QString(), QString(), QString(),
+                       30, height, 88, 1, 0, 0);
+        return made;
+    };
+    switch (report) {
+    case Report::LiveValues:
+        emit bench.node->backgaugeDistanceChanged(254.0, 250.0);
+        emit bench.node->bendingAngleChanged(90.0);
+        emit bench.node->upperBeamClearanceChanged(25.4);
+        emit bench.node->bendingBeamAdjustChanged(1.5, 1.4);
+        emit bench.node->stampIndexChanged(2);
+        emit bench.node->lightBarrierStatus(machine::MachineNodeBase::LB_RED);
+        break;
+    case Report::Positions:
+        emit bench.node->positionsChanged(positions);
+        break;
+    case Report::PositionsThenLanguage:
+        emit bench.node->positionsChanged(positions);
+        PavrikSettings().setLocale(QLocale(QLocale::German));
+        language::changeTranslation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        break;
+    case Report::PositionsThenUnits:
+        emit bench.node->positionsChanged(positions);
+        context.setUnitSystem(UnitTransformer::IMPERIAL);
+        break;
+    case Report::RemoteMode:
+        // A step whose button remote mode disables.
+        bench.node->answer(0x00);
+        emit bench.node->remoteChanged(1);
+        break;
+    case Report::ReferencingState:
+        bench.node->answer(0x21);
+        break;
+    case Report::FailedQuery:
+        bench.node->answer(std::nullopt);
+        break;
+    case Report::ToolChangeReadFails:
+        bench.node->refusePositionRead = true;
+        Q_FALLTHROUGH();
+    case Report::ToolChange:
+        for (ReferencingMode *screen : screens.all())
+            screen->setCbToolChange(2, true, tool(QStringLiteral("old"), 100.0), tool(QStringLiteral("new"), 105.0));
+        break;
+    }
+    if (report != Report::ToolChange && report != Report::ToolChangeReadFails)
+        QVERIFY(!screens.madeLater.hasContent());
+
+    screens.show();
+    for (ReferencingMode *screen : screens.all()) {
+        if (page != ReferencingMode::ToolChange)
+            screen->changeState(page);
+        QCOMPARE(screen->currentPage(), page);
+        auto *overview = screen->findChild<ReferenceGeneral *>();
+        if (overview->isVisible())
+            overview->process().timerSlot();
+    }
+    if (report == Report::PositionsThenUnits) {
+        // Made later, the page shows the last report in the units of now at
+        // once; the page shown first keeps the number of the old units until
+        // the next report, one poll interval after its show.
+        auto *later = screens.madeLater.findChild<ReferenceBase *>(QStringLiteral("ReferencePivot"));
+        QCOMPARE(child<QLabel>(later, QStringLiteral("LB_LeftIs"))->text(), QStringLiteral("1.000"));
+        QCOMPARE(later->leftPosition(), 1.0);
+        emit bench.node->positionsChanged(positions);
+    }
+    screens.compare();
+    if (QTest::currentTestFailed())
+        return;
+    // What the set-position question takes as the old values.
+    const QList<ReferenceBase *> pages = screens.madeLater.findChildren<ReferenceBase *>();
+    const QList<ReferenceBase *> shownPages = screens.shownFirst.findChildren<ReferenceBase *>();
+    QCOMPARE(pages.size(), shownPages.size());
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(pages.at(i)->leftPosition(), shownPages.at(i)->leftPosition());
+        QCOMPARE(pages.at(i)->rightPosition(), shownPages.at(i)->rightPosition());
+    }
 }
 
 QTEST_MAIN(tst_ReferencingMode)

@@ -12,6 +12,7 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
+#include "screens/screen.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "testsupport/fulldisk.h"
@@ -242,8 +243,12 @@ void tst_PavrikMainWindow::axesScreensShowTheMachinePositions()
     emit node->backgaugeDistanceChanged(245.3, 251.8);
     emit node->bendingAngleChanged(89.5);
     emit node->upperBeamClearanceChanged(12.0);
+    // Reported before the screens made their content, shown once it is made.
     for (ScreenId id : {ScreenId::Hand, ScreenId::Referencing}) {
-        const QString shown = window.navigation().screen(id)->findChild<QLabel *>(QStringLiteral("LB_Positions"))->text();
+        Screen *screen = window.navigation().screen(id);
+        QVERIFY(!screen->hasContent());
+        screen->ensureContent();
+        const QString shown = screen->findChild<QLabel *>(QStringLiteral("LB_Positions"))->text();
         QVERIFY2(shown.contains(QStringLiteral("245.3")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("89.5°")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("12.0")), qPrintable(shown));
