@@ -208,7 +208,7 @@ void HandMode::setupUi()
 
     QVBoxLayout *content = contentLayout();
     content->setSpacing(8);
-    content->addWidget(takeStatusHeader(), 1);
+    content->addWidget(makeStatusHeader(), 1);
     content->addLayout(middle, 9);
     content->addLayout(bottom, 1);
     // The content takes the room the hidden positions line leaves.

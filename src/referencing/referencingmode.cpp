@@ -124,7 +124,7 @@ void ReferencingMode::createContent()
     bar->setAlignment(right, Qt::AlignRight);
 
     contentLayout()->setSpacing(8);
-    contentLayout()->addWidget(takeStatusHeader(), 1);
+    contentLayout()->addWidget(makeStatusHeader(), 1);
     contentLayout()->addLayout(main, 9);
     contentLayout()->addLayout(bar, 1);
     connect(_homeButton, &PavrikToolButton::clicked, this, &AxesScreen::homeModeRequested);

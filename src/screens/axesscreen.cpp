@@ -8,8 +8,11 @@
 
 AxesScreen::AxesScreen(ScreenId id, ScreenContext &context, bool headerDetails, QWidget *parent)
     : Screen(id, context, parent)
-    , _statusHeader(createStatusHeader(false, headerDetails))
+    , _headerDetails(headerDetails)
 {
+    // The header comes with the content; until then the nodes' reports are
+    // kept for it.
+    keepStatusReports();
     requestsScreen(&AxesScreen::homeModeRequested, ScreenId::Home);
 
     // The back gauge is shown by its first (left) value.
@@ -54,9 +57,9 @@ void AxesScreen::createContent()
     _positions->updateUpperBeamClearance(_upperBeamClearance);
 }
 
-Status *AxesScreen::takeStatusHeader()
+Status *AxesScreen::makeStatusHeader()
 {
-    return _statusHeader.release();
+    return createStatusHeader(false, _headerDetails);
 }
 
 void AxesScreen::updateBackgaugeDistance(double distance)

@@ -55,8 +55,9 @@ protected:
     void createContent() override;
     // Where a screen puts its own controls, above the positions.
     QVBoxLayout *contentLayout() const { return _content; }
-    // The status header, for the content's layout, which then owns it; once.
-    Status *takeStatusHeader();
+    // The status header for the content's layout, made now and given what
+    // the nodes reported since the screen was made; once.
+    Status *makeStatusHeader();
     const Reports &reports() const { return _reports; }
 
     // The side menu (a ProgressSideMenu, an area above this one) shows the
@@ -90,7 +91,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<Status> _statusHeader;
+    const bool _headerDetails;
     Reports _reports;
     // What the positions line shows, kept for the line made later.
     double _backgaugeDistance = 0.0;

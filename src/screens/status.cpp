@@ -491,6 +491,7 @@ QPixmap Status::profileTypePixmap(ProfileType type)
 
 void Status::setMachineOnlineStatus(machine::MachineNodeBase::MACHINE_STATUS status)
 {
+    _machineStatus = status;
     QString text;
     QColor colour = Style::WHITE;
     switch (status) {
@@ -608,8 +609,10 @@ void Status::hideEvent(QHideEvent *event)
 
 void Status::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setLanguageResources();
-    else
+        if (_machineStatus)
+            setMachineOnlineStatus(*_machineStatus);
+    } else
         QWidget::changeEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Ui_Status;
@@ -65,6 +66,8 @@ private:
 
     std::unique_ptr<Ui_Status> _ui;
     process::ProcessContainer _currentJob;
+    // Said again in the new language after a language change.
+    std::optional<machine::MachineNodeBase::MACHINE_STATUS> _machineStatus;
     bool _withDetails;
     bool _withProfileInfo;
     QString _statusMessage;

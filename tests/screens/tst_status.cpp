@@ -1,6 +1,7 @@
 #include "screens/status.h"
 
 #include "core/pavriksettings.h"
+#include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
 #include "testsupport/testenvironment.h"
@@ -46,6 +47,7 @@ private slots:
 
     void controllerState_data();
     void controllerState();
+    void controllerStateFollowsTheLanguage();
     void errorPageReturnsToTheRememberedPage();
     void infoMessagesGoBeforeInstructions();
     void thicknessInDisplayUnits_data();
@@ -118,6 +120,23 @@ void tst_Status::controllerState()
     auto *label = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
     QCOMPARE(label->text(), text);
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+}
+
+// The controller's state is said anew in the language chosen after it came.
+void tst_Status::controllerStateFollowsTheLanguage()
+{
+    const auto english = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English));
+        QCoreApplication::removeTranslator(&language::translator());
+    });
+    _status->setMachineOnlineStatus(machine::MachineNodeBase::ERROR);
+    PavrikSettings().setLocale(QLocale(QLocale::German));
+    language::changeTranslation();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    auto *label = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
+    QCOMPARE(label->text(), QStringLiteral("Fehler"));
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(Style::WHITE.name()));
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Controller"))->text(), QStringLiteral("Steuerung:"));
 }
 
 void tst_Status::errorPageReturnsToTheRememberedPage()
