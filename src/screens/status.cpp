@@ -491,6 +491,7 @@ QPixmap Status::profileTypePixmap(ProfileType type)
 
 void Status::setMachineOnlineStatus(machine::MachineNodeBase::MACHINE_STATUS status)
 {
+    _machineStatus = status;
     QString text;
     QColor colour = Style::WHITE;
     switch (status) {
@@ -550,14 +551,23 @@ void Status::slot_jobPreview(const process::ProcessContainer &job)
 
 void Status::slot_jobMessage(bool messageAvailable, const std::vector<int> &messages)
 {
+    _messagesAvailable = messageAvailable;
+    if (messageAvailable) {
+        _messageWords = messages;
+        _messageBox.setMessages(messages, true);
+    }
+    updateMessageTexts();
+    updateDisplay();
+}
+
+void Status::updateMessageTexts()
+{
     _infoMessages.clear();
     _errorMessages.clear();
-    if (messageAvailable) {
-        _messageBox.setMessages(messages, true);
-        _errorMessages = _messageBox.toString(diagnose::MessageBox::ERROR, machine::MachineGlobal::ELEMENT(0), true, 4);
-        _infoMessages = _messageBox.toString(diagnose::MessageBox::INFO, machine::MachineGlobal::ELEMENT(0), true, 4);
-    }
-    updateDisplay();
+    if (!_messagesAvailable)
+        return;
+    _errorMessages = _messageBox.toString(diagnose::MessageBox::ERROR, machine::MachineGlobal::ELEMENT(0), true, 4);
+    _infoMessages = _messageBox.toString(diagnose::MessageBox::INFO, machine::MachineGlobal::ELEMENT(0), true, 4);
 }
 
 void Status::updateTime(const DateTimeManager::DateTime &dateTime)
@@ -608,8 +618,17 @@ void Status::hideEvent(QHideEvent *event)
 
 void Status::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setLanguageResources();
-    else
+        // What the controller reported is worded anew, not only the captions.
+        if (_machineStatus)
+            setMachineOnlineStatus(*_machineStatus);
+        if (_messagesAvailable) {
+            _messageBox.setMessages(_messageWords, false);
+            updateMessageTexts();
+            updateDisplay();
+        }
+    } else {
         QWidget::changeEvent(event);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Ui_Status;
@@ -61,6 +62,7 @@ protected:
 
 private:
     void updateDisplay();
+    void updateMessageTexts();
     void loadLogo();
 
     std::unique_ptr<Ui_Status> _ui;
@@ -71,6 +73,11 @@ private:
     QString _infoMessages;
     QString _errorMessages;
     diagnose::MessageBox _messageBox;
+    // The controller's last reports, kept to word them again in a new
+    // language.
+    std::optional<machine::MachineNodeBase::MACHINE_STATUS> _machineStatus;
+    bool _messagesAvailable = false;
+    std::vector<int> _messageWords;
     DateTimeManager _dateTimeManager;
     QWidget *_pageBeforeMessages = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "screens/status.h"
 
 #include "core/pavriksettings.h"
+#include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
 #include "testsupport/testenvironment.h"
@@ -46,6 +47,7 @@ private slots:
 
     void controllerState_data();
     void controllerState();
+    void controllerReportsFollowTheLanguage();
     void errorPageReturnsToTheRememberedPage();
     void infoMessagesGoBeforeInstructions();
     void thicknessInDisplayUnits_data();
@@ -118,6 +120,27 @@ void tst_Status::controllerState()
     auto *label = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
     QCOMPARE(label->text(), text);
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+}
+
+// A new language words what the controller reported anew, not only the
+// captions beside it.
+void tst_Status::controllerReportsFollowTheLanguage()
+{
+    _status->setMachineOnlineStatus(machine::MachineNodeBase::UNKNOWN);
+    _status->slot_jobMessage(true, {errorWord});
+    auto *state = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
+    auto *messages = part<QLabel>(QStringLiteral("LB_Messages"));
+    QCOMPARE(state->text(), QStringLiteral("Unknown"));
+    QVERIFY2(messages->text().contains(QStringLiteral("Emergency stop is activated!")), qPrintable(messages->text()));
+
+    PavrikSettings().setLocale(QLocale(QLocale::German, QLocale::Germany));
+    language::changeTranslation();
+    const auto sourceTexts = qScopeGuard([] { QCoreApplication::removeTranslator(&language::translator()); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Controller"))->text(), QStringLiteral("Steuerung:"));
+    QCOMPARE(state->text(), QStringLiteral("Unbekannt"));
+    QVERIFY2(messages->text().contains(QStringLiteral("Not-Aus ist aktiviert!")), qPrintable(messages->text()));
+    QCOMPARE(currentPage(), static_cast<QWidget *>(messages));
 }
 
 void tst_Status::errorPageReturnsToTheRememberedPage()
