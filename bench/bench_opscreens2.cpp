@@ -6,8 +6,8 @@
 // - Parameter: building the screen with its pages (what it adds to the
 //   start), and one page switch.
 //
-// Offscreen at 1920 x 1080, the Graphic screen built but not shown; best and
-// median over the rounds, in ms.
+// Offscreen at 1920 x 1080, the Graphic screen built with its tabs but not
+// shown; best and median over the rounds, in ms.
 //
 //   bench_opscreens2 [ROUNDS]
 
@@ -68,6 +68,9 @@ int main(int argc, char *argv[])
         // and base data in modal dialogs.
         GraphicMode graphic(fixture.context());
         graphic.resize(1920, 1080);
+        // Its tabs are made at the first show or use; the rounds time the
+        // switch, not the making.
+        graphic.ensureContent();
         print("graphic tab switch", rounds(count, [&graphic] {
                   graphic.changeState(GraphicMode::Sequence);
                   graphic.changeState(GraphicMode::Sketch);

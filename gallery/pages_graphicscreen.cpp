@@ -124,8 +124,9 @@ GraphicWindow graphicWindow()
     graphic.screen = qobject_cast<GraphicMode *>(graphic.window->navigation().screen(ScreenId::Graphic));
     // The gallery's empty first profile would bring the new-profile wizard.
     graphic.screen->setCheckForValidProfileBaseDataEnabled(false);
+    // The screen loads its last profile with its content at this first
+    // show; what the show posted runs before the page goes on.
     graphic.window->showGraphicMode();
-    // The screen loads its last profile once the event loop runs.
     QCoreApplication::processEvents();
     return graphic;
 }

@@ -237,14 +237,16 @@ GraphicMeasure::GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, QWidge
     _sideMenu->setUndoEnabled(false);
     _sideMenu->setPrecutVisible(false);
 
-    _measureView = new ProfileMeasureView(_profileState, this);
+    // The tiles are made inside the view that holds them, so that each is
+    // styled once.
+    _tiledView = new TiledView(this);
+    _measureView = new ProfileMeasureView(_profileState, _tiledView);
     setFocusProxy(_measureView);
 
-    _sheetView = new ProfileSheetView(_profileState, this);
+    _sheetView = new ProfileSheetView(_profileState, _tiledView);
     _sheetView->setSelectionEnabled(true, true);
     _sheetView->setBendTableButtonVisible(false);
 
-    _tiledView = new TiledView(this);
     _tiledView->addWidget(_measureView);
     _tiledView->addWidget(_sheetView);
     _tiledView->setMaximized(_measureView);

@@ -56,18 +56,20 @@ GraphicSequence::GraphicSequence(const DataProviders &dataProviders, std::shared
     , _progressState(QSharedPointer<ProgressState>::create())
 {
     Q_UNUSED(scene)
+    // Each tile and side menu is made inside the view or stack that holds
+    // it: one made elsewhere and moved there would be styled twice.
     _tiledView = new TiledView(this);
-    _viewContainer = new GraphicsViewContainer(_dataProviders, _pipeline, _profileState, _progressState);
+    _viewContainer = new GraphicsViewContainer(_dataProviders, _pipeline, _profileState, _progressState, _tiledView);
     _sequenceView = _viewContainer->sequenceView;
     _machineView = _viewContainer->machineView;
-    _sheetView = new ProfileSheetView(_profileState, this);
+    _sheetView = new ProfileSheetView(_profileState, _tiledView);
     _sheetPositionDialog = new SheetPositionDialog(_pipeline, this);
-    _profileView3D = new ProfileView3D(_pipeline, _profileState);
-    _machineView3D = new MachineView3D(_dataProviders, _pipeline, _progressState);
+    _profileView3D = new ProfileView3D(_pipeline, _profileState, _tiledView);
+    _machineView3D = new MachineView3D(_dataProviders, _pipeline, _progressState, _tiledView);
     _bendTable = new bend::BendTableView(_pipeline, _profileState, this);
     _sideMenuStack = new QStackedWidget(this);
-    _sequenceSideMenu = new navigation::SequenceSideMenu;
-    _progressSideMenu = new ProgressSideMenu(_dataProviders);
+    _sequenceSideMenu = new navigation::SequenceSideMenu(_sideMenuStack);
+    _progressSideMenu = new ProgressSideMenu(_dataProviders, _sideMenuStack);
     _jobProcess = new job::JobProcess(this);
 
     _sheetView->setSelectionEnabled(false, false);

@@ -75,7 +75,8 @@ signals:
     void profileBaseDataChanged();
 
 public slots:
-    void clearCurrentProfile();
+    // Virtual for a screen that loads its profile only with its content.
+    virtual void clearCurrentProfile();
     void setCheckForValidProfileBaseDataEnabled(bool enabled);
     void showMaterialSelectionDialog();
     virtual void showExplorer();

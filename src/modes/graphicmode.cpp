@@ -25,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <functional>
 
@@ -51,23 +50,13 @@ GraphicMode::GraphicMode(ScreenContext &context, QWidget *parent)
     : ProfileBase(ScreenId::Graphic, context, parent)
 {
     setObjectName(QStringLiteral("GraphicMode"));
-    _scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
-    _draw = new GraphicDraw(context, _pipeline, this);
-    _measure = new GraphicMeasure(_pipeline, this);
-    _sequence = new GraphicSequence(context.providers(), _pipeline, _scene, this);
-    setupUi();
     requestsScreen(&GraphicMode::graphicModeRequested, ScreenId::Graphic);
     retranslate();
+    // The Pipeline stands from the start and follows the machine values
+    // whether the screen was shown or not.
     readMachineValues();
-
-    // The last profile once the event loop runs: the window is complete by
-    // then and a question it may bring has a screen to stand on.
-    QTimer::singleShot(0, this, [this]() {
-        loadProfile(this->context().settings().values().graphicModeLastBendJob(), false);
-    });
-    connectTabs();
-    connectWithStatusBar();
-    changeState(Sketch);
+    if (machine::MachineNodeBase *node = context.machineNode())
+        connect(node, &machine::MachineNodeBase::parameterChanged, this, &GraphicMode::parameterChanged);
 }
 
 GraphicMode::~GraphicMode() = default;
@@ -77,10 +66,48 @@ QString GraphicMode::title() const
     return tr("Graphic Mode");
 }
 
+GraphicDraw *GraphicMode::drawTab()
+{
+    ensureContent();
+    return _draw;
+}
+
+GraphicMeasure *GraphicMode::measureTab()
+{
+    ensureContent();
+    return _measure;
+}
+
+GraphicSequence *GraphicMode::sequenceTab()
+{
+    ensureContent();
+    return _sequence;
+}
+
+void GraphicMode::createContent()
+{
+    setupUi();
+    retranslate();
+    connectTabs();
+    connectWithStatusBar();
+    changeState(Sketch);
+    // At once, not posted: a load that ran later could replace a profile
+    // that another screen opens here right after the first show.
+    loadProfile(context().settings().values().graphicModeLastBendJob(), false);
+}
+
+// Each tab is made inside the stack that shows it, and after the screen's
+// style sheet: a tab moved there, or a style sheet set over the made tabs,
+// would style each tab's whole subtree again.
 void GraphicMode::setupUi()
 {
+    setStyleSheet(Style::CSS_NAVIGATION);
+    _scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(QStringLiteral("SW_Tabs"));
+    _draw = new GraphicDraw(context(), _pipeline, _tabs);
+    _measure = new GraphicMeasure(_pipeline, _tabs);
+    _sequence = new GraphicSequence(context().providers(), _pipeline, _scene, _tabs);
     _tabs->addWidget(_draw);
     _tabs->addWidget(_measure);
     _tabs->addWidget(_sequence);
@@ -92,7 +119,6 @@ void GraphicMode::setupUi()
     setUpBottomBar();
     createDrawButtonGroup();
     compactBottomBar();
-    setStyleSheet(Style::CSS_NAVIGATION);
     connect(_homeButton, &QAbstractButton::clicked, this, &GraphicMode::homeModeRequested);
     connect(_modeButton, &QAbstractButton::clicked, this, &GraphicMode::showProfileEditor);
 }
@@ -224,8 +250,6 @@ void GraphicMode::connectTabs()
         _measure->activateView(c_precutView);
     });
     connect(_tabs, &QStackedWidget::currentChanged, this, &ProfileBase::saveProfileIfTemporary);
-    if (machine::MachineNodeBase *node = context().machineNode())
-        connect(node, &machine::MachineNodeBase::parameterChanged, this, &GraphicMode::parameterChanged);
     connect(_previousPieceButton, &QAbstractButton::clicked, _sequence, &GraphicSequence::goToPreviousPiece);
     connect(_previousBendButton, &QAbstractButton::clicked, _sequence, &GraphicSequence::goToPreviousStep);
     connect(_startJobButton, &QAbstractButton::toggled, this, &GraphicMode::startJob);
@@ -257,6 +281,7 @@ void GraphicMode::setLanguageResources()
 
 void GraphicMode::changeState(int newState)
 {
+    ensureContent();
     updateBendButtons(false);
     switch (newState) {
     case Sketch:
@@ -308,6 +333,8 @@ void GraphicMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile
 {
     if (!profile || profile->getCreator() != profile::ProfileDescriptor::GRAPHIC_MODE)
         return;
+    // The last profile first, as it was loaded before anything else came.
+    ensureContent();
     emit graphicModeRequested();
     changeState(Sketch);
     emit gridlinesRequested(false);
@@ -333,6 +360,7 @@ void GraphicMode::openProfile(QSharedPointer<profile::ProfileDescriptor> profile
 void GraphicMode::loadProfile(const QUuid &profileId, bool importFromOtherMode)
 {
     Q_UNUSED(importFromOtherMode)
+    ensureContent();
     emit gridlinesRequested(false);
     takeProfile(profileId);
     takeAsCurrent();
@@ -352,6 +380,8 @@ void GraphicMode::takeAsCurrent()
 
 void GraphicMode::saveProfile()
 {
+    // Saved is what the screen holds once it stands.
+    ensureContent();
     if (_currentProfile)
         _currentProfile->setCreator(profile::ProfileDescriptor::GRAPHIC_MODE);
     ProfileBase::saveProfile();
@@ -359,11 +389,14 @@ void GraphicMode::saveProfile()
 
 void GraphicMode::saveProfileAs()
 {
+    ensureContent();
     auxSaveProfileAs(true);
 }
 
 void GraphicMode::updateStatusInfo()
 {
+    // The cut length is the drawing's.
+    ensureContent();
     ProfileBase::updateStatusInfo();
     if (job::JobNode *node = context().jobNode())
         node->setJobPrecut(_pipeline->precut(), _draw->cutLength());
@@ -373,6 +406,14 @@ void GraphicMode::setCutLength(double cutLength)
 {
     if (job::JobNode *node = context().jobNode())
         node->setJobPrecut(_pipeline->precut(), cutLength);
+}
+
+// The profile is cleared once it is loaded, so that the screen holds the
+// cleared profile of the stores it was loaded from.
+void GraphicMode::clearCurrentProfile()
+{
+    ensureContent();
+    ProfileBase::clearCurrentProfile();
 }
 
 void GraphicMode::parameterChanged(int id, double value)
@@ -394,6 +435,7 @@ void GraphicMode::updateSaveButtons()
 
 void GraphicMode::showProfileEditor()
 {
+    ensureContent();
     setDrawButtonsEnabled(true);
     if (_startJobButton->isChecked()) {
         _sequence->pauseJob();
@@ -405,6 +447,7 @@ void GraphicMode::showProfileEditor()
 
 void GraphicMode::startJob(bool running)
 {
+    ensureContent();
     if (!running) {
         _sequence->pauseJob();
         setGuiJobStarted(false);
@@ -423,12 +466,14 @@ void GraphicMode::startJob(bool running)
 
 void GraphicMode::emergencyStop()
 {
+    ensureContent();
     _sequence->stopJob();
     setGuiJobStarted(false);
 }
 
 void GraphicMode::setGuiJobStarted(bool started)
 {
+    ensureContent();
     {
         const QSignalBlocker blocker(_startJobButton);
         _startJobButton->setChecked(started);
@@ -447,6 +492,7 @@ void GraphicMode::setGuiJobStarted(bool started)
 
 void GraphicMode::onProgressChanged(const JobProgress &progress)
 {
+    ensureContent();
     const bool pluggable = _pipeline->pluggable();
     _previousPieceEnabled = pluggable && !progress.isFirstPiece;
     _nextPieceEnabled = pluggable && !progress.isLastPiece;

@@ -5,6 +5,10 @@
 
 #include <QUuid>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class GraphicDraw;
 class GraphicMeasure;
 class GraphicSequence;
@@ -21,6 +25,12 @@ class QStackedWidget;
  *
  * Only drawn profiles (creator 0) are taken; one longer than the machine is
  * still loaded, and its base data are opened at once.
+ *
+ * The tabs, the header and the bar are made at the screen's first show,
+ * and the last drawn profile is loaded with them; until then the screen
+ * keeps the machine values in its Pipeline and notes what the machine told
+ * the header, and hands that over when the header is made. What needs the profile or the widgets before (a profile opened from
+ * another screen, a load, a tab asked for) makes them first.
  */
 class GraphicMode : public ProfileBase
 {
@@ -38,9 +48,10 @@ public:
 
     QString title() const override;
     int state() const { return _state; }
-    GraphicDraw *drawTab() const { return _draw; }
-    GraphicMeasure *measureTab() const { return _measure; }
-    GraphicSequence *sequenceTab() const { return _sequence; }
+    // The tabs; made first when the screen has not been shown yet.
+    GraphicDraw *drawTab();
+    GraphicMeasure *measureTab();
+    GraphicSequence *sequenceTab();
 
 signals:
     // The machine parts or the 3D assets changed.
@@ -68,8 +79,10 @@ public slots:
     void emergencyStop();
     void setGuiJobStarted(bool started) override;
     void updateStatusInfo() override;
+    void clearCurrentProfile() override;
 
 protected:
+    void createContent() override;
     void setLanguageResources() override;
     void updateSaveButtons() override;
     void showEvent(QShowEvent *event) override;

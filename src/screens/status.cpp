@@ -551,14 +551,23 @@ void Status::slot_jobPreview(const process::ProcessContainer &job)
 
 void Status::slot_jobMessage(bool messageAvailable, const std::vector<int> &messages)
 {
+    _messagesAvailable = messageAvailable;
+    if (messageAvailable) {
+        _messageWords = messages;
+        _messageBox.setMessages(messages, true);
+    }
+    updateMessageTexts();
+    updateDisplay();
+}
+
+void Status::updateMessageTexts()
+{
     _infoMessages.clear();
     _errorMessages.clear();
-    if (messageAvailable) {
-        _messageBox.setMessages(messages, true);
-        _errorMessages = _messageBox.toString(diagnose::MessageBox::ERROR, machine::MachineGlobal::ELEMENT(0), true, 4);
-        _infoMessages = _messageBox.toString(diagnose::MessageBox::INFO, machine::MachineGlobal::ELEMENT(0), true, 4);
-    }
-    updateDisplay();
+    if (!_messagesAvailable)
+        return;
+    _errorMessages = _messageBox.toString(diagnose::MessageBox::ERROR, machine::MachineGlobal::ELEMENT(0), true, 4);
+    _infoMessages = _messageBox.toString(diagnose::MessageBox::INFO, machine::MachineGlobal::ELEMENT(0), true, 4);
 }
 
 void Status::updateTime(const DateTimeManager::DateTime &dateTime)
@@ -611,8 +620,15 @@ void Status::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setLanguageResources();
+        // What the controller reported is worded anew, not only the captions.
         if (_machineStatus)
             setMachineOnlineStatus(*_machineStatus);
-    } else
+        if (_messagesAvailable) {
+            _messageBox.setMessages(_messageWords, false);
+            updateMessageTexts();
+            updateDisplay();
+        }
+    } else {
         QWidget::changeEvent(event);
+    }
 }

@@ -62,18 +62,22 @@ protected:
 
 private:
     void updateDisplay();
+    void updateMessageTexts();
     void loadLogo();
 
     std::unique_ptr<Ui_Status> _ui;
     process::ProcessContainer _currentJob;
-    // Said again in the new language after a language change.
-    std::optional<machine::MachineNodeBase::MACHINE_STATUS> _machineStatus;
     bool _withDetails;
     bool _withProfileInfo;
     QString _statusMessage;
     QString _infoMessages;
     QString _errorMessages;
     diagnose::MessageBox _messageBox;
+    // The controller's last reports, kept to word them again in a new
+    // language.
+    std::optional<machine::MachineNodeBase::MACHINE_STATUS> _machineStatus;
+    bool _messagesAvailable = false;
+    std::vector<int> _messageWords;
     DateTimeManager _dateTimeManager;
     QWidget *_pageBeforeMessages = nullptr;
 };

@@ -2,12 +2,16 @@
 
 #include "animation/profilestate.h"
 #include "core/globals.h"
+#include "core/apptimer.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "core/translationloader.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/graphic_measure.h"
+#include "editors/graphicdraw.h"
 #include "editors/graphicsequence.h"
 #include "editors/jobprogress.h"
+#include "job/jobnode.h"
 #include "machine/simulatorclock.h"
 #include "material/material.h"
 #include "material/materialprovider.h"
@@ -18,9 +22,13 @@
 #include "process/bendingstep.h"
 #include "process/hem.h"
 #include "process/pipeline.h"
+#include "profile/dataproviders.h"
 #include "profile/profiledescriptor.h"
+#include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
+#include "screens/status.h"
+#include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/mainwindowcase.h"
@@ -29,8 +37,12 @@
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/zigzagprofile.h"
+#include "modes/parametermode.h"
 #include "widgets/pavriktoolbutton.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -69,6 +81,36 @@ testsupport::SequencedProfile zigzag(const QVector<double> &legs)
     return p;
 }
 
+// What reaches the Graphic screen from the machine, the other screens and
+// the stores, shown or not.
+enum Event {
+    MachineValues,
+    MachineParts,
+    ControlType,
+    ProfileCleared,
+    LanguageChanged,
+    OtherScreensJob,
+    MachineMessages,
+    StepOfAJob,
+    LightBarrier,
+    OpenedOnAnotherScreen,
+    LoadedById,
+};
+
+// What the screen shows and holds, for comparing two screens.
+struct Look
+{
+    QStringList states;
+    QStringList asked;
+    QImage sketch;
+    QImage jobHeader;
+    QImage sequence;
+    QImage progress;
+};
+
+// An error of the first element, as the controller words it.
+constexpr int c_controllerError = 0x00800001;
+
 } // namespace
 
 class tst_GraphicMode : public QObject
@@ -79,6 +121,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void contentIsMadeAtTheFirstShow_data();
+    void contentIsMadeAtTheFirstShow();
+    void firstShowAfterAnEventLooksAsContentMadeBefore_data();
+    void firstShowAfterAnEventLooksAsContentMadeBefore();
 
     void profilesOfOtherCreatorsChangeNothing_data();
     void profilesOfOtherCreatorsChangeNothing();
@@ -107,6 +154,11 @@ private:
     void verifyJobShown(bool running) const;
     PavrikToolButton *button(const char *name) const;
     QSharedPointer<profile::ProfileDescriptor> drawnProfile(double length) const;
+    QUuid storedProfile(const QSharedPointer<profile::ProfileDescriptor> &profile);
+    QString named(const QUuid &id) const;
+    Look lookAfter(Event event, bool madeBefore);
+    void happen(Event event);
+    QStringList states() const;
 
     std::unique_ptr<testsupport::MainWindowCase> _case;
     PavrikMainWindow *_window = nullptr;
@@ -114,6 +166,7 @@ private:
     // The simulator's time while a job runs; made after the window, gone
     // after it.
     std::unique_ptr<machine::SimulatorClock> _clock;
+    QVector<QUuid> _stored;
 };
 
 void tst_GraphicMode::initTestCase()
@@ -147,8 +200,8 @@ void tst_GraphicMode::openGraphicScreen(bool firstStart)
     _screen->setCheckForValidProfileBaseDataEnabled(false);
     _window->showGraphicMode();
     QVERIFY(_screen->isVisible());
-    // The last profile is loaded once the event loop runs.
-    QTRY_VERIFY(_screen->currentProfile() && _screen->currentProfile()->id() == GraphicMode::c_temporaryProfileId);
+    // The last profile comes with the content, at the first show.
+    QVERIFY(_screen->currentProfile() && _screen->currentProfile()->id() == GraphicMode::c_temporaryProfileId);
     _case->asked().clear();
 }
 
@@ -253,6 +306,269 @@ QSharedPointer<profile::ProfileDescriptor> tst_GraphicMode::drawnProfile(double 
 {
     return QSharedPointer<profile::ProfileDescriptor>::create(
             testsupport::zigzagProfile(QStringLiteral("Attika"), 4, length));
+}
+
+QUuid tst_GraphicMode::storedProfile(const QSharedPointer<profile::ProfileDescriptor> &profile)
+{
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    if (sheet)
+        profile->setMaterial(sheet->id(), sheet->thickness());
+    profile->setId(QUuid::createUuid());
+    const QUuid stored =
+            _window->dataProviders().profileProvider()->save(profile, profile->getName(), QUuid(), QString());
+    profile->setId(stored);
+    _stored.append(stored);
+    return stored;
+}
+
+// Stored profiles by their order of storing, as each start gives new ids.
+QString tst_GraphicMode::named(const QUuid &id) const
+{
+    if (id == GraphicMode::c_temporaryProfileId)
+        return QStringLiteral("temporary");
+    const int index = _stored.indexOf(id);
+    return index >= 0 ? QStringLiteral("stored %1").arg(index) : id.toString();
+}
+
+// A profile whose id is not held, or none, gives a new profile under the
+// screen's temporary id, as the load at the start did.
+void tst_GraphicMode::contentIsMadeAtTheFirstShow_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addRow("the last drawn profile") << QStringLiteral("stored");
+    QTest::addRow("no last profile") << QString();
+    QTest::addRow("a profile the store does not hold") << QStringLiteral("gone");
+}
+
+void tst_GraphicMode::contentIsMadeAtTheFirstShow()
+{
+    QFETCH(QString, last);
+    _window = &_case->open();
+    _screen = qobject_cast<GraphicMode *>(_window->navigation().screen(ScreenId::Graphic));
+    QVERIFY(_screen);
+    for (ScreenId each : {ScreenId::Graphic, ScreenId::Easy})
+        qobject_cast<ProfileBase *>(_window->navigation().screen(each))->setCheckForValidProfileBaseDataEnabled(false);
+    QUuid id;
+    if (last == QLatin1String("stored"))
+        id = storedProfile(testsupport::hemmedCover(QStringLiteral("Cover")));
+    else if (last == QLatin1String("gone"))
+        id = QUuid::createUuid();
+    _window->screenContext().settings().set(&PavrikSettings::setGraphicModeLastBendJob, id);
+
+    // Started, on Home and on another screen, the Graphic screen is a bare
+    // frame.
+    QTest::qWait(50);
+    _window->showEasyMode();
+    _window->showHomeMode();
+    QVERIFY(!_screen->hasContent());
+    QVERIFY(!_screen->findChild<Status *>());
+    QVERIFY(!_screen->findChild<QStackedWidget *>());
+
+    // Its first show brings the content and the last profile at once.
+    _window->showGraphicMode();
+    QVERIFY(_screen->hasContent());
+    QVERIFY(_screen->statusHeader() && _screen->statusHeader()->isVisible());
+    QVERIFY(_screen->drawTab()->isVisible());
+    QCOMPARE(_screen->state(), int(GraphicMode::Sketch));
+    const QUuid expected = id.isNull() || last == QLatin1String("gone") ? GraphicMode::c_temporaryProfileId : id;
+    QCOMPARE(_screen->currentProfile()->id(), expected);
+    QCOMPARE(_screen->pipeline()->profile(), _screen->currentProfile());
+    QCOMPARE(_screen->drawTab()->profilePolygon().size(),
+             _screen->currentProfile()->getPointCount(TaperedPointSet::MAIN));
+    QCOMPARE(_window->screenContext().settings().values().graphicModeLastBendJob(), expected);
+}
+
+void tst_GraphicMode::firstShowAfterAnEventLooksAsContentMadeBefore_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addRow("machine values") << int(MachineValues);
+    QTest::addRow("machine parts") << int(MachineParts);
+    QTest::addRow("control type") << int(ControlType);
+    QTest::addRow("profile cleared for a new configuration") << int(ProfileCleared);
+    QTest::addRow("language") << int(LanguageChanged);
+    QTest::addRow("job of another screen") << int(OtherScreensJob);
+    QTest::addRow("controller error") << int(MachineMessages);
+    QTest::addRow("bending step of a job") << int(StepOfAJob);
+    QTest::addRow("light barrier") << int(LightBarrier);
+    QTest::addRow("profile opened on another screen") << int(OpenedOnAnotherScreen);
+    QTest::addRow("profile loaded by id") << int(LoadedById);
+}
+
+// Whatever reaches the screen before its first show, the screen then shows
+// and holds what a screen whose content stood before the same event does.
+void tst_GraphicMode::firstShowAfterAnEventLooksAsContentMadeBefore()
+{
+    QFETCH(int, event);
+    const Look earlier = lookAfter(Event(event), true);
+    QVERIFY(!QTest::currentTestFailed());
+    const Look first = lookAfter(Event(event), false);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(first.states, earlier.states);
+    QCOMPARE(first.asked, earlier.asked);
+    QVERIFY(first.sketch == earlier.sketch);
+    QVERIFY(first.jobHeader == earlier.jobHeader);
+    QVERIFY(first.sequence == earlier.sequence);
+    QVERIFY(first.progress == earlier.progress);
+}
+
+// The Graphic screen of a new start whose last drawn profile is the hemmed
+// cover, after the event and the first show that follows it. Made before
+// the event, the screen stands as one that is made and loads its profile
+// with the window; shown and left, it would also carry what showing and
+// leaving does to a profile.
+Look tst_GraphicMode::lookAfter(Event event, bool madeBefore)
+{
+    // The case before goes first: its answers go with it.
+    _case.reset();
+    _case = std::make_unique<testsupport::MainWindowCase>();
+    _stored.clear();
+    if (event != MachineParts) {
+        PavrikSettings settings;
+        testsupport::chooseBuiltInKorTools(settings);
+        settings.sync();
+    }
+    _window = &_case->open();
+    _screen = qobject_cast<GraphicMode *>(_window->navigation().screen(ScreenId::Graphic));
+    for (ScreenId id : {ScreenId::Graphic, ScreenId::Easy})
+        qobject_cast<ProfileBase *>(_window->navigation().screen(id))->setCheckForValidProfileBaseDataEnabled(false);
+    // A machine with a light barrier.
+    storeParameter(917, 1.0);
+    _window->screenContext().settings().set(&PavrikSettings::setGraphicModeLastBendJob,
+                                            storedProfile(testsupport::hemmedCover(QStringLiteral("Cover"))));
+    if (madeBefore)
+        _screen->ensureContent();
+    _case->asked().clear();
+    // The texts in their source form again for the cases after this one.
+    const auto sourceTexts = qScopeGuard([] { QCoreApplication::removeTranslator(&language::translator()); });
+    happen(event);
+    _window->showGraphicMode();
+    QTest::qWait(50);
+
+    // Texts too long for their place scroll in the window's rhythm; at rest
+    // they are what both screens have.
+    AppTimer *scrolling = AppTimer::instance();
+    Look look;
+    look.asked = _case->asked();
+    look.states = states();
+    emit scrolling->stopScroll();
+    look.sketch = _screen->grab().toImage();
+    // The header's page of a running job.
+    Status *header = _screen->statusHeader();
+    header->setJobRunning(true);
+    look.jobHeader = header->grab().toImage();
+    header->setJobRunning(false);
+    _screen->changeState(GraphicMode::Sequence);
+    QTest::qWait(50);
+    look.states += states();
+    emit scrolling->stopScroll();
+    look.sequence = _screen->grab().toImage();
+    GraphicSequence *tab = _screen->sequenceTab();
+    tab->setProgressVisible(true);
+    look.progress = tab->progressSideMenu()->grab().toImage();
+    tab->setProgressVisible(false);
+    return look;
+}
+
+void tst_GraphicMode::happen(Event event)
+{
+    machine::MachineNodeBase *node = machine::control();
+    switch (event) {
+    case MachineValues:
+        storeParameter(920, 3.0);
+        storeParameter(921, 0.5);
+        storeParameter(304, 12.0);
+        break;
+    case MachineParts: {
+        PavrikSettings settings;
+        testsupport::chooseBuiltInKorTools(settings);
+        settings.sync();
+        emit _window->parameterScreen()->machinePartsChanged();
+        break;
+    }
+    case ControlType:
+        PavrikSettings().setControlType(1);
+        emit _window->configurationScreen()->controlTypeChanged();
+        break;
+    case ProfileCleared:
+        // As the Parameter screen asks before a new configuration.
+        _screen->clearCurrentProfile();
+        break;
+    case LanguageChanged:
+        PavrikSettings().setLocale(QLocale(QLocale::German, QLocale::Germany));
+        language::changeTranslation();
+        // Taken in by every window before the operator goes on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        break;
+    case OtherScreensJob:
+        _window->showEasyMode();
+        break;
+    case MachineMessages:
+        emit node->messageReceived(true, {c_controllerError});
+        break;
+    case StepOfAJob:
+        emit node->bendingStepUpdated(3, 1);
+        break;
+    case LightBarrier:
+        emit node->lightBarrierStatus(machine::MachineNodeBase::LB_RED);
+        break;
+    case OpenedOnAnotherScreen: {
+        const auto profile = drawnProfile(1200.0);
+        storedProfile(profile);
+        emit _window->navigation().screen(ScreenId::Easy)->openProfileRequested(profile);
+        QCOMPARE(_window->navigation().currentScreen(), _screen);
+        break;
+    }
+    case LoadedById:
+        _screen->loadProfile(storedProfile(drawnProfile(1200.0)), false);
+        break;
+    }
+}
+
+// The profile, the flags, the steps and the job record the screen holds,
+// and each shown widget's state and text.
+QStringList tst_GraphicMode::states() const
+{
+    QStringList lines;
+    const auto profile = _screen->currentProfile();
+    lines << QStringLiteral("profile %1 '%2', %3 points, %4 bends, creator %5")
+                 .arg(named(profile->id()), profile->getName())
+                 .arg(profile->getPointCount(TaperedPointSet::MAIN))
+                 .arg(profile->getBendCount())
+                 .arg(int(profile->getCreator()));
+    lines << QStringLiteral("tab %1, modified %2, savable %3, tools %4")
+                 .arg(_screen->state())
+                 .arg(_screen->isModified())
+                 .arg(_screen->isSavable())
+                 .arg(_screen->toolsSelected());
+    lines << QStringLiteral("last job %1")
+                 .arg(named(_window->screenContext().settings().values().graphicModeLastBendJob()));
+    for (const BendingStep &step : _screen->pipeline()->allSteps(0)) {
+        lines << QStringLiteral("step %1: clearance %2 + %3, lift %4")
+                     .arg(step.stepNr())
+                     .arg(step.clearanceAdditional())
+                     .arg(step.clearanceHemAdditional())
+                     .arg(step.upperBeamClearanceEnd(false));
+    }
+    const job::JobNode *node = machine::jobNode();
+    lines << QStringLiteral("job length %1, precut %2").arg(node->getJobLength()).arg(node->getJobPrecut());
+    // The header keeps what the machine reports in labels it shows only on
+    // some pages.
+    for (const QLabel *label : _screen->statusHeader()->findChildren<QLabel *>())
+        lines << QStringLiteral("header %1 '%2'").arg(label->objectName(), label->text());
+    // A hidden widget is set when it shows, which the next look covers.
+    for (const QWidget *widget : _screen->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(_screen))
+            continue;
+        QString line = QStringLiteral("%1 %2%3")
+                           .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
+                                widget->isEnabled() ? QString() : QStringLiteral(" disabled"));
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            line += (button->isChecked() ? QStringLiteral(" checked '") : QStringLiteral(" '")) + button->text() + '\'';
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            line += QStringLiteral(" '") + label->text() + '\'';
+        lines << line;
+    }
+    return lines;
 }
 
 void tst_GraphicMode::profilesOfOtherCreatorsChangeNothing_data()

@@ -47,7 +47,7 @@ private slots:
 
     void controllerState_data();
     void controllerState();
-    void controllerStateFollowsTheLanguage();
+    void controllerReportsFollowTheLanguage();
     void errorPageReturnsToTheRememberedPage();
     void infoMessagesGoBeforeInstructions();
     void thicknessInDisplayUnits_data();
@@ -122,21 +122,25 @@ void tst_Status::controllerState()
     QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
 }
 
-// The controller's state is said anew in the language chosen after it came.
-void tst_Status::controllerStateFollowsTheLanguage()
+// A new language words what the controller reported anew, not only the
+// captions beside it.
+void tst_Status::controllerReportsFollowTheLanguage()
 {
-    const auto english = qScopeGuard([] {
-        PavrikSettings().setLocale(QLocale(QLocale::English));
-        QCoreApplication::removeTranslator(&language::translator());
-    });
-    _status->setMachineOnlineStatus(machine::MachineNodeBase::ERROR);
-    PavrikSettings().setLocale(QLocale(QLocale::German));
+    _status->setMachineOnlineStatus(machine::MachineNodeBase::UNKNOWN);
+    _status->slot_jobMessage(true, {errorWord});
+    auto *state = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
+    auto *messages = part<QLabel>(QStringLiteral("LB_Messages"));
+    QCOMPARE(state->text(), QStringLiteral("Unknown"));
+    QVERIFY2(messages->text().contains(QStringLiteral("Emergency stop is activated!")), qPrintable(messages->text()));
+
+    PavrikSettings().setLocale(QLocale(QLocale::German, QLocale::Germany));
     language::changeTranslation();
+    const auto sourceTexts = qScopeGuard([] { QCoreApplication::removeTranslator(&language::translator()); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    auto *label = part<QLabel>(QStringLiteral("TL_Controller_Fill"));
-    QCOMPARE(label->text(), QStringLiteral("Fehler"));
-    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel { color: %1; }").arg(Style::WHITE.name()));
     QCOMPARE(part<QLabel>(QStringLiteral("TL_Controller"))->text(), QStringLiteral("Steuerung:"));
+    QCOMPARE(state->text(), QStringLiteral("Unbekannt"));
+    QVERIFY2(messages->text().contains(QStringLiteral("Not-Aus ist aktiviert!")), qPrintable(messages->text()));
+    QCOMPARE(currentPage(), static_cast<QWidget *>(messages));
 }
 
 void tst_Status::errorPageReturnsToTheRememberedPage()

@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/translationloader.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/profilebase.h"
 #include "machine/machinenodebase.h"
@@ -29,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -91,6 +93,8 @@ private slots:
     void cleanup();
 
     void storesReachTheOperatorAndTheMachine();
+    void startBuildsOnlyTheScreenOnView_data();
+    void startBuildsOnlyTheScreenOnView();
     void openedProfilesReachTheScreenThatTakesThem_data();
     void openedProfilesReachTheScreenThatTakesThem();
     void requestForNoScreenKeepsTheCurrentOne();
@@ -146,6 +150,54 @@ void tst_PavrikMainWindow::storesReachTheOperatorAndTheMachine()
     ParameterSink::send(ParameterDescriptor(304, QString(), 20, 0, 300, ParameterType(), false));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toInt(), 304);
+}
+
+void tst_PavrikMainWindow::startBuildsOnlyTheScreenOnView_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<int>("first");
+    QTest::addRow("later start") << true << int(ScreenId::Home);
+    QTest::addRow("first run") << false << int(ScreenId::Configuration);
+}
+
+// What nobody sees at the start is made when it is first shown: a start
+// builds the screen it shows, and each other screen stands without its
+// content until the operator goes there.
+void tst_PavrikMainWindow::startBuildsOnlyTheScreenOnView()
+{
+    QFETCH(bool, configured);
+    QFETCH(int, first);
+    // A first run's configuration screen chooses the machine's language.
+    const auto english = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English));
+        QCoreApplication::removeTranslator(&language::translator());
+    });
+    PavrikSettings().setConfigDone(configured);
+    if (configured)
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+    PavrikMainWindow window;
+    window.resize(1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    NavigationTable &navigation = window.navigation();
+    QCOMPARE(int(navigation.currentScreen()->screenId()), first);
+    // Home builds all it shows at its construction.
+    for (const NavigationTable::Row &row : navigation.rows()) {
+        if (row.id != ScreenId::Home)
+            QVERIFY2(row.screen->hasContent() == (int(row.id) == first), qPrintable(row.screen->title()));
+    }
+
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) { return 0; });
+    for (ProfileBase *screen : window.findChildren<ProfileBase *>())
+        screen->setCheckForValidProfileBaseDataEnabled(false);
+    for (ScreenId id : {ScreenId::Hand, ScreenId::Parameter, ScreenId::Easy}) {
+        QVERIFY(!navigation.screen(id)->hasContent());
+        QVERIFY(navigation.show(id));
+        QVERIFY(navigation.screen(id)->hasContent());
+        QVERIFY(navigation.screen(id)->isVisible());
+    }
+    QVERIFY(!navigation.screen(ScreenId::Graphic)->hasContent());
+    QVERIFY(!navigation.screen(ScreenId::Referencing)->hasContent());
 }
 
 void tst_PavrikMainWindow::openedProfilesReachTheScreenThatTakesThem_data()
