@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -827,6 +828,26 @@ void MachineView::hideEvent(QHideEvent *event)
     _profileItem->deselect();
     clearUndo();
     disconnectSignals();
+}
+
+// --- background -----------------------------------------------------------------
+
+void MachineView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (backgroundBrush().style() == Qt::NoBrush) {
+        GraphicView::drawBackground(painter, rect);
+        return;
+    }
+    // Qt fills the exposed rectangle mapped into the scene and back, with
+    // antialiasing: its sides come back a hair off the pixel edges, and the
+    // pixels along them keep a shade of what the device showed before, so
+    // that a partial repaint differs from a full one there. Whole device
+    // pixels instead; the paint's area clips them.
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(viewport()->rect(), backgroundBrush());
+    painter->restore();
 }
 
 // --- corrections and undo --------------------------------------------------------

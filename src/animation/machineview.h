@@ -131,6 +131,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private slots:
     void updateMaterialThickness(QSharedPointer<Material> material);

@@ -9,6 +9,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -145,6 +146,14 @@ QImage shownPicture(MachineView &view)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
+// The blinking indicators float over the picture; pictures are compared
+// without them.
+void hideIndicators(const MachineView &view)
+{
+    for (QLabel *label : {view.instructionLabel(), view.coatingLabel(), view.sideStopLabel()})
+        label->hide();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(testsupport::SequencedProfile)
@@ -176,6 +185,7 @@ private slots:
     void smallViewZoomsOntoTheBackgauge();
     void partialRepaintsMatchAFullPicture_data();
     void partialRepaintsMatchAFullPicture();
+    void repaintedPartsHoldNothingOfTheOldPicture();
     void liveValuesThatStayRepaintNothing();
 };
 
@@ -566,9 +576,7 @@ void tst_MachineView::partialRepaintsMatchAFullPicture()
     QFETCH(bool, live);
     Case c(profile);
     QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
-    // The blinking indicators float over the picture.
-    for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
-        label->hide();
+    hideIndicators(*c.view);
     c.progress->setState(fromStep, 0);
     const QImage before = shownPicture(*c.view);
     QVERIFY(!before.isNull());
@@ -603,14 +611,49 @@ void tst_MachineView::partialRepaintsMatchAFullPicture()
     }
 }
 
+// A repaint of part of the viewport draws there the pixels of the whole
+// picture, whatever the device held before: the region's rectangles lie
+// anywhere, and nothing of an old picture may show along their sides.
+void tst_MachineView::repaintedPartsHoldNothingOfTheOldPicture()
+{
+    Case c(returnFlangedU());
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    hideIndicators(*c.view);
+    c.progress->setState(2, 0);
+    QApplication::processEvents();
+    QWidget *viewport = c.view->viewport();
+    const auto render = [viewport](const QRegion &region) {
+        QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        viewport->render(&image, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage whole = render(QRegion(viewport->rect()));
+    QRandomGenerator random(7);
+    for (int i = 0; i < 60; ++i) {
+        QRegion region;
+        for (int j = 0; j < 4; ++j)
+            region += QRect(random.bounded(viewport->width() - 100), random.bounded(viewport->height() - 100),
+                            1 + random.bounded(90), 1 + random.bounded(90));
+        const QImage part = render(region);
+        int differing = 0;
+        for (const QRect &rect : region) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    differing += part.pixel(x, y) != whole.pixel(x, y);
+            }
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("region %1: %2 pixels").arg(i).arg(differing)));
+    }
+}
+
 // The controller is polled every 30 ms and mostly reports what it reported
 // before: a poll that changes nothing paints nothing.
 void tst_MachineView::liveValuesThatStayRepaintNothing()
 {
     Case c(returnFlangedU());
     QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
-    for (QLabel *label : {c.view->instructionLabel(), c.view->coatingLabel(), c.view->sideStopLabel()})
-        label->hide();
+    hideIndicators(*c.view);
     c.progress->setState(2, 0);
     c.view->updateJobRunning(true);
     const auto poll = [&c] {
