@@ -2,3 +2,5 @@
 # detection (see tests/CMakeLists.txt).
 set(PAVRIK_TEST_ON_DISPLAY ON)
 set(PAVRIK_TEST_NO_LEAKS ON)
+# Its taps on the 3D buttons wait until a ray finds them.
+target_link_libraries(${target} PRIVATE pavrik_framecapture)

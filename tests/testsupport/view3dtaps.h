@@ -9,7 +9,8 @@ namespace testsupport {
 bool buttonsInPlace(View3D *view);
 
 // A tap on the 3D window at the centre of the button in the given place of
-// the column in its top right corner (0: the topmost).
+// the column in its top right corner (0: the topmost), once a ray cast there
+// finds a button (up to 20 s).
 void tap3DButton(View3D *view, int place);
 
 } // namespace testsupport
