@@ -127,7 +127,6 @@ public:
     CandidateCover(const QVector<TabooShape> &shapes, QVector<int> &marks, int mark, const QRectF &label,
                    const QPointF &anchor, const double *cosines, const double *sines)
         : _shapes(shapes)
-        , _marks(marks)
         , _mark(mark)
         , _anchor(anchor)
         , _cosines(cosines)
@@ -148,30 +147,17 @@ public:
         const double half = c_lastDistance + _hx + _hy;
         _perCell = c_cells / (2.0 * half);
         _cellOrigin = QPointF(anchor.x() - half, anchor.y() - half);
-        if (_marks.size() < _shapes.size())
-            _marks.resize(_shapes.size());
+        if (marks.size() < _shapes.size())
+            marks.resize(_shapes.size());
+        _marks = marks.data();
     }
 
     // Takes a place as suspect; whether it is new among them.
     bool suspect(int place)
     {
-        if (!_active || _count == c_suspectsAtMost || _marks.at(place) == _mark)
+        if (!_active || _count == c_suspectsAtMost || _marks[place] == _mark)
             return false;
-        _marks[place] = _mark;
-        const QRectF &box = _shapes.at(place).boundingRect();
-        const int s = _count++;
-        _places[s] = place;
-        _rooms[s] = c_unprepared;
-        _left[s] = box.left() - _hx;
-        _right[s] = box.right() + _hx;
-        _top[s] = box.top() - _hy;
-        _bottom[s] = box.bottom() + _hy;
-        // Entered in the columns and rows of centres its reach spans.
-        const quint64 bit = quint64(1) << s;
-        for (int i = column(_left[s]), last = column(_right[s]); i <= last; ++i)
-            _columns[i] |= bit;
-        for (int i = row(_top[s]), last = row(_bottom[s]); i <= last; ++i)
-            _rows[i] |= bit;
+        admit(place);
         return true;
     }
 
@@ -201,6 +187,25 @@ public:
     }
 
 private:
+    void admit(int place)
+    {
+        _marks[place] = _mark;
+        const QRectF &box = _shapes.at(place).boundingRect();
+        const int s = _count++;
+        _places[s] = place;
+        _rooms[s] = c_unprepared;
+        _left[s] = box.left() - _hx;
+        _right[s] = box.right() + _hx;
+        _top[s] = box.top() - _hy;
+        _bottom[s] = box.bottom() + _hy;
+        // Entered in the columns and rows of centres its reach spans.
+        const quint64 bit = quint64(1) << s;
+        for (int i = column(_left[s]), last = column(_right[s]); i <= last; ++i)
+            _columns[i] |= bit;
+        for (int i = row(_top[s]), last = row(_bottom[s]); i <= last; ++i)
+            _rows[i] |= bit;
+    }
+
     // A grid over the candidates' centres: per column and per row the
     // suspects whose reach meets it. Reaches beyond the grid count in its
     // edge, as do centres.
@@ -228,11 +233,10 @@ private:
         if (!ray.ready) {
             ray.ready = true;
             ray.direction = QPointF(_cosines[k], -_sines[k]);
-            ray.inverseX = ray.direction.x() != 0.0 ? 1.0 / ray.direction.x() : 0.0;
-            ray.inverseY = ray.direction.y() != 0.0 ? 1.0 / ray.direction.y() : 0.0;
+            ray.inverseX = 1.0 / ray.direction.x();
+            ray.inverseY = 1.0 / ray.direction.y();
             // hx / |ux| and hy / |uy| to a rounding, which the slack covers.
-            ray.exit = std::min(ray.inverseX != 0.0 ? _hx * std::abs(ray.inverseX) : INFINITY,
-                                ray.inverseY != 0.0 ? _hy * std::abs(ray.inverseY) : INFINITY);
+            ray.exit = std::min(_hx * std::abs(ray.inverseX), _hy * std::abs(ray.inverseY));
         }
         return ray;
     }
@@ -314,7 +318,7 @@ private:
     }
 
     const QVector<TabooShape> &_shapes;
-    QVector<int> &_marks;
+    int *_marks = nullptr;
     const int _mark;
     const QPointF _anchor;
     const double *_cosines;
@@ -1008,15 +1012,14 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     place.reserve(5);
     int ring = 0;
     for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep, ++ring) {
+        // The first candidate is where a label goes that finds no place,
+        // so it is built even when surely refused. A ring's guides are
+        // turned only when one of its candidates is built.
+        int k = haveFirst ? cover.firstOpen(0, ring) : 0;
+        if (k == c_directions)
+            continue;
         GuideRing guides(base, baseLength, d, cosines, sines);
-        for (int k = 0; k < c_directions; ++k) {
-            // The first candidate is where a label goes that finds no
-            // place, so it is built even when surely refused.
-            if (haveFirst) {
-                k = cover.firstOpen(k, ring);
-                if (k == c_directions)
-                    break;
-            }
+        for (; k < c_directions; k = cover.firstOpen(k + 1, ring)) {
             const QLineF &guide = guides.at(k);
             const QRectF r = slidOff(r0, guide, guides.length());
             if (!haveFirst) {

@@ -61,8 +61,8 @@ TabooShape::Slide::Slide(const QPointF &origin, const QPointF &direction, double
     , hx(hx)
     , hy(hy)
     , slack(slack)
-    , inverseX(direction.x() != 0.0 ? 1.0 / direction.x() : 0.0)
-    , inverseY(direction.y() != 0.0 ? 1.0 / direction.y() : 0.0)
+    , inverseX(1.0 / direction.x())
+    , inverseY(1.0 / direction.y())
     , finite(std::isfinite(origin.x()) && std::isfinite(origin.y()) && std::isfinite(direction.x())
              && std::isfinite(direction.y()))
 {
@@ -112,34 +112,30 @@ std::pair<double, double> TabooShape::fanSpan(const double *room, const QPointF 
 {
     double first = -c_reach;
     double second = c_reach;
-    bool sure = std::isfinite(direction.x()) && std::isfinite(direction.y());
-    // Every side is taken, without a branch on the answers so far (the
-    // range only narrows): label placement asks this where the answers
-    // follow no pattern a processor could guess.
-    const auto along = [&first, &second, &sure](double below, double above, double speed, double inverse) {
-        if (speed == 0.0) {
-            sure = sure && below > 0.0 && above > 0.0;
-            return;
-        }
-        // Between the two ends, whichever way the ray runs. A direction
-        // nearly across the normal may overflow the inverse: an end at
-        // infinity lies beyond the range kept anyway, an undefined one
-        // proves nothing.
+    bool undefined = !std::isfinite(direction.x()) || !std::isfinite(direction.y());
+    // Between the two ends, whichever way the ray runs. Every side is
+    // taken, without a branch on the answers so far (the range only
+    // narrows): label placement asks this where they follow no pattern a
+    // processor could guess. Across a side the inverse is infinite: the
+    // ends are then infinite, of the signs that keep all of the ray or
+    // none, or undefined where the rectangle only touches the side. A
+    // direction nearly across the normal may overflow the inverse alike.
+    // An undefined end proves nothing.
+    const auto along = [&first, &second, &undefined](double below, double above, double inverse) {
         const double a = -below * inverse;
         const double b = above * inverse;
-        sure = sure && !std::isnan(a) && !std::isnan(b);
+        undefined |= std::isnan(a) | std::isnan(b);
         first = std::max(first, std::min(a, b));
         second = std::min(second, std::max(a, b));
     };
-    along(room[0], room[1], direction.x(), inverseX);
-    along(room[2], room[3], direction.y(), inverseY);
+    along(room[0], room[1], inverseX);
+    along(room[2], room[3], inverseY);
     room += 4;
     for (const Axis &axis : _axes) {
-        const double speed = axis.x * direction.x() + axis.y * direction.y();
-        along(room[0], room[1], speed, speed != 0.0 ? 1.0 / speed : 0.0);
+        along(room[0], room[1], 1.0 / (axis.x * direction.x() + axis.y * direction.y()));
         room += 2;
     }
-    if (!sure || !(first < second))
+    if (undefined || !(first < second))
         return {0.0, 0.0};
     return {first, second};
 }
