@@ -147,6 +147,7 @@ public:
         const double half = c_lastDistance + _hx + _hy;
         _perCell = c_cells / (2.0 * half);
         _cellOrigin = QPointF(anchor.x() - half, anchor.y() - half);
+        _cellEnd = QPointF(anchor.x() + half, anchor.y() + half);
         if (marks.size() < _shapes.size())
             marks.resize(_shapes.size());
         _marks = marks.data();
@@ -179,7 +180,8 @@ public:
     }
 
     // The suspects that covered candidates.
-    void coverers(QVector<int> &places) const
+    template<typename Places>
+    void coverers(Places &places) const
     {
         places.clear();
         for (quint64 left = _coverers; left != 0; left &= left - 1)
@@ -198,7 +200,11 @@ private:
         _right[s] = box.right() + _hx;
         _top[s] = box.top() - _hy;
         _bottom[s] = box.bottom() + _hy;
-        // Entered in the columns and rows of centres its reach spans.
+        // Entered in the columns and rows of centres its reach spans, unless
+        // it lies beyond them all.
+        if (_right[s] < _cellOrigin.x() || _bottom[s] < _cellOrigin.y() || _left[s] > _cellEnd.x()
+            || _top[s] > _cellEnd.y())
+            return;
         const quint64 bit = quint64(1) << s;
         for (int i = column(_left[s]), last = column(_right[s]); i <= last; ++i)
             _columns[i] |= bit;
@@ -328,6 +334,7 @@ private:
     double _slack = 0.0;
     bool _active = false;
     QPointF _cellOrigin;
+    QPointF _cellEnd;
     double _perCell = 1.0;
     quint64 _columns[c_cells] = {};
     quint64 _rows[c_cells] = {};
