@@ -120,7 +120,11 @@ private:
 // a stretch of the ray refuses every candidate whose centre stays within
 // it, as the exact test would. The places asked are suspects: those that
 // refused a built candidate of the label or lay around it, and those that
-// covered candidates of the label before.
+// covered candidates of the label before. A label that finds its place late
+// has some hundred candidates proved refused by some thirty such stretches,
+// so the search keeps their cost to bits: the refused candidates per ring,
+// the suspects per cell of a grid over the candidates' centres, and per
+// suspect what its stretches do not owe to the direction, worked out once.
 class CandidateCover
 {
 public:
@@ -201,9 +205,9 @@ private:
         _top[s] = box.top() - _hy;
         _bottom[s] = box.bottom() + _hy;
         // Entered in the columns and rows of centres its reach spans, unless
-        // it lies beyond them all.
-        if (_right[s] < _cellOrigin.x() || _bottom[s] < _cellOrigin.y() || _left[s] > _cellEnd.x()
-            || _top[s] > _cellEnd.y())
+        // it lies beyond them all (or is not a number).
+        if (!(_right[s] >= _cellOrigin.x() && _bottom[s] >= _cellOrigin.y() && _left[s] <= _cellEnd.x()
+              && _top[s] <= _cellEnd.y()))
             return;
         const quint64 bit = quint64(1) << s;
         for (int i = column(_left[s]), last = column(_right[s]); i <= last; ++i)
@@ -218,7 +222,7 @@ private:
     static constexpr int c_cells = 8;
     int column(double x) const { return cell((x - _cellOrigin.x()) * _perCell); }
     int row(double y) const { return cell((y - _cellOrigin.y()) * _perCell); }
-    static int cell(double position) { return int(std::min(std::max(position, 0.0), c_cells - 0.5)); }
+    static int cell(double position) { return position > 0.0 ? int(std::min(position, c_cells - 0.5)) : 0; }
 
     static constexpr int c_unprepared = -1;
     static constexpr int c_hopeless = -2;

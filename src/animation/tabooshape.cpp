@@ -114,13 +114,13 @@ std::pair<double, double> TabooShape::fanSpan(const double *room, const QPointF 
     double second = c_reach;
     bool undefined = !std::isfinite(direction.x()) || !std::isfinite(direction.y());
     // Between the two ends, whichever way the ray runs. Every side is
-    // taken, without a branch on the answers so far (the range only
-    // narrows): label placement asks this where they follow no pattern a
-    // processor could guess. Across a side the inverse is infinite: the
-    // ends are then infinite, of the signs that keep all of the ray or
-    // none, or undefined where the rectangle only touches the side. A
-    // direction nearly across the normal may overflow the inverse alike.
-    // An undefined end proves nothing.
+    // taken, without stopping once the range is empty (it only narrows):
+    // label placement asks this where the answers follow no pattern a
+    // processor could guess. Along a side the inverse is infinite: the ends
+    // are then infinite, of the signs that keep all of the ray or none of
+    // it, or undefined where the rectangle only touches the side; a
+    // direction nearly along a side may overflow the inverse alike. An
+    // undefined end proves nothing.
     const auto along = [&first, &second, &undefined](double below, double above, double inverse) {
         const double a = -below * inverse;
         const double b = above * inverse;

@@ -39,7 +39,7 @@ public:
         double hx = 0.0;
         double hy = 0.0;
         double slack = 0.0;
-        // 1 / direction, for the upright sides: an infinity across one.
+        // 1 / direction, for the upright sides: infinite along one.
         double inverseX = 0.0;
         double inverseY = 0.0;
         bool finite = false;
