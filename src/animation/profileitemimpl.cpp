@@ -120,14 +120,17 @@ private:
 // a stretch of the ray refuses every candidate whose centre stays within
 // it, as the exact test would. The places asked are suspects: those that
 // refused a built candidate of the label or lay around it, and those that
-// covered candidates of the label before.
+// covered candidates of the label before. A label that finds its place late
+// has some hundred candidates proved refused by some thirty such stretches,
+// so the search keeps their cost to bits: the refused candidates per ring,
+// the suspects per cell of a grid over the candidates' centres, and per
+// suspect what its stretches do not owe to the direction, worked out once.
 class CandidateCover
 {
 public:
     CandidateCover(const QVector<TabooShape> &shapes, QVector<int> &marks, int mark, const QRectF &label,
                    const QPointF &anchor, const double *cosines, const double *sines)
         : _shapes(shapes)
-        , _marks(marks)
         , _mark(mark)
         , _anchor(anchor)
         , _cosines(cosines)
@@ -143,85 +146,181 @@ public:
         // of movedRect stand far above rounding, so that the candidates
         // slide as described.
         _active = label.width() > 0 && label.height() > 0 && magnitude < 1e9;
-        for (int k = 0; k < c_directions; ++k) {
-            const double ux = std::abs(cosines[k]);
-            const double uy = std::abs(sines[k]);
-            _exits[k] = std::min(ux > 0.0 ? _hx / ux : INFINITY, uy > 0.0 ? _hy / uy : INFINITY);
-        }
-        if (_marks.size() < _shapes.size())
-            _marks.resize(_shapes.size());
+        // Every candidate's centre lies within the last distance and the
+        // exit, at most hx + hy, of the anchor.
+        const double half = c_lastDistance + _hx + _hy;
+        _perCell = c_cells / (2.0 * half);
+        _cellOrigin = QPointF(anchor.x() - half, anchor.y() - half);
+        _cellEnd = QPointF(anchor.x() + half, anchor.y() + half);
+        if (marks.size() < _shapes.size())
+            marks.resize(_shapes.size());
+        _marks = marks.data();
     }
 
     // Takes a place as suspect; whether it is new among them.
     bool suspect(int place)
     {
-        if (!_active || _suspects.size() == c_suspectsAtMost || _marks.at(place) == _mark)
+        if (!_active || _count == c_suspectsAtMost || _marks[place] == _mark)
             return false;
-        _marks[place] = _mark;
-        _suspects.append(place);
-        const QRectF &box = _shapes.at(place).boundingRect();
-        _reaches.append({box.left() - _hx, box.right() + _hx, box.top() - _hy, box.bottom() + _hy});
+        admit(place);
         return true;
     }
 
     // Whether the candidate in direction k at the ring is surely refused.
-    bool refuses(int k, int ring) { return _active && ((_covered[k] >> ring & 1u) || proves(k, ring)); }
+    bool refuses(int k, int ring) { return _active && ((refusedAt(ring) >> k & 1u) || proves(k, ring)); }
+
+    // The first direction from k on whose candidate at the ring is not
+    // surely refused, or c_directions: the refused ones cost a bit each.
+    int firstOpen(int k, int ring)
+    {
+        if (!_active)
+            return k;
+        for (quint32 left = ~refusedAt(ring) & (0xffffu << k) & 0xffffu; left != 0; left &= left - 1) {
+            const int open = qCountTrailingZeroBits(left);
+            if (!proves(open, ring))
+                return open;
+        }
+        return c_directions;
+    }
 
     // The suspects that covered candidates.
-    QVector<int> coverers() const
+    template<typename Places>
+    void coverers(Places &places) const
     {
-        QVector<int> result;
+        places.clear();
         for (quint64 left = _coverers; left != 0; left &= left - 1)
-            result.append(_suspects.at(qCountTrailingZeroBits(left)));
-        return result;
+            places.append(_places[qCountTrailingZeroBits(left)]);
     }
 
 private:
-    struct Reach
+    void admit(int place)
     {
-        double left, right, top, bottom;
+        _marks[place] = _mark;
+        const QRectF &box = _shapes.at(place).boundingRect();
+        const int s = _count++;
+        _places[s] = place;
+        _rooms[s] = c_unprepared;
+        _left[s] = box.left() - _hx;
+        _right[s] = box.right() + _hx;
+        _top[s] = box.top() - _hy;
+        _bottom[s] = box.bottom() + _hy;
+        // Entered in the columns and rows of centres its reach spans, unless
+        // it lies beyond them all (or is not a number).
+        if (!(_right[s] >= _cellOrigin.x() && _bottom[s] >= _cellOrigin.y() && _left[s] <= _cellEnd.x()
+              && _top[s] <= _cellEnd.y()))
+            return;
+        const quint64 bit = quint64(1) << s;
+        for (int i = column(_left[s]), last = column(_right[s]); i <= last; ++i)
+            _columns[i] |= bit;
+        for (int i = row(_top[s]), last = row(_bottom[s]); i <= last; ++i)
+            _rows[i] |= bit;
+    }
+
+    // A grid over the candidates' centres: per column and per row the
+    // suspects whose reach meets it. Reaches beyond the grid count in its
+    // edge, as do centres.
+    static constexpr int c_cells = 8;
+    int column(double x) const { return cell((x - _cellOrigin.x()) * _perCell); }
+    int row(double y) const { return cell((y - _cellOrigin.y()) * _perCell); }
+    static int cell(double position) { return position > 0.0 ? int(std::min(position, c_cells - 0.5)) : 0; }
+
+    static constexpr int c_unprepared = -1;
+    static constexpr int c_hopeless = -2;
+    // A direction's unit vector with its inverses, and how far the centre
+    // of a candidate leaves the end of its guide.
+    struct Ray
+    {
+        QPointF direction;
+        double inverseX = 0.0;
+        double inverseY = 0.0;
+        double exit = 0.0;
+        bool ready = false;
     };
+
+    const Ray &ray(int k)
+    {
+        Ray &ray = _rays[k];
+        if (!ray.ready) {
+            ray.ready = true;
+            ray.direction = QPointF(_cosines[k], -_sines[k]);
+            ray.inverseX = 1.0 / ray.direction.x();
+            ray.inverseY = 1.0 / ray.direction.y();
+            // hx / |ux| and hy / |uy| to a rounding, which the slack covers.
+            ray.exit = std::min(_hx * std::abs(ray.inverseX), _hy * std::abs(ray.inverseY));
+        }
+        return ray;
+    }
+
+    // The directions refused at a ring; four rings share a word, ring r's
+    // direction k at bit 16 (r mod 4) + k.
+    quint32 refusedAt(int ring) const { return quint32(_refused[ring >> 2] >> (16 * (ring & 3))) & 0xffffu; }
+    void refuse(int k, quint32 rings)
+    {
+        // Bit r of four rings spread to bit 16 r.
+        static constexpr quint64 spread[16] = {
+            0x0000000000000000ull, 0x0000000000000001ull, 0x0000000000010000ull, 0x0000000000010001ull,
+            0x0000000100000000ull, 0x0000000100000001ull, 0x0000000100010000ull, 0x0000000100010001ull,
+            0x0001000000000000ull, 0x0001000000000001ull, 0x0001000000010000ull, 0x0001000000010001ull,
+            0x0001000100000000ull, 0x0001000100000001ull, 0x0001000100010000ull, 0x0001000100010001ull};
+        _refused[0] |= spread[rings & 15u] << k;
+        _refused[1] |= spread[rings >> 4 & 15u] << k;
+        _refused[2] |= spread[rings >> 8 & 15u] << k;
+    }
 
     bool proves(int k, int ring)
     {
         // Each suspect is asked once per direction, when the candidate's
         // centre comes within its reach; the last that covered a candidate
         // first.
-        const double along = c_firstDistance + ring * c_distanceStep + _exits[k] + 0.5;
-        const QPointF centre(_anchor.x() + along * _cosines[k], _anchor.y() - along * _sines[k]);
-        if (_last >= 0 && !(_asked[k] >> _last & 1u) && covers(_last, k, ring, centre))
+        const Ray &r = ray(k);
+        const double along = c_firstDistance + ring * c_distanceStep + r.exit + 0.5;
+        const double cx = _anchor.x() + along * r.direction.x();
+        const double cy = _anchor.y() + along * r.direction.y();
+        const quint64 near = _columns[column(cx)] & _rows[row(cy)] & ~_asked[k];
+        if (_last >= 0 && (near >> _last & 1u) && within(_last, cx, cy) && covers(_last, k, ring))
             return true;
-        const int count = _suspects.size();
-        const quint64 all = count == 64 ? ~quint64(0) : (quint64(1) << count) - 1u;
-        for (quint64 left = all & ~_asked[k]; left != 0; left &= left - 1) {
-            if (covers(qCountTrailingZeroBits(left), k, ring, centre))
+        for (quint64 left = near; left != 0; left &= left - 1) {
+            const int s = qCountTrailingZeroBits(left);
+            if (within(s, cx, cy) && covers(s, k, ring))
                 return true;
         }
         return false;
     }
 
-    bool covers(int s, int k, int ring, const QPointF &centre)
+    bool within(int s, double cx, double cy) const
     {
-        const Reach &reach = _reaches.at(s);
-        if (centre.x() < reach.left || centre.x() > reach.right || centre.y() < reach.top || centre.y() > reach.bottom)
-            return false;
+        return cx >= _left[s] && cx <= _right[s] && cy >= _top[s] && cy <= _bottom[s];
+    }
+
+    bool covers(int s, int k, int ring)
+    {
         _asked[k] |= quint64(1) << s;
-        TabooShape::Slide &slide = _slides[k];
-        if (slide.slack == 0.0)
-            slide = TabooShape::Slide(_anchor, QPointF(_cosines[k], -_sines[k]), _hx, _hy, _slack);
-        const std::pair<double, double> span = _shapes.at(_suspects.at(s)).sureOverlap(slide);
+        const TabooShape &shape = _shapes.at(_places[s]);
+        if (_rooms[s] == c_unprepared) {
+            _rooms[s] = _room.size();
+            _room.resize(_room.size() + shape.fanSize());
+            if (!shape.prepareFan(_anchor, _hx, _hy, _slack, _room.data() + _rooms[s])) {
+                _room.resize(_rooms[s]);
+                _rooms[s] = c_hopeless;
+            }
+        }
+        if (_rooms[s] == c_hopeless)
+            return false;
+        const Ray &r = _rays[k];
+        const std::pair<double, double> span =
+            shape.fanSpan(_room.constData() + _rooms[s], r.direction, r.inverseX, r.inverseY);
         // The rings whose centres, c_firstDistance + ring * c_distanceStep +
         // exit to one more, lie within the span by slack: those above from
-        // and below to.
-        const double from = (span.first + _slack - _exits[k] - c_firstDistance) / c_distanceStep;
-        const double to = (span.second - _slack - 1.0 - _exits[k] - c_firstDistance) / c_distanceStep;
-        if (!(span.first < span.second) || !(from < c_rings - 1) || !(to > 0))
-            return false;
-        const int low = from < 0 ? 0 : int(from) + 1;
-        const int high = to > c_rings ? c_rings - 1 : (double(int(to)) == to ? int(to) - 1 : int(to));
-        if (low <= high)
-            _covered[k] |= quint16(((1u << (high + 1)) - 1u) & ~((1u << low) - 1u));
-        if (!(_covered[k] >> ring & 1u))
+        // and below to, found without branches on the span.
+        const double from = (span.first + _slack - r.exit - c_firstDistance) / c_distanceStep;
+        const double to = (span.second - _slack - 1.0 - r.exit - c_firstDistance) / c_distanceStep;
+        const double low = std::min(std::max(from, -1.0), double(c_rings));
+        const double high = std::min(std::max(to, 0.0), double(c_rings));
+        const int above = low < 0.0 ? 0 : int(low) + 1;
+        const int below = int(high) + (double(int(high)) < high ? 1 : 0);
+        const quint32 rings = ((1u << below) - 1u) & ~((1u << above) - 1u);
+        refuse(k, span.first < span.second ? rings : 0u);
+        if (!(refusedAt(ring) >> k & 1u))
             return false;
         _last = s;
         _coverers |= quint64(1) << s;
@@ -229,7 +328,7 @@ private:
     }
 
     const QVector<TabooShape> &_shapes;
-    QVector<int> &_marks;
+    int *_marks = nullptr;
     const int _mark;
     const QPointF _anchor;
     const double *_cosines;
@@ -238,13 +337,27 @@ private:
     double _hy = 0.0;
     double _slack = 0.0;
     bool _active = false;
-    double _exits[c_directions];
-    // Per direction the rings proved refused, and the suspects asked.
-    quint16 _covered[c_directions] = {};
+    QPointF _cellOrigin;
+    QPointF _cellEnd;
+    double _perCell = 1.0;
+    quint64 _columns[c_cells] = {};
+    quint64 _rows[c_cells] = {};
+    Ray _rays[c_directions];
+    // The directions refused per ring (see refusedAt), the suspects asked
+    // per direction.
+    quint64 _refused[3] = {};
     quint64 _asked[c_directions] = {};
-    TabooShape::Slide _slides[c_directions];
-    QVarLengthArray<int, c_suspectsAtMost> _suspects;
-    QVarLengthArray<Reach, c_suspectsAtMost> _reaches;
+    // The suspects: their places, where their room across the places'
+    // sides lies in _room (or that they have none), and the boxes their
+    // candidates' centres must reach to overlap them.
+    int _count = 0;
+    int _places[c_suspectsAtMost];
+    int _rooms[c_suspectsAtMost];
+    double _left[c_suspectsAtMost];
+    double _right[c_suspectsAtMost];
+    double _top[c_suspectsAtMost];
+    double _bottom[c_suspectsAtMost];
+    QVarLengthArray<double, 8 * c_suspectsAtMost> _room;
     int _last = -1;
     quint64 _coverers = 0;
 };
@@ -860,12 +973,16 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     // The label before mostly sat next to this one: what covered its
     // candidates, and its own place, are likely to cover these.
     const int count = _tabooPlaces.size();
-    for (int i : _coverers) {
-        if (i < count && _tabooShapes.at(i).boundingRect().intersects(around))
+    const auto nearby = [&around](const QRectF &b) {
+        return b.left() < around.right() && around.left() < b.right() && b.top() < around.bottom()
+               && around.top() < b.bottom();
+    };
+    for (int i : qAsConst(_coverers)) {
+        if (i < count && nearby(_tabooShapes.at(i).boundingRect()))
             cover.suspect(i);
     }
     for (int i = std::max(0, count - 2); i < count; ++i) {
-        if (_tabooShapes.at(i).boundingRect().intersects(around))
+        if (nearby(_tabooShapes.at(i).boundingRect()))
             cover.suspect(i);
     }
     bool gathered = false;
@@ -892,13 +1009,12 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
         if (near.size() > c_gatheredAtMost)
             gathered = false;
     };
-    int considered = 0;
     int built = 0;
     int lastHit = -1;
-    const auto account = [&] {
+    const auto account = [&](int considered) {
         _triedCandidates += considered;
         _builtCandidates += built;
-        _coverers = cover.coverers();
+        cover.coverers(_coverers);
     };
 
     QPair<QRectF, QLineF> first;
@@ -907,20 +1023,20 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
     place.reserve(5);
     int ring = 0;
     for (double d = c_firstDistance; d < c_lastDistance; d += c_distanceStep, ++ring) {
+        // The first candidate is where a label goes that finds no place,
+        // so it is built even when surely refused. A ring's guides are
+        // turned only when one of its candidates is built.
+        int k = haveFirst ? cover.firstOpen(0, ring) : 0;
+        if (k == c_directions)
+            continue;
         GuideRing guides(base, baseLength, d, cosines, sines);
-        for (int k = 0; k < c_directions; ++k) {
-            ++considered;
-            // The first candidate is where a label goes that finds no
-            // place, so it is built even when surely refused.
-            const bool refused = cover.refuses(k, ring);
-            if (refused && haveFirst)
-                continue;
+        for (; k < c_directions; k = cover.firstOpen(k + 1, ring)) {
             const QLineF &guide = guides.at(k);
             const QRectF r = slidOff(r0, guide, guides.length());
             if (!haveFirst) {
                 first = qMakePair(r, guide);
                 haveFirst = true;
-                if (refused)
+                if (cover.refuses(k, ring))
                     continue;
             }
             place.clear();
@@ -968,12 +1084,12 @@ QRectF ProfileItemImpl::bestPlace(QGraphicsItem *label, const QLineF &base, QVec
             }
             if (intersectsWithGuideLine(guide) || lineIntersectsWithProfile(guide, excludedLines))
                 continue;
-            account();
+            account(ring * c_directions + k + 1);
             label->setData(0, guide);
             return r;
         }
     }
-    account();
+    account(c_rings * c_directions);
     if (!haveFirst)
         return QRectF();
     label->setData(0, first.second);

@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <QVector>
 
 class QGraphicsItem;
@@ -199,7 +200,7 @@ protected:
     mutable QVector<int> _suspectMarks;
     mutable int _searches = 0;
     // The taboo places that covered candidates of the label placed last.
-    mutable QVector<int> _coverers;
+    mutable QVarLengthArray<int, 64> _coverers;
 
 public:
     // Places every label by the plain search: every candidate built on its

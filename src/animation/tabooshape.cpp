@@ -61,8 +61,8 @@ TabooShape::Slide::Slide(const QPointF &origin, const QPointF &direction, double
     , hx(hx)
     , hy(hy)
     , slack(slack)
-    , inverseX(direction.x() != 0.0 ? 1.0 / direction.x() : 0.0)
-    , inverseY(direction.y() != 0.0 ? 1.0 / direction.y() : 0.0)
+    , inverseX(1.0 / direction.x())
+    , inverseY(1.0 / direction.y())
     , finite(std::isfinite(origin.x()) && std::isfinite(origin.y()) && std::isfinite(direction.x())
              && std::isfinite(direction.y()))
 {
@@ -70,50 +70,73 @@ TabooShape::Slide::Slide(const QPointF &origin, const QPointF &direction, double
 
 std::pair<double, double> TabooShape::sureOverlap(const Slide &slide) const
 {
-    const std::pair<double, double> none(0.0, 0.0);
-    if (!_convex || !slide.finite)
-        return none;
+    if (!slide.finite)
+        return {0.0, 0.0};
+    QVarLengthArray<double, 12> room(fanSize());
+    if (!prepareFan(slide.origin, slide.hx, slide.hy, slide.slack, room.data()))
+        return {0.0, 0.0};
+    return fanSpan(room.constData(), slide.direction, slide.inverseX, slide.inverseY);
+}
+
+bool TabooShape::prepareFan(const QPointF &origin, double hx, double hy, double slack, double *room) const
+{
+    if (!_convex || !std::isfinite(origin.x()) || !std::isfinite(origin.y()))
+        return false;
     // A centre off the ray by slack shifts a projection by less than twice
     // slack; the rest covers the tolerance band and rounding.
-    const double margin = 2.0 * slide.slack + _band;
-    double first = -c_reach;
-    double second = c_reach;
+    const double margin = 2.0 * slack + _band;
     // Across a unit normal the rectangle reaches half from its centre; it
     // must overlap [low, high] deeper than the margin at either end:
     // low < centre + t * speed + half - margin and
-    // centre + t * speed - half + margin < high. False once no t is left.
-    const auto across = [&](double half, double centre, double speed, double inverse, double low, double high) {
+    // centre + t * speed - half + margin < high. The room below and above
+    // is what t * speed must stay within.
+    const auto across = [margin, &room](double half, double centre, double low, double high) {
         if (!(2.0 * half > margin) || !(high - low > margin))
             return false;
-        const double below = centre + half - low - margin;
-        const double above = high + half - centre - margin;
-        if (speed == 0.0)
-            return below > 0.0 && above > 0.0;
-        // Between the two ends, whichever way the ray runs. A direction
-        // nearly across the normal may overflow the inverse: an end at
-        // infinity lies beyond the range kept anyway, an undefined one
-        // proves nothing.
+        *room++ = centre + half - low - margin;
+        *room++ = high + half - centre - margin;
+        return true;
+    };
+    if (!across(hx, origin.x(), _box.left(), _box.right()) || !across(hy, origin.y(), _box.top(), _box.bottom()))
+        return false;
+    for (const Axis &axis : _axes) {
+        if (!across(hx * std::abs(axis.x) + hy * std::abs(axis.y), axis.x * origin.x() + axis.y * origin.y(),
+                    axis.low, axis.high))
+            return false;
+    }
+    return true;
+}
+
+std::pair<double, double> TabooShape::fanSpan(const double *room, const QPointF &direction, double inverseX,
+                                              double inverseY) const
+{
+    double first = -c_reach;
+    double second = c_reach;
+    bool undefined = !std::isfinite(direction.x()) || !std::isfinite(direction.y());
+    // Between the two ends, whichever way the ray runs. Every side is
+    // taken, without stopping once the range is empty (it only narrows):
+    // label placement asks this where the answers follow no pattern a
+    // processor could guess. Along a side the inverse is infinite: the ends
+    // are then infinite, of the signs that keep all of the ray or none of
+    // it, or undefined where the rectangle only touches the side; a
+    // direction nearly along a side may overflow the inverse alike. An
+    // undefined end proves nothing.
+    const auto along = [&first, &second, &undefined](double below, double above, double inverse) {
         const double a = -below * inverse;
         const double b = above * inverse;
-        if (std::isnan(a) || std::isnan(b))
-            return false;
+        undefined |= std::isnan(a) | std::isnan(b);
         first = std::max(first, std::min(a, b));
         second = std::min(second, std::max(a, b));
-        return first < second;
     };
-    const QPointF &o = slide.origin;
-    const QPointF &d = slide.direction;
-    if (!across(slide.hx, o.x(), d.x(), slide.inverseX, _box.left(), _box.right())
-        || !across(slide.hy, o.y(), d.y(), slide.inverseY, _box.top(), _box.bottom()))
-        return none;
+    along(room[0], room[1], inverseX);
+    along(room[2], room[3], inverseY);
+    room += 4;
     for (const Axis &axis : _axes) {
-        const double speed = axis.x * d.x() + axis.y * d.y();
-        if (!across(slide.hx * std::abs(axis.x) + slide.hy * std::abs(axis.y), axis.x * o.x() + axis.y * o.y(), speed,
-                    speed != 0.0 ? 1.0 / speed : 0.0, axis.low, axis.high))
-            return none;
+        along(room[0], room[1], 1.0 / (axis.x * direction.x() + axis.y * direction.y()));
+        room += 2;
     }
-    if (!(first < second))
-        return none;
+    if (undefined || !(first < second))
+        return {0.0, 0.0};
     return {first, second};
 }
 

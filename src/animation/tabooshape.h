@@ -39,7 +39,7 @@ public:
         double hx = 0.0;
         double hy = 0.0;
         double slack = 0.0;
-        // 1 / direction, for the upright sides.
+        // 1 / direction, for the upright sides: infinite along one.
         double inverseX = 0.0;
         double inverseY = 0.0;
         bool finite = false;
@@ -52,6 +52,18 @@ public:
     // coordinate to slack. Empty (first >= second) for a place that is not
     // convex with area, and wherever the overlap is shallow or doubtful.
     std::pair<double, double> sureOverlap(const Slide &slide) const;
+
+    // sureOverlap in two steps, for the slides of one rectangle from one
+    // origin in many directions: first what does not depend on the
+    // direction, the room the rectangle's centre has across each side,
+    // written to fanSize() numbers at room; false when no slide from there
+    // can be sure. Then the span of each direction, as sureOverlap gives it
+    // for a slide with these origin, half sizes and slack; the inverses are
+    // those of the direction's coordinates, infinite for a zero.
+    int fanSize() const { return 2 * (2 + int(_axes.size())); }
+    bool prepareFan(const QPointF &origin, double hx, double hy, double slack, double *room) const;
+    std::pair<double, double> fanSpan(const double *room, const QPointF &direction, double inverseX,
+                                      double inverseY) const;
 
 private:
     // A unit normal of a slanted side and the place's extent along it.

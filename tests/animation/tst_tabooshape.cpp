@@ -48,6 +48,12 @@ void tst_TabooShape::sureOverlap_data()
     const QPolygonF square(QRectF(0, 0, 10, 10));
     QTest::addRow("through a square") << square << QPointF(-20, 5) << QPointF(1, 0) << 19.0 << 31.0;
     QTest::addRow("backwards") << square << QPointF(30, 5) << QPointF(-1, 0) << 19.0 << 31.0;
+    // Upright directions have a zero coordinate, of either sign: the ray
+    // runs along two sides and crosses the others.
+    QTest::addRow("downwards") << square << QPointF(5, -20) << QPointF(0, 1) << 19.0 << 31.0;
+    QTest::addRow("backwards, negative zero") << square << QPointF(30, 5) << QPointF(-1, -0.0) << 19.0 << 31.0;
+    QTest::addRow("upwards, negative zero") << square << QPointF(5, 30) << QPointF(-0.0, -1) << 19.0 << 31.0;
+    QTest::addRow("beside a square") << square << QPointF(-20, 12) << QPointF(1, 0) << 0.0 << 0.0;
     // Sliding along the square's top side, touching it: never sure.
     QTest::addRow("along a side") << square << QPointF(-20, -1) << QPointF(1, 0) << 0.0 << 0.0;
     // Diagonally past the corner at (10, 0), touching it at x = 11.
@@ -57,6 +63,13 @@ void tst_TabooShape::sureOverlap_data()
     const QPolygonF diagonal({QPointF(1, -1), QPointF(11, 9), QPointF(9, 11), QPointF(-1, 1)});
     QTest::addRow("across a slanted strip") << diagonal << QPointF(-5, 15) << QPointF(M_SQRT1_2, -M_SQRT1_2)
                                             << 10.0 * M_SQRT2 - 2.0 * M_SQRT2 << 10.0 * M_SQRT2 + 2.0 * M_SQRT2;
+    // Along the same strip, exactly parallel to its long sides: the
+    // rectangle reaches sqrt(2) across them all the way, and overlaps while
+    // its centre is within sqrt(2) of the strip's ends, 10 sqrt(2) apart.
+    QTest::addRow("along a slanted strip") << diagonal << QPointF(-5, -5) << QPointF(M_SQRT1_2, M_SQRT1_2)
+                                           << 4.0 * M_SQRT2 << 16.0 * M_SQRT2;
+    QTest::addRow("beside a slanted strip") << diagonal << QPointF(-5, -1) << QPointF(M_SQRT1_2, M_SQRT1_2) << 0.0
+                                            << 0.0;
     // Shapes whose overlap the exact test finds by other means.
     QTest::addRow("concave") << QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(10, 10), QPointF(8, 10),
                                            QPointF(8, 2), QPointF(2, 2), QPointF(2, 10), QPointF(0, 10)})
