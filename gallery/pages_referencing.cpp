@@ -15,9 +15,14 @@
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <optional>
 
 namespace {
+
+constexpr int c_firstAnswersWait = 300;
 
 // Gives the process-wide node back when the window that used the page's own
 // node goes.
@@ -77,6 +82,13 @@ std::unique_ptr<QWidget> buildOverview(std::optional<int> word)
 {
     auto window = referencingWindow(word);
     window->showReferencingMode();
+    // The overview asks the controller every few milliseconds once it is on
+    // screen: the picture waits for the first answers, however fast the
+    // screen came up.
+    window->show();
+    QEventLoop loop;
+    QTimer::singleShot(c_firstAnswersWait, &loop, &QEventLoop::quit);
+    loop.exec();
     return window;
 }
 

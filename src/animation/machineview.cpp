@@ -89,10 +89,9 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
     // many small rectangles of live positions make slow. The view fills the
     // background itself instead, once, in the style sheet's colour. An
     // OpenGL viewport paints the whole picture anyway and stays as it is.
-    if (!viewport()->inherits("QOpenGLWidget")) {
+    _fillsBackground = !viewport()->inherits("QOpenGLWidget");
+    if (_fillsBackground)
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-        setBackgroundBrush(QColor(Style::GREY));
-    }
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
@@ -834,7 +833,7 @@ void MachineView::hideEvent(QHideEvent *event)
 
 void MachineView::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    if (backgroundBrush().style() == Qt::NoBrush) {
+    if (!_fillsBackground) {
         GraphicView::drawBackground(painter, rect);
         return;
     }
@@ -842,11 +841,13 @@ void MachineView::drawBackground(QPainter *painter, const QRectF &rect)
     // antialiasing: its sides come back a hair off the pixel edges, and the
     // pixels along them keep a shade of what the device showed before, so
     // that a partial repaint differs from a full one there. Whole device
-    // pixels instead; the paint's area clips them.
+    // pixels instead; the paint's area clips them. The style sheet's
+    // background colour is the palette's base, as it is for the views that
+    // it draws itself (white as a thumbnail, grey as a tile).
     painter->save();
     painter->resetTransform();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(viewport()->rect(), backgroundBrush());
+    painter->fillRect(viewport()->rect(), palette().brush(QPalette::Base));
     painter->restore();
 }
 

@@ -7,6 +7,7 @@
 #include "testsupport/pipelinestore.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/style.h"
 
 #include <QLabel>
 #include <QRandomGenerator>
@@ -186,6 +187,8 @@ private slots:
     void partialRepaintsMatchAFullPicture_data();
     void partialRepaintsMatchAFullPicture();
     void repaintedPartsHoldNothingOfTheOldPicture();
+    void backgroundIsTheStyleSheets_data();
+    void backgroundIsTheStyleSheets();
     void liveValuesThatStayRepaintNothing();
 };
 
@@ -645,6 +648,35 @@ void tst_MachineView::repaintedPartsHoldNothingOfTheOldPicture()
         }
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("region %1: %2 pixels").arg(i).arg(differing)));
     }
+}
+
+// The view paints its background itself, in the colour its style sheet
+// gives it: white as the sequence's thumbnail, grey as a tile, the palette's
+// base without a sheet.
+void tst_MachineView::backgroundIsTheStyleSheets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("thumbnail") << QStringLiteral("smallSequenceView") << Style::CSS_SMALL_SEQUENCE_VIEW
+                               << QColor(Style::WHITE);
+    QTest::newRow("tile") << QString() << Style::CSS_GRAPHICS_VIEW << QColor(Style::GREY);
+    QTest::newRow("no sheet") << QString() << QString() << QApplication::palette().color(QPalette::Base);
+}
+
+void tst_MachineView::backgroundIsTheStyleSheets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, styleSheet);
+    QFETCH(QColor, colour);
+    Case c(returnFlangedU());
+    c.view->setObjectName(name);
+    c.view->setStyleSheet(styleSheet);
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    hideIndicators(*c.view);
+    const QImage shown = shownPicture(*c.view);
+    QCOMPARE(shown.pixelColor(2, 2), colour);
+    QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() - 3), colour);
 }
 
 // The controller is polled every 30 ms and mostly reports what it reported
