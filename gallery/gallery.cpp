@@ -12,11 +12,13 @@
 #include "testsupport/framecapture.h"
 #include "testsupport/screenfixture.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/presstimer.h"
 #include "widgets/style.h"
 #include "view3d/view3d.h"
 #include "widgets/tiledview.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLayout>
@@ -27,11 +29,15 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gallery {
 
 namespace {
 
 constexpr int c_tiledLayoutWait = 250;
+// Far beyond a tap's pressed look, which ends once the finger is up.
+constexpr int c_pressedLookWait = 2000;
 
 std::vector<Page> &registry()
 {
@@ -122,6 +128,18 @@ void settle(QWidget &window)
 {
     QApplication::processEvents();
     QApplication::processEvents();
+    // A button the page tapped while it was built shows its pressed look for
+    // a moment: the picture is of the page after it, however fast the page
+    // came up.
+    const auto pressedLook = [&window] {
+        const QList<PressTimer *> timers = window.findChildren<PressTimer *>();
+        return std::any_of(timers.cbegin(), timers.cend(), [](const PressTimer *timer) { return timer->isActive(); });
+    };
+    for (QDeadlineTimer deadline(c_pressedLookWait); pressedLook() && !deadline.hasExpired();) {
+        QEventLoop loop;
+        QTimer::singleShot(PressTimer::c_recheckInterval, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     // A tiled view lays its tiles out 100 ms after its last resize; without
     // the wait the picture would depend on how fast the machine is.
     if (!window.findChild<TiledView *>())

@@ -17,6 +17,8 @@ class QAbstractButton;
 // asks keepPressed() and puts the normal look back when that says no.
 class PressTimer : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int c_recheckInterval = 50;
     static constexpr int c_maxRechecks = 50;
