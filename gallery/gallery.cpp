@@ -18,7 +18,6 @@
 #include "widgets/tiledview.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLayout>
@@ -28,6 +27,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QtTest>
 
 #include <algorithm>
 
@@ -131,15 +131,13 @@ void settle(QWidget &window)
     // A button the page tapped while it was built shows its pressed look for
     // a moment: the picture is of the page after it, however fast the page
     // came up.
-    const auto pressedLook = [&window] {
-        const QList<PressTimer *> timers = window.findChildren<PressTimer *>();
-        return std::any_of(timers.cbegin(), timers.cend(), [](const PressTimer *timer) { return timer->isActive(); });
-    };
-    for (QDeadlineTimer deadline(c_pressedLookWait); pressedLook() && !deadline.hasExpired();) {
-        QEventLoop loop;
-        QTimer::singleShot(PressTimer::c_recheckInterval, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    (void)QTest::qWaitFor(
+        [&window] {
+            const QList<PressTimer *> timers = window.findChildren<PressTimer *>();
+            return std::none_of(timers.cbegin(), timers.cend(),
+                                [](const PressTimer *timer) { return timer->isActive(); });
+        },
+        c_pressedLookWait);
     // A tiled view lays its tiles out 100 ms after its last resize; without
     // the wait the picture would depend on how fast the machine is.
     if (!window.findChild<TiledView *>())

@@ -15,8 +15,7 @@
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QtTest>
 
 #include <optional>
 
@@ -86,9 +85,7 @@ std::unique_ptr<QWidget> buildOverview(std::optional<int> word)
     // screen: the picture waits for the first answers, however fast the
     // screen came up.
     window->show();
-    QEventLoop loop;
-    QTimer::singleShot(c_firstAnswersWait, &loop, &QEventLoop::quit);
-    loop.exec();
+    QTest::qWait(c_firstAnswersWait);
     return window;
 }
 

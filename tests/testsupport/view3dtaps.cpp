@@ -26,9 +26,9 @@ QPoint buttonCentre(View3D *view, int place)
 
 // Whether a ray cast at `centre` now finds one of the view's buttons among
 // whatever else it passes through, as the view judges a tap. A button just
-// made is in the frontend's scene at once, but a ray finds it only once the render aspect
-// has loaded its mesh and worked out its bounds, some frames later: a tap
-// before that misses.
+// made is in the frontend's scene at once, but a ray finds it only once the
+// render aspect has loaded its mesh and worked out its bounds, some frames
+// later: a tap before that misses.
 bool waitUntilAButtonIsHit(View3D *view, QPoint centre, int timeoutMs)
 {
     // The probe stays in the scene: Qt 3D's ray casting job may still hold
