@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -58,6 +59,23 @@ QString signedArchive(const QString &folder, const testsupport::SigningKey &key)
     return archive;
 }
 
+// Holds the lock on the unpack folders beside the program for as long as the
+// page that unpacked into one stands.
+class UnpackLock : public QObject
+{
+public:
+    explicit UnpackLock(QObject *page)
+        : QObject(page)
+        , _lock(QCoreApplication::applicationDirPath() + QStringLiteral("/gallery-update.lock"))
+    {
+        _lock.setStaleLockTime(0);
+        (void)_lock.lock();
+    }
+
+private:
+    QLockFile _lock;
+};
+
 // The page, its archive loaded: the unpacking runs on the thread pool, so
 // the gallery waits for the apply button it enables.
 std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
@@ -70,6 +88,15 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
     // Not shown before the gallery shows it: hiding the page throws away
     // what it unpacked.
     auto page = std::make_unique<ParamsUpdate>(gallery::screenContext().providers());
+    // The page unpacks beside the program into a folder named by the second,
+    // and the gallery's shards run side by side from one folder: one at a
+    // time, or one would throw away the folder another unpacks into.
+    new UnpackLock(page.get());
+    // A refusal is reported, not left waiting for a tap.
+    ConfirmationDialog::setAnswerProvider([](const QString &text, const QStringList &) {
+        qWarning("the update page refused the archive: %s", qPrintable(text));
+        return ConfirmationDialog::FirstAccept;
+    });
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
     page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate"))->click();
     FileDialog::setAnswerProvider(nullptr);
@@ -78,6 +105,7 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
     waited.start();
     while (!apply->isEnabled() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ConfirmationDialog::setAnswerProvider({});
     return page;
 }
 
