@@ -1,7 +1,9 @@
 // Drawing on the panel: one finger move on a drawing of 120 points (hit
 // test, preview, relabel when due), a full relabel, and label placement
-// for growing point counts (to see how it scales), with the candidates and
-// exact overlap tests per label and the time of the plain search.
+// for growing point counts (to see how it scales: the sizes take turns
+// over several rounds and the ratio to 60 points is the median of the
+// rounds' ratios), with the candidates and exact overlap tests per label
+// and the time of the plain search.
 //
 //   bench_drawing [repetitions]
 
@@ -107,29 +109,51 @@ int main(int argc, char **argv)
 
     // Placement cost against the number of points, fitted into the view:
     // the more points, the more the labels crowd and the more candidates
-    // each one tries. The plain search over all candidates is the
-    // reference the quick one must equal; its time is printed beside.
-    std::map<int, double> perLabel;
-    for (int n : {30, 60, 120, 240}) {
+    // each one tries. The sizes take turns, round after round, so that
+    // each ratio compares relabels made within the same second or so: on a
+    // shared machine the speed of the processor drifts over a run by more
+    // than the ratios to be told apart. The plain search over all
+    // candidates is the reference the quick one must equal; its time is
+    // printed beside.
+    const std::vector<int> sizes{30, 60, 120, 240};
+    const int rounds = std::max(5, repetitions / 4);
+    std::map<int, std::vector<double>> perLabelByRound;
+    std::map<int, int> labelCount;
+    for (int round = 0; round < rounds; ++round) {
+        for (int n : sizes) {
+            item->setProfile(testsupport::zigzagOutline(n), -1);
+            view.forceFitProfileInView();
+            const double t = median(relabelTimes(3));
+            labelCount[n] = std::max(1, item->impl()->_placedLabels);
+            perLabelByRound[n].push_back(t / labelCount[n]);
+        }
+    }
+    const auto medianRatio = [&](int n) {
+        std::vector<double> ratios;
+        for (int round = 0; round < rounds; ++round)
+            ratios.push_back(perLabelByRound[n].at(round) / perLabelByRound[60].at(round));
+        return median(ratios);
+    };
+    for (int n : sizes) {
         item->setProfile(testsupport::zigzagOutline(n), -1);
         view.forceFitProfileInView();
-        const int runs = std::max(3, repetitions / 4);
-        const double t = median(relabelTimes(runs));
+        (void)relabelTimes(1);
         const animation::DrawProfileItemImpl *d = item->impl();
         const int labels = std::max(1, d->_placedLabels);
         const double candidates = double(d->_triedCandidates) / labels;
         const double built = double(d->_builtCandidates) / labels;
         const double tests = double(d->_overlapTests) / labels;
         item->impl()->_referencePlacement = true;
-        const double reference = median(relabelTimes(runs));
+        const double reference = median(relabelTimes(std::max(3, repetitions / 4)));
         item->impl()->_referencePlacement = false;
+        const double perLabel = median(perLabelByRound[n]);
         std::printf("relabel %3d points, %4d labels: %7.2f ms, %.4f ms per label (plain search %7.2f ms, "
                     "%.4f ms per label); per label %.1f candidates, %.1f of them built, %.1f exact overlap tests\n",
-                    n, int(item->labelPlaces().size()), t, t / labels, reference, reference / labels, candidates, built,
-                    tests);
-        perLabel[n] = t / labels;
+                    n, int(item->labelPlaces().size()), perLabel * labelCount[n], perLabel, reference,
+                    reference / labels, candidates, built, tests);
     }
-    std::printf("per label against 60 points: 120 points x%.2f, 240 points x%.2f (goal: flat within x1.2)\n",
-                perLabel[120] / perLabel[60], perLabel[240] / perLabel[60]);
+    std::printf("per label against 60 points, median of %d rounds' ratios: 120 points x%.2f, 240 points x%.2f "
+                "(goal: flat within x1.2)\n",
+                rounds, medianRatio(120), medianRatio(240));
     return 0;
 }
