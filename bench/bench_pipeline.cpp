@@ -1,7 +1,16 @@
 // Prints how long a full recompute of a bending sequence takes (best and
-// median of 41 runs): a typical 10-bend profile, 40 and 120 steps on one
+// median of all runs): a typical 10-bend profile, 40 and 120 steps on one
 // piece, and the largest job of 120 steps over 3 pieces (target under
-// 0.4 ms), each with its cost per step.
+// 0.4 ms), each with its cost per step; then the cost per step at 40 and 120
+// bends per piece against 10, over 3 pieces (target flat within 20 %, under
+// 2 us).
+//
+// The jobs take turns over several rounds, each recomputing some 3600 steps
+// a turn, and a ratio is the median of the rounds' ratios: run one after the
+// other, the few runs of the small jobs fell where the processor of a shared
+// machine was slow, and the same code printed 1.75 and 1.07 us per step.
+//
+//   bench_pipeline [rounds]
 //
 // A recompute makes no point list: a step keeps the outlines its operations
 // gave and makes its lists when something reads them. What still grows with
@@ -28,6 +37,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,31 +69,38 @@ QSharedPointer<profile::ProfileDescriptor> zigzag(int bendsPerPiece, int pieces)
     return descriptor;
 }
 
-void measure(QTextStream &out, int bendsPerPiece, int pieces)
+struct Job
 {
-    Pipeline pipeline;
-    pipeline.setProfile(zigzag(bendsPerPiece, pieces));
+    int bendsPerPiece = 0;
+    int pieces = 0;
+    std::unique_ptr<Pipeline> pipeline;
     int steps = 0;
-    for (int piece = 0; piece < pipeline.fullPieces(); ++piece)
-        steps += pipeline.stepCount(piece);
+    // Every recompute's time in ms, and per round the median cost per step in us.
     QVector<double> times;
-    for (int run = 0; run < 41; ++run) {
+    QVector<double> perStepByRound;
+};
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+// One turn of a job: enough full recomputes of every step for some 3600
+// steps, at least 5.
+void takeTurn(Job &job)
+{
+    QVector<double> perStep;
+    const int runs = std::max(5, 3600 / std::max(1, job.steps));
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        pipeline.recalculateDrop(); // a full recompute of every step
-        times.append(timer.nsecsElapsed() / 1e6);
+        job.pipeline->recalculateDrop(); // a full recompute of every step
+        const double ms = timer.nsecsElapsed() / 1e6;
+        job.times.append(ms);
+        perStep.append(1000.0 * ms / std::max(1, job.steps));
     }
-    if (!pipeline.calculationStatus().isEmpty())
-        out << pipeline.calculationStatus() << Qt::endl;
-    std::sort(times.begin(), times.end());
-    const double median = times.at(times.size() / 2);
-    out << QStringLiteral("%1 steps over %2 piece(s): best %3 ms, median %4 ms, %5 us per step (median)")
-               .arg(steps)
-               .arg(pieces)
-               .arg(times.first(), 0, 'f', 3)
-               .arg(median, 0, 'f', 3)
-               .arg(1000.0 * median / std::max(1, steps), 0, 'f', 2)
-        << Qt::endl;
+    job.perStepByRound.append(median(perStep));
 }
 
 } // namespace
@@ -91,14 +109,51 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    measure(out, 10, 1);
-    measure(out, 40, 1);
-    measure(out, 120, 1);
-    // The cost per step at 10, 40 and 120 bends per piece over 3 pieces
-    // (target: flat within 20 %, under 2 us).
-    measure(out, 10, 3);
-    measure(out, 40, 3);
-    measure(out, 120, 3);
-    measure(out, 40, 6);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
+
+    // One piece at 10, 40 and 120 bends; 3 pieces at 10, 40 and 120 bends
+    // per piece (the cost per step of the goal); 6 pieces at 40.
+    const int shapes[][2] = {{10, 1}, {40, 1}, {120, 1}, {10, 3}, {40, 3}, {120, 3}, {40, 6}};
+    std::vector<Job> jobs;
+    for (const auto &shape : shapes) {
+        Job job;
+        job.bendsPerPiece = shape[0];
+        job.pieces = shape[1];
+        job.pipeline = std::make_unique<Pipeline>();
+        job.pipeline->setProfile(zigzag(job.bendsPerPiece, job.pieces));
+        for (int piece = 0; piece < job.pipeline->fullPieces(); ++piece)
+            job.steps += job.pipeline->stepCount(piece);
+        if (!job.pipeline->calculationStatus().isEmpty())
+            out << job.pipeline->calculationStatus() << Qt::endl;
+        jobs.push_back(std::move(job));
+    }
+    for (int round = 0; round < rounds; ++round) {
+        for (Job &job : jobs)
+            takeTurn(job);
+    }
+
+    for (const Job &job : jobs) {
+        const double best = *std::min_element(job.times.cbegin(), job.times.cend());
+        out << QStringLiteral("%1 steps over %2 piece(s): best %3 ms, median %4 ms, %5 us per step (median)")
+                   .arg(job.steps)
+                   .arg(job.pieces)
+                   .arg(best, 0, 'f', 3)
+                   .arg(median(job.times), 0, 'f', 3)
+                   .arg(median(job.perStepByRound), 0, 'f', 2)
+            << Qt::endl;
+    }
+    // jobs[3..5]: 3 pieces at 10, 40 and 120 bends per piece.
+    const auto ratioTo10 = [&](const Job &job) {
+        QVector<double> ratios;
+        for (int round = 0; round < rounds; ++round)
+            ratios.append(job.perStepByRound.at(round) / jobs[3].perStepByRound.at(round));
+        return median(ratios);
+    };
+    out << QStringLiteral("per step over 3 pieces against 10 bends per piece, median of %1 rounds' ratios: "
+                          "40 bends x%2, 120 bends x%3 (goal: flat within 20 %, under 2 us)")
+               .arg(rounds)
+               .arg(ratioTo10(jobs[4]), 0, 'f', 2)
+               .arg(ratioTo10(jobs[5]), 0, 'f', 2)
+        << Qt::endl;
     return 0;
 }
