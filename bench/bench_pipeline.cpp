@@ -71,7 +71,6 @@ QSharedPointer<profile::ProfileDescriptor> zigzag(int bendsPerPiece, int pieces)
 
 struct Job
 {
-    int bendsPerPiece = 0;
     int pieces = 0;
     std::unique_ptr<Pipeline> pipeline;
     int steps = 0;
@@ -117,14 +116,11 @@ int main(int argc, char *argv[])
     std::vector<Job> jobs;
     for (const auto &shape : shapes) {
         Job job;
-        job.bendsPerPiece = shape[0];
         job.pieces = shape[1];
         job.pipeline = std::make_unique<Pipeline>();
-        job.pipeline->setProfile(zigzag(job.bendsPerPiece, job.pieces));
+        job.pipeline->setProfile(zigzag(shape[0], job.pieces));
         for (int piece = 0; piece < job.pipeline->fullPieces(); ++piece)
             job.steps += job.pipeline->stepCount(piece);
-        if (!job.pipeline->calculationStatus().isEmpty())
-            out << job.pipeline->calculationStatus() << Qt::endl;
         jobs.push_back(std::move(job));
     }
     for (int round = 0; round < rounds; ++round) {
@@ -133,6 +129,8 @@ int main(int argc, char *argv[])
     }
 
     for (const Job &job : jobs) {
+        if (!job.pipeline->calculationStatus().isEmpty())
+            out << job.pipeline->calculationStatus() << Qt::endl;
         const double best = *std::min_element(job.times.cbegin(), job.times.cend());
         out << QStringLiteral("%1 steps over %2 piece(s): best %3 ms, median %4 ms, %5 us per step (median)")
                    .arg(job.steps)
