@@ -115,8 +115,11 @@ int child(int argc, char *argv[], const QString &kind)
     phases.sinceMain.start();
     PavrikApplication application(argc, argv);
     {
+        // Once in the folder, as the first-run configuration leaves it: a
+        // later start writes nothing of its own here.
         PavrikSettings settings;
-        settings.setConfigDone(true);
+        if (!settings.configDone())
+            settings.setConfigDone(true);
     }
     phases.application = firstpaint::millisecondsOf(phases.sinceMain);
     PavrikMainWindow window;

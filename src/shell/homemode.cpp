@@ -236,6 +236,23 @@ void HomeMode::setLanguageResources()
     _ui->BTN_ShutDown->setText(tr("Shut down"));
 }
 
+namespace {
+
+// Whether the file holds exactly the notice with the permissions given. The
+// "user" permissions say what this process may do, not what the file's
+// mode is, so they are left out of the comparison.
+bool noticeIsInPlace(const QString &path, const QByteArray &notice, QFileDevice::Permissions permissions)
+{
+    const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || (file.permissions() & ~userBits) != (permissions & ~userBits)
+        || file.size() != notice.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == notice;
+}
+
+} // namespace
+
 bool HomeMode::unpackLicenseFile() const
 {
     const QString path = utils::writableProgramFolder() + QStringLiteral("/LICENSE");
@@ -244,6 +261,13 @@ bool HomeMode::unpackLicenseFile() const
         logging::LogfileLogger::log(QStringLiteral("The licence notice is missing from the program."),
                                     logging::LogLevel::WARNING, true);
     }
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadUser | QFileDevice::ReadGroup
+                                                 | QFileDevice::ReadOther;
+    // A notice already in place as it would be written is left as it is:
+    // the same file, without a write and a disk sync at every start.
+    if (noticeIsInPlace(path, text.toUtf8(), permissions))
+        return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Replaced in one step, so that a reader never sees half a notice.
     QSaveFile file(path);
@@ -255,8 +279,7 @@ bool HomeMode::unpackLicenseFile() const
     stream.flush();
     if (!file.commit())
         return false;
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                           | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return QFile::setPermissions(path, permissions);
 }
 
 void HomeMode::checkParameters()

@@ -345,7 +345,10 @@ void PavrikMainWindow::checkParameterDatabaseVersion()
 void PavrikMainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    _settings->set(&PavrikSettings::setLastMainWindowSize, event->size());
+    // Most starts come up at the size the last one stored: writing it again
+    // would rewrite and sync the settings file for nothing.
+    if (_settings->values().lastMainWindowSize() != event->size())
+        _settings->set(&PavrikSettings::setLastMainWindowSize, event->size());
 }
 
 void PavrikMainWindow::showEvent(QShowEvent *event)

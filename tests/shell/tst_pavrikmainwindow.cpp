@@ -16,6 +16,7 @@
 #include "screens/screen.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
+#include "shell/legalmode.h"
 #include "testsupport/fulldisk.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/mainwindowcase.h"
@@ -108,6 +109,9 @@ private slots:
     void damagedProfileDatabaseIsToldAndLeftAlone();
     void unwritableSettingsFolderIsTold();
     void homeFollowsAStatusReportedBeforeItWasBuilt();
+    void licenceNoticeIsWrittenUnlessInPlace_data();
+    void licenceNoticeIsWrittenUnlessInPlace();
+    void windowSizeIsStoredWhenItChanges();
 
 private:
     std::unique_ptr<testsupport::MainWindowCase> _case;
@@ -513,6 +517,91 @@ void tst_PavrikMainWindow::homeFollowsAStatusReportedBeforeItWasBuilt()
         QVERIFY(button("BTN_Referencing")->isEnabled());
     }
     (void)machine::installControl(std::move(previous));
+}
+
+namespace {
+
+const QDateTime longAgo(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+
+bool backdate(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.setFileTime(longAgo, QFileDevice::FileModificationTime);
+}
+
+bool untouched(const QString &file)
+{
+    return QFileInfo(file).lastModified() == longAgo;
+}
+
+} // namespace
+
+void tst_PavrikMainWindow::licenceNoticeIsWrittenUnlessInPlace_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<bool>("leftInPlace");
+
+    const QByteArray notice = LegalMode::licenseText().toUtf8();
+    const int readable = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                             | QFileDevice::ReadOther);
+    QTest::newRow("missing") << QByteArray() << readable << false;
+    QTest::newRow("in place") << notice << readable << true;
+    QTest::newRow("other notice") << QByteArray("Torvanek Pavrik\nAn older notice.\n") << readable << false;
+    QTest::newRow("cut short") << notice.left(notice.size() - 1) << readable << false;
+    QTest::newRow("owner only") << notice << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner) << false;
+}
+
+// The program folder's notice ends as the program holds it at every start;
+// one already so is left as it is.
+void tst_PavrikMainWindow::licenceNoticeIsWrittenUnlessInPlace()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, permissions);
+    QFETCH(bool, leftInPlace);
+
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/LICENSE");
+    QFile::remove(path);
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
+        QVERIFY(backdate(path));
+    }
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+        PavrikMainWindow window;
+    }
+    const QFileDevice::Permissions userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(contentOf(path), LegalMode::licenseText().toUtf8());
+    QCOMPARE(QFile::permissions(path) & ~userBits,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QCOMPARE(untouched(path), leftInPlace);
+}
+
+// A start at the size the last one stored leaves the settings file alone;
+// a new size is stored.
+void tst_PavrikMainWindow::windowSizeIsStoredWhenItChanges()
+{
+    const QString file = PavrikSettings().fileName();
+    PavrikSettings().setLastMainWindowSize(QSize(1024, 768));
+    {
+        // The first start installs the stores; its end saves the network lists.
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+        PavrikMainWindow first;
+    }
+    QVERIFY(backdate(file));
+    PavrikMainWindow window;
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(untouched(file));
+
+    window.resize(1280, 800);
+    QCOMPARE(PavrikSettings().lastMainWindowSize(), QSize(1280, 800));
+    QVERIFY(!untouched(file));
 }
 
 QTEST_MAIN(tst_PavrikMainWindow)
