@@ -2,6 +2,7 @@
 
 #include "animation/animationprofileitemimpl.h"
 #include "animation/paintedarea.h"
+#include "animation/rastershapes.h"
 #include "animation/repaintcover.h"
 #include "core/calculator.h"
 #include "core/pavriksettings.h"
@@ -68,7 +69,7 @@ void drawSegments(QPainter *painter, const profile::ProfilePolygon &outline)
     for (int i = 0; i + 1 < outline.size(); ++i) {
         const QLineF segment = outline.lineSegment(i);
         if (ProfileItemImpl::isUsable(segment) && area.touches(segment, halfWidth))
-            painter->drawLine(segment);
+            drawRoundCappedLine(painter, segment);
     }
 }
 
@@ -331,7 +332,7 @@ void AnimationProfileItem::drawPreviewLines(QPainter *painter)
         if (!ProfileItemImpl::isUsable(segment) || !area.touches(segment, p->_displayThickness / 2.0))
             continue;
         painter->setPen(partPen(previewLineColor(i), p->_displayThickness));
-        painter->drawLine(segment);
+        drawRoundCappedLine(painter, segment);
     }
 }
 

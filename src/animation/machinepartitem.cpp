@@ -1,6 +1,7 @@
 #include "animation/machinepartitem.h"
 
 #include "animation/paintedarea.h"
+#include "animation/rastershapes.h"
 #include "animation/repaintcover.h"
 #include "widgets/style.h"
 
@@ -176,9 +177,10 @@ void MachinePartItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
             painter->restore();
             continue;
         }
-        painter->setPen(outline->pen());
-        painter->setBrush(outline->brush());
-        painter->drawPath(outline->path());
+        // Filled, then outlined, as drawPath would.
+        if (outline->brush().style() != Qt::NoBrush)
+            fillInStrips(painter, outline->path(), outline->brush());
+        painter->strokePath(outline->path(), outline->pen());
         painter->restore();
     }
 }
