@@ -57,7 +57,7 @@ void drawRoundCappedLine(QPainter *painter, const QLineF &line)
     const QPen pen = painter->pen();
     const QTransform &toDevice = painter->deviceTransform();
     const double rows = std::abs(toDevice.map(line).dy()) + pen.widthF() * std::sqrt(std::abs(toDevice.determinant()));
-    if (rows <= c_shortRows || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap || pen.isCosmetic()
+    if (!(rows > c_shortRows) || pen.style() != Qt::SolidLine || pen.capStyle() != Qt::RoundCap || pen.isCosmetic()
         || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255) {
         painter->drawLine(line);
         return;
@@ -83,11 +83,10 @@ QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int
     // Qt flattens a curve to within half a unit of the transform it is given,
     // its rasteriser to within a quarter of a device pixel: flattened as fine,
     // the cut curves keep their pixels to a few levels.
-    QList<QPolygonF> polygons = path.toSubpathPolygons(toDevice * QTransform::fromScale(c_fineness, c_fineness));
     const QTransform back = QTransform::fromScale(1.0 / c_fineness, 1.0 / c_fineness);
-    for (QPolygonF &polygon : polygons)
-        polygon = back.map(polygon);
-    for (const QPolygonF &polygon : polygons) {
+    const QList<QPolygonF> fine = path.toSubpathPolygons(toDevice * QTransform::fromScale(c_fineness, c_fineness));
+    for (const QPolygonF &finePolygon : fine) {
+        const QPolygonF polygon = back.map(finePolygon);
         const QRectF bounds = polygon.boundingRect();
         const double first = std::floor(bounds.top() / rows) * rows;
         if (bounds.bottom() <= first + rows) {
