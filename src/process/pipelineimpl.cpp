@@ -335,6 +335,9 @@ process::BackgaugePositions Pipeline::Impl::backgaugePositions() const
 bool Pipeline::Impl::stopRun(PiecesDataCollection &lastGood, const QString &reason)
 {
     _piecesData.swap(lastGood);
+    // A profile set just before the run has no whole-profile entry yet; the
+    // drawing shown and handed back on leaving is read from there.
+    updateTotalProfileData();
     _calculationStatus = reason;
     qCWarning(pavrik) << "Calculation stopped:" << reason;
     return false;

@@ -201,10 +201,16 @@ QUuid ProfileProvider::save(ProfilePtr profile, const QString &name, QUuid folde
     // The Standard folder is read-only.
     if (isReadOnlyFolder(folderId))
         return {};
-    // Never store a profile where no folder shows it.
-    folderId = ensureNonNullTargetFolder(folderId);
-    if (_store && (folderId.isNull() || !_folderModel->isValidFolder(folderId)))
-        return {};
+    // A screen's scratch profile (no name, no folder) is stored as it is,
+    // under its own id, so that the screen finds it again at the next start;
+    // no folder view is meant to show it. Anything else is never stored
+    // where no folder shows it.
+    const bool scratch = profile->isTemporary() && name.isEmpty() && folderId.isNull();
+    if (!scratch) {
+        folderId = ensureNonNullTargetFolder(folderId);
+        if (_store && (folderId.isNull() || !_folderModel->isValidFolder(folderId)))
+            return {};
+    }
 
     ProfilePtr target = profile;
     if (profile->getName() != name || profile->folderId() != folderId) {

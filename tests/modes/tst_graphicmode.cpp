@@ -140,6 +140,8 @@ private slots:
     void sideStopOutOfReachStopsTheJob_data();
     void sideStopOutOfReachStopsTheJob();
     void clearanceParametersReachThePipeline();
+    void leavingKeepsAProfileWhoseCalculationStopped_data();
+    void leavingKeepsAProfileWhoseCalculationStopped();
 
 private:
     void openGraphicScreen(bool firstStart = true);
@@ -851,6 +853,55 @@ void tst_GraphicMode::clearanceParametersReachThePipeline()
     QCOMPARE(_screen->currentProfile(), cover);
     QCOMPARE(additions(&BendingStep::clearanceAdditional, false), QVector<double>(steps, 3.0));
     QCOMPARE(additions(&BendingStep::clearanceHemAdditional, true), QVector<double>{0.5});
+}
+
+// Without the machine's back-gauge travel a sequenced profile is not
+// calculated. Leaving the screen hands back the drawing as it was; the
+// working profile is stored on leaving under the screen's own id, once, and
+// comes back at the next start.
+void tst_GraphicMode::leavingKeepsAProfileWhoseCalculationStopped_data()
+{
+    QTest::addColumn<bool>("temporary");
+    QTest::addRow("working profile") << true;
+    QTest::addRow("stored profile") << false;
+}
+
+void tst_GraphicMode::leavingKeepsAProfileWhoseCalculationStopped()
+{
+    QFETCH(bool, temporary);
+    openGraphicScreen();
+    const auto profile = drawnProfile(1200.0);
+    const QRegularExpression stopped(QStringLiteral("Calculation stopped"));
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    if (temporary) {
+        profile->setName(QString());
+        _screen->openProfile(profile);
+    } else {
+        _screen->loadProfile(storedProfile(profile), false);
+    }
+    const QPolygonF drawn = _screen->pipeline()->finalDrawProfile(TaperedPointSet::MAIN, -1).asPolygon();
+    QCOMPARE(drawn.size(), 4);
+    QVERIFY(!_screen->pipeline()->calculationStatus().isEmpty());
+    QVERIFY(!_screen->isModified());
+
+    _window->showHomeMode();
+    QCOMPARE(_screen->pipeline()->finalDrawProfile(TaperedPointSet::MAIN, -1).asPolygon(), drawn);
+    QVERIFY(!_screen->isModified());
+    if (!temporary)
+        return;
+    const QSharedPointer<profile::ProfileProvider> store = _window->dataProviders().profileProvider();
+    const auto saved = store->profile(GraphicMode::c_temporaryProfileId);
+    QVERIFY(saved);
+    QCOMPARE(saved->getPointCount(TaperedPointSet::MAIN), drawn.size());
+    const int count = store->profileCount();
+    _window->showGraphicMode();
+    _window->showHomeMode();
+    QCOMPARE(store->profileCount(), count);
+
+    _case->close();
+    QTest::ignoreMessage(QtWarningMsg, stopped);
+    openGraphicScreen(false);
+    QCOMPARE(_screen->pipeline()->finalDrawProfile(TaperedPointSet::MAIN, -1).asPolygon(), drawn);
 }
 
 QTEST_MAIN(tst_GraphicMode)

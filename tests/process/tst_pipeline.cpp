@@ -238,6 +238,11 @@ void tst_Pipeline::contradictoryMachineStopsWithStatus()
     QCOMPARE(pipeline.stepCount(), 1);
     for (const BendingStep &step : pipeline.allSteps())
         QVERIFY(finite(step.backgaugeDistanceEnd()));
+    // The whole profile is still there to be drawn: an empty one here was
+    // handed back as the operator's drawing when the screen was left.
+    QCOMPARE(pipeline.finalDrawProfile(TaperedPointSet::MAIN, -1).asPolygon(),
+             QPolygonF({{0, 0}, {100, 0}, {100, -50}}));
+    QCOMPARE(pipeline.allSteps(-1).size(), pipeline.stepCount());
 
     // The same profile with the machine complete computes.
     Pipeline complete(providers(machine()));

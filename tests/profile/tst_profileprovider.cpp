@@ -206,9 +206,16 @@ void tst_ProfileProvider::saveRules()
     const QUuid copy = _provider->save(p, QStringLiteral("PART"), _myProfiles, QString());
     QVERIFY(copy != id);
     QCOMPARE(p->getName(), QStringLiteral("Part"));
-    // No folder: My Profiles, also for a temporary profile.
+    // A scratch profile stays without name and folder, in place under its
+    // id, and no folder view lists it.
     auto temporary = _provider->newProfile();
-    const QUuid stored = _provider->save(temporary, QString(), QUuid(), QString());
+    QCOMPARE(_provider->save(temporary, QString(), QUuid(), QString()), temporary->id());
+    QCOMPARE(_provider->save(temporary, QString(), QUuid(), QString()), temporary->id());
+    QVERIFY(_provider->profile(temporary->id())->isTemporary());
+    QVERIFY(!_provider->profilesAllButDeleted().contains(_provider->profile(temporary->id())));
+    // Named without a folder: My Profiles, also for a temporary profile.
+    const QUuid stored = _provider->save(temporary, QStringLiteral("Named"), QUuid(), QString());
+    QVERIFY(stored != temporary->id());
     QCOMPARE(_provider->profile(stored)->folderId(), _myProfiles);
     // An unknown folder would hide the profile.
     QVERIFY(_provider->save(p, QStringLiteral("x"), QUuid::createUuid(), QString()).isNull());
@@ -220,7 +227,8 @@ void tst_ProfileProvider::saveRules()
         QFileInfo(_dir->filePath(QStringLiteral("ProfileDb"))), _connection + QStringLiteral("b")));
     QCOMPARE(_provider->profile(id)->getInfo(), QStringLiteral("info"));
     QVERIFY(_provider->profile(copy));
-    QCOMPARE(_provider->profileCount(), 11);
+    QVERIFY(_provider->profile(temporary->id()) && _provider->profile(temporary->id())->isTemporary());
+    QCOMPARE(_provider->profileCount(), 12);
 }
 
 void tst_ProfileProvider::standardFolderIsReadOnly()
