@@ -168,22 +168,39 @@ void tst_EasyMode::startTouchProfileBecomesATemporaryCopy()
 {
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
-    EasyMode screen(fixture.context());
-    screen.setCheckForValidProfileBaseDataEnabled(false);
     const auto profile =
         storedProfile(fixture, profile::ProfileDescriptor::SIMPLE_BEND_MODE, 3, QStringLiteral("Touched"));
     const QUuid id = profile->id();
-    screen.openProfile(profile);
-    QCOMPARE(_messages, QStringList{QStringLiteral("Profile does not contain backgauge values, please add them.")});
-    QCOMPARE(screen.currentProfile()->id(), EasyMode::c_temporaryProfileId);
-    QVERIFY(screen.currentProfile()->getName().isEmpty());
-    QVERIFY(screen.currentProfile()->folderId().isNull());
-    QCOMPARE(fixture.settings().values().easyModeLastBendJob(), EasyMode::c_temporaryProfileId);
-    // The stored profile, and the store's record of it, stay as they were.
-    const auto stored = fixture.providers().profileProvider()->profile(id);
-    QVERIFY(stored);
-    QCOMPARE(stored->getName(), QStringLiteral("Touched"));
-    QCOMPARE(stored->getCreator(), profile::ProfileDescriptor::SIMPLE_BEND_MODE);
+    const int bends = profile->getBendCount();
+    const int count = fixture.providers().profileProvider()->profileCount();
+    {
+        EasyMode screen(fixture.context());
+        screen.setCheckForValidProfileBaseDataEnabled(false);
+        screen.openProfile(profile);
+        QCOMPARE(_messages,
+                 QStringList{QStringLiteral("Profile does not contain backgauge values, please add them.")});
+        QCOMPARE(screen.currentProfile()->id(), EasyMode::c_temporaryProfileId);
+        QVERIFY(screen.currentProfile()->getName().isEmpty());
+        QVERIFY(screen.currentProfile()->folderId().isNull());
+        QCOMPARE(fixture.settings().values().easyModeLastBendJob(), EasyMode::c_temporaryProfileId);
+        // The stored profile, and the store's record of it, stay as they were.
+        const auto stored = fixture.providers().profileProvider()->profile(id);
+        QVERIFY(stored);
+        QCOMPARE(stored->getName(), QStringLiteral("Touched"));
+        QCOMPARE(stored->getCreator(), profile::ProfileDescriptor::SIMPLE_BEND_MODE);
+        // Left twice, the copy is stored under the screen's id, once.
+        for (int leave = 0; leave < 2; ++leave) {
+            screen.show();
+            screen.hide();
+        }
+        QCOMPARE(fixture.providers().profileProvider()->profileCount(), count + 1);
+    }
+    // The next start takes the copy up again, bends and all.
+    EasyMode again(fixture.context());
+    again.setCheckForValidProfileBaseDataEnabled(false);
+    again.ensureContent();
+    QCOMPARE(again.currentProfile()->id(), EasyMode::c_temporaryProfileId);
+    QCOMPARE(again.currentProfile()->getBendCount(), bends);
 }
 
 void tst_EasyMode::startFollowsTheMachineStatus_data()
