@@ -837,6 +837,10 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <source>The machine did not start the job.</source>
         <translation>Die Maschine hat den Auftrag nicht gestartet.</translation>
     </message>
+    <message>
+        <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
+        <translation>Die Biegeschritte konnten nicht berechnet werden, daher kann der Auftrag nicht starten. Bitte prüfen Sie die Maschinenparameter.</translation>
+    </message>
 </context>
 <context>
     <name>LegalMode</name>

@@ -837,6 +837,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <source>The machine did not start the job.</source>
         <translation>The machine did not start the job.</translation>
     </message>
+    <message>
+        <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
+        <translation>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</translation>
+    </message>
 </context>
 <context>
     <name>LegalMode</name>

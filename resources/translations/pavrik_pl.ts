@@ -830,6 +830,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>The machine did not start the job.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LegalMode</name>

@@ -33,3 +33,9 @@ QString JobStartCheck::jobNotStartedText()
 {
     return tr("The machine did not start the job.");
 }
+
+QString JobStartCheck::notCalculatedText()
+{
+    return tr("The bending steps could not be calculated, so the job cannot start. Please check the machine "
+              "parameters.");
+}

@@ -21,4 +21,7 @@ public:
     // The messages of a job the machine did not take.
     static QString jobNotSentText();
     static QString jobNotStartedText();
+    // The message of a job whose steps were not calculated: a stopped
+    // calculation leaves steps that hold no machine positions.
+    static QString notCalculatedText();
 };

@@ -76,6 +76,10 @@ bool GraphicSequence::startJob()
     }
     if (!checkSideStopForCurrentStep())
         return false;
+    if (!_pipeline->calculationStatus().isEmpty()) {
+        refuseStart(JobStartCheck::notCalculatedText());
+        return false;
+    }
 
     const int piece = _profileState->pieceIndex();
     const QVector<BendingStep> steps = _pipeline->allStepsCompressed(true, piece);

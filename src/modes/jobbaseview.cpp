@@ -305,6 +305,10 @@ void JobBaseView::updateLimits()
 
 bool JobBaseView::startJob(Globals::JOB_MODE mode)
 {
+    if (!_pipeline->calculationStatus().isEmpty()) {
+        refuseStart(JobStartCheck::notCalculatedText());
+        return false;
+    }
     const QVector<BendingStep> steps = _pipeline->allStepsCompressed(true, 0);
     if (!JobStartCheck::accepted(*_model, steps.size()))
         return false;

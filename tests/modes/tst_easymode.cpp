@@ -88,6 +88,7 @@ private slots:
     void startFollowsTheMachineStatus_data();
     void startFollowsTheMachineStatus();
     void storedProfileRunsToTheEnd();
+    void refusedStartReleasesTheButton_data();
     void refusedStartReleasesTheButton();
     void whatComesBeforeTheFirstShowIsShown_data();
     void whatComesBeforeTheFirstShowIsShown();
@@ -259,20 +260,48 @@ void tst_EasyMode::storedProfileRunsToTheEnd()
     QCOMPARE(fixture.settings().values().easyModeLastBendJob(), profile->id());
 }
 
+void tst_EasyMode::refusedStartReleasesTheButton_data()
+{
+    QTest::addColumn<bool>("withProfile");
+    QTest::addColumn<QString>("told");
+    // An empty table has no row to start at.
+    QTest::addRow("empty table") << false << QString();
+    // Without the back-gauge travel the steps hold no machine positions.
+    QTest::addRow("calculation stopped") << true
+                                         << QStringLiteral("The bending steps could not be calculated, so the job "
+                                                           "cannot start. Please check the machine parameters.");
+}
+
 void tst_EasyMode::refusedStartReleasesTheButton()
 {
+    QFETCH(bool, withProfile);
+    QFETCH(QString, told);
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     EasyMode screen(fixture.context());
     screen.setCheckForValidProfileBaseDataEnabled(false);
+    if (withProfile) {
+        const auto profile = storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 3, QStringLiteral("Three"));
+        for (int number : {502, 503}) {
+            auto descriptor = QSharedPointer<ParameterDescriptor>::create();
+            descriptor->setNr(number);
+            descriptor->setValue(0.0, -100000.0, 100000.0);
+            QVERIFY(fixture.providers().parameterProvider()->save(descriptor));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Calculation stopped")));
+        screen.openProfile(profile);
+        QVERIFY(!screen.pipeline()->calculationStatus().isEmpty());
+    }
     screen.show();
     emit s_simulator->statusChanged(c_onlineReferenced);
-    // An empty table has no row to start at.
+    _messages.clear();
     QTest::mouseClick(screen.startJobButton(), Qt::LeftButton);
     QVERIFY(!screen.startJobButton()->isChecked());
     QVERIFY(!screen.jobView()->isJobRunning());
     QCOMPARE(int(s_simulator->jobs.size()), 0);
     QCOMPARE(machine::control()->mode(), machine::INPUT);
+    if (!told.isEmpty())
+        QCOMPARE(_messages, QStringList{told});
 }
 
 void tst_EasyMode::whatComesBeforeTheFirstShowIsShown_data()

@@ -135,6 +135,7 @@ private slots:
     void temporaryProfileTakesTheScreensId_data();
     void temporaryProfileTakesTheScreensId();
     void refusedStartReleasesTheButtonAtOnce();
+    void uncalculatedSequenceIsNotSent();
     void failedPrecutCheckOpensThePrecutView();
     void sequencedProfileRunsFromTheStartButton();
     void sideStopOutOfReachStopsTheJob_data();
@@ -697,6 +698,24 @@ void tst_GraphicMode::refusedStartReleasesTheButtonAtOnce()
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY(!start->isChecked());
     QVERIFY(!_screen->sequenceTab()->isJobRunning());
+}
+
+// A sequence calculated without the back-gauge travel holds no machine
+// positions: nothing of it goes to the machine.
+void tst_GraphicMode::uncalculatedSequenceIsNotSent()
+{
+    openOnTheMachine({{502, 0.0}, {503, 0.0}});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Calculation stopped")));
+    _screen->openProfile(sequencedProfile(zigzag({40.0, 40.0, 40.0, 40.0})));
+    QVERIFY(!_screen->pipeline()->calculationStatus().isEmpty());
+    tap("BTN_Sequence");
+    _case->asked().clear();
+    tap("BTN_StartJob");
+    verifyJobShown(false);
+    QCOMPARE(int(s_simulator->jobs.size()), 0);
+    QVERIFY(s_simulator->mode() != machine::PROCESS);
+    QCOMPARE(_case->asked(), QStringList{QStringLiteral("The bending steps could not be calculated, so the job "
+                                                        "cannot start. Please check the machine parameters.")});
 }
 
 // A fixed precut that leaves bends outside the sheet cannot be bent: the
