@@ -74,12 +74,13 @@ bool GraphicSequence::startJob()
         _profileState->setPieceIndex(_profileState->continuous() ? 1 : 0);
         goToStep(0);
     }
-    if (!checkSideStopForCurrentStep())
-        return false;
+    // Before the side stop: an uncalculated step's side stop says nothing.
     if (!_pipeline->calculationStatus().isEmpty()) {
         refuseStart(JobStartCheck::notCalculatedText());
         return false;
     }
+    if (!checkSideStopForCurrentStep())
+        return false;
 
     const int piece = _profileState->pieceIndex();
     const QVector<BendingStep> steps = _pipeline->allStepsCompressed(true, piece);
