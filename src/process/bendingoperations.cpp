@@ -5,6 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QPoint mirrorFactor(int instruction)
 {
@@ -22,48 +28,190 @@ QPoint mirrorFactor(int instruction)
 
 namespace {
 
-// Calls body with QTransform::map for single points, specialised for the
-// transformation's kind: the kind is looked up once instead of at every
-// point, and each loop over the outline is compiled for it. The same sums in
-// the same order, so the same results to the last bit.
+#if defined(__SSE2__)
+// A point in two lanes: x in lane 0, y in lane 1. SSE2 rounds each lane's
+// product and sum as the scalar operation does, so a map that forms the
+// same products and sums in the same order gives the same bits (a value
+// that is not a number stays one), at about half the instructions: most of
+// a recompute's time per point is in these passes over the outline.
+using Lanes = __m128d;
+
+static_assert(sizeof(QPointF) == 2 * sizeof(double), "a point is its two coordinates");
+
+Lanes loadPoint(const QPointF *p)
+{
+    return _mm_loadu_pd(reinterpret_cast<const double *>(p));
+}
+
+void storePoint(QPointF *p, Lanes v)
+{
+    _mm_storeu_pd(reinterpret_cast<double *>(p), v);
+}
+
+Lanes lanes(double x, double y)
+{
+    return _mm_set_pd(y, x);
+}
+
+// out[i] = pointAt(i) for every i, two points a turn (the loop's own
+// instructions were a third of a pass). Both points are made before either
+// is stored, so pointAt may read the points being written.
+template<typename PointAt>
+void writePoints(QPointF *out, int n, const PointAt &pointAt)
+{
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const Lanes a = pointAt(i);
+        const Lanes b = pointAt(i + 1);
+        storePoint(out + i, a);
+        storePoint(out + i + 1, b);
+    }
+    if (i < n)
+        storePoint(out + i, pointAt(i));
+}
+#endif
+
+// QTransform::map of a point for each kind of transformation: the products
+// and sums QTransform forms, in its order, on single points and (where the
+// processor has them) on both lanes at once.
+struct IdentityMap
+{
+    QPointF operator()(const QPointF &p) const { return p; }
+#if defined(__SSE2__)
+    struct OnLanes
+    {
+        Lanes operator()(Lanes p) const { return p; }
+    };
+    OnLanes onLanes() const
+    {
+        return {};
+    }
+#endif
+};
+
+struct TranslationMap
+{
+    double dx;
+    double dy;
+
+    QPointF operator()(const QPointF &p) const { return QPointF(p.x() + dx, p.y() + dy); }
+#if defined(__SSE2__)
+    struct OnLanes
+    {
+        Lanes shift;
+        Lanes operator()(Lanes p) const { return _mm_add_pd(p, shift); }
+    };
+    OnLanes onLanes() const
+    {
+        return {lanes(dx, dy)};
+    }
+#endif
+};
+
+struct ScalingMap
+{
+    double m11;
+    double m22;
+    double dx;
+    double dy;
+
+    QPointF operator()(const QPointF &p) const { return QPointF(m11 * p.x() + dx, m22 * p.y() + dy); }
+#if defined(__SSE2__)
+    struct OnLanes
+    {
+        Lanes scale;
+        Lanes shift;
+        Lanes operator()(Lanes p) const { return _mm_add_pd(_mm_mul_pd(scale, p), shift); }
+    };
+    OnLanes onLanes() const
+    {
+        return {lanes(m11, m22), lanes(dx, dy)};
+    }
+#endif
+};
+
+struct RotationMap
+{
+    double m11;
+    double m12;
+    double m21;
+    double m22;
+    double dx;
+    double dy;
+
+    QPointF operator()(const QPointF &p) const
+    {
+        return QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy);
+    }
+#if defined(__SSE2__)
+    struct OnLanes
+    {
+        Lanes column1;
+        Lanes column2;
+        Lanes shift;
+        Lanes operator()(Lanes p) const
+        {
+            const __m128i bits = _mm_castpd_si128(p);
+            const Lanes x = _mm_castsi128_pd(_mm_shuffle_epi32(bits, 0x44));
+            const Lanes y = _mm_castsi128_pd(_mm_shuffle_epi32(bits, 0xee));
+            return _mm_add_pd(_mm_add_pd(_mm_mul_pd(column1, x), _mm_mul_pd(column2, y)), shift);
+        }
+    };
+    OnLanes onLanes() const
+    {
+        return {lanes(m11, m12), lanes(m21, m22), lanes(dx, dy)};
+    }
+#endif
+};
+
+// Any other transformation, point by point.
+struct ProjectionMap
+{
+    const QTransform &t;
+
+    QPointF operator()(const QPointF &p) const { return t.map(p); }
+};
+
+// Calls body with the map of the transformation's kind: the kind is looked
+// up once instead of at every point, and each loop over the outline is
+// compiled for it. The same sums in the same order, so the same results to
+// the last bit.
 template<typename Body>
 void withPointMap(const QTransform &t, Body body)
 {
     switch (t.type()) {
     case QTransform::TxNone:
-        body([](const QPointF &p) { return p; });
+        body(IdentityMap());
         break;
-    case QTransform::TxTranslate: {
-        const double dx = t.dx();
-        const double dy = t.dy();
-        body([dx, dy](const QPointF &p) { return QPointF(p.x() + dx, p.y() + dy); });
+    case QTransform::TxTranslate:
+        body(TranslationMap{t.dx(), t.dy()});
         break;
-    }
-    case QTransform::TxScale: {
-        const double m11 = t.m11();
-        const double m22 = t.m22();
-        const double dx = t.dx();
-        const double dy = t.dy();
-        body([m11, m22, dx, dy](const QPointF &p) { return QPointF(m11 * p.x() + dx, m22 * p.y() + dy); });
+    case QTransform::TxScale:
+        body(ScalingMap{t.m11(), t.m22(), t.dx(), t.dy()});
         break;
-    }
     case QTransform::TxRotate:
-    case QTransform::TxShear: {
-        const double m11 = t.m11();
-        const double m12 = t.m12();
-        const double m21 = t.m21();
-        const double m22 = t.m22();
-        const double dx = t.dx();
-        const double dy = t.dy();
-        body([m11, m12, m21, m22, dx, dy](const QPointF &p) {
-            return QPointF(m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy);
-        });
+    case QTransform::TxShear:
+        body(RotationMap{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()});
         break;
-    }
     default:
-        body([&t](const QPointF &p) { return t.map(p); });
+        body(ProjectionMap{t});
         break;
     }
+}
+
+// out[i] = map(in[i]); in and out may be the same points.
+template<typename Map>
+void mapPoints(const QPointF *in, QPointF *out, int n, const Map &map)
+{
+#if defined(__SSE2__)
+    if constexpr (!std::is_same_v<Map, ProjectionMap>) {
+        const auto onLanes = map.onLanes();
+        writePoints(out, n, [=](int i) { return onLanes(loadPoint(in + i)); });
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        out[i] = map(in[i]);
 }
 
 // Each output point i: the input point i (from the end when reversed), its
@@ -74,6 +222,25 @@ template<typename Map>
 void mirrorMoveAndMap(const QPointF *in, QPointF *out, int n, bool mirrored, bool reversed, double fx, double fy,
                       const QPointF &offset, const Map &map)
 {
+#if defined(__SSE2__)
+    if constexpr (!std::is_same_v<Map, ProjectionMap>) {
+        const auto onLanes = map.onLanes();
+        const Lanes move = lanes(offset.x(), offset.y());
+        const Lanes factors = lanes(fx, fy);
+        if (!mirrored) {
+            writePoints(out, n, [=](int i) { return onLanes(_mm_add_pd(loadPoint(in + i), move)); });
+        } else if (!reversed) {
+            writePoints(out, n, [=](int i) {
+                return onLanes(_mm_add_pd(_mm_mul_pd(loadPoint(in + i), factors), move));
+            });
+        } else {
+            writePoints(out, n, [=](int i) {
+                return onLanes(_mm_add_pd(_mm_mul_pd(loadPoint(in + n - 1 - i), factors), move));
+            });
+        }
+        return;
+    }
+#endif
     if (!mirrored) {
         for (int i = 0; i < n; ++i)
             out[i] = map(in[i] + offset);
@@ -86,6 +253,106 @@ void mirrorMoveAndMap(const QPointF *in, QPointF *out, int n, bool mirrored, boo
             out[i] = map(QPointF(p.x() * fx, p.y() * fy) + offset);
         }
     }
+}
+
+// An outline of n points whose storage is not filled with zeros first: the
+// caller writes every point before anything reads it.
+QPolygonF unfilledOutline(int n)
+{
+    QTypedArrayData<QPointF> *data = QTypedArrayData<QPointF>::allocate(n);
+    Q_CHECK_PTR(data);
+    data->size = n;
+    return QPolygonF(QVector<QPointF>(QArrayDataPointerRef<QPointF>{data}));
+}
+
+// What the back gauge's scan needs of a block of points: the largest x
+// and the largest magnitude of an x (with the point before the block, lead),
+// the smallest y from lowest on (of the block's points only), and whether
+// every coordinate is finite. A pair of the block's points has no larger
+// x than largestX, and no larger sum of magnitudes than twice
+// largestMagnitudeX. A y that is not a number leaves the smallest y as it
+// is, as std::min(lowest, y) does; the sign of a zero is not kept.
+struct BlockExtent
+{
+    double largestX = 0.0;
+    double largestMagnitudeX = 0.0;
+    double lowest = 0.0;
+    bool finite = false;
+};
+
+// The smallest y of the points from lowest on, a y that is not a number
+// passed over.
+double lowestY(const QPointF *points, int count, double lowest)
+{
+    for (int j = 0; j < count; ++j)
+        lowest = std::min(lowest, points[j].y());
+    return lowest;
+}
+
+BlockExtent blockExtent(const QPointF *points, int count, double lead, double lowest)
+{
+    BlockExtent extent;
+#if defined(__SSE2__)
+    // Two points at a time, each in its two lanes. The sum of every
+    // coordinate is finite exactly when every coordinate is, or infinities
+    // meet, which is not finite either. Only a finite block is passed over,
+    // so that the extremes need not pass over a value that is not a number
+    // (minpd and maxpd give it when it is their second operand); the
+    // smallest y of a block that is not finite is taken again point by point.
+    const double infinity = std::numeric_limits<double>::infinity();
+    Lanes largest0 = lanes(lead, -infinity);
+    Lanes smallest0 = lanes(lead, lowest);
+    Lanes sum0 = lanes(lead, 0.0);
+    Lanes largest1 = largest0;
+    Lanes smallest1 = smallest0;
+    Lanes sum1 = _mm_setzero_pd();
+    int j = 0;
+    for (; j + 1 < count; j += 2) {
+        const Lanes p = loadPoint(points + j);
+        const Lanes q = loadPoint(points + j + 1);
+        largest0 = _mm_max_pd(largest0, p);
+        largest1 = _mm_max_pd(largest1, q);
+        smallest0 = _mm_min_pd(smallest0, p);
+        smallest1 = _mm_min_pd(smallest1, q);
+        sum0 = _mm_add_pd(sum0, p);
+        sum1 = _mm_add_pd(sum1, q);
+    }
+    if (j < count) {
+        const Lanes p = loadPoint(points + j);
+        largest0 = _mm_max_pd(largest0, p);
+        smallest0 = _mm_min_pd(smallest0, p);
+        sum0 = _mm_add_pd(sum0, p);
+    }
+    double l[2];
+    double s[2];
+    double t[2];
+    _mm_storeu_pd(l, _mm_max_pd(largest0, largest1));
+    _mm_storeu_pd(s, _mm_min_pd(smallest0, smallest1));
+    _mm_storeu_pd(t, _mm_add_pd(sum0, sum1));
+    extent.finite = std::isfinite(t[0]) && std::isfinite(t[1]);
+    if (!extent.finite) {
+        extent.lowest = lowestY(points, count, lowest);
+        return extent;
+    }
+    extent.largestX = l[0];
+    extent.largestMagnitudeX = std::max(l[0], -s[0]);
+    extent.lowest = s[1];
+#else
+    double largestX = lead;
+    double smallestX = lead;
+    double sum = lead;
+    for (int j = 0; j < count; ++j) {
+        const QPointF &p = points[j];
+        largestX = std::max(largestX, p.x());
+        smallestX = std::min(smallestX, p.x());
+        sum += p.x() + p.y();
+    }
+    extent.finite = std::isfinite(sum);
+    extent.lowest = lowestY(points, count, lowest);
+    extent.largestX = largestX;
+    extent.largestMagnitudeX = std::max(largestX, -smallestX);
+#endif
+    return extent;
 }
 
 // What an index outside the outline reads.
@@ -244,8 +511,7 @@ void AbstractBendingOperation::rotatePoints(int from, int to, double angle)
         return;
     QPointF *points = _outline.data();
     withPointMap(QTransform().rotate(angle), [points, from, to](const auto &rotation) {
-        for (int i = from; i < to; ++i)
-            points[i] = rotation(points[i]);
+        mapPoints(points + from, points + from, to - from, rotation);
     });
 }
 
@@ -363,44 +629,30 @@ double AbstractBendingOperation::backgaugeDistanceFrom(int from, double *clearan
     // The clearance over the same points, as calculateUpperBeamClearanceInternal
     // takes it (the smallest y, from 0), while each point is at hand.
     double lowest = 0.0;
-    double lowestOther = 0.0;
     // Indices before the outline read as (0, 0) and cannot raise the distance.
     const int first = std::max(from, 0);
     const QPointF *points = _outline.constData();
     const int count = _outline.size();
     // The pairs (point i, point i - 1) from the end, in blocks: a block
-    // whose largest x, with the margin of its points' summed magnitudes (and
-    // a little more for the rounding of these sums), stays short of the
-    // distance found so far would have each of its pairs passed over below,
-    // so it is passed over whole. A point that is not finite makes the sum
-    // so, and its block is gone through pair by pair.
+    // whose largest x, with the largest margin a pair of its points can have
+    // below (twice its largest magnitude of an x, and a little more for the
+    // rounding of this bound), stays short of the distance found so far
+    // would have each of its pairs passed over below, so it is passed over
+    // whole. A block with a point that is not finite is gone through pair by
+    // pair.
     // The first block is short: the far end mostly gives the distance.
     int block = 4;
     int i = count - 1;
     while (i >= first) {
         const int low = std::max(first, i - block + 1);
         block = 32;
-        double largest = low >= 1 ? points[low - 1].x() : 0.0;
-        double largestOther = largest;
-        double magnitude = std::abs(largest);
-        double magnitudeOther = 0.0;
-        int j = low;
-        for (; j + 1 <= i; j += 2) {
-            largest = std::max(largest, points[j].x());
-            largestOther = std::max(largestOther, points[j + 1].x());
-            magnitude += std::abs(points[j].x());
-            magnitudeOther += std::abs(points[j + 1].x());
-            lowest = std::min(lowest, points[j].y());
-            lowestOther = std::min(lowestOther, points[j + 1].y());
-        }
-        if (j <= i) {
-            largest = std::max(largest, points[j].x());
-            magnitude += std::abs(points[j].x());
-            lowest = std::min(lowest, points[j].y());
-        }
-        largest = std::max(largest, largestOther);
-        magnitude += magnitudeOther;
-        if (largest + 1e-9 * (1.0 + 2.0 * magnitude) * (1.0 + 1e-6) + 1e-15 * (1.0 + std::abs(largest)) < distance) {
+        const double lead = low >= 1 ? points[low - 1].x() : 0.0;
+        const BlockExtent extent = blockExtent(points + low, i - low + 1, lead, lowest);
+        lowest = extent.lowest;
+        const double largest = extent.largestX;
+        const double magnitude = extent.largestMagnitudeX;
+        if (extent.finite
+            && largest + 1e-9 * (1.0 + 2.0 * magnitude) * (1.0 + 1e-6) + 1e-15 * (1.0 + std::abs(largest)) < distance) {
             i = low - 1;
             continue;
         }
@@ -422,7 +674,7 @@ double AbstractBendingOperation::backgaugeDistanceFrom(int from, double *clearan
         }
     }
     if (clearance)
-        *clearance = std::abs(std::min(lowest, lowestOther));
+        *clearance = std::abs(lowest);
     return distance;
 }
 
@@ -502,7 +754,7 @@ void AlignOperation::alignFrom(const QPolygonF &input)
     const int neighbour = levellingNeighbourPointIndex();
     const QPointF levelled = neighbour >= 0 && neighbour < n ? mirroredPoint(neighbour) + offset : QPointF();
     const double angle = foldedAngle(QLineF(0.0, 0.0, 100.0, 0.0), QLineF(QPointF(), levelled));
-    QPolygonF aligned(n);
+    QPolygonF aligned = unfilledOutline(n);
     QPointF *out = aligned.data();
     withPointMap(QTransform().rotate(angle), [&](const auto &rotation) {
         mirrorMoveAndMap(in, out, n, mirrored, reversed, fx, fy, offset, rotation);
@@ -522,7 +774,19 @@ QPolygonF BendOperation::transform(const QPolygonF &input)
         return QPolygonF();
     aboutToChange();
     _outline = input;
-    bendPointsAroundOrigin();
+    // The part before the bending point is turned straight from the input
+    // into the new outline, the rest copied, so each point is written once.
+    const int end = bendingPointIndex();
+    const int n = input.size();
+    if (end > 0 && end <= n) {
+        QPolygonF bent = unfilledOutline(n);
+        const QPointF *in = input.constData();
+        QPointF *out = bent.data();
+        withPointMap(QTransform().rotate(_bendingAngle),
+                     [=](const auto &rotation) { mapPoints(in, out, end, rotation); });
+        std::copy(in + end, in + n, out + end);
+        _outline = bent;
+    }
     PendingMeasurements m;
     m.backgaugeFrom = bendingPointIndex();
     m.clearanceFrom = bendingPointIndex();

@@ -24,6 +24,16 @@
 
 namespace {
 
+// Sorts the steps; steps already strictly in order (as after every
+// recompute but the first) are left where they are, which is where sorting
+// puts them: only a tie could move, and there is none.
+void sortSteps(QVector<BendingStep> &steps)
+{
+    const auto outOfOrder = [](const BendingStep &a, const BendingStep &b) { return !(a < b); };
+    if (std::adjacent_find(steps.cbegin(), steps.cend(), outOfOrder) != steps.cend())
+        std::sort(steps.begin(), steps.end());
+}
+
 // Machine parameters of the calculation.
 constexpr double P93007_BBAdjustmentLeft = 930.07;
 constexpr double P93008_BBAdjustmentRight = 930.08;
@@ -444,7 +454,7 @@ void Pipeline::Impl::resetSteps(bool refreshTotal)
             entry.setPieceIndex(i);
             entry.setRightPointSet(TaperedPointSet::MAIN);
         }
-        std::sort(list.begin(), list.end());
+        sortSteps(list);
     }
 }
 

@@ -140,6 +140,8 @@ private slots:
     void measurementsAreOfTheTransformedOutline();
     void twinTakesMeasurementsOfTheSameOutline();
     void measurementsMatchAScanOfEveryPair();
+    void turnsMatchQTransform_data();
+    void turnsMatchQTransform();
 };
 
 void tst_BendingOperations::mirrorFactors_data()
@@ -614,6 +616,47 @@ void tst_BendingOperations::measurementsMatchAScanOfEveryPair()
         const double clearance = scannedClearance(outline, origin);
         QCOMPARE(bits(bend.backgaugeDistance()), bits(scannedBackgauge(outline, origin, height)));
         QCOMPARE(bits(bend.upperBeamClearance()), bits(qFuzzyIsNull(clearance) ? 0.0 : clearance));
+    }
+}
+
+void tst_BendingOperations::turnsMatchQTransform_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("count");
+    // Each kind QTransform::rotate makes: none, exact quarter and half
+    // turns (scaling), any other angle; odd and even counts of points.
+    for (double angle : {0.0, 90.0, 180.0, -90.0, 37.3, 1e-7}) {
+        for (int count : {0, 1, 6, 11})
+            QTest::addRow("%g degrees, %d points", angle, count) << angle << count;
+    }
+}
+
+void tst_BendingOperations::turnsMatchQTransform()
+{
+    // Turning the points before a point gives each of them what
+    // QTransform::map gives it, to the last bit, also for signed zeros,
+    // huge, tiny and infinite coordinates (a coordinate that is not a
+    // number stays one; which of two such a sum passes on is the
+    // compiler's choice); the points after it stay.
+    QFETCH(double, angle);
+    QFETCH(int, count);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QPolygonF outline = points({QPointF(-0.0, 0.0), QPointF(12.5, -0.0), QPointF(-33.7, 81.1),
+                                      QPointF(1e300, -4e-310), QPointF(nan, 2.0), QPointF(3.0, -inf),
+                                      QPointF(-7.25, 1e-12), QPointF(4096.0, -2048.5), QPointF(inf, nan),
+                                      QPointF(0.1, 0.2), QPointF(-1e15, 3e15), QPointF(5.0, 6.0)});
+    BendOperation operation(step(0, 1, 0), 0.0, 0.0);
+    operation.setProfile(outline);
+    operation.bendPointsBefore(count, angle);
+    const QPolygonF turned = operation.profile();
+    const QTransform rotation = QTransform().rotate(angle);
+    QCOMPARE(turned.size(), outline.size());
+    for (int i = 0; i < outline.size(); ++i) {
+        const QPointF expected = i < count ? rotation.map(outline.at(i)) : outline.at(i);
+        const auto same = [](double a, double b) { return std::isnan(b) ? std::isnan(a) : bits(a) == bits(b); };
+        QVERIFY2(same(turned.at(i).x(), expected.x()) && same(turned.at(i).y(), expected.y()),
+                 qPrintable(QStringLiteral("point %1").arg(i)));
     }
 }
 
