@@ -24,7 +24,10 @@
 // with n (a few passes over the points) on top of a fixed part per step.
 // With the outline per piece fixed the recompute grows linearly with the
 // number of steps: 120 steps over 3 pieces and 240 over 6 cost the same per
-// step.
+// step. The 360 steps of 3 pieces at 120 bends hold some 2.5 MB (7 KB a
+// step, 4 KB of it its outlines), more than a core's second-level cache, so
+// where other programs share the third level their time per step rises
+// more than their instructions do.
 
 #include "process/pipeline.h"
 #include "profile/bendpoint.h"
