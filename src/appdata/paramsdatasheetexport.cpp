@@ -153,11 +153,6 @@ QString numbered(const char *text, int number)
                       : translated + QLatin1Char(':');
 }
 
-int whole(const ParameterContainer &parameters, double number)
-{
-    return int(parameters.get(number).getValueAsPrimitiveType());
-}
-
 } // namespace
 
 ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, QWidget *parent)

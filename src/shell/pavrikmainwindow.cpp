@@ -149,26 +149,26 @@ void PavrikMainWindow::addScreens()
     _configurationMode = new ConfigurationMode(*_context, _screenStack);
     _navigation->addRow({ScreenId::Configuration, _configurationMode, {}, [this]() { factoryReset(); }});
     _graphicMode = new GraphicMode(*_context, _screenStack);
-    _navigation->addRow({ScreenId::Graphic, _graphicMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::Shear}});
+    _navigation->addRow({ScreenId::Graphic, _graphicMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::Shear}, {}});
     _easyMode = new EasyMode(*_context, _screenStack);
     QVector<ScreenId> toEasy{ScreenId::Graphic, ScreenId::Easy};
     if (!startTouchMachine)
         toEasy << ScreenId::Shear;
-    _navigation->addRow({ScreenId::Easy, _easyMode, toEasy});
+    _navigation->addRow({ScreenId::Easy, _easyMode, toEasy, {}});
     _startTouchMode = new StartTouchMode(*_context, _screenStack);
     QVector<ScreenId> toStartTouch{ScreenId::StartTouch};
     if (startTouchMachine)
         toStartTouch << ScreenId::Shear;
-    _navigation->addRow({ScreenId::StartTouch, _startTouchMode, toStartTouch});
+    _navigation->addRow({ScreenId::StartTouch, _startTouchMode, toStartTouch, {}});
     _referencingMode = new ReferencingMode(*_context, _screenStack);
-    _navigation->addRow({ScreenId::Referencing, _referencingMode});
+    _navigation->addRow({ScreenId::Referencing, _referencingMode, {}, {}});
     _shearMode = new ShearMode(*_context, _screenStack);
     _navigation->addRow(
-        {ScreenId::Shear, _shearMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}});
+        {ScreenId::Shear, _shearMode, {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}, {}});
     _handMode = new HandMode(*_context, _screenStack);
-    _navigation->addRow({ScreenId::Hand, _handMode});
+    _navigation->addRow({ScreenId::Hand, _handMode, {}, {}});
     _parameterMode = new ParameterMode(*_context, _screenStack);
-    _navigation->addRow({ScreenId::Parameter, _parameterMode});
+    _navigation->addRow({ScreenId::Parameter, _parameterMode, {}, {}});
 }
 
 // What one screen or store changed, for the screens that show it; switching

@@ -57,7 +57,7 @@ struct Fixture
         view.setFrameShape(QFrame::NoFrame);
         view.resize(820, 440);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.forceFitProfileInView();
     }
     QPointF viewportPointOf(const QPointF &scenePoint) const { return view.mapFromScene(scenePoint); }

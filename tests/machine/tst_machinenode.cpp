@@ -963,9 +963,10 @@ void tst_MachineNode::failedReadKeepsTheJob_data()
     QTest::addColumn<int>("skip");
     // A tick in PROCESS reads six values (error, referencing, positions, step,
     // messages, step), each through these four calls.
-    for (const char *function : {"IsOnline", "LslGetObject", "LslReadFromSvr", "GetData"})
+    for (const QString &function : {QStringLiteral("IsOnline"), QStringLiteral("LslGetObject"),
+                                    QStringLiteral("LslReadFromSvr"), QStringLiteral("GetData")})
         for (int skip = 0; skip < 6; ++skip)
-            QTest::addRow("%s %d", function, skip) << QString::fromLatin1(function) << skip;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(function).arg(skip))) << function << skip;
 }
 
 void tst_MachineNode::failedReadKeepsTheJob()

@@ -238,12 +238,14 @@ std::unique_ptr<ParamsUpdate> tst_ParamsUpdate::loadedPage(const QString &archiv
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate")), Qt::LeftButton);
     // The unpacking ends when no "Loading files" dialog is left.
-    QTest::qWaitFor(
+    const bool unpacked = QTest::qWaitFor(
         [&page]() {
             const auto dialogs = page->findChildren<ProgressDialog *>();
             return !dialogs.isEmpty() && !dialogs.constLast()->isVisible();
         },
         20000);
+    if (!unpacked)
+        QTest::qFail("the archive was not unpacked in time", __FILE__, __LINE__);
     QCoreApplication::processEvents();
     return page;
 }
