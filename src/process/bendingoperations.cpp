@@ -684,13 +684,9 @@ double AbstractBendingOperation::calculateUpperBeamClearanceInternal(int first, 
     // below it, or a NaN, cannot lower a minimum that starts at 0, and
     // indices outside the outline read as (0, 0), so every point in range
     // goes into the minimum as it is.
-    double minimum = 0.0;
-    const QPointF *points = _outline.constData();
     const int from = std::max(first, 0);
     const int to = std::min(last, int(_outline.size()) - 1);
-    for (int i = from; i <= to; ++i)
-        minimum = std::min(minimum, points[i].y());
-    return std::abs(minimum);
+    return std::abs(lowestY(_outline.constData() + from, to - from + 1, 0.0));
 }
 
 void AbstractBendingOperation::calculateUpperBeamClearance(int first, int last)
