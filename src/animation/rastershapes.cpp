@@ -1,5 +1,7 @@
 #include "animation/rastershapes.h"
 
+#include "animation/paintedarea.h"
+
 #include <QBrush>
 #include <QLineF>
 #include <QPainter>
@@ -70,13 +72,18 @@ void drawRoundCappedLine(QPainter *painter, const QLineF &line)
     painter->drawLine(line);
     painter->setPen(Qt::NoPen);
     painter->setBrush(pen.color());
-    painter->drawEllipse(line.p1(), radius, radius);
-    painter->drawEllipse(line.p2(), radius, radius);
+    // A line that reaches into the repainted region may end far outside it,
+    // and each disc costs the rasteriser as much as a tall strip.
+    const PaintedArea painted(painter);
+    for (const QPointF &end : {line.p1(), line.p2()}) {
+        if (painted.touches(QRectF(end.x() - radius, end.y() - radius, 2.0 * radius, 2.0 * radius)))
+            painter->drawEllipse(end, radius, radius);
+    }
     painter->setPen(pen);
     painter->setBrush(brush);
 }
 
-QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int rows)
+QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int rows, const PaintedArea *painted)
 {
     QPainterPath strips;
     strips.setFillRule(path.fillRule());
@@ -88,6 +95,8 @@ QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int
     for (const QPolygonF &finePolygon : fine) {
         const QPolygonF polygon = back.map(finePolygon);
         const QRectF bounds = polygon.boundingRect();
+        if (painted && !painted->touches(bounds))
+            continue;
         const double first = std::floor(bounds.top() / rows) * rows;
         if (bounds.bottom() <= first + rows) {
             strips.addPolygon(polygon);
@@ -95,8 +104,10 @@ QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int
             continue;
         }
         for (double row = first; row < bounds.bottom(); row += rows) {
+            if (painted && !painted->touches(QRectF(bounds.left(), row, bounds.width(), rows)))
+                continue;
             const QPolygonF strip = clippedAtRow(clippedAtRow(polygon, row, true), row + rows, false);
-            if (strip.size() < 3)
+            if (strip.size() < 3 || (painted && !painted->touches(strip.boundingRect())))
                 continue;
             strips.addPolygon(strip);
             strips.closeSubpath();
@@ -113,13 +124,14 @@ void fillInStrips(QPainter *painter, const QPainterPath &path, const QBrush &bru
         painter->fillPath(path, brush);
         return;
     }
-    const QPainterPath strips = rowStrips(path, toDevice, c_stripRows);
     painter->save();
     // What a reset leaves maps into the device still (a widget's place in
     // its window's backing store): undone, the strips stand where they were
     // cut.
     painter->resetTransform();
     painter->setWorldTransform(painter->deviceTransform().inverted());
+    const PaintedArea painted(painter);
+    const QPainterPath strips = rowStrips(path, toDevice, c_stripRows, &painted);
     painter->fillPath(strips, brush);
     painter->restore();
 }

@@ -9,6 +9,8 @@ class QTransform;
 
 namespace animation {
 
+class PaintedArea;
+
 // Qt's raster engine draws a wide round-capped line, and fills any shape with
 // antialiasing, through its general outline rasteriser, which renders in
 // bands of a few dozen device rows and walks every edge of the shape whole
@@ -28,10 +30,15 @@ void drawRoundCappedLine(QPainter *painter, const QLineF &line);
 // The area the path fills, mapped by the transform into the device and cut
 // at every `rows`-th device row into strips, with the path's fill rule.
 // Curves are flattened as finely as Qt's rasteriser flattens them.
-QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int rows);
+// With a painted area in device coordinates, the strips that cannot reach it
+// are left out; its pixels come out as with every strip, as each strip is
+// closed, and what a closed outline adds to a row comes to nothing beyond it.
+QPainterPath rowStrips(const QPainterPath &path, const QTransform &toDevice, int rows,
+                       const PaintedArea *painted = nullptr);
 
 // Fills the path with the brush as QPainter::fillPath does; a tall path in
-// strips of rows no taller than one band of Qt's rasteriser.
+// strips of rows no taller than one band of Qt's rasteriser, and in a
+// partial repaint only those that reach the repainted region.
 void fillInStrips(QPainter *painter, const QPainterPath &path, const QBrush &brush);
 
 } // namespace animation

@@ -82,6 +82,22 @@ QImage drawnInWindow(const Drawing &draw)
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// What a partial repaint of the window's region paints, as a view's live
+// update paints it: the region is the painter's system clip. Outside it the
+// picture stays magenta.
+QImage repaintedInWindow(const Drawing &draw, const QRegion &region)
+{
+    QWidget window;
+    window.setFixedSize(240, 200);
+    auto *child = new Painted(draw, &window);
+    child->setGeometry(37, 23, 180, 160);
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    // The region's pixels stand where they stand in the window.
+    window.render(&image, region.boundingRect().topLeft(), region);
+    return image;
+}
+
 // A beam's outline: tall, with a rounded tool tip and a slanted side.
 QPainterPath beam()
 {
@@ -98,6 +114,8 @@ QPainterPath beam()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Drawing)
+
 class tst_RasterShapes : public QObject
 {
     Q_OBJECT
@@ -111,6 +129,8 @@ private slots:
     void stripsFillWhatThePathFills();
     void stripsAreNoTallerThanTheirRows();
     void stripsStandWhereTheWidgetIs();
+    void partialRepaintsPaintTheSamePixels_data();
+    void partialRepaintsPaintTheSamePixels();
 };
 
 void tst_RasterShapes::roundCappedLineLooksAsQtDrawsIt_data()
@@ -255,6 +275,80 @@ void tst_RasterShapes::stripsStandWhereTheWidgetIs()
     // Only the antialiasing of some edge pixels differs, by a few levels.
     const int largest = largestDifference(expected, actual);
     QVERIFY2(largest <= 6, qPrintable(QString::number(largest)));
+}
+
+void tst_RasterShapes::partialRepaintsPaintTheSamePixels_data()
+{
+    QTest::addColumn<Drawing>("draw");
+    QTest::addColumn<Drawing>("reference");
+    QTest::addColumn<QRegion>("region");
+    const QBrush brush(QColor(70, 130, 180));
+    const QTransform tall = QTransform().translate(0, -10).scale(1, 1.1);
+    const Drawing strips = [=](QPainter &p) {
+        p.setTransform(tall, true);
+        fillInStrips(&p, beam(), brush);
+    };
+    // Every strip filled, in the device as the strips are cut.
+    const Drawing allStrips = [=](QPainter &p) {
+        p.setTransform(tall, true);
+        const QTransform toDevice = p.deviceTransform();
+        p.resetTransform();
+        p.setWorldTransform(p.deviceTransform().inverted());
+        p.fillPath(rowStrips(beam(), toDevice, 32), brush);
+    };
+    // In the window the beam stands at x 50..191 and fills rows 23..182.
+    QTest::addRow("beam, rows through the middle") << strips << allStrips << QRegion(60, 90, 40, 20);
+    QTest::addRow("beam, its edges here and there")
+        << strips << allStrips << (QRegion(40, 30, 20, 15) + QRegion(185, 120, 20, 30) + QRegion(100, 178, 30, 10));
+    // Strips that end left of the region in its rows are left out: what they
+    // add to a row must come to nothing to the right of them.
+    QTest::addRow("beam, its right side only") << strips << allStrips << QRegion(150, 24, 60, 140);
+    // Device rows 95 and 96 lie in two strips.
+    QTest::addRow("beam, rows where two strips meet") << strips << allStrips << QRegion(100, 95, 20, 2);
+    const QPen pen(QBrush(QColor(30, 30, 30)), 5.8, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    const QLineF line(20.3, 20.6, 150.9, 140.2);
+    const Drawing capped = [=](QPainter &p) {
+        p.setPen(pen);
+        drawRoundCappedLine(&p, line);
+    };
+    // The line flat-capped with a disc at either end, always both.
+    const Drawing bothDiscs = [=](QPainter &p) {
+        QPen flat = pen;
+        flat.setCapStyle(Qt::FlatCap);
+        p.setPen(flat);
+        p.drawLine(line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pen.color());
+        p.drawEllipse(line.p1(), 2.9, 2.9);
+        p.drawEllipse(line.p2(), 2.9, 2.9);
+    };
+    // In the window the line runs from (60.55, 42.1) to (191.15, 161.7).
+    QTest::addRow("line, both ends outside") << capped << bothDiscs << QRegion(110, 70, 40, 40);
+    QTest::addRow("line, one end inside") << capped << bothDiscs << QRegion(170, 130, 40, 40);
+    QTest::addRow("line, both ends inside")
+        << capped << bothDiscs << (QRegion(50, 30, 20, 20) + QRegion(180, 150, 20, 20));
+    QTest::addRow("line, the round of an end") << capped << bothDiscs << QRegion(54, 36, 6, 6);
+}
+
+void tst_RasterShapes::partialRepaintsPaintTheSamePixels()
+{
+    QFETCH(Drawing, draw);
+    QFETCH(Drawing, reference);
+    QFETCH(QRegion, region);
+    const QImage expected = repaintedInWindow(reference, region);
+    const QImage actual = repaintedInWindow(draw, region);
+    const QImage whole = drawnInWindow(draw);
+    bool painted = false;
+    for (const QRect &rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                QVERIFY2(actual.pixel(x, y) == expected.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                painted = painted || whole.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        }
+    }
+    // The region holds some of the drawing, or the row would show nothing.
+    QVERIFY(painted);
 }
 
 QTEST_MAIN(tst_RasterShapes)
