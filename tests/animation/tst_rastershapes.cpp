@@ -73,12 +73,20 @@ private:
     Drawing _draw;
 };
 
+// A window with the drawing's widget at an offset in it.
+class PaintedWindow : public QWidget
+{
+public:
+    explicit PaintedWindow(const Drawing &draw)
+    {
+        setFixedSize(240, 200);
+        (new Painted(draw, this))->setGeometry(37, 23, 180, 160);
+    }
+};
+
 QImage drawnInWindow(const Drawing &draw)
 {
-    QWidget window;
-    window.setFixedSize(240, 200);
-    auto *child = new Painted(draw, &window);
-    child->setGeometry(37, 23, 180, 160);
+    PaintedWindow window(draw);
     return window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -87,10 +95,7 @@ QImage drawnInWindow(const Drawing &draw)
 // picture stays magenta.
 QImage repaintedInWindow(const Drawing &draw, const QRegion &region)
 {
-    QWidget window;
-    window.setFixedSize(240, 200);
-    auto *child = new Painted(draw, &window);
-    child->setGeometry(37, 23, 180, 160);
+    PaintedWindow window(draw);
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
     // The region's pixels stand where they stand in the window.
