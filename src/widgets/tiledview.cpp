@@ -197,8 +197,15 @@ void TiledView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     relayout();
+    // The window may still take its final size after its first show; a
+    // resize in the meantime moves this one layout on.
     if (_firstShow) {
-        QTimer::singleShot(c_relayoutDelay, this, &TiledView::relayout);
+        _relayoutTimer.start();
         _firstShow = false;
     }
+}
+
+bool TiledView::isLayoutPending() const
+{
+    return _relayoutTimer.isActive() || _animation->state() == QAbstractAnimation::Running;
 }

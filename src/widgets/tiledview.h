@@ -31,6 +31,9 @@ public:
     int columns() const { return _columns; }
     QSize tileSize() const { return QSize(_tileWidth, _tileHeight); }
     TiledViewWidget *maximizedWidget() const { return _maximizedWidget; }
+    // Whether the tiles are still to be laid out: after a resize, the first
+    // show or while a tile grows or shrinks.
+    bool isLayoutPending() const;
 
 public slots:
     // Without a tile the sender is taken as the tile, so that a tile's

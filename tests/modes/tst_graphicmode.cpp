@@ -1,8 +1,8 @@
 #include "modes/graphicmode.h"
 
 #include "animation/profilestate.h"
-#include "core/globals.h"
 #include "core/apptimer.h"
+#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/translationloader.h"
@@ -15,6 +15,7 @@
 #include "machine/simulatorclock.h"
 #include "material/material.h"
 #include "material/materialprovider.h"
+#include "modes/parametermode.h"
 #include "navigation/progresssidemenu.h"
 #include "navigation/sequencesidemenu.h"
 #include "parameter/parameterdescriptor.h"
@@ -37,8 +38,8 @@
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/zigzagprofile.h"
-#include "modes/parametermode.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/tiledview.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -47,6 +48,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,6 +112,18 @@ struct Look
 
 // An error of the first element, as the controller words it.
 constexpr int c_controllerError = 0x00800001;
+
+// Until the screen's tiled views have laid their tiles out: they do so a
+// moment after their window's last resize, which comes later on a busy
+// machine, so a picture taken at a fixed time may catch the old layout.
+bool tilesLaidOut(const QWidget *screen)
+{
+    return QTest::qWaitFor([screen] {
+        const QList<TiledView *> views = screen->findChildren<TiledView *>();
+        return std::none_of(views.cbegin(), views.cend(),
+                            [](const TiledView *view) { return view->isVisible() && view->isLayoutPending(); });
+    });
+}
 
 } // namespace
 
@@ -446,6 +460,8 @@ Look tst_GraphicMode::lookAfter(Event event, bool madeBefore)
     happen(event);
     _window->showGraphicMode();
     QTest::qWait(50);
+    if (!tilesLaidOut(_screen))
+        QTest::qFail("The drawing's tiles were not laid out.", __FILE__, __LINE__);
 
     // Texts too long for their place scroll in the window's rhythm; at rest
     // they are what both screens have.
@@ -462,6 +478,8 @@ Look tst_GraphicMode::lookAfter(Event event, bool madeBefore)
     header->setJobRunning(false);
     _screen->changeState(GraphicMode::Sequence);
     QTest::qWait(50);
+    if (!tilesLaidOut(_screen))
+        QTest::qFail("The sequence's tiles were not laid out.", __FILE__, __LINE__);
     look.states += states();
     emit scrolling->stopScroll();
     look.sequence = _screen->grab().toImage();

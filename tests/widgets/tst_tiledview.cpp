@@ -155,10 +155,12 @@ void tst_TiledView::tilesAddedBeforeShowAreLaidOutTwice()
     view.show();
     QVERIFY(tile->positions >= 1);
     QCOMPARE(tile->geometry(), QRect(0, 0, 1000, 600));
-    // Once more when the window has settled.
+    // Once more when the window has settled, and no layout is still to come.
+    QVERIFY(view.isLayoutPending());
     const int atShow = tile->positions;
     QTRY_VERIFY(tile->positions > atShow);
     QCOMPARE(tile->geometry(), QRect(0, 0, 1000, 600));
+    QVERIFY(!view.isLayoutPending());
 }
 
 void tst_TiledView::toggleAnimatesAndSwapsTiles()
@@ -183,8 +185,10 @@ void tst_TiledView::toggleAnimatesAndSwapsTiles()
     QVERIFY(snapshot->isVisible());
     QVERIFY(snapshot->styleSheet().contains(Style::GREY.name()));
     QCOMPARE(firstMaximized.count(), 0);
+    QVERIFY(view.isLayoutPending());
 
-    QTRY_VERIFY(tiles.at(1)->isVisible());
+    QTRY_VERIFY(!view.isLayoutPending());
+    QVERIFY(tiles.at(1)->isVisible());
     QCOMPARE(tiles.at(1)->geometry(), QRect(0, 0, 1000, 600));
     QVERIFY(tiles.at(1)->isEnabled());
     QVERIFY(!tiles.at(0)->isVisible());
@@ -233,7 +237,9 @@ void tst_TiledView::resizesAreCoalesced()
         QTest::qWait(10);
     }
     QCOMPARE(tiles.at(0)->positions, before);
+    QVERIFY(view.isLayoutPending());
     QTRY_COMPARE(tiles.at(0)->positions, before + 1);
+    QVERIFY(!view.isLayoutPending());
     QTest::qWait(150);
     QCOMPARE(tiles.at(0)->positions, before + 1);
     QCOMPARE(view.tileSize(), QSize(448, 600));
