@@ -369,8 +369,14 @@ void tst_View3DRender::jobMovesTheMachine()
         machine::SimulatorClock clock;
         QVERIFY(t.tab->startJob());
         QCOMPARE(int(s_simulator->jobs.size()), 1);
-        // The machine moves to the first step and bends it.
-        for (int played = 0; played < 8000 && t.tab->currentStepNumber() < 2; played += 30) {
+        // Until the machine reports its back gauge away from where the
+        // fingers stood: the job repeats its steps, so where it stands after
+        // a fixed time depends on how the real-time delays fell.
+        const auto movedAway = [&] {
+            return !backgauge.isEmpty() && !upperBeam.isEmpty()
+                   && !qFuzzyCompare(float(backgauge.constLast().at(0).toDouble()), fingerBefore.x());
+        };
+        for (int played = 0; played < 8000 && !movedAway(); played += 30) {
             clock.advanceBy(30);
             s_simulator->handleMachineUpdates();
         }
