@@ -10,6 +10,7 @@
 #include "parameter/parameterprovider.h"
 #include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
+#include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "tool/itoolpersistentstorage.h"
@@ -33,6 +34,13 @@ QStringList liveDatabases()
     const PavrikSettings settings;
     return {settings.databaseParameterDirectory(), settings.databaseToolDirectory(),
             settings.databaseMaterialDirectory(), settings.databaseProfileDirectory()};
+}
+
+// The live database the file of that name replaces.
+QString liveDatabase(const QString &file)
+{
+    const QStringList names = {"ParameterDb", "ToolDb", "MaterialDb", "ProfileDb"};
+    return liveDatabases().value(names.indexOf(file));
 }
 
 QList<QByteArray> liveHashes()
@@ -66,6 +74,7 @@ private slots:
     void exportedFilesBringTheOldDataBack();
     void badInputLeavesLiveDataUntouched_data();
     void badInputLeavesLiveDataUntouched();
+    void toolStoreTakesFilesOfAnyVersion();
     void assetArchiveInstallsOnlyItsAssets();
     void recognisesFilesByTheEndOfTheirPath_data();
     void recognisesFilesByTheEndOfTheirPath();
@@ -164,6 +173,29 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched_data()
                                          << "Machine 3D assets import failed.\n\n" << false;
     QTest::addRow("role USER") << "ParameterDb" << "user"
                                << "Only a supervisor or a developer may import application data.\n" << false;
+
+    // A store of a schema version this program cannot read would replace the
+    // live one and then be refused when it opens, and the program with it.
+    const QString newer = "The file comes from a newer program version, which this version cannot read.\n";
+    const QString older = "The file comes from a program version too old to be updated by this one.\n";
+    QTest::addRow("ProfileDb of a newer program") << "ProfileDb" << "version:99"
+                                                  << "Profile import failed.\n" + newer << true;
+    QTest::addRow("ProfileDb older than any update") << "ProfileDb" << "version:5"
+                                                     << "Profile import failed.\n" + older << true;
+    QTest::addRow("ProfileDb that is no database") << "ProfileDb" << "text" << "Profile import failed.\n" << true;
+    QTest::addRow("empty ProfileDb") << "ProfileDb" << "empty" << "Profile import failed.\n" << true;
+    QTest::addRow("MaterialDb of a newer program") << "MaterialDb" << "version:99"
+                                                   << "Material import failed.\n" + newer << true;
+    QTest::addRow("MaterialDb that is no database") << "MaterialDb" << "text" << "Material import failed.\n" << true;
+    QTest::addRow("empty MaterialDb") << "MaterialDb" << "empty" << "Material import failed.\n" << true;
+    QTest::addRow("ParameterDb of a newer program") << "ParameterDb" << "version:99"
+                                                    << "Parameter import failed.\n" + newer << true;
+    QTest::addRow("ParameterDb one version ahead") << "ParameterDb" << "version:5"
+                                                   << "Parameter import failed.\n" + newer << true;
+    QTest::addRow("ParameterDb that is no database") << "ParameterDb" << "text" << "Parameter import failed.\n"
+                                                     << true;
+    QTest::addRow("empty ParameterDb") << "ParameterDb" << "empty" << "Parameter import failed.\n" << true;
+    QTest::addRow("empty ToolDb") << "ToolDb" << "empty" << "Tool import failed.\n" << true;
 }
 
 void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
@@ -188,6 +220,13 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
         // The live parameter store: a whole database, but not a material one.
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(QFile::copy(PavrikSettings().databaseParameterDirectory(), path));
+    } else if (input.startsWith(QLatin1String("version:"))) {
+        // The live store's own file, as another program version would carry it.
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(liveDatabase(file), path));
+        QVERIFY(testsupport::setSchemaVersion(path, input.mid(8).toInt()));
+    } else if (input == QLatin1String("empty")) {
+        QVERIFY(writeFile(path, QByteArray()));
     } else if (input == QLatin1String("garbage")) {
         QVERIFY(writeFile(path, "[APPLICATION]\nControlType=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12garbage)\n"));
     } else if (input.startsWith(QLatin1String("zip:"))) {
@@ -211,6 +250,29 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pavrik-evil.txt")));
     QCOMPARE(usable.isEmpty(), refusedEarly);
     QCOMPARE(checked, refusedEarly ? report : QString());
+}
+
+// The tool store keeps no schema version: a file of another program version
+// is one it reads, so the version check must not refuse it.
+void tst_ApplicationDataReplacer::toolStoreTakesFilesOfAnyVersion()
+{
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QSharedPointer<IToolPersistentStorage> tools = fixture.stores().toolProvider();
+    const int count = tools->getTools().size();
+    QVERIFY(count > 0);
+    const QString path = fixture.stick() + QStringLiteral("/ToolDb");
+    QVERIFY(QFile::copy(PavrikSettings().databaseToolDirectory(), path));
+    QVERIFY(testsupport::setSchemaVersion(path, 99));
+
+    QString checked;
+    QCOMPARE(ApplicationDataReplacer::usablePaths({path}, checked), QList<QString>{path});
+    QCOMPARE(checked, QString());
+    tools->closeConnection();
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Tool database imported successfully.\n"));
+    tools->openConnection();
+    QCOMPARE(tools->getTools().size(), count);
 }
 
 void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()
