@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -193,9 +194,15 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
     return true;
 }
 
+QString megabytes(qint64 bytes)
+{
+    return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
 // Unpacks into a private folder first; only plain files below the archive's
-// top-level "assets" folder move on into the assets folder.
-bool installAssets(const QString &archive)
+// top-level "assets" folder move on into the assets folder. An archive that
+// would fill the disk is refused with the line that tells the operator why.
+bool installAssets(const QString &archive, QString &reason)
 {
     const QString assets = PavrikSettings().assetsDirectory();
     if (!QDir().mkpath(assets)) {
@@ -211,6 +218,12 @@ bool installAssets(const QString &archive)
     utils::Compressor compressor;
     if (!compressor.decompress(archive, unpacked.path())) {
         exchangelog::warning(QStringLiteral("The archive ") + archive + QStringLiteral(" could not be unpacked."));
+        if (compressor.problem() == utils::Compressor::Problem::NoSpace)
+            reason = ApplicationDataReplacer::tr("The archive needs %1 MB on the panel's disk, which has %2 MB free: "
+                                                 "too little would be left for the program's data.")
+                         .arg(megabytes(compressor.listedBytes()), megabytes(compressor.freeBytes()));
+        else if (compressor.problem() == utils::Compressor::Problem::LargerThanListed)
+            reason = ApplicationDataReplacer::tr("The archive unpacks to more than it declares.");
         return false;
     }
 
@@ -374,7 +387,7 @@ QString ApplicationDataReplacer::startImport()
             if (!imported)
                 exchangelog::warning(QStringLiteral("Settings not imported: ") + reason);
         } else {
-            imported = installAssets(path);
+            imported = installAssets(path, reason);
         }
         _d->_report += tr(imported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
         if (!reason.isEmpty())

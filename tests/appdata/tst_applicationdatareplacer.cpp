@@ -3,6 +3,7 @@
 #include "appdata/appdatacase.h"
 #include "appdata/applicationdataexporter.h"
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "material/materialprovider.h"
@@ -76,6 +77,8 @@ private slots:
     void badInputLeavesLiveDataUntouched();
     void toolStoreTakesFilesOfAnyVersion();
     void assetArchiveInstallsOnlyItsAssets();
+    void assetArchiveNeverFillsTheDisk_data();
+    void assetArchiveNeverFillsTheDisk();
     void recognisesFilesByTheEndOfTheirPath_data();
     void recognisesFilesByTheEndOfTheirPath();
 };
@@ -300,6 +303,57 @@ void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()
     QVERIFY(!QFileInfo::exists(fixture.path() + QStringLiteral("/app/readme.txt")));
     const QStringList warnings = fixture.log().messages(QStringLiteral("WARNING"));
     QCOMPARE(warnings.filter(QStringLiteral("it is left out")).size(), 2);
+}
+
+void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk_data()
+{
+    QTest::addColumn<qint64>("declared"); // what the model's headers claim; -1: its own size
+    QTest::addColumn<qint64>("free");     // on the assets' disk; -1: what it really has
+    QTest::addColumn<QString>("report");
+    QTest::addRow("beyond the free space")
+        << qint64(-1) << utils::FreeSpace::Margin + (qint64(4) << 20)
+        << "Machine 3D assets import failed.\nThe archive needs 8 MB on the panel's disk, which has 260 MB free: too "
+           "little would be left for the program's data.\n\n";
+    QTest::addRow("past its listing") << qint64(4096) << qint64(-1)
+                                      << "Machine 3D assets import failed.\nThe archive unpacks to more than it "
+                                         "declares.\n\n";
+    QTest::addRow("fits") << qint64(-1) << utils::FreeSpace::Margin + (qint64(8) << 20)
+                          << "Machine 3D assets imported successfully.\n\n";
+}
+
+// Some kilobytes that unpack to megabytes: the assets' disk keeps its room,
+// and nothing of a refused archive stays.
+void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk()
+{
+    QFETCH(qint64, declared);
+    QFETCH(qint64, free);
+    QFETCH(QString, report);
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString content = fixture.path() + QStringLiteral("/content");
+    QVERIFY(QDir().mkpath(content + QStringLiteral("/assets")));
+    QFile model(content + QStringLiteral("/assets/model.obj"));
+    QVERIFY(model.open(QIODevice::WriteOnly) && model.resize(qint64(8) << 20));
+    model.close();
+    const QString archive = fixture.stick() + QStringLiteral("/machine_3d_assets.zip");
+    QVERIFY(utils::Compressor().compress(content, archive));
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
+    if (declared >= 0)
+        QVERIFY(testsupport::declareZipEntrySize(archive, QStringLiteral("assets/model.obj"), quint32(declared)));
+    if (free >= 0)
+        utils::FreeSpace::setProbe([free](const QString &) { return free; });
+    auto restore = qScopeGuard([] { utils::FreeSpace::setProbe(nullptr); });
+    if (!report.contains(QLatin1String("successfully")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* : it unpacks to "));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {archive});
+    QCOMPARE(replacer.startImport(), report);
+    const QStringList installed = QDir(fixture.assets()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(installed, report.contains(QLatin1String("successfully")) ? QStringList{"model.obj"} : QStringList());
+    // Nothing unpacked waits beside the assets either.
+    QCOMPARE(QDir(fixture.path() + QStringLiteral("/app"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"assets"});
 }
 
 void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath_data()
