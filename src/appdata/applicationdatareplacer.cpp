@@ -5,11 +5,16 @@
 #include "core/compressor.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
+#include "material/materialdatabase.h"
+#include "parameter/parameterdatabase.h"
+#include "profile/profiledatabase.h"
+#include "tool/tooldatabase.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -20,12 +25,14 @@ namespace {
 
 using Target = ApplicationDataReplacer::Target;
 
-// The fixed texts and the store's table of one target.
+// The fixed texts, the store's table and its judgement of schema versions
+// of one target.
 struct TargetTexts
 {
     Target target;
     const char *ending;
     const char *table;
+    SchemaFit (*fit)(int version);
     const char *startLog;
     const char *succeeded;
     const char *succeededLog;
@@ -36,31 +43,31 @@ struct TargetTexts
 const QList<TargetTexts> &targets()
 {
     static const QList<TargetTexts> texts = {
-        {Target::ParameterDb, "ParameterDb", "PARAMETERS", "Started to import ParameterDb.",
+        {Target::ParameterDb, "ParameterDb", "PARAMETERS", &ParameterDatabase::schemaFit, "Started to import ParameterDb.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter database imported successfully."),
          "Replaced ParameterDb with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter import failed."),
          "Could not replace ParameterDb with imported file."},
-        {Target::Settings, "pavrik.ini", nullptr, "Started to import settings.",
+        {Target::Settings, "pavrik.ini", nullptr, nullptr, "Started to import settings.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings imported successfully."),
          "Replaced pavrik.ini with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings import failed."),
          "Could not replace pavrik.ini with imported file."},
-        {Target::ToolDb, "ToolDb", "TOOLS", "Started to import ToolDB.",
+        {Target::ToolDb, "ToolDb", "TOOLS", &tool::ToolDatabase::schemaFit, "Started to import ToolDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool database imported successfully."),
          "Replaced ToolDb with imported file.", QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool import failed."),
          "Could not replace ToolDb with imported file."},
-        {Target::MaterialDb, "MaterialDb", "MATERIALS", "Started to import MaterialDB.",
+        {Target::MaterialDb, "MaterialDb", "MATERIALS", &MaterialDatabase::schemaFit, "Started to import MaterialDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material database imported successfully."),
          "Replaced MaterialDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material import failed."),
          "Could not replaced MaterialDb with imported file."},
-        {Target::ProfileDb, "ProfileDb", "PROFILES", "Started to import ProfileDB.",
+        {Target::ProfileDb, "ProfileDb", "PROFILES", &profile::ProfileDatabase::schemaFit, "Started to import ProfileDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile database imported successfully."),
          "Replaced ProfileDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile import failed."),
          "Could not replace ProfileDB with imported file."},
-        {Target::Assets, "machine_3d_assets.zip", nullptr, nullptr,
+        {Target::Assets, "machine_3d_assets.zip", nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets imported successfully."),
          "Updated machine 3D assets with imported files.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets import failed."),
@@ -105,10 +112,43 @@ QString failureLine(const TargetTexts &texts)
     return ApplicationDataReplacer::tr(texts.failed) + QLatin1Char('\n');
 }
 
+// Why the file cannot take the place of the target's database: for the log,
+// and, where the failure line alone would not tell the operator, a line of
+// its own below it. Both empty when it can.
+struct Refusal
+{
+    QString log;
+    QString line;
+};
+
+Refusal refusalOf(const QString &path, const TargetTexts &texts)
+{
+    const QString damage = databasefile::check(path, QLatin1String(texts.table));
+    if (!damage.isEmpty())
+        return {damage, QString()};
+    // The store would refuse it when it opens it, and the program with it.
+    const int version = databasefile::schemaVersion(path);
+    if (version < 0)
+        return {QStringLiteral("its schema version cannot be read"), QString()};
+    switch (texts.fit(version)) {
+    case SchemaFit::Opens:
+        return {};
+    case SchemaFit::Newer:
+        return {QStringLiteral("its schema version %1 is newer than this program reads").arg(version),
+                ApplicationDataReplacer::tr("The file comes from a newer program version, which this version cannot "
+                                            "read.")};
+    case SchemaFit::Older:
+        return {QStringLiteral("its schema version %1 is older than any this program updates").arg(version),
+                ApplicationDataReplacer::tr("The file comes from a program version too old to be updated by this "
+                                            "one.")};
+    }
+    return {};
+}
+
 // The given file beside the live one under a temporary name, checked there
 // and renamed over the live file in one step: the store never sees half a
 // file, and the live file stays when anything before the rename fails.
-bool replaceDatabase(const QString &source, const QString &live, const char *table)
+bool replaceDatabase(const QString &source, const QString &live, const TargetTexts &texts)
 {
     const QString folder = QFileInfo(live).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -139,7 +179,7 @@ bool replaceDatabase(const QString &source, const QString &live, const char *tab
         QFile::remove(staged);
         return false;
     }
-    const QString damage = databasefile::check(staged, QLatin1String(table));
+    const QString damage = refusalOf(staged, texts).log;
     if (!damage.isEmpty()) {
         exchangelog::warning(QStringLiteral("The copy of ") + source + QStringLiteral(" is no usable database: ") + damage);
         QFile::remove(staged);
@@ -154,9 +194,15 @@ bool replaceDatabase(const QString &source, const QString &live, const char *tab
     return true;
 }
 
+QString megabytes(qint64 bytes)
+{
+    return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
 // Unpacks into a private folder first; only plain files below the archive's
-// top-level "assets" folder move on into the assets folder.
-bool installAssets(const QString &archive)
+// top-level "assets" folder move on into the assets folder. An archive that
+// would fill the disk is refused with the line that tells the operator why.
+bool installAssets(const QString &archive, QString &reason)
 {
     const QString assets = PavrikSettings().assetsDirectory();
     if (!QDir().mkpath(assets)) {
@@ -172,6 +218,12 @@ bool installAssets(const QString &archive)
     utils::Compressor compressor;
     if (!compressor.decompress(archive, unpacked.path())) {
         exchangelog::warning(QStringLiteral("The archive ") + archive + QStringLiteral(" could not be unpacked."));
+        if (compressor.problem() == utils::Compressor::Problem::NoSpace)
+            reason = ApplicationDataReplacer::tr("The archive needs %1 MB on the panel's disk, which has %2 MB free: "
+                                                 "too little would be left for the program's data.")
+                         .arg(megabytes(compressor.listedBytes()), megabytes(compressor.freeBytes()));
+        else if (compressor.problem() == utils::Compressor::Problem::LargerThanListed)
+            reason = ApplicationDataReplacer::tr("The archive unpacks to more than it declares.");
         return false;
     }
 
@@ -261,11 +313,13 @@ QList<QString> ApplicationDataReplacer::usablePaths(const QList<QString> &paths,
         const Target target = targetOf(path);
         if (isDatabase(target)) {
             const TargetTexts &texts = *textsOf(target);
-            const QString damage = databasefile::check(path, QLatin1String(texts.table));
-            if (!damage.isEmpty()) {
+            const Refusal refusal = refusalOf(path, texts);
+            if (!refusal.log.isEmpty()) {
                 exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
-                           + QLatin1String(texts.ending) + QStringLiteral(": ") + damage);
+                           + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
                 report += failureLine(texts);
+                if (!refusal.line.isEmpty())
+                    report += refusal.line + QLatin1Char('\n');
                 continue;
             }
         }
@@ -315,13 +369,15 @@ QString ApplicationDataReplacer::startImport()
         if (texts.startLog)
             exchangelog::info(QLatin1String(texts.startLog));
         bool imported = false;
+        QString reason;
         if (isDatabase(target)) {
-            const QString damage = databasefile::check(path, QLatin1String(texts.table));
-            if (damage.isEmpty())
-                imported = replaceDatabase(path, livePath(target), texts.table);
+            const Refusal refusal = refusalOf(path, texts);
+            if (refusal.log.isEmpty())
+                imported = replaceDatabase(path, livePath(target), texts);
             else
                 exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
-                           + QLatin1String(texts.ending) + QStringLiteral(": ") + damage);
+                           + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
+            reason = refusal.line;
         } else if (target == Target::Settings) {
             // The core's checked import keeps this installation's passwords,
             // secure storage and machine-local keys.
@@ -331,9 +387,11 @@ QString ApplicationDataReplacer::startImport()
             if (!imported)
                 exchangelog::warning(QStringLiteral("Settings not imported: ") + reason);
         } else {
-            imported = installAssets(path);
+            imported = installAssets(path, reason);
         }
         _d->_report += tr(imported ? texts.succeeded : texts.failed) + QLatin1Char('\n');
+        if (!reason.isEmpty())
+            _d->_report += reason + QLatin1Char('\n');
         if (target == Target::Assets)
             _d->_report += QLatin1Char('\n');
         exchangelog::info(QLatin1String(imported ? texts.succeededLog : texts.failedLog));

@@ -39,7 +39,9 @@ public:
     static bool roleAllowsImport();
     // For the caller before it closes or resets any store: the paths without
     // the database files that cannot replace their store's (not SQLite, damaged,
-    // without the store's table), whose failure lines are appended to report.
+    // without the store's table, of a schema version the store refuses), whose
+    // failure lines are appended to report, with the reason where the store
+    // would refuse the version.
     static QList<QString> usablePaths(const QList<QString> &paths, QString &report);
     // The file the live database was copied to before its last replacement;
     // copied back when the store cannot open the replacement.

@@ -92,6 +92,14 @@ bool backup(const QString &source, const QString &target)
     return true;
 }
 
+int schemaVersion(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    Connection connection(path, SQLITE_OPEN_READONLY);
+    return connection.isOpen() ? schemaVersion(connection.handle()) : -1;
+}
+
 QString check(const QString &path, const QString &table)
 {
     if (!QFileInfo(path).isFile())

@@ -16,4 +16,8 @@ namespace databasefile {
 // integrity check and holds the table; otherwise why not.
 [[nodiscard]] QString check(const QString &path, const QString &table);
 
+// The schema version (SQLite's schema cookie) of the database file, read
+// without changing it; -1 when it cannot be read.
+[[nodiscard]] int schemaVersion(const QString &path);
+
 } // namespace databasefile

@@ -1,8 +1,10 @@
 #include "core/compressor.h"
 
+#include "core/freespace.h"
 #include "core/pavriklogging.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -216,12 +218,91 @@ bool Compressor::compress(const QString &folder, const QString &archive)
     return true;
 }
 
+namespace {
+
+// How often a running unzip is measured against the listing.
+constexpr int WatchIntervalMs = 50;
+
+// "unzip -Z" ends its listing with the archive's totals, such as "3 files,
+// 100006 bytes uncompressed, 124 bytes compressed:  99.9%". It writes the
+// control characters of entry names escaped, so no name can fake that line;
+// -1 when there is none.
+qint64 listedSize(const QByteArray &longListing)
+{
+    static const QRegularExpression totals(QStringLiteral("^\\d+ files?, (\\d+) bytes? uncompressed,"),
+                                           QRegularExpression::MultilineOption);
+    qint64 size = -1;
+    QRegularExpressionMatchIterator it = totals.globalMatch(QString::fromLocal8Bit(longListing));
+    while (it.hasNext()) {
+        bool ok = false;
+        const qint64 found = it.next().captured(1).toLongLong(&ok);
+        size = ok ? found : -1;
+    }
+    return size;
+}
+
+// What unzip has written below the folder so far.
+qint64 bytesBelow(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+enum class Unzipped { Done, Failed, LargerThanListed };
+
+// Runs unzip with the arguments and stops it as soon as it has written more
+// below the folder than the listing declares: the entries' real sizes are in
+// their compressed data, which the listing does not vouch for.
+Unzipped unzipWatched(const QStringList &arguments, const QString &folder, qint64 listed, ProcessResult &result)
+{
+    QProcess process;
+    process.setProgram(UNZIP);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        result.error = process.errorString();
+        return Unzipped::Failed;
+    }
+    bool oversized = false;
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(WatchIntervalMs)) {
+        if (bytesBelow(folder) > listed) {
+            oversized = true;
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
+    }
+    result.ranToEnd = !oversized && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = result.ranToEnd ? process.exitCode() : -1;
+    result.error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    // It may have ended faster than it was measured.
+    if (oversized || bytesBelow(folder) > listed)
+        return Unzipped::LargerThanListed;
+    return result.ranToEnd && result.exitCode == 0 ? Unzipped::Done : Unzipped::Failed;
+}
+
+} // namespace
+
 bool Compressor::decompress(const QString &archive, const QString &folder)
 {
     const QString archiveArgument = asArgument(archive);
+    _problem = Problem::None;
+    _listedBytes = 0;
+    _freeBytes = 0;
+    auto fail = [&](Problem problem) {
+        _problem = problem;
+        return false;
+    };
     auto refuse = [&](const QString &reason) {
         qCWarning(pavrik).noquote() << "Not unpacking" << archive << "into" << folder << ":" << reason;
-        return false;
+        return fail(Problem::Refused);
     };
 
     // Look at every entry before anything is written.
@@ -243,21 +324,40 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         return refuse(QStringLiteral("the archive cannot be listed (exit code %1)").arg(listing.exitCode));
     if (hasSymbolicLink(listing.output))
         return refuse(QStringLiteral("the archive holds a symbolic link"));
+    const qint64 listed = listedSize(listing.output);
+    if (listed < 0)
+        return refuse(QStringLiteral("the listing gives no unpacked size"));
 
     if (!QDir().mkpath(folder))
         return refuse(QStringLiteral("the folder cannot be made"));
+    const qint64 free = FreeSpace::available(folder);
+    if (!FreeSpace::leavesMargin(folder, listed)) {
+        refuse(QStringLiteral("it unpacks to %1 bytes, which would leave less than %2 of the %3 bytes free")
+                   .arg(listed)
+                   .arg(FreeSpace::Margin)
+                   .arg(free));
+        _listedBytes = listed;
+        _freeBytes = free;
+        return fail(Problem::NoSpace);
+    }
     // Private (0700), fresh and on the target's own file system, so that the
     // files can be renamed into place.
     QTemporaryDir staging(QDir(folder).absoluteFilePath(QStringLiteral(".unpacking-XXXXXX")));
     if (!staging.isValid())
         return refuse(QStringLiteral("no folder to unpack into: %1").arg(staging.errorString()));
 
-    const ProcessResult unzip = run(UNZIP, {QStringLiteral("-oC"), archiveArgument, QStringLiteral("-d"),
-                                            asArgument(staging.path())});
-    if (!unzip.ranToEnd || unzip.exitCode != 0) {
+    ProcessResult unzip;
+    const Unzipped unzipped = unzipWatched({QStringLiteral("-oC"), archiveArgument, QStringLiteral("-d"),
+                                            asArgument(staging.path())},
+                                           staging.path(), listed, unzip);
+    if (unzipped == Unzipped::LargerThanListed) {
+        refuse(QStringLiteral("it unpacks to more than the %1 bytes its listing declares").arg(listed));
+        return fail(Problem::LargerThanListed);
+    }
+    if (unzipped == Unzipped::Failed) {
         qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder
                                     << "failed with exit code" << unzip.exitCode << ":" << unzip.error;
-        return false;
+        return fail(Problem::Failed);
     }
 
     // Whatever the listing said, only plain files and folders are taken.
@@ -284,14 +384,14 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         if (entryKind(target + entry) == EntryKind::Missing && !QDir().mkdir(target + entry)) {
             qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder << "failed: cannot make"
                                         << entry;
-            return false;
+            return fail(Problem::Failed);
         }
     }
     for (const QString &entry : qAsConst(files)) {
         if (!replaceFile(staging.filePath(entry), target + entry)) {
             qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder << "failed: cannot place"
                                         << entry;
-            return false;
+            return fail(Problem::Failed);
         }
     }
     return true;

@@ -18,6 +18,11 @@ namespace utils {
 // are they moved into the target, never through or over a link that is
 // already there. An archive swapped after its listing gains nothing.
 //
+// Nor does it fill the disk: an archive whose listing adds up to more than
+// the target's file system can take while keeping FreeSpace::Margin free is
+// refused before anything is written, and unzip is stopped, and nothing
+// taken over, as soon as it has written more than the listing declares.
+//
 // Every operation blocks until the outside programs end; run them on a worker.
 class Compressor
 {
@@ -38,6 +43,14 @@ public:
     // there.
     [[nodiscard]] bool decompress(const QString &archive, const QString &folder);
 
+    // Why the last decompress() gave false; None after it succeeded.
+    enum class Problem { None, Refused, NoSpace, LargerThanListed, Failed };
+    Problem problem() const { return _problem; }
+    // With NoSpace: the bytes the archive's listing adds up to, and those
+    // free on the target's file system.
+    qint64 listedBytes() const { return _listedBytes; }
+    qint64 freeBytes() const { return _freeBytes; }
+
     // The folder stream: per file, depth first and in name order, its path
     // below the folder ("/sub/file.txt") and its qCompress'ed bytes. An entry
     // is refused before it is unpacked when it would not fit into the free
@@ -50,6 +63,9 @@ private:
 
     QFile _file;
     QDataStream _stream;
+    Problem _problem = Problem::None;
+    qint64 _listedBytes = 0;
+    qint64 _freeBytes = 0;
 };
 
 } // namespace utils

@@ -9,11 +9,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
 
 const QString CONTROLTYPE = QStringLiteral("APPLICATION/ControlType");
 const QString APPLICATION_FULL_SCREEN_SIZE = QStringLiteral("APPLICATION/FullScreenSize");
@@ -1331,9 +1331,10 @@ bool PavrikSettings::importIniFile(const QString &sourcePath, QString *reason)
             values.insert(key, value(key));
     }
 
-    // QSettings writes the new content beside the live file; QSaveFile then
-    // replaces the live file in one rename, so a failure at any point leaves
-    // the current settings whole.
+    // QSettings writes the new content beside the live file, which it then
+    // replaces in one rename: a failure at any point leaves the current
+    // settings whole, and whatever a kill leaves behind carries the staging
+    // name that the next start removes (SettingsFolder).
     const QString target = fileName();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return refuse(QStringLiteral("the settings folder cannot be made"));
@@ -1349,17 +1350,19 @@ bool PavrikSettings::importIniFile(const QString &sourcePath, QString *reason)
         if (writer.status() != QSettings::NoError)
             return refuse(QStringLiteral("the new settings cannot be written"));
     }
-    // QSettings put a new file in the staging file's place: read it by name.
-    QFile written(staging.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("the new settings cannot be read back"));
-    const QByteArray replacement = written.readAll();
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(replacement) != replacement.size() || !file.commit())
+    // QSettings put a new file in the staging file's place, with the rights
+    // of a new file; the settings hold the password hashes and stay the
+    // program user's.
+    if (!QFile::setPermissions(staging.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return refuse(QStringLiteral("the new settings cannot be kept to the program's user"));
+    bool replaced =
+        std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(target).constData()) == 0;
+#ifndef Q_OS_UNIX
+    // Where a rename does not replace a file, the old one goes first.
+    replaced = replaced || (QFile::remove(target) && QFile::rename(staging.fileName(), target));
+#endif
+    if (!replaced)
         return refuse(QStringLiteral("the settings file cannot be replaced"));
-    // Replacing gives the file the staging file's rights; the settings hold
-    // the password hashes and stay the program user's.
-    (void)QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     sync();
     return true;
 }

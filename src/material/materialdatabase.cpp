@@ -409,6 +409,11 @@ MaterialDatabase::MaterialDatabase(QObject *parent)
 
 MaterialDatabase::~MaterialDatabase() = default;
 
+SchemaFit MaterialDatabase::schemaFit(int version)
+{
+    return version > _schemaVersion ? SchemaFit::Newer : SchemaFit::Opens;
+}
+
 bool MaterialDatabase::refused() const
 {
     return _d->_refusedNewer;

@@ -2,6 +2,7 @@
 
 #include "core/exportable.h"
 #include "core/importable.h"
+#include "core/schemafit.h"
 #include "material/imaterialpersistentstorage.h"
 
 #include <QObject>
@@ -39,6 +40,9 @@ public:
     void exportToResource(const QString &folder, const QString &id, int option, bool flag) override;
 
     static const int _schemaVersion;
+    // Whether a file of that schema version can become this store's file:
+    // every older one is migrated.
+    static SchemaFit schemaFit(int version);
 
     static const QString _materialTypes;
     static const QString _materials;

@@ -275,6 +275,11 @@ bool ParameterDatabase::updateSchemaVersionTo(int version)
                                       + QString::number(version) + QStringLiteral(";"));
 }
 
+SchemaFit ParameterDatabase::schemaFit(int version)
+{
+    return version > SUPPORTED_SCHEMA_VERSION ? SchemaFit::Newer : SchemaFit::Opens;
+}
+
 bool ParameterDatabase::newerThanSupported() const
 {
     return _newerThanSupported;

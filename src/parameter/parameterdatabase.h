@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database.h"
+#include "core/schemafit.h"
 #include "parameter/iparameterpersistentstorage.h"
 
 #include <QObject>
@@ -42,6 +43,9 @@ public:
     static QString nameOf(double number);
 
     static constexpr int SUPPORTED_SCHEMA_VERSION = 4;
+    // Whether a file of that schema version can become this store's file:
+    // every older one is migrated.
+    static SchemaFit schemaFit(int version);
     // True when the file's schema is newer than this program understands.
     bool newerThanSupported() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/exportable.h"
 #include "core/importable.h"
+#include "core/schemafit.h"
 #include "core/statementvalue.h"
 #include "profile/iprofilepersistentstorage.h"
 
@@ -78,6 +79,8 @@ public:
 
     static constexpr int c_currentSchemaVersion = 21;
     static constexpr int c_oldestMigratedSchemaVersion = 13;
+    // Whether a file of that schema version can become this store's file.
+    static SchemaFit schemaFit(int version);
 
     static const QString _folders;
     static const QString _profiles;

@@ -36,6 +36,13 @@ bool ProfileDatabase::passesQuickCheck() const
     return !rows.isEmpty() && rows.first().value(0).toString() == QLatin1String("ok");
 }
 
+SchemaFit ProfileDatabase::schemaFit(int version)
+{
+    if (version > c_currentSchemaVersion)
+        return SchemaFit::Newer;
+    return version < c_oldestMigratedSchemaVersion ? SchemaFit::Older : SchemaFit::Opens;
+}
+
 int ProfileDatabase::querySchemaVersion() const
 {
     const auto rows = _database->executeQuery(QStringLiteral("PRAGMA schema_version;"));
@@ -58,14 +65,14 @@ void ProfileDatabase::checkDatabaseVersion()
         _schemaMessage = version < 0 ? QStringLiteral("Schema version of Profile database could not be determined")
                                      : QStringLiteral("Profile database is damaged");
         qCCritical(pavrik).noquote() << _schemaMessage << _database->getName();
-    } else if (version > c_currentSchemaVersion) {
+    } else if (schemaFit(version) == SchemaFit::Newer) {
         qCCritical(pavrik) << "Schema version of Profile database is higher than supported version!";
         qCCritical(pavrik) << "Current:" << version;
         qCCritical(pavrik) << "Supported:" << c_currentSchemaVersion;
         qCCritical(pavrik) << "The current version of Pavrik is not suitable to run with this database!";
         _schemaState = SchemaState::Refused;
         _schemaMessage = QStringLiteral("Schema version of Profile database is higher than supported version!");
-    } else if (version < c_oldestMigratedSchemaVersion) {
+    } else if (schemaFit(version) == SchemaFit::Older) {
         qCCritical(pavrik) << "Schema version of Profile database is lower than the version supported for an update!";
         qCCritical(pavrik).noquote() << QStringLiteral("Current: %1").arg(version);
         qCCritical(pavrik) << "Supported for an update: 13";

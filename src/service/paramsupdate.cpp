@@ -1,6 +1,7 @@
 #include "service/paramsupdate.h"
 
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
@@ -28,7 +29,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSpacerItem>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -68,7 +71,15 @@ public:
 
 namespace {
 
-enum class Unpacked { Done, BadSignature, Failed };
+enum class Unpacked { Done, BadSignature, NoSpace, LargerThanListed, Failed };
+
+struct UnpackResult
+{
+    Unpacked state = Unpacked::Failed;
+    // With NoSpace: what the archive needs on the disk, and what is free there.
+    qint64 needed = 0;
+    qint64 free = 0;
+};
 
 QString noFiles()
 {
@@ -87,19 +98,121 @@ QByteArray &trustedKey()
     return key;
 }
 
-// Runs on the thread pool with copies of the paths: nothing is unpacked
-// unless the archive carries a good signature by the update key.
-Unpacked verifyAndUnpack(const QString &archive, const QString &folder, const QByteArray &key)
+std::function<void()> &signatureCheckedHook()
 {
-    QFile signatureFile(archive + QStringLiteral(".sig"));
-    if (!signatureFile.open(QIODevice::ReadOnly)
-        || !utils::SignatureVerifier::verifyFile(archive, signatureFile.readAll(), key))
-        return Unpacked::BadSignature;
+    static std::function<void()> hook;
+    return hook;
+}
+
+void logRefusal(const QString &archive, const QString &why)
+{
+    logging::LogfileLogger::log(QStringLiteral("Update archive ") + archive + QStringLiteral(" not loaded: ") + why
+                                    + QLatin1Char('.'),
+                                logging::LogLevel::WARNING);
+}
+
+// The signature, read only when the file can be one: a plain file of at most
+// MaxSignatureBytes (a file on a stick may be anything, of any size). Empty
+// when it is none.
+QByteArray readSignature(const QString &archive)
+{
+    const QString path = archive + QStringLiteral(".sig");
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        logRefusal(archive, QStringLiteral("its signature file is missing or no plain file"));
+        return {};
+    }
+    if (info.size() > ParamsUpdate::MaxSignatureBytes) {
+        logRefusal(archive, QStringLiteral("its signature file holds %1 bytes, more than a signature").arg(info.size()));
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logRefusal(archive, QStringLiteral("its signature file cannot be read"));
+        return {};
+    }
+    // It may have grown since it was measured.
+    const QByteArray signature = file.read(ParamsUpdate::MaxSignatureBytes + 1);
+    if (signature.size() > ParamsUpdate::MaxSignatureBytes) {
+        logRefusal(archive, QStringLiteral("its signature file is larger than a signature"));
+        return {};
+    }
+    return signature;
+}
+
+// Checks and unpacks one private copy of the archive, made once into a
+// folder only the program's user may enter: the file on the stick may be
+// changed or swapped at any time, and what unzip would open again need not be
+// what was checked.
+UnpackResult verifyAndUnpackCopy(const QString &archive, const QString &folder, const QByteArray &signature,
+                                 const QByteArray &key)
+{
+    UnpackResult result;
+    const QFileInfo source(archive);
+    if (!source.isFile()) {
+        logRefusal(archive, QStringLiteral("it is no plain file"));
+        return result;
+    }
+    if (!utils::FreeSpace::leavesMargin(folder, source.size())) {
+        logRefusal(archive, QStringLiteral("its copy does not fit on the disk"));
+        result = {Unpacked::NoSpace, source.size(), utils::FreeSpace::available(folder)};
+        return result;
+    }
+    QTemporaryDir copyFolder(folder + QStringLiteral("/.archive-XXXXXX"));
+    const QString copy = copyFolder.filePath(QStringLiteral("update.zip"));
+    if (!copyFolder.isValid() || !QFile::copy(archive, copy)) {
+        logRefusal(archive, QStringLiteral("it cannot be copied beside the program"));
+        return result;
+    }
+    if (!utils::SignatureVerifier::verifyFile(copy, signature, key)) {
+        logRefusal(archive, QStringLiteral("its signature does not match it"));
+        result.state = Unpacked::BadSignature;
+        return result;
+    }
+    if (signatureCheckedHook())
+        signatureCheckedHook()();
+
+    utils::Compressor compressor;
+    if (compressor.decompress(copy, folder)) {
+        result.state = Unpacked::Done;
+        return result;
+    }
+    switch (compressor.problem()) {
+    case utils::Compressor::Problem::NoSpace:
+        result = {Unpacked::NoSpace, compressor.listedBytes(), compressor.freeBytes()};
+        break;
+    case utils::Compressor::Problem::LargerThanListed:
+        result.state = Unpacked::LargerThanListed;
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+// Runs on the thread pool with copies of the paths: nothing is unpacked
+// unless the archive carries a good signature by the update key, and nothing
+// of a refused one stays.
+UnpackResult verifyAndUnpack(const QString &archive, const QString &folder, const QByteArray &key)
+{
+    UnpackResult result;
+    const QByteArray signature = readSignature(archive);
+    if (signature.isEmpty()) {
+        result.state = Unpacked::BadSignature;
+        return result;
+    }
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return Unpacked::Failed;
-    utils::Compressor compressor;
-    return compressor.decompress(archive, folder) ? Unpacked::Done : Unpacked::Failed;
+        return result;
+    result = verifyAndUnpackCopy(archive, folder, signature, key);
+    if (result.state != Unpacked::Done)
+        QDir(folder).removeRecursively();
+    return result;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
 QString versionText(int major, int minor, int patch)
@@ -159,6 +272,11 @@ ParamsUpdate::~ParamsUpdate()
 void ParamsUpdate::setTrustedKey(const QByteArray &publicKeyPem)
 {
     trustedKey() = publicKeyPem;
+}
+
+void ParamsUpdate::setSignatureCheckedHook(std::function<void()> hook)
+{
+    signatureCheckedHook() = std::move(hook);
 }
 
 void ParamsUpdate::setExitFunction(std::function<void(int)> exit)
@@ -333,19 +451,32 @@ void ParamsUpdate::decompressArchive()
     _unpacking = true;
 
     const QByteArray key = trustedKey().isEmpty() ? builtInKey() : trustedKey();
-    auto *watcher = new QFutureWatcher<Unpacked>(this);
-    connect(watcher, &QFutureWatcher<Unpacked>::finished, this, [this, watcher]() {
+    auto *watcher = new QFutureWatcher<UnpackResult>(this);
+    connect(watcher, &QFutureWatcher<UnpackResult>::finished, this, [this, watcher]() {
         watcher->deleteLater();
-        const Unpacked result = watcher->result();
+        const UnpackResult result = watcher->result();
         _unpacking = false;
-        if (result == Unpacked::Done) {
+        if (result.state == Unpacked::Done) {
             refresehUiInfo(true);
             return;
         }
         refresehUiInfo(false);
-        refuse(result == Unpacked::BadSignature
-                   ? tr("The update archive is not signed correctly and was not loaded.")
-                   : tr("The update archive could not be unpacked."));
+        switch (result.state) {
+        case Unpacked::BadSignature:
+            refuse(tr("The update archive is not signed correctly and was not loaded."));
+            break;
+        case Unpacked::NoSpace:
+            refuse(tr("The update archive needs %1 MB on the panel's disk, which has %2 MB free: too little would "
+                      "be left for the program's data. It was not loaded.")
+                       .arg(megabytes(result.needed), megabytes(result.free)));
+            break;
+        case Unpacked::LargerThanListed:
+            refuse(tr("The update archive unpacks to more than it declares and was not loaded."));
+            break;
+        default:
+            refuse(tr("The update archive could not be unpacked."));
+            break;
+        }
     });
     watcher->setFuture(QtConcurrent::run(verifyAndUnpack, _archiveLabel->text(), _unpackFolder, key));
 }

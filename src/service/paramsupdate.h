@@ -17,11 +17,12 @@ class UpdateProgressDialog;
 
 /**
  * Installs a system update from an archive on a mounted volume: the archive
- * must carry a valid signature (archive name + ".sig"); it is then unpacked
- * beside the program, the versions it brings are shown next to those running
- * now, and Apply hands it to the ApplicationUpdater while the update progress
- * dialog shows the steps. A successful software update ends the program with
- * code 1, which restarts it.
+ * is copied once into the private unpack folder beside the program, and only
+ * that copy, when it carries a valid signature (archive name + ".sig"), is
+ * unpacked there, as long as it leaves room on the disk; the versions it
+ * brings are shown next to those running now, and Apply hands it to the
+ * ApplicationUpdater while the update progress dialog shows the steps. A
+ * successful software update ends the program with code 1, which restarts it.
  *
  * The Configuration screen puts a new page into a full-screen container for
  * each visit; hiding the page throws away whatever was unpacked.
@@ -34,9 +35,15 @@ public:
     ParamsUpdate(const DataProviders &providers, QWidget *parent = nullptr);
     ~ParamsUpdate() override;
 
+    // A signature file larger than this is no signature and is not read.
+    static constexpr qint64 MaxSignatureBytes = 8192;
+
     // The public key update archives must be signed with; empty restores the
     // built-in one. For tests that sign archives of their own.
     static void setTrustedKey(const QByteArray &publicKeyPem);
+    // For tests: runs on the unpacking thread right after the signature was
+    // found good, before anything is unpacked.
+    static void setSignatureCheckedHook(std::function<void()> hook);
     // What ends the program after an update; QCoreApplication::exit unless
     // replaced.
     void setExitFunction(std::function<void(int)> exit);

@@ -107,6 +107,10 @@ QString mountOptions(const QString &credentialsFile)
 // program's user may enter, and makes the file readable by that user alone.
 bool writeCredentials(const QString &file, const NetworkDrive::DriveData &data, const QString &password)
 {
+    // mount.cifs reads one "key=value" a line: a line break in any value
+    // would add a line of its own choosing. Nothing is written then.
+    if (hasControlCharacter(data.user) || hasControlCharacter(password) || hasControlCharacter(data.domain))
+        return false;
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
@@ -226,6 +230,15 @@ QString NetworkDrive::refusal() const
     return refusalReason(_data);
 }
 
+QString NetworkDrive::passwordRefusal(const QString &password)
+{
+    if (password.contains(QLatin1Char('\n')) || password.contains(QLatin1Char('\r')))
+        return QStringLiteral("the password holds a line break");
+    if (hasControlCharacter(password))
+        return QStringLiteral("the password holds a control character");
+    return QString();
+}
+
 void NetworkDrive::setMountTableFile(const QString &path)
 {
     QMutexLocker locker(&mountTableMutex());
@@ -248,6 +261,14 @@ bool NetworkDrive::mount()
         password = _storage->value(c_drive + _data.name);
     if (_data.hasPassword && password.isEmpty())
         return false;
+    // A password stored before such passwords were refused is not mounted
+    // with; the operator enters it again.
+    const QString passwordReason = passwordRefusal(password);
+    if (!passwordReason.isEmpty()) {
+        log(QStringLiteral("Mounting network drive refused: %1.").arg(passwordReason),
+            logging::LogLevel::WARNING);
+        return false;
+    }
     refreshSudoPassword();
     startTask(Task::Mount, QtConcurrent::run(&NetworkDrive::doMount, _data, password, _sudoPassword));
     return true;

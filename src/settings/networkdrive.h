@@ -21,7 +21,8 @@ class QFutureWatcher;
  * lists on the global thread pool, so no operator value ever reaches a
  * shell. The system password goes to sudo's standard input; user, password
  * and domain reach mount.cifs in a credentials file only the program's user
- * may read, removed right after the mount. No password is ever logged.
+ * may read, removed right after the mount; none of them may hold a control
+ * character, as each is one line of that file. No password is ever logged.
  *
  * One task per drive at a time: a mount or unmount asked for while the
  * other runs starts nothing. All public operations belong to the GUI thread.
@@ -86,6 +87,9 @@ public:
     // ',', '=' nor control characters.
     static QString refusalReason(const DriveData &data);
     QString refusal() const;
+    // Why the password may not go into the credentials file (a line break or
+    // another control character); empty when it may.
+    static QString passwordRefusal(const QString &password);
 
     // The kernel's table of mounted file systems, /proc/self/mounts; tests
     // give a file of their own before any drive works.

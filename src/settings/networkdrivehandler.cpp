@@ -83,8 +83,8 @@ QSharedPointer<NetworkDrive> NetworkDriveHandler::addNetworkDrive(const QString 
     data.user = user;
     QString reason = NetworkDrive::refusalReason(data);
     // The credentials file of mount.cifs holds one value a line.
-    if (reason.isEmpty() && (password.contains(QLatin1Char('\n')) || password.contains(QLatin1Char('\r'))))
-        reason = QStringLiteral("the password holds a line break");
+    if (reason.isEmpty())
+        reason = NetworkDrive::passwordRefusal(password);
     if (reason.isEmpty() && _storage && !_storage->unlock())
         reason = QStringLiteral("the secure storage is locked");
     if (!reason.isEmpty()) {

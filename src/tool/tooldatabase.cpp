@@ -15,6 +15,11 @@ ToolDatabase::ToolDatabase()
 
 ToolDatabase::~ToolDatabase() = default;
 
+SchemaFit ToolDatabase::schemaFit(int)
+{
+    return SchemaFit::Opens;
+}
+
 void ToolDatabase::myInit()
 {
     const bool seed = PavrikSettings().databaseInitTool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schemafit.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldatabasemodel.h"
 
@@ -22,6 +23,9 @@ public:
     QVector<ToolDescriptor> getTools(Filter filter = [](const ToolDescriptor &) { return true; }) override;
     ToolDescriptor getTool(const QString &uniqueId) override;
     void exportToResource(const QString &folder, const QString &uniqueId, int unused, bool emptyFile) override;
+
+    // The tool store keeps no schema version: it opens a file of any.
+    static SchemaFit schemaFit(int version);
 
 private:
     void myInit();

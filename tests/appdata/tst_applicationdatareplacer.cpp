@@ -3,6 +3,7 @@
 #include "appdata/appdatacase.h"
 #include "appdata/applicationdataexporter.h"
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "material/materialprovider.h"
@@ -10,6 +11,7 @@
 #include "parameter/parameterprovider.h"
 #include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
+#include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "tool/itoolpersistentstorage.h"
@@ -33,6 +35,13 @@ QStringList liveDatabases()
     const PavrikSettings settings;
     return {settings.databaseParameterDirectory(), settings.databaseToolDirectory(),
             settings.databaseMaterialDirectory(), settings.databaseProfileDirectory()};
+}
+
+// The live database the file of that name replaces.
+QString liveDatabase(const QString &file)
+{
+    const QStringList names = {"ParameterDb", "ToolDb", "MaterialDb", "ProfileDb"};
+    return liveDatabases().value(names.indexOf(file));
 }
 
 QList<QByteArray> liveHashes()
@@ -66,7 +75,10 @@ private slots:
     void exportedFilesBringTheOldDataBack();
     void badInputLeavesLiveDataUntouched_data();
     void badInputLeavesLiveDataUntouched();
+    void toolStoreTakesFilesOfAnyVersion();
     void assetArchiveInstallsOnlyItsAssets();
+    void assetArchiveNeverFillsTheDisk_data();
+    void assetArchiveNeverFillsTheDisk();
     void recognisesFilesByTheEndOfTheirPath_data();
     void recognisesFilesByTheEndOfTheirPath();
 };
@@ -164,6 +176,29 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched_data()
                                          << "Machine 3D assets import failed.\n\n" << false;
     QTest::addRow("role USER") << "ParameterDb" << "user"
                                << "Only a supervisor or a developer may import application data.\n" << false;
+
+    // A store of a schema version this program cannot read would replace the
+    // live one and then be refused when it opens, and the program with it.
+    const QString newer = "The file comes from a newer program version, which this version cannot read.\n";
+    const QString older = "The file comes from a program version too old to be updated by this one.\n";
+    QTest::addRow("ProfileDb of a newer program") << "ProfileDb" << "version:99"
+                                                  << "Profile import failed.\n" + newer << true;
+    QTest::addRow("ProfileDb older than any update") << "ProfileDb" << "version:5"
+                                                     << "Profile import failed.\n" + older << true;
+    QTest::addRow("ProfileDb that is no database") << "ProfileDb" << "text" << "Profile import failed.\n" << true;
+    QTest::addRow("empty ProfileDb") << "ProfileDb" << "empty" << "Profile import failed.\n" << true;
+    QTest::addRow("MaterialDb of a newer program") << "MaterialDb" << "version:99"
+                                                   << "Material import failed.\n" + newer << true;
+    QTest::addRow("MaterialDb that is no database") << "MaterialDb" << "text" << "Material import failed.\n" << true;
+    QTest::addRow("empty MaterialDb") << "MaterialDb" << "empty" << "Material import failed.\n" << true;
+    QTest::addRow("ParameterDb of a newer program") << "ParameterDb" << "version:99"
+                                                    << "Parameter import failed.\n" + newer << true;
+    QTest::addRow("ParameterDb one version ahead") << "ParameterDb" << "version:5"
+                                                   << "Parameter import failed.\n" + newer << true;
+    QTest::addRow("ParameterDb that is no database") << "ParameterDb" << "text" << "Parameter import failed.\n"
+                                                     << true;
+    QTest::addRow("empty ParameterDb") << "ParameterDb" << "empty" << "Parameter import failed.\n" << true;
+    QTest::addRow("empty ToolDb") << "ToolDb" << "empty" << "Tool import failed.\n" << true;
 }
 
 void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
@@ -188,6 +223,13 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
         // The live parameter store: a whole database, but not a material one.
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(QFile::copy(PavrikSettings().databaseParameterDirectory(), path));
+    } else if (input.startsWith(QLatin1String("version:"))) {
+        // The live store's own file, as another program version would carry it.
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(liveDatabase(file), path));
+        QVERIFY(testsupport::setSchemaVersion(path, input.mid(8).toInt()));
+    } else if (input == QLatin1String("empty")) {
+        QVERIFY(writeFile(path, QByteArray()));
     } else if (input == QLatin1String("garbage")) {
         QVERIFY(writeFile(path, "[APPLICATION]\nControlType=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x12garbage)\n"));
     } else if (input.startsWith(QLatin1String("zip:"))) {
@@ -211,6 +253,29 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/pavrik-evil.txt")));
     QCOMPARE(usable.isEmpty(), refusedEarly);
     QCOMPARE(checked, refusedEarly ? report : QString());
+}
+
+// The tool store keeps no schema version: a file of another program version
+// is one it reads, so the version check must not refuse it.
+void tst_ApplicationDataReplacer::toolStoreTakesFilesOfAnyVersion()
+{
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QSharedPointer<IToolPersistentStorage> tools = fixture.stores().toolProvider();
+    const int count = tools->getTools().size();
+    QVERIFY(count > 0);
+    const QString path = fixture.stick() + QStringLiteral("/ToolDb");
+    QVERIFY(QFile::copy(PavrikSettings().databaseToolDirectory(), path));
+    QVERIFY(testsupport::setSchemaVersion(path, 99));
+
+    QString checked;
+    QCOMPARE(ApplicationDataReplacer::usablePaths({path}, checked), QList<QString>{path});
+    QCOMPARE(checked, QString());
+    tools->closeConnection();
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Tool database imported successfully.\n"));
+    tools->openConnection();
+    QCOMPARE(tools->getTools().size(), count);
 }
 
 void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()
@@ -238,6 +303,57 @@ void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()
     QVERIFY(!QFileInfo::exists(fixture.path() + QStringLiteral("/app/readme.txt")));
     const QStringList warnings = fixture.log().messages(QStringLiteral("WARNING"));
     QCOMPARE(warnings.filter(QStringLiteral("it is left out")).size(), 2);
+}
+
+void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk_data()
+{
+    QTest::addColumn<qint64>("declared"); // what the model's headers claim; -1: its own size
+    QTest::addColumn<qint64>("free");     // on the assets' disk; -1: what it really has
+    QTest::addColumn<QString>("report");
+    QTest::addRow("beyond the free space")
+        << qint64(-1) << utils::FreeSpace::Margin + (qint64(4) << 20)
+        << "Machine 3D assets import failed.\nThe archive needs 8 MB on the panel's disk, which has 260 MB free: too "
+           "little would be left for the program's data.\n\n";
+    QTest::addRow("past its listing") << qint64(4096) << qint64(-1)
+                                      << "Machine 3D assets import failed.\nThe archive unpacks to more than it "
+                                         "declares.\n\n";
+    QTest::addRow("fits") << qint64(-1) << utils::FreeSpace::Margin + (qint64(8) << 20)
+                          << "Machine 3D assets imported successfully.\n\n";
+}
+
+// Some kilobytes that unpack to megabytes: the assets' disk keeps its room,
+// and nothing of a refused archive stays.
+void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk()
+{
+    QFETCH(qint64, declared);
+    QFETCH(qint64, free);
+    QFETCH(QString, report);
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString content = fixture.path() + QStringLiteral("/content");
+    QVERIFY(QDir().mkpath(content + QStringLiteral("/assets")));
+    QFile model(content + QStringLiteral("/assets/model.obj"));
+    QVERIFY(model.open(QIODevice::WriteOnly) && model.resize(qint64(8) << 20));
+    model.close();
+    const QString archive = fixture.stick() + QStringLiteral("/machine_3d_assets.zip");
+    QVERIFY(utils::Compressor().compress(content, archive));
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
+    if (declared >= 0)
+        QVERIFY(testsupport::declareZipEntrySize(archive, QStringLiteral("assets/model.obj"), quint32(declared)));
+    if (free >= 0)
+        utils::FreeSpace::setProbe([free](const QString &) { return free; });
+    auto restore = qScopeGuard([] { utils::FreeSpace::setProbe(nullptr); });
+    if (!report.contains(QLatin1String("successfully")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* : it unpacks to "));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {archive});
+    QCOMPARE(replacer.startImport(), report);
+    const QStringList installed = QDir(fixture.assets()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(installed, report.contains(QLatin1String("successfully")) ? QStringList{"model.obj"} : QStringList());
+    // Nothing unpacked waits beside the assets either.
+    QCOMPARE(QDir(fixture.path() + QStringLiteral("/app"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"assets"});
 }
 
 void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath_data()

@@ -17,6 +17,7 @@
 #include "profile/profiledatabase.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
+#include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "widgets/pavriktoolbutton.h"
@@ -468,6 +469,11 @@ void tst_ParamsExport::refusedImportsLeaveTheStores_data()
     QTest::addRow("text file named MaterialDb") << "text" << "Import finished.\nMaterial import failed.\n" << true;
     QTest::addRow("truncated MaterialDb") << "truncated" << "Import finished.\nMaterial import failed.\n" << true;
     QTest::addRow("missing MaterialDb") << "missing" << "Import finished.\nMaterial import failed.\n" << true;
+    QTest::addRow("MaterialDb of a newer program")
+        << "newer"
+        << "Import finished.\nMaterial import failed.\n"
+           "The file comes from a newer program version, which this version cannot read.\n"
+        << true;
 }
 
 void tst_ParamsExport::refusedImportsLeaveTheStores()
@@ -499,6 +505,8 @@ void tst_ParamsExport::refusedImportsLeaveTheStores()
         QVERIFY(file.resize(file.size() / 2));
     } else if (situation == QLatin1String("missing")) {
         QVERIFY(QFile::remove(materialDb));
+    } else if (situation == QLatin1String("newer")) {
+        QVERIFY(testsupport::setSchemaVersion(materialDb, 12));
     }
     auto *importPage = _page->findChild<ParamsDataImport *>();
     const bool settingsRow = situation == QLatin1String("settings") || situation == QLatin1String("user")

@@ -1,5 +1,6 @@
 #include "core/compressor.h"
 
+#include "core/freespace.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 
@@ -31,6 +32,25 @@ QStringList tree(const QString &folder)
     return files;
 }
 
+// Packs a folder of one file of zeros with the system's zip: a small real
+// bomb, some kilobytes that unpack to `size` bytes. With `declared` not
+// negative, the archive's headers claim that size for the file instead.
+QString zerosArchive(const QString &folder, qint64 size, qint64 declared = -1)
+{
+    const QString source = folder + "/zeros";
+    QDir().mkpath(source);
+    QFile zeros(source + "/zeros.bin");
+    if (!zeros.open(QIODevice::WriteOnly) || !zeros.resize(size))
+        return {};
+    zeros.close();
+    const QString archive = folder + "/zeros.zip";
+    if (!utils::Compressor().compress(source, archive))
+        return {};
+    if (declared < 0)
+        return archive;
+    return testsupport::declareZipEntrySize(archive, "zeros.bin", quint32(declared)) ? archive : QString();
+}
+
 // A folder with nesting, an empty file and a name that is not ASCII.
 void fillSample(const QString &folder)
 {
@@ -55,6 +75,8 @@ private slots:
     void refusedArchives();
     void linksInTheTargetAreNeitherFollowedNorReplaced_data();
     void linksInTheTargetAreNeitherFollowedNorReplaced();
+    void unpackingKeepsRoomOnTheDisk_data();
+    void unpackingKeepsRoomOnTheDisk();
     void streamRoundTrip();
     void streamRecordFormat();
     void streamOfEmptyFolder();
@@ -203,6 +225,63 @@ void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced()
     // Nothing at all was taken over, and no unpacking folder stays behind.
     QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{link.section('/', 0, 0)});
+}
+
+void tst_Compressor::unpackingKeepsRoomOnTheDisk_data()
+{
+    QTest::addColumn<qint64>("declared"); // what the headers claim; -1: the true size
+    QTest::addColumn<qint64>("spare");    // free beyond the unpacked size and the margin; none: the real disk
+    QTest::addColumn<int>("problem");
+    const qint64 none = std::numeric_limits<qint64>::min();
+    using Problem = utils::Compressor::Problem;
+    QTest::addRow("fits and leaves the margin") << qint64(-1) << qint64(0) << int(Problem::None);
+    QTest::addRow("one byte too little left") << qint64(-1) << qint64(-1) << int(Problem::NoSpace);
+    QTest::addRow("disk nearly full") << qint64(-1) << -(qint64(8) << 20) - utils::FreeSpace::Margin + 1
+                                      << int(Problem::NoSpace);
+    // The headers claim some bytes; unzip writes whatever the data inflate to.
+    QTest::addRow("unpacks past its listing") << qint64(1000) << none << int(Problem::LargerThanListed);
+    QTest::addRow("unpacks past its listing by one byte") << (qint64(8) << 20) - 1 << none
+                                                          << int(Problem::LargerThanListed);
+}
+
+// An archive may not fill the target's disk: not by what its listing says,
+// which is summed before anything is written, nor by lying in its listing.
+void tst_Compressor::unpackingKeepsRoomOnTheDisk()
+{
+    QFETCH(qint64, declared);
+    QFETCH(qint64, spare);
+    QFETCH(int, problem);
+    testsupport::CaseDir dir;
+    const qint64 size = qint64(8) << 20;
+    const QString archive = zerosArchive(dir.filePath("in"), size, declared);
+    QVERIFY(!archive.isEmpty());
+    QVERIFY(QFileInfo(archive).size() < size / 100);
+    const QString target = dir.filePath("target");
+    QVERIFY(QDir().mkpath(target));
+    if (spare != std::numeric_limits<qint64>::min()) {
+        const qint64 free = size + utils::FreeSpace::Margin + spare;
+        utils::FreeSpace::setProbe([free](const QString &) { return free; });
+    }
+    auto restore = qScopeGuard([] { utils::FreeSpace::setProbe(nullptr); });
+
+    using Problem = utils::Compressor::Problem;
+    if (problem != int(Problem::None))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* : it unpacks to "));
+    utils::Compressor compressor;
+    QCOMPARE(compressor.decompress(archive, target), problem == int(Problem::None));
+    QCOMPARE(int(compressor.problem()), problem);
+    if (problem == int(Problem::None)) {
+        QCOMPARE(tree(target), QStringList{"zeros.bin"});
+        QCOMPARE(QFileInfo(target + "/zeros.bin").size(), size);
+        return;
+    }
+    // Nothing stays, not even the folder unzip wrote into.
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    if (problem == int(Problem::NoSpace)) {
+        QCOMPARE(compressor.listedBytes(), size);
+        QCOMPARE(compressor.freeBytes(), size + utils::FreeSpace::Margin + spare);
+    }
 }
 
 void tst_Compressor::streamRoundTrip()

@@ -12,6 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // One key of pavrik.ini as seen through its typed accessors.
@@ -257,6 +262,7 @@ private slots:
     void unwritableFolderKeepsValuesInProcessOnly();
     void startLeavesOnlyTheOwnersSettings_data();
     void startLeavesOnlyTheOwnersSettings();
+    void importLeavesNothingTheNextStartKeeps();
 
 private:
     static QString settingsFile() { return PavrikSettings().fileName(); }
@@ -787,6 +793,51 @@ void tst_PavrikSettings::startLeavesOnlyTheOwnersSettings()
         QCOMPARE(readFile(settingsFile()), settings);
     }
     QFile::remove(QDir(folder).filePath(QStringLiteral("pavrik.ini.other")));
+}
+
+// An import may be cut short at any moment (kill -9 in its middle): every
+// file it makes beside the settings, under whatever name, is one the next
+// start removes, as each holds a copy of the password hashes.
+void tst_PavrikSettings::importLeavesNothingTheNextStartKeeps()
+{
+#ifdef Q_OS_LINUX
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.ini"));
+    writeFile(source, "[APPLICATION]\nControlType=1\n");
+    PavrikSettings settings;
+    settings.setControlType(2);
+    settings.sync();
+    const QString folder = QFileInfo(settings.fileName()).path();
+
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(events >= 0);
+    auto closeEvents = qScopeGuard([events] { ::close(events); });
+    QVERIFY(::inotify_add_watch(events, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+    QVERIFY(settings.importIniFile(source));
+    QSet<QString> made;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t length; (length = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (char *at = buffer; at < buffer + length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            if (event->len > 0)
+                made.insert(QFile::decodeName(event->name));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    made.remove(QStringLiteral("pavrik.ini"));
+    // The import stages its work beside the live file.
+    QVERIFY(!made.isEmpty());
+
+    // As if each had stayed behind.
+    for (const QString &name : qAsConst(made))
+        writeFile(QDir(folder).filePath(name), "APPLICATION/PWD-User=hash\n");
+    QVERIFY(SettingsFolder::prepare(settings.fileName()));
+    for (const QString &name : qAsConst(made))
+        QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+    QCOMPARE(PavrikSettings().controlType(), 1);
+#else
+    QSKIP("the files made are watched through inotify");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_PavrikSettings)

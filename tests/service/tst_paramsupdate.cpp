@@ -1,6 +1,7 @@
 #include "service/paramsupdate.h"
 
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
@@ -131,6 +132,11 @@ private slots:
     void loadsOnlyGoodArchives_data();
     void loadsOnlyGoodArchives();
     void refusesHostileArchive();
+    void unpacksOnlyWhatWasChecked();
+    void refusesWhatCannotBeASignature_data();
+    void refusesWhatCannotBeASignature();
+    void refusesArchivesThatWouldFillTheDisk_data();
+    void refusesArchivesThatWouldFillTheDisk();
     void appliesTheUpdate_data();
     void appliesTheUpdate();
     void applyNeedsTheRoleAndTheAnswer();
@@ -139,7 +145,8 @@ private slots:
 
 private:
     enum Signing { Signed, Unsigned, OtherKey, Tampered };
-    QString makeArchive(const Files &files, Signing signing = Signed);
+    QString makeArchive(const Files &files, Signing signing = Signed,
+                        const QString &name = QStringLiteral("update.zip"));
     QString makeHostileArchive(const QStringList &entries);
     // The page, shown, with the archive chosen and its unpacking ended.
     std::unique_ptr<ParamsUpdate> loadedPage(const QString &archive);
@@ -181,6 +188,8 @@ void tst_ParamsUpdate::init()
 
 void tst_ParamsUpdate::cleanup()
 {
+    ParamsUpdate::setSignatureCheckedHook(nullptr);
+    utils::FreeSpace::setProbe(nullptr);
     ConfirmationDialog::setAnswerProvider(nullptr);
     FileDialog::setAnswerProvider(nullptr);
     for (const QString &folder : unpackFolders())
@@ -191,7 +200,7 @@ void tst_ParamsUpdate::cleanup()
     _dir.reset();
 }
 
-QString tst_ParamsUpdate::makeArchive(const Files &files, Signing signing)
+QString tst_ParamsUpdate::makeArchive(const Files &files, Signing signing, const QString &name)
 {
     const QString content = _dir->filePath(QStringLiteral("content"));
     QDir(content).removeRecursively();
@@ -202,7 +211,7 @@ QString tst_ParamsUpdate::makeArchive(const Files &files, Signing signing)
         if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file.value().size())
             return {};
     }
-    const QString archive = _dir->filePath(QStringLiteral("stick/update.zip"));
+    const QString archive = _dir->filePath(QStringLiteral("stick/") + name);
     QDir().mkpath(QFileInfo(archive).path());
     QFile::remove(archive);
     utils::Compressor compressor;
@@ -323,6 +332,116 @@ void tst_ParamsUpdate::refusesHostileArchive()
     QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
     QVERIFY(unpackFolders().isEmpty());
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/escaped.txt")));
+}
+
+// The archive on the stick can be swapped at any moment: the one checked is
+// the one unpacked, whatever lies on the stick afterwards.
+void tst_ParamsUpdate::unpacksOnlyWhatWasChecked()
+{
+    // Unsigned, and it would make the update applicable.
+    const QString swapped = makeArchive(softwareOnly(), Unsigned, QStringLiteral("swapped.zip"));
+    // Signed, and nothing to apply in it.
+    const QString archive = makeArchive({{QStringLiteral("UPDATE/control/autoexec.lsl"), "x"}});
+    QVERIFY(!swapped.isEmpty() && !archive.isEmpty());
+    bool swappedIn = false;
+    ParamsUpdate::setSignatureCheckedHook([&]() {
+        swappedIn = std::rename(QFile::encodeName(swapped).constData(), QFile::encodeName(archive).constData()) == 0;
+    });
+    auto page = loadedPage(archive);
+
+    QVERIFY(swappedIn);
+    QCOMPARE(updateValues(*page), (QStringList{noFiles(), noFiles(), noFiles(), noFiles()}));
+    QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
+    QCOMPARE(_messages, QStringList());
+    const QStringList folders = unpackFolders();
+    QCOMPARE(folders.size(), 1);
+    // Only the checked content, and no copy of the archive, lies there.
+    QDirIterator it(QCoreApplication::applicationDirPath() + QLatin1Char('/') + folders.first(),
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next().section(QLatin1Char('/'), -3);
+    QCOMPARE(files, QStringList{QStringLiteral("UPDATE/control/autoexec.lsl")});
+}
+
+void tst_ParamsUpdate::refusesWhatCannotBeASignature_data()
+{
+    QTest::addColumn<qint64>("size"); // of the signature file, its bytes all 'x'
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = QStringLiteral("its signature file holds %1 bytes, more than a signature");
+    QTest::addRow("as large as a signature may be") << ParamsUpdate::MaxSignatureBytes
+                                                    << QStringLiteral("its signature does not match it");
+    QTest::addRow("one byte larger") << ParamsUpdate::MaxSignatureBytes + 1
+                                     << tooLarge.arg(ParamsUpdate::MaxSignatureBytes + 1);
+    QTest::addRow("512 MB") << (qint64(512) << 20) << tooLarge.arg(qint64(512) << 20);
+}
+
+// A signature file is read only when it can hold a signature: one of 512 MB
+// took that much memory before it was refused.
+void tst_ParamsUpdate::refusesWhatCannotBeASignature()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    const QString archive = makeArchive(softwareOnly(), Unsigned);
+    QVERIFY(!archive.isEmpty());
+    QFile signature(archive + QStringLiteral(".sig"));
+    QVERIFY(signature.open(QIODevice::WriteOnly));
+    // Sparse beyond its first bytes: the size counts, not the disk it takes.
+    QVERIFY(signature.write(QByteArray(int(qMin<qint64>(size, 4096)), 'x')) > 0);
+    QVERIFY(signature.resize(size));
+    signature.close();
+
+    auto page = loadedPage(archive);
+    QCOMPARE(_messages, QStringList{QStringLiteral("The update archive is not signed correctly and was not loaded.")});
+    QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
+    QVERIFY(unpackFolders().isEmpty());
+    QCOMPARE(_log->messages(QStringLiteral("WARNING")).filter(QStringLiteral("not loaded: ")),
+             QStringList{QStringLiteral("Update archive %1 not loaded: %2.").arg(archive, reason)});
+}
+
+void tst_ParamsUpdate::refusesArchivesThatWouldFillTheDisk_data()
+{
+    QTest::addColumn<qint64>("declared"); // the size the headers claim for the large file; -1: its own
+    QTest::addColumn<qint64>("free");     // on the panel's disk; -1: what it really has
+    QTest::addColumn<QString>("message");
+    const qint64 margin = utils::FreeSpace::Margin;
+    QTest::addRow("unpacked beyond the free space")
+        << qint64(-1) << margin + (qint64(4) << 20)
+        << QStringLiteral("The update archive needs 9 MB on the panel's disk, which has 260 MB free: too little would "
+                          "be left for the program's data. It was not loaded.");
+    QTest::addRow("its copy beyond the free space")
+        << qint64(-1) << margin
+        << QStringLiteral("The update archive needs 1 MB on the panel's disk, which has 256 MB free: too little would "
+                          "be left for the program's data. It was not loaded.");
+    QTest::addRow("unpacks past its listing")
+        << qint64(1000) << qint64(-1)
+        << QStringLiteral("The update archive unpacks to more than it declares and was not loaded.");
+}
+
+// A small signed archive that unpacks to far more than it takes on the stick
+// never fills the disk beside the program.
+void tst_ParamsUpdate::refusesArchivesThatWouldFillTheDisk()
+{
+    QFETCH(qint64, declared);
+    QFETCH(qint64, free);
+    QFETCH(QString, message);
+    Files files = softwareOnly();
+    files[QStringLiteral("UPDATE/repository/blob.bin")] = QByteArray(8 << 20, '\0');
+    const QString archive = makeArchive(files, declared < 0 ? Signed : Unsigned);
+    QVERIFY(!archive.isEmpty());
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
+    if (declared >= 0) {
+        QVERIFY(testsupport::declareZipEntrySize(archive, QStringLiteral("UPDATE/repository/blob.bin"),
+                                                 quint32(declared)));
+        QVERIFY(_key.signBeside(archive));
+    }
+    if (free >= 0)
+        utils::FreeSpace::setProbe([free](const QString &) { return free; });
+
+    auto page = loadedPage(archive);
+    QCOMPARE(_messages, QStringList{message});
+    QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
+    QVERIFY(unpackFolders().isEmpty());
 }
 
 void tst_ParamsUpdate::appliesTheUpdate_data()

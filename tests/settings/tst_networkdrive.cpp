@@ -100,6 +100,8 @@ private slots:
     void mountCheckIsExact();
     void neededPasswordMissing_data();
     void neededPasswordMissing();
+    void controlCharactersNeverReachTheCredentials_data();
+    void controlCharactersNeverReachTheCredentials();
     void oneTaskAtATime();
     void destroyedDriveUnmountsOnce_data();
     void destroyedDriveUnmountsOnce();
@@ -463,6 +465,62 @@ void tst_NetworkDrive::neededPasswordMissing()
     QCOMPARE(_fakes->calls(), QStringList());
 }
 
+// Each value of the credentials file is one line: whatever holds a line
+// break or another control character is refused before anything runs,
+// however it reached the drive.
+void tst_NetworkDrive::controlCharactersNeverReachTheCredentials_data()
+{
+    QTest::addColumn<QString>("source"); // "fields": the drive's constructor; "stored": the secure storage
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<QString>("warning");
+    const QString lineBreak = "Mounting network drive refused: the password holds a line break.";
+    const QString control = "Mounting network drive refused: the password holds a control character.";
+    const QString login = "Mounting network drive refused: user or domain holds ',', '=' or a control character.";
+    QTest::addRow("password with a second user line") << "fields" << "bob" << "secret\nusername=root" << ""
+                                                      << lineBreak;
+    QTest::addRow("password with a carriage return") << "fields" << "" << "secret\rdomain=x" << "" << lineBreak;
+    QTest::addRow("password with a tab") << "fields" << "bob" << "sec\tret" << "" << control;
+    QTest::addRow("password with an escape") << "fields" << "bob" << "sec\x1bret" << "" << control;
+    QTest::addRow("stored password with a line break") << "stored" << "bob" << "secret\nusername=root" << ""
+                                                       << lineBreak;
+    QTest::addRow("user with a line break") << "fields" << "bob\nusername=root" << "secret" << "" << login;
+    QTest::addRow("domain with a tab") << "fields" << "bob" << "secret" << "WO\tRK" << login;
+}
+
+void tst_NetworkDrive::controlCharactersNeverReachTheCredentials()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, domain);
+    QFETCH(QString, warning);
+    testsupport::CaseDir logDir;
+    testsupport::OperatorLog log(logDir.path());
+
+    std::unique_ptr<NetworkDrive> drive;
+    if (source == "stored") {
+        QVERIFY(_storage->setValue("networkdrive#Office", password));
+        const QString json = QStringLiteral(R"({"hasPasword":true,"ip":"nas","name":"Office","path":"share","user":"%1"})")
+                                 .arg(user);
+        drive = std::make_unique<NetworkDrive>(_storage, json);
+    } else {
+        drive = std::make_unique<NetworkDrive>(_storage, "Office", "nas", "share", domain, user, password);
+    }
+    QSignalSpy unmounted(drive.get(), &NetworkDrive::unmounted);
+    QVERIFY(!drive->mount());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(idle(*drive));
+    QVERIFY(!drive->isMounted());
+    QCOMPARE(unmounted.count(), 0);
+    QCOMPARE(_fakes->calls(), QStringList());
+    QCOMPARE(_fakes->credentials(), QString());
+    const QStringList messages = log.messages();
+    QCOMPARE(log.messages(QStringLiteral("WARNING")), QStringList{warning});
+    QVERIFY(!messages.join('\n').contains(password));
+}
+
 void tst_NetworkDrive::oneTaskAtATime()
 {
     NetworkDrive drive(_storage, "Office", "10.0.0.5", "share", "", "", "");
@@ -572,6 +630,8 @@ void tst_NetworkDrive::handlerRefusesAdd_data()
     QTest::addRow("user with line") << QStringList{"A", "bob\npassword=x", "", "", "nas", "share"} << false << login;
     QTest::addRow("password with line") << QStringList{"A", "bob", "pw\ndomain=x", "", "nas", "share"} << false
                                         << "the password holds a line break";
+    QTest::addRow("password with tab") << QStringList{"A", "bob", "pw\tx", "", "nas", "share"} << false
+                                       << "the password holds a control character";
     QTest::addRow("store locked") << QStringList{"A", "bob", "pw", "", "nas", "share"} << true
                                   << "the secure storage is locked";
 }

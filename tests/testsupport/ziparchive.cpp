@@ -1,7 +1,9 @@
 #include "testsupport/ziparchive.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtEndian>
 
 namespace testsupport {
 
@@ -49,6 +51,34 @@ QStringList zipEntries(const QString &archive)
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool declareZipEntrySize(const QString &archive, const QString &entry, quint32 size)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const QByteArray name = QFile::encodeName(entry);
+    struct Header
+    {
+        QByteArray signature;
+        int nameOffset;
+        int sizeOffset;
+    };
+    // A local file header and a central directory entry.
+    const Header headers[] = {{QByteArray("PK\x03\x04", 4), 30, 22}, {QByteArray("PK\x01\x02", 4), 46, 24}};
+    int patched = 0;
+    for (const Header &header : headers) {
+        for (int at = bytes.indexOf(header.signature); at >= 0; at = bytes.indexOf(header.signature, at + 1)) {
+            if (at + header.nameOffset + name.size() <= bytes.size()
+                && bytes.mid(at + header.nameOffset, name.size()) == name) {
+                qToLittleEndian(size, bytes.data() + at + header.sizeOffset);
+                ++patched;
+            }
+        }
+    }
+    return patched == 2 && file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 } // namespace testsupport

@@ -16,5 +16,9 @@ QString zipPython();
 // The entry names of an archive as "unzip -Z1" lists them, in archive order;
 // empty when it cannot be read.
 QStringList zipEntries(const QString &archive);
+// Makes the archive's headers (local and central) claim that the entry
+// unpacks to `size` bytes, whatever its data inflate to, as a hostile
+// archive's listing may lie. False when the entry is not found.
+bool declareZipEntrySize(const QString &archive, const QString &entry, quint32 size);
 
 } // namespace testsupport
