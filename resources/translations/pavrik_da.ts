@@ -5,109 +5,125 @@
     <name>ApplicationDataExporter</name>
     <message>
         <source>Parameter exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrene blev eksporteret.</translation>
     </message>
     <message>
         <source>Parameter export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af parametre mislykkedes.</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne blev eksporteret.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af indstillinger mislykkedes.</translation>
     </message>
     <message>
         <source>Logfile exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logfilen blev eksporteret.</translation>
     </message>
     <message>
         <source>Logfile export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af logfil mislykkedes.</translation>
     </message>
     <message>
         <source>Tools exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjerne blev eksporteret.</translation>
     </message>
     <message>
         <source>Tools export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af værktøjer mislykkedes.</translation>
     </message>
     <message>
         <source>Materials exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialerne blev eksporteret.</translation>
     </message>
     <message>
         <source>Materials export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af materialer mislykkedes.</translation>
     </message>
     <message>
         <source>Profiles exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilerne blev eksporteret.</translation>
     </message>
     <message>
         <source>Profiles export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport af profiler mislykkedes.</translation>
     </message>
     <message>
         <source>Failed to create archive!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kunne ikke oprettes!</translation>
     </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
     <message>
         <source>Parameter database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterdatabasen blev importeret.</translation>
     </message>
     <message>
         <source>Parameter import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af parametre mislykkedes.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne blev importeret.</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af indstillinger mislykkedes.</translation>
     </message>
     <message>
         <source>Tool database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjsdatabasen blev importeret.</translation>
     </message>
     <message>
         <source>Tool import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af værktøjer mislykkedes.</translation>
     </message>
     <message>
         <source>Material database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialedatabasen blev importeret.</translation>
     </message>
     <message>
         <source>Material import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af materialer mislykkedes.</translation>
     </message>
     <message>
         <source>Profile database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatabasen blev importeret.</translation>
     </message>
     <message>
         <source>Profile import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af profiler mislykkedes.</translation>
     </message>
     <message>
         <source>Machine 3D assets imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinens 3D-modeller blev importeret.</translation>
     </message>
     <message>
         <source>Machine 3D assets import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import af maskinens 3D-modeller mislykkedes.</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may import application data.</source>
+        <translation>Kun en arbejdsleder eller en udvikler må importere programdata.</translation>
+    </message>
+    <message>
+        <source>The file comes from a newer program version, which this version cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file comes from a program version too old to be updated by this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than it declares.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,786 +131,793 @@
     <name>ColorPicker</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationMode</name>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedssystem</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriske måleenheder [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale måleenheder [inch]</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk ned</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskintype</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Accessories</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbehør</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Saks</translation>
     </message>
     <message>
         <source>Tapered backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk bagstop</translation>
     </message>
     <message>
         <source>The configuration could not be completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen kunne ikke afsluttes:</translation>
     </message>
     <message>
         <source>The default parameters of this machine could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardparametrene for denne maskine kunne ikke oprettes.</translation>
     </message>
     <message>
         <source>The parameter file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterfilen kunne ikke skrives: %1</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>The parameters could not be saved in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrene kunne ikke gemmes i databasen.</translation>
     </message>
     <message>
         <source>Do you really want to shut down the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal systemet virkelig lukkes ned?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBb</name>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVARSEL: Kontrollér bukkebjælkens position!
+Pas på, maskinen kan blive beskadiget.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når bukkebjælken kan køre opad, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal stige:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når bukkebjælken kan køre nedad, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal falde:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the backgauge!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVARSEL: Kontrollér bagstoppets position!
+Pas på, maskinen kan blive beskadiget.</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Frem</translation>
     </message>
     <message>
         <source>When moving of backgauge forward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når bagstoppet kan køre fremad, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal falde:</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>When moving of backgauge backward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når bagstoppet kan køre bagud, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal stige:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureCb</name>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVARSEL: Kontrollér overbjælkens position!
+Pas på, maskinen kan blive beskadiget.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når overbjælken kan køre opad, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal stige:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Når overbjælken kan køre nedad, tryk på knappen:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen skal falde:</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>CorrectionValueWidget</name>
     <message>
         <source>Angle correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkelkorrektion</translation>
     </message>
     <message>
         <source>Backgauge correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstopkorrektion</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkeløft</translation>
     </message>
     <message>
         <source>Clamping correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemkorrektion</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsåbning</translation>
     </message>
 </context>
 <context>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;TORVANEK&apos; parametre eksporteret. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;TORVANEK&apos; parametre eksporteret. Fejl!</translation>
     </message>
 </context>
 <context>
     <name>DataSheetDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>DateTimeDialog</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutter</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Måned</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>År</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>DateTimeManager</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>marts</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>august</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>december</translation>
     </message>
 </context>
 <context>
     <name>EasyMode</name>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen indeholder ingen bagstopværdier. Tilføj dem venligst.</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy-tilstand</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmappen og profilerne i den kan ikke ændres.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen kan ikke gemmes i papirkurven.</translation>
     </message>
 </context>
 <context>
     <name>FileDialog</name>
     <message>
         <source>Import Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér materialer</translation>
     </message>
     <message>
         <source>Export to version 4.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér til version 4.3</translation>
     </message>
     <message>
         <source>Export to version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér til version 4</translation>
     </message>
     <message>
         <source>Export to version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér til version 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>FileSystemModel</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af mappe mislykkedes: Ugyldig overordnet mappe eller navn.</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af mappe mislykkedes: Ugyldig overordnet mappe.</translation>
     </message>
     <message>
         <source>Creating directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelse af mappe mislykkedes.</translation>
     </message>
     <message>
         <source>Deleting directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af mappe mislykkedes: Ugyldig mappe.</translation>
     </message>
     <message>
         <source>Deleting directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af mappe mislykkedes.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøbning af mappe mislykkedes: Ugyldig mappe eller navn.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøbning af mappe mislykkedes: Ugyldig mappe.</translation>
     </message>
     <message>
         <source>Renaming directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøbning af mappe mislykkedes.</translation>
     </message>
     <message>
         <source>Reloading directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genindlæsning af mappe mislykkedes: Ugyldig mappe.</translation>
     </message>
     <message>
         <source>Deleting files in directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af filer i mappe mislykkedes: Ugyldig mappe.</translation>
     </message>
     <message>
         <source>Deleting files failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletning af filer mislykkedes: %1</translation>
     </message>
 </context>
 <context>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet sekvens?</translation>
     </message>
 </context>
 <context>
     <name>GraphicMeasure</name>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profil</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Målsæt</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk</translation>
     </message>
     <message>
         <source>Flow/Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Samling</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Dele</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Please check whether the plug side was set correctly!
 
 If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér, om samlesiden er indstillet korrekt!
+
+Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
     </message>
 </context>
 <context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiktilstand</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skitse</translation>
     </message>
     <message>
         <source>Dimensioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Målsætning</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvens</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Længden af den indlæste profil overskrider maskinens længde. Tilpas profildataene tilsvarende.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæringen omfatter ikke alle bukninger!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Maximum backgauge angle exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal bagstopvinkel overskredet</translation>
     </message>
     <message>
         <source>Backgauge travel limits exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstoppets kørselsgrænser overskredet</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt fejl</translation>
     </message>
     <message>
         <source>The side stop for the current step is invalid:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidestoppet for det aktuelle trin er ugyldigt:
+
+%1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel drift</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Bending beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke ned</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke op</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke ned</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke op</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigt tilbage</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Frem</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurtigt frem</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
 </context>
 <context>
     <name>HomeMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel drift</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy-tilstand</translation>
     </message>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Touch-tilstand</translation>
     </message>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakstilstand</translation>
     </message>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiktilstand</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencekørsel</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk ned</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
 </context>
 <context>
     <name>InputDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>JobStartCheck</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>The job could not be sent to the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobbet kunne ikke sendes til maskinen.</translation>
     </message>
     <message>
         <source>The machine did not start the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinen startede ikke jobbet.</translation>
     </message>
     <message>
         <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukketrinnene kunne ikke beregnes, så jobbet kan ikke starte. Kontrollér maskinparametrene.</translation>
     </message>
 </context>
 <context>
     <name>LegalMode</name>
     <message>
         <source>Machine information</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskininformation</translation>
     </message>
     <message>
         <source>Legal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Juridiske oplysninger</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedsfirmwareversion</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasal OS-version</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskintype</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinlængde</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinnummer</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsår</translation>
     </message>
 </context>
 <context>
     <name>MachinePositionsLabel</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkevinkel</translation>
     </message>
     <message>
         <source>Upper beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
 </context>
 <context>
@@ -903,127 +926,129 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>These materials have the same name but different values.
 
 Rename the imported material or assign the existing material to the imported profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse materialer har samme navn, men forskellige værdier.
+
+Omdøb det importerede materiale, eller tildel den importerede profil det eksisterende materiale?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb importeret materiale</translation>
     </message>
     <message>
         <source>Assign Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Tildel eksisterende materiale</translation>
     </message>
     <message>
         <source>Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeret materiale</translation>
     </message>
     <message>
         <source>Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksisterende materiale</translation>
     </message>
 </context>
 <context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobber</translation>
     </message>
     <message>
         <source>Stainless Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustfrit stål</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stål</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zink</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditor</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagefjedring</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisværdi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny kategori</translation>
     </message>
     <message>
         <source>A material category by this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en materialekategori med dette navn!</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditorDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>MaterialMode</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialet kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>The springback base value of the selected material category was changed.
@@ -1033,109 +1058,114 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagefjedringens basisværdi for den valgte materialekategori er ændret.
+
+Det ændrer tilbagefjedringens basisværdier for ALLE materialer i denne kategori.
+
+Gem ændringerne?
+</translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet det valgte materiale?</translation>
     </message>
 </context>
 <context>
     <name>MaterialProperties</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialetype</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farve</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisværdi</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillæg</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagefjedring</translation>
     </message>
 </context>
 <context>
     <name>MaterialSelectionDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
 </context>
 <context>
     <name>NetworkDriveModel</name>
     <message>
         <source>Add Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj drev</translation>
     </message>
 </context>
 <context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>ParameterConsistencyChecker</name>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinparametre og terminalparametre stemmer ikke overens! Brug parametre fra:</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>The machine did not take the parameters. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinen overtog ikke parametrene. Intet blev ændret.</translation>
     </message>
 </context>
 <context>
@@ -1143,1674 +1173,1685 @@ Save changes?
     <message>
         <source>The following parameters are getting added: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende parametre tilføjes: 
+</translation>
     </message>
     <message>
         <source>The following parameters are getting updated: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende parametre opdateres: 
+</translation>
     </message>
     <message>
         <source>The following parameters could not be saved: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Følgende parametre kunne ikke gemmes: 
+</translation>
     </message>
 </context>
 <context>
     <name>ParameterDatabase</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>ValueLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Værdi låst</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencepunkt</translation>
     </message>
     <message>
         <source>Maximum bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal bukkevinkel</translation>
     </message>
     <message>
         <source>V manual</source>
-        <translation type="unfinished"></translation>
+        <translation>V manuel</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighed automatik</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk kraftmodus</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>V kraftmodus</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Retning</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleration</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedbremsning</translation>
     </message>
     <message>
         <source>Residence time</source>
-        <translation type="unfinished"></translation>
+        <translation>Holdetid</translation>
     </message>
     <message>
         <source>Zero-point tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulpunktstolerance</translation>
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalt motoromdrejningstal</translation>
     </message>
     <message>
         <source>Encoder resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoderopløsning</translation>
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgangsomdrejningstal gear</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgangsomdrejningstal tandhjul</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominelt omdrejningstal motor</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalt motoromdrejningstal</translation>
     </message>
     <message>
         <source>Increments per motor rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkrementer pr. motoromdrejning</translation>
     </message>
     <message>
         <source>Dead time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dødtid</translation>
     </message>
     <message>
         <source>Tjerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjerk</translation>
     </message>
     <message>
         <source>VKV</source>
-        <translation type="unfinished"></translation>
+        <translation>VKV</translation>
     </message>
     <message>
         <source>VVU</source>
-        <translation type="unfinished"></translation>
+        <translation>VVU</translation>
     </message>
     <message>
         <source>Contouring tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Slæbefejlstolerance</translation>
     </message>
     <message>
         <source>Positioning tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Positioneringstolerance</translation>
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Retning for referencekørsel</translation>
     </message>
     <message>
         <source>Long-term test</source>
-        <translation type="unfinished"></translation>
+        <translation>Langtidstest</translation>
     </message>
     <message>
         <source>Reference point left</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencepunkt venstre</translation>
     </message>
     <message>
         <source>Reference point right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencepunkt højre</translation>
     </message>
     <message>
         <source>Minimum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal position</translation>
     </message>
     <message>
         <source>Maximum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal position</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgrænse</translation>
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisk sænkning af bukkebjælke</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spindelstigning</translation>
     </message>
     <message>
         <source>Power-on tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Indkoblingstolerance</translation>
     </message>
     <message>
         <source>Control active</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulering aktiv</translation>
     </message>
     <message>
         <source>Maximum height</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal højde</translation>
     </message>
     <message>
         <source>Safety stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedsstop</translation>
     </message>
     <message>
         <source>Automatic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk op</translation>
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsåbning op</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel for automatisk OB-frigang</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulafstand</translation>
     </message>
     <message>
         <source>Eccentric lifting range</source>
-        <translation type="unfinished"></translation>
+        <translation>Excenterløfteområde</translation>
     </message>
     <message>
         <source>Eccentric pivot offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Excenter-drejepunktforskydning</translation>
     </message>
     <message>
         <source>Eccentric offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Excenterforskydning</translation>
     </message>
     <message>
         <source>Minimum speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal hastighed</translation>
     </message>
     <message>
         <source>Tool height</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjshøjde</translation>
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvågning 15 mm ned</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikker lukkehastighed</translation>
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvågning 15 mm op</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundværdi</translation>
     </message>
     <message>
         <source>Clamping pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemtryk</translation>
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation type="unfinished"></translation>
+        <translation>Retning for referencekørsel</translation>
     </message>
     <message>
         <source>Minimum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal position</translation>
     </message>
     <message>
         <source>Maximum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal position</translation>
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkejustering for fals</translation>
     </message>
     <message>
         <source>Maximum input length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal indtastningslængde</translation>
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-endestop foran</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-endestop bagved</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagekørsel</translation>
     </message>
     <message>
         <source>Maximum travel distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal køreafstand</translation>
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop fra</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalt motoromdrejningstal</translation>
     </message>
     <message>
         <source>Spindle pitch left</source>
-        <translation type="unfinished"></translation>
+        <translation>Spindelstigning venstre</translation>
     </message>
     <message>
         <source>BG height top</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstophøjde øverst</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstophøjde nederst</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation type="unfinished"></translation>
+        <translation>Spindelstigning højre</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand stop–spindelmidte venstre</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand stop–spindelmidte højre</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand spindelmidte</translation>
     </message>
     <message>
         <source>Maximum backgauge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal bagstopforskydning</translation>
     </message>
     <message>
         <source>Backgauge type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstoptype</translation>
     </message>
     <message>
         <source>Lowering active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning aktiv</translation>
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-endestop normal for specialfinger</translation>
     </message>
     <message>
         <source>Lowering point</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkningspunkt</translation>
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning manuel</translation>
     </message>
     <message>
         <source>Finger length</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerlængde</translation>
     </message>
     <message>
         <source>Finger selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger valgt</translation>
     </message>
     <message>
         <source>Special finger difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Specialfinger-difference</translation>
     </message>
     <message>
         <source>Automatic emergency stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk nødstop</translation>
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér prægning</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskintype</translation>
     </message>
     <message>
         <source>Shear installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Saks installeret</translation>
     </message>
     <message>
         <source>Bending edge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkekantforskydning</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinlængde</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinnummer</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsår</translation>
     </message>
     <message>
         <source>Bending beam pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkens drejepunkt</translation>
     </message>
     <message>
         <source>Connection voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilslutningsspænding</translation>
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskintidsgrænse</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop spindel-/remtype</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk bagstop</translation>
     </message>
     <message>
         <source>Neutral plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralakse</translation>
     </message>
     <message>
         <source>K-Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K-faktor</translation>
     </message>
     <message>
         <source>Light barrier installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysgitter installeret</translation>
     </message>
     <message>
         <source>Machine configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinkonfiguration</translation>
     </message>
     <message>
         <source>Backgauge configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstopkonfiguration</translation>
     </message>
     <message>
         <source>Clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Frigang</translation>
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation type="unfinished"></translation>
+        <translation>Frigang false</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsætningsdrift lysgitter</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidestopforskydning</translation>
     </message>
     <message>
         <source>Sequence diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbsdiagnose</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration af elektriske akser</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>KT52-eftermontering</translation>
     </message>
     <message>
         <source>ZEM30 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEM30-eftermontering</translation>
     </message>
     <message>
         <source>Exhibition mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Messetilstand</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Safety switch 15 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskontakt 15 mm</translation>
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Endestop BB nede</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencekontakt bagstop venstre</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencekontakt bagstop højre</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Endestop bagstop nede</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykknap bagstop frem</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykknap bagstop tilbage</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykknap bagstop ilgang</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nøglekontakt maskine til</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Trykknap kvittering</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Endestop saks</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation type="unfinished"></translation>
+        <translation>OB luk</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation type="unfinished"></translation>
+        <translation>BB åbn</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation type="unfinished"></translation>
+        <translation>OB åbn</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation type="unfinished"></translation>
+        <translation>OB venstre</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation type="unfinished"></translation>
+        <translation>OB højre</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>OB-justering venstre</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>OB-justering højre</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation type="unfinished"></translation>
+        <translation>BB venstre</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation type="unfinished"></translation>
+        <translation>BB højre</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>BB-justering venstre</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>BB-justering højre</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop venstre</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop højre</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunktsjustering venstre</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunktsjustering højre</translation>
     </message>
     <message>
         <source>Pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal</translation>
     </message>
 </context>
 <context>
     <name>ParameterMode</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun en arbejdsleder eller en udvikler må nulstille programmet til fabriksindstillingerne.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
 </context>
 <context>
     <name>ParamsAssetImport</name>
     <message>
         <source>Asset Import File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti til 3D-modelfil</translation>
     </message>
     <message>
         <source>Select ZIP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg ZIP-fil</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Start import</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede filer overskriver eksisterende. Fortsæt?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne importeres.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import afsluttet.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataExport</name>
     <message>
         <source>Export user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér brugerdata</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Logfil</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Start export</source>
-        <translation type="unfinished"></translation>
+        <translation>Start eksport</translation>
     </message>
     <message>
         <source>Files are being exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne eksporteres.</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport afsluttet.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataImport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Start import</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importerede filer overskriver eksisterende. Fortsæt?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne importeres.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import afsluttet.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDatasheetExport</name>
     <message>
         <source>Assembly</source>
-        <translation type="unfinished"></translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Verification number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolnummer</translation>
     </message>
     <message>
         <source>UL label number</source>
-        <translation type="unfinished"></translation>
+        <translation>UL-mærkatnummer</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor BB/OB</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor BS</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>HMI-S/N</translation>
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB venstre motornr.</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB venstre encodernr.</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB venstre drevnr.</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB højre motornr.</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB højre encodernr.</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB højre drevnr.</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB-justering venstre motornr.</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OB-justering højre motornr.</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB venstre motornr.</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB venstre encodernr.</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB venstre drevnr.</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB højre motornr.</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB højre encodernr.</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB højre drevnr.</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB-justering venstre motornr.</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BB-justering højre motornr.</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BS venstre motornr.</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BS højre motornr.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe</translation>
     </message>
     <message>
         <source>Export datasheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér datablad</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Yderligere information</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Styring</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Drev</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>Manualer</translation>
     </message>
     <message>
         <source>Operating voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftsspænding</translation>
     </message>
     <message>
         <source>Circuit Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>El-diagram</translation>
     </message>
     <message>
         <source>Machine Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinmanual</translation>
     </message>
     <message>
         <source>Pavrik Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrik-manual</translation>
     </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>CP</source>
-        <translation type="unfinished"></translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>DC1</source>
-        <translation type="unfinished"></translation>
+        <translation>DC1</translation>
     </message>
     <message>
         <source>DC2</source>
-        <translation type="unfinished"></translation>
+        <translation>DC2</translation>
     </message>
     <message>
         <source>SCP</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP</translation>
     </message>
     <message>
         <source>SDI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 1</translation>
     </message>
     <message>
         <source>SDI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 2</translation>
     </message>
     <message>
         <source>STO</source>
-        <translation type="unfinished"></translation>
+        <translation>STO</translation>
     </message>
     <message>
         <source>SRO</source>
-        <translation type="unfinished"></translation>
+        <translation>SRO</translation>
     </message>
     <message>
         <source>SNC</source>
-        <translation type="unfinished"></translation>
+        <translation>SNC</translation>
     </message>
     <message>
         <source>Breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Brydekontakt</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluttekontakt</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fodkontakt</translation>
     </message>
     <message>
         <source>Limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Endestop</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Betjening</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhed</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Styring</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke op</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke ned</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke op</translation>
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke nede</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop nede (trin)</translation>
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencekontakt bagstop venstre/højre</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke nede/oppe</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Saks</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flertrins bagstop</translation>
     </message>
     <message>
         <source>Magnetic valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetventil</translation>
     </message>
     <message>
         <source>Drop down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning</translation>
     </message>
     <message>
         <source>Machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine til</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine 1-/2-mands</translation>
     </message>
     <message>
         <source>Reset button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset-knap</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedsendestop overbjælke 15 mm-område</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>STO bagstop</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO frekvensomformer bukkebjælke</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO frekvensomformer overbjælke</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nødstopknap / fodkontakt</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkejustering venstre/højre</translation>
     </message>
     <message>
         <source>Bending beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke venstre/højre</translation>
     </message>
     <message>
         <source>Backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop venstre/højre</translation>
     </message>
     <message>
         <source>Clamping beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkejustering venstre/højre</translation>
     </message>
     <message>
         <source>Clamping beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke venstre/højre</translation>
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunktsjustering venstre/højre</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Betjening</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Styring</translation>
     </message>
 </context>
 <context>
     <name>ParamsExport</name>
     <message>
         <source>Export and import</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport og import</translation>
     </message>
     <message>
         <source>User Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugereksport</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerimport</translation>
     </message>
     <message>
         <source>3D Model Import</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-modelimport</translation>
     </message>
     <message>
         <source>Torvanek Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Torvanek-eksport</translation>
     </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelle parametre</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration af elektriske akser</translation>
     </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flertrins bagstop</translation>
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkejustering</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkejustering</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunktsjustering</translation>
     </message>
 </context>
 <context>
     <name>ParamsProgram</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programindstillinger</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprog</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stifinder</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtastning</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværk</translation>
     </message>
     <message>
         <source>Job Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobdata</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato/klokkeslæt</translation>
     </message>
     <message>
         <source>Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerflade</translation>
     </message>
     <message>
         <source>Edit role</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift rolle</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift adgangskode</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ur</translation>
     </message>
     <message>
         <source>Reset application</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil program</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioner</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>Lasal OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasal OS</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhedssystem</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriske måleenheder [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale måleenheder [inch]</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialer</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil programmet til fabriksindstillinger? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedsfirmwareversion</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Touch-bevægelser</translation>
     </message>
     <message>
         <source>Pinch Rotate Snap Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fangvinkel ved drejning</translation>
     </message>
     <message>
         <source>Draw Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegneindstillinger</translation>
     </message>
     <message>
         <source>Grid Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterafstand</translation>
     </message>
     <message>
         <source>Precut Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrunding af tilskæring</translation>
     </message>
     <message>
         <source>Show values as 0 if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis værdier som 0, hvis mindre end</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Profiles: EasyMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler: Easy-tilstand</translation>
     </message>
     <message>
         <source>Hems in one process line</source>
-        <translation type="unfinished"></translation>
+        <translation>False i én proceslinje</translation>
     </message>
     <message>
         <source>Backgauge finger selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Valg af bagstopfinger</translation>
     </message>
     <message>
         <source>Active backgauge finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv bagstopfinger</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Netmaske</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Network path</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværkssti</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domæne</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forbundet</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbundet</translation>
     </message>
     <message>
         <source>Connection failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsesfejl</translation>
     </message>
     <message>
         <source>IP adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-adresser</translation>
     </message>
     <message>
         <source>MAC adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adresser</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet</translation>
     </message>
     <message>
         <source>LAN: IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN: IPv4</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metode</translation>
     </message>
     <message>
         <source>auto (DHCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisk (DHCP)</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuel</translation>
     </message>
     <message>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel værdi</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstilling</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbind</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Trådløst</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Reset Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil forbindelser</translation>
     </message>
     <message>
         <source>Network Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksdrev</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Data Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataeksport</translation>
     </message>
     <message>
         <source>Export Job Data to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér jobdata som XML</translation>
     </message>
     <message>
         <source>Export Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportmappe</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato / klokkeslæt</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk tid</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisk</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidszone</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Klokkeslæt</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 timer</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 timer</translation>
     </message>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt tilstand</translation>
     </message>
     <message>
         <source>Please provide the password for the connection. It will be saved for future use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv adgangskoden til forbindelsen. Den gemmes til senere brug.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sti</translation>
     </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Machine runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinens driftstid</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Driftstid</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelelser</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Advarsler</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationer</translation>
     </message>
 </context>
 <context>
     <name>ParamsTools</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>Clamping beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkeværktøjer</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>Bending beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkeværktøjer</translation>
     </message>
     <message>
         <source>Lower beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Underbjælke</translation>
     </message>
     <message>
         <source>Lower beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Underbjælkeværktøjer</translation>
     </message>
     <message>
         <source>Please note that the maximum bending angle has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemærk, at den maksimale bukkevinkel er ændret!</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder intet værktøj med id og blev ikke importeret.</translation>
     </message>
     <message>
         <source>A tool by the name &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede et værktøj med navnet &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overskriv</translation>
     </message>
 </context>
 <context>
     <name>ParamsUpdate</name>
     <message>
         <source>No files detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen filer fundet</translation>
     </message>
     <message>
         <source>Select update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg opdatering</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering</translation>
     </message>
     <message>
         <source>Current versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle versioner</translation>
     </message>
     <message>
         <source>Update versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringens versioner</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareversion</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhed</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasal OS-version</translation>
     </message>
     <message>
         <source>Apply update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installér opdatering</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser filer</translation>
     </message>
     <message>
         <source>The update archive is not signed correctly and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsarkivet er ikke korrekt signeret og blev ikke indlæst.</translation>
     </message>
     <message>
         <source>The update archive could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsarkivet kunne ikke udpakkes.</translation>
     </message>
     <message>
         <source>The update description could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsbeskrivelsen kunne ikke læses.</translation>
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installér opdateringen nu? Maskinen kan ikke bruges, før den er færdig.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringen er gennemført. Genstart programmet.</translation>
     </message>
     <message>
         <source>Update failed at</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering mislykkedes ved</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2818,1202 +2859,1212 @@ Save changes?
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Eftermonteringssæt</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may move the axes on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun en arbejdsleder eller en udvikler må køre akserne på denne side.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
 
 Move the axes of the machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aksen kører, så længe dens knap holdes inde. Sørg for, at intet er i vejen: Maskinen kan blive beskadiget.
+
+Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den aktuelle adgangskode!</translation>
     </message>
     <message>
         <source>Please enter your new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den nye adgangskode!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indtastede adgangskode er forkert!</translation>
     </message>
     <message>
         <source>Please confirm new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft den nye adgangskode!</translation>
     </message>
 </context>
 <context>
     <name>PavrikExplorer</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg alle</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikér</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmappen og profilerne i den kan ikke ændres.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér eller flyt?</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt</translation>
     </message>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slet %n profil permanent?</numerusform>
+            <numerusform>Slet %n profiler permanent?</numerusform>
         </translation>
     </message>
     <message>
         <source>The name contains unsupported characters or is reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navnet indeholder ikke-understøttede tegn eller er reserveret.</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmappen kan ikke slettes.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tøm papirkurven, og slet indholdet permanent?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet mappen permanent?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Når en fil åbnes, kasseres den aktuelle profil! Fortsæt?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileksport afbrudt. Filnavnet indeholder ikke-understøttede tegn. Omdøb filen.</translation>
     </message>
 </context>
 <context>
     <name>PavrikFileExplorer</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg alle</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg alle</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet fil</translation>
     </message>
     <message>
         <source>Extract Zip File</source>
-        <translation type="unfinished"></translation>
+        <translation>Udpak ZIP-fil</translation>
     </message>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet mappen &quot;%1&quot; med hele dens indhold?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slet %n fil?</numerusform>
+            <numerusform>Slet %n filer?</numerusform>
         </translation>
     </message>
     <message>
         <source>Extracting the archive failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udpakning af arkivet mislykkedes.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen &quot;%1&quot; erstattes af arkivets indhold. Fortsæt?</translation>
     </message>
 </context>
 <context>
     <name>PavrikMainWindow</name>
     <message>
         <source>The parameter database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterdatabasen er nyere, end dette program understøtter.</translation>
     </message>
     <message>
         <source>The material database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialedatabasen er nyere, end dette program understøtter.</translation>
     </message>
     <message>
         <source>The profile database cannot be used by this program version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatabasen kan ikke bruges af denne programversion.</translation>
     </message>
     <message>
         <source>The stored data could not be copied to %1, so it was not reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemte data kunne ikke kopieres til %1, så de blev ikke nulstillet.</translation>
     </message>
     <message>
         <source>A copy of the previous data was kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En kopi af de tidligere data er gemt i %1.</translation>
     </message>
     <message>
         <source>The settings cannot be saved in %1. Every start begins with the first-run configuration until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillingerne kan ikke gemmes i %1. Hver start begynder med den første konfiguration, indtil der kan skrives i mappen.</translation>
     </message>
     <message>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatabasen %1 er beskadiget og kan ikke læses. Den er efterladt uændret; profiler kan hverken åbnes eller gemmes.</translation>
     </message>
 </context>
 <context>
     <name>PrecutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>PrecutEditor</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Udefineret</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektangulær</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast tilskæring for alle dele</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast tilskæring</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestem ud fra basisprofil</translation>
     </message>
 </context>
 <context>
     <name>ProcessEditor</name>
     <message>
         <source>Step number</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinnummer</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning af bukkebjælke</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkekorrektion</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop-tilbagetræk</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>ProfileBase</name>
     <message>
         <source>No tools selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen værktøjer valgt!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No valid material set. Please select a material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet gyldigt materiale angivet. Vælg et materiale.</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialetykkelse over %1 %2: Bukkebjælkens kraftmodus er aktiv. Et bredere bukkebjælkeværktøj anbefales.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny profil, eller indlæs en eksisterende?</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny</translation>
     </message>
     <message>
         <source>Load Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs eksisterende</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuelle profil slettes. Skal den gemmes?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Profile export finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileksport afsluttet!</translation>
     </message>
     <message>
         <source>Profile export finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Profileksport afsluttet med fejl:
+</translation>
     </message>
     <message>
         <source>An unknown error occurred while importing a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der opstod en ukendt fejl under import af en profil.</translation>
     </message>
     <message>
         <source>Import finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import afsluttet!</translation>
     </message>
     <message>
         <source>Import finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Import afsluttet med fejl:
+</translation>
     </message>
     <message>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den importerede materialetype &apos;%1&apos; har samme navn, men en anden basisværdi for tilbagefjedring (%2) end en eksisterende materialetype (&apos;%3&apos;, %4).
+
+Omdøb den importerede type, eller brug den eksisterende?</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug eksisterende</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der opstod en fejl under lagring af materialet &apos;%1&apos;, der blev importeret med profilen &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>An error occurred while saving profile &apos;%1.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der opstod en fejl under lagring af profilen &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataEditor</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Udefineret</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rektangulær</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast tilskæring for alle dele</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast tilskæring</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestem ud fra basisprofil</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet længde</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlapning</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Dele</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdeling</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Første (venstre)</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidste (højre)</translation>
     </message>
     <message>
         <source>0 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dele</translation>
     </message>
     <message>
         <source>Not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke muligt</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n del à %1 %2</numerusform>
+            <numerusform>%n dele à %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 del à %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>med %1 %2 i rest</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den koniske og/eller sammensætbare profil &apos;%1&apos; kan ikke eksporteres til version %2!</translation>
     </message>
     <message>
         <source>Invalid material in exported profile &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt materiale i den eksporterede profil &apos;%1&apos;!</translation>
     </message>
     <message>
         <source>Unknown profile version to export to!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt profilversion til eksport!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; kunne ikke åbnes til skrivning!</translation>
     </message>
 </context>
 <context>
     <name>ProfileImporter</name>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; kan ikke læses.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder ingen data.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be parsed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; kunne ikke fortolkes.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder et ugyldigt tal i &apos;%2&apos; i linje %3, kolonne %4.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not contain profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder ingen profildata.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not name a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; mangler et profilnavn.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder et ugyldigt antal dele i linje %2, kolonne %3.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder mere end %2 punkter.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder et punkt uden for profilens dele i linje %2, kolonne %3.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 bends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder mere end %2 bukninger.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder en bukning uden for profilens dele i linje %2, kolonne %3.</translation>
     </message>
 </context>
 <context>
     <name>ProfileInfoDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nej</translation>
     </message>
     <message>
         <source>partly</source>
-        <translation type="unfinished"></translation>
+        <translation>delvist</translation>
     </message>
     <message>
         <source>fully</source>
-        <translation type="unfinished"></translation>
+        <translation>fuldstændigt</translation>
     </message>
     <message>
         <source>determined from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>bestemt ud fra profil</translation>
     </message>
     <message>
         <source>fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvenseret</translation>
     </message>
     <message>
         <source>determined from piece</source>
-        <translation type="unfinished"></translation>
+        <translation>bestemt ud fra del</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet længde</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Dele</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlapning</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdeling</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs</translation>
     </message>
 </context>
 <context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet profil</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Del %1 af %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileSelectionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend ændringen på alle dele (som relativ ændring eller som nøjagtig værdi) eller kun på den aktuelle del?</translation>
     </message>
     <message>
         <source>All (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (relativ)</translation>
     </message>
     <message>
         <source>All (exact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (nøjagtig)</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun aktuel</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend ændringen på alle dele eller kun på den aktuelle del?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Cannot process input:
 The selected input would lead to impossible results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtastningen kan ikke behandles:
+Den valgte indtastning ville give umulige resultater.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProfileTypeWidget</name>
     <message>
         <source>Not Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke sammensætbar</translation>
     </message>
     <message>
         <source>Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammensætbar</translation>
     </message>
     <message>
         <source>Not Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke konisk</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemgående</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProgressSideMenu</name>
     <message>
         <source>Light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lysgitter</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny profil</translation>
     </message>
     <message>
         <source>not tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke konisk, ikke sammensætbar</translation>
     </message>
     <message>
         <source>tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>konisk, ikke sammensætbar</translation>
     </message>
     <message>
         <source>not tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke konisk, sammensætbar</translation>
     </message>
     <message>
         <source>tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>konisk, sammensætbar</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>gennemgående</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>udefineret</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>rektangulær</translation>
     </message>
     <message>
         <source>tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>konisk</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ugyldig</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Clamping beam insufficiently opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke ikke tilstrækkeligt åbnet</translation>
     </message>
     <message>
         <source>Clamping beam insufficiently closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke ikke tilstrækkeligt lukket</translation>
     </message>
     <message>
         <source>Bending beam open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke åben</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position ændret i slukket tilstand (venstre)</translation>
     </message>
     <message>
         <source>Position changed in switched off state (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position ændret i slukket tilstand (højre)</translation>
     </message>
     <message>
         <source>CAN Error</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-fejl</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i 15 mm-kontaktovervågning</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i bremseanmodning</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nødstop er aktiveret!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
-        <translation type="unfinished"></translation>
+        <translation>Saks ikke i parkeringsposition</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen konfiguration indlæst</translation>
     </message>
     <message>
         <source>Unmonitored clamping beam movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Uovervåget bevægelse af overbjælke</translation>
     </message>
     <message>
         <source>Safety hardware error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl i sikkerhedshardware</translation>
     </message>
     <message>
         <source>Backgauge not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop ikke synkront</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkejustering ikke synkron</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinematik</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justering</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Calculation impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregning ikke mulig</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n del à %1 %2</numerusform>
+            <numerusform>%n dele à %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>and 1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>og 1 del à %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>med %1 %2 i rest</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBase</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil position</translation>
     </message>
     <message>
         <source>Move manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør manuelt</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justering</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil position for %1 fra %2 til %3</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ned</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælkejustering</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>venstre bukkebjælke</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>højre bukkebjælke</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Frem</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkejustering</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>venstre overbjælke</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>højre overbjælke</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCbChange</name>
     <message>
         <source>Change clamping beam tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift overbjælkeværktøj</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstre</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Højre</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstil position</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin%1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern det gamle værktøj. Montér derefter det nye værktøj.</translation>
     </message>
     <message>
         <source>Step 1:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin 1:
+%1</translation>
     </message>
     <message>
         <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionér overbjælken, så det gamle værktøj kan fjernes og det nye monteres.</translation>
     </message>
     <message>
         <source>Step 2:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin 2:
+%1</translation>
     </message>
     <message>
         <source>Confirm the tool change with OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft værktøjsskiftet med OK.</translation>
     </message>
     <message>
         <source>Step 3:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin 3:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil overbjælkens referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil bukkebjælkens referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil bagstoppets referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status for referencekørsel</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>OB</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation type="unfinished"></translation>
+        <translation>BB</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>BS</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>BB start referencekørsel</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>BB hold for referencekørsel</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>OB start referencekørsel</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>OB hold for referencekørsel</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>BS start referencekørsel</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation type="unfinished"></translation>
+        <translation>BB luk</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluttet</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløb af referencekørsel</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentag</translation>
     </message>
 </context>
 <context>
     <name>ReferencePivot</name>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunktsjustering</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>venstre drejepunkt</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>højre drejepunkt</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencekørsel</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejepunkt</translation>
     </message>
 </context>
 <context>
     <name>ResetDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsleder</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvikler</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den aktuelle adgangskode!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indtastede adgangskode er forkert!</translation>
     </message>
 </context>
 <context>
     <name>RoleChangeDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsleder</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvikler</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast den aktuelle adgangskode!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den indtastede adgangskode er forkert!</translation>
     </message>
 </context>
 <context>
@@ -4022,815 +4073,821 @@ The selected input would lead to impossible results.</source>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
 
 Really reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal forbindelserne (trådløst net og netværksdrev) nulstilles? Derved slettes de data, der er gemt i det sikre lager.
+
+Skal der virkelig nulstilles?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>ShearMode</name>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakstilstand</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionView</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Del %1 af %2</translation>
     </message>
 </context>
 <context>
     <name>StartTouchMode</name>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Touch-tilstand</translation>
     </message>
     <message>
         <source>EasyMode profile has to many steps to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy-profilen har for mange trin til at kunne indlæses.</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når Easy-profilen indlæses, kasseres bagstopværdierne.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startside</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tykkelse</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Snit</translation>
     </message>
     <message>
         <source>Remaining cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Restsnit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Styring</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Dele</translation>
     </message>
     <message>
         <source>Coated side up</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagt side op</translation>
     </message>
     <message>
         <source>Coated side down</source>
-        <translation type="unfinished"></translation>
+        <translation>Belagt side ned</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vend</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vend og drej</translation>
     </message>
     <message>
         <source>Not tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke konisk, ikke sammensætbar</translation>
     </message>
     <message>
         <source>Tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk, ikke sammensætbar</translation>
     </message>
     <message>
         <source>Not tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke konisk, sammensætbar</translation>
     </message>
     <message>
         <source>Tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Konisk, sammensætbar</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemgående</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Executed profile will be different to defined profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den fremstillede profil vil afvige fra den definerede profil.</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindst én bagstopværdi er for lille!</translation>
     </message>
     <message>
         <source>Backgauge value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstopværdi uden for området!</translation>
     </message>
     <message>
         <source>Bending angle value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkevinkel uden for området!</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkeløft uden for området!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsåbning uden for området!</translation>
     </message>
 </context>
 <context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinematik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Højde</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredde</translation>
     </message>
 </context>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
         <source>Preparing update</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbereder opdatering</translation>
     </message>
     <message>
         <source>Operating system update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af styresystem</translation>
     </message>
     <message>
         <source>No operating system update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering af styresystem</translation>
     </message>
     <message>
         <source>Deleting old configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter gammel konfiguration</translation>
     </message>
     <message>
         <source>Creating new configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter ny konfiguration</translation>
     </message>
     <message>
         <source>Deleting old idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sletter gamle idx- og lob-filer</translation>
     </message>
     <message>
         <source>Creating new idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Opretter nye idx- og lob-filer</translation>
     </message>
     <message>
         <source>No configuration update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering af konfiguration</translation>
     </message>
     <message>
         <source>No firmware update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering af firmware</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering af software</translation>
     </message>
     <message>
         <source>No software update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering af software</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering mislykkedes</translation>
     </message>
     <message>
         <source>Applying update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installerer opdatering</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering afsluttet</translation>
     </message>
 </context>
 <context>
     <name>ViewSettingsDialog</name>
     <message>
         <source>Show the other side of the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis den anden side af den aktuelle del</translation>
     </message>
     <message>
         <source>Show the piece plugged into the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis den del, der er sat sammen med den aktuelle del</translation>
     </message>
     <message>
         <source>Show start point at bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis startpunkt nederst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworkModel</name>
     <message>
         <source>%1 (connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (forbundet)</translation>
     </message>
     <message>
         <source>%1 (connecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (forbinder)</translation>
     </message>
     <message>
         <source>%1 (disconnecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (afbryder)</translation>
     </message>
 </context>
 <context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Backgauge (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop (venstre)</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Basic value (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundværdi (venstre)</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundværdi</translation>
     </message>
     <message>
         <source>Backgauge (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop (højre)</translation>
     </message>
     <message>
         <source>Basic value (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundværdi (højre)</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektion</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagekørsel</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbagefjedring</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænkning</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkeløft</translation>
     </message>
     <message>
         <source>Clamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Klemning</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsåbning</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gentagelser</translation>
     </message>
 </context>
 <context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruger</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsleder</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Udvikler</translation>
     </message>
 </context>
 <context>
     <name>graphics::GraphicView</name>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin</translation>
     </message>
 </context>
 <context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentvinkel</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkevinkel</translation>
     </message>
 </context>
 <context>
     <name>navigation::ArcMeasurePage</name>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Arc angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Buevinkel</translation>
     </message>
     <message>
         <source>Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilhøjde</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the possible maximum value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilhøjden overskrider grænserne for denne bue.
+
+Pilhøjden er sat tilbage til den størst mulige værdi.</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the maximum possible value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilhøjden overskrider grænserne for denne bue.
+
+Pilhøjden er sat tilbage til den maksimalt mulige værdi.</translation>
     </message>
 </context>
 <context>
     <name>navigation::DistanceMeasurePage</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawActionBar</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny profil</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet alt</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawSideMenu</name>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiler</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang</translation>
     </message>
 </context>
 <context>
     <name>navigation::EasyActionBar</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
 </context>
 <context>
     <name>navigation::LineMeasurePage</name>
     <message>
         <source>Segment length</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentlængde</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt</translation>
     </message>
     <message>
         <source>Pin point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastlås punkt</translation>
     </message>
 </context>
 <context>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Samleside</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Samleretning</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation type="unfinished"></translation>
+        <translation>Overside</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste</translation>
     </message>
 </context>
 <context>
     <name>navigation::MaterialPage</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilskæring</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektion</translation>
     </message>
     <message>
         <source>Coating</source>
-        <translation type="unfinished"></translation>
+        <translation>Belægning</translation>
     </message>
 </context>
 <context>
     <name>navigation::MeasureActionBar</name>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret ind</translation>
     </message>
     <message>
         <source>Change Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift tilskæring</translation>
     </message>
     <message>
         <source>Move Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt profil</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Align Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ret tilskæring ind</translation>
     </message>
     <message>
         <source>Snap to Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Fang punkter</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fang</translation>
     </message>
 </context>
 <context>
     <name>navigation::MultiAngleMeasurePage</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
 </context>
 <context>
     <name>navigation::ParameterSideMenu</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Export/Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport/import</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskine</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Eftermontering</translation>
     </message>
 </context>
 <context>
     <name>navigation::ProfileTabPage</name>
     <message>
         <source>Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejl vandret</translation>
     </message>
     <message>
         <source>Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejl lodret</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet sekvens</translation>
     </message>
     <message>
         <source>Clear last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet sidste trin</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvens</translation>
     </message>
 </context>
 <context>
     <name>navigation::SnapTabPage</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Længde</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkel</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenter</translation>
     </message>
 </context>
 <context>
     <name>process::ProcessHeaderView</name>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bukkevinkel</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbjælkeløft</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsåbning</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Recycle bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papirkurv</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine profiler</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen kan ikke omdøbes.</translation>
     </message>
     <message>
         <source>The default directory cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmappen kan ikke ændres.</translation>
     </message>
     <message>
         <source>The recycle bin cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papirkurven kan ikke flyttes.</translation>
     </message>
     <message>
         <source>The directory is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen er ugyldig.</translation>
     </message>
     <message>
         <source>The directory cannot be moved into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen kan ikke flyttes ind i sig selv.</translation>
     </message>
 </context>
 <context>
     <name>utils::XmlReadGuard</name>
     <message>
         <source>File &apos;%1&apos; is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; er større end %2 byte.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; kan ikke læses.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linje %1, kolonne %2</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder ved %3 elementer, der er indlejret dybere end %2 niveauer.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder ved %3 et element med mere end %2 attributter.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; indeholder ved %3 mere end %2 XML-noder.</translation>
     </message>
 </context>
 </TS>

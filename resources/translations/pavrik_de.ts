@@ -110,6 +110,22 @@
         <source>Only a supervisor or a developer may import application data.</source>
         <translation>Nur ein Supervisor oder ein Entwickler darf Anwendungsdaten importieren.</translation>
     </message>
+    <message>
+        <source>The file comes from a newer program version, which this version cannot read.</source>
+        <translation>Die Datei stammt von einer neueren Programmversion, die diese Version nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The file comes from a program version too old to be updated by this one.</source>
+        <translation>Die Datei stammt von einer Programmversion, die zu alt ist, um von dieser aktualisiert zu werden.</translation>
+    </message>
+    <message>
+        <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Das Archiv benötigt %1 MB auf dem Datenträger des Panels, der %2 MB frei hat: Für die Daten des Programms bliebe zu wenig übrig.</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than it declares.</source>
+        <translation>Das Archiv entpackt mehr, als es angibt.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -2829,6 +2845,14 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>Software</source>
         <translation>Software</translation>
+    </message>
+    <message>
+        <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
+        <translation>Das Update-Archiv benötigt %1 MB auf dem Datenträger des Panels, der %2 MB frei hat: Für die Daten des Programms bliebe zu wenig übrig. Es wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The update archive unpacks to more than it declares and was not loaded.</source>
+        <translation>Das Update-Archiv entpackt mehr, als es angibt, und wurde nicht geladen.</translation>
     </message>
 </context>
 <context>

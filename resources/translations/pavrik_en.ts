@@ -110,6 +110,22 @@
         <source>Only a supervisor or a developer may import application data.</source>
         <translation>Only a supervisor or a developer may import application data.</translation>
     </message>
+    <message>
+        <source>The file comes from a newer program version, which this version cannot read.</source>
+        <translation>The file comes from a newer program version, which this version cannot read.</translation>
+    </message>
+    <message>
+        <source>The file comes from a program version too old to be updated by this one.</source>
+        <translation>The file comes from a program version too old to be updated by this one.</translation>
+    </message>
+    <message>
+        <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than it declares.</source>
+        <translation>The archive unpacks to more than it declares.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -2829,6 +2845,14 @@ Save changes?
     <message>
         <source>Software</source>
         <translation>Software</translation>
+    </message>
+    <message>
+        <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
+        <translation>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</translation>
+    </message>
+    <message>
+        <source>The update archive unpacks to more than it declares and was not loaded.</source>
+        <translation>The update archive unpacks to more than it declares and was not loaded.</translation>
     </message>
 </context>
 <context>

@@ -5,109 +5,125 @@
     <name>ApplicationDataExporter</name>
     <message>
         <source>Parameter exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres exportés avec succès.</translation>
     </message>
     <message>
         <source>Parameter export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des paramètres.</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages exportés avec succès.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des réglages.</translation>
     </message>
     <message>
         <source>Logfile exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier journal exporté avec succès.</translation>
     </message>
     <message>
         <source>Logfile export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation du fichier journal.</translation>
     </message>
     <message>
         <source>Tools exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils exportés avec succès.</translation>
     </message>
     <message>
         <source>Tools export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des outils.</translation>
     </message>
     <message>
         <source>Materials exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux exportés avec succès.</translation>
     </message>
     <message>
         <source>Materials export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des matériaux.</translation>
     </message>
     <message>
         <source>Profiles exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils exportés avec succès.</translation>
     </message>
     <message>
         <source>Profiles export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation des profils.</translation>
     </message>
     <message>
         <source>Failed to create archive!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;archive&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
     <message>
         <source>Parameter database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des paramètres importée avec succès.</translation>
     </message>
     <message>
         <source>Parameter import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des paramètres.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages importés avec succès.</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des réglages.</translation>
     </message>
     <message>
         <source>Tool database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des outils importée avec succès.</translation>
     </message>
     <message>
         <source>Tool import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des outils.</translation>
     </message>
     <message>
         <source>Material database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des matériaux importée avec succès.</translation>
     </message>
     <message>
         <source>Material import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des matériaux.</translation>
     </message>
     <message>
         <source>Profile database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des profils importée avec succès.</translation>
     </message>
     <message>
         <source>Profile import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des profils.</translation>
     </message>
     <message>
         <source>Machine 3D assets imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles 3D de la machine importés avec succès.</translation>
     </message>
     <message>
         <source>Machine 3D assets import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;importation des modèles 3D de la machine.</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may import application data.</source>
+        <translation>Seul un superviseur ou un développeur peut importer les données de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>The file comes from a newer program version, which this version cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file comes from a program version too old to be updated by this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than it declares.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,786 +131,793 @@
     <name>ColorPicker</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationMode</name>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;unités</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités métriques [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités impériales [inch]</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de machine</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Accessories</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessoires</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisaille</translation>
     </message>
     <message>
         <source>Tapered backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière conique</translation>
     </message>
     <message>
         <source>The configuration could not be completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration n&apos;a pas pu être terminée&#xa0;:</translation>
     </message>
     <message>
         <source>The default parameters of this machine could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres par défaut de cette machine n&apos;ont pas pu être créés.</translation>
     </message>
     <message>
         <source>The parameter file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>The parameters could not be saved in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans la base de données.</translation>
     </message>
     <message>
         <source>Do you really want to shut down the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter le système&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBb</name>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT&#xa0;: vérifiez la position du tablier de pliage&#xa0;!
+Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le tablier de pliage peut monter, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit augmenter&#xa0;:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le tablier de pliage peut descendre, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit diminuer&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the backgauge!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT&#xa0;: vérifiez la position de la butée arrière&#xa0;!
+Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>When moving of backgauge forward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la butée arrière peut avancer, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit diminuer&#xa0;:</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>When moving of backgauge backward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la butée arrière peut reculer, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit augmenter&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureCb</name>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT&#xa0;: vérifiez la position du tablier supérieur&#xa0;!
+Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le tablier supérieur peut monter, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit augmenter&#xa0;:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le tablier supérieur peut descendre, appuyez sur la touche&#xa0;:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>La position doit diminuer&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CorrectionValueWidget</name>
     <message>
         <source>Angle correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d&apos;angle</translation>
     </message>
     <message>
         <source>Backgauge correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de butée arrière</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Levée du tablier supérieur</translation>
     </message>
     <message>
         <source>Clamping correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de serrage</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;ourlet</translation>
     </message>
 </context>
 <context>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres &apos;TORVANEK&apos; exportés. OK&#xa0;!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres &apos;TORVANEK&apos; exportés. Erreur&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>DataSheetDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DateTimeDialog</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DateTimeManager</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
 </context>
 <context>
     <name>EasyMode</name>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ne contient pas de valeurs de butée arrière, veuillez les compléter.</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Easy</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ne peut pas être placé dans la corbeille.</translation>
     </message>
 </context>
 <context>
     <name>FileDialog</name>
     <message>
         <source>Import Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des matériaux</translation>
     </message>
     <message>
         <source>Export to version 4.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en version 4.3</translation>
     </message>
     <message>
         <source>Export to version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en version 4</translation>
     </message>
     <message>
         <source>Export to version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en version 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FileSystemModel</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du dossier&#xa0;: dossier parent ou nom non valide.</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du dossier&#xa0;: dossier parent non valide.</translation>
     </message>
     <message>
         <source>Creating directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du dossier.</translation>
     </message>
     <message>
         <source>Deleting directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du dossier&#xa0;: dossier non valide.</translation>
     </message>
     <message>
         <source>Deleting directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression du dossier.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage du dossier&#xa0;: dossier ou nom non valide.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage du dossier&#xa0;: dossier non valide.</translation>
     </message>
     <message>
         <source>Renaming directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage du dossier.</translation>
     </message>
     <message>
         <source>Reloading directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du rechargement du dossier&#xa0;: dossier non valide.</translation>
     </message>
     <message>
         <source>Deleting files in directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression des fichiers du dossier&#xa0;: dossier non valide.</translation>
     </message>
     <message>
         <source>Deleting files failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la suppression des fichiers&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la séquence&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>GraphicMeasure</name>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Coter</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique</translation>
     </message>
     <message>
         <source>Flow/Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Emboîtement</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Please check whether the plug side was set correctly!
 
 If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que le côté d&apos;emboîtement est correctement réglé&#xa0;!
+
+Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;.</translation>
     </message>
 </context>
 <context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode graphique</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquisse</translation>
     </message>
     <message>
         <source>Dimensioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotation</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du profil chargé dépasse la longueur de la machine. Veuillez adapter les données du profil en conséquence.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flan ne comprend pas tous les plis&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Maximum backgauge angle exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle maximal de la butée arrière dépassé</translation>
     </message>
     <message>
         <source>Backgauge travel limits exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de course de la butée arrière dépassées</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>The side stop for the current step is invalid:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La butée latérale de l&apos;étape en cours n&apos;est pas valide&#xa0;:
+
+%1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode manuel</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Bending beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le tablier de pliage</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le tablier supérieur</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le tablier supérieur</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul rapide</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
 </context>
 <context>
     <name>HomeMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode manuel</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Easy</translation>
     </message>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Start Touch</translation>
     </message>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode cisaille</translation>
     </message>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode graphique</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
 </context>
 <context>
     <name>InputDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>JobStartCheck</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The job could not be sent to the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail n&apos;a pas pu être envoyé à la machine.</translation>
     </message>
     <message>
         <source>The machine did not start the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La machine n&apos;a pas démarré le travail.</translation>
     </message>
     <message>
         <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes de pliage n&apos;ont pas pu être calculées, le travail ne peut donc pas démarrer. Veuillez vérifier les paramètres machine.</translation>
     </message>
 </context>
 <context>
     <name>LegalMode</name>
     <message>
         <source>Machine information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations machine</translation>
     </message>
     <message>
         <source>Legal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware de sécurité</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de Lasal OS</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de machine</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la machine</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de machine</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de fabrication</translation>
     </message>
 </context>
 <context>
     <name>MachinePositionsLabel</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de pliage</translation>
     </message>
     <message>
         <source>Upper beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
 </context>
 <context>
@@ -903,127 +926,129 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>These materials have the same name but different values.
 
 Rename the imported material or assign the existing material to the imported profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces matériaux portent le même nom mais ont des valeurs différentes.
+
+Renommer le matériau importé ou attribuer le matériau existant au profil importé&#xa0;?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le matériau importé</translation>
     </message>
     <message>
         <source>Assign Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le matériau existant</translation>
     </message>
     <message>
         <source>Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau importé</translation>
     </message>
     <message>
         <source>Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau existant</translation>
     </message>
 </context>
 <context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivre</translation>
     </message>
     <message>
         <source>Stainless Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acier inoxydable</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acier</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinc</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditor</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour élastique</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle catégorie</translation>
     </message>
     <message>
         <source>A material category by this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une catégorie de matériau portant ce nom existe déjà&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditorDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MaterialMode</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le matériau n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The springback base value of the selected material category was changed.
@@ -1033,109 +1058,114 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de base du retour élastique de la catégorie de matériau sélectionnée a été modifiée.
+
+Cela modifie les valeurs de base du retour élastique de TOUS les matériaux de cette catégorie.
+
+Enregistrer les modifications&#xa0;?
+</translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le matériau sélectionné&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>MaterialProperties</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de matériau</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplément</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour élastique</translation>
     </message>
 </context>
 <context>
     <name>MaterialSelectionDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
 </context>
 <context>
     <name>NetworkDriveModel</name>
     <message>
         <source>Add Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lecteur</translation>
     </message>
 </context>
 <context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ParameterConsistencyChecker</name>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de la machine et ceux du terminal ne concordent pas&#xa0;! Reprendre les paramètres de&#xa0;:</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The machine did not take the parameters. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La machine n&apos;a pas accepté les paramètres. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1143,1674 +1173,1685 @@ Save changes?
     <message>
         <source>The following parameters are getting added: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres suivants vont être ajoutés&#xa0;: 
+</translation>
     </message>
     <message>
         <source>The following parameters are getting updated: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres suivants vont être mis à jour&#xa0;: 
+</translation>
     </message>
     <message>
         <source>The following parameters could not be saved: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres suivants n&apos;ont pas pu être enregistrés&#xa0;: 
+</translation>
     </message>
 </context>
 <context>
     <name>ParameterDatabase</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>ValueLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur verrouillée</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de référence</translation>
     </message>
     <message>
         <source>Maximum bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de pliage maximal</translation>
     </message>
     <message>
         <source>V manual</source>
-        <translation type="unfinished"></translation>
+        <translation>V manuel</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse automatique</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode puissance automatique</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>V mode puissance</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Décélération</translation>
     </message>
     <message>
         <source>Residence time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de maintien</translation>
     </message>
     <message>
         <source>Zero-point tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance du point zéro</translation>
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moteur minimale</translation>
     </message>
     <message>
         <source>Encoder resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du codeur</translation>
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de sortie réducteur</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de sortie pignon</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse nominale moteur</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moteur maximale</translation>
     </message>
     <message>
         <source>Increments per motor rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Incréments par tour moteur</translation>
     </message>
     <message>
         <source>Dead time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps mort</translation>
     </message>
     <message>
         <source>Tjerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjerk</translation>
     </message>
     <message>
         <source>VKV</source>
-        <translation type="unfinished"></translation>
+        <translation>VKV</translation>
     </message>
     <message>
         <source>VVU</source>
-        <translation type="unfinished"></translation>
+        <translation>VVU</translation>
     </message>
     <message>
         <source>Contouring tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance d&apos;erreur de poursuite</translation>
     </message>
     <message>
         <source>Positioning tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance de positionnement</translation>
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de prise d&apos;origine</translation>
     </message>
     <message>
         <source>Long-term test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test d&apos;endurance</translation>
     </message>
     <message>
         <source>Reference point left</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de référence gauche</translation>
     </message>
     <message>
         <source>Reference point right</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de référence droit</translation>
     </message>
     <message>
         <source>Minimum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position minimale</translation>
     </message>
     <message>
         <source>Maximum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position maximale</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation</translation>
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement dynamique du tablier de pliage</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vis</translation>
     </message>
     <message>
         <source>Power-on tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance à la mise sous tension</translation>
     </message>
     <message>
         <source>Control active</source>
-        <translation type="unfinished"></translation>
+        <translation>Régulation active</translation>
     </message>
     <message>
         <source>Maximum height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur maximale</translation>
     </message>
     <message>
         <source>Safety stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de sécurité</translation>
     </message>
     <message>
         <source>Automatic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée automatique</translation>
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée ouverture d&apos;ourlet</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle pour dégagement automatique TS</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraxe des perçages</translation>
     </message>
     <message>
         <source>Eccentric lifting range</source>
-        <translation type="unfinished"></translation>
+        <translation>Course de l&apos;excentrique</translation>
     </message>
     <message>
         <source>Eccentric pivot offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du pivot de l&apos;excentrique</translation>
     </message>
     <message>
         <source>Eccentric offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de l&apos;excentrique</translation>
     </message>
     <message>
         <source>Minimum speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse minimale</translation>
     </message>
     <message>
         <source>Tool height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur d&apos;outil</translation>
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance 15 mm descente</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de fermeture de sécurité</translation>
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance 15 mm montée</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base</translation>
     </message>
     <message>
         <source>Clamping pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression de serrage</translation>
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de prise d&apos;origine</translation>
     </message>
     <message>
         <source>Minimum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position minimale</translation>
     </message>
     <message>
         <source>Maximum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position maximale</translation>
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier supérieur pour ourlet</translation>
     </message>
     <message>
         <source>Maximum input length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de saisie maximale</translation>
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course logiciel avant</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course logiciel arrière</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul</translation>
     </message>
     <message>
         <source>Maximum travel distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Course maximale</translation>
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière désactivée</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moteur maximale</translation>
     </message>
     <message>
         <source>Spindle pitch left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vis gauche</translation>
     </message>
     <message>
         <source>BG height top</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur BA haut</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur BA bas</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vis droite</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance butée – milieu vis gauche</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance butée – milieu vis droite</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance milieu des vis</translation>
     </message>
     <message>
         <source>Maximum backgauge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage maximal de la butée arrière</translation>
     </message>
     <message>
         <source>Backgauge type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de butée arrière</translation>
     </message>
     <message>
         <source>Lowering active</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement actif</translation>
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course logiciel normal pour doigt spécial</translation>
     </message>
     <message>
         <source>Lowering point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;abaissement</translation>
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement manuel</translation>
     </message>
     <message>
         <source>Finger length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de doigt</translation>
     </message>
     <message>
         <source>Finger selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigt sélectionné</translation>
     </message>
     <message>
         <source>Special finger difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence doigt spécial</translation>
     </message>
     <message>
         <source>Automatic emergency stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt d&apos;urgence automatique</translation>
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la frappe</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de machine</translation>
     </message>
     <message>
         <source>Shear installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisaille installée</translation>
     </message>
     <message>
         <source>Bending edge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de l&apos;arête de pliage</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la machine</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de machine</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de fabrication</translation>
     </message>
     <message>
         <source>Bending beam pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot du tablier de pliage</translation>
     </message>
     <message>
         <source>Connection voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de raccordement</translation>
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation machine</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière type vis / courroie</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière conique</translation>
     </message>
     <message>
         <source>Neutral plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Fibre neutre</translation>
     </message>
     <message>
         <source>K-Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur K</translation>
     </message>
     <message>
         <source>Light barrier installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière lumineuse installée</translation>
     </message>
     <message>
         <source>Machine configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration machine</translation>
     </message>
     <message>
         <source>Backgauge configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la butée arrière</translation>
     </message>
     <message>
         <source>Clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagement</translation>
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégagement ourlets</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode réglage barrière lumineuse</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage butée latérale</translation>
     </message>
     <message>
         <source>Sequence diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de séquence</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des axes électriques</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau KT52</translation>
     </message>
     <message>
         <source>ZEM30 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau ZEM30</translation>
     </message>
     <message>
         <source>Exhibition mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode salon</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Safety switch 15 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteur de sécurité 15 mm</translation>
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course TP bas</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact de référence BA gauche</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact de référence BA droit</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course BA bas</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton BA avant</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton BA arrière</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton BA rapide</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutateur à clé machine en marche</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton d&apos;acquittement</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course cisaille</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer TS</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir TP</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir TS</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation type="unfinished"></translation>
+        <translation>TS gauche</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation type="unfinished"></translation>
+        <translation>TS droit</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TS gauche</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TS droit</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation type="unfinished"></translation>
+        <translation>TP gauche</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation type="unfinished"></translation>
+        <translation>TP droit</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TP gauche</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TP droit</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>BA gauche</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>BA droite</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage pivot gauche</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage pivot droit</translation>
     </message>
     <message>
         <source>Pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pédale</translation>
     </message>
 </context>
 <context>
     <name>ParameterMode</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un superviseur ou un développeur peut rétablir les réglages d&apos;usine de l&apos;application.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
 </context>
 <context>
     <name>ParamsAssetImport</name>
     <message>
         <source>Asset Import File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier de modèles 3D</translation>
     </message>
     <message>
         <source>Select ZIP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier ZIP</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;importation</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers importés remplacent les fichiers existants. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des fichiers en cours.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataExport</name>
     <message>
         <source>Export user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données utilisateur</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier journal</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Start export</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;exportation</translation>
     </message>
     <message>
         <source>Files are being exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des fichiers en cours.</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation terminée.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataImport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;importation</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers importés remplacent les fichiers existants. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des fichiers en cours.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDatasheetExport</name>
     <message>
         <source>Assembly</source>
-        <translation type="unfinished"></translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Verification number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de contrôle</translation>
     </message>
     <message>
         <source>UL label number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;étiquette UL</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste</translation>
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur TP/TS</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur BA</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N° série IHM</translation>
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS gauche n° moteur</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS gauche n° codeur</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS gauche n° variateur</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS droit n° moteur</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS droit n° codeur</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TS droit n° variateur</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TS gauche n° moteur</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TS droit n° moteur</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP gauche n° moteur</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP gauche n° codeur</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP gauche n° variateur</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP droit n° moteur</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP droit n° codeur</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>TP droit n° variateur</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TP gauche n° moteur</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage TP droit n° moteur</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BA gauche n° moteur</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>BA droite n° moteur</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Export datasheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche technique</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations complémentaires</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînements</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuels</translation>
     </message>
     <message>
         <source>Operating voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de service</translation>
     </message>
     <message>
         <source>Circuit Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma électrique</translation>
     </message>
     <message>
         <source>Machine Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel de la machine</translation>
     </message>
     <message>
         <source>Pavrik Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel Pavrik</translation>
     </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>CP</source>
-        <translation type="unfinished"></translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>DC1</source>
-        <translation type="unfinished"></translation>
+        <translation>DC1</translation>
     </message>
     <message>
         <source>DC2</source>
-        <translation type="unfinished"></translation>
+        <translation>DC2</translation>
     </message>
     <message>
         <source>SCP</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP</translation>
     </message>
     <message>
         <source>SDI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 1</translation>
     </message>
     <message>
         <source>SDI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 2</translation>
     </message>
     <message>
         <source>STO</source>
-        <translation type="unfinished"></translation>
+        <translation>STO</translation>
     </message>
     <message>
         <source>SRO</source>
-        <translation type="unfinished"></translation>
+        <translation>SRO</translation>
     </message>
     <message>
         <source>SNC</source>
-        <translation type="unfinished"></translation>
+        <translation>SNC</translation>
     </message>
     <message>
         <source>Breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact NF</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact NO</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pédale de commande</translation>
     </message>
     <message>
         <source>Limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le tablier supérieur</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le tablier supérieur</translation>
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage en bas</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière en bas (niveau)</translation>
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact de référence butée arrière gauche/droite</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur en bas/en haut</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisaille</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière à plusieurs niveaux</translation>
     </message>
     <message>
         <source>Magnetic valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrovanne</translation>
     </message>
     <message>
         <source>Drop down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement</translation>
     </message>
     <message>
         <source>Machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine en marche</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine 1/2 opérateurs</translation>
     </message>
     <message>
         <source>Reset button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de réinitialisation</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de course de sécurité tablier supérieur plage 15 mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>STO butée arrière</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO variateur de fréquence tablier de pliage</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO variateur de fréquence tablier supérieur</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton d&apos;arrêt d&apos;urgence / pédale de commande</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier de pliage gauche/droite</translation>
     </message>
     <message>
         <source>Bending beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage gauche/droite</translation>
     </message>
     <message>
         <source>Backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière gauche/droite</translation>
     </message>
     <message>
         <source>Clamping beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier supérieur gauche/droite</translation>
     </message>
     <message>
         <source>Clamping beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur gauche/droite</translation>
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du pivot gauche/droite</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
 </context>
 <context>
     <name>ParamsExport</name>
     <message>
         <source>Export and import</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation et importation</translation>
     </message>
     <message>
         <source>User Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export utilisateur</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import utilisateur</translation>
     </message>
     <message>
         <source>3D Model Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import de modèles 3D</translation>
     </message>
     <message>
         <source>Torvanek Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Torvanek</translation>
     </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteurs</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des axes électriques</translation>
     </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière à plusieurs niveaux</translation>
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier supérieur</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du pivot</translation>
     </message>
 </context>
 <context>
     <name>ParamsProgram</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du programme</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorateur</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Job Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de travail</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/Heure</translation>
     </message>
     <message>
         <source>Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Edit role</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de rôle</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Reset application</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;application</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>Lasal OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasal OS</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;unités</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités métriques [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités impériales [inch]</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages d&apos;usine de l&apos;application&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware de sécurité</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestes tactiles</translation>
     </message>
     <message>
         <source>Pinch Rotate Snap Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle d&apos;accrochage à la rotation</translation>
     </message>
     <message>
         <source>Draw Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du dessin</translation>
     </message>
     <message>
         <source>Grid Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de la grille</translation>
     </message>
     <message>
         <source>Precut Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi du flan</translation>
     </message>
     <message>
         <source>Show values as 0 if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher 0 pour les valeurs inférieures à</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Profiles: EasyMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils&#xa0;: mode Easy</translation>
     </message>
     <message>
         <source>Hems in one process line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ourlets sur une seule ligne de processus</translation>
     </message>
     <message>
         <source>Backgauge finger selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du doigt de butée arrière</translation>
     </message>
     <message>
         <source>Active backgauge finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigt de butée arrière actif</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de réseau</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Passerelle</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Network path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin réseau</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion en cours</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Connection failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>IP adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses IP</translation>
     </message>
     <message>
         <source>MAC adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses MAC</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>LAN: IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN&#xa0;: IPv4</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>auto (DHCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique (DHCP)</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>manuelle</translation>
     </message>
     <message>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les connexions</translation>
     </message>
     <message>
         <source>Network Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteurs réseau</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Data Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des données</translation>
     </message>
     <message>
         <source>Export Job Data to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de travail en XML</translation>
     </message>
     <message>
         <source>Export Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;exportation</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages date / heure</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date / heure automatique</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 heures</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 heures</translation>
     </message>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
     <message>
         <source>Please provide the password for the connection. It will be saved for future use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe de la connexion. Il sera enregistré pour les prochaines connexions.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Machine runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de marche de la machine</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de marche</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissements</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
     <name>ParamsTools</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>Clamping beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils du tablier supérieur</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>Bending beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils du tablier de pliage</translation>
     </message>
     <message>
         <source>Lower beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier inférieur</translation>
     </message>
     <message>
         <source>Lower beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils du tablier inférieur</translation>
     </message>
     <message>
         <source>Please note that the maximum bending angle has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: l&apos;angle de pliage maximal a changé&#xa0;!</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; ne contient aucun outil avec un ID et n&apos;a pas été importé.</translation>
     </message>
     <message>
         <source>A tool by the name &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un outil nommé &apos;%1&apos; existe déjà.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
 </context>
 <context>
     <name>ParamsUpdate</name>
     <message>
         <source>No files detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier trouvé</translation>
     </message>
     <message>
         <source>Select update</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la mise à jour</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Current versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions actuelles</translation>
     </message>
     <message>
         <source>Update versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions de la mise à jour</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de Lasal OS</translation>
     </message>
     <message>
         <source>Apply update</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la mise à jour</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers</translation>
     </message>
     <message>
         <source>The update archive is not signed correctly and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive de mise à jour n&apos;est pas correctement signée et n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>The update archive could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive de mise à jour n&apos;a pas pu être décompressée.</translation>
     </message>
     <message>
         <source>The update description could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la mise à jour n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la mise à jour maintenant&#xa0;? La machine ne peut pas être utilisée avant la fin de la mise à jour.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée avec succès. Redémarrez l&apos;application.</translation>
     </message>
     <message>
         <source>Update failed at</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour pour</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2818,1202 +2859,1212 @@ Save changes?
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kits de mise à niveau</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may move the axes on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un superviseur ou un développeur peut déplacer les axes sur cette page.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
 
 Move the axes of the machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;axe se déplace tant que sa touche est maintenue. Assurez-vous que rien ne gêne son déplacement&#xa0;: la machine peut être endommagée.
+
+Déplacer les axes de la machine&#xa0;?</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe actuel&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter your new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre nouveau mot de passe&#xa0;!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi est incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Please confirm new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer le nouveau mot de passe&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>PavrikExplorer</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le répertoire standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier ou déplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer définitivement %n profil&#xa0;?</numerusform>
+            <numerusform>Supprimer définitivement %n profils&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>The name contains unsupported characters or is reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom contient des caractères non pris en charge ou est réservé.</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier standard ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la corbeille et supprimer définitivement son contenu&#xa0;?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement le dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture d&apos;un fichier abandonne le profil en cours&#xa0;! Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du profil interrompue. Le nom de fichier contient des caractères non pris en charge. Veuillez le renommer.</translation>
     </message>
 </context>
 <context>
     <name>PavrikFileExplorer</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le fichier</translation>
     </message>
     <message>
         <source>Extract Zip File</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire le fichier ZIP</translation>
     </message>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dossier &quot;%1&quot; et tout son contenu&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n fichier&#xa0;?</numerusform>
+            <numerusform>Supprimer %n fichiers&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Extracting the archive failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;extraction de l&apos;archive.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; sera remplacé par le contenu de l&apos;archive. Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>PavrikMainWindow</name>
     <message>
         <source>The parameter database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des paramètres est trop récente pour ce programme.</translation>
     </message>
     <message>
         <source>The material database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des matériaux est trop récente pour ce programme.</translation>
     </message>
     <message>
         <source>The profile database cannot be used by this program version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des profils ne peut pas être utilisée par cette version du programme.</translation>
     </message>
     <message>
         <source>The stored data could not be copied to %1, so it was not reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données enregistrées n&apos;ont pas pu être copiées dans %1, elles n&apos;ont donc pas été réinitialisées.</translation>
     </message>
     <message>
         <source>A copy of the previous data was kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie des données précédentes a été conservée dans %1.</translation>
     </message>
     <message>
         <source>The settings cannot be saved in %1. Every start begins with the first-run configuration until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ne peuvent pas être enregistrés dans %1. Chaque démarrage commence par la configuration initiale tant que le dossier n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des profils %1 est endommagée et illisible. Elle a été laissée telle quelle&#xa0;; les profils ne peuvent être ni ouverts ni enregistrés.</translation>
     </message>
 </context>
 <context>
     <name>PrecutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PrecutEditor</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangulaire</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan fixe pour toutes les pièces</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan fixe</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminer à partir du profil de base</translation>
     </message>
 </context>
 <context>
     <name>ProcessEditor</name>
     <message>
         <source>Step number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;étape</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement du tablier de pliage</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction du tablier supérieur</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul de la butée arrière</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ProfileBase</name>
     <message>
         <source>No tools selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun outil sélectionné&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No valid material set. Please select a material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun matériau valide défini. Veuillez sélectionner un matériau.</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du matériau supérieure à %1 %2&#xa0;: le mode puissance du tablier de pliage est actif. Il est recommandé de passer à un outil de tablier de pliage plus large.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau profil ou charger un profil existant&#xa0;?</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Load Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger existant</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil actuel va être supprimé. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Profile export finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du profil terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Profile export finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du profil terminée avec des erreurs&#xa0;:
+</translation>
     </message>
     <message>
         <source>An unknown error occurred while importing a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;importation d&apos;un profil.</translation>
     </message>
     <message>
         <source>Import finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Import finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée avec des erreurs&#xa0;:
+</translation>
     </message>
     <message>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de matériau importé &apos;%1&apos; porte le même nom qu&apos;un type de matériau existant (&apos;%3&apos;, %4), mais avec une autre valeur de base du retour élastique (%2).
+
+Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser existant</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du matériau &apos;%1&apos; importé avec le profil &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>An error occurred while saving profile &apos;%1.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du profil &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataEditor</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangulaire</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan fixe pour toutes les pièces</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan fixe</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminer à partir du profil de base</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur totale</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevauchement</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier (gauche)</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier (droite)</translation>
     </message>
     <message>
         <source>0 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>0 pièce</translation>
     </message>
     <message>
         <source>Not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pièce de %1 %2</numerusform>
+            <numerusform>%n pièces de %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pièce de %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec un reste de %1 %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter le profil conique et/ou emboîtable &apos;%1&apos; en version %2&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid material in exported profile &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau non valide dans le profil exporté &apos;%1&apos;&#xa0;!</translation>
     </message>
     <message>
         <source>Unknown profile version to export to!</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de profil inconnue pour l&apos;exportation&#xa0;!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas pu être ouvert en écriture&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>ProfileImporter</name>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas lisible.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be parsed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas pu être analysé.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient un nombre non valide dans &apos;%2&apos; à la ligne %3, colonne %4.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not contain profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; ne contient pas de données de profil.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not name a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;indique pas de nom de profil.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient un nombre de pièces non valide à la ligne %2, colonne %3.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient plus de %2 points.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient un point en dehors des pièces du profil à la ligne %2, colonne %3.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 bends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient plus de %2 plis.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient un pli en dehors des pièces du profil à la ligne %2, colonne %3.</translation>
     </message>
 </context>
 <context>
     <name>ProfileInfoDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>partly</source>
-        <translation type="unfinished"></translation>
+        <translation>partiellement</translation>
     </message>
     <message>
         <source>fully</source>
-        <translation type="unfinished"></translation>
+        <translation>entièrement</translation>
     </message>
     <message>
         <source>determined from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>déterminé à partir du profil</translation>
     </message>
     <message>
         <source>fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>fixe</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquencé</translation>
     </message>
     <message>
         <source>determined from piece</source>
-        <translation type="unfinished"></translation>
+        <translation>déterminé à partir de la pièce</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur totale</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevauchement</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
 </context>
 <context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil complet</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileSelectionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la modification à toutes les pièces (en relatif ou en valeur exacte) ou seulement à la pièce actuelle&#xa0;?</translation>
     </message>
     <message>
         <source>All (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes (relatif)</translation>
     </message>
     <message>
         <source>All (exact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes (exact)</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle seulement</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la modification à toutes les pièces ou seulement à la pièce actuelle&#xa0;?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Cannot process input:
 The selected input would lead to impossible results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de traiter la saisie&#xa0;:
+La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProfileTypeWidget</name>
     <message>
         <source>Not Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non emboîtable</translation>
     </message>
     <message>
         <source>Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Emboîtable</translation>
     </message>
     <message>
         <source>Not Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conique</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProgressSideMenu</name>
     <message>
         <source>Light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière lumineuse</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil</translation>
     </message>
     <message>
         <source>not tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>non conique, non emboîtable</translation>
     </message>
     <message>
         <source>tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>conique, non emboîtable</translation>
     </message>
     <message>
         <source>not tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>non conique, emboîtable</translation>
     </message>
     <message>
         <source>tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>conique, emboîtable</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>continu</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangulaire</translation>
     </message>
     <message>
         <source>tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>conique</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>non valide</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Clamping beam insufficiently opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur insuffisamment ouvert</translation>
     </message>
     <message>
         <source>Clamping beam insufficiently closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur insuffisamment fermé</translation>
     </message>
     <message>
         <source>Bending beam open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage ouvert</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position modifiée machine hors tension (gauche)</translation>
     </message>
     <message>
         <source>Position changed in switched off state (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position modifiée machine hors tension (droite)</translation>
     </message>
     <message>
         <source>CAN Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur CAN</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur surveillance interrupteur 15 mm</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur demande de frein</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arrêt d&apos;urgence est activé&#xa0;!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisaille pas en position de parking</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune configuration chargée</translation>
     </message>
     <message>
         <source>Unmonitored clamping beam movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement non surveillé du tablier supérieur</translation>
     </message>
     <message>
         <source>Safety hardware error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du matériel de sécurité</translation>
     </message>
     <message>
         <source>Backgauge not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière non synchrone</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier de pliage non synchrone</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinématique</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Calculation impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul impossible</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pièce de %1 %2</numerusform>
+            <numerusform>%n pièces de %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>and 1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>et 1 pièce de %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>avec un reste de %1 %2</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBase</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position</translation>
     </message>
     <message>
         <source>Move manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer manuellement</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position %1 de %2 à %3</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier de pliage</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>tablier de pliage gauche</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>tablier de pliage droit</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du tablier supérieur</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>tablier supérieur gauche</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>tablier supérieur droit</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCbChange</name>
     <message>
         <source>Change clamping beam tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;outil du tablier supérieur</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape%1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;ancien outil. Puis monter le nouvel outil.</translation>
     </message>
     <message>
         <source>Step 1:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionner le tablier supérieur de façon à pouvoir retirer l&apos;ancien outil et monter le nouveau.</translation>
     </message>
     <message>
         <source>Step 2:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Confirm the tool change with OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le changement d&apos;outil avec OK.</translation>
     </message>
     <message>
         <source>Step 3:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le point de référence du tablier supérieur&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le point de référence du tablier de pliage&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le point de référence de la butée arrière&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la prise d&apos;origine</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>TS</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation type="unfinished"></translation>
+        <translation>TP</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>BA</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>TP démarrer prise d&apos;origine</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>TP maintenir prise d&apos;origine</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>TS démarrer prise d&apos;origine</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>TS maintenir prise d&apos;origine</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>BA démarrer prise d&apos;origine</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer TP</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes de la prise d&apos;origine</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
 </context>
 <context>
     <name>ReferencePivot</name>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du pivot</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>pivot gauche</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>pivot droit</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>
     <name>ResetDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Superviseur</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe actuel&#xa0;!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi est incorrect&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>RoleChangeDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Superviseur</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe actuel&#xa0;!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi est incorrect&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4022,815 +4073,821 @@ The selected input would lead to impossible results.</source>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
 
 Really reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réinitialiser les connexions (Wi-Fi et lecteurs réseau)&#xa0;? Les données enregistrées dans la mémoire sécurisée seront supprimées.
+
+Vraiment réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>ShearMode</name>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode cisaille</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionView</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>StartTouchMode</name>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Start Touch</translation>
     </message>
     <message>
         <source>EasyMode profile has to many steps to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil Easy comporte trop d&apos;étapes pour être chargé.</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement du profil Easy supprime les valeurs de butée arrière.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>Remaining cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe restante</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Coated side up</source>
-        <translation type="unfinished"></translation>
+        <translation>Face revêtue en haut</translation>
     </message>
     <message>
         <source>Coated side down</source>
-        <translation type="unfinished"></translation>
+        <translation>Face revêtue en bas</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourner</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner et tourner</translation>
     </message>
     <message>
         <source>Not tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conique, non emboîtable</translation>
     </message>
     <message>
         <source>Tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique, non emboîtable</translation>
     </message>
     <message>
         <source>Not tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conique, emboîtable</translation>
     </message>
     <message>
         <source>Tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Conique, emboîtable</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Continu</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Executed profile will be different to defined profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil réalisé différera du profil défini.</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une valeur de butée arrière est trop petite&#xa0;!</translation>
     </message>
     <message>
         <source>Backgauge value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de butée arrière hors plage&#xa0;!</translation>
     </message>
     <message>
         <source>Bending angle value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de pliage hors plage&#xa0;!</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Levée du tablier supérieur hors plage&#xa0;!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;ourlet hors plage&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinématique</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
 </context>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
         <source>Preparing update</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la mise à jour</translation>
     </message>
     <message>
         <source>Operating system update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>No operating system update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Deleting old configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de l&apos;ancienne configuration</translation>
     </message>
     <message>
         <source>Creating new configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la nouvelle configuration</translation>
     </message>
     <message>
         <source>Deleting old idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des anciens fichiers idx et lob</translation>
     </message>
     <message>
         <source>Creating new idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des nouveaux fichiers idx et lob</translation>
     </message>
     <message>
         <source>No configuration update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour de la configuration</translation>
     </message>
     <message>
         <source>No firmware update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour du firmware</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>No software update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour du logiciel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour</translation>
     </message>
     <message>
         <source>Applying update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour en cours</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée</translation>
     </message>
 </context>
 <context>
     <name>ViewSettingsDialog</name>
     <message>
         <source>Show the other side of the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;autre face de la pièce actuelle</translation>
     </message>
     <message>
         <source>Show the piece plugged into the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la pièce emboîtée dans la pièce actuelle</translation>
     </message>
     <message>
         <source>Show start point at bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le point de départ en bas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworkModel</name>
     <message>
         <source>%1 (connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (connecté)</translation>
     </message>
     <message>
         <source>%1 (connecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (connexion en cours)</translation>
     </message>
     <message>
         <source>%1 (disconnecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (déconnexion en cours)</translation>
     </message>
 </context>
 <context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Backgauge (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière (gauche)</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Basic value (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base (gauche)</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base</translation>
     </message>
     <message>
         <source>Backgauge (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière (droite)</translation>
     </message>
     <message>
         <source>Basic value (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de base (droite)</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour élastique</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaissement</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Levée du tablier supérieur</translation>
     </message>
     <message>
         <source>Clamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrage</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;ourlet</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions</translation>
     </message>
 </context>
 <context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Superviseur</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeur</translation>
     </message>
 </context>
 <context>
     <name>graphics::GraphicView</name>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
 </context>
 <context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de segment</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de pliage</translation>
     </message>
 </context>
 <context>
     <name>navigation::ArcMeasurePage</name>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Arc angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle d&apos;arc</translation>
     </message>
     <message>
         <source>Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the possible maximum value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flèche dépasse les limites de cet arc.
+
+La flèche a été ramenée à la plus grande valeur possible.</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the maximum possible value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flèche dépasse les limites de cet arc.
+
+La flèche a été ramenée à la valeur maximale possible.</translation>
     </message>
 </context>
 <context>
     <name>navigation::DistanceMeasurePage</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawActionBar</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau profil</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawSideMenu</name>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Accrochage</translation>
     </message>
 </context>
 <context>
     <name>navigation::EasyActionBar</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
     <name>navigation::LineMeasurePage</name>
     <message>
         <source>Segment length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de segment</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Pin point</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer le point</translation>
     </message>
 </context>
 <context>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté emboîtement</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens d&apos;emboîtement</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation type="unfinished"></translation>
+        <translation>Face supérieure</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>navigation::MaterialPage</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Flan</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Coating</source>
-        <translation type="unfinished"></translation>
+        <translation>Revêtement</translation>
     </message>
 </context>
 <context>
     <name>navigation::MeasureActionBar</name>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Change Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le flan</translation>
     </message>
     <message>
         <source>Move Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le profil</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Align Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner le flan</translation>
     </message>
     <message>
         <source>Snap to Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Accrocher aux points</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans accrochage</translation>
     </message>
 </context>
 <context>
     <name>navigation::MultiAngleMeasurePage</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>
     <name>navigation::ParameterSideMenu</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Export/Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Export/Import</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau</translation>
     </message>
 </context>
 <context>
     <name>navigation::ProfileTabPage</name>
     <message>
         <source>Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ</translation>
     </message>
 </context>
 <context>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la séquence</translation>
     </message>
     <message>
         <source>Clear last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la dernière étape</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence</translation>
     </message>
 </context>
 <context>
     <name>navigation::SnapTabPage</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segments</translation>
     </message>
 </context>
 <context>
     <name>process::ProcessHeaderView</name>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de pliage</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Levée du tablier supérieur</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d&apos;ourlet</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Recycle bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes profils</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ne peut pas être renommé.</translation>
     </message>
     <message>
         <source>The default directory cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier standard ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>The recycle bin cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corbeille ne peut pas être déplacée.</translation>
     </message>
     <message>
         <source>The directory is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The directory cannot be moved into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier ne peut pas être déplacé dans lui-même.</translation>
     </message>
 </context>
 <context>
     <name>utils::XmlReadGuard</name>
     <message>
         <source>File &apos;%1&apos; is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; dépasse %2 octets.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas lisible.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient à %3 des éléments imbriqués sur plus de %2 niveaux.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient à %3 un élément avec plus de %2 attributs.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; contient à %3 plus de %2 nœuds XML.</translation>
     </message>
 </context>
 </TS>

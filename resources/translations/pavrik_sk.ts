@@ -5,109 +5,125 @@
     <name>ApplicationDataExporter</name>
     <message>
         <source>Parameter exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Parameter export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export parametrov zlyhal.</translation>
     </message>
     <message>
         <source>Settings exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Settings export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nastavení zlyhal.</translation>
     </message>
     <message>
         <source>Logfile exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoly boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Logfile export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export protokolov zlyhal.</translation>
     </message>
     <message>
         <source>Tools exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Tools export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nástrojov zlyhal.</translation>
     </message>
     <message>
         <source>Materials exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiály boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Materials export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export materiálov zlyhal.</translation>
     </message>
     <message>
         <source>Profiles exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily boli úspešne exportované.</translation>
     </message>
     <message>
         <source>Profiles export failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export profilov zlyhal.</translation>
     </message>
     <message>
         <source>Failed to create archive!</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív sa nepodarilo vytvoriť!</translation>
     </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
     <message>
         <source>Parameter database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza parametrov bola úspešne importovaná.</translation>
     </message>
     <message>
         <source>Parameter import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import parametrov zlyhal.</translation>
     </message>
     <message>
         <source>Settings imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia boli úspešne importované.</translation>
     </message>
     <message>
         <source>Settings import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nastavení zlyhal.</translation>
     </message>
     <message>
         <source>Tool database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza nástrojov bola úspešne importovaná.</translation>
     </message>
     <message>
         <source>Tool import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nástrojov zlyhal.</translation>
     </message>
     <message>
         <source>Material database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza materiálov bola úspešne importovaná.</translation>
     </message>
     <message>
         <source>Material import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import materiálov zlyhal.</translation>
     </message>
     <message>
         <source>Profile database imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza profilov bola úspešne importovaná.</translation>
     </message>
     <message>
         <source>Profile import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import profilov zlyhal.</translation>
     </message>
     <message>
         <source>Machine 3D assets imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D modely stroja boli úspešne importované.</translation>
     </message>
     <message>
         <source>Machine 3D assets import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import 3D modelov stroja zlyhal.</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may import application data.</source>
+        <translation>Dáta aplikácie smie importovať iba supervízor alebo vývojár.</translation>
+    </message>
+    <message>
+        <source>The file comes from a newer program version, which this version cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file comes from a program version too old to be updated by this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than it declares.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,786 +131,793 @@
     <name>ColorPicker</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationMode</name>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sústava jednotiek</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrické jednotky [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Palcové jednotky [inch]</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnúť</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ stroja</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Accessories</source>
-        <translation type="unfinished"></translation>
+        <translation>Príslušenstvo</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožnice</translation>
     </message>
     <message>
         <source>Tapered backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický zadný doraz</translation>
     </message>
     <message>
         <source>The configuration could not be completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguráciu nebolo možné dokončiť:</translation>
     </message>
     <message>
         <source>The default parameters of this machine could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené parametre tohto stroja nebolo možné vytvoriť.</translation>
     </message>
     <message>
         <source>The parameter file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor parametrov nebolo možné zapísať: %1</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia nebolo možné uložiť.</translation>
     </message>
     <message>
         <source>The parameters could not be saved in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre nebolo možné uložiť do databázy.</translation>
     </message>
     <message>
         <source>Do you really want to shut down the system?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete systém vypnúť?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBb</name>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVANIE: Skontrolujte polohu ohýbacej lišty!
+Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hore</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa ohýbacia lišta môže pohnúť nahor, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí zvyšovať:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa ohýbacia lišta môže pohnúť nadol, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí znižovať:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the backgauge!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVANIE: Skontrolujte polohu zadného dorazu!
+Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopredu</translation>
     </message>
     <message>
         <source>When moving of backgauge forward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa zadný doraz môže pohnúť dopredu, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí znižovať:</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozadu</translation>
     </message>
     <message>
         <source>When moving of backgauge backward is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa zadný doraz môže pohnúť dozadu, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí zvyšovať:</translation>
     </message>
 </context>
 <context>
     <name>ConfigureCb</name>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVANIE: Skontrolujte polohu prítlačnej lišty!
+Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hore</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa prítlačná lišta môže pohnúť nahor, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí zvyšovať:</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak sa prítlačná lišta môže pohnúť nadol, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha sa musí znižovať:</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>CorrectionValueWidget</name>
     <message>
         <source>Angle correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia uhla</translation>
     </message>
     <message>
         <source>Backgauge correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia zadného dorazu</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdvih prítlačnej lišty</translation>
     </message>
     <message>
         <source>Clamping correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia prítlaku</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Medzera lemu</translation>
     </message>
 </context>
 <context>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;TORVANEK&apos; parametre exportované. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;TORVANEK&apos; parametre exportované. Chyba!</translation>
     </message>
 </context>
 <context>
     <name>DataSheetDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>DateTimeDialog</name>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minúty</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiac</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>DateTimeManager</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Január</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Február</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marec</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Apríl</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Jún</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Júl</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Október</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
 </context>
 <context>
     <name>EasyMode</name>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil neobsahuje hodnoty zadného dorazu, doplňte ich, prosím.</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Easy</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
 </context>
 <context>
     <name>ExplorerDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolený adresár a profily v ňom nemožno meniť.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nemožno uložiť do koša.</translation>
     </message>
 </context>
 <context>
     <name>FileDialog</name>
     <message>
         <source>Import Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať materiály</translation>
     </message>
     <message>
         <source>Export to version 4.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať do verzie 4.3</translation>
     </message>
     <message>
         <source>Export to version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať do verzie 4</translation>
     </message>
     <message>
         <source>Export to version 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať do verzie 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>FileSystemModel</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa...</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie adresára zlyhalo: neplatný nadradený adresár alebo názov.</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie adresára zlyhalo: neplatný nadradený adresár.</translation>
     </message>
     <message>
         <source>Creating directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie adresára zlyhalo.</translation>
     </message>
     <message>
         <source>Deleting directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie adresára zlyhalo: neplatný adresár.</translation>
     </message>
     <message>
         <source>Deleting directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie adresára zlyhalo.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovanie adresára zlyhalo: neplatný adresár alebo názov.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovanie adresára zlyhalo: neplatný adresár.</translation>
     </message>
     <message>
         <source>Renaming directory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovanie adresára zlyhalo.</translation>
     </message>
     <message>
         <source>Reloading directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opätovné načítanie adresára zlyhalo: neplatný adresár.</translation>
     </message>
     <message>
         <source>Deleting files in directory failed: Invalid directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie súborov v adresári zlyhalo: neplatný adresár.</translation>
     </message>
     <message>
         <source>Deleting files failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie súborov zlyhalo: %1</translation>
     </message>
 </context>
 <context>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť sekvenciu?</translation>
     </message>
 </context>
 <context>
     <name>GraphicMeasure</name>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť profil</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kótovať</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický</translation>
     </message>
     <message>
         <source>Flow/Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasúvanie</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diely</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Please check whether the plug side was set correctly!
 
 If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolujte, prosím, či je strana zasunutia nastavená správne!
+
+V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</translation>
     </message>
 </context>
 <context>
     <name>GraphicMode</name>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafický režim</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Náčrt</translation>
     </message>
     <message>
         <source>Dimensioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kótovanie</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvencia</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>The length of the loaded profile exceeds the manchine length. Please adjust the profile data accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka načítaného profilu presahuje dĺžku stroja. Upravte, prosím, dáta profilu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez nezahŕňa všetky ohyby!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Maximum backgauge angle exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekročený maximálny uhol zadného dorazu</translation>
     </message>
     <message>
         <source>Backgauge travel limits exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekročené medze pojazdu zadného dorazu</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma chyba</translation>
     </message>
     <message>
         <source>The side stop for the current step is invalid:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bočný doraz pre aktuálny krok je neplatný:
+
+%1</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HandMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručný režim</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Bending beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta nadol</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta nahor</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nadol</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nahor</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozadu</translation>
     </message>
     <message>
         <source>Fast backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo dozadu</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopredu</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo dopredu</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
 </context>
 <context>
     <name>HomeMode</name>
     <message>
         <source>Manual Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručný režim</translation>
     </message>
     <message>
         <source>Easy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Easy</translation>
     </message>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Start-Touch</translation>
     </message>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nožníc</translation>
     </message>
     <message>
         <source>Graphic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafický režim</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencovanie</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnúť</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
 </context>
 <context>
     <name>InputDialogBase</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>JobStartCheck</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>The job could not be sent to the machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zákazku nebolo možné odoslať do stroja.</translation>
     </message>
     <message>
         <source>The machine did not start the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj zákazku nespustil.</translation>
     </message>
     <message>
         <source>The bending steps could not be calculated, so the job cannot start. Please check the machine parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroky ohýbania nebolo možné vypočítať, preto zákazku nemožno spustiť. Skontrolujte, prosím, parametre stroja.</translation>
     </message>
 </context>
 <context>
     <name>LegalMode</name>
     <message>
         <source>Machine information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o stroji</translation>
     </message>
     <message>
         <source>Legal information</source>
-        <translation type="unfinished"></translation>
+        <translation>Právne informácie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia firmvéru</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia bezpečnostného firmvéru</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia Lasal OS</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ stroja</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka stroja</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo stroja</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok výroby</translation>
     </message>
 </context>
 <context>
     <name>MachinePositionsLabel</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol ohybu</translation>
     </message>
     <message>
         <source>Upper beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
 </context>
 <context>
@@ -903,127 +926,129 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>These materials have the same name but different values.
 
 Rename the imported material or assign the existing material to the imported profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto materiály majú rovnaký názov, ale rozdielne hodnoty.
+
+Premenovať importovaný materiál, alebo priradiť importovanému profilu existujúci materiál?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať importovaný materiál</translation>
     </message>
     <message>
         <source>Assign Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradiť existujúci materiál</translation>
     </message>
     <message>
         <source>Imported Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovaný materiál</translation>
     </message>
     <message>
         <source>Existing Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Existujúci materiál</translation>
     </message>
 </context>
 <context>
     <name>MaterialDatabase</name>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Hliník</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Meď</translation>
     </message>
     <message>
         <source>Stainless Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerezová oceľ</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oceľ</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinok</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditor</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpruženie</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbený</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová kategória</translation>
     </message>
     <message>
         <source>A material category by this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória materiálu s týmto názvom už existuje!</translation>
     </message>
 </context>
 <context>
     <name>MaterialEditorDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>MaterialMode</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategória</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál nebolo možné uložiť.</translation>
     </message>
     <message>
         <source>The springback base value of the selected material category was changed.
@@ -1033,109 +1058,114 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota odpruženia vybranej kategórie materiálu bola zmenená.
+
+Tým sa zmenia základné hodnoty odpruženia VŠETKÝCH materiálov tejto kategórie.
+
+Uložiť zmeny?
+</translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť vybraný materiál?</translation>
     </message>
 </context>
 <context>
     <name>MaterialProperties</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Material Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh materiálu</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Base Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prídavok</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpruženie</translation>
     </message>
 </context>
 <context>
     <name>MaterialSelectionDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>MaterialTypeModel</name>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Obľúbené</translation>
     </message>
 </context>
 <context>
     <name>NetworkDriveModel</name>
     <message>
         <source>Add Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať disk</translation>
     </message>
 </context>
 <context>
     <name>NumberInputDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ParameterConsistencyChecker</name>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre stroja a terminálu sa nezhodujú! Prevziať parametre z:</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvér</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>The machine did not take the parameters. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj parametre neprevzal. Nič sa nezmenilo.</translation>
     </message>
 </context>
 <context>
@@ -1143,1674 +1173,1685 @@ Save changes?
     <message>
         <source>The following parameters are getting added: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pridajú sa nasledujúce parametre: 
+</translation>
     </message>
     <message>
         <source>The following parameters are getting updated: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizujú sa nasledujúce parametre: 
+</translation>
     </message>
     <message>
         <source>The following parameters could not be saved: 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nasledujúce parametre nebolo možné uložiť: 
+</translation>
     </message>
 </context>
 <context>
     <name>ParameterDatabase</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>ValueLocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota zamknutá</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný bod</translation>
     </message>
     <message>
         <source>Maximum bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálny uhol ohybu</translation>
     </message>
     <message>
         <source>V manual</source>
-        <translation type="unfinished"></translation>
+        <translation>V ručne</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť automatika</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický silový režim</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation type="unfinished"></translation>
+        <translation>V silový režim</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer</translation>
     </message>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrýchlenie</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spomalenie</translation>
     </message>
     <message>
         <source>Residence time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas zotrvania</translation>
     </message>
     <message>
         <source>Zero-point tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia nulového bodu</translation>
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimálne otáčky motora</translation>
     </message>
     <message>
         <source>Encoder resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie snímača</translation>
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupné otáčky prevodovky</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupné otáčky ozubeného kolesa</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Menovité otáčky motora</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálne otáčky motora</translation>
     </message>
     <message>
         <source>Increments per motor rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkrementy na otáčku motora</translation>
     </message>
     <message>
         <source>Dead time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mŕtvy čas</translation>
     </message>
     <message>
         <source>Tjerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjerk</translation>
     </message>
     <message>
         <source>VKV</source>
-        <translation type="unfinished"></translation>
+        <translation>VKV</translation>
     </message>
     <message>
         <source>VVU</source>
-        <translation type="unfinished"></translation>
+        <translation>VVU</translation>
     </message>
     <message>
         <source>Contouring tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia vlečnej chyby</translation>
     </message>
     <message>
         <source>Positioning tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia polohovania</translation>
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer referencovania</translation>
     </message>
     <message>
         <source>Long-term test</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlhodobý test</translation>
     </message>
     <message>
         <source>Reference point left</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný bod vľavo</translation>
     </message>
     <message>
         <source>Reference point right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný bod vpravo</translation>
     </message>
     <message>
         <source>Minimum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimálna poloha</translation>
     </message>
     <message>
         <source>Maximum position</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna poloha</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit</translation>
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamické znižovanie ohýbacej lišty</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stúpanie vretena</translation>
     </message>
     <message>
         <source>Power-on tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia pri zapnutí</translation>
     </message>
     <message>
         <source>Control active</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulácia aktívna</translation>
     </message>
     <message>
         <source>Maximum height</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna výška</translation>
     </message>
     <message>
         <source>Safety stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostné zastavenie</translation>
     </message>
     <message>
         <source>Automatic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky hore</translation>
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation type="unfinished"></translation>
+        <translation>Medzera lemu hore</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol pre automatické uvoľnenie PL</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstup otvorov</translation>
     </message>
     <message>
         <source>Eccentric lifting range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah zdvihu excentra</translation>
     </message>
     <message>
         <source>Eccentric pivot offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Presadenie bodu otáčania excentra</translation>
     </message>
     <message>
         <source>Eccentric offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Presadenie excentra</translation>
     </message>
     <message>
         <source>Minimum speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimálna rýchlosť</translation>
     </message>
     <message>
         <source>Tool height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška nástroja</translation>
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola 15 mm dole</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečná rýchlosť zatvárania</translation>
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola 15 mm hore</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota</translation>
     </message>
     <message>
         <source>Clamping pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačný tlak</translation>
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer referencovania</translation>
     </message>
     <message>
         <source>Minimum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimálna poloha</translation>
     </message>
     <message>
         <source>Maximum Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna poloha</translation>
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie prítlačnej lišty pre lem</translation>
     </message>
     <message>
         <source>Maximum input length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna zadávaná dĺžka</translation>
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvérový koncový spínač vpredu</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvérový koncový spínač vzadu</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsun späť</translation>
     </message>
     <message>
         <source>Maximum travel distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna dráha pojazdu</translation>
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz vypnutý</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálne otáčky motora</translation>
     </message>
     <message>
         <source>Spindle pitch left</source>
-        <translation type="unfinished"></translation>
+        <translation>Stúpanie vretena vľavo</translation>
     </message>
     <message>
         <source>BG height top</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška ZD hore</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška ZD dole</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation type="unfinished"></translation>
+        <translation>Stúpanie vretena vpravo</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť doraz – stred vretena vľavo</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť doraz – stred vretena vpravo</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť stredov vretien</translation>
     </message>
     <message>
         <source>Maximum backgauge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálne presadenie zadného dorazu</translation>
     </message>
     <message>
         <source>Backgauge type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zadného dorazu</translation>
     </message>
     <message>
         <source>Lowering active</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťanie aktívne</translation>
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvérový koncový spínač normál pre špeciálny prst</translation>
     </message>
     <message>
         <source>Lowering point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod spúšťania</translation>
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťanie ručne</translation>
     </message>
     <message>
         <source>Finger length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka prsta</translation>
     </message>
     <message>
         <source>Finger selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený prst</translation>
     </message>
     <message>
         <source>Special finger difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdiel špeciálneho prsta</translation>
     </message>
     <message>
         <source>Automatic emergency stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické núdzové zastavenie</translation>
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť razenie</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia</translation>
     </message>
     <message>
         <source>Machine type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ stroja</translation>
     </message>
     <message>
         <source>Shear installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožnice nainštalované</translation>
     </message>
     <message>
         <source>Bending edge offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Presadenie ohybovej hrany</translation>
     </message>
     <message>
         <source>Machine length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka stroja</translation>
     </message>
     <message>
         <source>Machine number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo stroja</translation>
     </message>
     <message>
         <source>Year of manufacture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok výroby</translation>
     </message>
     <message>
         <source>Bending beam pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod otáčania ohýbacej lišty</translation>
     </message>
     <message>
         <source>Connection voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojovacie napätie</translation>
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit stroja</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vretena / remeňa zadného dorazu</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický zadný doraz</translation>
     </message>
     <message>
         <source>Neutral plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrálna vrstva</translation>
     </message>
     <message>
         <source>K-Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>K-faktor</translation>
     </message>
     <message>
         <source>Light barrier installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetelná závora nainštalovaná</translation>
     </message>
     <message>
         <source>Machine configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia stroja</translation>
     </message>
     <message>
         <source>Backgauge configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia zadného dorazu</translation>
     </message>
     <message>
         <source>Clearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoľnenie</translation>
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvoľnenie lemov</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovací režim svetelnej závory</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Presadenie bočného dorazu</translation>
     </message>
     <message>
         <source>Sequence diagnosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika priebehu</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia elektrických osí</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovybavenie KT52</translation>
     </message>
     <message>
         <source>ZEM30 Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovybavenie ZEM30</translation>
     </message>
     <message>
         <source>Exhibition mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstavný režim</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia</translation>
     </message>
     <message>
         <source>Safety switch 15 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostný spínač 15 mm</translation>
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový spínač OL dole</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný spínač ZD vľavo</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný spínač ZD vpravo</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový spínač ZD dole</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačidlo ZD dopredu</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačidlo ZD dozadu</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačidlo ZD rýchlo</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúčový spínač stroj zap.</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačidlo potvrdenia</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový spínač nožníc</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation type="unfinished"></translation>
+        <translation>PL zatvoriť</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation type="unfinished"></translation>
+        <translation>OL otvoriť</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation type="unfinished"></translation>
+        <translation>PL otvoriť</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vľavo</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vpravo</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie PL vľavo</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie PL vpravo</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vľavo</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vpravo</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie OL vľavo</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie OL vpravo</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD vľavo</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD vpravo</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie bodu otáčania vľavo</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie bodu otáčania vpravo</translation>
     </message>
     <message>
         <source>Pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedál</translation>
     </message>
 </context>
 <context>
     <name>ParameterMode</name>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikáciu smie obnoviť na výrobné nastavenia iba supervízor alebo vývojár.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
 </context>
 <context>
     <name>ParamsAssetImport</name>
     <message>
         <source>Asset Import File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru 3D modelov</translation>
     </message>
     <message>
         <source>Select ZIP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať súbor ZIP</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť import</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importované súbory prepíšu existujúce. Chcete pokračovať?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory sa importujú.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import dokončený.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataExport</name>
     <message>
         <source>Export user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať používateľské dáta</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať adresár</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiály</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Start export</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť export</translation>
     </message>
     <message>
         <source>Files are being exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory sa exportujú.</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export dokončený.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDataImport</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiály</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať adresár</translation>
     </message>
     <message>
         <source>Start import</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť import</translation>
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importované súbory prepíšu existujúce. Chcete pokračovať?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory sa importujú.</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import dokončený.</translation>
     </message>
 </context>
 <context>
     <name>ParamsDatasheetExport</name>
     <message>
         <source>Assembly</source>
-        <translation type="unfinished"></translation>
+        <translation>Montáž</translation>
     </message>
     <message>
         <source>Verification number</source>
-        <translation type="unfinished"></translation>
+        <translation>Skúšobné číslo</translation>
     </message>
     <message>
         <source>UL label number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo štítku UL</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanica</translation>
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor OL/PL</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor ZD</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>Výr. č. HMI</translation>
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vľavo č. motora</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vľavo č. snímača</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vľavo č. pohonu</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vpravo č. motora</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vpravo č. snímača</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>PL vpravo č. pohonu</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie PL vľavo č. motora</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie PL vpravo č. motora</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vľavo č. motora</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vľavo č. snímača</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vľavo č. pohonu</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vpravo č. motora</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vpravo č. snímača</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>OL vpravo č. pohonu</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie OL vľavo č. motora</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie OL vpravo č. motora</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD vľavo č. motora</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD vpravo č. motora</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať adresár</translation>
     </message>
     <message>
         <source>Export datasheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať technický list</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Additional information</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňujúce informácie</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadenie</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohony</translation>
     </message>
     <message>
         <source>Manuals</source>
-        <translation type="unfinished"></translation>
+        <translation>Návody</translation>
     </message>
     <message>
         <source>Operating voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevádzkové napätie</translation>
     </message>
     <message>
         <source>Circuit Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma zapojenia</translation>
     </message>
     <message>
         <source>Machine Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod k stroju</translation>
     </message>
     <message>
         <source>Pavrik Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Návod Pavrik</translation>
     </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>CP</source>
-        <translation type="unfinished"></translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>DC1</source>
-        <translation type="unfinished"></translation>
+        <translation>DC1</translation>
     </message>
     <message>
         <source>DC2</source>
-        <translation type="unfinished"></translation>
+        <translation>DC2</translation>
     </message>
     <message>
         <source>SCP</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP</translation>
     </message>
     <message>
         <source>SDI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 1</translation>
     </message>
     <message>
         <source>SDI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI 2</translation>
     </message>
     <message>
         <source>STO</source>
-        <translation type="unfinished"></translation>
+        <translation>STO</translation>
     </message>
     <message>
         <source>SRO</source>
-        <translation type="unfinished"></translation>
+        <translation>SRO</translation>
     </message>
     <message>
         <source>SNC</source>
-        <translation type="unfinished"></translation>
+        <translation>SNC</translation>
     </message>
     <message>
         <source>Breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpínací</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Spínací</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožný spínač</translation>
     </message>
     <message>
         <source>Limit switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový spínač</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsluha</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnosť</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardvér</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadenie</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta nahor</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nadol</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nahor</translation>
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta dole</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz dole (stupeň)</translation>
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný spínač zadného dorazu vľavo/vpravo</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta dole/hore</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožnice</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Viacstupňový zadný doraz</translation>
     </message>
     <message>
         <source>Magnetic valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetický ventil</translation>
     </message>
     <message>
         <source>Drop down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťanie</translation>
     </message>
     <message>
         <source>Machine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj zap.</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj 1/2 osoby</translation>
     </message>
     <message>
         <source>Reset button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačidlo reset</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostný koncový spínač prítlačnej lišty, rozsah 15 mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>STO zadný doraz</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO frekvenčný menič ohýbacej lišty</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>STO frekvenčný menič prítlačnej lišty</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Núdzové tlačidlo / nožný spínač</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie ohýbacej lišty vľavo/vpravo</translation>
     </message>
     <message>
         <source>Bending beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta vľavo/vpravo</translation>
     </message>
     <message>
         <source>Backgauge left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz vľavo/vpravo</translation>
     </message>
     <message>
         <source>Clamping beam adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie prítlačnej lišty vľavo/vpravo</translation>
     </message>
     <message>
         <source>Clamping beam left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta vľavo/vpravo</translation>
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie bodu otáčania vľavo/vpravo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsluha</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vľavo</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadenie</translation>
     </message>
 </context>
 <context>
     <name>ParamsExport</name>
     <message>
         <source>Export and import</source>
-        <translation type="unfinished"></translation>
+        <translation>Export a import</translation>
     </message>
     <message>
         <source>User Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský export</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľský import</translation>
     </message>
     <message>
         <source>3D Model Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import 3D modelov</translation>
     </message>
     <message>
         <source>Torvanek Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Torvanek</translation>
     </message>
 </context>
 <context>
     <name>ParamsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné parametre</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Spínače</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia elektrických osí</translation>
     </message>
 </context>
 <context>
     <name>ParamsMachine</name>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Multistage backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Viacstupňový zadný doraz</translation>
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie ohýbacej lišty</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie prítlačnej lišty</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie bodu otáčania</translation>
     </message>
 </context>
 <context>
     <name>ParamsProgram</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia programu</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prieskumník</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadávanie</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť</translation>
     </message>
     <message>
         <source>Job Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dáta zákaziek</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum/čas</translation>
     </message>
     <message>
         <source>Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhľad</translation>
     </message>
     <message>
         <source>Edit role</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť rolu</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť heslo</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny</translation>
     </message>
     <message>
         <source>Reset application</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť aplikáciu</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzie</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia firmvéru</translation>
     </message>
     <message>
         <source>Lasal OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasal OS</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Unit system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sústava jednotiek</translation>
     </message>
     <message>
         <source>Metric measurement units [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrické jednotky [mm]</translation>
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation type="unfinished"></translation>
+        <translation>Palcové jednotky [inch]</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiály</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť výrobné nastavenia aplikácie? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Safety firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia bezpečnostného firmvéru</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotykové gestá</translation>
     </message>
     <message>
         <source>Pinch Rotate Snap Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol prichytenia pri otáčaní</translation>
     </message>
     <message>
         <source>Draw Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia kreslenia</translation>
     </message>
     <message>
         <source>Grid Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstup mriežky</translation>
     </message>
     <message>
         <source>Precut Rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrúhlenie prírezu</translation>
     </message>
     <message>
         <source>Show values as 0 if less than</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť hodnoty ako 0, ak sú menšie ako</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Profiles: EasyMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily: režim Easy</translation>
     </message>
     <message>
         <source>Hems in one process line</source>
-        <translation type="unfinished"></translation>
+        <translation>Lemy v jednom riadku procesu</translation>
     </message>
     <message>
         <source>Backgauge finger selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber prsta zadného dorazu</translation>
     </message>
     <message>
         <source>Active backgauge finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktívny prst zadného dorazu</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska siete</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brána</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Network path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťová cesta</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Doména</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepripojené</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripája sa</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojené</translation>
     </message>
     <message>
         <source>Connection failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pripojenia</translation>
     </message>
     <message>
         <source>IP adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresy</translation>
     </message>
     <message>
         <source>MAC adresses</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresy</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatné</translation>
     </message>
     <message>
         <source>LAN: IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN: IPv4</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metóda</translation>
     </message>
     <message>
         <source>auto (DHCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>automaticky (DHCP)</translation>
     </message>
     <message>
         <source>manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ručne</translation>
     </message>
     <message>
         <source>Current value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálna hodnota</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať</translation>
     </message>
     <message>
         <source>Reset Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať pripojenia</translation>
     </message>
     <message>
         <source>Network Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťové disky</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľanie</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať</translation>
     </message>
     <message>
         <source>Data Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export dát</translation>
     </message>
     <message>
         <source>Export Job Data to XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať dáta zákaziek do XML</translation>
     </message>
     <message>
         <source>Export Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresár exportu</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum / čas</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický dátum / čas</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>automaticky</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 hodín</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 hodín</translation>
     </message>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy stav</translation>
     </message>
     <message>
         <source>Please provide the password for the connection. It will be saved for future use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte, prosím, heslo pre pripojenie. Uloží sa na ďalšie použitie.</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta</translation>
     </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Štatistika</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Machine runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba chodu stroja</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba chodu</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásenia</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varovania</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyby</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Informations</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie</translation>
     </message>
 </context>
 <context>
     <name>ParamsTools</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
     <message>
         <source>Clamping beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje prítlačnej lišty</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>Bending beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje ohýbacej lišty</translation>
     </message>
     <message>
         <source>Lower beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Spodná lišta</translation>
     </message>
     <message>
         <source>Lower beam tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje spodnej lišty</translation>
     </message>
     <message>
         <source>Please note that the maximum bending angle has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozor, maximálny uhol ohybu sa zmenil!</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; neobsahuje žiadny nástroj s ID a nebol importovaný.</translation>
     </message>
     <message>
         <source>A tool by the name &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj s názvom &apos;%1&apos; už existuje.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepísať?</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepísať</translation>
     </message>
 </context>
 <context>
     <name>ParamsUpdate</name>
     <message>
         <source>No files detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne súbory</translation>
     </message>
     <message>
         <source>Select update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať aktualizáciu</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia</translation>
     </message>
     <message>
         <source>Current versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálne verzie</translation>
     </message>
     <message>
         <source>Update versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzie aktualizácie</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia firmvéru</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnosť</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia Lasal OS</translation>
     </message>
     <message>
         <source>Apply update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykonať aktualizáciu</translation>
     </message>
     <message>
         <source>Loading files</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítavajú sa súbory</translation>
     </message>
     <message>
         <source>The update archive is not signed correctly and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív aktualizácie nie je správne podpísaný a nebol načítaný.</translation>
     </message>
     <message>
         <source>The update archive could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív aktualizácie nebolo možné rozbaliť.</translation>
     </message>
     <message>
         <source>The update description could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis aktualizácie nebolo možné prečítať.</translation>
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykonať aktualizáciu teraz? Stroj nemožno používať, kým nebude dokončená.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia bola úspešne dokončená. Reštartujte aplikáciu.</translation>
     </message>
     <message>
         <source>Update failed at</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala pri</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Software</source>
+        <translation>Softvér</translation>
+    </message>
+    <message>
+        <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2818,1206 +2859,1216 @@ Save changes?
     <name>ParamsUpgradekits</name>
     <message>
         <source>Upgrade kits</source>
-        <translation type="unfinished"></translation>
+        <translation>Súpravy dovybavenia</translation>
     </message>
     <message>
         <source>Only a supervisor or a developer may move the axes on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osami na tejto stránke smie pohybovať iba supervízor alebo vývojár.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The axis moves as long as its button is held. Make sure that nothing is in its way: the machine can get damaged.
 
 Move the axes of the machine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os sa pohybuje, kým je jej tlačidlo stlačené. Uistite sa, že jej nič nestojí v ceste: môže dôjsť k poškodeniu stroja.
+
+Pohybovať osami stroja?</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohybovať</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte, prosím, aktuálne heslo!</translation>
     </message>
     <message>
         <source>Please enter your new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte, prosím, nové heslo!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané heslo je nesprávne!</translation>
     </message>
     <message>
         <source>Please confirm new password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrďte, prosím, nové heslo!</translation>
     </message>
 </context>
 <context>
     <name>PavrikExplorer</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať všetko</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť výber</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovať</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolený adresár a profily v ňom nemožno meniť.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať, alebo presunúť?</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť</translation>
     </message>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Natrvalo odstrániť %n profil?</numerusform>
+            <numerusform>Natrvalo odstrániť %n profily?</numerusform>
+            <numerusform>Natrvalo odstrániť %n profilov?</numerusform>
         </translation>
     </message>
     <message>
         <source>The name contains unsupported characters or is reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov obsahuje nepodporované znaky alebo je vyhradený.</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nebolo možné uložiť.</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový adresár</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolený adresár nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdniť kôš a natrvalo odstrániť jeho obsah?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation type="unfinished"></translation>
+        <translation>Natrvalo odstrániť adresár?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorením súboru sa aktuálny profil zahodí! Pokračovať?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export profilu prerušený. Názov súboru obsahuje nepodporované znaky. Premenujte ho, prosím.</translation>
     </message>
 </context>
 <context>
     <name>PavrikFileExplorer</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať všetko</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť výber</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť súbor</translation>
     </message>
     <message>
         <source>Extract Zip File</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbaliť súbor ZIP</translation>
     </message>
     <message>
         <source>New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový adresár</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť adresár &quot;%1&quot; s celým obsahom?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Odstrániť %n súbor?</numerusform>
+            <numerusform>Odstrániť %n súbory?</numerusform>
+            <numerusform>Odstrániť %n súborov?</numerusform>
         </translation>
     </message>
     <message>
         <source>Extracting the archive failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalenie archívu zlyhalo.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresár &quot;%1&quot; bude nahradený obsahom archívu. Pokračovať?</translation>
     </message>
 </context>
 <context>
     <name>PavrikMainWindow</name>
     <message>
         <source>The parameter database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza parametrov je novšia, než tento program podporuje.</translation>
     </message>
     <message>
         <source>The material database is newer than this program supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza materiálov je novšia, než tento program podporuje.</translation>
     </message>
     <message>
         <source>The profile database cannot be used by this program version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databázu profilov nemožno s touto verziou programu použiť.</translation>
     </message>
     <message>
         <source>The stored data could not be copied to %1, so it was not reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené dáta nebolo možné skopírovať do %1, preto neboli resetované.</translation>
     </message>
     <message>
         <source>A copy of the previous data was kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kópia predchádzajúcich dát bola uložená v %1.</translation>
     </message>
     <message>
         <source>The settings cannot be saved in %1. Every start begins with the first-run configuration until the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia nemožno uložiť do %1. Každé spustenie začne úvodnou konfiguráciou, kým nebude možné do adresára zapisovať.</translation>
     </message>
     <message>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza profilov %1 je poškodená a nemožno ju prečítať. Zostala bez zmeny; profily nemožno otvárať ani ukladať.</translation>
     </message>
 </context>
 <context>
     <name>PrecutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>PrecutEditor</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinované</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdĺžnikový</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný prírez pre všetky diely</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný prírez</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Určiť zo základného profilu</translation>
     </message>
 </context>
 <context>
     <name>ProcessEditor</name>
     <message>
         <source>Step number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kroku</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zníženie ohýbacej lišty</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia prítlačnej lišty</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsun zadného dorazu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>ProfileBase</name>
     <message>
         <source>No tools selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie sú vybrané žiadne nástroje!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No valid material set. Please select a material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je nastavený platný materiál. Vyberte, prosím, materiál.</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka materiálu nad %1 %2: silový režim ohýbacej lišty je aktívny. Odporúčame širší nástroj ohýbacej lišty.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nový profil, alebo načítať existujúci?</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nový</translation>
     </message>
     <message>
         <source>Load Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať existujúci</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálny profil bude odstránený. Chcete ho uložiť?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>The profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nebolo možné uložiť.</translation>
     </message>
     <message>
         <source>Profile export finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export profilu dokončený!</translation>
     </message>
     <message>
         <source>Profile export finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Export profilu dokončený s chybami:
+</translation>
     </message>
     <message>
         <source>An unknown error occurred while importing a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri importe profilu došlo k neznámej chybe.</translation>
     </message>
     <message>
         <source>Import finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import dokončený!</translation>
     </message>
     <message>
         <source>Import finished with errors:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Import dokončený s chybami:
+</translation>
     </message>
     <message>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovaný druh materiálu &apos;%1&apos; má rovnaký názov, ale inú základnú hodnotu odpruženia (%2) ako existujúci druh materiálu (&apos;%3&apos;, %4).
+
+Premenovať importovaný druh, alebo použiť existujúci?</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť existujúci</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri ukladaní materiálu &apos;%1&apos; importovaného s profilom &apos;%2&apos; došlo k chybe.</translation>
     </message>
     <message>
         <source>An error occurred while saving profile &apos;%1.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri ukladaní profilu &apos;%1&apos; došlo k chybe.</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataEditor</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočítať</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinované</translation>
     </message>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Obdĺžnikový</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický</translation>
     </message>
     <message>
         <source>Fixed precut for all pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný prírez pre všetky diely</translation>
     </message>
     <message>
         <source>Fixed precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevný prírez</translation>
     </message>
     <message>
         <source>Determine from base profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Určiť zo základného profilu</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková dĺžka</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Presah</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diely</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstup</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdelenie</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý (vľavo)</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledný (vpravo)</translation>
     </message>
     <message>
         <source>0 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dielov</translation>
     </message>
     <message>
         <source>Not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je možné</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diel po %1 %2</numerusform>
+            <numerusform>%n diely po %1 %2</numerusform>
+            <numerusform>%n dielov po %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 diel po %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>so zvyškom %1 %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileBaseDataWizard</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický a/alebo zásuvný profil &apos;%1&apos; nemožno exportovať do verzie %2!</translation>
     </message>
     <message>
         <source>Invalid material in exported profile &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný materiál v exportovanom profile &apos;%1&apos;!</translation>
     </message>
     <message>
         <source>Unknown profile version to export to!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma verzia profilu pre export!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; nebolo možné otvoriť na zápis!</translation>
     </message>
 </context>
 <context>
     <name>ProfileImporter</name>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; nemožno prečítať.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; neobsahuje žiadne dáta.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; could not be parsed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; nebolo možné spracovať.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number in &apos;%2&apos; at line %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje v &apos;%2&apos; neplatné číslo na riadku %3, v stĺpci %4.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not contain profile data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; neobsahuje dáta profilu.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not name a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>V súbore &apos;%1&apos; chýba názov profilu.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an invalid number of pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje na riadku %2, v stĺpci %3 neplatný počet dielov.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje viac ako %2 bodov.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a point outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje na riadku %2, v stĺpci %3 bod mimo dielov profilu.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 bends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje viac ako %2 ohybov.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds a bend outside the profile&apos;s pieces at line %2, column %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje na riadku %2, v stĺpci %3 ohyb mimo dielov profilu.</translation>
     </message>
 </context>
 <context>
     <name>ProfileInfoDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>partly</source>
-        <translation type="unfinished"></translation>
+        <translation>čiastočne</translation>
     </message>
     <message>
         <source>fully</source>
-        <translation type="unfinished"></translation>
+        <translation>úplne</translation>
     </message>
     <message>
         <source>determined from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>určené z profilu</translation>
     </message>
     <message>
         <source>fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>pevný</translation>
     </message>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvencované</translation>
     </message>
     <message>
         <source>determined from piece</source>
-        <translation type="unfinished"></translation>
+        <translation>určené z dielu</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková dĺžka</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diely</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Presah</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstup</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdelenie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať</translation>
     </message>
 </context>
 <context>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý profil</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>ProfileSelectionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť zmenu na všetky diely (ako relatívnu zmenu alebo ako presnú hodnotu), alebo iba na aktuálny diel?</translation>
     </message>
     <message>
         <source>All (relative)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky (relatívne)</translation>
     </message>
     <message>
         <source>All (exact)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky (presne)</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Iba aktuálny</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť zmenu na všetky diely, alebo iba na aktuálny diel?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
     <message>
         <source>Cannot process input:
 The selected input would lead to impossible results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup nemožno spracovať:
+Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProfileTypeWidget</name>
     <message>
         <source>Not Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezásuvný</translation>
     </message>
     <message>
         <source>Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásuvný</translation>
     </message>
     <message>
         <source>Not Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekónický</translation>
     </message>
     <message>
         <source>Tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebežný</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ProgressSideMenu</name>
     <message>
         <source>Light barrier</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetelná závora</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový profil</translation>
     </message>
     <message>
         <source>not tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>nekónický, nezásuvný</translation>
     </message>
     <message>
         <source>tapered, not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>kónický, nezásuvný</translation>
     </message>
     <message>
         <source>not tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>nekónický, zásuvný</translation>
     </message>
     <message>
         <source>tapered, pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>kónický, zásuvný</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>priebežný</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinované</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>obdĺžnikový</translation>
     </message>
     <message>
         <source>tapered</source>
-        <translation type="unfinished"></translation>
+        <translation>kónický</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatný</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Clamping beam insufficiently opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nedostatočne otvorená</translation>
     </message>
     <message>
         <source>Clamping beam insufficiently closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta nedostatočne zatvorená</translation>
     </message>
     <message>
         <source>Bending beam open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta otvorená</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha zmenená vo vypnutom stave (vľavo)</translation>
     </message>
     <message>
         <source>Position changed in switched off state (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha zmenená vo vypnutom stave (vpravo)</translation>
     </message>
     <message>
         <source>CAN Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba CAN</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba kontroly spínača 15 mm</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba požiadavky brzdy</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Núdzový stop je aktivovaný!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožnice nie sú v parkovacej polohe</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenačítaná žiadna konfigurácia</translation>
     </message>
     <message>
         <source>Unmonitored clamping beam movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekontrolovaný pohyb prítlačnej lišty</translation>
     </message>
     <message>
         <source>Safety hardware error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba bezpečnostného hardvéru</translation>
     </message>
     <message>
         <source>Backgauge not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz nie je synchrónny</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie ohýbacej lišty nie je synchrónne</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinematika</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestavenie</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Polomer</translation>
     </message>
     <message>
         <source>Calculation impossible</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet nie je možný</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diel po %1 %2</numerusform>
+            <numerusform>%n diely po %1 %2</numerusform>
+            <numerusform>%n dielov po %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>and 1 piece at %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a 1 diel po %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation type="unfinished"></translation>
+        <translation>so zvyškom %1 %2</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBase</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vľavo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť polohu</translation>
     </message>
     <message>
         <source>Move manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohybovať ručne</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť polohu %1 z %2 na %3</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hore</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dole</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie ohýbacej lišty</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>ľavej ohýbacej lišty</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>pravej ohýbacej lišty</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBg</name>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopredu</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozadu</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie prítlačnej lišty</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>ľavej prítlačnej lišty</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>pravej prítlačnej lišty</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCbChange</name>
     <message>
         <source>Change clamping beam tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymeniť nástroj prítlačnej lišty</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vľavo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Set position</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť polohu</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok%1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte starý nástroj. Potom nasaďte nový nástroj.</translation>
     </message>
     <message>
         <source>Step 1:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1:
+%1</translation>
     </message>
     <message>
         <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte prítlačnú lištu do polohy, v ktorej možno vybrať starý nástroj a nasadiť nový.</translation>
     </message>
     <message>
         <source>Step 2:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2:
+%1</translation>
     </message>
     <message>
         <source>Confirm the tool change with OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výmenu nástroja potvrďte tlačidlom OK.</translation>
     </message>
     <message>
         <source>Step 3:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať referenčný bod prítlačnej lišty? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať referenčný bod ohýbacej lišty? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať referenčný bod zadného dorazu? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav referencovania</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation type="unfinished"></translation>
+        <translation>OL</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>OL spustiť referencovanie</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>OL referencovanie (držať)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>PL spustiť referencovanie</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>PL referencovanie (držať)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation type="unfinished"></translation>
+        <translation>ZD spustiť referencovanie</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation type="unfinished"></translation>
+        <translation>OL zatvoriť</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončené</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebeh referencovania</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovať</translation>
     </message>
 </context>
 <context>
     <name>ReferencePivot</name>
     <message>
         <source>Pivot adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie bodu otáčania</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>ľavého bodu otáčania</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>pravého bodu otáčania</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencovanie</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlačná lišta</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod otáčania</translation>
     </message>
 </context>
 <context>
     <name>ResetDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervízor</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojár</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte, prosím, aktuálne heslo!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané heslo je nesprávne!</translation>
     </message>
 </context>
 <context>
     <name>RoleChangeDialog</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervízor</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojár</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rola</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte, prosím, aktuálne heslo!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané heslo je nesprávne!</translation>
     </message>
 </context>
 <context>
@@ -4026,815 +4077,821 @@ The selected input would lead to impossible results.</source>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
 
 Really reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete resetovať pripojenia (Wi-Fi a sieťové disky)? Tým sa odstránia dáta uložené v zabezpečenom úložisku.
+
+Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovať</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>ShearMode</name>
     <message>
         <source>Shear Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nožníc</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>SheetPositionView</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diel %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>StartTouchMode</name>
     <message>
         <source>Start Touch Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim Start-Touch</translation>
     </message>
     <message>
         <source>EasyMode profile has to many steps to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil režimu Easy má príliš veľa krokov, nemožno ho načítať.</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítaním profilu režimu Easy sa zahodia hodnoty zadného dorazu.</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Domov</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť profil</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
 </context>
 <context>
     <name>Status</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiál</translation>
     </message>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrúbka</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Strih</translation>
     </message>
     <message>
         <source>Remaining cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostávajúci strih</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadenie</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Diely</translation>
     </message>
     <message>
         <source>Coated side up</source>
-        <translation type="unfinished"></translation>
+        <translation>Povlakom nahor</translation>
     </message>
     <message>
         <source>Coated side down</source>
-        <translation type="unfinished"></translation>
+        <translation>Povlakom nadol</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočiť</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť a otočiť</translation>
     </message>
     <message>
         <source>Not tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekónický, nezásuvný</translation>
     </message>
     <message>
         <source>Tapered, Not pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický, nezásuvný</translation>
     </message>
     <message>
         <source>Not tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekónický, zásuvný</translation>
     </message>
     <message>
         <source>Tapered, Pluggable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kónický, zásuvný</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebežný</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojené</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojené</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámy</translation>
     </message>
 </context>
 <context>
     <name>TableModel</name>
     <message>
         <source>Executed profile will be different to defined profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrobený profil sa bude líšiť od definovaného profilu.</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspoň jedna hodnota zadného dorazu je príliš malá!</translation>
     </message>
     <message>
         <source>Backgauge value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota zadného dorazu mimo rozsahu!</translation>
     </message>
     <message>
         <source>Bending angle value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota uhla ohybu mimo rozsahu!</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota zdvihu prítlačnej lišty mimo rozsahu!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota medzery lemu mimo rozsahu!</translation>
     </message>
 </context>
 <context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinematika</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Polomer</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Šírka</translation>
     </message>
 </context>
 <context>
     <name>UpdateProgressDialog</name>
     <message>
         <source>Preparing update</source>
-        <translation type="unfinished"></translation>
+        <translation>Príprava aktualizácie</translation>
     </message>
     <message>
         <source>Operating system update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia operačného systému</translation>
     </message>
     <message>
         <source>No operating system update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Operačný systém nebol aktualizovaný</translation>
     </message>
     <message>
         <source>Deleting old configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňuje sa stará konfigurácia</translation>
     </message>
     <message>
         <source>Creating new configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvára sa nová konfigurácia</translation>
     </message>
     <message>
         <source>Deleting old idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňujú sa staré súbory idx a lob</translation>
     </message>
     <message>
         <source>Creating new idx and lob files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvárajú sa nové súbory idx a lob</translation>
     </message>
     <message>
         <source>No configuration update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia nebola aktualizovaná</translation>
     </message>
     <message>
         <source>No firmware update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmvér nebol aktualizovaný</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia softvéru</translation>
     </message>
     <message>
         <source>No software update applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Softvér nebol aktualizovaný</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala</translation>
     </message>
     <message>
         <source>Applying update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykonáva sa aktualizácia</translation>
     </message>
     <message>
         <source>Update finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia dokončená</translation>
     </message>
 </context>
 <context>
     <name>ViewSettingsDialog</name>
     <message>
         <source>Show the other side of the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť druhú stranu aktuálneho dielu</translation>
     </message>
     <message>
         <source>Show the piece plugged into the current piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť diel zasunutý do aktuálneho dielu</translation>
     </message>
     <message>
         <source>Show start point at bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť počiatočný bod dole</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworkModel</name>
     <message>
         <source>%1 (connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pripojené)</translation>
     </message>
     <message>
         <source>%1 (connecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pripája sa)</translation>
     </message>
     <message>
         <source>%1 (disconnecting)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (odpája sa)</translation>
     </message>
 </context>
 <context>
     <name>bend::BendModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Backgauge (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz (vľavo)</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Basic value (left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota (vľavo)</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota</translation>
     </message>
     <message>
         <source>Backgauge (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz (vpravo)</translation>
     </message>
     <message>
         <source>Basic value (right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Základná hodnota (vpravo)</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsun späť</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohýbacia lišta</translation>
     </message>
     <message>
         <source>Springback</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpruženie</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zníženie</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdvih prítlačnej lišty</translation>
     </message>
     <message>
         <source>Clamping</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítlak</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Medzera lemu</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovania</translation>
     </message>
 </context>
 <context>
     <name>dx_core::UserRole</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Supervisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervízor</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojár</translation>
     </message>
 </context>
 <context>
     <name>graphics::GraphicView</name>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
 </context>
 <context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol segmentu</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol ohybu</translation>
     </message>
 </context>
 <context>
     <name>navigation::ArcMeasurePage</name>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenty</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Polomer</translation>
     </message>
     <message>
         <source>Arc angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol oblúka</translation>
     </message>
     <message>
         <source>Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzopätie</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the possible maximum value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzopätie prekračuje medze tohto oblúka.
+
+Vzopätie bolo nastavené na najväčšiu možnú hodnotu.</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the maximum possible value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzopätie prekračuje medze tohto oblúka.
+
+Vzopätie bolo nastavené na maximálnu možnú hodnotu.</translation>
     </message>
 </context>
 <context>
     <name>navigation::DistanceMeasurePage</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawActionBar</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový profil</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetko</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
 </context>
 <context>
     <name>navigation::DrawSideMenu</name>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Prichytávanie</translation>
     </message>
 </context>
 <context>
     <name>navigation::EasyActionBar</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
 </context>
 <context>
     <name>navigation::LineMeasurePage</name>
     <message>
         <source>Segment length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka segmentu</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť</translation>
     </message>
     <message>
         <source>Pin point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zafixovať bod</translation>
     </message>
 </context>
 <context>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana zasunutia</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Smer zasunutia</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation type="unfinished"></translation>
+        <translation>Horná strana</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Predchádzajúci</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalší</translation>
     </message>
 </context>
 <context>
     <name>navigation::MaterialPage</name>
     <message>
         <source>Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Prírez</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia</translation>
     </message>
     <message>
         <source>Coating</source>
-        <translation type="unfinished"></translation>
+        <translation>Povlak</translation>
     </message>
 </context>
 <context>
     <name>navigation::MeasureActionBar</name>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať</translation>
     </message>
     <message>
         <source>Change Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť prírez</translation>
     </message>
     <message>
         <source>Move Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť profil</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>Align Precut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať prírez</translation>
     </message>
     <message>
         <source>Snap to Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Prichytiť k bodom</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez prichytávania</translation>
     </message>
 </context>
 <context>
     <name>navigation::MultiAngleMeasurePage</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol</translation>
     </message>
 </context>
 <context>
     <name>navigation::ParameterSideMenu</name>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Export/Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Export/import</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Všeobecné</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Štatistika</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovybavenie</translation>
     </message>
 </context>
 <context>
     <name>navigation::ProfileTabPage</name>
     <message>
         <source>Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrkadliť vodorovne</translation>
     </message>
     <message>
         <source>Mirror Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrkadliť zvisle</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok</translation>
     </message>
 </context>
 <context>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť sekvenciu</translation>
     </message>
     <message>
         <source>Clear last step</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť posledný krok</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvencia</translation>
     </message>
 </context>
 <context>
     <name>navigation::SnapTabPage</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenty</translation>
     </message>
 </context>
 <context>
     <name>process::ProcessHeaderView</name>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Backgauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>Bending angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhol ohybu</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdvih prítlačnej lišty</translation>
     </message>
     <message>
         <source>Hem gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Medzera lemu</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileDatabase</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Štandardný</translation>
     </message>
     <message>
         <source>Recycle bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kôš</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje profily</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový adresár</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresár nemožno premenovať.</translation>
     </message>
     <message>
         <source>The default directory cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolený adresár nemožno zmeniť.</translation>
     </message>
     <message>
         <source>The recycle bin cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kôš nemožno presunúť.</translation>
     </message>
     <message>
         <source>The directory is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresár je neplatný.</translation>
     </message>
     <message>
         <source>The directory cannot be moved into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresár nemožno presunúť samého do seba.</translation>
     </message>
 </context>
 <context>
     <name>utils::XmlReadGuard</name>
     <message>
         <source>File &apos;%1&apos; is larger than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; je väčší ako %2 bajtov.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; nemožno prečítať.</translation>
     </message>
     <message>
         <source>line %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok %1, stĺpec %2</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; nests elements deeper than %2 levels at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje prvky vnorené hlbšie ako %2 úrovní (%3).</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds an element with more than %2 attributes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje prvok s viac ako %2 atribútmi (%3).</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds more than %2 XML nodes at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; obsahuje viac ako %2 uzlov XML (%3).</translation>
     </message>
 </context>
 </TS>
