@@ -36,7 +36,7 @@ def zip_archive(entries):
 def folder_stream(entries):
     stream = b''
     for name, content in entries:
-        encoded = name.encode('utf-16-be')
+        encoded = name.encode('utf-16-be', 'surrogatepass')
         packed = struct.pack('>I', len(content)) + zlib.compress(content, 9)
         stream += struct.pack('>I', len(encoded)) + encoded + struct.pack('>I', len(packed)) + packed
     return stream
@@ -49,6 +49,8 @@ def archive_extraction(folder):
     (folder / 'zip-vms-link').write_bytes(b'\x01' + zip_archive([('up', b'..', 0o120777, 2)]))
     (folder / 'stream-plain').write_bytes(b'\x00' + folder_stream([('/a.txt', b'alpha'), ('/sub/b.txt', b'beta' * 20)]))
     (folder / 'stream-up').write_bytes(b'\x02' + folder_stream([('/up/evil.txt', b'evil')]))
+    # A lone surrogate once hid the ".." from the check.
+    (folder / 'stream-surrogate').write_bytes(b'\x00' + folder_stream([('/../escape\udc00', b'evil')]))
 
 
 def main():

@@ -69,17 +69,26 @@ QString asArgument(const QString &path)
     return path.startsWith(QLatin1Char('/')) ? path : QStringLiteral("./") + path;
 }
 
+// True when the name is what the file system will be given: valid UTF-16
+// without a NUL, unchanged by the trip into the file system's encoding. A
+// check of any other name looks at other characters than those written: a
+// lone surrogate hides every separator from a regular expression and comes
+// out on disk as another character, and a NUL cuts the name short.
+bool isFaithfulName(const QString &name)
+{
+    return name.isValidUtf16() && !name.contains(QChar(0)) && QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
 bool hasParentComponent(const QString &name)
 {
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    return name.split(separators).contains(QStringLiteral(".."));
+    return QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
 // Why the entry would land outside the target folder; empty when it would not.
 QString unsafeEntry(const QStringList &names)
 {
     for (const QString &name : names) {
-        if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) || !isFaithfulName(name)
             || hasParentComponent(name))
             return name;
     }
@@ -463,8 +472,10 @@ bool Compressor::extractDir(const QString &archive, const QString &target)
         QString name;
         QByteArray content;
         _stream >> name >> content;
-        if (_stream.status() != QDataStream::Ok || hasParentComponent(name)) {
-            extracted = false; // cut short, or an entry aiming outside the target
+        if (_stream.status() != QDataStream::Ok || !isFaithfulName(name) || hasParentComponent(name)) {
+            // Cut short, a name that cannot be checked, or an entry aiming
+            // outside the target.
+            extracted = false;
             break;
         }
         const QString blocked = blockedPath(target, name);

@@ -6,6 +6,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "explorer/exploreritemgrid.h"
+#include "explorer/filedialog.h"
 #include "explorer/profileinfodialog.h"
 #include "material/materialprovider.h"
 #include "profile/profiledescriptor.h"
@@ -316,12 +317,23 @@ void PavrikExplorer::exportProfiles()
             logging::LogLevel::INFO, true);
         return;
     }
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
+        return;
+    emit exportProfilesRequested(selected, dialog.directory(), dialog.exportVersions());
 }
 
 void PavrikExplorer::importProfiles()
 {
+    FileDialog dialog(Globals::IMPORT_PROFILES, QStringLiteral(".xml"), this);
+    // The folder the operator stood in when choosing to import.
     const QUuid target = selectedFolderId();
-    Q_UNUSED(target)
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog.files();
+    if (files.isEmpty() || target.isNull())
+        return;
+    emit importProfilesRequested(files, target, dialog.importMaterials());
 }
 
 QRegExp PavrikExplorer::regExp() const

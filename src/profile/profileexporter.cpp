@@ -1,15 +1,16 @@
 #include "profile/profileexporter.h"
 
 #include "core/boolvalue.h"
+#include "core/plainfile.h"
 #include "core/xmlformatter.h"
 #include "material/exchangefilename.h"
 #include "profile/profiledescriptorver3.h"
 #include "profile/profileexporternames.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -176,17 +177,25 @@ QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
     const QString shownPath = path.isEmpty() ? QDir(_folder).filePath(name + QStringLiteral(".xml")) : path;
     if (path.isEmpty())
         return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
+    QByteArray bytes;
     {
-        QTextStream stream(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream stream(&buffer);
         stream.setCodec("UTF-8");
         _document.save(stream, 1);
     }
-    if (!file.commit())
-        return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
-    return QString();
+    // The folder is a stick or a network folder: a link planted under the
+    // file's name would have the export overwrite whatever it points to.
+    switch (utils::PlainFile::write(path, bytes)) {
+    case utils::PlainFile::WriteResult::Written:
+        return QString();
+    case utils::PlainFile::WriteResult::IsLink:
+        return tr("File '%1' is a link and was not overwritten!").arg(QDir::toNativeSeparators(path));
+    case utils::PlainFile::WriteResult::Failed:
+        break;
+    }
+    return tr("File '%1' could not be opened for writing!").arg(QDir::toNativeSeparators(shownPath));
 }
 
 void ProfileExporter::generateXmlVersion_4_3()

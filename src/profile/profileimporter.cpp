@@ -2,6 +2,7 @@
 
 #include "core/boolvalue.h"
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 #include "core/semanticversion.h"
 #include "core/xmlreadguard.h"
 #include "material/materialimporter.h"
@@ -119,7 +120,10 @@ ProfileImporter::ImportResult ProfileImporter::doImport()
 {
     _result = ImportResult();
     const QString path = _file.fileName();
-    if (!_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // A FIFO or device named like a profile file would block the import's
+    // task, and with it the whole batch, for good.
+    const std::unique_ptr<QFile> input = utils::PlainFile::openForReading(path, QIODevice::Text);
+    if (!input) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: File '%1' is not readable").arg(path);
         _result.error = tr("File '%1' is not readable.").arg(path);
         return _result;
@@ -127,8 +131,8 @@ ProfileImporter::ImportResult ProfileImporter::doImport()
     // The guard reads no more than its size limit and refuses nesting and
     // node counts that would exhaust the DOM parser.
     QByteArray data;
-    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::read(_file, path, data);
-    _file.close();
+    const utils::XmlReadGuard::Result guard = utils::XmlReadGuard::read(*input, path, data);
+    input->close();
     if (guard.verdict != utils::XmlReadGuard::Verdict::TooLarge && data.isEmpty()) {
         qCWarning(pavrik()).noquote() << QStringLiteral("ProfileImporter: File '%1' contains no data.").arg(path);
         _result.error = tr("File '%1' contains no data.").arg(path);

@@ -360,6 +360,15 @@ void tst_Compressor::refusedStreams_data()
     QTest::addRow("nested parent folder") << "/sub/../../evil.txt" << false;
     QTest::addRow("backslash parent folder") << "\\..\\evil.txt" << false;
     QTest::addRow("cut short") << "/fine.txt" << true;
+    // Found by fuzz_archive_extraction: a regular expression finds no
+    // separator in invalid UTF-16, and the name came out on disk as
+    // "../escape" + U+FFFD beside the target.
+    QTest::addRow("fuzz finding: lone low surrogate hides the parent folder")
+        << QString(QStringLiteral("/../escape") + QChar(0xDC00)) << false;
+    QTest::addRow("lone high surrogate hides the parent folder")
+        << QString(QStringLiteral("/sub/../../escape") + QChar(0xD800)) << false;
+    QTest::addRow("NUL cuts the name short") << QString(QStringLiteral("/evil") + QChar(0) + QStringLiteral(".txt"))
+                                             << false;
 }
 
 void tst_Compressor::refusedStreams()

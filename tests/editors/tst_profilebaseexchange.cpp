@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,7 @@ private slots:
     void typeClashIsAskedOncePerBatch();
     void equalMaterialIsReusedSilently();
     void exportWritesOneFilePerProfile();
+    void exportOntoALinkIsToldInTheSummary();
     void batchIsStoredThroughTheEventLoop();
     void secondBatchJoinsTheFirst_data();
     void secondBatchJoinsTheFirst();
@@ -108,6 +110,11 @@ private slots:
 private:
     // Imports the files and waits until the batch is settled.
     void import(ProfileScreen &screen, const QStringList &files, const QUuid &folder);
+    // Exports in version 4.3 and waits for the summary, which comes once the
+    // last task has finished.
+    void exportAndWaitForTheSummary(ProfileScreen &screen,
+                                    const QVector<QSharedPointer<profile::ProfileDescriptor>> &profiles,
+                                    const QString &folder);
 
     QStringList _questions;
     int _answer = ConfirmationDialog::SecondAccept;
@@ -119,6 +126,21 @@ void tst_ProfileBaseExchange::import(ProfileScreen &screen, const QStringList &f
     screen.importProfiles(files, folder, true);
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.count(), 1);
+}
+
+void tst_ProfileBaseExchange::exportAndWaitForTheSummary(
+    ProfileScreen &screen, const QVector<QSharedPointer<profile::ProfileDescriptor>> &profiles, const QString &folder)
+{
+    QTimer summary;
+    summary.setSingleShot(true);
+    ConfirmationDialog::setAnswerProvider([this, &summary](const QString &text, const QStringList &) {
+        _questions << text;
+        summary.start(0);
+        return ConfirmationDialog::FirstAccept;
+    });
+    QSignalSpy shown(&summary, &QTimer::timeout);
+    screen.exportProfiles(profiles, folder, PavrikVersions::Version_4_3);
+    QVERIFY(shown.wait(60000));
 }
 
 void tst_ProfileBaseExchange::brokenFileAmongThreeGivesOneSummary()
@@ -212,23 +234,47 @@ void tst_ProfileBaseExchange::exportWritesOneFilePerProfile()
     const QString target = fixture.path() + QStringLiteral("/export");
     QVERIFY(QDir().mkpath(target));
 
-    // The summary comes once the last task has finished.
-    QTimer summary;
-    summary.setSingleShot(true);
-    ConfirmationDialog::setAnswerProvider([this, &summary](const QString &text, const QStringList &) {
-        _questions << text;
-        summary.start(0);
-        return ConfirmationDialog::FirstAccept;
-    });
-    QSignalSpy shown(&summary, &QTimer::timeout);
-    screen.exportProfiles({good, materialless}, target, PavrikVersions::Version_4_3);
-    QVERIFY(shown.wait(60000));
+    exportAndWaitForTheSummary(screen, {good, materialless}, target);
     QCOMPARE(_questions.size(), 1);
     QCOMPARE(_questions.first(), QStringLiteral("Profile export finished!"));
     const QStringList written = QDir(target).entryList(QDir::Files);
     QCOMPARE(written.size(), 1);
     QVERIFY(!written.first().contains(QLatin1Char('/')));
     QVERIFY(QDir(fixture.path()).entryList({QStringLiteral("escape*")}).isEmpty());
+}
+
+// A stick holding a link under the exported name: the file behind it stays
+// as it was, the other profile is written, and the summary says which file
+// was not.
+void tst_ProfileBaseExchange::exportOntoALinkIsToldInTheSummary()
+{
+    testsupport::ScreenFixture fixture;
+    ProfileScreen screen(fixture.context());
+    const QSharedPointer<Material> stored = fixture.providers().materialProvider()->materials().first();
+    QVector<QSharedPointer<profile::ProfileDescriptor>> exported;
+    for (const QString &name : {QStringLiteral("Ridge"), QStringLiteral("Eave")}) {
+        exported << QSharedPointer<profile::ProfileDescriptor>::create(exchangeProfile(name));
+        exported.last()->setMaterial(stored->id(), stored->thickness());
+    }
+    const QString stick = fixture.path() + QStringLiteral("/stick");
+    const QString victim = fixture.path() + QStringLiteral("/victim.txt");
+    QVERIFY(QDir().mkpath(stick));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("victim"), qint64(6));
+    }
+    QVERIFY(QFile::link(victim, stick + QStringLiteral("/Ridge.xml")));
+
+    exportAndWaitForTheSummary(screen, exported, stick);
+    QCOMPARE(_questions, QStringList{QStringLiteral("Profile export finished with errors:\nFile '%1' is a link and "
+                                                    "was not overwritten!")
+                                         .arg(QDir::toNativeSeparators(stick + QStringLiteral("/Ridge.xml")))});
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("victim"));
+    QVERIFY(QFileInfo(stick + QStringLiteral("/Ridge.xml")).isSymLink());
+    QVERIFY(QFileInfo(stick + QStringLiteral("/Eave.xml")).isFile());
 }
 
 void tst_ProfileBaseExchange::batchIsStoredThroughTheEventLoop()

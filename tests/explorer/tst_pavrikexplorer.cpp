@@ -3,8 +3,12 @@
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
+#include "explorer/explorerfileitem.h"
 #include "explorer/exploreritemgrid.h"
 #include "explorer/explorerprofileitem.h"
+#include "explorer/filedialog.h"
+#include "explorer/filesystemmodel.h"
+#include "explorer/pavrikfileexplorer.h"
 #include "explorer/profileinfodialog.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
@@ -15,11 +19,14 @@
 
 #include "testsupport/directtaps.h"
 #include "testsupport/fulldisk.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -187,6 +194,8 @@ private slots:
     void openingAsksButLoadDoesNot();
     void exportChecksTheNames_data();
     void exportChecksTheNames();
+    void exportAndImportAreChosenInTheFileDialog_data();
+    void exportAndImportAreChosenInTheFileDialog();
     void rememberedFolder_data();
     void rememberedFolder();
     void readOnlyStoreLosesNothing();
@@ -231,6 +240,8 @@ void tst_PavrikExplorer::cleanup()
     ConfirmationDialog::setAnswerProvider({});
     InputDialog::setAnswerProvider({});
     ProfileInfoDialog::setAnswerProvider({});
+    FileDialog::setAnswerProvider({});
+    setVolumeSource({});
 }
 
 int tst_PavrikExplorer::answer(const QString &text)
@@ -733,6 +744,152 @@ void tst_PavrikExplorer::exportChecksTheNames()
         QCOMPARE(_questions, QStringList{QStringLiteral(
                                  "Profile export aborted. Filename contains unsupported characters. Please rename.")});
         QCOMPARE(requested.size(), 0);
+    }
+}
+
+void tst_PavrikExplorer::exportAndImportAreChosenInTheFileDialog_data()
+{
+    QTest::addColumn<QString>("operation"); // export, import
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<int>("versions");
+    QTest::addColumn<bool>("materials");
+
+    // Chosen by taps in the real dialog, over a stick in the case's folder.
+    QTest::addRow("export, as offered") << "export" << "ok" << true << 4 << false;
+    QTest::addRow("export, version 3 too") << "export" << "tick the third box" << true << 6 << false;
+    QTest::addRow("export, cancelled") << "export" << "cancel" << false << 0 << false;
+    QTest::addRow("import, two files") << "import" << "ok" << true << 0 << true;
+    QTest::addRow("import, without materials") << "import" << "untick the box" << true << 0 << false;
+    QTest::addRow("import, cancelled") << "import" << "cancel" << false << 0 << false;
+    // What taps cannot reach: the dialog accepted without a choice, and an
+    // import while no folder is selected (its button is disabled then).
+    QTest::addRow("export, no directory") << "export" << "accepted empty" << false << 0 << false;
+    QTest::addRow("import, no files") << "import" << "accepted empty" << false << 0 << false;
+    QTest::addRow("import, no folder") << "import" << "no folder" << false << 0 << false;
+}
+
+void tst_PavrikExplorer::exportAndImportAreChosenInTheFileDialog()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, choice);
+    QFETCH(bool, requested);
+    QFETCH(int, versions);
+    QFETCH(bool, materials);
+
+    Store store;
+    testsupport::CaseDir dir;
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(stick));
+    for (const char *name : {"Eave.xml", "Ridge.xml", "notes.txt"}) {
+        QFile file(stick + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    setVolumeSource({[stick] { return QStringList{stick}; },
+                     [stick] { return QVector<MountedVolume>{{stick, QStringLiteral("STICK"), true, true}}; }});
+
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    explorer.resize(1600, 900);
+    QVERIFY(showForTaps(explorer));
+    selectFolder(explorer, store.workshop, store);
+    selectTiles(explorer, 2);
+    const QVector<ProfilePtr> selected = explorer.selectedProfiles();
+    QCOMPARE(selected.size(), 2);
+    if (choice == QLatin1String("no folder")) {
+        treeOf(explorer)->selectionModel()->clearSelection();
+        settle();
+        QVERIFY(!button(explorer, "importButton")->isEnabled());
+    }
+
+    struct Export
+    {
+        QVector<ProfilePtr> profiles;
+        QString folder;
+        int versions;
+    };
+    struct Import
+    {
+        QStringList files;
+        QUuid folder;
+        bool materials;
+    };
+    QVector<Export> exported;
+    QVector<Import> imported;
+    connect(&explorer, &PavrikExplorer::exportProfilesRequested, this,
+            [&exported](const QVector<ProfilePtr> &profiles, const QString &folder, int versions) {
+                exported.append({profiles, folder, versions});
+            });
+    connect(&explorer, &PavrikExplorer::importProfilesRequested, this,
+            [&imported](const QStringList &files, const QUuid &folder, bool materials) {
+                imported.append({files, folder, materials});
+            });
+    const bool exporting = operation == QLatin1String("export");
+    const QStringList chosenFiles{stick + QStringLiteral("/Eave.xml"), stick + QStringLiteral("/Ridge.xml")};
+    bool shown = false;
+    if (choice == QLatin1String("accepted empty") || choice == QLatin1String("no folder")) {
+        FileDialog::setAnswerProvider([&](FileDialog &dialog) -> std::optional<FileDialog::Answer> {
+            shown = true;
+            if (choice == QLatin1String("no folder"))
+                return FileDialog::Answer{stick, chosenFiles};
+            return FileDialog::Answer{exporting ? QString() : stick, {}};
+        });
+    } else {
+        testsupport::whenModalShown<FileDialog>([&](FileDialog *dialog) {
+            shown = true;
+            QCOMPARE(dialog->mode(), exporting ? Globals::EXPORT_PROFILES : Globals::IMPORT_PROFILES);
+            testsupport::takeTapsDirectly(*dialog);
+            auto *files = dialog->findChild<PavrikFileExplorer *>();
+            auto *tree = files->findChild<PavrikTreeView *>();
+            QTRY_VERIFY_WITH_TIMEOUT(!static_cast<FileSystemModel *>(tree->model())->isLoading()
+                                         && tree->model()->rowCount() == 1,
+                                     10000);
+            tree->selectionModel()->select(tree->model()->index(0, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QStringList tiles;
+            for (ExplorerGridItem *item : files->findChild<ExplorerItemGrid *>()->items()) {
+                auto *file = qobject_cast<ExplorerFileItem *>(item);
+                tiles << QFileInfo(file->filePath()).fileName();
+                if (!exporting)
+                    QTest::mouseClick(file, Qt::LeftButton, {}, QPoint(20, file->height() - 20));
+            }
+            tiles.sort();
+            // The import offers the exchange files only.
+            QCOMPARE(tiles, exporting ? QStringList({"Eave.xml", "Ridge.xml", "notes.txt"})
+                                      : QStringList({"Eave.xml", "Ridge.xml"}));
+            const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+            QCOMPARE(boxes.size(), exporting ? 3 : 1);
+            if (choice == QLatin1String("tick the third box"))
+                boxes.at(2)->click();
+            if (choice == QLatin1String("untick the box"))
+                boxes.at(0)->click();
+            const char *const pressed = choice == QLatin1String("cancel") ? "cancelBtn" : "acceptBtn";
+            auto *press = dialog->findChild<QPushButton *>(QLatin1String(pressed));
+            QVERIFY(press->isEnabled());
+            QTest::mouseClick(press, Qt::LeftButton);
+        });
+    }
+    if (choice == QLatin1String("no folder"))
+        explorer.importProfiles();
+    else
+        tap(button(explorer, exporting ? "exportButton" : "importButton"));
+    QVERIFY(shown);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(exported.size(), requested && exporting ? 1 : 0);
+    QCOMPARE(imported.size(), requested && !exporting ? 1 : 0);
+    QCOMPARE(_questions, QStringList());
+    if (!requested)
+        return;
+    if (exporting) {
+        QCOMPARE(exported.first().profiles, selected);
+        QCOMPARE(exported.first().folder, stick);
+        QCOMPARE(exported.first().versions, versions);
+    } else {
+        QStringList files = imported.first().files;
+        files.sort();
+        QCOMPARE(files, chosenFiles);
+        QCOMPARE(imported.first().folder, store.workshop);
+        QCOMPARE(imported.first().materials, materials);
     }
 }
 

@@ -12,6 +12,13 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace profile;
 
 namespace {
@@ -137,6 +144,8 @@ private slots:
     void exportFileNames_data();
     void exportFileNames();
     void exportVersion3Values();
+    void exportNeverWritesThroughALink_data();
+    void exportNeverWritesThroughALink();
     void readFixtureVersion_4_3();
     void readFixtureVersion4();
     void readFixtureVersion3();
@@ -145,6 +154,8 @@ private slots:
     void oldHemBecomesTwoBends();
     void badInput_data();
     void badInput();
+    void importReadsOnlyRegularFiles_data();
+    void importReadsOnlyRegularFiles();
     void version3Hems_data();
     void version3Hems();
     void version3Arcs_data();
@@ -347,6 +358,67 @@ void tst_ProfileExchange::exportVersion3Values()
     QCOMPARE(shear.attribute(QStringLiteral("stamp-mode")), QStringLiteral("SHEAR"));
     QCOMPARE(shear.attribute(QStringLiteral("backgauge-pointindex-right")), QStringLiteral("-1"));
     QVERIFY(!document.documentElement().hasAttribute(QStringLiteral("profile-name")));
+}
+
+void tst_ProfileExchange::exportNeverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("name");     // the file already on the stick
+    QTest::addColumn<QString>("pointsTo"); // what it links to, relative to the case; empty: a plain file
+
+    QTest::addRow("file of version 4.3 links to a file elsewhere") << "Ridge.xml" << "elsewhere/victim.xml";
+    QTest::addRow("file of version 4 links to a file elsewhere") << "Ridge_Version4.xml" << "elsewhere/victim.xml";
+    QTest::addRow("link to a file not there yet") << "Ridge.xml" << "elsewhere/new.xml";
+    QTest::addRow("link to a folder") << "Ridge.xml" << "elsewhere";
+    QTest::addRow("plain file of an earlier export") << "Ridge.xml" << "";
+}
+
+// The stick's folder holds a file of the exported name; a link is left as it
+// is and so is what it points to, the other version is still written.
+void tst_ProfileExchange::exportNeverWritesThroughALink()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pointsTo);
+    testsupport::CaseDir dir;
+    const QString stick = dir.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(stick));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+    writeFile(dir.filePath(QStringLiteral("elsewhere/victim.xml")), "victim");
+    const QString existing = stick + QLatin1Char('/') + name;
+    if (pointsTo.isEmpty())
+        writeFile(existing, "earlier");
+    else
+        QVERIFY(QFile::link(dir.filePath(pointsTo), existing));
+
+    const ProfileDescriptor profile = sampleProfile(QStringLiteral("Ridge"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
+    const QStringList messages =
+        ProfileExporter(profile, sampleMaterial(), stick, PavrikVersions::Version_4_3 | PavrikVersions::Version_4)
+            .doExport();
+
+    QStringList expectedFiles{QStringLiteral("Ridge.xml"), QStringLiteral("Ridge_Version4.xml")};
+    if (pointsTo.isEmpty()) {
+        QCOMPARE(messages, QStringList());
+    } else {
+        QCOMPARE(messages, QStringList{QStringLiteral("File '%1' is a link and was not overwritten!")
+                                           .arg(QDir::toNativeSeparators(existing))});
+        QCOMPARE(QFileInfo(existing).symLinkTarget(), dir.filePath(pointsTo));
+    }
+    // Nothing elsewhere changed, and no temporary file stays on the stick.
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("victim.xml")});
+    QFile victim(dir.filePath(QStringLiteral("elsewhere/victim.xml")));
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("victim"));
+    QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+             expectedFiles);
+    // What was written is the profile.
+    for (const QString &file : qAsConst(expectedFiles)) {
+        if (stick + QLatin1Char('/') + file == existing && !pointsTo.isEmpty())
+            continue;
+        QVERIFY(!QFileInfo(stick + QLatin1Char('/') + file).isSymLink());
+        const ProfileImporter::ImportResult result = importFile(stick + QLatin1Char('/') + file);
+        QVERIFY2(result.profile, qPrintable(result.error));
+        QCOMPARE(result.profile->getName(), QStringLiteral("Ridge"));
+    }
 }
 
 void tst_ProfileExchange::readFixtureVersion_4_3()
@@ -567,6 +639,76 @@ void tst_ProfileExchange::badInput()
     const ProfileImporter::ImportResult result = importFile(path);
     QVERIFY2(result.error.contains(error), qPrintable(result.error));
     QVERIFY(result.error.contains(path));
+    QVERIFY(!result.profile);
+    QVERIFY(!result.material);
+}
+
+void tst_ProfileExchange::importReadsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind"); // fifo, link to fifo, link to device, folder
+
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("link to a FIFO") << "link to fifo";
+    QTest::addRow("link to a device that never ends") << "link to device";
+    QTest::addRow("folder") << "folder";
+}
+
+// Named x.xml on the stick, none of them is read: a FIFO would block the
+// import until some writer came. A writer stands by here, so that the import
+// does not wait for good where it would open the FIFO; it hands over a whole
+// profile file, which must not be imported.
+void tst_ProfileExchange::importReadsOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.xml"));
+    const QString fifo = dir.filePath(QStringLiteral("pipe"));
+    const bool piped = kind.endsWith(QLatin1String("fifo"));
+    if (piped)
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(fifo, path));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == QLatin1String("link to device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir().mkpath(path));
+
+    QByteArray profileFile;
+    {
+        testsupport::CaseDir source;
+        const ProfileDescriptor profile = sampleProfile(QStringLiteral("x"), ProfileType::NOT_TAPERED_NOT_PLUGGABLE, 1);
+        QCOMPARE(ProfileExporter(profile, sampleMaterial(), source.path(), PavrikVersions::Version_4_3).doExport(),
+                 QStringList());
+        QFile file(source.filePath(QStringLiteral("x.xml")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        profileFile = file.readAll();
+    }
+    // A writer that finds the reader gone gets EPIPE instead of the signal.
+    const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
+    const QByteArray fifoName = QFile::encodeName(kind == QLatin1String("fifo") ? path : fifo);
+    std::thread writer([&fifoName, &profileFile, piped] {
+        if (!piped)
+            return;
+        const int handle = ::open(fifoName.constData(), O_WRONLY);
+        if (handle >= 0) {
+            (void)::write(handle, profileFile.constData(), size_t(profileFile.size()));
+            ::close(handle);
+        }
+    });
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("ProfileImporter: File '%1' is not readable").arg(path)));
+    const ProfileImporter::ImportResult result = importFile(path);
+
+    // The writer still waiting for a reader is let go.
+    const int release = piped ? ::open(fifoName.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    writer.join();
+    if (release >= 0)
+        ::close(release);
+    std::signal(SIGPIPE, previousHandler);
+
+    QCOMPARE(result.error, QStringLiteral("File '%1' is not readable.").arg(path));
     QVERIFY(!result.profile);
     QVERIFY(!result.material);
 }
