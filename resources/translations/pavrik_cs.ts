@@ -3388,6 +3388,10 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Soubor &apos;%1&apos; nebylo možné otevřít pro zápis!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

@@ -3385,6 +3385,10 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht zum Schreiben geöffnet werden!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

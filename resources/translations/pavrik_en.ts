@@ -3385,6 +3385,10 @@ Rename the imported type or use the existing one?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>File &apos;%1&apos; could not be opened for writing!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

@@ -3385,6 +3385,10 @@ Rename the imported type or use the existing one?</source>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>¡No se pudo abrir el archivo &apos;%1&apos; para escritura!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

@@ -3385,6 +3385,10 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Tiedostoa &apos;%1&apos; ei voitu avata kirjoitettavaksi!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

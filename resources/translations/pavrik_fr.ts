@@ -3385,6 +3385,10 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Le fichier &apos;%1&apos; n&apos;a pas pu être ouvert en écriture&#xa0;!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

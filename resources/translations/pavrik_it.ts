@@ -3385,6 +3385,10 @@ Rinominare il tipo importato o usare quello esistente?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Impossibile aprire il file &apos;%1&apos; in scrittura!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

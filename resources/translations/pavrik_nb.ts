@@ -3385,6 +3385,10 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Filen &apos;%1&apos; kunne ikke åpnes for skriving!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

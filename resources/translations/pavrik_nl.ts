@@ -3385,6 +3385,10 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Het bestand &apos;%1&apos; kon niet worden geopend om te schrijven!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

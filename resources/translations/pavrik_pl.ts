@@ -3388,6 +3388,10 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Nie można otworzyć pliku &apos;%1&apos; do zapisu!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

@@ -3388,6 +3388,10 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Súbor &apos;%1&apos; nebolo možné otvoriť na zápis!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>

@@ -3385,6 +3385,10 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
         <source>File &apos;%1&apos; could not be opened for writing!</source>
         <translation>Filen &apos;%1&apos; kunde inte öppnas för skrivning!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>
