@@ -82,7 +82,7 @@ void tst_TranslationLoader::storedLanguageDecides_data()
     QTest::newRow("German") << true << QLocale(QLocale::German) << ":/Translations/pavrik_de.qm" << "Benutzer";
     QTest::newRow("Austrian German") << true << QLocale(QLocale::German, QLocale::Austria) << ":/Translations/pavrik_de.qm" << "Benutzer";
     QTest::newRow("Hungarian") << true << QLocale(QLocale::Hungarian) << "" << "User";
-    QTest::newRow("Norwegian") << true << QLocale(QLocale::NorwegianBokmal) << ":/Translations/pavrik_nb.qm" << "User";
+    QTest::newRow("Norwegian") << true << QLocale(QLocale::NorwegianBokmal) << ":/Translations/pavrik_nb.qm" << "Bruker";
     QTest::newRow("English again") << true << QLocale(QLocale::English) << ":/Translations/pavrik_en.qm" << "User";
 }
 
