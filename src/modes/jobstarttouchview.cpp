@@ -277,10 +277,12 @@ void JobStartTouchView::slot_TableModel_dataChanged(const QModelIndex &topLeft, 
     const int stepNr = stepNumberOfRow(topLeft.row());
     if (stepNr > 0) {
         const ProcessElement row = _model->getRow(topLeft.row());
-        if (topLeft.column() == PT::IDX_BENDING_ANGLE)
+        if (topLeft.column() == PT::IDX_BENDING_ANGLE) {
             (void)_pipeline->updateStepWithBackgauge(stepNr, row.backgauge().toDouble(), row.bendingAngle().toDouble());
-        else
-            (void)writeBackCell(stepNr, topLeft.column(), row);
+            requestRewrite();
+        } else if (writeBackCell(stepNr, topLeft.column(), row)) {
+            requestRewrite();
+        }
     }
     emit profileModified();
 }
@@ -299,7 +301,12 @@ void JobStartTouchView::slot_TableModel_rowInserted(int row)
 
 void JobStartTouchView::powerModeOverallSet(bool on)
 {
-    _model->setPowerMode(on);
+    // Only the rows that hold a step: each write reaches the Pipeline, and
+    // a row below the program would become a step of its own.
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        if (holdsStep(row))
+            (void)_model->setData(_model->index(row, PT::IDX_POWER_MODE), on ? 1 : 0);
+    }
     _tableView->viewport()->update();
 }
 
