@@ -301,12 +301,8 @@ void JobStartTouchView::slot_TableModel_rowInserted(int row)
 
 void JobStartTouchView::powerModeOverallSet(bool on)
 {
-    // Only the rows that hold a step: each write reaches the Pipeline, and
-    // a row below the program would become a step of its own.
-    for (int row = 0; row < _model->rowCount(); ++row) {
-        if (holdsStep(row))
-            (void)_model->setData(_model->index(row, PT::IDX_POWER_MODE), on ? 1 : 0);
-    }
+    // Each write reaches the Pipeline through the column's write-back.
+    _model->setPowerMode(on);
     _tableView->viewport()->update();
 }
 

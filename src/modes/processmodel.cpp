@@ -590,8 +590,12 @@ void ProcessModel::setCorrections(double material, double profile)
 
 void ProcessModel::setPowerMode(bool on)
 {
-    for (int row = 0; row < _rows.size(); ++row)
-        setCell(row, PT::IDX_POWER_MODE, on ? 1 : 0);
+    // A row that holds no step keeps its default line: written, it would
+    // become a step of its own.
+    for (int row = 0; row < _rows.size(); ++row) {
+        if (_rows.at(row).stepNr > 0)
+            setCell(row, PT::IDX_POWER_MODE, on ? 1 : 0);
+    }
 }
 
 void ProcessModel::setInvalidRowIdx(int row)

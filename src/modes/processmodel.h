@@ -96,6 +96,7 @@ public:
     void setDefaultMoveBackValue(double moveBack);
     // The material's and the profile's correction of the bending angle.
     void setCorrections(double material, double profile);
+    // The power mode of every row that holds a step, through setData().
     void setPowerMode(bool on);
     // While a job runs, the rows after this one cannot be selected; -1 makes
     // every row selectable again.
