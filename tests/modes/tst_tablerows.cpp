@@ -230,6 +230,8 @@ private slots:
     void rowOperationReachesTheMachineAsShown_data();
     void rowOperationReachesTheMachineAsShown();
     void fullTableDropsTheStepPushedOut();
+    void stampedRowKeepsItsStamping_data();
+    void stampedRowKeepsItsStamping();
 
 private:
     QStringList _messages;
@@ -391,6 +393,42 @@ void tst_TableRows::fullTableDropsTheStepPushedOut()
     QCOMPARE(s.tableRows(), steps);
     QCOMPARE(s.pipelineSteps(), steps);
     QCOMPARE(s.startedJob(), steps);
+}
+
+void tst_TableRows::stampedRowKeepsItsStamping_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("easy") << Kind::Easy;
+    QTest::addRow("start-touch") << Kind::StartTouch;
+}
+
+// Stamping brings the repetitions and a lower angle along in the row; the
+// steps those reach the Pipeline with, and the stamping after them.
+void tst_TableRows::stampedRowKeepsItsStamping()
+{
+    QFETCH(Kind, kind);
+    TableCase s(kind);
+    QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
+    s.tap(1, PT::IDX_ROW_EDITOR);
+    auto *editor = s.view()->findChild<ProcessEditor *>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("BTN_Stamp")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("BTN_Close")), Qt::LeftButton);
+    QTRY_VERIFY(!s.view()->findChild<ProcessEditor *>());
+
+    // Three small bends after the first, of the largest angle a stamp takes.
+    const process::ProcessElement row = s.model()->getRow(1);
+    QCOMPARE(row.stamping().toInt(), int(Stamping::AUTOMATIC));
+    QCOMPARE(row.stampRepetitions().toInt(), 3);
+    const BendingStep step = s.screen->pipeline()->allStepsCompressed(false, 0).at(1);
+    QCOMPARE(step.stamping(), Stamping::AUTOMATIC);
+    QCOMPARE(step.stampRepetitions(), 4);
+    QCOMPARE(step.bendingAngleStamp(), row.bendingAngle().toDouble());
+    s.startedJob();
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    const auto block = s_simulator->jobs.front().cbegin() + 1 + Globals::SIZE_OF_JOB;
+    QCOMPARE(block[1], int(Stamping::AUTOMATIC));
+    QCOMPARE(block[2], 4);
 }
 
 QTEST_MAIN(tst_TableRows)
