@@ -1,6 +1,6 @@
 // Gallery pages of the Hand and Parameter screens in the main window: the
-// Hand screen without back gauge and in remote mode, the Parameter screen on
-// each of its pages.
+// Hand screen without back gauge, in remote mode and after a move the
+// machine refused, the Parameter screen on each of its pages.
 
 #include "gallery.h"
 
@@ -10,6 +10,8 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "shell/pavrikmainwindow.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -32,7 +34,7 @@ void setParameter(const PavrikMainWindow &window, int number, double value)
                 QSharedPointer<ParameterDescriptor>::create(number, QString(), value, -10, 10000, ParameterType(), false));
 }
 
-enum class HandVariant { WithoutBackGauge, Remote };
+enum class HandVariant { WithoutBackGauge, Remote, Refused };
 
 std::unique_ptr<QWidget> buildHand(HandVariant variant)
 {
@@ -43,6 +45,11 @@ std::unique_ptr<QWidget> buildHand(HandVariant variant)
     emit machine::control()->machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
     if (variant == HandVariant::Remote)
         emit machine::control()->remoteChanged(1);
+    // As the simulator answers every move: the screen tells the refusal.
+    if (variant == HandVariant::Refused) {
+        if (auto *refusal = main->findChild<QLabel *>(QStringLiteral("LB_MoveRefused")))
+            refusal->show();
+    }
     return main;
 }
 
@@ -61,6 +68,8 @@ const gallery::Registration registration([] {
                       [](const gallery::Context &) { return buildHand(HandVariant::WithoutBackGauge); }});
     gallery::addPage({QStringLiteral("modes_hand_remote"),
                       [](const gallery::Context &) { return buildHand(HandVariant::Remote); }});
+    gallery::addPage({QStringLiteral("modes_hand_refused"),
+                      [](const gallery::Context &) { return buildHand(HandVariant::Refused); }});
     const QVector<QPair<QString, int>> pages{{QStringLiteral("program"), ParameterMode::Program},
                                              {QStringLiteral("general"), ParameterMode::General},
                                              {QStringLiteral("machine"), ParameterMode::Machine},

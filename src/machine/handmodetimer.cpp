@@ -58,6 +58,7 @@ void HandModeTimer::timerSlot()
         _refusalLogged = true;
         LogfileLogger::log(QStringLiteral("Connection to machine failed while trying to ") + move,
                            LogLevel::WARNING);
+        emit moveRefused();
     }
 }
 

@@ -22,6 +22,10 @@ public:
     HandModeTimer(const QString &elementName, const QString &commandName, int element, int command);
     ~HandModeTimer() override;
 
+signals:
+    // The node refused the move; once per press, at its first refusal.
+    void moveRefused();
+
 public slots:
     // Button pressed; the first move follows one interval later.
     void start();

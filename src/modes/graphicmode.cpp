@@ -209,6 +209,11 @@ void GraphicMode::createDrawButtonGroup()
     connect(_sequenceButton, &QAbstractButton::clicked, this, &GraphicMode::switchToSequence);
 }
 
+// The screen is made before a first run configures the machine, and that
+// run sends no parameter to the machine node: the values are read again at
+// every show. The step defaults are set only when they change; the three
+// values below recalculate whatever they are given, so they are set when
+// they differ from what was set last.
 void GraphicMode::readMachineValues()
 {
     const QSharedPointer<ParameterProvider> parameters = context().providers().parameterProvider();
@@ -218,9 +223,15 @@ void GraphicMode::readMachineValues()
     _pipeline->setAutomaticUp(value(c_automaticUpParameter));
     _pipeline->setHemGapUp(value(c_hemGapUpParameter));
     _pipeline->setRetreat(value(c_retreatParameter));
-    _pipeline->setBackgaugeHeight(value(c_backgaugeHeightParameter));
-    _pipeline->setClearanceAdditional(value(c_clearanceParameter));
-    _pipeline->setClearanceHemAdditional(value(c_clearanceHemParameter));
+    const MachineValues values{value(c_backgaugeHeightParameter), value(c_clearanceParameter),
+                               value(c_clearanceHemParameter)};
+    if (!_machineValues || _machineValues->backgaugeHeight != values.backgaugeHeight)
+        _pipeline->setBackgaugeHeight(values.backgaugeHeight);
+    if (!_machineValues || _machineValues->clearance != values.clearance)
+        _pipeline->setClearanceAdditional(values.clearance);
+    if (!_machineValues || _machineValues->clearanceHem != values.clearanceHem)
+        _pipeline->setClearanceHemAdditional(values.clearanceHem);
+    _machineValues = values;
     _pipeline->setMaximumAngle(c_maximumAngle);
 }
 
@@ -419,10 +430,13 @@ void GraphicMode::clearCurrentProfile()
 void GraphicMode::parameterChanged(int id, double value)
 {
     ProfileBase::parameterChanged(id, value);
-    if (id == c_clearanceParameter)
+    if (id == c_clearanceParameter) {
         _pipeline->setClearanceAdditional(value);
-    else if (id == c_clearanceHemParameter)
+        _machineValues->clearance = value;
+    } else if (id == c_clearanceHemParameter) {
         _pipeline->setClearanceHemAdditional(value);
+        _machineValues->clearanceHem = value;
+    }
 }
 
 void GraphicMode::updateSaveButtons()
@@ -550,6 +564,7 @@ void GraphicMode::recalculatePieces()
 
 void GraphicMode::showEvent(QShowEvent *event)
 {
+    readMachineValues();
     ProfileBase::showEvent(event);
     _tabs->currentWidget()->show();
     _sequence->updateLimits();

@@ -123,4 +123,13 @@ private:
     bool _nextPieceEnabled = false;
     bool _sequenced = false;
     int _state = Sketch;
+    // The machine values last handed to the Pipeline that it recalculates
+    // for whatever it is given.
+    struct MachineValues
+    {
+        double backgaugeHeight;
+        double clearance;
+        double clearanceHem;
+    };
+    std::optional<MachineValues> _machineValues;
 };

@@ -113,6 +113,7 @@ void HandMode::createContent()
         Move *m = move.get();
         connect(m->button, &QAbstractButton::pressed, this, [this, m]() { pressMove(*m); });
         connect(m->button, &QAbstractButton::released, this, [this, m]() { releaseMove(*m); });
+        connect(m->timer.get(), &HandModeTimer::moveRefused, _refusal, &QWidget::show);
         m->button->installEventFilter(this);
     }
     connect(_homeButton, &QAbstractButton::clicked, this, &HandMode::homeModeRequested);
@@ -171,6 +172,19 @@ void HandMode::setupUi()
     input->addWidget(_backGaugeGroup, 0, 0, 1, 2);
     input->addWidget(clampingBeam, 1, 0);
     input->addWidget(bendingBeam, 1, 1);
+
+    // A move the machine refuses leaves the axis where it is; the header
+    // still says the controller is online. The line keeps its room while
+    // hidden, so that no button moves under the finger when it appears.
+    _refusal = new QLabel(frame);
+    _refusal->setObjectName(QStringLiteral("LB_MoveRefused"));
+    _refusal->setAlignment(Qt::AlignCenter);
+    _refusal->setWordWrap(true);
+    QSizePolicy refusalPolicy = _refusal->sizePolicy();
+    refusalPolicy.setRetainSizeWhenHidden(true);
+    _refusal->setSizePolicy(refusalPolicy);
+    _refusal->hide();
+    input->addWidget(_refusal, 2, 0, 1, 2);
 
     for (auto &move : _moves) {
         QGridLayout *grid = move->row.group == Group::BackGauge      ? backGaugeGrid
@@ -242,6 +256,8 @@ void HandMode::pressMove(Move &move)
     if (_running)
         return;
     _running = &move;
+    // Each press is told its own refusal.
+    _refusal->hide();
     move.timer->start();
 }
 
@@ -377,15 +393,20 @@ void HandMode::retranslate()
     _bendingBeamTitle->setText(tr("Bending beam"));
     _clampingBeamTitle->setText(tr("Clamping beam"));
     _backGaugeTitle->setText(tr("Backgauge"));
+    _refusal->setText(tr("The machine refused the move. The axis stays where it is."));
 }
 
 void HandMode::resizeEvent(QResizeEvent *event)
 {
     if (hasContent()) {
         restyleButtons();
-        const QString font = QStringLiteral(" font-size: %1px; ").arg(context().isSmallPanel() ? 26 : 42);
+        const bool small = context().isSmallPanel();
+        const QString font = QStringLiteral(" font-size: %1px; ").arg(small ? 26 : 42);
         for (QLabel *label : {_bendingBeamTitle, _clampingBeamTitle, _backGaugeTitle})
             label->setStyleSheet(font);
+        _refusal->setStyleSheet(QStringLiteral("QLabel#LB_MoveRefused { color: %1; font-size: %2px; }")
+                                        .arg(Style::RED_2.name())
+                                        .arg(small ? Style::FONTSIZE_18 : Style::FONTSIZE_24));
     }
     AxesScreen::resizeEvent(event);
     if (_noBackGauge)
@@ -401,6 +422,8 @@ void HandMode::showEvent(QShowEvent *event)
 void HandMode::hideEvent(QHideEvent *event)
 {
     stopRunningMove();
+    if (_refusal)
+        _refusal->hide();
     AxesScreen::hideEvent(event);
 }
 

@@ -24,6 +24,8 @@ class NavigationBar;
  * Whatever takes the operator's finger off the running button without a
  * release (the screen hidden, the window losing focus, a cancelled touch,
  * remote mode disabling the button) stops the move as a release would.
+ *
+ * A move the machine refuses is told on the screen, once per press.
  */
 class HandMode : public AxesScreen
 {
@@ -82,6 +84,8 @@ private:
     QGridLayout *_bendingBeamGrid = nullptr;
     QSpacerItem *_clampingBeamSpacer = nullptr;
     QSpacerItem *_bendingBeamSpacer = nullptr;
+    // Shown from the first refusal of a press until the next press.
+    QLabel *_refusal = nullptr;
     // Parameter 551 at the last show: a machine without back gauge.
     bool _noBackGauge = false;
 };

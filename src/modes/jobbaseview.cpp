@@ -102,8 +102,9 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     connect(_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &JobBaseView::slot_TableView_selectionChanged);
     connectDataChanged();
-    connect(_model, &process::ProcessModel::rowInserted, this, &JobBaseView::slot_TableModel_rowInserted);
-    connect(_model, &process::ProcessModel::rowRemoved, this, &JobBaseView::slot_TableModel_rowRemoved);
+    connect(_model, &process::ProcessModel::rowInserted, this, &JobBaseView::onRowInserted);
+    connect(_model, &process::ProcessModel::rowRemoved, this, &JobBaseView::onRowRemoved);
+    connect(_model, &process::ProcessModel::setDataCalled, this, &JobBaseView::rewriteIfRequested);
     connect(this, &JobBaseView::controlTypeChanged, _model, &process::ProcessModel::controlTypeChanged);
 
     using machine::MachineNodeBase;
@@ -222,8 +223,7 @@ void JobBaseView::setSaveButtonsEnabled(bool save, bool saveAs)
 
 void JobBaseView::connectDataChanged()
 {
-    _dataChangedConnection
-            = connect(_model, &QAbstractItemModel::dataChanged, this, &JobBaseView::slot_TableModel_dataChanged);
+    _dataChangedConnection = connect(_model, &QAbstractItemModel::dataChanged, this, &JobBaseView::onCellChanged);
 }
 
 void JobBaseView::disconnectDataChanged()
@@ -233,6 +233,13 @@ void JobBaseView::disconnectDataChanged()
 
 void JobBaseView::resetProfile(const QVector<BendingStep> &steps)
 {
+    // In the middle of an edit the rows still hold what the operator
+    // entered and the write-back reads; the Pipeline's steps follow after.
+    if (_writingBack > 0 || _model->isChanging()) {
+        _rewriteRequested = true;
+        return;
+    }
+    _rewriteRequested = false;
     // Rows written from the Pipeline are not written back into it.
     disconnectDataChanged();
     _rowSteps.clear();
@@ -394,9 +401,14 @@ void JobBaseView::slot_TableView_selectionChanged(const QItemSelection &selected
 
 int JobBaseView::stepNumberOfRow(int row) const
 {
-    if (row < 0)
+    if (row < 0 || row > _rowSteps.size())
         return 0;
     return row < _rowSteps.size() ? _rowSteps.at(row) : row + 1;
+}
+
+bool JobBaseView::holdsStep(int row) const
+{
+    return row >= 0 && row < _rowSteps.size() && _rowSteps.at(row) > 0;
 }
 
 void JobBaseView::rowInsertedAt(int row)
@@ -408,28 +420,66 @@ void JobBaseView::rowInsertedAt(int row)
     }
     if (row <= _rowSteps.size())
         _rowSteps.insert(row, stepNr);
-    scheduleRewrite();
+    requestRewrite();
 }
 
-void JobBaseView::scheduleRewrite()
+void JobBaseView::requestRewrite()
 {
-    if (_rewriteScheduled)
-        return;
-    _rewriteScheduled = true;
-    QMetaObject::invokeMethod(
-            this,
-            [this] {
-                _rewriteScheduled = false;
-                resetProfile(_pipeline->allStepsCompressed(false, 0));
-            },
-            Qt::QueuedConnection);
+    _rewriteRequested = true;
+}
+
+void JobBaseView::rewriteIfRequested()
+{
+    if (_rewriteRequested && _writingBack == 0 && !_model->isChanging())
+        resetProfile(_pipeline->allStepsCompressed(false, 0));
+}
+
+void JobBaseView::onCellChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
+{
+    // A row below the first one after the program takes no step; it shows
+    // again what the Pipeline holds there: nothing.
+    if (topLeft == bottomRight && topLeft.column() != PT::IDX_ID && topLeft.row() > _rowSteps.size())
+        requestRewrite();
+    ++_writingBack;
+    slot_TableModel_dataChanged(topLeft, bottomRight, roles);
+    --_writingBack;
+    rewriteIfRequested();
+}
+
+void JobBaseView::onRowInserted(int row)
+{
+    ++_writingBack;
+    slot_TableModel_rowInserted(row);
+    dropStepsBelowTheTable();
+    --_writingBack;
+    rewriteIfRequested();
+}
+
+void JobBaseView::onRowRemoved(int row)
+{
+    ++_writingBack;
+    slot_TableModel_rowRemoved(row);
+    --_writingBack;
+    rewriteIfRequested();
+}
+
+void JobBaseView::dropStepsBelowTheTable()
+{
+    for (;;) {
+        const QVector<BendingStep> steps = _pipeline->allStepsCompressed(false, 0);
+        if (steps.size() <= _model->rowCount() || steps.last().stepNr() <= 0
+            || !_pipeline->removeStep(steps.last().stepNr()))
+            break;
+    }
+    if (_rowSteps.size() > _model->rowCount())
+        _rowSteps.resize(_model->rowCount());
 }
 
 void JobBaseView::slot_TableModel_rowRemoved(int row)
 {
     // The Pipeline renumbers the steps after the removed one; so does the
     // view, so that a hem line removed with its bend names the right step.
-    const int stepNr = stepNumberOfRow(row);
+    const int stepNr = holdsStep(row) ? _rowSteps.at(row) : 0;
     if (row < _rowSteps.size())
         _rowSteps.removeAt(row);
     if (stepNr > 0) {
@@ -438,6 +488,7 @@ void JobBaseView::slot_TableModel_rowRemoved(int row)
             if (number > stepNr)
                 --number;
         }
+        requestRewrite();
     }
     emit profileModified();
 }

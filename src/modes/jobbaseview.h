@@ -42,8 +42,12 @@ class ProcessModel;
  *
  * The table is written from the Pipeline's steps; an edited cell, an inserted
  * or a removed row goes back into the Pipeline through its step operations,
- * never into the profile itself, and the screen rewrites the table when the
- * Pipeline reports the change (resetProfile).
+ * never into the profile itself. The table is then rewritten from the
+ * Pipeline (resetProfile, by the screen when the Pipeline reports the change
+ * and by the view after its own write-back), once the model's change is
+ * over: what the table shows is what the Pipeline holds and the machine
+ * receives. A row operation never writes the step that stood in a row
+ * before into another step.
  *
  * The view runs its jobs through its own JobProcess: it starts the job at
  * the first row, follows the step the controller reports, makes a row the
@@ -136,14 +140,19 @@ protected:
     bool hemInOneLine() const;
     int headerWidth() const;
     // The step an edit of the row addresses: the step written into it, the
-    // row's own number below the program (the Pipeline appends it), 0 for a
-    // row of an unsequenced step, which is not written back.
+    // next step's number in the first row below the program (the Pipeline
+    // appends it), 0 for a row of an unsequenced step and for the rows
+    // further below, which are not written back: a step there would bring
+    // steps into the rows between.
     int stepNumberOfRow(int row) const;
+    bool holdsStep(int row) const;
     // A row operation inserted a row: the rows below it name the next steps
-    // until the table is rewritten from the Pipeline, once, after the whole
-    // operation (a hem line comes with its bend).
+    // until the table is rewritten from the Pipeline.
     void rowInsertedAt(int row);
-    void scheduleRewrite();
+    // The table is rewritten from the Pipeline once the model's change and
+    // the write-back in progress are over, so that it shows what the
+    // Pipeline made of the edit (and what the machine will receive).
+    void requestRewrite();
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -170,6 +179,14 @@ private:
     int sideMenuWidth() const;
     void connectDataChanged();
     void disconnectDataChanged();
+    // The model's signals reach the derived views' write-back through
+    // these, which hold the table's rewrites until the write-back is over.
+    void onCellChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+    void onRowInserted(int row);
+    void onRowRemoved(int row);
+    void rewriteIfRequested();
+    // A row pushed out of a full table takes its step along.
+    void dropStepsBelowTheTable();
 
     navigation::EasySideMenu *_easySideMenu = nullptr;
     ProgressSideMenu *_progressSideMenu = nullptr;
@@ -180,7 +197,8 @@ private:
     QMetaObject::Connection _dataChangedConnection;
     // The step number of each row written from the Pipeline.
     QVector<int> _rowSteps;
-    bool _rewriteScheduled = false;
+    bool _rewriteRequested = false;
+    int _writingBack = 0;
     QPoint _pressPosition;
     quint64 _pressTimestamp = 0;
     // Set while a row is selected because the controller reported it, so

@@ -75,6 +75,7 @@ void JobProcessView::slot_TableModel_dataChanged(const QModelIndex &topLeft, con
             const ProcessElement row = _model->getRow(topLeft.row());
             (void)_pipeline->updateStepWithBackgauge(stepNr, row.backgauge().toDouble(),
                                                      row.bendingAngle().toDouble());
+            requestRewrite();
         }
         emit profileModified();
         return;

@@ -138,11 +138,19 @@ void JobShearView::slot_TableModel_dataChanged(const QModelIndex &topLeft, const
         _pipeline->updateUpperBeam(stepNr, row.upperBeam().toDouble(), -1);
         break;
     case PT::IDX_REPETITIONS:
+        // A new cut comes with the width its row shows. Made by its quantity
+        // alone, the cut's strokes would take the back gauge's position
+        // behind the cut before it for their width.
+        if (!holdsStep(topLeft.row()))
+            (void)_pipeline->updateStepWithBackgauge(stepNr, row.backgauge().toDouble(), 0.0);
         writeQuantity(stepNr, row.stampRepetitions().toInt());
         break;
     default:
-        break;
+        return;
     }
+    // The table shows the cut as the Pipeline made it: a new cut's width
+    // is the stroke's advance once it has a quantity.
+    requestRewrite();
 }
 
 void JobShearView::slot_TableModel_rowInserted(int row)

@@ -277,10 +277,12 @@ void JobStartTouchView::slot_TableModel_dataChanged(const QModelIndex &topLeft, 
     const int stepNr = stepNumberOfRow(topLeft.row());
     if (stepNr > 0) {
         const ProcessElement row = _model->getRow(topLeft.row());
-        if (topLeft.column() == PT::IDX_BENDING_ANGLE)
+        if (topLeft.column() == PT::IDX_BENDING_ANGLE) {
             (void)_pipeline->updateStepWithBackgauge(stepNr, row.backgauge().toDouble(), row.bendingAngle().toDouble());
-        else
-            (void)writeBackCell(stepNr, topLeft.column(), row);
+            requestRewrite();
+        } else if (writeBackCell(stepNr, topLeft.column(), row)) {
+            requestRewrite();
+        }
     }
     emit profileModified();
 }
@@ -299,6 +301,7 @@ void JobStartTouchView::slot_TableModel_rowInserted(int row)
 
 void JobStartTouchView::powerModeOverallSet(bool on)
 {
+    // Each write reaches the Pipeline through the column's write-back.
     _model->setPowerMode(on);
     _tableView->viewport()->update();
 }

@@ -169,6 +169,23 @@ double roundedToOneDecimal(double value)
     return utils::Calculator::roundDoubleToDecimals(value, 1);
 }
 
+// Counts the model's changes in progress, nested ones included.
+class ChangeGuard
+{
+public:
+    explicit ChangeGuard(int &depth)
+        : _depth(depth)
+    {
+        ++_depth;
+    }
+    ~ChangeGuard() { --_depth; }
+    ChangeGuard(const ChangeGuard &) = delete;
+    ChangeGuard &operator=(const ChangeGuard &) = delete;
+
+private:
+    int &_depth;
+};
+
 } // namespace
 
 ProcessModel::ProcessModel(ScreenContext &context, QObject *parent)
@@ -314,47 +331,50 @@ bool ProcessModel::setData(const QModelIndex &index, const QVariant &value, int 
         || column == PT::IDX_ROW_EDITOR || column == PT::IDX_BENDING_ANGLE_CORRECTED) {
         return false;
     }
-    const int row = index.row();
-    const QVariant newValue = converted(column, value);
-    const QVariant oldValue = stored(_rows.at(row).element, column);
-    bool changed = !sameValue(column, oldValue, newValue);
-    if (changed)
-        store(_rows[row].element, column, newValue);
+    {
+        const ChangeGuard guard(_changing);
+        const int row = index.row();
+        const QVariant newValue = converted(column, value);
+        const QVariant oldValue = stored(_rows.at(row).element, column);
+        bool changed = !sameValue(column, oldValue, newValue);
+        if (changed)
+            store(_rows[row].element, column, newValue);
 
-    switch (column) {
-    case PT::IDX_STAMPING:
-        if (newValue.toInt() > 0) {
+        switch (column) {
+        case PT::IDX_STAMPING:
+            if (newValue.toInt() > 0) {
+                const double limit = stampingAngleLimit();
+                if (_rows.at(row).element.bendingAngle().toDouble() > limit)
+                    setCell(row, PT::IDX_BENDING_ANGLE, limit);
+                if (_rows.at(row).element.stampRepetitions().toInt() == 0)
+                    setCell(row, PT::IDX_REPETITIONS, limitMin(PT::IDX_REPETITIONS));
+            } else {
+                if (_rows.at(row).element.stampRepetitions().toInt() > 0)
+                    setCell(row, PT::IDX_REPETITIONS, 0);
+                if (_rows.at(row).element.backgauge().toDouble() < limitMin(PT::IDX_BACKGAUGE))
+                    setCell(row, PT::IDX_BACKGAUGE, limitMin(PT::IDX_BACKGAUGE));
+            }
+            break;
+        case PT::IDX_BENDING_ANGLE: {
+            ProcessElement &element = _rows[row].element;
             const double limit = stampingAngleLimit();
-            if (_rows.at(row).element.bendingAngle().toDouble() > limit)
-                setCell(row, PT::IDX_BENDING_ANGLE, limit);
-            if (_rows.at(row).element.stampRepetitions().toInt() == 0)
-                setCell(row, PT::IDX_REPETITIONS, limitMin(PT::IDX_REPETITIONS));
-        } else {
-            if (_rows.at(row).element.stampRepetitions().toInt() > 0)
-                setCell(row, PT::IDX_REPETITIONS, 0);
-            if (_rows.at(row).element.backgauge().toDouble() < limitMin(PT::IDX_BACKGAUGE))
-                setCell(row, PT::IDX_BACKGAUGE, limitMin(PT::IDX_BACKGAUGE));
+            if (element.stamping().toInt() != 0 && element.bendingAngle().toDouble() > limit) {
+                element.setBendingAngle(limit);
+                changed = true;
+            }
+            break;
         }
-        break;
-    case PT::IDX_BENDING_ANGLE: {
-        ProcessElement &element = _rows[row].element;
-        const double limit = stampingAngleLimit();
-        if (element.stamping().toInt() != 0 && element.bendingAngle().toDouble() > limit) {
-            element.setBendingAngle(limit);
-            changed = true;
+        case PT::IDX_HEM_GAP:
+            if (!changed && isNull(oldValue.toDouble()))
+                setCell(row, PT::IDX_MOVE_BACK, _defaultMoveBack);
+            break;
+        default:
+            break;
         }
-        break;
-    }
-    case PT::IDX_HEM_GAP:
-        if (!changed && isNull(oldValue.toDouble()))
-            setCell(row, PT::IDX_MOVE_BACK, _defaultMoveBack);
-        break;
-    default:
-        break;
-    }
 
-    if (changed)
-        emit dataChanged(index, index);
+        if (changed)
+            emit dataChanged(index, index);
+    }
     emit setDataCalled(index);
     return true;
 }
@@ -570,8 +590,12 @@ void ProcessModel::setCorrections(double material, double profile)
 
 void ProcessModel::setPowerMode(bool on)
 {
-    for (int row = 0; row < _rows.size(); ++row)
-        setCell(row, PT::IDX_POWER_MODE, on ? 1 : 0);
+    // A row that holds no step keeps its default line: written, it would
+    // become a step of its own.
+    for (int row = 0; row < _rows.size(); ++row) {
+        if (_rows.at(row).stepNr > 0)
+            setCell(row, PT::IDX_POWER_MODE, on ? 1 : 0);
+    }
 }
 
 void ProcessModel::setInvalidRowIdx(int row)
@@ -628,6 +652,14 @@ void ProcessModel::copyCurrentRow(int row)
     _copiedRowAvailable = true;
 }
 
+void ProcessModel::pushIn(int row, const ProcessElement &element)
+{
+    const ChangeGuard guard(_changing);
+    insertRowAt(row, element);
+    removeRowAt(_rows.size() - 1);
+    renumber();
+}
+
 void ProcessModel::insertCopiedRow(int row)
 {
     if (row < 0 || row >= _rows.size())
@@ -636,15 +668,11 @@ void ProcessModel::insertCopiedRow(int row)
         insertNewRow(row);
         return;
     }
-    insertRowAt(row, _copiedRow);
-    removeRowAt(_rows.size() - 1);
-    renumber();
+    pushIn(row, _copiedRow);
     emit rowInserted(row);
     // A hem line behind the last row would drop out at once.
     if (hemInOneLine() && !_copiedHemLine.isDefault() && row + 1 < _rows.size()) {
-        insertRowAt(row + 1, _copiedHemLine);
-        removeRowAt(_rows.size() - 1);
-        renumber();
+        pushIn(row + 1, _copiedHemLine);
         emit rowInserted(row + 1);
     }
 }
@@ -653,15 +681,14 @@ void ProcessModel::insertNewRow(int row)
 {
     if (row < 0 || row >= _rows.size())
         return;
-    insertRowAt(row, _defaultLine);
-    removeRowAt(_rows.size() - 1);
-    renumber();
-    // Inside the program a new row starts where the row above stands.
-    if (lastNonDefaultProcessRow() >= row) {
-        const QVariant above = row > 0 ? _rows.at(row - 1).element.backgauge() : QVariant(0.0);
-        _rows[row].element.setBackgauge(above);
-        const QModelIndex cell = index(row, PT::IDX_BACKGAUGE);
-        emit dataChanged(cell, cell);
+    {
+        const ChangeGuard guard(_changing);
+        pushIn(row, _defaultLine);
+        // Inside the program a new row starts where the row above stands.
+        // The back gauge comes with the new row, unsignalled: a change of the
+        // cell would read as an edit of the step that stood in the row before.
+        if (lastNonDefaultProcessRow() >= row)
+            _rows[row].element.setBackgauge(row > 0 ? _rows.at(row - 1).element.backgauge() : QVariant(0.0));
     }
     emit rowInserted(row);
 }
@@ -672,9 +699,12 @@ void ProcessModel::removeCurrentRow(int row)
         return;
     const bool withHemLine = hemPair(row);
     for (int pass = 0; pass < (withHemLine ? 2 : 1); ++pass) {
-        insertRowAt(_rows.size(), _defaultLine);
-        removeRowAt(row);
-        renumber();
+        {
+            const ChangeGuard guard(_changing);
+            insertRowAt(_rows.size(), _defaultLine);
+            removeRowAt(row);
+            renumber();
+        }
         emit rowRemoved(row);
     }
 }

@@ -96,6 +96,7 @@ public:
     void setDefaultMoveBackValue(double moveBack);
     // The material's and the profile's correction of the bending angle.
     void setCorrections(double material, double profile);
+    // The power mode of every row that holds a step, through setData().
     void setPowerMode(bool on);
     // While a job runs, the rows after this one cannot be selected; -1 makes
     // every row selectable again.
@@ -104,6 +105,10 @@ public:
 
     // The hem shown in the line of the bend before it (SETTINGS/HEM-OneLine).
     bool hemInOneLine() const;
+    // True inside a change of the rows, from its first write to its last
+    // dataChanged(): setDataCalled(), rowInserted() and rowRemoved() come
+    // once the change is over.
+    bool isChanging() const { return _changing > 0; }
     bool copiedRowAvailable() const { return _copiedRowAvailable; }
 
     // The row operations of the row popup. Each keeps the row count: an
@@ -155,6 +160,8 @@ private:
     void updateProcessElement(int row, const ProcessElement &element);
     void updateRowCount();
     void insertRowAt(int row, const ProcessElement &element);
+    // Inserts the row, drops the last one and renumbers.
+    void pushIn(int row, const ProcessElement &element);
     void removeRowAt(int row);
     void renumber();
     int lastNonDefaultProcessRow() const;
@@ -178,6 +185,7 @@ private:
     ProcessElement _copiedHemLine;
     ProcessElement _defaultLine;
     bool _copiedRowAvailable = false;
+    int _changing = 0;
 };
 
 } // namespace process

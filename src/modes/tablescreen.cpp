@@ -28,12 +28,7 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
     , _kind(kind)
     , _makeJobView(makeJobView)
 {
-    if (const QSharedPointer<ParameterProvider> parameters = context.providers().parameterProvider()) {
-        const auto value = [&parameters](int number) { return parameters->parameter(number)->getValueAsPrimitiveType(); };
-        _pipeline->setAutomaticUp(value(304));
-        _pipeline->setHemGapUp(value(305));
-        _pipeline->setRetreat(value(506));
-    }
+    readMachineValues();
     _pipeline->setMaximumAngle(c_maximumAngle);
 
     if (machine::MachineNodeBase *node = context.machineNode()) {
@@ -57,6 +52,20 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
     connect(pipeline, &Pipeline::materialCorrectionChanged, this, rebuild);
     connect(pipeline, &Pipeline::profileCorrectionChanged, this, rebuild);
     connect(pipeline, &Pipeline::maximumAngleChanged, this, rebuild);
+}
+
+// The step defaults a new row takes. The screen is made before a first run
+// configures the machine, and that run sends no parameter to the machine
+// node: the values are read again at every show.
+void TableScreen::readMachineValues()
+{
+    const QSharedPointer<ParameterProvider> parameters = context().providers().parameterProvider();
+    if (!parameters)
+        return;
+    const auto value = [&parameters](int number) { return parameters->parameter(number)->getValueAsPrimitiveType(); };
+    _pipeline->setAutomaticUp(value(304));
+    _pipeline->setHemGapUp(value(305));
+    _pipeline->setRetreat(value(506));
 }
 
 void TableScreen::createContent()
@@ -262,6 +271,7 @@ void TableScreen::setButtonTexts(const QString &home, const QString &profile, co
 
 void TableScreen::showEvent(QShowEvent *event)
 {
+    readMachineValues();
     ProfileBase::showEvent(event);
     const bool hemInOneLine = context().settings().values().hemInOneLineEnabled();
     if (_kind.bends && hemInOneLine != _hemInOneLine) {

@@ -79,6 +79,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void readMachineValues();
     void connectWithStatusBar();
     void connectJobView();
 

@@ -63,11 +63,13 @@ void tst_HandModeTimer::heldButtonRepeatsTheMove()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    QSignalSpy refused(&timer, &HandModeTimer::moveRefused);
     timer.start();
     // Nothing at the press itself.
     QVERIFY(_node->moves.isEmpty());
     QTRY_VERIFY(_node->moves.size() >= 3);
     timer.stop();
+    QCOMPARE(refused.count(), 0);
     const QPair<int, int> stopMove = _node->moves.takeLast();
     QCOMPARE(stopMove, qMakePair(0, 0));
     for (const auto &move : qAsConst(_node->moves))
@@ -89,10 +91,13 @@ void tst_HandModeTimer::refusedMoveIsLoggedOncePerPress()
     OperatorLog log(dir.path());
     _node->answer = false;
     HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    // The screen tells the operator each signal.
+    QSignalSpy refused(&timer, &HandModeTimer::moveRefused);
     for (int press = 0; press < 2; ++press) {
         _node->moves.clear();
         timer.start();
         QTRY_VERIFY(_node->moves.size() >= 3);
+        QCOMPARE(refused.count(), press + 1);
         timer.stop();
     }
     const QStringList expected{QStringLiteral("DEBUG Button timer started."), moveFailed,

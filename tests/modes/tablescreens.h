@@ -52,24 +52,64 @@ inline void prepare(testsupport::ScreenFixture &fixture)
     storeTableParameters(fixture.providers().parameterProvider());
 }
 
-// A stored profile of the creator with `bends` steps of 90 degrees, entered
-// as on the Easy screen.
-inline QSharedPointer<profile::ProfileDescriptor> storedProfile(testsupport::ScreenFixture &fixture,
-                                                         profile::ProfileDescriptor::CREATOR creator, int bends,
-                                                         const QString &name)
+// A stored profile of the creator with these steps (back gauge in mm, end
+// angle in degrees), entered as on the Easy screen.
+inline QSharedPointer<profile::ProfileDescriptor> storedBends(testsupport::ScreenFixture &fixture,
+                                                              profile::ProfileDescriptor::CREATOR creator,
+                                                              const QVector<QPair<double, double>> &bends,
+                                                              const QString &name = QStringLiteral("Bends"))
 {
     auto descriptor = testsupport::manualProfile();
     descriptor->setCreator(creator);
     descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
     Pipeline pipeline(fixture.providers());
     pipeline.setProfile(descriptor);
-    for (int step = 1; step <= bends; ++step)
-        pipeline.addStepWithBackgauge(step, 100.0 * (bends + 1 - step), 90.0);
+    for (int step = 1; step <= bends.size(); ++step)
+        pipeline.addStepWithBackgauge(step, bends.at(step - 1).first, bends.at(step - 1).second);
     const auto profiles = fixture.providers().profileProvider();
     const QUuid id = pipeline.saveProfileAs(name, profiles->ensureNonNullTargetFolder(QUuid()), QString());
     return profiles->profile(id);
 }
 
+// A stored profile of the creator with `bends` steps of 90 degrees, entered
+// as on the Easy screen.
+inline QSharedPointer<profile::ProfileDescriptor> storedProfile(testsupport::ScreenFixture &fixture,
+                                                                profile::ProfileDescriptor::CREATOR creator, int bends,
+                                                                const QString &name)
+{
+    QVector<QPair<double, double>> steps;
+    for (int step = 1; step <= bends; ++step)
+        steps.append({100.0 * (bends + 1 - step), 90.0});
+    return storedBends(fixture, creator, steps, name);
+}
+
+struct Cut
+{
+    double width;
+    int quantity;
+};
+
+// A stored profile of cuts with its precut, each cut entered as the Shear
+// screen's table writes one.
+inline QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::ScreenFixture &fixture,
+                                                             const QVector<Cut> &cuts, double precut)
+{
+    auto descriptor = testsupport::manualProfile();
+    descriptor->setCreator(profile::ProfileDescriptor::SHEAR_MODE);
+    descriptor->setPrecut(precut);
+    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
+    Pipeline pipeline(fixture.providers());
+    pipeline.setProfile(descriptor);
+    for (int step = 1; step <= cuts.size(); ++step) {
+        pipeline.addStepWithBackgauge(step, cuts.at(step - 1).width, 0.0);
+        pipeline.updateStamping(step, Stamping::SHEAR);
+        (void)pipeline.updateRepetitions(step, cuts.at(step - 1).quantity);
+    }
+    const auto profiles = fixture.providers().profileProvider();
+    const QUuid id = pipeline.saveProfileAs(QStringLiteral("Strips"), profiles->ensureNonNullTargetFolder(QUuid()),
+                                            QString());
+    return profiles->profile(id);
+}
 
 // What the screen's job node holds, in the process-wide job node the job
 // runner reads.

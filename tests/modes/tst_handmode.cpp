@@ -37,17 +37,34 @@ namespace {
 using Move = QPair<int, int>;
 const Move stop{0, 0};
 
-// The simulator, keeping every move request it is sent.
+// The simulator, keeping every move request it is sent. Like the simulator
+// it refuses every move, unless it is told to take them.
 class MoveRecorder : public machine::MachineNodeSimulator
 {
 public:
     bool moveElement(int element, int command) override
     {
         moves << Move(element, command);
-        return MachineNodeSimulator::moveElement(element, command);
+        return taken || MachineNodeSimulator::moveElement(element, command);
     }
 
     QVector<Move> moves;
+    bool taken = false;
+};
+
+// Counts the times a widget appears.
+class Appearances : public QObject
+{
+public:
+    explicit Appearances(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int count = 0;
 };
 
 // What ends a held move other than its own release.
@@ -74,6 +91,8 @@ private slots:
     void heldButtonRepeatsItsMoveUntilReleased_data();
     void heldButtonRepeatsItsMoveUntilReleased();
     void quickTapSendsOnlyTheStop();
+    void refusedMoveIsToldOncePerPress_data();
+    void refusedMoveIsToldOncePerPress();
     void secondButtonWhileOneRunsChangesNothing();
     void heldMoveStopsWithoutItsRelease_data();
     void heldMoveStopsWithoutItsRelease();
@@ -219,6 +238,42 @@ void tst_HandMode::quickTapSendsOnlyTheStop()
     openHandScreen();
     QTest::mouseClick(button("BTN_CBUp"), Qt::LeftButton);
     QCOMPARE(movesAfterAWhile(), QVector<Move>{stop});
+}
+
+void tst_HandMode::refusedMoveIsToldOncePerPress_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("refused, as the simulator does") << false;
+    QTest::addRow("taken") << true;
+}
+
+// The axis stays where it is while the header says the controller is
+// online: the refusal is on the screen, from the first request of a press
+// until the next press, however often the held button repeats it.
+void tst_HandMode::refusedMoveIsToldOncePerPress()
+{
+    QFETCH(bool, taken);
+    openHandScreen();
+    _node->taken = taken;
+    auto *told = _screen->findChild<QLabel *>(QStringLiteral("LB_MoveRefused"));
+    QVERIFY(told);
+    QVERIFY(!told->isVisible());
+    const Appearances appearances(told);
+    for (int press = 1; press <= 2; ++press) {
+        PavrikToolButton *held = button(press == 1 ? "BTN_CBUp" : "BTN_BGBackward");
+        QTest::mousePress(held, Qt::LeftButton);
+        QTRY_VERIFY(_node->moves.size() >= 3);
+        QCOMPARE(told->isVisible(), !taken);
+        QCOMPARE(appearances.count, taken ? 0 : press);
+        QTest::mouseRelease(held, Qt::LeftButton);
+        QVERIFY(!movesAfterAWhile().isEmpty());
+        QCOMPARE(told->isVisible(), !taken);
+    }
+    QCOMPARE(told->text(), QStringLiteral("The machine refused the move. The axis stays where it is."));
+    // Gone when the screen is left.
+    _window->showHomeMode();
+    _window->showHandMode();
+    QVERIFY(!told->isVisible());
 }
 
 // Two fingers on two buttons: the second neither starts its move nor ends

@@ -43,6 +43,8 @@ private slots:
     void holdsAFixedNumberOfRows_data();
     void holdsAFixedNumberOfRows();
     void rowsKeepTheirStepNumbers();
+    void powerModeOfAllRowsTakesOnlyTheSteps();
+    void changeIsOverBeforeItsClosingSignals();
     void cellsShowTheDisplayUnit();
     void setDataSignalsOnlyWhatItChanged();
     void stampingAndHemGapFollowUps_data();
@@ -149,6 +151,60 @@ void tst_ProcessModel::rowsKeepTheirStepNumbers()
     QCOMPARE(cell(1, PT::IDX_ID), QStringLiteral("2"));
     QCOMPARE(_model->stepNumber(-1), 0);
     QCOMPARE(_model->stepNumber(30), 0);
+}
+
+// The rows below the program stay default lines: a written row would reach
+// the Pipeline as a step.
+void tst_ProcessModel::powerModeOfAllRowsTakesOnlyTheSteps()
+{
+    _model->update({step(1, 300, 90), step(2, 200, 60), step(3, 100, 30)});
+    QSignalSpy changed(_model.get(), &ProcessModel::dataChanged);
+    _model->setPowerMode(true);
+    QCOMPARE(changed.count(), 3);
+    for (int row = 0; row < _model->rowCount(); ++row) {
+        QCOMPARE(_model->getRow(row).powerMode().toInt(), row < 3 ? 1 : 0);
+        QCOMPARE(_model->getRow(row).isDefault(), row >= 3);
+    }
+    _model->setPowerMode(false);
+    QCOMPARE(changed.count(), 6);
+    QCOMPARE(_model->getRow(1).powerMode().toInt(), 0);
+}
+
+// The job views write a changed cell back into the Pipeline and rewrite the
+// rows from it once the change is over: a row operation's own writes are no
+// changes of a cell, and its closing signal comes when it is over.
+void tst_ProcessModel::changeIsOverBeforeItsClosingSignals()
+{
+    _model->update({step(1, 300, 90), step(2, 200, 60), step(3, 100, 30)});
+    QStringList seen;
+    const auto note = [this, &seen](const QString &what) {
+        seen << what + (_model->isChanging() ? QStringLiteral(" inside") : QStringLiteral(" after"));
+    };
+    connect(_model.get(), &ProcessModel::dataChanged, this,
+            [&note](const QModelIndex &index) { note(QStringLiteral("changed %1").arg(index.column())); });
+    connect(_model.get(), &ProcessModel::setDataCalled, this, [&note] { note(QStringLiteral("set")); });
+    connect(_model.get(), &ProcessModel::rowInserted, this, [&note] { note(QStringLiteral("inserted")); });
+    connect(_model.get(), &ProcessModel::rowRemoved, this, [&note] { note(QStringLiteral("removed")); });
+
+    // The stamping brings the angle and the repetitions along, inside.
+    QVERIFY(_model->setData(_model->index(1, PT::IDX_STAMPING), 1));
+    QCOMPARE(seen, QStringList({QStringLiteral("changed 9 inside"), QStringLiteral("set inside"),
+                                QStringLiteral("changed 2 inside"), QStringLiteral("set inside"),
+                                QStringLiteral("changed 6 inside"), QStringLiteral("set after")}));
+    QVERIFY(!_model->isChanging());
+
+    // A new row brings the back gauge of the row above with it.
+    seen.clear();
+    _model->insertNewRow(1);
+    QCOMPARE(seen.filter(QStringLiteral("changed 8")), QStringList());
+    QCOMPARE(seen.last(), QStringLiteral("inserted after"));
+    QCOMPARE(_model->getRow(1).backgauge().toDouble(), 300.0);
+    QCOMPARE(_model->getRow(2).backgauge().toDouble(), 200.0);
+
+    seen.clear();
+    _model->removeCurrentRow(1);
+    QCOMPARE(seen.last(), QStringLiteral("removed after"));
+    QCOMPARE(seen.filter(QStringLiteral("after")).size(), 1);
 }
 
 void tst_ProcessModel::cellsShowTheDisplayUnit()

@@ -29,34 +29,6 @@ testsupport::RecordingSimulator *s_simulator = nullptr;
 
 constexpr int c_onlineReferenced = machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::REFERENCED;
 
-struct Cut
-{
-    double width;
-    int quantity;
-};
-
-// A stored profile of cuts with its precut, each cut entered as the Shear
-// screen's table writes one.
-QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::ScreenFixture &fixture, const QVector<Cut> &cuts,
-                                                      double precut)
-{
-    auto descriptor = testsupport::manualProfile();
-    descriptor->setCreator(profile::ProfileDescriptor::SHEAR_MODE);
-    descriptor->setPrecut(precut);
-    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
-    Pipeline pipeline(fixture.providers());
-    pipeline.setProfile(descriptor);
-    for (int step = 1; step <= cuts.size(); ++step) {
-        pipeline.addStepWithBackgauge(step, cuts.at(step - 1).width, 0.0);
-        pipeline.updateStamping(step, Stamping::SHEAR);
-        (void)pipeline.updateRepetitions(step, cuts.at(step - 1).quantity);
-    }
-    const auto profiles = fixture.providers().profileProvider();
-    const QUuid id = pipeline.saveProfileAs(QStringLiteral("Strips"), profiles->ensureNonNullTargetFolder(QUuid()),
-                                            QString());
-    return profiles->profile(id);
-}
-
 } // namespace
 
 class tst_ShearMode : public QObject

@@ -1,0 +1,244 @@
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
+#include "editors/graphicsequence.h"
+#include "machine/machinenodebase.h"
+#include "material/materialprovider.h"
+#include "modes/graphicmode.h"
+#include "modes/jobbaseview.h"
+#include "modes/processmodel.h"
+#include "modes/tablescreen.h"
+#include "process/pipeline.h"
+#include "profile/profileprovider.h"
+#include "screens/navigationtable.h"
+#include "screens/screencontext.h"
+#include "shell/configurationmode.h"
+#include "shell/homemode.h"
+#include "shell/pavrikmainwindow.h"
+#include "testsupport/builtintools.h"
+#include "testsupport/firstchoiceanswers.h"
+#include "testsupport/screenfixture.h"
+#include "testsupport/sequencedprofile.h"
+#include "testsupport/testenvironment.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/signallineedit.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+// A machine just configured by its first run, as the operator meets it on
+// the simulator: what the program fills in by itself lies within the
+// machine's limits, so a job of freshly entered steps starts without a
+// warning.
+
+using PT = process::ProcessTable;
+
+class tst_FreshMachine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tableJobOfNewStepsStartsUnwarned_data();
+    void tableJobOfNewStepsStartsUnwarned();
+    void graphicJobOfADrawnProfileStartsUnwarned_data();
+    void graphicJobOfADrawnProfileStartsUnwarned();
+
+private:
+    // The first valid material of the store, of the thickness when one is
+    // given.
+    QSharedPointer<Material> storedSheet(double thickness = 0.0) const;
+    // The simulator is reachable and referenced, and the window made for
+    // the case hears so.
+    static void machineReady();
+    // The main window through the first run's configuration of a KOR of
+    // 2500 mm in metric units, on the Home screen afterwards.
+    void configure();
+
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    std::unique_ptr<PavrikMainWindow> _window;
+    QStringList _asked;
+    std::unique_ptr<testsupport::FirstChoiceAnswers> _answers;
+};
+
+void tst_FreshMachine::initTestCase()
+{
+    testsupport::isolateStandardPaths();
+}
+
+void tst_FreshMachine::init()
+{
+    _dir = std::make_unique<testsupport::CaseDir>();
+    PavrikSettings settings;
+    settings.clear();
+    settings.setDatabaseDirectory(_dir->path());
+    settings.setApplicationDirectory(_dir->path());
+    settings.sync();
+    _asked.clear();
+    _answers = std::make_unique<testsupport::FirstChoiceAnswers>(_asked);
+}
+
+void tst_FreshMachine::cleanup()
+{
+    _window.reset();
+    _answers.reset();
+    _dir.reset();
+}
+
+void tst_FreshMachine::configure()
+{
+    _window = std::make_unique<PavrikMainWindow>();
+    _window->resize(1920, 1080);
+    _window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    ConfigurationMode *configuration = _window->configurationScreen();
+    QCOMPARE(_window->screenStack()->currentWidget(), configuration);
+    // A radio button takes a tap on its indicator, at the left.
+    for (const QString &choice : {QStringLiteral("RB_KOR"), QStringLiteral("RB_Metric")}) {
+        auto *button = configuration->findChild<QRadioButton *>(choice);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, button->height() / 2));
+    }
+    auto *length = configuration->findChild<QComboBox *>(QStringLiteral("CB_MachineLength"));
+    QVERIFY(length);
+    length->setCurrentIndex(length->findText(QStringLiteral("2500")));
+    auto *submit = configuration->findChild<QToolButton *>(QStringLiteral("BTN_Submit"));
+    QVERIFY(submit && submit->isEnabled());
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QCOMPARE(_window->screenStack()->currentWidget(), _window->homeScreen());
+}
+
+QSharedPointer<Material> tst_FreshMachine::storedSheet(double thickness) const
+{
+    for (const QSharedPointer<Material> &material : _window->dataProviders().materialProvider()->materials()) {
+        if (material->isValid() && (thickness <= 0.0 || qFuzzyCompare(material->thickness(), thickness)))
+            return material;
+    }
+    return {};
+}
+
+void tst_FreshMachine::machineReady()
+{
+    machine::MachineNodeBase *node = machine::control();
+    node->handleMachineUpdates();
+    node->stopStatusTimer();
+    emit node->statusChanged(node->status());
+}
+
+void tst_FreshMachine::tableJobOfNewStepsStartsUnwarned_data()
+{
+    QTest::addColumn<int>("screen");
+    // Cells typed as the operator enters them: row, column, value.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addRow("easy: two bends") << int(ScreenId::Easy)
+                                     << QStringList{QStringLiteral("0 8 300"), QStringLiteral("0 9 90"),
+                                                    QStringLiteral("1 8 200"), QStringLiteral("1 9 60")};
+    QTest::addRow("easy: a bend and its hem") << int(ScreenId::Easy)
+                                              << QStringList{QStringLiteral("0 8 300"), QStringLiteral("0 9 180"),
+                                                             QStringLiteral("1 8 300"), QStringLiteral("1 12 2")};
+    QTest::addRow("start-touch: two bends")
+        << int(ScreenId::StartTouch) << QStringList{QStringLiteral("0 9 90"), QStringLiteral("1 9 60")};
+    QTest::addRow("shear: a cut") << int(ScreenId::Shear)
+                                  << QStringList{QStringLiteral("0 8 100"), QStringLiteral("0 2 2")};
+}
+
+void tst_FreshMachine::tableJobOfNewStepsStartsUnwarned()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, entries);
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    const QSharedPointer<Material> material = storedSheet();
+    QVERIFY(material);
+    testsupport::selectToolsAndMaterial(window.screenContext().settings(), material->id());
+    machineReady();
+
+    auto *table = qobject_cast<TableScreen *>(window.navigation().screen(ScreenId(screen)));
+    QVERIFY(table);
+    table->setCheckForValidProfileBaseDataEnabled(false);
+    window.navigation().show(ScreenId(screen));
+    QCOMPARE(window.screenStack()->currentWidget(), table);
+    _asked.clear();
+
+    JobBaseView *view = table->jobView();
+    QTableView *cells = view->tableView();
+    for (const QString &entry : qAsConst(entries)) {
+        const QStringList words = entry.split(QLatin1Char(' '));
+        cells->setCurrentIndex(cells->model()->index(words.at(0).toInt(), words.at(1).toInt()));
+        SignalLineEdit *field = nullptr;
+        for (SignalLineEdit *open : cells->viewport()->findChildren<SignalLineEdit *>()) {
+            if (open->isVisible())
+                field = open;
+        }
+        QVERIFY2(field, qPrintable(entry));
+        QTest::keyClicks(field, words.at(2));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // What the program filled in by itself shows in black.
+    process::ProcessModel *model = view->model();
+    const int rows = table->pipeline()->allStepsCompressed(false, 0).size();
+    QVERIFY(rows > 0);
+    for (int row = 0; row < rows; ++row)
+        QVERIFY2(model->inRangeCb(row), qPrintable(model->index(row, PT::IDX_UPPER_BEAM).data().toString()));
+    QTest::mouseClick(table->startJobButton(), Qt::LeftButton);
+    QVERIFY2(_asked.isEmpty(), qPrintable(_asked.join(QLatin1Char('\n'))));
+    QVERIFY(view->isJobRunning());
+}
+
+void tst_FreshMachine::graphicJobOfADrawnProfileStartsUnwarned_data()
+{
+    QTest::addColumn<bool>("hem");
+    QTest::addRow("an angle") << false;
+    QTest::addRow("a cover with a closed hem") << true;
+}
+
+// A drawn profile, sequenced, run from the Graphic screen.
+void tst_FreshMachine::graphicJobOfADrawnProfileStartsUnwarned()
+{
+    QFETCH(bool, hem);
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    window.screenContext().settings().write([](PavrikSettings &values) { testsupport::chooseBuiltInKorTools(values); });
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    QVERIFY(sheet);
+    window.screenContext().settings().set(&PavrikSettings::setLastSelectedMaterial, sheet->id());
+    machineReady();
+
+    auto *graphic = qobject_cast<GraphicMode *>(window.navigation().screen(ScreenId::Graphic));
+    QVERIFY(graphic);
+    graphic->setCheckForValidProfileBaseDataEnabled(false);
+    window.showGraphicMode();
+    using namespace testsupport;
+    SequencedProfile angle;
+    angle.points = {endPoint(0.0, 0.0), bendPoint(100.0, 0.0, 1, 1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                    endPoint(100.0, 50.0)};
+    const QSharedPointer<profile::ProfileDescriptor> drawn = hem ? hemmedCover(QStringLiteral("Cover"))
+                                                                 : descriptorOf(angle, QStringLiteral("Angle"),
+                                                                                sheet->id(), 1.5);
+    drawn->setMaterial(sheet->id(), sheet->thickness());
+    const QUuid id = window.dataProviders().profileProvider()->save(drawn, drawn->getName(), QUuid(), QString());
+    graphic->openProfile(window.dataProviders().profileProvider()->profile(id));
+    _asked.clear();
+
+    auto *sequence = graphic->findChild<PavrikToolButton *>(QStringLiteral("BTN_Sequence"));
+    QTest::mouseClick(sequence, Qt::LeftButton);
+    QCOMPARE(graphic->state(), int(GraphicMode::Sequence));
+    auto *start = graphic->findChild<PavrikToolButton *>(QStringLiteral("BTN_StartJob"));
+    QVERIFY(start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY2(_asked.isEmpty(), qPrintable(_asked.join(QLatin1Char('\n'))));
+    QVERIFY(graphic->sequenceTab()->isJobRunning());
+}
+
+QTEST_MAIN(tst_FreshMachine)
+#include "tst_freshmachine.moc"
