@@ -776,6 +776,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <source>Backgauge</source>
         <translation>Zadní doraz</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

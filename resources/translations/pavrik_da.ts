@@ -776,6 +776,10 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <source>Backgauge</source>
         <translation>Bagstop</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <source>Backgauge</source>
         <translation>Hinteranschlag</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation>Die Maschine hat das Verfahren abgelehnt. Die Achse bleibt stehen.</translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <source>Backgauge</source>
         <translation>Backgauge</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation>The machine refused the move. The axis stays where it is.</translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <source>Backgauge</source>
         <translation>Tope trasero</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <source>Backgauge</source>
         <translation>Takavaste</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <source>Backgauge</source>
         <translation>Butée arrière</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <source>Backgauge</source>
         <translation>Registro posteriore</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <source>Backgauge</source>
         <translation>Bakanlegg</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

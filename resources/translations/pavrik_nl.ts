@@ -776,6 +776,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <source>Backgauge</source>
         <translation>Achteraanslag</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

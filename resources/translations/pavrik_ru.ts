@@ -776,6 +776,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>Backgauge</source>
         <translation>Задний упор</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

@@ -776,6 +776,10 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <source>Backgauge</source>
         <translation>Bakanslag</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>

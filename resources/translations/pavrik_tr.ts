@@ -776,6 +776,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <source>Backgauge</source>
         <translation>Arka dayama</translation>
     </message>
+    <message>
+        <source>The machine refused the move. The axis stays where it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeMode</name>
