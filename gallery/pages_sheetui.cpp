@@ -1,11 +1,14 @@
 // The data-sheet dialog on each of its pages, over a record as a machine
 // with all optional drives brings it; the data-sheet input page of the
 // Export/Import page through the main window of a KOR 310, filled in, with
-// all drive rows or only the left-hand ones; the message after the export.
+// all drive rows or only the left-hand ones; the same page of a freshly
+// configured machine, which tells what its parameters lack; the message
+// after the export.
 
 #include "gallery.h"
 
 #include "appdata/paramsdatasheetexport.h"
+#include "core/pavriksettings.h"
 #include "datasheet/datasheetassembly.h"
 #include "datasheet/datasheetdialog.h"
 #include "datasheet/torvanekdata.h"
@@ -101,8 +104,17 @@ std::unique_ptr<QWidget> dialogOn(DataSheetDialog::DataSheetPage page)
 // three beams, both adjustments.
 constexpr int c_allDrives = 2 | 32 | 512 | 4 | 8 | 64 | 128;
 
+// A CNC machine, whose record the shipped catalogue holds.
+void cncControl()
+{
+    PavrikSettings settings;
+    settings.setControlType(0);
+    settings.sync();
+}
+
 std::unique_ptr<QWidget> inputPage(int drives, bool scrolledToBottom)
 {
+    cncControl();
     auto window = gallery::korMainWindow(
         {{904, 8}, {907, 3100}, {908, 1234}, {909, 2021}, {911, 400}, {930, double(drives)}});
     ParameterMode *screen = window->parameterScreen();
@@ -131,6 +143,19 @@ std::unique_ptr<QWidget> inputPage(int drives, bool scrolledToBottom)
     return window;
 }
 
+// The first run sets neither number, year nor voltage: the page says so
+// above the form.
+std::unique_ptr<QWidget> freshMachinePage()
+{
+    cncControl();
+    auto window = gallery::korMainWindow({{904, 8}, {907, 3100}, {908, 0}, {909, 0}, {911, 0}, {930, 0}});
+    ParameterMode *screen = window->parameterScreen();
+    gallery::showParameterPage(*screen, ParameterMode::Export);
+    window->showParameterMode();
+    screen->findChild<QToolButton *>(QStringLiteral("BTN_GoTo_DataSheetExport"))->click();
+    return window;
+}
+
 std::unique_ptr<QWidget> exportMessage()
 {
     ConfirmationDialog dialog(DataSheetAssembly::exportMessage(true), ConfirmationDialog::tr("OK"));
@@ -144,6 +169,8 @@ const gallery::Registration registration([] {
                       [](const gallery::Context &) { return inputPage(0, false); }});
     gallery::addPage({QStringLiteral("exchange_datasheet_bottom"),
                       [](const gallery::Context &) { return inputPage(c_allDrives, true); }});
+    gallery::addPage({QStringLiteral("exchange_datasheet_fresh"),
+                      [](const gallery::Context &) { return freshMachinePage(); }});
     gallery::addPage({QStringLiteral("exchange_datasheet_message"), [](const gallery::Context &) { return exportMessage(); }});
     gallery::addPage({QStringLiteral("sheetui_dialog_general"),
                       [](const gallery::Context &) { return dialogOn(DataSheetDialog::GeneralPage); }});

@@ -216,6 +216,16 @@ void ParamsDatasheetExport::createUi()
     for (const char *key : c_additionalInformationKeys)
         _inputs.insert(QLatin1String(key), QString());
 
+    // What the sheet lacks of the machine's data comes first, where it is
+    // read before anything is typed.
+    _missingData = new QLabel(content);
+    _missingData->setObjectName(QStringLiteral("LB_MissingMachineData"));
+    _missingData->setWordWrap(true);
+    _missingData->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Style::RED_2.name()));
+    _missingData->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    _missingData->hide();
+    contentLayout->addWidget(_missingData);
+
     // General: the machine line, three rows, the voltage, the edit button.
     QGroupBox *general = createGroup(content, "GB_DataSheetGeneral", c_generalRows, c_generalCount);
     auto *generalGrid = static_cast<QGridLayout *>(general->layout());
@@ -401,6 +411,39 @@ void ParamsDatasheetExport::setLanguageResources()
     _manualLabels[0]->setText(tr("Circuit Diagram") + QLatin1Char(':'));
     _manualLabels[1]->setText(tr("Machine Manual") + QLatin1Char(':'));
     _manualLabels[2]->setText(tr("Pavrik Manual") + QLatin1Char(':'));
+    showMissingData();
+}
+
+void ParamsDatasheetExport::showMissingData()
+{
+    const DataSheetAssembly::MachineIdentity &machine = _assembly.machineIdentity();
+    QStringList missing;
+    if (machine.machineNo.toInt() <= 0)
+        missing << tr("No machine number is set (parameter 908).");
+    if (machine.year.toInt() <= 0)
+        missing << tr("No year of manufacture is set (parameter 909).");
+    const QString catalogue = _assembly.catalogueFileName();
+    switch (_assembly.catalogue()) {
+    case DataSheetAssembly::Catalogue::NoVoltage:
+        missing << tr("No connection voltage is set (parameter 911), so the sheet holds no data from the machine "
+                      "catalogue.");
+        break;
+    case DataSheetAssembly::Catalogue::NoFile:
+        missing << tr("The machine catalogue \"%1\" is missing or cannot be read, so the sheet holds no data "
+                      "from it.")
+                       .arg(catalogue);
+        break;
+    case DataSheetAssembly::Catalogue::NoRecord:
+        missing << tr("The machine catalogue \"%1\" holds no record of this machine, so the sheet holds no "
+                      "data from it.")
+                       .arg(catalogue);
+        break;
+    case DataSheetAssembly::Catalogue::NotRead:
+    case DataSheetAssembly::Catalogue::Found:
+        break;
+    }
+    _missingData->setText(missing.join(QLatin1Char('\n')));
+    _missingData->setVisible(!missing.isEmpty());
 }
 
 void ParamsDatasheetExport::fieldUpdated(int index)
@@ -497,6 +540,7 @@ void ParamsDatasheetExport::initTorvanekData()
         editor->clear();
     const auto store = _providers.parameterProvider();
     _assembly.buildRecord(store ? store->parameters() : ParameterContainer(), machineInputData());
+    showMissingData();
 }
 
 void ParamsDatasheetExport::showEvent(QShowEvent *event)
@@ -509,6 +553,7 @@ void ParamsDatasheetExport::showEvent(QShowEvent *event)
     _assembly.refresh(parameters);
     const DataSheetAssembly::MachineIdentity &machine = _assembly.machineIdentity();
     _infoLabel->setText(DataSheetAssembly::infoText(machine));
+    showMissingData();
     _fileName = DataSheetAssembly::bareFileName(machine);
     QString voltage = machine.voltageText;
     voltage.chop(1);

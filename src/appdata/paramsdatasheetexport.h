@@ -94,6 +94,8 @@ private:
     void selectVoltage(QString voltageText);
     void entryForFreeText(QTextEdit *editor, const QString &key);
     void entryForField(QLineEdit *field);
+    // Tells what the sheet lacks of the machine's data; hidden when nothing.
+    void showMissingData();
 
     const DataProviders &_providers;
     DataSheetAssembly _assembly;
@@ -104,6 +106,7 @@ private:
     QVector<Field> _fields;
     QList<QGroupBox *> _groups;
     QLabel *_infoLabel = nullptr;
+    QLabel *_missingData = nullptr;
     QLabel *_voltageLabel = nullptr;
     QComboBox *_voltage = nullptr;
     QTextEdit *_additionalInformation[2] = {};

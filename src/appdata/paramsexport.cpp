@@ -4,7 +4,6 @@
 #include "appdata/paramsdataexport.h"
 #include "appdata/paramsdataimport.h"
 #include "appdata/paramsdatasheetexport.h"
-#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
@@ -142,7 +141,7 @@ void ParamsExport::changeCurrentTab(int index)
 
 void ParamsExport::applyToolButtonStyle()
 {
-    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    const bool small = PavrikSettings().isSmallPanel();
     for (PavrikToolButton *button : {_userExportButton, _userImportButton, _assetsImportButton}) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.

@@ -41,11 +41,6 @@ TransferPage::Chooser &chooser()
     return instance;
 }
 
-bool compactPanel()
-{
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
-}
-
 } // namespace
 
 void TransferPage::setChooser(Chooser chooser)
@@ -154,7 +149,7 @@ QGroupBox *TransferPage::setUpScrolledGroup(QFrame *content, PavrikToolButton *s
 
 void TransferPage::applySizeRule(PavrikToolButton *button) const
 {
-    if (compactPanel()) {
+    if (PavrikSettings().isSmallPanel()) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.
         button->centerIcon(true);

@@ -151,7 +151,7 @@ bool DataSheetAssembly::buildRecord(const ParameterContainer &parameters,
 }
 
 TorvanekData DataSheetAssembly::generateTorvanekData(const ParameterContainer &parameters,
-                                                     const QMap<QString, QString> &inputs) const
+                                                     const QMap<QString, QString> &inputs)
 {
     const diagnose::DiagnosticInfo info = machineDiagnosticData();
     const QString controller = machineFwVersion();
@@ -189,11 +189,32 @@ QString DataSheetAssembly::fileName(bool german) const
     return withLanguageEnding(bareFileName(_identity), german);
 }
 
-void DataSheetAssembly::readMachineXml(QDomElement &record, QString &version) const
+void DataSheetAssembly::readMachineXml(QDomElement &record, QString &version)
 {
-    const QString control = controlCode(PavrikSettings().controlType());
-    TorvanekMachine::readFromResource(_identity.voltageText, _identity.typeText,
-                                      _identity.lengthText, control, record, version);
+    record = QDomElement();
+    version.clear();
+    // A freshly configured machine has no supply voltage yet; "maschinen-0V"
+    // names no catalogue, and the page says what is missing instead.
+    QString volts = _identity.voltageText;
+    volts.chop(1);
+    if (volts.toInt() <= 0) {
+        _catalogue = Catalogue::NoVoltage;
+        return;
+    }
+    const PavrikSettings settings;
+    const QString control = controlCode(settings.controlType());
+    const QString path =
+        TorvanekMachine::catalogueFilePath(settings.distributionDirectory(), _identity.voltageText);
+    if (!TorvanekMachine::readFromFile(path, _identity.typeText, _identity.lengthText, control, record,
+                                       version))
+        _catalogue = Catalogue::NoFile;
+    else
+        _catalogue = record.isNull() ? Catalogue::NoRecord : Catalogue::Found;
+}
+
+QString DataSheetAssembly::catalogueFileName() const
+{
+    return TorvanekMachine::catalogueFilePath(QString(), _identity.voltageText).section(QLatin1Char('/'), -1);
 }
 
 diagnose::DiagnosticInfo DataSheetAssembly::machineDiagnosticData() const

@@ -36,6 +36,15 @@ public:
 
     };
 
+    // What the last read of the catalogue found.
+    enum class Catalogue {
+        NotRead,
+        Found,
+        NoVoltage, // parameter 911 not set: no file is named by it
+        NoFile,    // no catalogue of the voltage, or one that does not parse
+        NoRecord   // the catalogue holds no record of the machine
+    };
+
     // Which optional rows of the form a machine has.
     struct DriveRows
     {
@@ -93,7 +102,7 @@ public:
     bool buildRecord(const ParameterContainer &parameters, const QMap<QString, QString> &inputs);
     // A new full record from the five sources.
     TorvanekData generateTorvanekData(const ParameterContainer &parameters,
-                                      const QMap<QString, QString> &inputs) const;
+                                      const QMap<QString, QString> &inputs);
     // A show of the form: parameters, diagnostics and firmware always, the
     // catalogue only when the machine identity changed. True when the
     // catalogue was read.
@@ -102,7 +111,12 @@ public:
     // The file name of the last refresh, with the ending of the language.
     QString fileName(bool german) const;
 
-    void readMachineXml(QDomElement &record, QString &version) const;
+    // The catalogue record of the machine identity and the catalogue's
+    // version; what it found is kept as catalogue().
+    void readMachineXml(QDomElement &record, QString &version);
+    Catalogue catalogue() const { return _catalogue; }
+    // The catalogue file the voltage names ("maschinen-400V.xml").
+    QString catalogueFileName() const;
     diagnose::DiagnosticInfo machineDiagnosticData() const;
     QString machineFwVersion() const;
     QString machineFwStyVersion() const;
@@ -120,5 +134,6 @@ private:
     machine::MachineNodeBase *_node = nullptr;
     TorvanekData _record;
     MachineIdentity _identity;
+    Catalogue _catalogue = Catalogue::NotRead;
     bool _recordBuilt = false;
 };

@@ -68,13 +68,14 @@ bool recordFits(const QString &model, const QString &control, const QString &mod
     return lengthFits(digits, lengthCode);
 }
 
-void readFromFile(const QString &path, const QString &modelCode, const QString &lengthCode,
+bool readFromFile(const QString &path, const QString &modelCode, const QString &lengthCode,
                   const QString &controlCode, QDomElement &record, QString &version)
 {
     record = QDomElement();
     QDomDocument document;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) {
+    const bool read = file.open(QIODevice::ReadOnly) && document.setContent(&file);
+    if (!read) {
         logging::LogfileLogger::log(QStringLiteral("Torvanek machine file '") + path
                                         + QStringLiteral("' does not exist!"),
                                     logging::LogLevel::WARNING);
@@ -91,16 +92,17 @@ void readFromFile(const QString &path, const QString &modelCode, const QString &
                        elementText(candidate, QStringLiteral("steuerung")), modelCode, lengthCode,
                        controlCode)) {
             record = candidate;
-            return;
+            break;
         }
     }
+    return read;
 }
 
 void readFromResource(QString fileKey, QString modelCode, QString lengthCode, QString controlCode,
                       QDomElement &record, QString &version)
 {
-    readFromFile(catalogueFilePath(PavrikSettings().distributionDirectory(), fileKey), modelCode,
-                 lengthCode, controlCode, record, version);
+    (void)readFromFile(catalogueFilePath(PavrikSettings().distributionDirectory(), fileKey),
+                       modelCode, lengthCode, controlCode, record, version);
 }
 
 } // namespace TorvanekMachine

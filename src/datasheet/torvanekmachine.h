@@ -25,8 +25,9 @@ bool recordFits(const QString &model, const QString &control, const QString &mod
 
 // Reads the catalogue file at the path: the first fitting record (a null
 // element when none fits or the file cannot be read) and the catalogue's
-// version (empty when missing). A file that cannot be read is logged.
-void readFromFile(const QString &path, const QString &modelCode, const QString &lengthCode,
+// version (empty when missing). A file that cannot be read is logged, and
+// false tells it apart from a catalogue without a fitting record.
+bool readFromFile(const QString &path, const QString &modelCode, const QString &lengthCode,
                   const QString &controlCode, QDomElement &record, QString &version);
 
 // readFromFile on the catalogue of the file key in the distribution folder of

@@ -31,11 +31,6 @@ namespace {
 const QString c_zipSuffix = QStringLiteral(".zip");
 constexpr QSize c_smallToolButtonSize{70, 70};
 
-bool isSmallScreen()
-{
-    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
-}
-
 } // namespace
 
 PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, QWidget *parent)
@@ -44,7 +39,7 @@ PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filt
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setStyleSheet(Style::CSS_PAVRIKEXPLORER);
-    const bool small = isSmallScreen();
+    const bool small = PavrikSettings().isSmallPanel();
     const Qt::ToolButtonStyle style = small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
     const auto button = [this, style, small](Icon::Name icon, const char *name) {
         PavrikToolButton *made = navigation::createPavrikToolButton(icon, style, this);

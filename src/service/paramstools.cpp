@@ -465,7 +465,8 @@ void ParamsTools::onLowerToolDeselected()
 
 void ParamsTools::addTools()
 {
-    FileDialog dialog(Globals::SELECT_FILE, QStringLiteral("xml"), this);
+    // Several tool files at once: a stick often carries a whole set.
+    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral("xml"), this);
     if (dialog.exec() == QDialog::Accepted && !dialog.files().isEmpty())
         importTools(dialog.files());
 }

@@ -286,7 +286,7 @@ void ParamsUpdate::setExitFunction(std::function<void(int)> exit)
 
 void ParamsUpdate::createUi()
 {
-    const bool small = PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+    const bool small = PavrikSettings().isSmallPanel();
     IconProvider icons;
     const auto makeButton = [this](const QColor &background, const QString &name) {
         auto *button = new PavrikToolButton(this, background.name(), Style::WHITE.name(), Style::FONTSIZE_16,

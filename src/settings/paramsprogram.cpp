@@ -494,7 +494,7 @@ void ParamsProgram::setLanguageResources()
     _ui->GB_Versions->setTitle(tr("Versions"));
     _ui->LB_SoftwareVersion->setText(tr("Software version") + colon);
     _ui->LB_FirmwareVersion->setText(tr("Firmware version") + colon);
-    _ui->LB_SafetyFirmwareVersion->setText(tr("Safety firmware version") + colon);
+    _ui->LB_SafetyFirmwareVersion->setText(tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon);
     _ui->LB_LasalOsVersion->setText(tr("Lasal OS") + colon);
     _ui->BTN_System->setText(tr("System"));
     _ui->GB_UnitSystem->setTitle(tr("Unit system"));

@@ -142,7 +142,8 @@ void LegalMode::setupMachineTab()
     const QList<QPair<QString, QString>> rows = {
         {tr("Software version"), PavrikVersions::appVersion()},
         {tr("Firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersion)},
-        {tr("Safety firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
+        {tr("Safety") + QLatin1Char(' ') + tr("Firmware version"),
+         versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
         {tr("Lasal OS version"), versionText(_node, &machine::MachineNodeBase::getLasalOsVersion)},
         {tr("Machine type"), machine::MachineGlobal::machineTypeToString(int(parameterValue(904)))},
         {tr("Machine length"), machineLength},

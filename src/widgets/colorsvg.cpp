@@ -3,23 +3,9 @@
 #include "widgets/pavrikpixmapcache.h"
 #include "widgets/svgloader.h"
 
-#include <QHash>
 #include <QImage>
 
 namespace utils {
-
-namespace {
-
-// For each drawing and size (by the key of its plain rendering) the key of
-// the colour last made of it. The entry may since have left the cache; then
-// the drawing is rendered again.
-QHash<QString, QString> &coloredKeys()
-{
-    static QHash<QString, QString> keys;
-    return keys;
-}
-
-} // namespace
 
 ColorSvg::ColorSvg(Icon::Name name, const QColor &color, const QSize &size)
     : _name(name)
@@ -40,27 +26,10 @@ QPixmap ColorSvg::asPixmap() const
             return cached;
     }
 
-    const QString path = Icon::toString(_name);
-    QPixmap source;
-    if (!_color.isValid()) {
-        // Left uncoloured: the plain rendering itself.
-        source = SvgLoader(path, _size).asPixmap();
-    } else {
-        // The colour takes nothing but the drawing's alpha, which recolouring
-        // keeps, so another colour of this drawing and size is as good a
-        // source as the plain rendering. The plain one is then only an
-        // intermediate and not kept: one pixmap per colour, not two.
-        const QString plainKey = SvgLoader::plainKey(path, _size);
-        if (!plainKey.isEmpty()) {
-            source = cache.find(plainKey);
-            if (source.isNull())
-                source = cache.find(coloredKeys().value(plainKey));
-        }
-        if (source.isNull())
-            source = SvgLoader::render(path, _size);
-        if (!plainKey.isEmpty() && !source.isNull())
-            coloredKeys().insert(plainKey, _coloredKey);
-    }
+    // The plain rendering stays in the cache beside its colours: every
+    // further colour of this drawing and size is one pass over its pixels,
+    // and SvgLoader finds it under the same key.
+    const QPixmap source = SvgLoader(Icon::toString(_name), _size).asPixmap();
     if (source.isNull())
         return source;
 

@@ -10,9 +10,8 @@
 namespace utils {
 
 // One icon drawing rendered in one colour at one size. The drawing is
-// rendered once per size and recoloured once per colour; the coloured
-// pixmaps stay in PavrikPixmapCache, and a further colour is made from one
-// of them rather than from a kept uncoloured rendering.
+// rendered once per size and recoloured once per colour; both the plain and
+// the coloured pixmaps stay in PavrikPixmapCache.
 class ColorSvg
 {
 public:

@@ -7,8 +7,8 @@
 namespace utils {
 
 // Renders an SVG file with its own colours into a transparent pixmap, cached
-// by path and size in PavrikPixmapCache. ColorSvg recolours an icon drawing's
-// plain pixmap found there rather than render the drawing again.
+// by path and size in PavrikPixmapCache. For an icon drawing the cache key is
+// the one under which ColorSvg keeps the uncoloured pixmap, so both share it.
 class SvgLoader
 {
 public:

@@ -43,8 +43,11 @@ public:
     }
 };
 
+// Parameter numbers and values.
+using Values = QList<QPair<double, double>>;
+
 // Parameter values as the first run stores them.
-bool store(const DataProviders &providers, const QList<QPair<double, double>> &values)
+bool store(const DataProviders &providers, const Values &values)
 {
     QList<ParameterDescriptor> descriptors;
     for (const auto &value : values) {
@@ -94,9 +97,13 @@ private slots:
     void dialogCorrectionsReachTheFields_data();
     void dialogCorrectionsReachTheFields();
     void missingManualKeepsItsSetting();
+    void missingMachineDataIsSaidOnThePage_data();
+    void missingMachineDataIsSaidOnThePage();
     void throughTheMainWindow();
 
 private:
+    // The Parameter screen on its Export/Import page, built anew.
+    void openScreen();
     // The Export/Import page shown again, and the data-sheet tab tapped.
     void showSheetTab();
     template<typename Widget = QWidget>
@@ -145,6 +152,11 @@ void tst_ParamsDatasheetExport::init()
         _presets << preset;
         return _entry;
     });
+    openScreen();
+}
+
+void tst_ParamsDatasheetExport::openScreen()
+{
     _screen = std::make_unique<ParameterMode>(_case->context());
     _screen->resize(1920, 1080);
     _screen->changeState(ParameterMode::Export);
@@ -162,6 +174,7 @@ void tst_ParamsDatasheetExport::cleanup()
     ConfirmationDialog::setAnswerProvider({});
     PavrikSettings settings;
     settings.setManualPathMachine(QString());
+    settings.remove(DIRECTORY_DISTRIBUTION);
     _case.reset();
 }
 
@@ -499,6 +512,69 @@ void tst_ParamsDatasheetExport::missingManualKeepsItsSetting()
     showSheetTab();
     QCOMPARE(child<QLineEdit>("LE_ManualMachine")->text(), QStringLiteral("Betriebsanleitung KOR.pdf"));
     QVERIFY(!child("GB_Manuals")->isVisible());
+}
+
+void tst_ParamsDatasheetExport::missingMachineDataIsSaidOnThePage_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QStringList>("said");
+    const QString noCatalogueData = QStringLiteral("so the sheet holds no data from it.");
+    QTest::addRow("configured machine") << Values{} << "KOR 310, Nr: 1234, Jahr: 2021"
+                                        << QStringList();
+    QTest::addRow("freshly configured")
+        << Values{{908, 0}, {909, 0}, {911, 0}} << "KOR 310, Nr: 0, Jahr: 0"
+        << QStringList{"No machine number is set (parameter 908).",
+                       "No year of manufacture is set (parameter 909).",
+                       "No connection voltage is set (parameter 911), so the sheet holds no data from the machine "
+                       "catalogue."};
+    QTest::addRow("no catalogue of the voltage")
+        << Values{{911, 380}} << "KOR 310, Nr: 1234, Jahr: 2021"
+        << QStringList{"The machine catalogue \"maschinen-380V.xml\" is missing or cannot be read, "
+                       + noCatalogueData};
+    QTest::addRow("no record of the machine")
+        << Values{{907, 2000}} << "KOR 200, Nr: 1234, Jahr: 2021"
+        << QStringList{"The machine catalogue \"maschinen-400V.xml\" holds no record of this machine, "
+                       + noCatalogueData};
+}
+
+// The page says what the machine's data lacks instead of leaving a file
+// error in the log; once the parameters are set, the notice goes and the
+// catalogue's texts come.
+void tst_ParamsDatasheetExport::missingMachineDataIsSaidOnThePage()
+{
+    QFETCH(Values, values);
+    QFETCH(QString, info);
+    QFETCH(QStringList, said);
+    const QString distribution = _case->path() + QStringLiteral("/distribution");
+    QVERIFY(QDir().mkpath(distribution + QStringLiteral("/machine")));
+    QFile catalogue(distribution + QStringLiteral("/machine/maschinen-400V.xml"));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("<catalogue><data-set version=\"2\"><record><model>KOR-3100</model>"
+                    "<steuerung>CNC</steuerung><nennstrom>16 A</nennstrom></record></data-set></catalogue>");
+    catalogue.close();
+    PavrikSettings().setDistributionDirectory(distribution);
+    PavrikSettings().setControlType(0);
+    QVERIFY(values.isEmpty() || store(_case->stores(), values));
+    _screen.reset();
+    openScreen();
+
+    showSheetTab();
+    auto *notice = child<QLabel>("LB_MissingMachineData");
+    QVERIFY(notice);
+    QCOMPARE(child<QLabel>("InfoLabel")->text(), info);
+    QCOMPARE(notice->isVisible(), !said.isEmpty());
+    if (!said.isEmpty())
+        QCOMPARE(notice->text().split(QLatin1Char('\n')), said);
+    for (const QString &warning : _case->log().messages(QStringLiteral("WARNING")))
+        QVERIFY2(!warning.contains(QLatin1String("maschinen-0V")), qPrintable(warning));
+    QCOMPARE(_sheet->torvanekData().at(TorvanekData::RATED_CURRENT),
+             said.isEmpty() ? QStringLiteral("16 A") : QString());
+
+    QVERIFY(store(_case->stores(), c_korMachine));
+    showSheetTab();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(_sheet->torvanekData().at(TorvanekData::RATED_CURRENT), QStringLiteral("16 A"));
 }
 
 // The operator's road: the Parameter screen, Export/Import, TORVANEK, a

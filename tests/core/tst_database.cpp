@@ -142,6 +142,9 @@ private slots:
 void tst_Database::initTestCase()
 {
     testsupport::isolateStandardPaths();
+    // The lines expected here are debug lines, which a build other than
+    // Debug writes only where a rule asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=true"));
     QVERIFY2(QFile::exists(QStringLiteral(":/User/resources/user/TestDb")), "test resource database missing");
 }
 

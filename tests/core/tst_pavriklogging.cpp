@@ -1,7 +1,15 @@
 #include "core/pavriklogging.h"
+#include "core/pavrikloggingcategory.h"
 
 #include <QtConcurrent>
 #include <QtTest>
+
+namespace {
+
+// Debug lines are written by default only in a Debug build.
+constexpr bool c_debugBuild = logging::developerSeverity == QtDebugMsg;
+
+} // namespace
 
 class tst_PavrikLogging : public QObject
 {
@@ -21,7 +29,8 @@ void tst_PavrikLogging::oneCategoryNamedPavrik()
     for (QFuture<const QLoggingCategory *> &category : seen)
         QCOMPARE(category.result(), &pavrik());
     QCOMPARE(QByteArray(pavrik().categoryName()), QByteArray("Pavrik"));
-    QVERIFY(pavrik().isDebugEnabled());
+    QCOMPARE(pavrik().isDebugEnabled(), c_debugBuild);
+    QVERIFY(pavrik().isInfoEnabled());
     QVERIFY(pavrik().isCriticalEnabled());
 
     QTest::ignoreMessage(QtWarningMsg, "checked");
@@ -36,7 +45,11 @@ void tst_PavrikLogging::launcherRulesReachTheCategory()
     QVERIFY(pavrik().isInfoEnabled());
     QVERIFY(pavrik().isWarningEnabled());
     QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(pavrik().isDebugEnabled(), c_debugBuild);
+    // A rule turns the debug lines on in every build.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=true"));
     QVERIFY(pavrik().isDebugEnabled());
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QTEST_GUILESS_MAIN(tst_PavrikLogging)

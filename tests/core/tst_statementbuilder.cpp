@@ -11,6 +11,7 @@ class tst_StatementBuilder : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void literals_data();
     void literals();
     void statements_data();
@@ -18,6 +19,13 @@ private slots:
     void manyRowReplaceSkipsMismatchedRows();
     void recordFields();
 };
+
+void tst_StatementBuilder::initTestCase()
+{
+    // The lines expected here are debug lines, which a build other than
+    // Debug writes only where a rule asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=true"));
+}
 
 void tst_StatementBuilder::literals_data()
 {

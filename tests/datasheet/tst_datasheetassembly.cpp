@@ -4,6 +4,7 @@
 #include "datasheet/torvanekmachine.h"
 #include "diagnose/diagnosticinfo.h"
 #include "machine/machinenodebase.h"
+#include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
 
 #include <QDir>
@@ -300,6 +301,74 @@ private slots:
         DataSheetAssembly assembly(node);
         QVERIFY(assembly.buildRecord(korMachine(3100, voltage), {}));
         QTEST(assembly.record().at(TorvanekData::RATED_CURRENT), "current");
+    }
+
+    // What the page tells the operator about the catalogue: a voltage nobody
+    // set names no file at all, and only a file that should be there and is
+    // not reaches the log.
+    void catalogueFindings_data()
+    {
+        QTest::addColumn<int>("voltage");
+        QTest::addColumn<int>("controlType");
+        QTest::addColumn<QByteArray>("file"); // written as maschinen-400V.xml
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("logged");
+        using C = DataSheetAssembly::Catalogue;
+        const QString none;
+        const QString missing380 = QStringLiteral("/machine/maschinen-380V.xml' does not exist!");
+        const QString missing400 = QStringLiteral("/machine/maschinen-400V.xml' does not exist!");
+        QTest::addRow("found") << 400 << 0 << QByteArray() << int(C::Found) << "maschinen-400V.xml" << none;
+        QTest::addRow("voltage not set") << 0 << 0 << QByteArray() << int(C::NoVoltage) << "maschinen-0V.xml"
+                                         << none;
+        QTest::addRow("negative voltage") << -400 << 0 << QByteArray() << int(C::NoVoltage)
+                                          << "maschinen--400V.xml" << none;
+        QTest::addRow("no catalogue of the voltage") << 380 << 0 << QByteArray() << int(C::NoFile)
+                                                     << "maschinen-380V.xml" << missing380;
+        QTest::addRow("damaged catalogue") << 400 << 0 << QByteArray("<catalogue><data-set") << int(C::NoFile)
+                                           << "maschinen-400V.xml" << missing400;
+        QTest::addRow("no record of the machine") << 400 << 2 << QByteArray() << int(C::NoRecord)
+                                                  << "maschinen-400V.xml" << none;
+    }
+    void catalogueFindings()
+    {
+        QFETCH(int, voltage);
+        QFETCH(int, controlType);
+        QFETCH(QByteArray, file);
+        QFETCH(int, found);
+        QFETCH(QString, logged);
+        writeCatalogue(distribution(), QStringLiteral("400V"), QStringLiteral("16A"));
+        if (!file.isEmpty()) {
+            QFile damaged(TorvanekMachine::catalogueFilePath(distribution(), QStringLiteral("400V")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(file);
+        }
+        PavrikSettings().setControlType(controlType);
+        testsupport::OperatorLog log(_case->filePath(QStringLiteral("log")));
+        machine::MachineNodeBase node;
+        DataSheetAssembly assembly(node);
+        QCOMPARE(int(assembly.catalogue()), int(DataSheetAssembly::Catalogue::NotRead));
+        QVERIFY(assembly.buildRecord(korMachine(3100, voltage), {}));
+        QCOMPARE(int(assembly.catalogue()), found);
+        QTEST(assembly.catalogueFileName(), "fileName");
+        const QStringList warnings = log.messages(QStringLiteral("WARNING"));
+        if (logged.isEmpty()) {
+            QCOMPARE(warnings, QStringList());
+        } else {
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.constFirst().endsWith(logged), qPrintable(warnings.constFirst()));
+        }
+        const bool withData = found == int(DataSheetAssembly::Catalogue::Found);
+        QCOMPARE(assembly.record().at(TorvanekData::RATED_CURRENT), withData ? QStringLiteral("16A") : QString());
+        QCOMPARE(assembly.record().at(TorvanekData::XML_VERSION),
+                 found == int(DataSheetAssembly::Catalogue::NoRecord) || withData ? QStringLiteral("3") : QString());
+
+        // Setting the voltage later reads its catalogue at the next refresh.
+        if (found == int(DataSheetAssembly::Catalogue::NoVoltage) && controlType == 0) {
+            QVERIFY(assembly.refresh(korMachine(3100, 400)));
+            QCOMPARE(int(assembly.catalogue()), int(DataSheetAssembly::Catalogue::Found));
+            QCOMPARE(assembly.record().at(TorvanekData::RATED_CURRENT), QStringLiteral("16A"));
+        }
     }
 
     void exportSheet_data()

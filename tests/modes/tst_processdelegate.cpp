@@ -430,15 +430,14 @@ void tst_ProcessDelegate::iconColumnRendersNoDrawingPerPaint()
         _table->delegate->paint(&painter, option, cell);
     };
 
-    // Four drawings, each rendered once and coloured once: only the coloured
-    // pixmaps stay in the cache.
+    // Four drawings, each rendered once and coloured once, into the cache.
     PavrikPixmapCache &cache = PavrikPixmapCache::instance();
     cache.clear();
     paint();
-    QCOMPARE(cache.count(), 4);
+    QCOMPARE(cache.count(), 8);
     paint();
     paint();
-    QCOMPARE(cache.count(), 4);
+    QCOMPARE(cache.count(), 8);
 }
 
 QTEST_MAIN(tst_ProcessDelegate)

@@ -4,6 +4,9 @@
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/previewwidget.h"
+#include "explorer/explorerfileitem.h"
+#include "explorer/filedialog.h"
+#include "explorer/filesystemmodel.h"
 #include "machine/machinenodesimulator.h"
 #include "modes/parametermode.h"
 #include "core/machineglobal.h"
@@ -13,11 +16,14 @@
 #include "profile/dataproviders.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
 #include "widgets/pavriklistview.h"
+#include "widgets/pavrikpushbutton.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/pavriktreeview.h"
 
 #include <QFile>
 #include <QSet>
@@ -85,6 +91,7 @@ private slots:
     void refillsNeverChoose();
     void import_data();
     void import();
+    void importsSeveralFilesInOneGo();
     void layoutFollowsThePanel_data();
     void layoutFollowsThePanel();
 
@@ -123,6 +130,7 @@ void tst_ParamsTools::init()
 
 void tst_ParamsTools::cleanup()
 {
+    setVolumeSource({});
     _case.reset();
     _window = nullptr;
 }
@@ -413,6 +421,50 @@ void tst_ParamsTools::import()
     QCOMPARE(partsChanged.count(), 1);
     QCOMPARE(PavrikSettings().currentClampBeam(), clampBeam);
     QCOMPARE(_node->sent, QList<int>{});
+}
+
+// The import button opens the file dialog that takes several files: the
+// operator taps two tool files of a stick and OK, and both are in the store.
+void tst_ParamsTools::importsSeveralFilesInOneGo()
+{
+    ParamsTools *page = openToolsPage();
+    QVERIFY(page);
+    const QString stick = _files->path();
+    const QStringList chosen = {writeToolFile(QStringLiteral("T-A.xml"), QStringLiteral("Upperbeamtool"), 90, 61),
+                                writeToolFile(QStringLiteral("T-B.xml"), QStringLiteral("Upperbeamtool"), 120, 62),
+                                writeToolFile(QStringLiteral("T-C.xml"), QStringLiteral("Upperbeamtool"), 135, 63)};
+    setVolumeSource({[stick] { return QStringList{stick}; },
+                     [stick] { return QVector<MountedVolume>{{stick, QStringLiteral("STICK"), true, true}}; }});
+    PavrikSettings settings;
+    settings.setSystemDirectory(stick);
+    settings.setConfigNetworkMountPoint(_files->filePath(QStringLiteral("none")));
+
+    bool answered = false;
+    testsupport::whenModalShown<FileDialog>([&](FileDialog *dialog) {
+        auto *tree = dialog->findChild<PavrikTreeView *>();
+        const bool read = QTest::qWaitFor(
+            [tree] {
+                return !static_cast<FileSystemModel *>(tree->model())->isLoading() && tree->model()->rowCount() == 1;
+            },
+            10000);
+        if (read) {
+            tree->selectionModel()->select(tree->model()->index(0, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            for (ExplorerFileItem *tile : dialog->findChildren<ExplorerFileItem *>()) {
+                if (tile->filePath() != chosen.at(1))
+                    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() - 20));
+            }
+            answered = dialog->files().size() == 2;
+        }
+        QTest::mouseClick(dialog->findChild<PavrikPushButton *>(QStringLiteral("acceptBtn")), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->findChild<PavrikToolButton *>(QStringLiteral("BTN_ImportTools")), Qt::LeftButton);
+
+    QVERIFY(answered);
+    QSharedPointer<IToolPersistentStorage> store = _window->dataProviders().toolProvider();
+    QCOMPARE(store->getTool(QStringLiteral("T-A")).getHeight(), 61.0);
+    QCOMPARE(store->getTool(QStringLiteral("T-C")).getHeight(), 63.0);
+    QVERIFY(store->getTool(QStringLiteral("T-B")).getUniqueId().isEmpty());
 }
 
 void tst_ParamsTools::layoutFollowsThePanel_data()

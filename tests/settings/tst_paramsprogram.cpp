@@ -19,6 +19,7 @@
 #include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/entrydriver.h"
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
@@ -165,6 +166,7 @@ private slots:
     void unitButtons();
     void clockAndServiceBoxes();
     void versionsAndDatabases();
+    void versionLabelsInThePagesLanguage();
     void languageButtons_data();
     void languageButtons();
     void storedLanguageIsChecked_data();
@@ -479,6 +481,20 @@ void tst_ParamsProgram::versionsAndDatabases()
     QCOMPARE(child<QLabel>("LB_ProfileDb")->text(), QStringLiteral("/data/stores/ProfileDb"));
     QCOMPARE(child<QLabel>("LB_ToolDb")->text(), _fixture->providers().toolProvider()->getName());
     QVERIFY(!child<QLabel>("LB_ToolDb")->text().isEmpty());
+}
+
+// The safety firmware label is the page's own "Safety" and "Firmware
+// version", so that it reads wholly in the page's language.
+void tst_ParamsProgram::versionLabelsInThePagesLanguage()
+{
+    const testsupport::FixedTranslator german(
+        {{{"ParamsProgram", "Safety"}, QStringLiteral("Sicherheitssteuerung")},
+         {{"ParamsProgram", "Firmware version"}, QStringLiteral("Firmwareversion")}});
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
+    _page = std::make_unique<ParamsProgram>(_fixture->context());
+    _page->show();
+    QCOMPARE(child<QLabel>("LB_FirmwareVersion")->text(), QStringLiteral("Firmwareversion:"));
+    QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), QStringLiteral("Sicherheitssteuerung Firmwareversion:"));
 }
 
 void tst_ParamsProgram::languageButtons_data()

@@ -1,6 +1,9 @@
 #include "shell/legalmode.h"
 
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/testenvironment.h"
+
+#include <QGridLayout>
 
 #include <QLabel>
 #include <QToolButton>
@@ -18,6 +21,7 @@ private slots:
     void wheelBeforeTheFirstLayoutLosesNoLine();
     void noticeLinesFitTheLabel_data();
     void noticeLinesFitTheLabel();
+    void versionCaptionsInTheDialogsLanguage();
 };
 
 void tst_LegalMode::initTestCase()
@@ -109,6 +113,22 @@ void tst_LegalMode::noticeLinesFitTheLabel()
         QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
     // The page still holds a useful number of lines.
     QVERIFY(legal.linesPerPage() > 10);
+}
+
+// The safety firmware row joins the dialog's own "Safety" and "Firmware
+// version", so that it reads wholly in the dialog's language.
+void tst_LegalMode::versionCaptionsInTheDialogsLanguage()
+{
+    const testsupport::FixedTranslator german({{{"LegalMode", "Safety"}, QStringLiteral("Sicherheitssteuerung")},
+                                               {{"LegalMode", "Firmware version"}, QStringLiteral("Firmwareversion")}});
+    LegalMode legal({}, nullptr, nullptr);
+    const auto caption = [&legal](int row) {
+        auto *value = legal.findChild<QLabel *>(QStringLiteral("LB_Value%1").arg(row));
+        auto *grid = qobject_cast<QGridLayout *>(value->parentWidget()->layout());
+        return qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget())->text();
+    };
+    QCOMPARE(caption(1), QStringLiteral("Firmwareversion:"));
+    QCOMPARE(caption(2), QStringLiteral("Sicherheitssteuerung Firmwareversion:"));
 }
 
 QTEST_MAIN(tst_LegalMode)

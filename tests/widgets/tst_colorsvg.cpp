@@ -22,6 +22,7 @@ private slots:
     void missingDrawingIsNull();
     void keepsTheDrawingsProportions();
     void svgLoaderSharesThePlainPixmap();
+    void iconAndLoaderShareOneRendering();
     void everyColourEqualsColouringAFreshRendering_data();
     void everyColourEqualsColouringAFreshRendering();
     void recolouringKeepsTheAlpha();
@@ -48,19 +49,19 @@ void tst_ColorSvg::rendersOncePerSizeAndColoursOncePerColour()
 
     const QPixmap white = utils::ColorSvg(Icon::Save, Style::WHITE, QSize(60, 60)).asPixmap();
     QVERIFY(!white.isNull());
-    QCOMPARE(cache.count(), 1); // the white pixmap; the plain rendering is not kept
+    QCOMPARE(cache.count(), 2); // the plain and the white pixmap
 
     const QPixmap green = utils::ColorSvg(Icon::Save, Style::GREEN, QSize(60, 60)).asPixmap();
-    QCOMPARE(cache.count(), 2); // only the green one more
+    QCOMPARE(cache.count(), 3); // only the green one more; nothing rendered
     QVERIFY(green.cacheKey() != white.cacheKey());
 
     const QPixmap again = utils::ColorSvg(Icon::Save, Style::WHITE, QSize(60, 60)).asPixmap();
     QCOMPARE(again.cacheKey(), white.cacheKey());
-    QCOMPARE(cache.count(), 2);
+    QCOMPARE(cache.count(), 3);
 
     // Another size is another rendering.
     utils::ColorSvg(Icon::Save, Style::WHITE, QSize(40, 40)).asPixmap();
-    QCOMPARE(cache.count(), 3);
+    QCOMPARE(cache.count(), 5);
 }
 
 void tst_ColorSvg::invalidSizeCachesNothing()
@@ -104,6 +105,21 @@ void tst_ColorSvg::svgLoaderSharesThePlainPixmap()
             found = image.pixelColor(x, y).alpha() == 255;
     }
     QVERIFY(found);
+}
+
+// The other way round: the plain pixmap a colour was made from is the one
+// the loader hands out, so the drawing is rendered once for both.
+void tst_ColorSvg::iconAndLoaderShareOneRendering()
+{
+    PavrikPixmapCache &cache = PavrikPixmapCache::instance();
+    utils::ColorSvg(Icon::Folder, Style::WHITE, QSize(60, 60)).asPixmap();
+    QCOMPARE(cache.count(), 2);
+    const QString plainKey = utils::SvgLoader::plainKey(Icon::toString(Icon::Folder), QSize(60, 60));
+    const QPixmap kept = cache.find(plainKey);
+    QVERIFY(!kept.isNull());
+    const QPixmap plain = utils::SvgLoader(Icon::toString(Icon::Folder), QSize(60, 60)).asPixmap();
+    QCOMPARE(plain.cacheKey(), kept.cacheKey());
+    QCOMPARE(cache.count(), 2);
 }
 
 void tst_ColorSvg::everyColourEqualsColouringAFreshRendering_data()
@@ -155,8 +171,8 @@ void tst_ColorSvg::everyColourEqualsColouringAFreshRendering()
         QCOMPARE(made.format(), expected.format());
         QVERIFY2(made == expected, qPrintable(colour.name()));
     }
-    // The plain rendering is kept only when it was asked for as such.
-    QCOMPARE(!cache.find(utils::SvgLoader::plainKey(path, size)).isNull(), before == QLatin1String("plain"));
+    // The plain rendering is kept beside the colours.
+    QVERIFY(!cache.find(utils::SvgLoader::plainKey(path, size)).isNull());
     QCOMPARE(utils::ColorSvg(name, QColor(), size).asPixmap().toImage(), fresh.toImage());
 }
 

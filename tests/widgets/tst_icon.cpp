@@ -37,6 +37,9 @@ bool withoutDrawing(Icon::Name name)
 void tst_Icon::initTestCase()
 {
     testsupport::isolateStandardPaths();
+    // The lines expected here are debug lines, which a build other than
+    // Debug writes only where a rule asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("Pavrik.debug=true"));
 }
 
 void tst_Icon::toString()
