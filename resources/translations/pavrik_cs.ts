@@ -885,10 +885,6 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <translation>Verze firmwaru</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verze bezpečnostního firmwaru</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verze Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     <message>
         <source>Year of manufacture</source>
         <translation>Rok výroby</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpečnost</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Uložit změny?
         <source>Pavrik Manual</source>
         <translation>Návod Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Uložit změny?
         <translation>Obnovit tovární nastavení aplikace? Potvrďte prosím!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verze bezpečnostního firmwaru</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dotyková gesta</translation>
     </message>
@@ -2664,6 +2680,10 @@ Uložit změny?
     <message>
         <source>Path</source>
         <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpečnost</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhedsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -907,6 +903,10 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Produktionsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sikkerhed</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Gem ændringerne?
         <source>Pavrik Manual</source>
         <translation>Pavrik-manual</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Gem ændringerne?
         <translation>Nulstil programmet til fabriksindstillinger? Bekræft venligst!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhedsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch-bevægelser</translation>
     </message>
@@ -2664,6 +2680,10 @@ Gem ændringerne?
     <message>
         <source>Path</source>
         <translation>Sti</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sikkerhed</translation>
     </message>
 </context>
 <context>

@@ -905,8 +905,8 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <translation>Baujahr</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sicherheits-Firmwareversion</translation>
+        <source>Safety</source>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Pavrik Manual</source>
         <translation>Pavrik-Handbuch</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Keine Maschinennummer eingestellt (Parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Kein Baujahr eingestellt (Parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Keine Anschlussspannung eingestellt (Parameter 911), daher enthält das Datenblatt keine Daten aus dem Maschinenkatalog.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Der Maschinenkatalog &quot;%1&quot; fehlt oder ist nicht lesbar, daher enthält das Datenblatt keine Daten daraus.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Der Maschinenkatalog &quot;%1&quot; enthält keinen Eintrag für diese Maschine, daher enthält das Datenblatt keine Daten daraus.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Anwendung auf Werkseinstellungen zurücksetzen? Bitte bestätigen!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sicherheits-Firmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch-Gesten</translation>
     </message>
@@ -2665,6 +2681,10 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sicherheitssteuerung</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2816,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Safety</source>
-        <translation>Safety</translation>
+        <translation>Sicherheitssteuerung</translation>
     </message>
     <message>
         <source>Lasal OS version</source>

@@ -905,8 +905,8 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <translation>Year of manufacture</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Safety firmware version</translation>
+        <source>Safety</source>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Save changes?
         <source>Pavrik Manual</source>
         <translation>Pavrik Manual</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>No machine number is set (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>No year of manufacture is set (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Save changes?
         <translation>Reset application to factory setting? Please confirm!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Safety firmware version</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch Gestures</translation>
     </message>
@@ -2664,6 +2680,10 @@ Save changes?
     <message>
         <source>Path</source>
         <translation>Path</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <translation>Versión de firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versión de firmware de seguridad</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versión de Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
     <message>
         <source>Year of manufacture</source>
         <translation>Año de fabricación</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Seguridad</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <source>Pavrik Manual</source>
         <translation>Manual de Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>¿Restablecer la aplicación a los ajustes de fábrica? ¡Confirme, por favor!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versión de firmware de seguridad</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gestos táctiles</translation>
     </message>
@@ -2664,6 +2680,10 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>Path</source>
         <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Seguridad</translation>
     </message>
 </context>
 <context>

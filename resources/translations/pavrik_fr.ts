@@ -885,10 +885,6 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <translation>Version du firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Version du firmware de sécurité</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Version de Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     <message>
         <source>Year of manufacture</source>
         <translation>Année de fabrication</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sécurité</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Enregistrer les modifications&#xa0;?
         <source>Pavrik Manual</source>
         <translation>Manuel Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Rétablir les réglages d&apos;usine de l&apos;application&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Version du firmware de sécurité</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gestes tactiles</translation>
     </message>
@@ -2664,6 +2680,10 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>Path</source>
         <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sécurité</translation>
     </message>
 </context>
 <context>

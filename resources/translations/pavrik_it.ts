@@ -885,10 +885,6 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <translation>Versione firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versione firmware di sicurezza</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versione Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
     <message>
         <source>Year of manufacture</source>
         <translation>Anno di costruzione</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Salvare le modifiche?
         <source>Pavrik Manual</source>
         <translation>Manuale Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Salvare le modifiche?
         <translation>Ripristinare le impostazioni di fabbrica dell&apos;applicazione? Confermare!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versione firmware di sicurezza</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gesti touch</translation>
     </message>
@@ -2664,6 +2680,10 @@ Salvare le modifiche?
     <message>
         <source>Path</source>
         <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sicurezza</translation>
     </message>
 </context>
 <context>

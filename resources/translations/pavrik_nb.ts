@@ -885,10 +885,6 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <translation>Fastvareversjon</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhetsfastvareversjon</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versjon</translation>
     </message>
@@ -907,6 +903,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Produksjonsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sikkerhet</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Lagre endringene?
         <source>Pavrik Manual</source>
         <translation>Pavrik-håndbok</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Lagre endringene?
         <translation>Tilbakestille programmet til fabrikkinnstillinger? Bekreft!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhetsfastvareversjon</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Berøringsbevegelser</translation>
     </message>
@@ -2664,6 +2680,10 @@ Lagre endringene?
     <message>
         <source>Path</source>
         <translation>Bane</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Sikkerhet</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Firmwareversie veiligheid</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versie</translation>
     </message>
@@ -907,6 +903,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     <message>
         <source>Year of manufacture</source>
         <translation>Bouwjaar</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Veiligheid</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Wijzigingen opslaan?
         <source>Pavrik Manual</source>
         <translation>Pavrik-handleiding</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Wijzigingen opslaan?
         <translation>Applicatie terugzetten naar fabrieksinstellingen? Bevestig a.u.b.!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Firmwareversie veiligheid</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Aanraakgebaren</translation>
     </message>
@@ -2664,6 +2680,10 @@ Wijzigingen opslaan?
     <message>
         <source>Path</source>
         <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Veiligheid</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <translation>Wersja firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Wersja firmware bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Wersja Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
     <message>
         <source>Year of manufacture</source>
         <translation>Rok produkcji</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpieczeństwo</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Zapisać zmiany?
         <source>Pavrik Manual</source>
         <translation>Instrukcja Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Zapisać zmiany?
         <translation>Przywrócić ustawienia fabryczne aplikacji? Proszę potwierdzić!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Wersja firmware bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gesty dotykowe</translation>
     </message>
@@ -2664,6 +2680,10 @@ Zapisać zmiany?
     <message>
         <source>Path</source>
         <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpieczeństwo</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Версия прошивки безопасности</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Версия Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     <message>
         <source>Year of manufacture</source>
         <translation>Год выпуска</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Безопасность</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Save changes?
         <source>Pavrik Manual</source>
         <translation>Руководство Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Save changes?
         <translation>Сбросить приложение к заводским настройкам? Подтвердите!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Версия прошивки безопасности</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Сенсорные жесты</translation>
     </message>
@@ -2664,6 +2680,10 @@ Save changes?
     <message>
         <source>Path</source>
         <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Безопасность</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <translation>Verzia firmvéru</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verzia bezpečnostného firmvéru</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verzia Lasal OS</translation>
     </message>
@@ -907,6 +903,10 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     <message>
         <source>Year of manufacture</source>
         <translation>Rok výroby</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpečnosť</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Uložiť zmeny?
         <source>Pavrik Manual</source>
         <translation>Návod Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Uložiť zmeny?
         <translation>Obnoviť výrobné nastavenia aplikácie? Potvrďte, prosím!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verzia bezpečnostného firmvéru</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dotykové gestá</translation>
     </message>
@@ -2664,6 +2680,10 @@ Uložiť zmeny?
     <message>
         <source>Path</source>
         <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Bezpečnosť</translation>
     </message>
 </context>
 <context>

@@ -885,10 +885,6 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Säkerhetsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -907,6 +903,10 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Tillverkningsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Säkerhet</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Spara ändringarna?
         <source>Pavrik Manual</source>
         <translation>Pavrik-handbok</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Spara ändringarna?
         <translation>Återställa programmet till fabriksinställningar? Bekräfta!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Säkerhetsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Pekgester</translation>
     </message>
@@ -2664,6 +2680,10 @@ Spara ändringarna?
     <message>
         <source>Path</source>
         <translation>Sökväg</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Säkerhet</translation>
     </message>
 </context>
 <context>

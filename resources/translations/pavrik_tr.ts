@@ -885,10 +885,6 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <translation>Firmware sürümü</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Güvenlik firmware sürümü</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS sürümü</translation>
     </message>
@@ -907,6 +903,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     <message>
         <source>Year of manufacture</source>
         <translation>Üretim yılı</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Güvenlik</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2034,26 @@ Değişiklikler kaydedilsin mi?
         <source>Pavrik Manual</source>
         <translation>Pavrik kılavuzu</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2454,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Uygulama fabrika ayarlarına sıfırlansın mı? Lütfen onaylayın!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Güvenlik firmware sürümü</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dokunma hareketleri</translation>
     </message>
@@ -2664,6 +2680,10 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>Path</source>
         <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation type="unfinished">Güvenlik</translation>
     </message>
 </context>
 <context>
