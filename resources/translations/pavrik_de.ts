@@ -126,6 +126,22 @@
         <source>The archive unpacks to more than it declares.</source>
         <translation>Das Archiv entpackt mehr, als es angibt.</translation>
     </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Die Datei benötigt %1 MB auf dem Datenträger des Panels, der %2 MB frei hat: Für die Daten des Programms bliebe zu wenig übrig.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Die bisherigen Daten wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Die bisherigen Daten konnten nicht wiederhergestellt werden: Es werden die mit dem Programm ausgelieferten Daten verwendet.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Die verwendeten Daten konnten vorher nicht gesichert werden, daher wurde nichts ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -126,6 +126,22 @@
         <source>The archive unpacks to more than it declares.</source>
         <translation>The archive unpacks to more than it declares.</translation>
     </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>The previous data were kept.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>The previous data could not be put back: the data shipped with the program are in use.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>The data in use could not be copied aside first, so nothing was replaced.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
