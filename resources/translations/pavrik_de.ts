@@ -494,7 +494,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+        <translation>Das Profil enthält keine Hinteranschlagwerte, bitte ergänzen Sie diese.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -707,7 +707,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation>Der Vorschnitt umfasst nicht alle Biegungen!</translation>
+        <translation>Der Zuschnitt umfasst nicht alle Biegungen!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -813,7 +813,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>Shear Mode</source>
-        <translation>Schermodus</translation>
+        <translation>Scherenmodus</translation>
     </message>
     <message>
         <source>Graphic Mode</source>
@@ -1333,7 +1333,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation>Referenzierrichtung</translation>
+        <translation>Richtung der Referenzierung</translation>
     </message>
     <message>
         <source>Long-term test</source>
@@ -1477,7 +1477,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation>Anschlag aus</translation>
+        <translation>Hinteranschlag aus</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
@@ -1513,11 +1513,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Maximum backgauge offset</source>
-        <translation>Maximaler Anschlagversatz</translation>
+        <translation>Maximaler Hinteranschlagversatz</translation>
     </message>
     <message>
         <source>Backgauge type</source>
-        <translation>Anschlagtyp</translation>
+        <translation>Hinteranschlagtyp</translation>
     </message>
     <message>
         <source>Lowering active</source>
@@ -1597,11 +1597,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Anschlag Spindel- / Riementyp</translation>
+        <translation>Hinteranschlag Spindel- / Riementyp</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation>Konischer Anschlag</translation>
+        <translation>Konischer Hinteranschlag</translation>
     </message>
     <message>
         <source>Neutral plane</source>
@@ -1621,7 +1621,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge configuration</source>
-        <translation>Anschlagkonfiguration</translation>
+        <translation>Hinteranschlagkonfiguration</translation>
     </message>
     <message>
         <source>Clearance</source>
@@ -3190,7 +3190,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Anschlag-Rückzug</translation>
+        <translation>Hinteranschlag-Rückzug</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3960,7 +3960,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation>Referenzierstatus</translation>
+        <translation>Status der Referenzierung</translation>
     </message>
     <message>
         <source>CB</source>
@@ -4134,7 +4134,7 @@ Wirklich zurücksetzen?</translation>
     <name>ShearMode</name>
     <message>
         <source>Shear Mode</source>
-        <translation>Schermodus</translation>
+        <translation>Scherenmodus</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4179,7 +4179,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagswerte verworfen.</translation>
+        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagwerte verworfen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4305,11 +4305,11 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
-        <translation>Mindestens ein Anschlagwert ist zu klein!</translation>
+        <translation>Mindestens ein Hinteranschlagwert ist zu klein!</translation>
     </message>
     <message>
         <source>Backgauge value out of range!</source>
-        <translation>Anschlagwert außerhalb des Bereichs!</translation>
+        <translation>Hinteranschlagwert außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Bending angle value out of range!</source>
@@ -4317,7 +4317,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation>Öffnungsweg der Oberwange außerhalb des Bereichs!</translation>
+        <translation>Oberwangenhub außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>

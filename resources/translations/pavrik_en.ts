@@ -4179,7 +4179,7 @@ Really reset?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Loading the Easy Mode profile discards the back gauge values.</translation>
+        <translation>Loading the Easy Mode profile discards the backgauge values.</translation>
     </message>
     <message>
         <source>Home</source>
