@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Das Archiv konnte nicht erstellt werden!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>

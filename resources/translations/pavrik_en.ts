@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Failed to create archive!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>¡No se pudo crear el archivo comprimido!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
