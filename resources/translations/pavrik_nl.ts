@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
 </context>
 <context>
@@ -116,35 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand komt van een nieuwere programmaversie en kan door deze versie niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand komt van een programmaversie die te oud is om door deze te worden bijgewerkt.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief pakt meer uit dan het opgeeft.</translation>
     </message>
     <message>
         <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma.</translation>
     </message>
     <message>
         <source>The previous data were kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige gegevens zijn behouden.</translation>
     </message>
     <message>
         <source>The previous data could not be put back: the data shipped with the program are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vorige gegevens konden niet worden teruggezet: de met het programma meegeleverde gegevens worden gebruikt.</translation>
     </message>
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van de gebruikte gegevens kon vooraf geen back-up worden gemaakt, daarom is niets vervangen.</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De machine heeft het verplaatsen geweigerd. De as blijft staan.</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished">Veiligheid</translation>
+        <translation>Veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2056,23 +2056,23 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>No machine number is set (parameter 908).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen machinenummer ingesteld (parameter 908).</translation>
     </message>
     <message>
         <source>No year of manufacture is set (parameter 909).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bouwjaar ingesteld (parameter 909).</translation>
     </message>
     <message>
         <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen aansluitspanning ingesteld (parameter 911), daarom bevat het gegevensblad geen gegevens uit de machinecatalogus.</translation>
     </message>
     <message>
         <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De machinecatalogus &quot;%1&quot; ontbreekt of kan niet worden gelezen, daarom bevat het gegevensblad er geen gegevens uit.</translation>
     </message>
     <message>
         <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De machinecatalogus &quot;%1&quot; bevat geen vermelding voor deze machine, daarom bevat het gegevensblad er geen gegevens uit.</translation>
     </message>
 </context>
 <context>
@@ -2703,7 +2703,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished">Veiligheid</translation>
+        <translation>Veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2836,7 +2836,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Veiligheid</translation>
+        <translation>Veiligheidsbesturing</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2892,11 +2892,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma. Het is niet geladen.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief pakt meer uit dan het opgeeft en is niet geladen.</translation>
     </message>
 </context>
 <context>
@@ -3431,7 +3431,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
 </context>
 <context>
