@@ -305,9 +305,15 @@ void tst_View3DRender::machinePartsShowTheirColours()
     t.maximize(view);
     t.tab->goToStep(1);
     QTRY_VERIFY(view->machineEntity());
+    // The tile makes its scene anew once the first calls after its showing
+    // and the profile's loading have gone quiet, on a timer of its own: a
+    // settled frame runs the event loop longer than that, so the sheet
+    // hidden after it is the one that stays.
+    (void)frameOf(view);
     // The sheet lies on the lower tool.
-    QVERIFY(view->sheet());
-    view->sheet()->setEnabled(false);
+    const QPointer<SequenceProfileEntity> sheet = view->sheet();
+    QVERIFY(sheet);
+    sheet->setEnabled(false);
     if (beamsAside)
         setEnabled({view->machineEntity()->upperGroup(), view->machineEntity()->bendingGroup()}, false);
     const QVector<Qt3DCore::QEntity *> parts = entitiesOfColour(view->machineEntity(), diffuse);
@@ -335,6 +341,7 @@ void tst_View3DRender::machinePartsShowTheirColours()
     QVERIFY2(alike >= least && alike >= judged * 9 / 10,
              qPrintable(QStringLiteral("%1 of %2 of %3").arg(alike).arg(judged).arg(changed.size())));
     QCOMPARE(frameOf(view), shown);
+    QCOMPARE(view->sheet(), sheet.data());
 }
 
 void tst_View3DRender::jobMovesTheMachine()
