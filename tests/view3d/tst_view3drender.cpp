@@ -357,14 +357,21 @@ void tst_View3DRender::jobMovesTheMachine()
     QVector<Qt3DCore::QEntity *> moving{machine->upperGroup(), machine->bendingGroup()};
     for (Qt3DCore::QEntity *holder : machine->fingerHolders())
         moving.append(holder);
+    // The sheet of the moment: each step of the job makes a new one.
+    QPointer<SequenceProfileEntity> sheet;
     const auto still = [&](bool hide) {
         setEnabled(moving, !hide);
-        if (view->sheet())
-            view->sheet()->setEnabled(!hide);
+        sheet = view->sheet();
+        if (sheet)
+            sheet->setEnabled(!hide);
     };
+    // After the first settled frame the tile has made its scene anew (see
+    // machinePartsShowTheirColours).
     const QImage before = frameOf(view);
     still(true);
     const QImage restBefore = frameOf(view);
+    QVERIFY(sheet);
+    QCOMPARE(view->sheet(), sheet.data());
     still(false);
     const QVector3D fingerBefore = translationOf(machine->fingerHolders().constFirst());
 
@@ -387,6 +394,11 @@ void tst_View3DRender::jobMovesTheMachine()
             clock.advanceBy(30);
             s_simulator->handleMachineUpdates();
         }
+        // Stopped where it stands before the clock goes: on its own time the
+        // simulator plays the job on while the frames are read back, moving
+        // the beams and fingers and replacing the sheet at each new step,
+        // however long the reading takes.
+        t.tab->stopJob();
     }
     QVERIFY(!backgauge.isEmpty());
     QVERIFY(!upperBeam.isEmpty());
@@ -404,11 +416,20 @@ void tst_View3DRender::jobMovesTheMachine()
 
     // The frame changed, and only where the moving parts are: without them
     // the picture is the same as before the job.
+    const int reports = backgauge.size() + upperBeam.size();
+    QSignalSpy steps(t.tab->progressState().data(), &ProgressState::stateChanged);
     const QImage after = frameOf(view);
     QVERIFY(!after.isNull());
     QVERIFY2(changedPixels(before, after).size() > 500, qPrintable(QString::number(changedPixels(before, after).size())));
     still(true);
-    QCOMPARE(frameOf(view), restBefore);
+    const QImage restAfter = frameOf(view);
+    // The frames show one state of the machine: no live value and no step
+    // came while they were read back, and the sheet hidden is the one there.
+    QCOMPARE(backgauge.size() + upperBeam.size(), reports);
+    QCOMPARE(steps.size(), 0);
+    QVERIFY(sheet);
+    QCOMPARE(view->sheet(), sheet.data());
+    QCOMPARE(restAfter, restBefore);
     still(false);
 }
 
