@@ -305,9 +305,15 @@ void tst_View3DRender::machinePartsShowTheirColours()
     t.maximize(view);
     t.tab->goToStep(1);
     QTRY_VERIFY(view->machineEntity());
+    // The tile makes its scene anew once the first calls after its showing
+    // and the profile's loading have gone quiet, on a timer of its own: a
+    // settled frame runs the event loop longer than that, so the sheet
+    // hidden after it is the one that stays.
+    (void)frameOf(view);
     // The sheet lies on the lower tool.
-    QVERIFY(view->sheet());
-    view->sheet()->setEnabled(false);
+    const QPointer<SequenceProfileEntity> sheet = view->sheet();
+    QVERIFY(sheet);
+    sheet->setEnabled(false);
     if (beamsAside)
         setEnabled({view->machineEntity()->upperGroup(), view->machineEntity()->bendingGroup()}, false);
     const QVector<Qt3DCore::QEntity *> parts = entitiesOfColour(view->machineEntity(), diffuse);
@@ -335,6 +341,7 @@ void tst_View3DRender::machinePartsShowTheirColours()
     QVERIFY2(alike >= least && alike >= judged * 9 / 10,
              qPrintable(QStringLiteral("%1 of %2 of %3").arg(alike).arg(judged).arg(changed.size())));
     QCOMPARE(frameOf(view), shown);
+    QCOMPARE(view->sheet(), sheet.data());
 }
 
 void tst_View3DRender::jobMovesTheMachine()
@@ -350,14 +357,21 @@ void tst_View3DRender::jobMovesTheMachine()
     QVector<Qt3DCore::QEntity *> moving{machine->upperGroup(), machine->bendingGroup()};
     for (Qt3DCore::QEntity *holder : machine->fingerHolders())
         moving.append(holder);
+    // The sheet of the moment: each step of the job makes a new one.
+    QPointer<SequenceProfileEntity> sheet;
     const auto still = [&](bool hide) {
         setEnabled(moving, !hide);
-        if (view->sheet())
-            view->sheet()->setEnabled(!hide);
+        sheet = view->sheet();
+        if (sheet)
+            sheet->setEnabled(!hide);
     };
+    // After the first settled frame the tile has made its scene anew (see
+    // machinePartsShowTheirColours).
     const QImage before = frameOf(view);
     still(true);
     const QImage restBefore = frameOf(view);
+    QVERIFY(sheet);
+    QCOMPARE(view->sheet(), sheet.data());
     still(false);
     const QVector3D fingerBefore = translationOf(machine->fingerHolders().constFirst());
 
@@ -380,6 +394,11 @@ void tst_View3DRender::jobMovesTheMachine()
             clock.advanceBy(30);
             s_simulator->handleMachineUpdates();
         }
+        // Stopped where it stands before the clock goes: on its own time the
+        // simulator plays the job on while the frames are read back, moving
+        // the beams and fingers and replacing the sheet at each new step,
+        // however long the reading takes.
+        t.tab->stopJob();
     }
     QVERIFY(!backgauge.isEmpty());
     QVERIFY(!upperBeam.isEmpty());
@@ -397,11 +416,20 @@ void tst_View3DRender::jobMovesTheMachine()
 
     // The frame changed, and only where the moving parts are: without them
     // the picture is the same as before the job.
+    const int reports = backgauge.size() + upperBeam.size();
+    QSignalSpy steps(t.tab->progressState().data(), &ProgressState::stateChanged);
     const QImage after = frameOf(view);
     QVERIFY(!after.isNull());
     QVERIFY2(changedPixels(before, after).size() > 500, qPrintable(QString::number(changedPixels(before, after).size())));
     still(true);
-    QCOMPARE(frameOf(view), restBefore);
+    const QImage restAfter = frameOf(view);
+    // The frames show one state of the machine: no live value and no step
+    // came while they were read back, and the sheet hidden is the one there.
+    QCOMPARE(backgauge.size() + upperBeam.size(), reports);
+    QCOMPARE(steps.size(), 0);
+    QVERIFY(sheet);
+    QCOMPARE(view->sheet(), sheet.data());
+    QCOMPARE(restAfter, restBefore);
     still(false);
 }
 
