@@ -78,6 +78,10 @@ void ProfileProvider::openConnection()
         return;
     _store->openConnection();
     _folderModel->setDatabase(_store);
+    // The file may have been replaced while the store was closed (a data
+    // import): a profile it no longer holds must not stay on show, where
+    // opening, saving or moving it would work on a record the store lacks.
+    _cache.clear();
     populate();
 }
 

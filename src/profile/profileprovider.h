@@ -26,9 +26,13 @@ public:
     virtual ~ProfileProvider();
 
     void factoryReset();
+    // The cache goes on answering while the store is closed.
     void closeConnection();
+    // Afterwards the cache holds what the reopened file holds and nothing
+    // else, in new objects.
     void openConnection();
     QSharedPointer<ProfileFolderModel> folderTreeModel() const;
+    // Adds or replaces by id what the store holds; removes nothing.
     void populate();
 
     int profileCount() const;

@@ -135,6 +135,7 @@ private slots:
     void folderRemovalTakesProfiles();
     void nameOrderAndControlType();
     void batches();
+    void reopenedStoreIsServedAsItIs();
     void startHoldsEveryStoredValue_data();
     void startHoldsEveryStoredValue();
 
@@ -334,6 +335,35 @@ void tst_ProfileProvider::batches()
     QVERIFY(!_provider->moveProfiles({a, ProfilePtr(), b}, _trash));
     QCOMPARE(a->folderId(), _trash);
     QCOMPARE(b->folderId(), _myProfiles);
+}
+
+// The file can change while the store is closed (a data import replaces
+// it); what the provider remembered from before is no longer on offer.
+void tst_ProfileProvider::reopenedStoreIsServedAsItIs()
+{
+    const auto mine = named(QStringLiteral("Mine"), _myProfiles);
+    const auto standard = _provider->profilesInFolder(_standard);
+    const QUuid gone = standard.at(0)->id();
+    const QUuid renamed = standard.at(1)->id();
+    _provider->closeConnection();
+    // Closed, the cache still answers.
+    QCOMPARE(_provider->profileCount(), 9);
+    {
+        ProfileDatabase other(QFileInfo(_dir->filePath(QStringLiteral("ProfileDb"))), _connection + QStringLiteral("o"));
+        other.removeProfile(mine->id());
+        other.removeProfile(gone);
+        ProfileDescriptor changed = other.getProfile(renamed);
+        changed.setName(QStringLiteral("Renamed meanwhile"));
+        QVERIFY(other.setProfile(changed));
+    }
+    _provider->openConnection();
+    QCOMPARE(_provider->profileCount(), 7);
+    QVERIFY(!_provider->profile(mine->id()));
+    QVERIFY(!_provider->profile(gone));
+    QVERIFY(_provider->load(gone)->id() != gone);
+    QCOMPARE(_provider->profile(renamed)->getName(), QStringLiteral("Renamed meanwhile"));
+    QVERIFY(_provider->profilesInFolder(_myProfiles).isEmpty());
+    QCOMPARE(_provider->profilesInFolder(_standard).size(), 7);
 }
 
 void tst_ProfileProvider::startHoldsEveryStoredValue_data()
