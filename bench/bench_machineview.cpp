@@ -16,8 +16,15 @@
 // the blinking indicators and idle event loop included) over the wall time
 // (target under 5 % of one core).
 //
+// The viewport is the one the program gives the view on the platform: the
+// multisampled OpenGL viewport on a display with OpenGL (the panel; Xvfb
+// with Mesa, QT_QPA_PLATFORM=xcb), a raster one offscreen
+// (QT_QPA_PLATFORM=offscreen, the default here). Each takes its own way of
+// repainting; the first line says which one was measured.
+//
 //   bench_machineview [SECONDS]
 
+#include "animation/graphicviewport.h"
 #include "animation/machineitem.h"
 #include "animation/machineview.h"
 #include "animation/progressstate.h"
@@ -40,6 +47,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <sys/resource.h>
@@ -156,6 +164,11 @@ void measure(QTextStream &out, const QString &title, const DataProviders &provid
     view.resize(1920 - 372, 1080 - 200);
     view.setBigGraphicView(true);
     view.show();
+    // A display shows the window a moment later; only then does it paint.
+    QElapsedTimer exposing;
+    exposing.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && exposing.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     progress->setState(0, 0);
     QApplication::processEvents();
     PaintCounter counter;
@@ -252,6 +265,10 @@ int main(int argc, char *argv[])
     testsupport::isolateProgram();
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    out << QStringLiteral("viewport: %1 (platform %2)\n")
+               .arg(graphics::GraphicViewPort::openGLAvailable() ? QStringLiteral("OpenGL, multisampled")
+                                                                 : QStringLiteral("raster"),
+                    QGuiApplication::platformName());
     const double seconds = argc >= 2 ? std::max(1.0, QByteArray(argv[1]).toDouble()) : 5.0;
 
     const DataProviders providers = machineProviders();

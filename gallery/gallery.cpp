@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include "animation/graphicview.h"
+#include "animation/graphicviewport.h"
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "material/material.h"
@@ -24,9 +26,11 @@
 #include <QMap>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <algorithm>
@@ -138,6 +142,17 @@ void settle(QWidget &window)
                                 [](const PressTimer *timer) { return timer->isActive(); });
         },
         c_pressedLookWait);
+    // An endless animation (an indicator that blinks for the operator's
+    // attention) is pictured as it starts, in its resting colour: the moment
+    // of the picture would decide otherwise, and the display takes longer to
+    // show a page than the offscreen platform does.
+    for (QVariantAnimation *endless : window.findChildren<QVariantAnimation *>()) {
+        if (endless->loopCount() < 0 && endless->state() == QAbstractAnimation::Running) {
+            endless->setCurrentTime(0);
+            endless->pause();
+        }
+    }
+    QApplication::processEvents();
     // A tiled view lays its tiles out 100 ms after its last resize; without
     // the wait the picture would depend on how fast the machine is.
     if (!window.findChild<TiledView *>())
@@ -150,7 +165,15 @@ void settle(QWidget &window)
 
 QPixmap grab(QWidget &window)
 {
-    QPixmap pixmap = window.grab();
+    // A 2D view on OpenGL hands its picture to the window's composition on
+    // the display; only the display shows what came of it.
+    QPixmap pixmap;
+    if (holdsOpenGLView(window) && QTest::qWaitForWindowExposed(&window)) {
+        QApplication::processEvents();
+        pixmap = window.screen()->grabWindow(window.winId());
+    } else {
+        pixmap = window.grab();
+    }
     QPainter painter(&pixmap);
     const QList<View3D *> views = window.findChildren<View3D *>();
     for (View3D *view : views) {
@@ -167,6 +190,19 @@ QPixmap grab(QWidget &window)
     return pixmap;
 }
 
+bool holds2DView(const QWidget &window)
+{
+    const QList<graphics::GraphicView *> views = window.findChildren<graphics::GraphicView *>();
+    return std::any_of(views.cbegin(), views.cend(), [](const graphics::GraphicView *view) { return view->isVisible(); });
+}
+
+bool holdsOpenGLView(const QWidget &window)
+{
+    const QList<graphics::GraphicViewPort *> viewports = window.findChildren<graphics::GraphicViewPort *>();
+    return std::any_of(viewports.cbegin(), viewports.cend(),
+                       [](const graphics::GraphicViewPort *viewport) { return viewport->isVisible(); });
+}
+
 ScreenContext &screenContext()
 {
     if (!fixture()) {
@@ -179,6 +215,12 @@ ScreenContext &screenContext()
 void addPage(Page page)
 {
     registry().push_back(std::move(page));
+}
+
+void addDisplayPage(Page page)
+{
+    page.display = true;
+    addPage(std::move(page));
 }
 
 QString sample(const Context &context, const char *english, const char *german)

@@ -46,13 +46,15 @@ struct Page
     // A page that is no screen (the icon contact sheet) is rendered once, at
     // its own size, outside the main window's look.
     bool screen = true;
-    // A page that draws with OpenGL (the 3D tiles) is rendered only on a
-    // platform with a display; runs on the offscreen platform list it as
-    // skipped.
+    // A page that draws with OpenGL (the 3D tiles, the 2D views) is
+    // rendered only on a platform with a display; runs on the offscreen
+    // platform list it as skipped.
     bool display = false;
 };
 
 void addPage(Page page);
+// A page that shows a 2D view or a 3D tile: pictured on a display only.
+void addDisplayPage(Page page);
 
 // The context the gallery's screens and side menus are built with: the
 // gallery's settings, no stores, a machine simulator and a job node of its
@@ -94,12 +96,21 @@ std::unique_ptr<PavrikMainWindow> korMainWindow(const std::vector<std::pair<doub
 // An empty inspector ends that.
 // Lets a shown page come to rest before it is pictured or checked: the
 // events its showing posted, and the layout a tiled view makes after its
-// last resize.
+// last resize; an endless animation (a blinking indicator) stands still at
+// its start.
 void settle(QWidget &window);
 
 void setInspector(std::function<void(QWidget &window)> inspector);
 
-// The shown window as pictured: its grab, with what each 3D window in it drew
+// Whether a 2D view is shown in the window. On the panel it paints through
+// an OpenGL viewport, which only a display shows: its page is a display
+// page.
+bool holds2DView(const QWidget &window);
+// Whether a 2D view on an OpenGL viewport is shown in the window.
+bool holdsOpenGLView(const QWidget &window);
+
+// The shown window as pictured: its grab, or what the display shows of it
+// when it holds a 2D view on OpenGL, with what each 3D window in it drew
 // (read back from the GPU) in the place of that window, which a grab shows
 // black.
 QPixmap grab(QWidget &window);

@@ -162,6 +162,17 @@ bool render(QWidget &widget, const QString &fileName)
     return saved;
 }
 
+// A page with a 2D view that is no display page would be pictured as the
+// panel never shows it.
+bool onItsPlatform(const gallery::Page &page, const QWidget &window)
+{
+    if (page.display || !gallery::holds2DView(window))
+        return true;
+    std::printf("FAILED %s: shows a 2D view, which paints through OpenGL on the panel: a display page\n",
+                qPrintable(page.name));
+    return false;
+}
+
 // The settings a screen reads at construction follow the context: the panel
 // size (which picks the small-screen variants) and the language.
 void applyContext(const gallery::Context &context)
@@ -300,9 +311,9 @@ int main(int argc, char *argv[])
                 applyContext(context);
                 const QString fileName = QStringLiteral("%1_%2_%3.png").arg(page.name, sizeName(size), language);
                 if (!options.lint) {
-                    ok = render(*gallery::PageLint::frame(page.build(context), size, Style::CSS_APPLICATION),
-                                out.filePath(fileName))
-                         && ok;
+                    const std::unique_ptr<QWidget> window = gallery::PageLint::frame(page.build(context), size,
+                                                                                     Style::CSS_APPLICATION);
+                    ok = render(*window, out.filePath(fileName)) && onItsPlatform(page, *window) && ok;
                     continue;
                 }
                 if (language != catalogueLanguage) {
@@ -323,6 +334,8 @@ int main(int argc, char *argv[])
                         lint.check([&page, &context] { return page.build(context); }, Style::CSS_APPLICATION);
                     if (window && pictures)
                         ok = render(*window, out.filePath(fileName)) && ok;
+                    if (window)
+                        ok = onItsPlatform(page, *window) && ok;
                 }
                 if (options.timings)
                     std::fprintf(stderr, "timing %s %s %s %lld ms\n", qPrintable(page.name),

@@ -271,10 +271,10 @@ std::unique_ptr<QWidget> buildViewSettingsDialog(const gallery::Context &)
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("drawing-view"), &buildDrawingViews});
-    gallery::addPage({QStringLiteral("measure-view"), &buildMeasureViews});
+    gallery::addDisplayPage({QStringLiteral("drawing-view"), &buildDrawingViews});
+    gallery::addDisplayPage({QStringLiteral("measure-view"), &buildMeasureViews});
     gallery::addPage({QStringLiteral("view-settings-dialog"), &buildViewSettingsDialog});
-    gallery::addPage({QStringLiteral("point-set-indicator"), &buildPointSetIndicator});
+    gallery::addDisplayPage({QStringLiteral("point-set-indicator"), &buildPointSetIndicator});
 });
 
 } // namespace

@@ -232,14 +232,13 @@ private:
 };
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("measure-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE);
-                      }});
-    gallery::addPage({QStringLiteral("measure-tab-pieces"),
-                      [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE,
-                                                                  GraphicMeasure::Pieces);
-                      }});
+    gallery::addDisplayPage({QStringLiteral("measure-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE);
+                             }});
+    gallery::addDisplayPage(
+        {QStringLiteral("measure-tab-pieces"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+             return std::make_unique<MeasureTabPage>(ProfileType::TAPERED_PLUGGABLE, GraphicMeasure::Pieces);
+         }});
     // The plug view fills the tab on the plug-flow side tab.
     for (int pieces : {2, 5}) {
         gallery::addPage({QStringLiteral("measure-tab-plugview-%1").arg(pieces),
@@ -248,19 +247,18 @@ const gallery::Registration registration([] {
                                                                       GraphicMeasure::PlugFlow, pieces);
                           }});
     }
-    gallery::addPage({QStringLiteral("measure-tab-plain"),
-                      [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<MeasureTabPage>(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
-                      }});
-    gallery::addPage({QStringLiteral("drawing-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<DrawingTabPage>();
-                      }});
-    gallery::addPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<BendTablePage>();
-                      }});
-    gallery::addPage({QStringLiteral("sequence-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<SequenceTabPage>();
-                      }});
+    gallery::addDisplayPage({QStringLiteral("measure-tab-plain"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<MeasureTabPage>(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
+                             }});
+    gallery::addDisplayPage({QStringLiteral("drawing-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<DrawingTabPage>();
+                             }});
+    gallery::addDisplayPage({QStringLiteral("bend-table"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<BendTablePage>();
+                             }});
+    gallery::addDisplayPage({QStringLiteral("sequence-tab"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<SequenceTabPage>();
+                             }});
 });
 
 } // namespace

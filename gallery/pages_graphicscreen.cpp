@@ -239,12 +239,12 @@ const gallery::Registration registration([] {
         for (const auto &tab : tabs) {
             const Cover shown = kind.second;
             const int state = tab.second;
-            gallery::addPage({kind.first + tab.first, [shown, state](const gallery::Context &context) {
-                                  return buildTab(context, shown, state);
-                              }});
+            gallery::addDisplayPage({kind.first + tab.first, [shown, state](const gallery::Context &context) {
+                                         return buildTab(context, shown, state);
+                                     }});
         }
     }
-    gallery::addPage({QStringLiteral("modes_graphic_running"), &buildRunning});
+    gallery::addDisplayPage({QStringLiteral("modes_graphic_running"), &buildRunning});
     gallery::addPage({QStringLiteral("modes_graphic_lengthwarning"), &buildLengthWarning});
 });
 

@@ -176,15 +176,15 @@ std::unique_ptr<QWidget> buildHemmed(const gallery::Context &)
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("machine-view-u-first"), &buildU<Shown::First>});
-    gallery::addPage({QStringLiteral("machine-view-u-middle"), &buildU<Shown::Middle>});
-    gallery::addPage({QStringLiteral("machine-view-u-last"), &buildU<Shown::Last>});
-    gallery::addPage({QStringLiteral("machine-view-hemmed-first"), &buildHemmed<Shown::First>});
-    gallery::addPage({QStringLiteral("machine-view-hemmed-middle"), &buildHemmed<Shown::Middle>});
-    gallery::addPage({QStringLiteral("machine-view-hemmed-last"), &buildHemmed<Shown::Last>});
-    gallery::addPage({QStringLiteral("sequence-view"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
-                          return std::make_unique<SequencePage>();
-                      }});
+    gallery::addDisplayPage({QStringLiteral("machine-view-u-first"), &buildU<Shown::First>});
+    gallery::addDisplayPage({QStringLiteral("machine-view-u-middle"), &buildU<Shown::Middle>});
+    gallery::addDisplayPage({QStringLiteral("machine-view-u-last"), &buildU<Shown::Last>});
+    gallery::addDisplayPage({QStringLiteral("machine-view-hemmed-first"), &buildHemmed<Shown::First>});
+    gallery::addDisplayPage({QStringLiteral("machine-view-hemmed-middle"), &buildHemmed<Shown::Middle>});
+    gallery::addDisplayPage({QStringLiteral("machine-view-hemmed-last"), &buildHemmed<Shown::Last>});
+    gallery::addDisplayPage({QStringLiteral("sequence-view"), [](const gallery::Context &) -> std::unique_ptr<QWidget> {
+                                 return std::make_unique<SequencePage>();
+                             }});
 });
 
 } // namespace

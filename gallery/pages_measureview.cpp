@@ -156,7 +156,7 @@ std::unique_ptr<QWidget> buildProfileMeasureViews(const gallery::Context &)
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("profile-measure-view"), &buildProfileMeasureViews});
+    gallery::addDisplayPage({QStringLiteral("profile-measure-view"), &buildProfileMeasureViews});
 });
 
 } // namespace

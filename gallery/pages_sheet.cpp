@@ -133,7 +133,7 @@ std::unique_ptr<QWidget> buildSheetPositionDialog(const gallery::Context &)
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("sheet-view"), &buildSheetViews});
+    gallery::addDisplayPage({QStringLiteral("sheet-view"), &buildSheetViews});
     gallery::addPage({QStringLiteral("sheet-position-dialog"), &buildSheetPositionDialog});
 });
 

@@ -73,6 +73,16 @@ QColor over(const QColor &colour, const QColor &background)
                             colour.blueF() * a + background.blueF() * (1 - a));
 }
 
+// Whether a pixel is of the solid colour, or a shade off it: the OpenGL
+// paint engine blends even a glyph's inner pixels a little with what lies
+// under them.
+bool ofColour(QRgb pixel, QRgb colour)
+{
+    constexpr int shade = 8;
+    return qAbs(qRed(pixel) - qRed(colour)) <= shade && qAbs(qGreen(pixel) - qGreen(colour)) <= shade
+           && qAbs(qBlue(pixel) - qBlue(colour)) <= shade;
+}
+
 // The background of a text or icon: the most frequent colour of the rendered
 // pixels of its place and a rim around it, its own solid colour left out
 // (smoothed edges spread over many colours and never win). Where nothing
@@ -86,7 +96,7 @@ QColor background(const QImage &image, const QRect &place, const QColor &foregro
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = line[x] | 0xff000000u;
-            if (pixel != own)
+            if (!ofColour(pixel, own))
                 ++counts[pixel];
         }
     }

@@ -1,6 +1,7 @@
 #include "lint/paintrecorder.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -282,6 +283,16 @@ PaintRecorder::Recording PaintRecorder::record(QWidget &widget)
     if (widget.size().isEmpty())
         return recording;
     RecordingDevice device(widget, recording);
+    // A graphics view paints its scene on its viewport; rendered, an OpenGL
+    // viewport gives only its framebuffer as a picture, and the view paints
+    // the scene here instead.
+    auto *view = qobject_cast<QGraphicsView *>(widget.parentWidget());
+    if (view && view->viewport() == &widget && widget.inherits("QOpenGLWidget")) {
+        QPainter painter(&device);
+        painter.setRenderHints(view->renderHints());
+        view->render(&painter, QRectF(widget.rect()), widget.rect(), Qt::IgnoreAspectRatio);
+        return recording;
+    }
     // Without DrawChildren: each widget answers for its own painting.
     widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
     return recording;

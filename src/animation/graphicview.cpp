@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -457,6 +459,36 @@ void GraphicView::scaleView(const QPointF &scenePoint, double factor)
     if (!drift.isNull())
         translate(drift.x(), drift.y());
     emit relabellingRequested();
+}
+
+// --- background ----------------------------------------------------------
+
+bool GraphicView::paintsOnOpenGL() const
+{
+    return qobject_cast<const QOpenGLWidget *>(viewport()) != nullptr;
+}
+
+void GraphicView::fillBackground(QPainter *painter) const
+{
+    // Qt fills the exposed rectangle mapped into the scene and back, with
+    // antialiasing: its sides come back a hair off the pixel edges, and the
+    // pixels along them keep a shade of what the device showed before, so
+    // that a partial repaint differs from a full one there. Whole device
+    // pixels instead. The style sheet's background colour is the palette's
+    // base, as it is for the views that it draws itself (white as a
+    // thumbnail, grey as a tile).
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(viewport()->rect(), palette().brush(QPalette::Base));
+    painter->restore();
+}
+
+void GraphicView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (paintsOnOpenGL())
+        fillBackground(painter);
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 // --- input ---------------------------------------------------------------

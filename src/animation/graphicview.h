@@ -117,6 +117,20 @@ protected:
     void setScenePointer(QGraphicsScene *scene) { _scene = scene; }
     QGraphicsScene *scenePointer() const { return _scene; }
 
+    // Whether the viewport is the OpenGL one. It shows nothing of the
+    // widgets under it, Qt repaints it whole at every update however little
+    // the view asks for, and its paint engine is clipped to no repainted
+    // region: each paint draws the whole picture over what the last one
+    // left, its background included.
+    bool paintsOnOpenGL() const;
+    // Fills the viewport in the background colour of the view's style
+    // sheet (the palette's base), in whole device pixels; the paint's area
+    // clips it.
+    void fillBackground(QPainter *painter) const;
+    // On the OpenGL viewport the view fills its background itself, under
+    // the scene's; elsewhere the style sheet paints it under the viewport.
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -13,6 +13,11 @@ GraphicViewPort::GraphicViewPort(QWidget *parent)
     QSurfaceFormat surfaceFormat = format();
     surfaceFormat.setSamples(16);
     setFormat(surfaceFormat);
+    // The views paint through a QPainter on the widget, never in paintGL:
+    // the framebuffer holds their picture between paints. Left to clear it
+    // before each paintGL, the widget would wipe the shown picture whenever
+    // it is grabbed (QWidget::grab renders it) and grab an empty one.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
 bool GraphicViewPort::openGLAvailable()

@@ -78,20 +78,22 @@ MachineView::MachineView(const DataProviders &dataProviders, const std::shared_p
     , _instructionColor(Style::BLUE_2)
     , _coatingColor(Style::BLUE_2)
 {
-    // Stepping and live positions repaint only what moved.
-    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    // The background is a plain fill: a cached copy of it would cost a refill
-    // at every repaint of all layers and a copy at every paint.
+    // The background is a plain fill that the view paints itself on either
+    // viewport: a cached copy of it would cost a refill at every repaint of
+    // all layers and a copy at every paint.
     setCacheMode(QGraphicsView::CacheNone);
-    // The style sheet's background leaves a plain viewport transparent: each
-    // repaint then paints the view's background under the viewport and the
-    // viewport's again, each clipped to the whole repainted region, which the
-    // many small rectangles of live positions make slow. The view fills the
-    // background itself instead, once, in the style sheet's colour. An
-    // OpenGL viewport paints the whole picture anyway and stays as it is.
-    _fillsBackground = !viewport()->inherits("QOpenGLWidget");
-    if (_fillsBackground)
+    if (!paintsOnOpenGL()) {
+        // Stepping and live positions repaint only what moved, which the
+        // raster engine clips every paint to. The style sheet's background
+        // leaves a plain viewport transparent: each repaint would then paint
+        // the view's background under the viewport and the viewport's
+        // again, each clipped to the whole repainted region, which the many
+        // small rectangles of live positions make slow. The view fills it
+        // itself instead, once. The OpenGL viewport keeps the full
+        // repaint: Qt repaints it whole whatever the view asks.
+        setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
         viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     _machineItem = new MachineItem;
     _profileItem = new AnimationProfileItem;
     auto *scene = new QGraphicsScene(-1000, -1000, 2000, 2000, this);
@@ -254,7 +256,7 @@ void MachineView::repaintEdgeColumn()
     // few pixels. A column of the region in every row spares that. It runs
     // down the right edge, where the machine hardly ever reaches, and leaves
     // out the view's own buttons, which would be repainted with it.
-    if (!scene() || viewport()->inherits("QOpenGLWidget"))
+    if (!scene() || paintsOnOpenGL())
         return;
     const QRect area = viewport()->rect();
     QRegion column(QRect(area.right(), area.top(), 1, area.height()));
@@ -831,24 +833,10 @@ void MachineView::hideEvent(QHideEvent *event)
 
 // --- background -----------------------------------------------------------------
 
-void MachineView::drawBackground(QPainter *painter, const QRectF &rect)
+void MachineView::drawBackground(QPainter *painter, const QRectF &)
 {
-    if (!_fillsBackground) {
-        GraphicView::drawBackground(painter, rect);
-        return;
-    }
-    // Qt fills the exposed rectangle mapped into the scene and back, with
-    // antialiasing: its sides come back a hair off the pixel edges, and the
-    // pixels along them keep a shade of what the device showed before, so
-    // that a partial repaint differs from a full one there. Whole device
-    // pixels instead; the paint's area clips them. The style sheet's
-    // background colour is the palette's base, as it is for the views that
-    // it draws itself (white as a thumbnail, grey as a tile).
-    painter->save();
-    painter->resetTransform();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(viewport()->rect(), palette().brush(QPalette::Base));
-    painter->restore();
+    // The scene has no background of its own.
+    fillBackground(painter);
 }
 
 // --- corrections and undo --------------------------------------------------------

@@ -217,8 +217,6 @@ private:
     int _previousSideStop = 3;
     int _previousCoating = 0;
     QVariantAnimation *_blinkAnimation = nullptr;
-    // Whether the view paints its background itself (not on OpenGL).
-    bool _fillsBackground = false;
     QColor _sideStopColor;
     QColor _instructionColor;
     QColor _coatingColor;
