@@ -44,7 +44,8 @@ public:
     double scrollOffset() const;
     Qt::Alignment labelAlignment() const;
     int labelTop() const;
-    // The width left for the label inside the contents margins.
+    // The width left for the label inside the contents margins, and right of
+    // the icon when the label stands beside it.
     int availableWidth() const;
 
 public slots:
@@ -74,8 +75,13 @@ private:
     // a screen not yet shown need not pay for before that screen's first
     // show, and the resize event that precedes it measures the label anyway.
     bool measureLater();
-    // Measures a label marked by measureLater() now.
+    // Measures a label marked by measureLater() now, and again when the
+    // tool-button style changed since the last measurement: a screen sets
+    // the style once it knows its panel, after the button was sized.
     void measurePending() const;
+    // Where the label starts: the left contents margin, or right of the icon
+    // beside it.
+    int labelLeft() const;
 
     PressTimer *_pressTimer = nullptr;
     QString _background;
@@ -97,4 +103,5 @@ private:
     bool _pressed = false;
     bool _iconCentred = false;
     bool _measurePending = false;
+    Qt::ToolButtonStyle _measuredStyle = Qt::ToolButtonTextOnly;
 };
