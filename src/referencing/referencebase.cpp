@@ -291,15 +291,9 @@ void ReferenceBase::applyPanelSize()
     _ui->GLAY_Reference->setRowMinimumHeight(4, small ? buttonHeight : int(1.5 * buttonHeight));
     _ui->GLAY_Reference->setVerticalSpacing(small ? 4 : 20);
     _ui->LB_Hand->setWordWrap(small);
-    // centerIcon() makes a button icon-only whatever it is given, so the
-    // large panel's style comes after it; before, the captions were painted
-    // over the centred icons.
-    _ui->BTN_ConfirmPosition->centerIcon(small);
-    _ui->BTN_ConfirmPosition->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    for (PavrikToolButton *button : _ui->handButtons()) {
-        button->centerIcon(small);
-        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    }
+    _ui->BTN_ConfirmPosition->setCaptionStyle(Qt::ToolButtonTextBesideIcon, small);
+    for (PavrikToolButton *button : _ui->handButtons())
+        button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, small);
 }
 
 void ReferenceBase::setLanguageResources()

@@ -5,6 +5,7 @@
 #include "service/diagnosticmessages.h"
 #include "service/diagnosticsform.h"
 #include "widgets/iconprovider.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
 
@@ -209,7 +210,7 @@ ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticM
                                       .arg(Style::BLACK.name(), Style::GREEN.name()));
         button->setIcon(icons.checkableIcon(menuIcons[id], Style::GREEN, Style::BLACK, Style::ICON_SIZE_60));
         button->setIconSize(Style::ICON_SIZE_60);
-        button->setToolButtonStyle(smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(PavrikToolButton::captionStyle(Qt::ToolButtonTextUnderIcon, smallPanel));
     }
 
     for (const auto &module : modules) {

@@ -149,6 +149,19 @@ void PavrikToolButton::centerIcon(bool centred)
     update();
 }
 
+Qt::ToolButtonStyle PavrikToolButton::captionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel)
+{
+    return smallPanel ? Qt::ToolButtonIconOnly : largePanel;
+}
+
+void PavrikToolButton::setCaptionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel)
+{
+    // centerIcon() leaves the button icon-only whatever it is given, so the
+    // style comes after it.
+    centerIcon(smallPanel);
+    setToolButtonStyle(captionStyle(largePanel, smallPanel));
+}
+
 QString PavrikToolButton::styleSheetFor(bool pressed) const
 {
     return Style::createToolButtonStyle(_background, _textColor, _fontSize, _margins, pressed, _checkedTextColor,

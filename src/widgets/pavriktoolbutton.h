@@ -39,6 +39,15 @@ public:
     // Shows only the icon, centred, and paints no label.
     void centerIcon(bool centred);
 
+    // The one rule for captions on the small panel: a button that the
+    // compact layout makes smaller (page tabs and menus, hand and move
+    // buttons) shows its icon alone there, centred and without a caption;
+    // on the large panel it shows its caption in the given style. Buttons
+    // that keep their size on both panels (the Home tiles, the 150 x 100
+    // bottom bars) keep their captions and take no part in it.
+    static Qt::ToolButtonStyle captionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
+    void setCaptionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
+
     QString fullText() const { return _fullText; }
     QString shownText() const;
     double scrollOffset() const;
