@@ -3,6 +3,7 @@
 // in its variants, and the work screens as far as they are built.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "material/material.h"
@@ -29,23 +30,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// A configured KOR 2500 with shear: the store holds its default set.
-void configureMachine(const DataProviders &providers)
+void gallery::configureKorMachine(const DataProviders &providers, int electricAxes)
 {
     const QSharedPointer<ParameterProvider> provider = providers.parameterProvider();
-    if (!provider || provider->parameter(904)->getNo() == 904)
+    if (!provider)
         return;
     ParameterInitializationCsv initialization(machine::MachineGlobal::KOR, 2500, 400, machine::MachineGlobal::ARRESTER(3),
-                                              machine::MachineGlobal::BG(0), true, false, false, 0, 4711, 2026, false,
+                                              machine::MachineGlobal::BG(0), true, false, false, electricAxes, 4711, 2026, false,
                                               false);
     if (!initialization.initializeParameter())
         return;
     const QList<ParameterDescriptor> parameters = initialization.getParameters().valueList();
-    for (const ParameterDescriptor &parameter : parameters)
-        (void)provider->save(QSharedPointer<ParameterDescriptor>::create(parameter));
+    for (const ParameterDescriptor &parameter : parameters) {
+        if (provider->parameter(parameter.getNo())->getNo() != parameter.getNo())
+            (void)provider->save(QSharedPointer<ParameterDescriptor>::create(parameter));
+    }
+    // Read back as the configuration does: the store names every parameter
+    // in the page's language.
+    provider->repopulate();
 }
+
+namespace {
 
 std::unique_ptr<QWidget> configuredWindow()
 {
@@ -60,7 +65,7 @@ std::unique_ptr<QWidget> configuredWindow()
         settings.sync();
     }
     auto window = std::make_unique<PavrikMainWindow>();
-    configureMachine(window->dataProviders());
+    gallery::configureKorMachine(window->dataProviders());
     return window;
 }
 

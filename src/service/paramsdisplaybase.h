@@ -41,6 +41,8 @@ public:
     // How often the table was reloaded from the provider.
     int reloadCount() const { return _reloads; }
     PavrikTableView *tableView() const { return _view; }
+    // Whether the table says that the chosen tab holds no parameter.
+    bool showsEmptyNotice() const;
     ParameterProxyModel *filter() const { return _filter; }
 
 signals:
@@ -51,15 +53,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void retranslate() override;
 
     // Adds the next tab button to the tab row; the first one added is chosen.
     PavrikToolButton *addTab(Icon::Name icon, const Ranges &ranges);
     // Chooses the tab of the button: disabled, every other one enabled.
     void selectTab(PavrikToolButton *button);
-    // The caption of a tab: under its icon on the large panel, word-wrapped
-    // in up to two lines below a smaller icon on the small one, where the
-    // button's own one-line label would be elided.
-    void setTabText(PavrikToolButton *button, const QString &text);
     QSharedPointer<ParameterProvider> parameters() const { return _parameters; }
 
 private:
@@ -67,17 +66,17 @@ private:
     {
         PavrikToolButton *button;
         Ranges ranges;
-        // The small panel's caption; null on the large panel.
-        QLabel *caption;
     };
 
     void updateColumnWidth();
+    void updateEmptyNotice();
 
     QSharedPointer<ParameterProvider> _parameters;
     ParameterModel *_model = nullptr;
     ParameterProxyModel *_filter = nullptr;
     PavrikTableView *_view = nullptr;
     QHBoxLayout *_tabRow = nullptr;
+    QLabel *_emptyNotice = nullptr;
     QVector<Tab> _tabs;
     int _reloads = 0;
 };
