@@ -6,6 +6,7 @@
 // managers would report; none of them runs a system command here.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/datetimemanager.h"
 #include "core/pavriksettings.h"
@@ -72,6 +73,15 @@ public:
     void importFromResource(const QString &) override {}
     void exportToResource(const QString &, const QString &, int, bool) override {}
 };
+
+} // namespace
+
+std::unique_ptr<machine::MachineNodeBase> gallery::versionedController()
+{
+    return std::make_unique<VersionedMachine>();
+}
+
+namespace {
 
 // What the pages are built with; made once, gone with the application.
 struct Panel

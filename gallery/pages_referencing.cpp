@@ -3,6 +3,7 @@
 // positions, and the clamping-beam tool change.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "machine/machinenodebase.h"
@@ -46,6 +47,15 @@ private:
 // The main window of a machine with every electric axis and a back gauge,
 // whose controller reports the referencing state word (none: the query
 // fails).
+} // namespace
+
+void gallery::installControlWhile(QObject &owner, std::unique_ptr<machine::MachineNodeBase> node)
+{
+    new NodeRestorer(machine::installControl(std::move(node)), &owner);
+}
+
+namespace {
+
 std::unique_ptr<PavrikMainWindow> referencingWindow(std::optional<int> word = 0x07)
 {
     auto node = std::make_unique<testsupport::ReferencingNode>();
