@@ -4,6 +4,7 @@
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
 #include "parameter/parameterproxymodel.h"
+#include "widgets/emptynotice.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktableview.h"
 #include "widgets/pavriktoolbutton.h"
@@ -83,19 +84,7 @@ ParamsDisplayBase::ParamsDisplayBase(QSharedPointer<ParameterProvider> parameter
     box->addWidget(_view);
     // A group of numbers the machine has no parameters in says so instead of
     // standing as an empty table.
-    _emptyNotice = new QLabel(_view->viewport());
-    _emptyNotice->setObjectName(QStringLiteral("LB_NoParameters"));
-    _emptyNotice->setAlignment(Qt::AlignCenter);
-    _emptyNotice->setWordWrap(true);
-    _emptyNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _emptyNotice->setStyleSheet(QStringLiteral("QLabel#LB_NoParameters { color: %1; font-size: %2px; }")
-                                        .arg(Style::BLUE_5.name())
-                                        .arg(Style::FONTSIZE_22));
-    _emptyNotice->hide();
-    for (const auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(_filter, change, this, &ParamsDisplayBase::updateEmptyNotice);
-    connect(_filter, &QAbstractItemModel::modelReset, this, &ParamsDisplayBase::updateEmptyNotice);
-    connect(_filter, &QAbstractItemModel::layoutChanged, this, &ParamsDisplayBase::updateEmptyNotice);
+    _emptyNotice = new EmptyNotice(_view);
     auto *tableRow = new QHBoxLayout;
     tableRow->addWidget(container);
     grid->addLayout(tableRow, 2, 0);
@@ -118,15 +107,9 @@ void ParamsDisplayBase::retranslate()
     _emptyNotice->setText(tr("The machine has no parameters in this group."));
 }
 
-void ParamsDisplayBase::updateEmptyNotice()
-{
-    _emptyNotice->setGeometry(_view->viewport()->rect());
-    _emptyNotice->setVisible(_filter->rowCount() == 0);
-}
-
 bool ParamsDisplayBase::showsEmptyNotice() const
 {
-    return _emptyNotice->isVisibleTo(_view->viewport());
+    return _emptyNotice->isShown();
 }
 
 PavrikToolButton *ParamsDisplayBase::addTab(Icon::Name icon, const Ranges &ranges)
@@ -169,7 +152,6 @@ void ParamsDisplayBase::showEvent(QShowEvent *event)
     _filter->setUserRole(dx_core::UserRole::USER_ROLE(PavrikSettings().role()));
     _filter->setIndexRangeFilter(chosen);
     updateUi();
-    updateEmptyNotice();
 }
 
 void ParamsDisplayBase::updateColumnWidth()
@@ -198,8 +180,6 @@ void ParamsDisplayBase::updateColumnWidth()
 // would open an editor instead.
 bool ParamsDisplayBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _view->viewport() && event->type() == QEvent::Resize)
-        updateEmptyNotice();
     if (watched == _view->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QModelIndex index = _view->indexAt(static_cast<QMouseEvent *>(event)->pos());
         if (_view->setBoolData(_filter, index)) {

@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <QVector>
 
+class EmptyNotice;
 class ParameterModel;
 class ParameterProvider;
 class ParameterProxyModel;
@@ -14,7 +15,6 @@ class PavrikTableView;
 class PavrikToolButton;
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
 
 /**
  * The base of the parameter-table pages: the machine parameters of one group
@@ -69,14 +69,13 @@ private:
     };
 
     void updateColumnWidth();
-    void updateEmptyNotice();
 
     QSharedPointer<ParameterProvider> _parameters;
     ParameterModel *_model = nullptr;
     ParameterProxyModel *_filter = nullptr;
     PavrikTableView *_view = nullptr;
     QHBoxLayout *_tabRow = nullptr;
-    QLabel *_emptyNotice = nullptr;
+    EmptyNotice *_emptyNotice = nullptr;
     QVector<Tab> _tabs;
     int _reloads = 0;
 };

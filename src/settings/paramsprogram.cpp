@@ -30,6 +30,7 @@
 #include "tool/itoolpersistentstorage.h"
 #include "widgets/doublelineedit.h"
 #include "widgets/doublevalidator.h"
+#include "widgets/emptynotice.h"
 #include "widgets/guiutilities.h"
 #include "widgets/iconprovider.h"
 #include "widgets/intlineedit.h"
@@ -552,6 +553,8 @@ void ParamsProgram::setLanguageResources()
     }
     _ui->BTN_WiredConnect->setText(tr("Connect"));
     _ui->GB_WirelessSettings->setTitle(tr("Wireless"));
+    if (_noWirelessNetwork)
+        _noWirelessNetwork->setText(tr("No WiFi network in reach."));
     _ui->BTN_WirelessConnect->setText(tr("Connect"));
     _ui->BTN_WirelessReset->setText(tr("Reset"));
     _ui->BTN_ConnectionsReset->setText(tr("Reset Connections"));
@@ -1060,6 +1063,8 @@ void ParamsProgram::setupNetworkTab()
 {
     _ui->LV_IpAdresses->setModel(_ipAddressModel);
     _ui->LV_WirelessNetworks->setModel(_wirelessModel);
+    // Out of reach of every network the list would stand blank.
+    _noWirelessNetwork = new EmptyNotice(_ui->LV_WirelessNetworks);
     QItemSelectionModel *wireless = _ui->LV_WirelessNetworks->selectionModel();
     _wirelessModel->setSelectionModel(wireless);
     connect(wireless, &QItemSelectionModel::currentChanged, this, &ParamsProgram::wirelessCurrentSelectionChanged);

@@ -27,6 +27,7 @@ class QToolButton;
 class ScreenContext;
 class SignalLineEdit;
 class WifiManager;
+class EmptyNotice;
 class WirelessNetworkModel;
 
 namespace Ui {
@@ -220,6 +221,7 @@ private:
     QSharedPointer<NetworkDriveHandler> _driveHandler;
     QSharedPointer<WifiManager> _wifiManager;
     WirelessNetworkModel *_wirelessModel = nullptr;
+    EmptyNotice *_noWirelessNetwork = nullptr;
     QSharedPointer<LanManager> _lanManager;
     QStringListModel *_ipAddressModel = nullptr;
     NetworkDriveModel *_driveModel = nullptr;

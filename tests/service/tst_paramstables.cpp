@@ -354,7 +354,7 @@ void tst_ParamsTables::aTabWithoutParametersSaysSo()
         QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(page.tableView()->model()->rowCount() == 0, notice);
     QCOMPARE(page.showsEmptyNotice(), notice);
-    auto *label = page.tableView()->viewport()->findChild<QLabel *>(QStringLiteral("LB_NoParameters"));
+    auto *label = page.tableView()->viewport()->findChild<QLabel *>(QStringLiteral("LB_EmptyNotice"));
     QVERIFY(label);
     QCOMPARE(label->text().isEmpty(), false);
     if (notice)

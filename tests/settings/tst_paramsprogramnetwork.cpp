@@ -18,6 +18,7 @@
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/emptynotice.h"
 #include "widgets/guiutilities.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pressablelabel.h"
@@ -145,6 +146,8 @@ private slots:
     void wirelessPasswordNeverOnTheCommandLine_data();
     void wirelessPasswordNeverOnTheCommandLine();
     void wirelessForget();
+    void noWirelessNetworkSaysSo_data();
+    void noWirelessNetworkSaysSo();
     void connectionsReset_data();
     void connectionsReset();
 
@@ -445,6 +448,31 @@ void tst_ParamsProgramNetwork::wirelessButtonsFollowTheRow()
     QCOMPARE(list->currentIndex(), rows.first());
     QCOMPARE(connectButton->isEnabled(), connectOffered);
     QCOMPARE(resetButton->isEnabled(), resetOffered);
+}
+
+void tst_ParamsProgramNetwork::noWirelessNetworkSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("seen");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("none in reach") << QByteArray() << 0;
+    QTest::addRow("two in reach") << QByteArray("*:Werkstatt\n :Lager\n") << 2;
+}
+
+// The WiFi list says when no network is in reach instead of standing blank.
+void tst_ParamsProgramNetwork::noWirelessNetworkSaysSo()
+{
+    QFETCH(QByteArray, seen);
+    QFETCH(int, rows);
+    QVERIFY(_nmcli->answer("dev wifi", seen));
+    openPage();
+    _page->changeCurrentTab(NetworkTab);
+    auto *list = child<QListView>("LV_WirelessNetworks");
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), rows, CommandWait);
+    QVERIFY(commandsDone());
+    auto *notice = list->viewport()->findChild<EmptyNotice *>();
+    QVERIFY(notice);
+    QCOMPARE(notice->isShown(), rows == 0);
+    QCOMPARE(notice->text(), QStringLiteral("No WiFi network in reach."));
 }
 
 void tst_ParamsProgramNetwork::wirelessPasswordNeverOnTheCommandLine_data()
