@@ -131,14 +131,15 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     return page;
 }
 
-process::ProcessContainer exampleJob()
+process::ProcessContainer exampleJob(const gallery::Context &context)
 {
     auto material = QSharedPointer<Material>::create();
-    material->setName(QStringLiteral("Stahl verzinkt"));
+    material->setName(gallery::sample(context, "Galvanised steel", "Stahl verzinkt"));
     material->setThickness(1.5);
     material->setColor(Material::Zinc);
     process::ProcessContainer job;
-    job.setProcessHeader(QStringLiteral("Attika 2-fach"), QStringLiteral("Auftrag 2026-118"), material, 120.0, 2500.0,
+    job.setProcessHeader(gallery::sample(context, "Parapet, double", "Attika 2-fach"),
+                         gallery::sample(context, "Order 2026-118", "Auftrag 2026-118"), material, 120.0, 2500.0,
                          Coating::TOP, 0.0, QStringLiteral("4.3"));
     job.setPrecutRemaining(45.0);
     job.setType(ProfileType(3));
@@ -147,7 +148,7 @@ process::ProcessContainer exampleJob()
 
 // The header as the screens show it: graphic (all details), profile table,
 // parameter screen, a job instruction and the controller's error page.
-std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
+std::unique_ptr<QWidget> buildStatus(const gallery::Context &context)
 {
     PavrikSettings().setControlType(0);
     PavrikSettings().setClock(true);
@@ -156,7 +157,7 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
     page->setStyleSheet(QStringLiteral("QWidget#StatusPage { background-color: %1; }").arg(Style::GREY.name()));
     auto *layout = new QVBoxLayout(page.get());
     layout->setSpacing(24);
-    const process::ProcessContainer job = exampleJob();
+    const process::ProcessContainer job = exampleJob(context);
     DateTimeManager::DateTime now;
     now.setYear(2026);
     now.setMonth(12);

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int c_messagesIndent = 24;
+
 bool isCompact()
 {
     return PavrikSettings().isSmallPanel();
@@ -102,6 +104,8 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
                               .arg(Style::WHITE.name(), Style::BLUE.name(), Style::RED_2.name()));
     LB_Messages = label(status, QStringLiteral("LB_Messages"));
     LB_Messages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The messages stand clear of the red page's edge.
+    LB_Messages->setIndent(c_messagesIndent);
 
     W_ProfilePage = new QWidget(status);
     W_ProfilePage->setObjectName(QStringLiteral("W_ProfilePage"));
