@@ -9,6 +9,7 @@
 #include "widgets/icon.h"
 #include "widgets/iconprovider.h"
 #include "widgets/style.h"
+#include "widgets/unknownvalue.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -168,6 +169,9 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
     TL_Time = label(W_ProfilePage, QStringLiteral("TL_Time"));
     TL_Time_Fill = label(W_ProfilePage, QStringLiteral("TL_Time_Fill"));
     TL_Time_Fill2 = label(W_ProfilePage, QStringLiteral("TL_Time_Fill2"));
+    // Until the clock is first read.
+    for (QLabel *time : {TL_Time_Fill, TL_Time_Fill2})
+        time->setText(widgets::unknownValue());
     TL_Controller = label(W_ProfilePage, QStringLiteral("TL_Controller"));
     TL_Controller_Fill = label(W_ProfilePage, QStringLiteral("TL_Controller_Fill"));
 
