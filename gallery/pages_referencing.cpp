@@ -117,6 +117,14 @@ std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
     positions[10] = 3.2;
     positions[11] = 3.1;
     emit machine::control()->positionsChanged(positions);
+    // The side menu's live values of the same machine: back gauge, beam at
+    // rest, clamping beam open, no stamp running.
+    machine::MachineNodeBase *node = machine::control();
+    emit node->backgaugeDistanceChanged(positions[8], positions[9]);
+    emit node->bendingAngleChanged(0.0);
+    emit node->upperBeamClearanceChanged(42.0);
+    emit node->bendingBeamAdjustChanged(positions[6], positions[7]);
+    emit node->stampIndexChanged(0);
     return window;
 }
 
