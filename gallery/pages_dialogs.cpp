@@ -11,17 +11,17 @@
 #include "dialogs/inputdialog.h"
 #include "dialogs/numberinputdialog.h"
 #include "dialogs/passwordchangedialog.h"
+#include "dialogs/precutdialog.h"
 #include "dialogs/progressdialog.h"
 #include "dialogs/resetdialog.h"
 #include "dialogs/rolechangedialog.h"
 #include "dialogs/updateprogressdialog.h"
-#include "dialogs/valueedit.h"
 #include "widgets/style.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleValidator>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -157,31 +157,23 @@ std::unique_ptr<QWidget> numberEntry(const gallery::Context &context)
     return picture(dialog);
 }
 
-// Value edits in their three hints, as the material and precut editors
-// show them.
+// A value edit in its host, the precut dialog, in the hint of a value the
+// editor refuses: a fixed precut of 0 for a tapered profile.
 std::unique_ptr<QWidget> valueEdits(const gallery::Context &context)
 {
-    auto page = std::make_unique<QWidget>();
-    page->setStyleSheet(QStringLiteral("QWidget { background-color: %1; } QLabel { color: %2; font-size: 21px; }")
-                            .arg(Style::GREY.name(), Style::BLUE.name()));
-    auto *form = new QFormLayout(page.get());
-    form->setContentsMargins(40, 40, 40, 40);
-    form->setVerticalSpacing(20);
-    const auto add = [&form](const QString &label, const QString &value, ValueEdit::StateHint hint, bool enabled) {
-        auto *edit = new ValueEdit;
-        edit->setText(value);
-        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        edit->setStateHint(hint);
-        edit->setEnabled(enabled);
-        edit->setFixedWidth(240);
-        form->addRow(label, edit);
-    };
-    add(sample(context, "Thickness", "Dicke"), QStringLiteral("1.5"), ValueEdit::StateHint::None, true);
-    add(sample(context, "Springback", "Rückfederung"), QStringLiteral("2.3"), ValueEdit::StateHint::Ok, true);
-    add(sample(context, "Precut", "Zuschnitt"), QStringLiteral("-4.0"), ValueEdit::StateHint::NotOk, true);
-    add(sample(context, "Length (locked)", "Länge (gesperrt)"), QStringLiteral("2500.0"),
-        ValueEdit::StateHint::None, false);
-    return page;
+    profile::ProfileBaseData data;
+    data.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+    data.precutType = PrecutType::RECTANGULAR;
+    data.precut = 0.0;
+    data.precutFixed = true;
+    PrecutDialog dialog(data);
+    // Half the screen and a little more, as the measure tab opens it.
+    dialog.setFixedSize((context.screen * 0.55).expandedTo(dialog.minimumSizeHint()));
+    // The operator makes the precut of 0 a fixed one.
+    return picture(dialog, [&dialog] {
+        if (auto *fixed = dialog.findChild<QCheckBox *>())
+            fixed->click();
+    });
 }
 
 std::unique_ptr<QWidget> roleChange(const gallery::Context &)

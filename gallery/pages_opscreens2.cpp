@@ -3,6 +3,7 @@
 // machine refused, the Parameter screen on each of its pages.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "machine/machinenodebase.h"
@@ -57,6 +58,9 @@ std::unique_ptr<QWidget> buildParameter(int page)
 {
     auto main = window();
     setParameter(*main, 931, 1);
+    // The tables of a configured machine: its whole parameter set.
+    gallery::configureKorMachine(main->dataProviders());
+    emit main->parameterScreen()->parameterInitialized();
     main->showParameterMode();
     emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
     gallery::showParameterPage(*main->parameterScreen(), page);

@@ -1,10 +1,12 @@
 // Gallery pages of the parameter tables and of the tools page, each through
-// the main window of a KOR machine whose clamping and bending beams are
-// adjusted by motor, with the built-in KOR tools chosen.
+// the main window of a configured KOR machine whose clamping and bending
+// beams are adjusted by motor, with the built-in KOR tools chosen.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "modes/parametermode.h"
+#include "service/paramsdisplaybase.h"
 #include "service/paramsgeneral.h"
 #include "service/paramsmachine.h"
 #include "service/paramstools.h"
@@ -13,9 +15,17 @@
 
 namespace {
 
+// Clamping and bending beam adjusted by motor: bits 2 and 6 of parameter 930.
+constexpr int c_motorisedAdjustments = 68;
+
 std::unique_ptr<PavrikMainWindow> korWindow()
 {
-    auto window = gallery::korMainWindow({{904, 8}, {930, 68}, {551, 0}, {913, 1}});
+    auto window = gallery::korMainWindow({{904, 8}, {930, c_motorisedAdjustments}, {551, 0}, {913, 1}});
+    // The tables show the machine's whole parameter set, as after its
+    // first-run configuration.
+    gallery::configureKorMachine(window->dataProviders(), c_motorisedAdjustments);
+    for (ParamsDisplayBase *table : window->findChildren<ParamsDisplayBase *>())
+        emit table->repopulateModel();
     qobject_cast<ParamsTools *>(window->parameterScreen()->page(ParameterMode::Tools))->setTools();
     return window;
 }

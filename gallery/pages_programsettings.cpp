@@ -6,6 +6,7 @@
 // managers would report; none of them runs a system command here.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/datetimemanager.h"
 #include "core/pavriksettings.h"
@@ -72,6 +73,15 @@ public:
     void importFromResource(const QString &) override {}
     void exportToResource(const QString &, const QString &, int, bool) override {}
 };
+
+} // namespace
+
+std::unique_ptr<machine::MachineNodeBase> gallery::versionedController()
+{
+    return std::make_unique<VersionedMachine>();
+}
+
+namespace {
 
 // What the pages are built with; made once, gone with the application.
 struct Panel
@@ -150,12 +160,12 @@ private:
     QMap<QString, QVariant> _values;
 };
 
-std::unique_ptr<ParameterMode> buildScreen()
+std::unique_ptr<ParameterMode> buildScreen(const gallery::Context &page)
 {
     ScreenContext &context = panel().context;
     SettingsService &settings = context.settings();
     auto *restorer = new SettingsRestorer(nullptr, settings);
-    settings.write([](PavrikSettings &values) {
+    settings.write([&page](PavrikSettings &values) {
         values.setRole(dx_core::UserRole::SUPERVISOR);
         values.setValue(SettingsRestorer::Material(), QStringLiteral("/home/pavrik/Databases/MaterialDb"));
         values.setValue(SettingsRestorer::Profile(), QStringLiteral("/home/pavrik/Databases/ProfileDb"));
@@ -168,13 +178,18 @@ std::unique_ptr<ParameterMode> buildScreen()
         values.setHemInOneLineEnabled(true);
         // Two shares of the office server, and job records written to a
         // stick.
+        // Named in the page's language, as the workshop would name them.
         values.setConfigNetworkDrives(
-                {QStringLiteral(R"({"domain":"WERK","hasPasword":true,"ip":"192.168.10.5","name":"Konstruktion",)"
-                                R"("path":"cad/profile","user":"biegen"})"),
-                 QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"192.168.10.5","name":"Archiv",)"
-                                R"("path":"archiv","user":""})")});
+                {QStringLiteral(R"({"domain":"%1","hasPasword":true,"ip":"192.168.10.5","name":"%2",)"
+                                R"("path":"%3","user":"%4"})")
+                         .arg(gallery::sample(page, "PLANT", "WERK"), gallery::sample(page, "Design", "Konstruktion"),
+                              gallery::sample(page, "cad/profiles", "cad/profile"),
+                              gallery::sample(page, "bending", "biegen")),
+                 QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"192.168.10.5","name":"%1",)"
+                                R"("path":"%2","user":""})")
+                         .arg(gallery::sample(page, "Archive", "Archiv"), gallery::sample(page, "archive", "archiv"))});
         values.setJobDataExportEnabled(true);
-        values.setJobDataExportDirectory(QStringLiteral("/media/usb0/Auftraege"));
+        values.setJobDataExportDirectory(gallery::sample(page, "/media/usb0/Orders", "/media/usb0/Aufträge"));
     });
     auto screen = std::make_unique<ParameterMode>(context);
     restorer->setParent(screen.get());
@@ -182,18 +197,19 @@ std::unique_ptr<ParameterMode> buildScreen()
     return screen;
 }
 
-std::unique_ptr<QWidget> buildTab(const char *button)
+std::unique_ptr<QWidget> buildTab(const gallery::Context &page, const char *button)
 {
-    std::unique_ptr<ParameterMode> screen = buildScreen();
+    std::unique_ptr<ParameterMode> screen = buildScreen(page);
     screen->findChild<ParamsProgram *>()->findChild<QToolButton *>(QLatin1String(button))->click();
     return screen;
 }
 
 // A hidden tab made current without entering it, which would start its
 // managers' commands; its slots get what the managers would report.
-std::unique_ptr<QWidget> buildHiddenTab(int tab, const std::function<void(ParamsProgram &)> &fill)
+std::unique_ptr<QWidget> buildHiddenTab(const gallery::Context &context, int tab,
+                                        const std::function<void(ParamsProgram &)> &fill)
 {
-    std::unique_ptr<ParameterMode> screen = buildScreen();
+    std::unique_ptr<ParameterMode> screen = buildScreen(context);
     auto *page = screen->findChild<ParamsProgram *>();
     page->findChild<QTabWidget *>(QStringLiteral("TABW_ParamsProgram"))->setCurrentIndex(tab);
     fill(*page);
@@ -261,16 +277,17 @@ const gallery::Registration registration([] {
     };
     for (const auto &tab : tabs) {
         const char *button = tab.button;
-        gallery::addPage({QLatin1String(tab.name), [button](const gallery::Context &) { return buildTab(button); }});
+        gallery::addPage({QLatin1String(tab.name),
+                          [button](const gallery::Context &page) { return buildTab(page, button); }});
     }
     gallery::addPage({QStringLiteral("settings_program_network"),
-                      [](const gallery::Context &) { return buildHiddenTab(5, fillNetwork); }});
+                      [](const gallery::Context &page) { return buildHiddenTab(page, 5, fillNetwork); }});
     gallery::addPage({QStringLiteral("settings_program_network_drives"),
-                      [](const gallery::Context &) { return buildHiddenTab(5, fillDrives); }});
+                      [](const gallery::Context &page) { return buildHiddenTab(page, 5, fillDrives); }});
     gallery::addPage({QStringLiteral("settings_program_jobdata"),
-                      [](const gallery::Context &) { return buildHiddenTab(6, [](ParamsProgram &) {}); }});
+                      [](const gallery::Context &page) { return buildHiddenTab(page, 6, [](ParamsProgram &) {}); }});
     gallery::addPage({QStringLiteral("settings_program_datetime"),
-                      [](const gallery::Context &) { return buildHiddenTab(7, fillDateTime); }});
+                      [](const gallery::Context &page) { return buildHiddenTab(page, 7, fillDateTime); }});
 });
 
 } // namespace

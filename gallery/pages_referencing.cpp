@@ -3,6 +3,7 @@
 // positions, and the clamping-beam tool change.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "machine/machinenodebase.h"
@@ -46,6 +47,15 @@ private:
 // The main window of a machine with every electric axis and a back gauge,
 // whose controller reports the referencing state word (none: the query
 // fails).
+} // namespace
+
+void gallery::installControlWhile(QObject &owner, std::unique_ptr<machine::MachineNodeBase> node)
+{
+    new NodeRestorer(machine::installControl(std::move(node)), &owner);
+}
+
+namespace {
+
 std::unique_ptr<PavrikMainWindow> referencingWindow(std::optional<int> word = 0x07)
 {
     auto node = std::make_unique<testsupport::ReferencingNode>();
@@ -107,6 +117,14 @@ std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
     positions[10] = 3.2;
     positions[11] = 3.1;
     emit machine::control()->positionsChanged(positions);
+    // The side menu's live values of the same machine: back gauge, beam at
+    // rest, clamping beam open, no stamp running.
+    machine::MachineNodeBase *node = machine::control();
+    emit node->backgaugeDistanceChanged(positions[8], positions[9]);
+    emit node->bendingAngleChanged(0.0);
+    emit node->upperBeamClearanceChanged(42.0);
+    emit node->bendingBeamAdjustChanged(positions[6], positions[7]);
+    emit node->stampIndexChanged(0);
     return window;
 }
 

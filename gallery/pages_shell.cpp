@@ -3,6 +3,7 @@
 // in its variants, and the work screens as far as they are built.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "material/material.h"
@@ -29,23 +30,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-// A configured KOR 2500 with shear: the store holds its default set.
-void configureMachine(const DataProviders &providers)
+void gallery::configureKorMachine(const DataProviders &providers, int electricAxes)
 {
     const QSharedPointer<ParameterProvider> provider = providers.parameterProvider();
-    if (!provider || provider->parameter(904)->getNo() == 904)
+    if (!provider)
         return;
     ParameterInitializationCsv initialization(machine::MachineGlobal::KOR, 2500, 400, machine::MachineGlobal::ARRESTER(3),
-                                              machine::MachineGlobal::BG(0), true, false, false, 0, 4711, 2026, false,
+                                              machine::MachineGlobal::BG(0), true, false, false, electricAxes, 4711, 2026, false,
                                               false);
     if (!initialization.initializeParameter())
         return;
     const QList<ParameterDescriptor> parameters = initialization.getParameters().valueList();
-    for (const ParameterDescriptor &parameter : parameters)
-        (void)provider->save(QSharedPointer<ParameterDescriptor>::create(parameter));
+    for (const ParameterDescriptor &parameter : parameters) {
+        if (provider->parameter(parameter.getNo())->getNo() != parameter.getNo())
+            (void)provider->save(QSharedPointer<ParameterDescriptor>::create(parameter));
+    }
+    // Read back as the configuration does: the store names every parameter
+    // in the page's language.
+    provider->repopulate();
 }
+
+namespace {
 
 std::unique_ptr<QWidget> configuredWindow()
 {
@@ -60,7 +65,7 @@ std::unique_ptr<QWidget> configuredWindow()
         settings.sync();
     }
     auto window = std::make_unique<PavrikMainWindow>();
-    configureMachine(window->dataProviders());
+    gallery::configureKorMachine(window->dataProviders());
     return window;
 }
 
@@ -126,14 +131,15 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     return page;
 }
 
-process::ProcessContainer exampleJob()
+process::ProcessContainer exampleJob(const gallery::Context &context)
 {
     auto material = QSharedPointer<Material>::create();
-    material->setName(QStringLiteral("Stahl verzinkt"));
+    material->setName(gallery::sample(context, "Galvanised steel", "Stahl verzinkt"));
     material->setThickness(1.5);
     material->setColor(Material::Zinc);
     process::ProcessContainer job;
-    job.setProcessHeader(QStringLiteral("Attika 2-fach"), QStringLiteral("Auftrag 2026-118"), material, 120.0, 2500.0,
+    job.setProcessHeader(gallery::sample(context, "Parapet, double", "Attika 2-fach"),
+                         gallery::sample(context, "Order 2026-118", "Auftrag 2026-118"), material, 120.0, 2500.0,
                          Coating::TOP, 0.0, QStringLiteral("4.3"));
     job.setPrecutRemaining(45.0);
     job.setType(ProfileType(3));
@@ -142,7 +148,7 @@ process::ProcessContainer exampleJob()
 
 // The header as the screens show it: graphic (all details), profile table,
 // parameter screen, a job instruction and the controller's error page.
-std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
+std::unique_ptr<QWidget> buildStatus(const gallery::Context &context)
 {
     PavrikSettings().setControlType(0);
     PavrikSettings().setClock(true);
@@ -151,7 +157,7 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &)
     page->setStyleSheet(QStringLiteral("QWidget#StatusPage { background-color: %1; }").arg(Style::GREY.name()));
     auto *layout = new QVBoxLayout(page.get());
     layout->setSpacing(24);
-    const process::ProcessContainer job = exampleJob();
+    const process::ProcessContainer job = exampleJob(context);
     DateTimeManager::DateTime now;
     now.setYear(2026);
     now.setMonth(12);

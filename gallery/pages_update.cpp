@@ -1,17 +1,22 @@
 // Gallery pages of the update page: an update archive of a new software and
-// controller version loaded from a stick, and the refusal of an archive that
+// controller version loaded from a stick, in the full-screen container the
+// Configuration screen opens the page in, and the refusal of an archive that
 // does not carry the maker's signature.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/compressor.h"
 #include "dialogs/confirmationdialog.h"
 #include "explorer/filedialog.h"
+#include "machine/machinenodebase.h"
 #include "screens/screencontext.h"
 #include "service/paramsupdate.h"
+#include "shell/configurationmode.h"
 #include "testsupport/signingkey.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,9 +81,10 @@ private:
     QLockFile _lock;
 };
 
-// The page, its archive loaded: the unpacking runs on the thread pool, so
-// the gallery waits for the apply button it enables.
-std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
+// The page in the container the Configuration screen opens it in, its
+// archive loaded: the unpacking runs on the thread pool, so the gallery waits
+// for the apply button it enables. The controller reports its versions.
+std::unique_ptr<QWidget> buildLoaded(const gallery::Context &context)
 {
     static QTemporaryDir folder;
     static const testsupport::SigningKey key;
@@ -87,11 +93,14 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
 
     // Not shown before the gallery shows it: hiding the page throws away
     // what it unpacked.
-    auto page = std::make_unique<ParamsUpdate>(gallery::screenContext().providers());
+    std::unique_ptr<QDialog> container =
+            ConfigurationMode::createUpdateContainer(gallery::screenContext().providers(), context.screen, nullptr);
+    auto *page = container->findChild<ParamsUpdate *>();
+    gallery::installControlWhile(*container, gallery::versionedController());
     // The page unpacks beside the program into a folder named by the second,
     // and the gallery's shards run side by side from one folder: one at a
     // time, or one would throw away the folder another unpacks into.
-    new UnpackLock(page.get());
+    new UnpackLock(page);
     // A refusal is reported, not left waiting for a tap.
     ConfirmationDialog::setAnswerProvider([](const QString &text, const QStringList &) {
         qWarning("the update page refused the archive: %s", qPrintable(text));
@@ -106,7 +115,7 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &)
     while (!apply->isEnabled() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ConfirmationDialog::setAnswerProvider({});
-    return page;
+    return container;
 }
 
 std::unique_ptr<QWidget> buildRefused(const gallery::Context &)

@@ -7,6 +7,17 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
+namespace {
+
+// A list of several tools keeps its tiles this much shorter than itself, so
+// that a strip of the next (or, at the end, the previous) tile stands at its
+// edge: with its scroll bars off, that strip is what tells the operator that
+// the list holds more than one tile.
+constexpr int c_minimumPeek = 24;
+constexpr int c_peekShare = 8;
+
+} // namespace
+
 PreviewWidget::PreviewWidget(QWidget *parent)
     : QWidget(parent)
     , _model(new QStandardItemModel(this))
@@ -45,6 +56,7 @@ void PreviewWidget::initToolList(const QVector<tool::ToolDescriptor> &tools)
         item->setEditable(false);
         _model->appendRow(item);
     }
+    applyTileSize();
 }
 
 void PreviewWidget::clearToolList()
@@ -52,6 +64,7 @@ void PreviewWidget::clearToolList()
     _listView->clearSelection();
     _model->removeRows(0, _model->rowCount());
     _selectedIndex = -1;
+    applyTileSize();
 }
 
 tool::ToolDescriptor PreviewWidget::toolAt(int row) const
@@ -92,15 +105,33 @@ int PreviewWidget::getSelectedIndex()
 void PreviewWidget::updateScrollPosition(const QString &uniqueId)
 {
     const QModelIndex index = indexOf(uniqueId);
+    // At the top, as the list snaps after a scroll: the next tile's strip
+    // shows below it.
     if (index.isValid())
-        _listView->scrollTo(index);
+        _listView->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
 void PreviewWidget::setSize(QSize size)
 {
     _size = size;
-    _listView->setGridSize(size);
-    _delegate->setSize(size);
+    applyTileSize();
+}
+
+QSize PreviewWidget::tileSize() const
+{
+    QSize tile = _size;
+    if (_model->rowCount() > 1 && tile.height() > c_minimumPeek)
+        tile.setHeight(tile.height() - qMax(c_minimumPeek, tile.height() / c_peekShare));
+    return tile;
+}
+
+void PreviewWidget::applyTileSize()
+{
+    const QSize tile = tileSize();
+    if (tile == _listView->gridSize())
+        return;
+    _listView->setGridSize(tile);
+    _delegate->setSize(tile);
 }
 
 QModelIndex PreviewWidget::selectedItem() const
@@ -127,7 +158,7 @@ void PreviewWidget::handleItemSelection(const QItemSelection &, const QItemSelec
 
 void PreviewWidget::centerViewOnTool()
 {
-    const int h = _size.height();
+    const int h = tileSize().height();
     const QRect view = _listView->viewport()->rect();
     const QModelIndex top = _listView->indexAt(view.topLeft());
     const QModelIndex bottom = _listView->indexAt(view.bottomLeft());

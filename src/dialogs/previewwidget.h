@@ -16,7 +16,8 @@ class QStandardItemModel;
  * A vertical list of tool tiles to choose one tool from. A selection is
  * reported by machinePartSelected() with the tool's unique id (queued, after
  * the tap), a cleared selection by machinePartDeselected(). After a kinetic
- * scroll the list comes to rest on the tile under its centre.
+ * scroll the list comes to rest on the tile under its centre, with a strip of
+ * its neighbour in view.
  */
 class PreviewWidget : public QWidget
 {
@@ -32,7 +33,10 @@ public:
     void setSelectedTool(const QString &uniqueId);
     int getSelectedIndex();
     void updateScrollPosition(const QString &uniqueId);
+    // The size the list is given: a tile of a single tool fills it; with
+    // several, a strip of the next tile shows below the current one.
     void setSize(QSize size);
+    QSize tileSize() const;
 
     void handleItemSelection(const QItemSelection &selected, const QItemSelection &deselected);
     QModelIndex selectedItem() const;
@@ -46,6 +50,7 @@ signals:
 
 private:
     QModelIndex indexOf(const QString &uniqueId) const;
+    void applyTileSize();
     tool::ToolDescriptor toolAt(int row) const;
 
     int _selectedIndex = -1;

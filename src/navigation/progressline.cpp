@@ -4,6 +4,7 @@
 #include "navigation/sidemenustyle.h"
 #include "widgets/colorsvg.h"
 #include "widgets/style.h"
+#include "widgets/unknownvalue.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -27,6 +28,9 @@ ProgressLine::ProgressLine(Icon::Name icon, QWidget *parent)
     for (QLabel *label : {_iconLabel, _valueLabel, _unitLabel})
         label->setContentsMargins(0, 0, 0, 0);
     _valueLabel->setObjectName(QStringLiteral("value"));
+    // Until the machine reports the value; a made-up number would read as
+    // one it reported.
+    _valueLabel->setText(widgets::unknownValue());
     _unitLabel->setObjectName(QStringLiteral("unit"));
     updateStyle(false);
 }

@@ -291,12 +291,9 @@ void ReferenceBase::applyPanelSize()
     _ui->GLAY_Reference->setRowMinimumHeight(4, small ? buttonHeight : int(1.5 * buttonHeight));
     _ui->GLAY_Reference->setVerticalSpacing(small ? 4 : 20);
     _ui->LB_Hand->setWordWrap(small);
-    _ui->BTN_ConfirmPosition->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
-    _ui->BTN_ConfirmPosition->centerIcon(small);
-    for (PavrikToolButton *button : _ui->handButtons()) {
-        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-        button->centerIcon(small);
-    }
+    _ui->BTN_ConfirmPosition->setCaptionStyle(Qt::ToolButtonTextBesideIcon, small);
+    for (PavrikToolButton *button : _ui->handButtons())
+        button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, small);
 }
 
 void ReferenceBase::setLanguageResources()

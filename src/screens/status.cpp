@@ -9,6 +9,7 @@
 #include "widgets/icon.h"
 #include "widgets/iconprovider.h"
 #include "widgets/style.h"
+#include "widgets/unknownvalue.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 namespace {
+
+constexpr int c_messagesIndent = 24;
 
 bool isCompact()
 {
@@ -102,6 +105,8 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
                               .arg(Style::WHITE.name(), Style::BLUE.name(), Style::RED_2.name()));
     LB_Messages = label(status, QStringLiteral("LB_Messages"));
     LB_Messages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The messages stand clear of the red page's edge.
+    LB_Messages->setIndent(c_messagesIndent);
 
     W_ProfilePage = new QWidget(status);
     W_ProfilePage->setObjectName(QStringLiteral("W_ProfilePage"));
@@ -164,6 +169,9 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
     TL_Time = label(W_ProfilePage, QStringLiteral("TL_Time"));
     TL_Time_Fill = label(W_ProfilePage, QStringLiteral("TL_Time_Fill"));
     TL_Time_Fill2 = label(W_ProfilePage, QStringLiteral("TL_Time_Fill2"));
+    // Until the clock is first read.
+    for (QLabel *time : {TL_Time_Fill, TL_Time_Fill2})
+        time->setText(widgets::unknownValue());
     TL_Controller = label(W_ProfilePage, QStringLiteral("TL_Controller"));
     TL_Controller_Fill = label(W_ProfilePage, QStringLiteral("TL_Controller_Fill"));
 

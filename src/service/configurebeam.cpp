@@ -193,9 +193,7 @@ void ConfigureBeam::setupToolButton(PavrikToolButton *button, Icon::Name icon)
     const QSize iconSize = _smallPanel ? Style::ICON_SIZE_40 : Style::ICON_SIZE_60;
     button->setIcon(IconProvider().icon(icon, Style::WHITE, Style::BLUE_3, iconSize));
     button->setIconSize(iconSize);
-    button->setToolButtonStyle(_smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    if (_smallPanel)
-        button->centerIcon(true);
+    button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, _smallPanel);
 }
 
 void ConfigureBeam::setTexts(const Texts &texts)

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 
 // One row of an input-state group: its label and up to two value labels
@@ -320,12 +322,12 @@ void Ui_ParamsDiagnostics::setupUi(QWidget *page)
         addLabel(control, row, 1, module + QLatin1String("_value"), false, false, false);
         ++row;
     }
-    auto *centring = new QVBoxLayout;
-    centring->addStretch(1);
+    controlInfoColumn = new QVBoxLayout;
+    controlInfoColumn->addStretch(1);
     FR_CO_Info = styledFrame(GB_Control, "FR_CO_Info");
-    centring->addWidget(FR_CO_Info);
-    centring->addStretch(1);
-    control->addLayout(centring, 0, 2, 11, 1);
+    controlInfoColumn->addWidget(FR_CO_Info);
+    controlInfoColumn->addStretch(1);
+    control->addLayout(controlInfoColumn, 0, 2, 11, 1);
     gridLayout_TE_CO_Info = grid(FR_CO_Info, "gridLayout_TE_CO_Info");
     gridLayout_TE_CO_Info->setContentsMargins(12, 12, 12, 12);
     for (int type = 0; type < 7; ++type) {
@@ -337,6 +339,27 @@ void Ui_ParamsDiagnostics::setupUi(QWidget *page)
             gridLayout_TE_CO_Info->setRowMinimumHeight(2 * type + 1, 10);
         infoLabels << info;
     }
+}
+
+void Ui_ParamsDiagnostics::arrangeModulesInTwoColumns()
+{
+    auto *control = static_cast<QGridLayout *>(GB_Control->layout());
+    constexpr int rows = (int(std::size(moduleRows)) + 1) / 2;
+    int at = 0;
+    for (const char *name : moduleRows) {
+        const int row = at % rows;
+        const int column = 2 * (at / rows);
+        for (QLabel *cell : {_labels.value(QLatin1String(name)), _labels.value(QLatin1String(name) + QLatin1String("_value"))}) {
+            control->removeWidget(cell);
+            control->addWidget(cell, row, cell->objectName().endsWith(QLatin1String("_value")) ? column + 1 : column);
+        }
+        ++at;
+    }
+    control->removeItem(controlInfoColumn);
+    control->addLayout(controlInfoColumn, 0, 4, rows, 1);
+    const int stretches[] = {4, 1, 4, 1, 8};
+    for (int column = 0; column < 5; ++column)
+        control->setColumnStretch(column, stretches[column]);
 }
 
 QLabel *Ui_ParamsDiagnostics::labelNamed(const QString &name) const

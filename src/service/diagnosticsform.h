@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 // The widgets of the diagnostics page, written in the manner of a form class:
@@ -52,10 +53,14 @@ public:
     QLabel *LB_IncrementsRight = nullptr;
     QFrame *FR_CO_Info = nullptr;
     QGridLayout *gridLayout_TE_CO_Info = nullptr;
+    QVBoxLayout *controlInfoColumn = nullptr;
     // In type order: FW, FPGA, HW, SERIAL, ERRORCODE, REASONCODE 0, REASONCODE 1.
     QVector<QLabel *> infoLabels;
 
     void setupUi(QWidget *page);
+    // The small panel has no height for eleven module rows a finger can hit:
+    // the modules stand in two columns there, the info box beside them.
+    void arrangeModulesInTwoColumns();
 
     // A label of the tree by its object name; null for a name it does not have.
     QLabel *labelNamed(const QString &name) const;

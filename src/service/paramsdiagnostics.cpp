@@ -5,6 +5,7 @@
 #include "service/diagnosticmessages.h"
 #include "service/diagnosticsform.h"
 #include "widgets/iconprovider.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,9 +93,17 @@ const struct
     {Module::SNC, "LB_CO_SNC", QT_TRANSLATE_NOOP("ParamsDiagnostics", "SNC")},
 };
 
-// The heading of each info type's line.
-const char *const infoHeadings[] = {"FW",        "FPGA",         "HW",          "SERIAL",
-                                    "ERRORCODE", "REASONCODE 0", "REASONCODE 1"};
+// The heading of each info type's line: the controller's own words, which
+// the catalogues turn into the page's language ("SERIAL" reads "Serial
+// number"); the abbreviation FPGA is the same in every language.
+const char *const infoHeadings[] = {QT_TRANSLATE_NOOP("ParamsDiagnostics", "FW"),
+                                    "FPGA",
+                                    QT_TRANSLATE_NOOP("ParamsDiagnostics", "HW"),
+                                    QT_TRANSLATE_NOOP("ParamsDiagnostics", "SERIAL"),
+                                    QT_TRANSLATE_NOOP("ParamsDiagnostics", "ERRORCODE"),
+                                    QT_TRANSLATE_NOOP("ParamsDiagnostics", "REASONCODE 0"),
+                                    QT_TRANSLATE_NOOP("ParamsDiagnostics", "REASONCODE 1")};
+constexpr int FPGA_TYPE = 1;
 // The gap row below each info line; REASONCODE 0 controls none.
 const int infoGapRows[] = {1, 3, 5, 7, 9, -1, 11};
 
@@ -209,9 +219,11 @@ ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticM
                                       .arg(Style::BLACK.name(), Style::GREEN.name()));
         button->setIcon(icons.checkableIcon(menuIcons[id], Style::GREEN, Style::BLACK, Style::ICON_SIZE_60));
         button->setIconSize(Style::ICON_SIZE_60);
-        button->setToolButtonStyle(smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(PavrikToolButton::captionStyle(Qt::ToolButtonTextUnderIcon, smallPanel));
     }
 
+    if (smallPanel)
+        _ui->arrangeModulesInTwoColumns();
     for (const auto &module : modules) {
         const auto index = module.index;
         connect(_ui->pressableNamed(QLatin1String(module.label)), &PressableLabel::signal_LabelPressed, this,
@@ -361,7 +373,7 @@ void ParamsDiagnostics::slot_DiagnosticInfo_Updated(diagnose::DiagnosticInfo inf
             const int type = entry.first;
             if (type < 0 || type >= it.value().size())
                 continue;
-            it.value()[type] = QLatin1String(infoHeadings[type]) + QLatin1Char('\n') + QString::number(entry.second);
+            it.value()[type] = QString::number(entry.second);
         }
     }
 }
@@ -395,6 +407,19 @@ void ParamsDiagnostics::showMessages(const QVector<Element> &elements)
         selectHardwareRow(_selectedHardware);
 }
 
+namespace {
+
+// The detail box wraps its messages at word ends only: a hyphenated compound
+// ("CAN-Fehler") is held together by a word joiner after its hyphen, which
+// shows nothing.
+QString heldTogether(QString text)
+{
+    static const QRegularExpression compound(QStringLiteral("(?<=\\w)-(?=\\w)"));
+    return text.replace(compound, QStringLiteral("-\u2060"));
+}
+
+} // namespace
+
 void ParamsDiagnostics::selectHardwareRow(int mask)
 {
     _selectedHardware = mask;
@@ -411,14 +436,14 @@ void ParamsDiagnostics::selectHardwareRow(int mask)
         if (!selected)
             continue;
         if (mask == GENERAL_ROW) {
-            _ui->TE_HW_Error->setText(_messages->texts().value(row.right));
+            _ui->TE_HW_Error->setText(heldTogether(_messages->texts().value(row.right)));
             _ui->LB_IncrementsLeft->clear();
             _ui->LB_IncrementsRight->clear();
         } else {
             QString detail = _messages->texts().value(row.left);
             if (!detail.isEmpty())
                 detail += QLatin1Char('\n');
-            _ui->TE_HW_Error->setText(detail + _messages->texts().value(row.right));
+            _ui->TE_HW_Error->setText(heldTogether(detail + _messages->texts().value(row.right)));
             _ui->LB_IncrementsLeft->setText(_incrementTexts.value(row.left));
             _ui->LB_IncrementsRight->setText(_incrementTexts.value(row.right));
         }
@@ -449,12 +474,16 @@ void ParamsDiagnostics::disableControlLabels()
 
 void ParamsDiagnostics::setInfoText(diagnose::DiagnosticInfo::DIAGNOSTIC_INFO_IDX index)
 {
-    const QVector<QString> texts = _infoTexts.value(index, QVector<QString>(7));
+    // The values are kept bare; each line's heading is put in front here, in
+    // the language the page shows now.
+    const QVector<QString> values = _infoTexts.value(index, QVector<QString>(7));
     for (int type = 0; type < _ui->infoLabels.size(); ++type) {
         QLabel *info = _ui->infoLabels[type];
-        info->setText(texts.value(type));
-        info->setVisible(!texts.value(type).isEmpty());
+        const QString value = values.value(type);
+        const QString heading = type == FPGA_TYPE ? QLatin1String(infoHeadings[type]) : tr(infoHeadings[type]);
+        info->setText(value.isEmpty() ? QString() : heading + QLatin1Char('\n') + value);
+        info->setVisible(!value.isEmpty());
         if (infoGapRows[type] >= 0)
-            _ui->gridLayout_TE_CO_Info->setRowMinimumHeight(infoGapRows[type], texts.value(type).isEmpty() ? 0 : 10);
+            _ui->gridLayout_TE_CO_Info->setRowMinimumHeight(infoGapRows[type], value.isEmpty() ? 0 : 10);
     }
 }

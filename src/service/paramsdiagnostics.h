@@ -74,8 +74,8 @@ private:
     std::unique_ptr<Ui::ParamsDiagnostics> _ui;
     diagnose::DiagnosticProcess _poller;
     QMap<diagnose::DiagnosticSignal::DIAGNOSTIC_SIGNAL_IDX, QLabel *> _signalLabels;
-    // Per module the seven texts, one per info type; empty for a type the
-    // module did not deliver.
+    // Per module the seven values in decimal, one per info type; empty for a
+    // type the module did not deliver.
     QMap<diagnose::DiagnosticInfo::DIAGNOSTIC_INFO_IDX, QVector<QString>> _infoTexts;
     QSharedPointer<DiagnosticMessages> _messages;
     QMap<Element, QString> _incrementTexts;

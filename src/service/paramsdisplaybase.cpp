@@ -4,6 +4,7 @@
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
 #include "parameter/parameterproxymodel.h"
+#include "widgets/emptynotice.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktableview.h"
 #include "widgets/pavriktoolbutton.h"
@@ -23,11 +24,11 @@ namespace {
 // from tab to tab.
 const ParamsDisplayBase::Ranges c_allParameters{{0.0, 999.0}};
 constexpr int c_smallNumberColumn = 60;
+// The room a header section keeps beside its title, and the smaller step of
+// the header's 16 px font.
+constexpr int c_headerPadding = 8;
+constexpr int c_smallHeaderFontSize = 13;
 constexpr int c_rowHeight = 40;
-// Two lines of the small panel's tab captions.
-constexpr int c_captionFontSize = 14;
-constexpr int c_captionHeight = 38;
-constexpr int c_captionInset = 2;
 
 } // namespace
 
@@ -81,6 +82,9 @@ ParamsDisplayBase::ParamsDisplayBase(QSharedPointer<ParameterProvider> parameter
     _view->verticalHeader()->hide();
     _view->setShowGrid(false);
     box->addWidget(_view);
+    // A group of numbers the machine has no parameters in says so instead of
+    // standing as an empty table.
+    _emptyNotice = new EmptyNotice(_view);
     auto *tableRow = new QHBoxLayout;
     tableRow->addWidget(container);
     grid->addLayout(tableRow, 2, 0);
@@ -97,41 +101,28 @@ ParamsDisplayBase::ParamsDisplayBase(QSharedPointer<ParameterProvider> parameter
 
 ParamsDisplayBase::~ParamsDisplayBase() = default;
 
+void ParamsDisplayBase::retranslate()
+{
+    ParamsPage::retranslate();
+    _emptyNotice->setText(tr("The machine has no parameters in this group."));
+}
+
+bool ParamsDisplayBase::showsEmptyNotice() const
+{
+    return _emptyNotice->isShown();
+}
+
 PavrikToolButton *ParamsDisplayBase::addTab(Icon::Name icon, const Ranges &ranges)
 {
-    const bool small = PavrikSettings().isSmallPanel();
-    // The small panel's caption stands in the button's bottom padding.
-    auto *button = new PavrikToolButton(this, Style::GREY.name(), Style::BLACK.name(), Style::FONTSIZE_16,
-                                        small ? QMargins(0, 0, 0, c_captionHeight) : QMargins(),
+    auto *button = new PavrikToolButton(this, Style::GREY.name(), Style::BLACK.name(), Style::FONTSIZE_16, QMargins(),
                                         Style::GREEN.name(), Style::GREEN.name());
-    const QSize iconSize = small ? Style::ICON_SIZE_40 : Style::ICON_SIZE_60;
-    button->setIcon(IconProvider().icon(icon, Style::BLACK, Style::GREEN, iconSize));
-    button->setIconSize(iconSize);
+    button->setIcon(IconProvider().icon(icon, Style::BLACK, Style::GREEN, Style::ICON_SIZE_60));
+    button->setIconSize(Style::ICON_SIZE_60);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    QLabel *caption = nullptr;
-    if (small) {
-        button->centerIcon(true);
-        caption = new QLabel(button);
-        caption->setObjectName(QStringLiteral("LB_TabCaption"));
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // Taps go to the button beneath; a chosen (disabled) tab's caption
-        // is green like the large panel's label.
-        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        caption->setStyleSheet(QStringLiteral("QLabel { background-color: transparent; color: %1; font-size: %2px; }"
-                                              " QLabel:disabled { color: %3; }")
-                                       .arg(Style::BLACK.name())
-                                       .arg(c_captionFontSize)
-                                       .arg(Style::GREEN.name()));
-        // Placed by hand at every resize: a layout in the button would
-        // decide the button's own size.
-        button->installEventFilter(this);
-    } else {
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
+    button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, PavrikSettings().isSmallPanel());
     button->setEnabled(!_tabs.isEmpty());
     _tabRow->addWidget(button);
-    _tabs.append({button, ranges, caption});
+    _tabs.append({button, ranges});
     return button;
 }
 
@@ -141,15 +132,6 @@ void ParamsDisplayBase::selectTab(PavrikToolButton *button)
         tab.button->setEnabled(tab.button != button);
         if (tab.button == button)
             _filter->setIndexRangeFilter(tab.ranges);
-    }
-}
-
-void ParamsDisplayBase::setTabText(PavrikToolButton *button, const QString &text)
-{
-    button->setText(text);
-    for (const Tab &tab : qAsConst(_tabs)) {
-        if (tab.button == button && tab.caption)
-            tab.caption->setText(text);
     }
 }
 
@@ -180,24 +162,24 @@ void ParamsDisplayBase::updateColumnWidth()
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(ParameterModel::Name, QHeaderView::Stretch);
     if (PavrikSettings().isSmallPanel()) {
-        header->hide();
+        // The header row stays on the small panel: without it value, minimum
+        // and maximum are three numbers nobody can tell apart. Its number
+        // column keeps its narrow width; the header takes the smaller step
+        // of its font where the column's title would not fit at 16 px.
         _view->setColumnWidth(ParameterModel::No, c_smallNumberColumn);
+        header->ensurePolished();
+        const QString title = _filter->headerData(ParameterModel::No, Qt::Horizontal).toString();
+        const bool fits = QFontMetrics(header->font()).horizontalAdvance(title) + c_headerPadding <= c_smallNumberColumn;
+        header->setStyleSheet(fits ? QString()
+                                   : QStringLiteral("QHeaderView::section { font-size: %1px; }")
+                                             .arg(c_smallHeaderFontSize));
     }
 }
 
 // A tap on a boolean value toggles it at once; the view's own click handling
-// would open an editor instead. The small panel's tab captions follow their
-// buttons' sizes.
+// would open an editor instead.
 bool ParamsDisplayBase::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize) {
-        for (const Tab &tab : qAsConst(_tabs)) {
-            if (tab.button == watched && tab.caption) {
-                tab.caption->setGeometry(c_captionInset, tab.button->height() - c_captionHeight,
-                                         tab.button->width() - 2 * c_captionInset, c_captionHeight);
-            }
-        }
-    }
     if (watched == _view->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QModelIndex index = _view->indexAt(static_cast<QMouseEvent *>(event)->pos());
         if (_view->setBoolData(_filter, index)) {

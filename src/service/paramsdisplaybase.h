@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <QVector>
 
+class EmptyNotice;
 class ParameterModel;
 class ParameterProvider;
 class ParameterProxyModel;
@@ -14,7 +15,6 @@ class PavrikTableView;
 class PavrikToolButton;
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
 
 /**
  * The base of the parameter-table pages: the machine parameters of one group
@@ -41,6 +41,8 @@ public:
     // How often the table was reloaded from the provider.
     int reloadCount() const { return _reloads; }
     PavrikTableView *tableView() const { return _view; }
+    // Whether the table says that the chosen tab holds no parameter.
+    bool showsEmptyNotice() const;
     ParameterProxyModel *filter() const { return _filter; }
 
 signals:
@@ -51,15 +53,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void retranslate() override;
 
     // Adds the next tab button to the tab row; the first one added is chosen.
     PavrikToolButton *addTab(Icon::Name icon, const Ranges &ranges);
     // Chooses the tab of the button: disabled, every other one enabled.
     void selectTab(PavrikToolButton *button);
-    // The caption of a tab: under its icon on the large panel, word-wrapped
-    // in up to two lines below a smaller icon on the small one, where the
-    // button's own one-line label would be elided.
-    void setTabText(PavrikToolButton *button, const QString &text);
     QSharedPointer<ParameterProvider> parameters() const { return _parameters; }
 
 private:
@@ -67,8 +66,6 @@ private:
     {
         PavrikToolButton *button;
         Ranges ranges;
-        // The small panel's caption; null on the large panel.
-        QLabel *caption;
     };
 
     void updateColumnWidth();
@@ -78,6 +75,7 @@ private:
     ParameterProxyModel *_filter = nullptr;
     PavrikTableView *_view = nullptr;
     QHBoxLayout *_tabRow = nullptr;
+    EmptyNotice *_emptyNotice = nullptr;
     QVector<Tab> _tabs;
     int _reloads = 0;
 };

@@ -35,9 +35,9 @@ void ParamsGeneral::retranslate()
 
 void ParamsGeneral::setLanguageResources()
 {
-    setTabText(_general, tr("General parameters"));
-    setTabText(_switches, tr("Switches"));
-    setTabText(_electricAxis, tr("Electric axis configuration"));
+    _general->setText(tr("General parameters"));
+    _switches->setText(tr("Switches"));
+    _electricAxis->setText(tr("Electric axis configuration"));
 }
 
 void ParamsGeneral::slot_BTN_General_pressed()

@@ -61,13 +61,13 @@ void ParamsMachine::retranslate()
 
 void ParamsMachine::setLanguageResources()
 {
-    setTabText(_bendingBeam, tr("Bending beam"));
-    setTabText(_upperBeam, tr("Clamping beam"));
-    setTabText(_backgauge, tr("Backgauge"));
-    setTabText(_multiBackgauge, tr("Multistage backgauge"));
-    setTabText(_bendingBeamAdjustment, tr("Bending beam adjustment"));
-    setTabText(_upperBeamAdjustment, tr("Clamping beam adjustment"));
-    setTabText(_pivotAdjustment, tr("Pivot adjustment"));
+    _bendingBeam->setText(tr("Bending beam"));
+    _upperBeam->setText(tr("Clamping beam"));
+    _backgauge->setText(tr("Backgauge"));
+    _multiBackgauge->setText(tr("Multistage backgauge"));
+    _bendingBeamAdjustment->setText(tr("Bending beam adjustment"));
+    _upperBeamAdjustment->setText(tr("Clamping beam adjustment"));
+    _pivotAdjustment->setText(tr("Pivot adjustment"));
 }
 
 // A missing parameter reads 0: no 930 hides every adjustment tab, no 551

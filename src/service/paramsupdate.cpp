@@ -297,9 +297,7 @@ void ParamsUpdate::createUi()
     };
     const auto sizeByScreen = [small](PavrikToolButton *button) {
         button->setFixedSize(small ? Style::BUTTON_SIZE_PARAMETER_SMALL : Style::BUTTON_SIZE_PARAMETER_BIG);
-        button->setToolButtonStyle(small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-        if (small)
-            button->centerIcon(true);
+        button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, small);
     };
 
     _chooseButton = makeButton(Style::BLUE_2, QStringLiteral("BTN_ChooseUpdate"));

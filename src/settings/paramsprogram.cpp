@@ -30,6 +30,8 @@
 #include "tool/itoolpersistentstorage.h"
 #include "widgets/doublelineedit.h"
 #include "widgets/doublevalidator.h"
+#include "widgets/emptynotice.h"
+#include "widgets/guiutilities.h"
 #include "widgets/iconprovider.h"
 #include "widgets/intlineedit.h"
 #include "widgets/intvalidator.h"
@@ -551,6 +553,8 @@ void ParamsProgram::setLanguageResources()
     }
     _ui->BTN_WiredConnect->setText(tr("Connect"));
     _ui->GB_WirelessSettings->setTitle(tr("Wireless"));
+    if (_noWirelessNetwork)
+        _noWirelessNetwork->setText(tr("No WiFi network in reach."));
     _ui->BTN_WirelessConnect->setText(tr("Connect"));
     _ui->BTN_WirelessReset->setText(tr("Reset"));
     _ui->BTN_ConnectionsReset->setText(tr("Reset Connections"));
@@ -588,6 +592,9 @@ void ParamsProgram::setLanguageResources()
         _ui->CB_TimeFormat->clear();
         _ui->CB_TimeFormat->addItems({tr("24 hours"), tr("12 hours")});
         _ui->CB_TimeFormat->setCurrentIndex(std::max(format, 0));
+        // Its width is fixed; a longer word ("24 Stunden") takes a smaller
+        // step of the font rather than run into the arrow.
+        GuiUtilities::fitComboBoxItems(_ui->CB_TimeFormat, {Style::FONTSIZE_18, Style::FONTSIZE_16});
     }
 
     if (QSharedPointer<MaterialProvider> materials = _context.providers().materialProvider())
@@ -1056,6 +1063,8 @@ void ParamsProgram::setupNetworkTab()
 {
     _ui->LV_IpAdresses->setModel(_ipAddressModel);
     _ui->LV_WirelessNetworks->setModel(_wirelessModel);
+    // Out of reach of every network the list would stand blank.
+    _noWirelessNetwork = new EmptyNotice(_ui->LV_WirelessNetworks);
     QItemSelectionModel *wireless = _ui->LV_WirelessNetworks->selectionModel();
     _wirelessModel->setSelectionModel(wireless);
     connect(wireless, &QItemSelectionModel::currentChanged, this, &ParamsProgram::wirelessCurrentSelectionChanged);
@@ -1539,6 +1548,17 @@ void ParamsProgram::onTimezoneListUpdated(const QStringList &zones)
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
 }
 
+// The date as the page's language writes it, "18. Dezember 2026" in German:
+// the record's own text puts day, month and year in the English order
+// without the marks another language sets between them.
+QString ParamsProgram::dateText(const DateTimeManager::DateTime &dateTime)
+{
+    return tr("%1 %2 %3", "date: the day of the month, the name of the month, the year")
+            .arg(dateTime.day(), 2, 10, QLatin1Char('0'))
+            .arg(DateTimeManager::DateTime::monthAsString(dateTime.month()))
+            .arg(dateTime.year(), 2, 10, QLatin1Char('0'));
+}
+
 // Showing the record changes nothing in the system.
 void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
 {
@@ -1549,7 +1569,7 @@ void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
     _ui->CB_DateTimeAutomatic->setChecked(dateTime.systemClockSynched());
     _ui->CB_Timezone->setCurrentText(dateTime.timezone());
     _ui->LB_CurrentTimezone->setText(dateTime.timezone());
-    _ui->LB_CurrentDate->setText(dateTime.date());
+    _ui->LB_CurrentDate->setText(dateText(dateTime));
     _ui->LB_CurrentTime->setText(dateTime.time());
     _ui->CB_TimeFormat->setCurrentIndex(dateTime.format());
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);

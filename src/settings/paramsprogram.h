@@ -27,6 +27,7 @@ class QToolButton;
 class ScreenContext;
 class SignalLineEdit;
 class WifiManager;
+class EmptyNotice;
 class WirelessNetworkModel;
 
 namespace Ui {
@@ -78,6 +79,9 @@ public:
     void updateBgFingerList();
     // The text's words joined by single blanks, the first one capitalised.
     QString capitalize(const QString &text) const;
+    // The clock's date in the order and with the marks of the page's
+    // language.
+    static QString dateText(const DateTimeManager::DateTime &dateTime);
     // Empty for an empty text and for a field's placeholder ("[Address]"):
     // a text that begins with "[" or ends with "]".
     QString networkText(const QString &text) const;
@@ -217,6 +221,7 @@ private:
     QSharedPointer<NetworkDriveHandler> _driveHandler;
     QSharedPointer<WifiManager> _wifiManager;
     WirelessNetworkModel *_wirelessModel = nullptr;
+    EmptyNotice *_noWirelessNetwork = nullptr;
     QSharedPointer<LanManager> _lanManager;
     QStringListModel *_ipAddressModel = nullptr;
     NetworkDriveModel *_driveModel = nullptr;

@@ -6,6 +6,7 @@
 #include "widgets/pavriklabel.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pavrikscroller.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
 #include "widgets/switchbox.h"
@@ -243,7 +244,7 @@ QToolButton *Ui_ParamsProgram::createTabButton(const QString &name, int id)
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setMinimumWidth(TabButtonMinimumWidth);
     button->setCheckable(true);
-    button->setToolButtonStyle(_smallPanel ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    button->setToolButtonStyle(PavrikToolButton::captionStyle(Qt::ToolButtonTextUnderIcon, _smallPanel));
     HL_Menu->addWidget(button);
     buttonGroup->addButton(button, id);
     return button;

@@ -629,19 +629,27 @@ void ConfigurationMode::openUpdateDialog()
 {
     // A new page for every visit: closing the container throws away whatever
     // the page unpacked.
-    QDialog container(this, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    container.setObjectName(QStringLiteral("updateContainer"));
-    container.setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG);
-    container.setGeometry(GuiUtilities::mainWindowRect(QRect(QPoint(0, 0), _fullScreenSize)));
-    auto *layout = new QVBoxLayout(&container);
-    layout->addWidget(new ParamsUpdate(context().providers()), 1);
-    auto *cancel = new PavrikPushButton(&container, Style::BLUE_2.name(), Style::WHITE.name(), 21, Style::FONTSIZE_21);
+    const std::unique_ptr<QDialog> container = createUpdateContainer(context().providers(), _fullScreenSize, this);
+    container->exec();
+}
+
+std::unique_ptr<QDialog> ConfigurationMode::createUpdateContainer(const DataProviders &providers,
+                                                                  const QSize &fullScreenSize, QWidget *parent)
+{
+    auto container = std::make_unique<QDialog>(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    container->setObjectName(QStringLiteral("updateContainer"));
+    container->setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG);
+    container->setGeometry(GuiUtilities::mainWindowRect(QRect(QPoint(0, 0), fullScreenSize)));
+    auto *layout = new QVBoxLayout(container.get());
+    layout->addWidget(new ParamsUpdate(providers), 1);
+    auto *cancel = new PavrikPushButton(container.get(), Style::BLUE_2.name(), Style::WHITE.name(), 21,
+                                        Style::FONTSIZE_21);
     cancel->setObjectName(QStringLiteral("BTN_CloseUpdate"));
     cancel->setText(tr("Cancel"));
     cancel->setMinimumSize(Style::BUTTON_SIZE_PARAMETER_BIG);
-    connect(cancel, &QPushButton::clicked, &container, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, container.get(), &QDialog::reject);
     layout->addWidget(cancel, 0, Qt::AlignRight);
-    container.exec();
+    return container;
 }
 
 QString ConfigurationMode::title() const

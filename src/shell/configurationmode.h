@@ -1,9 +1,11 @@
 #pragma once
 
 #include "appdata/applicationdataimporter.h"
+#include "profile/dataproviders.h"
 #include "screens/screen.h"
 #include "shell/parameterconsistencychecker.h"
 
+#include <QDialog>
 #include <QLocale>
 #include <QSize>
 
@@ -75,6 +77,10 @@ public slots:
     void shutDownSystem();
     // The update page in a full-screen container of its own, with Cancel.
     void openUpdateDialog();
+    // That container, a new page in it, over the parent at the full-screen
+    // size given; Cancel rejects it.
+    static std::unique_ptr<QDialog> createUpdateContainer(const DataProviders &providers,
+                                                          const QSize &fullScreenSize, QWidget *parent);
     void slot_AppDataImportFinished();
 
 protected:

@@ -1,9 +1,17 @@
 #include "widgets/guiutilities.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int c_arrowGap = 8;
 
 QWindow *mainWindow()
 {
@@ -28,4 +36,37 @@ QPoint GuiUtilities::mainWindowGlobalPosition()
 {
     const QWindow *window = mainWindow();
     return window ? window->mapToGlobal(window->geometry().topLeft()) : QPoint(0, 0);
+}
+
+bool GuiUtilities::comboBoxItemsFit(const QComboBox *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QStyle *style = box->style();
+    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    // A sheet may move the arrow into the field, and its picture may reach
+    // past its box: the text keeps a gap before the arrow's box begins.
+    const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    const int room = std::min(field.right(), arrow.left() - 1) - field.left() + 1 - c_arrowGap;
+    const QFontMetrics metrics(box->font());
+    for (int index = 0; index < box->count(); ++index) {
+        if (metrics.horizontalAdvance(box->itemText(index)) > room)
+            return false;
+    }
+    return true;
+}
+
+void GuiUtilities::fitComboBoxItems(QComboBox *box, std::initializer_list<int> smallerFontSizes)
+{
+    box->setStyleSheet(QString());
+    box->ensurePolished();
+    if (comboBoxItemsFit(box))
+        return;
+    for (const int size : smallerFontSizes) {
+        box->setStyleSheet(QStringLiteral("QComboBox { font-size: %1px; }").arg(size));
+        box->ensurePolished();
+        if (comboBoxItemsFit(box))
+            return;
+    }
 }

@@ -3,6 +3,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <initializer_list>
+
+class QComboBox;
+
 // Finds the main window among the application's windows, so that dialogs
 // can cover exactly the main window.
 class GuiUtilities
@@ -15,4 +19,13 @@ public:
     static QRect mainWindowRect(const QRect &fallback);
     // The main window's top-left corner on the screen, else 0, 0.
     static QPoint mainWindowGlobalPosition();
+
+    // A combo box of a fixed width whose longest item does not fit beside its
+    // arrow in its font takes the first of the smaller font sizes given that
+    // holds every item (the last one when none does), instead of cutting the
+    // choice; one whose items fit keeps its font. Called again whenever the
+    // items change.
+    static void fitComboBoxItems(QComboBox *box, std::initializer_list<int> smallerFontSizes);
+    // Whether every item of the combo box fits beside its arrow.
+    static bool comboBoxItemsFit(const QComboBox *box);
 };

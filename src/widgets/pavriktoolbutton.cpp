@@ -15,6 +15,8 @@ namespace {
 constexpr int c_pressedScrollTick = 20;
 constexpr double c_minimumScrollStep = 0.5;
 constexpr int c_pressedShift = 4;
+// The style puts a label beside the icon this far right of the icon's width.
+constexpr int c_iconSpacing = 4;
 
 } // namespace
 
@@ -58,10 +60,17 @@ void PavrikToolButton::setupButton()
     connect(&_tickTimer, &QTimer::timeout, this, &PavrikToolButton::refreshLabel);
 }
 
+int PavrikToolButton::labelLeft() const
+{
+    int left = contentsMargins().left();
+    if (toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !icon().isNull())
+        left += iconSize().width() + c_iconSpacing;
+    return left;
+}
+
 int PavrikToolButton::availableWidth() const
 {
-    const QMargins margins = contentsMargins();
-    return width() - margins.left() - margins.right();
+    return width() - labelLeft() - contentsMargins().right();
 }
 
 QString PavrikToolButton::shownText() const
@@ -98,7 +107,7 @@ bool PavrikToolButton::measureLater()
 
 void PavrikToolButton::measurePending() const
 {
-    if (!_measurePending)
+    if (!_measurePending && _measuredStyle == toolButtonStyle())
         return;
     // The state a measurement at setText() or setIconSize() would have left.
     auto *self = const_cast<PavrikToolButton *>(this);
@@ -140,6 +149,19 @@ void PavrikToolButton::centerIcon(bool centred)
     update();
 }
 
+Qt::ToolButtonStyle PavrikToolButton::captionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel)
+{
+    return smallPanel ? Qt::ToolButtonIconOnly : largePanel;
+}
+
+void PavrikToolButton::setCaptionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel)
+{
+    // centerIcon() leaves the button icon-only whatever it is given, so the
+    // style comes after it.
+    centerIcon(smallPanel);
+    setToolButtonStyle(captionStyle(largePanel, smallPanel));
+}
+
 QString PavrikToolButton::styleSheetFor(bool pressed) const
 {
     return Style::createToolButtonStyle(_background, _textColor, _fontSize, _margins, pressed, _checkedTextColor,
@@ -172,6 +194,7 @@ void PavrikToolButton::updateCoordinates()
 {
     // The style sheet decides the font; the label is measured in it.
     ensurePolished();
+    _measuredStyle = toolButtonStyle();
     const int h = height();
     const int i = iconSize().height();
     const int p = QFontInfo(font()).pixelSize();
@@ -256,7 +279,7 @@ void PavrikToolButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(isChecked() ? Style::GREEN : palette().color(foregroundRole()));
-    const int left = contentsMargins().left();
+    const int left = labelLeft();
     const int available = availableWidth();
     painter.setClipRect(left, 0, available, height());
     if (_pressed) {

@@ -39,12 +39,22 @@ public:
     // Shows only the icon, centred, and paints no label.
     void centerIcon(bool centred);
 
+    // The one rule for captions on the small panel: a button that the
+    // compact layout makes smaller (page tabs and menus, hand and move
+    // buttons) shows its icon alone there, centred and without a caption;
+    // on the large panel it shows its caption in the given style. Buttons
+    // that keep their size on both panels (the Home tiles, the 150 x 100
+    // bottom bars) keep their captions and take no part in it.
+    static Qt::ToolButtonStyle captionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
+    void setCaptionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
+
     QString fullText() const { return _fullText; }
     QString shownText() const;
     double scrollOffset() const;
     Qt::Alignment labelAlignment() const;
     int labelTop() const;
-    // The width left for the label inside the contents margins.
+    // The width left for the label inside the contents margins, and right of
+    // the icon when the label stands beside it.
     int availableWidth() const;
 
 public slots:
@@ -74,8 +84,13 @@ private:
     // a screen not yet shown need not pay for before that screen's first
     // show, and the resize event that precedes it measures the label anyway.
     bool measureLater();
-    // Measures a label marked by measureLater() now.
+    // Measures a label marked by measureLater() now, and again when the
+    // tool-button style changed since the last measurement: a screen sets
+    // the style once it knows its panel, after the button was sized.
     void measurePending() const;
+    // Where the label starts: the left contents margin, or right of the icon
+    // beside it.
+    int labelLeft() const;
 
     PressTimer *_pressTimer = nullptr;
     QString _background;
@@ -97,4 +112,5 @@ private:
     bool _pressed = false;
     bool _iconCentred = false;
     bool _measurePending = false;
+    Qt::ToolButtonStyle _measuredStyle = Qt::ToolButtonTextOnly;
 };

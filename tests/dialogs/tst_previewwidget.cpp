@@ -48,6 +48,8 @@ private slots:
     void buttonRowsCarryUnits_data();
     void buttonRowsCarryUnits();
     void buttonStateShowsSelectedLook();
+    void aNeighbourShowsWhereTheListScrolls_data();
+    void aNeighbourShowsWhereTheListScrolls();
 };
 
 void tst_PreviewWidget::initTestCase()
@@ -209,6 +211,52 @@ void tst_PreviewWidget::buttonStateShowsSelectedLook()
     QCOMPARE(selected.pixelColor(0, 100), QColor(Style::GREEN));
     button.deselect();
     QCOMPARE(button.getState(), StateToolButton::STATE_0);
+}
+
+void tst_PreviewWidget::aNeighbourShowsWhereTheListScrolls_data()
+{
+    QTest::addColumn<int>("tools");
+    QTest::addColumn<int>("shown");
+    QTest::addRow("one tool") << 1 << 0;
+    QTest::addRow("three tools, the first shown") << 3 << 0;
+    QTest::addRow("three tools, the second shown") << 3 << 1;
+    QTest::addRow("three tools, the last shown") << 3 << 2;
+}
+
+// The list's scroll bars stay off; a strip of a tile beside the shown one is
+// what says that there is more to scroll to. A single tool fills the list.
+void tst_PreviewWidget::aNeighbourShowsWhereTheListScrolls()
+{
+    QFETCH(int, tools);
+    QFETCH(int, shown);
+
+    PreviewWidget list;
+    const QSize size(300, 320);
+    list.setSize(size);
+    list.setFixedSize(size);
+    list.initToolList(threeTools().mid(0, tools));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.updateScrollPosition(threeTools().at(shown).getUniqueId());
+    PavrikListView *view = list.listView();
+    const QRect port = view->viewport()->rect();
+    const QAbstractItemModel *model = view->model();
+    const QRect current = view->visualRect(model->index(shown, 0));
+    QVERIFY(port.contains(current));
+    QList<int> strips;
+    for (int row = 0; row < tools; ++row) {
+        const QRect seen = view->visualRect(model->index(row, 0)).intersected(port);
+        if (row != shown && !seen.isEmpty()) {
+            QVERIFY2(seen.height() >= 24 && seen.height() < current.height() / 2,
+                     qPrintable(QString::number(seen.height())));
+            strips << row;
+        }
+    }
+    QCOMPARE(strips.size(), tools > 1 ? 1 : 0);
+    if (tools > 1)
+        QCOMPARE(qAbs(strips.first() - shown), 1);
+    else
+        QCOMPARE(current.height(), size.height());
 }
 
 QTEST_MAIN(tst_PreviewWidget)

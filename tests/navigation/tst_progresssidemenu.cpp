@@ -14,6 +14,7 @@
 #include "process/processcontainer.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
+#include "widgets/unknownvalue.h"
 
 #include "sidemenutesting.h"
 #include "testsupport/pipelinefixture.h"
@@ -166,8 +167,8 @@ void tst_ProgressSideMenu::linesFollowTheMachine()
     // Values for hidden lines are dropped.
     bench.menu.updateBackgaugeDistance(100, 200);
     bench.menu.updateBendingBeamAdjustment(1, 2);
-    QCOMPARE(line(&bench.menu, "rightBackgaugeLine")->value().isEmpty(), !right);
-    QCOMPARE(line(&bench.menu, "secondAdjustmentLine")->value().isEmpty(), !second);
+    QCOMPARE(line(&bench.menu, "rightBackgaugeLine")->value() == widgets::unknownValue(), !right);
+    QCOMPARE(line(&bench.menu, "secondAdjustmentLine")->value() == widgets::unknownValue(), !second);
 }
 
 void tst_ProgressSideMenu::valuesInBothUnitSystems_data()
@@ -190,9 +191,10 @@ void tst_ProgressSideMenu::valuesInBothUnitSystems()
     QFETCH(QString, clearance);
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(system));
     Bench bench({{914, 1}});
-    // Nothing arrived yet: empty fields, no placeholder.
+    // Nothing arrived yet: each line says it has no value yet, none shows a
+    // made-up number.
     for (ProgressLine *l : bench.menu.findChildren<ProgressLine *>())
-        QVERIFY(l->value().isEmpty());
+        QCOMPARE(l->value(), widgets::unknownValue());
     bench.show();
     bench.menu.updateBackgaugeDistance(25.4, 50.8);
     bench.menu.updateUpperBeamClearance(12.7);
@@ -394,7 +396,8 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
     connect(simulator, &machine::MachineNodeBase::lightBarrierStatus, &menu,
             &ProgressSideMenu::updateLightBarrierStatus);
     QVERIFY(host.showActive());
-    QVERIFY(line(&menu, "bendingAngleLine")->value().isEmpty());
+    // Before the machine's first report the line says it has no value yet.
+    QCOMPARE(line(&menu, "bendingAngleLine")->value(), widgets::unknownValue());
 
     QSignalSpy angles(simulator, &machine::MachineNodeBase::bendingAngleChanged);
     QSignalSpy gauges(simulator, &machine::MachineNodeBase::backgaugeDistanceChanged);

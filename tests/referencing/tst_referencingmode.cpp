@@ -182,6 +182,8 @@ private slots:
 
     void handButtonsMoveWhileHeld_data();
     void handButtonsMoveWhileHeld();
+    void buttonsShowTheirCaptionsOnTheLargePanel_data();
+    void buttonsShowTheirCaptionsOnTheLargePanel();
     void targetMoveSendsTheTarget_data();
     void targetMoveSendsTheTarget();
     void setPositionDeclaresTheValue_data();
@@ -597,6 +599,46 @@ void tst_ReferencingMode::handButtonsMoveWhileHeld()
         QVERIFY(child(shown, other)->isEnabled());
         QVERIFY(!child(shown, other)->isDown());
     }
+}
+
+void tst_ReferencingMode::buttonsShowTheirCaptionsOnTheLargePanel_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<int>("hand");
+    QTest::addColumn<int>("confirm");
+
+    const int under = Qt::ToolButtonTextUnderIcon;
+    const int iconOnly = Qt::ToolButtonIconOnly;
+    for (const char *page : {"ReferenceCb", "ReferenceBb", "ReferencePivot", "ReferenceBg"}) {
+        QTest::addRow("%s, large panel", page) << page << QSize(1920, 1080) << under << int(Qt::ToolButtonTextBesideIcon);
+        QTest::addRow("%s, small panel", page) << page << Globals::SIZE_MIN << iconOnly << iconOnly;
+    }
+}
+
+// The hand buttons show their caption under the arrow, and the set-position
+// button its caption beside the play icon, except on the small panel, where
+// both show the icon alone.
+void tst_ReferencingMode::buttonsShowTheirCaptionsOnTheLargePanel()
+{
+    QFETCH(QString, page);
+    QFETCH(QSize, panel);
+    QFETCH(int, hand);
+    QFETCH(int, confirm);
+
+    Bench bench;
+    bench.fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
+    ReferencingMode screen(bench.fixture.context());
+    screen.ensureContent();
+    QWidget *shown = screen.findChild<QWidget *>(page);
+    shown->show();
+    screen.resize(panel);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    for (const char *name : {"BTN_Left_Up", "BTN_Left_Down", "BTN_Right_Up", "BTN_Right_Down"})
+        QCOMPARE(int(child(shown, QLatin1String(name))->toolButtonStyle()), hand);
+    if (QToolButton *position = shown->findChild<QToolButton *>(QStringLiteral("BTN_ConfirmPosition")))
+        QCOMPARE(int(position->toolButtonStyle()), confirm);
 }
 
 void tst_ReferencingMode::targetMoveSendsTheTarget_data()

@@ -6,6 +6,7 @@
 #include "material/material.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/style.h"
+#include "widgets/unknownvalue.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -242,9 +243,11 @@ void tst_Status::clockIsReadWhenShown()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     const bool readWhenMade = QFile::exists(_dir->filePath(QStringLiteral("runs.txt")));
+    auto *time = status.findChild<QLabel *>(QStringLiteral("TL_Time_Fill"));
+    // Not read yet: the clock says so, no bare caption.
+    QCOMPARE(time->text(), widgets::unknownValue());
     status.resize(1900, 110);
     status.show();
-    auto *time = status.findChild<QLabel *>(QStringLiteral("TL_Time_Fill"));
     QTRY_VERIFY(time->text().startsWith(QStringLiteral("2026-12-18 ")));
     QVERIFY(!readWhenMade);
 }

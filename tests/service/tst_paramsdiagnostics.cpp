@@ -1,16 +1,26 @@
 #include "service/paramsdiagnostics.h"
 
+#include "core/globals.h"
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "machine/controlmode.h"
 #include "modes/parametermode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/diagnosticnode.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +45,25 @@ constexpr int errorWord(int number, int elements)
     return (number << 23) | elements;
 }
 
+// The German words of the controller's value headings, as a catalogue holds
+// them.
+class GermanHeadings : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QMap<QByteArray, QString> words{{"SERIAL", QStringLiteral("Seriennummer")},
+                                                     {"ERRORCODE", QStringLiteral("Fehlercode")},
+                                                     {"REASONCODE 0", QStringLiteral("Ursachencode 0")},
+                                                     {"REASONCODE 1", QStringLiteral("Ursachencode 1")},
+                                                     {"FPGA", QStringLiteral("not to be translated")}};
+        if (QByteArray(context) != "ParamsDiagnostics")
+            return QString();
+        return words.value(QByteArray(source));
+    }
+};
+
 } // namespace
 
 class tst_ParamsDiagnostics : public QObject
@@ -51,6 +80,9 @@ private slots:
     void inputsShowAsDigits();
     void moduleInfo_data();
     void moduleInfo();
+    void moduleHeadingsFollowTheLanguage();
+    void messagesBreakBetweenWords();
+    void modulesFitTheSmallPanel();
     void errorWords_data();
     void errorWords();
     void incrementsFollowTheSelectedRow_data();
@@ -348,6 +380,112 @@ void tst_ParamsDiagnostics::reachedByTouchFromTheParameterScreen()
     QTest::mouseClick(screen->findChild<PavrikToolButton *>(QStringLiteral("BTN_Home")), Qt::LeftButton);
     QVERIFY(!page->isVisible());
     QCOMPARE(_node->mode(), machine::IDLE);
+}
+
+// On the small panel the eleven modules, each a finger's height, fit in the
+// controller group with the info box beside them.
+void tst_ParamsDiagnostics::modulesFitTheSmallPanel()
+{
+    _page.reset();
+    testsupport::ScreenFixture fixture;
+    fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
+    ParameterMode screen(fixture.context());
+    screen.changeState(ParameterMode::Diagnostics);
+    screen.setFixedSize(Globals::SIZE_MIN);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto *page = screen.findChild<ParamsDiagnostics *>();
+    QVERIFY(page && page->isVisible());
+    QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_Control")), Qt::LeftButton);
+    auto *group = page->findChild<QGroupBox *>(QStringLiteral("GB_Control"));
+    QVERIFY(group->isVisible());
+    const QRect inside = group->contentsRect();
+    const QRect info = page->findChild<QFrame *>(QStringLiteral("FR_CO_Info"))->geometry();
+    int modules = 0;
+    for (auto *module : group->findChildren<PressableLabel *>()) {
+        if (!module->objectName().startsWith(QLatin1String("LB_CO_")))
+            continue;
+        ++modules;
+        QVERIFY2(inside.contains(module->geometry()), qPrintable(module->objectName()));
+        const QRect onPage(module->mapTo(page, QPoint(0, 0)), module->size());
+        QVERIFY2(page->rect().contains(onPage), qPrintable(module->objectName()));
+        QVERIFY2(group->rect().contains(QRect(module->mapTo(group, QPoint(0, 0)), module->size())),
+                 qPrintable(module->objectName()));
+        QVERIFY2(module->height() >= 40, qPrintable(module->objectName()));
+        QVERIFY2(!module->geometry().intersects(info), qPrintable(module->objectName()));
+    }
+    QCOMPARE(modules, 11);
+}
+
+// German message texts as the catalogue holds them, with a hyphenated
+// compound.
+class GermanMessages : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "QObject" && QByteArray(source) == "CAN Error")
+            return QStringLiteral("CAN-Fehler");
+        return QString();
+    }
+};
+
+// A message breaks where its words end, never inside a hyphenated word, in
+// whatever width the detail box has.
+void tst_ParamsDiagnostics::messagesBreakBetweenWords()
+{
+    GermanMessages german;
+    QCoreApplication::installTranslator(&german);
+    _page->show();
+    press(QStringLiteral("LB_HW_CB_LEFT"));
+    _node->report({errorWord(201, 1)});
+    QCoreApplication::removeTranslator(&german);
+    QLabel *detail = label(QStringLiteral("TE_HW_Error"));
+    const QString text = detail->text();
+    QVERIFY2(text.contains(QStringLiteral("CAN-")), qPrintable(text));
+
+    // As narrow as the small panel's box can get: room for the line up to
+    // the hyphen, not for the word after it.
+    const QFontMetrics metrics(detail->font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("E201: CB Left, CAN-")) + 2;
+    QTextLayout layout(text.section(QLatin1Char('\n'), 0, 0), detail->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << layout.text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.first().trimmed().endsWith(QLatin1Char(',')), qPrintable(lines.join(QLatin1Char('|'))));
+}
+
+// The headings of a module's values are the page's words, in the language it
+// shows; the module values themselves and FPGA stay as they are.
+void tst_ParamsDiagnostics::moduleHeadingsFollowTheLanguage()
+{
+    _node->modules = moduleValues(50);
+    _page->show();
+    GermanHeadings german;
+    QCoreApplication::installTranslator(&german);
+    press(QStringLiteral("LB_CO_SCP"));
+    QStringList shown;
+    for (QLabel *info : _page->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^TE_CO_Info")))) {
+        if (!info->isHidden())
+            shown << info->text();
+    }
+    QCoreApplication::removeTranslator(&german);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"FPGA\n1014", "Fehlercode\n1022", "Seriennummer\n1015", "Ursachencode 0\n1023",
+                                 "Ursachencode 1\n1024"}));
+
+    // Back in English at the next press.
+    press(QStringLiteral("LB_CO_SCP"));
+    QCOMPARE(label(QStringLiteral("TE_CO_InfoSERIAL"))->text(), QStringLiteral("SERIAL\n1015"));
 }
 
 QTEST_MAIN(tst_ParamsDiagnostics)

@@ -21,6 +21,7 @@
 #include "widgets/pavriktoolbutton.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ private slots:
     void otherTapsAreTheTablesOwn();
     void panelSizeDecidesTheLook_data();
     void panelSizeDecidesTheLook();
+    void aTabWithoutParametersSaysSo_data();
+    void aTabWithoutParametersSaysSo();
     void leavingTheToolsPageReloadsTheTables();
 
 private:
@@ -295,8 +298,8 @@ void tst_ParamsTables::panelSizeDecidesTheLook_data()
     QTest::addRow("unset") << QSize() << false;
 }
 
-// The small panel takes icon-only tabs, no header and a narrow number
-// column.
+// The small panel takes icon-only tabs and a narrow number column; the
+// header row stays, in a font its number column holds.
 void tst_ParamsTables::panelSizeDecidesTheLook()
 {
     QFETCH(QSize, panel);
@@ -313,10 +316,49 @@ void tst_ParamsTables::panelSizeDecidesTheLook()
     page.show();
     for (auto *tab : page.findChildren<PavrikToolButton *>())
         QCOMPARE(tab->toolButtonStyle(), small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    QCOMPARE(page.tableView()->horizontalHeader()->isHidden(), small);
+    QHeaderView *header = page.tableView()->horizontalHeader();
+    QVERIFY(header->isVisible());
     if (small)
         QCOMPARE(page.tableView()->columnWidth(ParameterModel::No), 60);
+    const QString title = page.tableView()->model()->headerData(ParameterModel::No, Qt::Horizontal).toString();
+    QVERIFY(QFontMetrics(header->font()).horizontalAdvance(title) < header->sectionSize(ParameterModel::No));
     QCOMPARE(shownNumbers(page), (QList<double>{901, 902}));
+}
+
+void tst_ParamsTables::aTabWithoutParametersSaysSo_data()
+{
+    QTest::addColumn<Values>("stored");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("notice");
+    const Values general{{901, 1}, {902, 2}, {903.01, 1}};
+    QTest::addRow("general parameters") << general << "BTN_General" << false;
+    QTest::addRow("a switch") << general << "BTN_Switches" << false;
+    QTest::addRow("no 930") << general << "BTN_Electric_Axis" << true;
+    QTest::addRow("nothing stored") << Values{} << "BTN_General" << true;
+}
+
+// A tab whose numbers the machine has no parameter of says so over the
+// empty table; one with rows shows them alone.
+void tst_ParamsTables::aTabWithoutParametersSaysSo()
+{
+    QFETCH(Values, stored);
+    QFETCH(QString, tab);
+    QFETCH(bool, notice);
+    auto provider = QSharedPointer<ParameterProvider>::create(QSharedPointer<testsupport::SeededParameters>::create(stored));
+    ParamsGeneral page(provider);
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *button = page.findChild<PavrikToolButton *>(tab);
+    if (button->isEnabled())
+        QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(page.tableView()->model()->rowCount() == 0, notice);
+    QCOMPARE(page.showsEmptyNotice(), notice);
+    auto *label = page.tableView()->viewport()->findChild<QLabel *>(QStringLiteral("LB_EmptyNotice"));
+    QVERIFY(label);
+    QCOMPARE(label->text().isEmpty(), false);
+    if (notice)
+        QCOMPARE(label->geometry(), page.tableView()->viewport()->rect());
 }
 
 // The tools chosen may change what the tables show: leaving the tools page

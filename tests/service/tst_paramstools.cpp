@@ -190,7 +190,9 @@ void tst_ParamsTools::tap(PreviewWidget *list, const QString &uniqueId) const
             index = view->model()->index(row, 0);
     }
     QVERIFY2(index.isValid(), qPrintable(uniqueId));
-    view->scrollTo(index);
+    // Where a scroll by the operator leaves it: the list snaps a tile to its
+    // top, with a strip of the next one below.
+    view->scrollTo(index, QAbstractItemView::PositionAtTop);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QTRY_COMPARE(list->getSelectedIndex(), index.row());
 }

@@ -18,6 +18,8 @@
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
+#include "widgets/emptynotice.h"
+#include "widgets/guiutilities.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
@@ -31,9 +33,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -56,6 +60,23 @@ const char TimedatectlStatus[] = "               Local time: Tue 2024-03-05 09:0
                                  "System clock synchronized: yes\n"
                                  "              NTP service: active\n"
                                  "          RTC in local TZ: no\n";
+
+// The German texts of the date/time tab as the catalogue holds them.
+class GermanClock : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        const QByteArray key = QByteArray(context) + '|' + source;
+        if (key == "ParamsProgram|%1 %2 %3" && disambiguation)
+            return QStringLiteral("%1. %2 %3");
+        static const QMap<QByteArray, QString> words{{"DateTimeManager|March", QStringLiteral("März")},
+                                                     {"ParamsProgram|24 hours", QStringLiteral("24 Stunden")},
+                                                     {"ParamsProgram|12 hours", QStringLiteral("12 Stunden")}};
+        return words.value(key);
+    }
+};
 
 // The text entries of a test answered in turn, each with the text it was
 // preset with noted; an empty optional cancels.
@@ -125,6 +146,8 @@ private slots:
     void wirelessPasswordNeverOnTheCommandLine_data();
     void wirelessPasswordNeverOnTheCommandLine();
     void wirelessForget();
+    void noWirelessNetworkSaysSo_data();
+    void noWirelessNetworkSaysSo();
     void connectionsReset_data();
     void connectionsReset();
 
@@ -139,6 +162,7 @@ private slots:
     void jobDataExport();
     void clockShownWithoutChangingIt();
     void clockChangedByTheOperator();
+    void clockInThePagesLanguage();
 
 private:
     void openPage(int role = UserRole::USER);
@@ -424,6 +448,31 @@ void tst_ParamsProgramNetwork::wirelessButtonsFollowTheRow()
     QCOMPARE(list->currentIndex(), rows.first());
     QCOMPARE(connectButton->isEnabled(), connectOffered);
     QCOMPARE(resetButton->isEnabled(), resetOffered);
+}
+
+void tst_ParamsProgramNetwork::noWirelessNetworkSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("seen");
+    QTest::addColumn<int>("rows");
+    QTest::addRow("none in reach") << QByteArray() << 0;
+    QTest::addRow("two in reach") << QByteArray("*:Werkstatt\n :Lager\n") << 2;
+}
+
+// The WiFi list says when no network is in reach instead of standing blank.
+void tst_ParamsProgramNetwork::noWirelessNetworkSaysSo()
+{
+    QFETCH(QByteArray, seen);
+    QFETCH(int, rows);
+    QVERIFY(_nmcli->answer("dev wifi", seen));
+    openPage();
+    _page->changeCurrentTab(NetworkTab);
+    auto *list = child<QListView>("LV_WirelessNetworks");
+    QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), rows, CommandWait);
+    QVERIFY(commandsDone());
+    auto *notice = list->viewport()->findChild<EmptyNotice *>();
+    QVERIFY(notice);
+    QCOMPARE(notice->isShown(), rows == 0);
+    QCOMPARE(notice->text(), QStringLiteral("No WiFi network in reach."));
 }
 
 void tst_ParamsProgramNetwork::wirelessPasswordNeverOnTheCommandLine_data()
@@ -715,6 +764,23 @@ void tst_ParamsProgramNetwork::clockShownWithoutChangingIt()
     QVERIFY(child<SwitchBox>("CB_DateTimeAutomatic")->isChecked());
     const QStringList changes = _system->calls(QStringLiteral("timedatectl")).filter(QStringLiteral("|set-"));
     QVERIFY2(changes.isEmpty(), qPrintable(changes.join(QLatin1Char(' '))));
+}
+
+// In German the date reads with the day's dot, and the time formats fit
+// their fixed-width box beside its arrow.
+void tst_ParamsProgramNetwork::clockInThePagesLanguage()
+{
+    GermanClock german;
+    QCoreApplication::installTranslator(&german);
+    const auto removed = qScopeGuard([&german]() { QCoreApplication::removeTranslator(&german); });
+    openPage();
+    _page->changeCurrentTab(DateTimeTab);
+    QTRY_COMPARE_WITH_TIMEOUT(label("LB_CurrentDate"), QStringLiteral("05. März 2024"), CommandWait);
+    QVERIFY(commandsDone());
+    auto *format = child<QComboBox>("CB_TimeFormat");
+    QCOMPARE(format->itemText(0), QStringLiteral("24 Stunden"));
+    QCOMPARE(format->width(), 150);
+    QVERIFY(GuiUtilities::comboBoxItemsFit(format));
 }
 
 void tst_ParamsProgramNetwork::clockChangedByTheOperator()

@@ -3,16 +3,21 @@
 #include "core/pavriksettings.h"
 #include "core/translationloader.h"
 #include "screens/navigationtable.h"
+#include "service/paramsupdate.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/screenstates.h"
 #include "testsupport/testenvironment.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -40,6 +45,7 @@ private slots:
     void contentIsMadeAtTheFirstShow();
     void reportsBeforeTheFirstShowAreShown_data();
     void reportsBeforeTheFirstShowAreShown();
+    void updateOpensInAContainerCancelCloses();
 
 private:
     std::unique_ptr<testsupport::MainWindowCase> _case;
@@ -156,6 +162,44 @@ void tst_ConfigurationMode::reportsBeforeTheFirstShowAreShown()
     screens.show();
     QCOMPARE(screens.madeLater.resetNotice(), screens.shownFirst.resetNotice());
     screens.compare();
+}
+
+// The update page comes in a full-screen container of its own with Cancel
+// beside it, a new page at every visit; Cancel closes it.
+void tst_ConfigurationMode::updateOpensInAContainerCancelCloses()
+{
+    PavrikSettings().setConfigDone(true);
+    testsupport::ScreenFixture fixture;
+    ConfigurationMode screen(fixture.context());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QStringList seen;
+    for (int visit = 0; visit < 2; ++visit) {
+        QTimer::singleShot(0, this, [&seen]() {
+            auto *container = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(container);
+            QCOMPARE(container->objectName(), QStringLiteral("updateContainer"));
+            auto *page = container->findChild<ParamsUpdate *>();
+            QVERIFY(page && page->isVisible());
+            seen << QString::number(quintptr(page));
+            auto *cancel = container->findChild<QPushButton *>(QStringLiteral("BTN_CloseUpdate"));
+            QVERIFY(cancel && cancel->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(screen.findChild<QToolButton *>(QStringLiteral("BTN_Update")), Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!screen.findChild<ParamsUpdate *>());
+    }
+    QCOMPARE(seen.size(), 2);
+
+    // Made alone, as the gallery pictures it: the page and its Cancel.
+    const std::unique_ptr<QDialog> container =
+            ConfigurationMode::createUpdateContainer(fixture.providers(), QSize(1024, 768), nullptr);
+    QVERIFY(container->findChild<ParamsUpdate *>());
+    container->show();
+    QTest::mouseClick(container->findChild<QPushButton *>(QStringLiteral("BTN_CloseUpdate")), Qt::LeftButton);
+    QCOMPARE(container->result(), int(QDialog::Rejected));
+    QVERIFY(!container->isVisible());
 }
 
 QTEST_MAIN(tst_ConfigurationMode)

@@ -24,6 +24,19 @@ QString showOverflowing(PavrikToolButton &button, int overflow)
     return text;
 }
 
+// The rectangle that holds every pixel of the colour; null when none does.
+QRect pixelsOf(const QImage &image, const QColor &color)
+{
+    QRect found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
 int countPixels(const QImage &image, const QColor &color)
 {
     int count = 0;
@@ -53,6 +66,8 @@ private slots:
     void pressShiftsTheLabelAndRestsIt();
     void labelOfAnUnshownButtonIsMeasuredWhenAsked_data();
     void labelOfAnUnshownButtonIsMeasuredWhenAsked();
+    void captionStaysClearOfItsIcon_data();
+    void captionStaysClearOfItsIcon();
 };
 
 void tst_PavrikToolButton::initTestCase()
@@ -258,6 +273,60 @@ void tst_PavrikToolButton::labelOfAnUnshownButtonIsMeasuredWhenAsked()
     QCOMPARE(button->labelTop(), top);
     QCOMPARE(button->labelAlignment(), alignment);
     QVERIFY(top > 0);
+}
+
+void tst_PavrikToolButton::captionStaysClearOfItsIcon_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("styleAfterShow");
+
+    // The referencing pages' hand buttons: 90 px high, a 60 px icon, a 20 px
+    // caption, their style chosen once the page knows its panel.
+    QTest::addRow("under, 90 px high") << int(Qt::ToolButtonTextUnderIcon) << QSize(170, 90) << false;
+    QTest::addRow("under, style set when shown") << int(Qt::ToolButtonTextUnderIcon) << QSize(170, 90) << true;
+    QTest::addRow("under, 100 px high") << int(Qt::ToolButtonTextUnderIcon) << QSize(150, 100) << true;
+    // The set-position button: its caption beside the icon.
+    QTest::addRow("beside, narrow") << int(Qt::ToolButtonTextBesideIcon) << QSize(230, 90) << false;
+    QTest::addRow("beside, style set when shown") << int(Qt::ToolButtonTextBesideIcon) << QSize(300, 90) << true;
+}
+
+// Wherever the caption goes, it is painted beside or under the icon, never
+// over it.
+void tst_PavrikToolButton::captionStaysClearOfItsIcon()
+{
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+    QFETCH(bool, styleAfterShow);
+
+    QPixmap square(60, 60);
+    square.fill(Style::ORANGE);
+    PavrikToolButton button(Style::FONTSIZE_20);
+    button.setIcon(QIcon(square));
+    button.setIconSize(QSize(60, 60));
+    button.setText(QStringLiteral("Set position"));
+    if (!styleAfterShow)
+        button.setToolButtonStyle(Qt::ToolButtonStyle(style));
+    button.resize(size);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    if (styleAfterShow)
+        button.setToolButtonStyle(Qt::ToolButtonStyle(style));
+
+    const QImage picture = button.grab().toImage();
+    const QRect icon = pixelsOf(picture, Style::ORANGE);
+    const QRect caption = pixelsOf(picture, Style::WHITE);
+    QCOMPARE(icon.size(), QSize(60, 60));
+    QVERIFY(!caption.isNull());
+    QVERIFY2(!icon.intersects(caption), qPrintable(QStringLiteral("icon %1,%2 %3x%4, caption %5,%6 %7x%8")
+                                                         .arg(icon.x()).arg(icon.y()).arg(icon.width())
+                                                         .arg(icon.height()).arg(caption.x()).arg(caption.y())
+                                                         .arg(caption.width()).arg(caption.height())));
+    QVERIFY(picture.rect().contains(caption));
+    if (style == Qt::ToolButtonTextUnderIcon)
+        QVERIFY(caption.top() > icon.bottom());
+    else
+        QVERIFY(caption.left() > icon.right());
 }
 
 QTEST_MAIN(tst_PavrikToolButton)
