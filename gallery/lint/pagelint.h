@@ -25,7 +25,8 @@ class Vocabulary;
 // - elided: a text shown shortened with an ellipsis its widget's own text
 //   does not have;
 // - room: such a text where the widget has room for it whole, in its own
-//   box or beside it where nothing else stands;
+//   box or beside it where nothing else stands (a widget of a fixed width
+//   has only its own box);
 // - overlap: a text printed over an icon, its own widget's or a neighbour's
 //   (a caption over its button's arrow, a combo box's arrow over its text);
 // - header: a table whose model names its columns, shown without its header
@@ -41,7 +42,8 @@ class Vocabulary;
 // - hidden: a scrolled area that holds more than it shows, with no scroll
 //   bar and nothing cut at its edge to say so;
 // - empty: a list or table without rows and without a word that it has none;
-// - sparse: a page whose content covers little of the panel;
+// - sparse: a page whose content covers little of the panel (where asked
+//   for, see setJudgesFill);
 // - untranslated: a text of the catalogue shown in its source form on a page
 //   in another language (needs the TranslationSpy);
 // - language: a shown text with words of another language than the page's,
