@@ -9,6 +9,7 @@
 #include "widgets/signallineedit.h"
 #include "widgets/style.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -18,6 +19,24 @@
 namespace {
 
 const int c_tileHeight = Style::BUTTON_SIZE_SIDEMENU_LARGE.height();
+constexpr int c_nameFontSize = 16;
+// A name too long for its place is set in smaller steps of its font down to
+// this one before it is elided: still read at arm's length.
+constexpr int c_smallestNameFontSize = 12;
+
+// The largest step of the name's font at which the name fits the width.
+int nameFontSize(const PavrikLabel &label, const QString &name, int width)
+{
+    const QMargins margins = label.contentsMargins();
+    const int room = width - margins.left() - margins.right();
+    QFont font = label.font();
+    for (int size = c_nameFontSize; size > c_smallestNameFontSize; --size) {
+        font.setPixelSize(size);
+        if (int(QFontMetricsF(font).horizontalAdvance(name)) < room)
+            return size;
+    }
+    return c_smallestNameFontSize;
+}
 
 QString quantityEditStyle()
 {
@@ -94,8 +113,9 @@ QuantityEdit::~QuantityEdit() = default;
 
 void QuantityEdit::setName(const QString &name)
 {
-    _name->setFixedWidth(nameLabelWidth());
-    _name->setText(name, -1);
+    const int width = nameLabelWidth();
+    _name->setFixedWidth(width);
+    _name->setText(name, nameFontSize(*_name, name, width));
 }
 
 int QuantityEdit::nameLabelWidth() const
