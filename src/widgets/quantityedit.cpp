@@ -9,7 +9,6 @@
 #include "widgets/signallineedit.h"
 #include "widgets/style.h"
 
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -19,24 +18,9 @@
 namespace {
 
 const int c_tileHeight = Style::BUTTON_SIZE_SIDEMENU_LARGE.height();
-constexpr int c_nameFontSize = 16;
 // A name too long for its place is set in smaller steps of its font down to
 // this one before it is elided: still read at arm's length.
 constexpr int c_smallestNameFontSize = 12;
-
-// The largest step of the name's font at which the name fits the width.
-int nameFontSize(const PavrikLabel &label, const QString &name, int width)
-{
-    const QMargins margins = label.contentsMargins();
-    const int room = width - margins.left() - margins.right();
-    QFont font = label.font();
-    for (int size = c_nameFontSize; size > c_smallestNameFontSize; --size) {
-        font.setPixelSize(size);
-        if (int(QFontMetricsF(font).horizontalAdvance(name)) < room)
-            return size;
-    }
-    return c_smallestNameFontSize;
-}
 
 QString quantityEditStyle()
 {
@@ -76,6 +60,7 @@ QuantityEdit::QuantityEdit(QWidget *parent)
     setStyleSheet(quantityEditStyle());
 
     _name->setObjectName(QStringLiteral("name"));
+    _name->setSmallestFontSize(c_smallestNameFontSize);
     _name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     _value->setObjectName(QStringLiteral("value"));
     // The field takes its whole row, so a finger on the lower part of the
@@ -113,9 +98,8 @@ QuantityEdit::~QuantityEdit() = default;
 
 void QuantityEdit::setName(const QString &name)
 {
-    const int width = nameLabelWidth();
-    _name->setFixedWidth(width);
-    _name->setText(name, nameFontSize(*_name, name, width));
+    _name->setFixedWidth(nameLabelWidth());
+    _name->setText(name, -1);
 }
 
 int QuantityEdit::nameLabelWidth() const

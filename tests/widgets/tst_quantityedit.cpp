@@ -250,7 +250,7 @@ void tst_QuantityEdit::longNameIsSetSmallerBeforeItIsElided()
     _edit->setName(name);
     QApplication::processEvents();
     const auto *label = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
-    const int size = QFontInfo(label->font()).pixelSize();
+    const int size = QFontInfo(label->shownFont()).pixelSize();
     QCOMPARE(size < 16, smaller);
     QVERIFY(size >= 12);
     QCOMPARE(label->shownText() == name, whole);
@@ -258,7 +258,7 @@ void tst_QuantityEdit::longNameIsSetSmallerBeforeItIsElided()
 
     // A shorter name in its place is set at 16 px again.
     _edit->setName(QStringLiteral("Hem gap"));
-    QCOMPARE(QFontInfo(label->font()).pixelSize(), 16);
+    QCOMPARE(QFontInfo(label->shownFont()).pixelSize(), 16);
 }
 
 void tst_QuantityEdit::valueFieldTakesTheLowerRow()
