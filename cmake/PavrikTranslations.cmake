@@ -2,16 +2,21 @@
 #
 # lupdate writes them from the texts in src/ (target pavrik_lupdate, run by
 # hand after texts changed, the result committed); lrelease compiles them at
-# every build into :/Translations/pavrik_<code>.qm. The CTest test
-# `translations` fails while the committed catalogues differ from what
-# pavrik_lupdate would write, or while a German or English text is missing.
+# every build into :/Translations/pavrik_<code>.qm. Beside them lie the
+# translators' phrase books, pavrik_<code>.qph (the terms of the trade in each
+# language), and same-as-source.tsv (the entries that rightly read as their
+# English source). The CTest test `translations` fails while the committed
+# catalogues differ from what pavrik_lupdate would write, while a text is
+# missing in any language, or while a translation breaks a rule of
+# scripts/check_translations.py (placeholders, line breaks, colons and blanks,
+# units, the English source left standing, the phrase book's terms).
 
 set(PAVRIK_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/resources/translations)
 file(GLOB PAVRIK_TS_FILES CONFIGURE_DEPENDS ${PAVRIK_TRANSLATIONS_DIR}/pavrik_*.ts)
 
-# The catalogues every release ships complete; the other languages may hold
-# unfinished texts.
-set(PAVRIK_COMPLETE_LANGUAGES de en)
+# The catalogues every release ships complete: all of them. A language added
+# later may hold unfinished texts until it is left out of this list.
+set(PAVRIK_COMPLETE_LANGUAGES cs da de en es fi fr it nb nl pl ru sk sv tr)
 
 # How lupdate is run, here and by the test, so that both agree:
 # -no-obsolete drops the texts the code no longer has instead of keeping them
@@ -53,7 +58,9 @@ endfunction()
 # Adds the CTest test `translations` (label translations): it runs lupdate
 # with the options above into copies of the catalogues in a temporary folder
 # and reports every text of src/ missing from a catalogue, every entry the
-# code no longer has, and every unfinished or empty German or English entry.
+# code no longer has, every unfinished or empty entry of a complete language
+# and every translation that breaks a rule of the check. The test
+# `translations_rules` runs the check's own tests on small catalogues.
 function(pavrik_add_translations_test)
   add_test(NAME translations
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_translations.py
@@ -63,4 +70,8 @@ function(pavrik_add_translations_test)
       --
       ${PAVRIK_LUPDATE_OPTIONS})
   set_tests_properties(translations PROPERTIES LABELS translations)
+  add_test(NAME translations_rules
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/test_check_translations.py)
+  set_tests_properties(translations_rules PROPERTIES
+    LABELS translations ENVIRONMENT "LUPDATE=$<TARGET_FILE:Qt5::lupdate>")
 endfunction()

@@ -34,7 +34,7 @@ namespace gallery {
 struct Context
 {
     QSize screen;     // the full-screen size of the panel
-    QString language; // "de" or "en"
+    QString language; // the code of one of the program's languages: "de", "en", "fi", ...
 };
 
 struct Page

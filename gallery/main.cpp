@@ -6,7 +6,9 @@
 //   pavrik_gallery --stale --allow FILE RECORD...
 //
 // Without choices it renders every page at 1920x1080 and 1024x768, in German
-// and English, into DIR (default "gallery"): a screen page as
+// and English, into DIR (default "gallery"); --language takes any of the
+// program's languages by its code (cs, da, de, en, es, fi, fr, it, nb, nl,
+// pl, ru, sk, sv, tr). A screen page is written as
 // <name>_<W>x<H>_<language>.png, any other page as <name>.png. It runs on the
 // offscreen platform unless another one is asked for, and keeps its settings
 // in a temporary home, so the user's own configuration is never touched.
@@ -54,6 +56,12 @@ namespace {
 
 const QList<QSize> ALL_SIZES{QSize(1920, 1080), QSize(1024, 768)};
 const QStringList ALL_LANGUAGES{QStringLiteral("de"), QStringLiteral("en")};
+// The languages the program carries a catalogue for.
+const QStringList KNOWN_LANGUAGES{QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
+                                  QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
+                                  QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nb"),
+                                  QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru"),
+                                  QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("tr")};
 
 struct Options
 {
@@ -124,6 +132,10 @@ bool parseOptions(const QStringList &arguments, Options *options)
         } else if (argument == QLatin1String("--page") && hasValue) {
             options->pages << arguments.at(++i);
         } else if (argument == QLatin1String("--language") && hasValue) {
+            // A code the program has no catalogue for would show the pages
+            // in English under another name.
+            if (!KNOWN_LANGUAGES.contains(arguments.at(i + 1)))
+                return false;
             options->languages << arguments.at(++i);
         } else if (argument == QLatin1String("--size") && hasValue) {
             QSize size;

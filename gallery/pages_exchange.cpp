@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QToolButton>
 
 namespace {
@@ -67,6 +68,23 @@ std::unique_ptr<QWidget> progress(bool busy)
     return gallery::picture(dialog);
 }
 
+// The import's report when a profile file could not be copied after the
+// store was reset: the category, why, and that the store kept its data.
+std::unique_ptr<QWidget> importKept()
+{
+    ProgressDialog dialog(nullptr, false);
+    const QString why = text("ApplicationDataReplacer", "The file needs %1 MB on the panel's disk, which has %2 MB "
+                                                        "free: too little would be left for the program's data.")
+                            .arg(QLocale().toString(3), QLocale().toString(120));
+    dialog.setText(text("ParamsDataImport", "Import finished.") + QLatin1Char('\n')
+                       + text("ApplicationDataReplacer", "Parameter database imported successfully.")
+                       + QLatin1Char('\n') + text("ApplicationDataReplacer", "Profile import failed.")
+                       + QLatin1Char('\n') + why + QLatin1Char('\n')
+                       + text("ApplicationDataReplacer", "The previous data were kept.") + QLatin1Char('\n'),
+                   false);
+    return gallery::picture(dialog);
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("exchange_userexport"), [](const gallery::Context &) {
                           return buildTab("BTN_GoTo_UserExport", {QStringLiteral("BTN_Explorer")}, QString());
@@ -84,6 +102,7 @@ const gallery::Registration registration([] {
                       }});
     gallery::addPage({QStringLiteral("exchange_progress_busy"), [](const gallery::Context &) { return progress(true); }});
     gallery::addPage({QStringLiteral("exchange_progress_done"), [](const gallery::Context &) { return progress(false); }});
+    gallery::addPage({QStringLiteral("exchange_import_kept"), [](const gallery::Context &) { return importKept(); }});
 });
 
 } // namespace

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Archiv se nepodařilo vytvořit!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor pochází z novější verze programu a tato verze jej nedokáže přečíst.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor pochází z příliš staré verze programu, než aby jej tato verze mohla aktualizovat.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv potřebuje %1 MB na disku panelu, kde je volných %2 MB: pro data programu by zbylo příliš málo místa.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalený archiv je větší, než udává.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Soubor potřebuje %1 MB na disku panelu, kde je volných %2 MB: pro data programu by zbylo příliš málo místa.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Předchozí data byla zachována.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Předchozí data nebylo možné obnovit: používají se data dodaná s programem.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Používaná data nebylo možné předem zálohovat, proto nebylo nic nahrazeno.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj pojezd odmítl. Osa zůstává stát.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <translation>Verze firmwaru</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verze bezpečnostního firmwaru</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verze Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     <message>
         <source>Year of manufacture</source>
         <translation>Rok výroby</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Bezpečnostní řízení</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Uložit změny?
         <source>Pavrik Manual</source>
         <translation>Návod Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Není nastaveno číslo stroje (parametr 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Není nastaven rok výroby (parametr 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Není nastaveno připojovací napětí (parametr 911), proto datový list neobsahuje žádná data z katalogu strojů.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Katalog strojů &quot;%1&quot; chybí nebo jej nelze přečíst, proto datový list neobsahuje žádná data z něj.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Katalog strojů &quot;%1&quot; neobsahuje záznam pro tento stroj, proto datový list neobsahuje žádná data z něj.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Uložit změny?
         <translation>Obnovit tovární nastavení aplikace? Potvrďte prosím!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verze bezpečnostního firmwaru</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dotyková gesta</translation>
     </message>
@@ -2665,6 +2701,10 @@ Uložit změny?
         <source>Path</source>
         <translation>Cesta</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Bezpečnostní řízení</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Uložit změny?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Bezpečnost</translation>
+        <translation>Bezpečnostní řízení</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Uložit změny?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv aktualizace potřebuje %1 MB na disku panelu, kde je volných %2 MB: pro data programu by zbylo příliš málo místa. Nebyl načten.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalený archiv aktualizace je větší, než udává, a nebyl načten.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3434,7 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
     </message>
 </context>
 <context>

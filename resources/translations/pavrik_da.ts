@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Arkivet kunne ikke oprettes!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Filen &apos;%1&apos; er et link og blev ikke overskrevet!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen stammer fra en nyere programversion og kan ikke læses af denne version.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen stammer fra en programversion, der er for gammel til at blive opdateret af denne.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kræver %1 MB på panelets disk, som har %2 MB ledigt: Der ville blive for lidt tilbage til programmets data.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet fylder mere udpakket, end det angiver.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Filen kræver %1 MB på panelets disk, som har %2 MB ledigt: Der ville blive for lidt tilbage til programmets data.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>De tidligere data er bevaret.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>De tidligere data kunne ikke gendannes: De data, der blev leveret med programmet, bruges.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>De anvendte data kunne ikke sikkerhedskopieres først, så intet blev erstattet.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinen afviste kørslen. Aksen bliver stående.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhedsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -907,6 +923,10 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Produktionsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sikkerhedsstyring</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Gem ændringerne?
         <source>Pavrik Manual</source>
         <translation>Pavrik-manual</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Intet maskinnummer indstillet (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Intet produktionsår indstillet (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Ingen tilslutningsspænding indstillet (parameter 911), derfor indeholder databladet ingen data fra maskinkataloget.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Maskinkataloget &quot;%1&quot; mangler eller kan ikke læses, derfor indeholder databladet ingen data derfra.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Maskinkataloget &quot;%1&quot; indeholder ingen post for denne maskine, derfor indeholder databladet ingen data derfra.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Gem ændringerne?
         <translation>Nulstil programmet til fabriksindstillinger? Bekræft venligst!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhedsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch-bevægelser</translation>
     </message>
@@ -2665,6 +2701,10 @@ Gem ændringerne?
         <source>Path</source>
         <translation>Sti</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sikkerhedsstyring</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Sikkerhed</translation>
+        <translation>Sikkerhedsstyring</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Gem ændringerne?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsarkivet kræver %1 MB på panelets disk, som har %2 MB ledigt: Der ville blive for lidt tilbage til programmets data. Det blev ikke indlæst.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsarkivet fylder mere udpakket, end det angiver, og blev ikke indlæst.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Omdøb den importerede type, eller brug den eksisterende?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; er et link og blev ikke overskrevet!</translation>
     </message>
 </context>
 <context>

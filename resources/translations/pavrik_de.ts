@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Das Archiv konnte nicht erstellt werden!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -125,6 +129,22 @@
     <message>
         <source>The archive unpacks to more than it declares.</source>
         <translation>Das Archiv entpackt mehr, als es angibt.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Die Datei benötigt %1 MB auf dem Datenträger des Panels, der %2 MB frei hat: Für die Daten des Programms bliebe zu wenig übrig.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Die bisherigen Daten wurden beibehalten.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Die bisherigen Daten konnten nicht wiederhergestellt werden: Es werden die mit dem Programm ausgelieferten Daten verwendet.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Die verwendeten Daten konnten vorher nicht gesichert werden, daher wurde nichts ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -478,7 +498,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Das Profil enthält keine Hinteranschlagswerte, bitte ergänzen Sie diese.</translation>
+        <translation>Das Profil enthält keine Hinteranschlagwerte, bitte ergänzen Sie diese.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -691,7 +711,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation>Der Vorschnitt umfasst nicht alle Biegungen!</translation>
+        <translation>Der Zuschnitt umfasst nicht alle Biegungen!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -797,7 +817,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>Shear Mode</source>
-        <translation>Schermodus</translation>
+        <translation>Scherenmodus</translation>
     </message>
     <message>
         <source>Graphic Mode</source>
@@ -905,8 +925,8 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <translation>Baujahr</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sicherheits-Firmwareversion</translation>
+        <source>Safety</source>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1337,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation>Referenzierrichtung</translation>
+        <translation>Richtung der Referenzierung</translation>
     </message>
     <message>
         <source>Long-term test</source>
@@ -1461,7 +1481,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation>Anschlag aus</translation>
+        <translation>Hinteranschlag aus</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
@@ -1497,11 +1517,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Maximum backgauge offset</source>
-        <translation>Maximaler Anschlagversatz</translation>
+        <translation>Maximaler Hinteranschlagversatz</translation>
     </message>
     <message>
         <source>Backgauge type</source>
-        <translation>Anschlagtyp</translation>
+        <translation>Hinteranschlagtyp</translation>
     </message>
     <message>
         <source>Lowering active</source>
@@ -1581,11 +1601,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Anschlag Spindel- / Riementyp</translation>
+        <translation>Hinteranschlag Spindel- / Riementyp</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation>Konischer Anschlag</translation>
+        <translation>Konischer Hinteranschlag</translation>
     </message>
     <message>
         <source>Neutral plane</source>
@@ -1605,7 +1625,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Backgauge configuration</source>
-        <translation>Anschlagkonfiguration</translation>
+        <translation>Hinteranschlagkonfiguration</translation>
     </message>
     <message>
         <source>Clearance</source>
@@ -2034,6 +2054,26 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Pavrik Manual</source>
         <translation>Pavrik-Handbuch</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Keine Maschinennummer eingestellt (Parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Kein Baujahr eingestellt (Parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Keine Anschlussspannung eingestellt (Parameter 911), daher enthält das Datenblatt keine Daten aus dem Maschinenkatalog.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Der Maschinenkatalog &quot;%1&quot; fehlt oder ist nicht lesbar, daher enthält das Datenblatt keine Daten daraus.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Der Maschinenkatalog &quot;%1&quot; enthält keinen Eintrag für diese Maschine, daher enthält das Datenblatt keine Daten daraus.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Anwendung auf Werkseinstellungen zurücksetzen? Bitte bestätigen!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sicherheits-Firmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch-Gesten</translation>
     </message>
@@ -2665,6 +2701,10 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sicherheitssteuerung</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Safety</source>
-        <translation>Safety</translation>
+        <translation>Sicherheitssteuerung</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -3154,7 +3194,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Anschlag-Rückzug</translation>
+        <translation>Hinteranschlag-Rückzug</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3924,7 +3964,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation>Referenzierstatus</translation>
+        <translation>Status der Referenzierung</translation>
     </message>
     <message>
         <source>CB</source>
@@ -4098,7 +4138,7 @@ Wirklich zurücksetzen?</translation>
     <name>ShearMode</name>
     <message>
         <source>Shear Mode</source>
-        <translation>Schermodus</translation>
+        <translation>Scherenmodus</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4143,7 +4183,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagswerte verworfen.</translation>
+        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagwerte verworfen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4269,11 +4309,11 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
-        <translation>Mindestens ein Anschlagwert ist zu klein!</translation>
+        <translation>Mindestens ein Hinteranschlagwert ist zu klein!</translation>
     </message>
     <message>
         <source>Backgauge value out of range!</source>
-        <translation>Anschlagwert außerhalb des Bereichs!</translation>
+        <translation>Hinteranschlagwert außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Bending angle value out of range!</source>
@@ -4281,7 +4321,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation>Öffnungsweg der Oberwange außerhalb des Bereichs!</translation>
+        <translation>Oberwangenhub außerhalb des Bereichs!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>

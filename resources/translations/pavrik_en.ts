@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Failed to create archive!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -125,6 +129,22 @@
     <message>
         <source>The archive unpacks to more than it declares.</source>
         <translation>The archive unpacks to more than it declares.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>The previous data were kept.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>The previous data could not be put back: the data shipped with the program are in use.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>The data in use could not be copied aside first, so nothing was replaced.</translation>
     </message>
 </context>
 <context>
@@ -905,8 +925,8 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <translation>Year of manufacture</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Safety firmware version</translation>
+        <source>Safety</source>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Save changes?
         <source>Pavrik Manual</source>
         <translation>Pavrik Manual</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>No machine number is set (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>No year of manufacture is set (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Save changes?
         <translation>Reset application to factory setting? Please confirm!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Safety firmware version</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Touch Gestures</translation>
     </message>
@@ -2664,6 +2700,10 @@ Save changes?
     <message>
         <source>Path</source>
         <translation>Path</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -4143,7 +4183,7 @@ Really reset?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Loading the Easy Mode profile discards the back gauge values.</translation>
+        <translation>Loading the Easy Mode profile discards the backgauge values.</translation>
     </message>
     <message>
         <source>Home</source>

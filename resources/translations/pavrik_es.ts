@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>¡No se pudo crear el archivo comprimido!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo procede de una versión más reciente del programa y esta versión no puede leerlo.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo procede de una versión del programa demasiado antigua para que esta la actualice.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido necesita %1 MB en el disco del panel, que tiene %2 MB libres: quedaría muy poco espacio para los datos del programa.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descomprimirse, el archivo comprimido ocupa más de lo que declara.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>El archivo necesita %1 MB en el disco del panel, que tiene %2 MB libres: quedaría muy poco espacio para los datos del programa.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Se han conservado los datos anteriores.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>No se pudieron restaurar los datos anteriores: se utilizan los datos suministrados con el programa.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>No se pudo hacer antes una copia de seguridad de los datos en uso, por lo que no se ha sustituido nada.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La máquina ha rechazado el movimiento. El eje permanece donde está.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <translation>Versión de firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versión de firmware de seguridad</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versión de Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
     <message>
         <source>Year of manufacture</source>
         <translation>Año de fabricación</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <source>Pavrik Manual</source>
         <translation>Manual de Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Número de máquina no configurado (parámetro 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Año de fabricación no configurado (parámetro 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Tensión de conexión no configurada (parámetro 911), por lo que la hoja de datos no contiene datos del catálogo de máquinas.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>El catálogo de máquinas &quot;%1&quot; falta o no se puede leer, por lo que la hoja de datos no contiene datos de él.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>El catálogo de máquinas &quot;%1&quot; no contiene ninguna entrada para esta máquina, por lo que la hoja de datos no contiene datos de él.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>¿Restablecer la aplicación a los ajustes de fábrica? ¡Confirme, por favor!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versión de firmware de seguridad</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gestos táctiles</translation>
     </message>
@@ -2665,6 +2701,10 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <source>Path</source>
         <translation>Ruta</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Control de seguridad</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Safety</source>
-        <translation>Seguridad</translation>
+        <translation>Control de seguridad</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de actualización necesita %1 MB en el disco del panel, que tiene %2 MB libres: quedaría muy poco espacio para los datos del programa. No se ha cargado.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descomprimirse, el archivo de actualización ocupa más de lo que declara y no se ha cargado.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
     </message>
 </context>
 <context>

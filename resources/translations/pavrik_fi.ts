@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Arkiston luonti epäonnistui!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on peräisin uudemmasta ohjelmaversiosta, eikä tämä versio pysty lukemaan sitä.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto on peräisin liian vanhasta ohjelmaversiosta, jotta tämä versio voisi päivittää sen.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkisto tarvitsee %1 MB paneelin levyltä, jolla on vapaana %2 MB: ohjelman tiedoille jäisi liian vähän tilaa.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkisto purkautuu suuremmaksi kuin se ilmoittaa.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Tiedosto tarvitsee %1 MB paneelin levyltä, jolla on vapaana %2 MB: ohjelman tiedoille jäisi liian vähän tilaa.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Aiemmat tiedot säilytettiin.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Aiempia tietoja ei voitu palauttaa: käytössä ovat ohjelman mukana toimitetut tiedot.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Käytössä olevia tietoja ei voitu ensin varmuuskopioida, joten mitään ei korvattu.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kone hylkäsi ajon. Akseli pysyy paikallaan.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <translation>Laiteohjelmistoversio</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Turvalaiteohjelmiston versio</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS -versio</translation>
     </message>
@@ -907,6 +923,10 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Valmistusvuosi</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Tallennetaanko muutokset?
         <source>Pavrik Manual</source>
         <translation>Pavrik-käyttöohje</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Koneen numeroa ei ole asetettu (parametri 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Valmistusvuotta ei ole asetettu (parametri 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Liitäntäjännitettä ei ole asetettu (parametri 911), joten tietolomakkeessa ei ole tietoja konekatalogista.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Konekatalogi &quot;%1&quot; puuttuu tai sitä ei voi lukea, joten tietolomakkeessa ei ole siitä tietoja.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Konekatalogissa &quot;%1&quot; ei ole merkintää tästä koneesta, joten tietolomakkeessa ei ole siitä tietoja.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Tallennetaanko muutokset?
         <translation>Palautetaanko sovellus tehdasasetuksiin? Vahvista!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Turvalaiteohjelmiston versio</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Kosketuseleet</translation>
     </message>
@@ -2665,6 +2701,10 @@ Tallennetaanko muutokset?
         <source>Path</source>
         <translation>Polku</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Turvaohjain</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Turvallisuus</translation>
+        <translation>Turvaohjain</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysarkisto tarvitsee %1 MB paneelin levyltä, jolla on vapaana %2 MB: ohjelman tiedoille jäisi liian vähän tilaa. Sitä ei ladattu.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysarkisto purkautuu suuremmaksi kuin se ilmoittaa, eikä sitä ladattu.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Impossible de créer l&apos;archive&#xa0;!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier provient d&apos;une version plus récente du programme et cette version ne peut pas le lire.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier provient d&apos;une version du programme trop ancienne pour être mise à jour par celle-ci.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive décompressée est plus volumineuse qu&apos;elle ne l&apos;indique.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Le fichier nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Les données précédentes ont été conservées.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Les données précédentes n&apos;ont pas pu être restaurées : les données livrées avec le programme sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Les données utilisées n&apos;ont pas pu être sauvegardées au préalable, rien n&apos;a donc été remplacé.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La machine a refusé le déplacement. L&apos;axe reste à sa place.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <translation>Version du firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Version du firmware de sécurité</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Version de Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     <message>
         <source>Year of manufacture</source>
         <translation>Année de fabrication</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Commande de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Enregistrer les modifications&#xa0;?
         <source>Pavrik Manual</source>
         <translation>Manuel Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Aucun numéro de machine défini (paramètre 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Aucune année de fabrication définie (paramètre 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Aucune tension de raccordement définie (paramètre 911), la fiche technique ne contient donc aucune donnée du catalogue des machines.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Le catalogue des machines &quot;%1&quot; est absent ou illisible, la fiche technique ne contient donc aucune donnée de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Le catalogue des machines &quot;%1&quot; ne contient aucune entrée pour cette machine, la fiche technique ne contient donc aucune donnée de celui-ci.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Rétablir les réglages d&apos;usine de l&apos;application&#xa0;? Veuillez confirmer&#xa0;!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Version du firmware de sécurité</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gestes tactiles</translation>
     </message>
@@ -2665,6 +2701,10 @@ Enregistrer les modifications&#xa0;?
         <source>Path</source>
         <translation>Chemin</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Commande de sécurité</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Sécurité</translation>
+        <translation>Commande de sécurité</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive de mise à jour nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme. Elle n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive de mise à jour décompressée est plus volumineuse qu&apos;elle ne l&apos;indique et n&apos;a pas été chargée.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Impossibile creare l&apos;archivio!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file proviene da una versione più recente del programma e questa versione non è in grado di leggerlo.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file proviene da una versione del programma troppo vecchia per essere aggiornata da questa.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio richiede %1 MB sul disco del pannello, che ha %2 MB liberi: resterebbe troppo poco spazio per i dati del programma.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio decompresso occupa più di quanto dichiara.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Il file richiede %1 MB sul disco del pannello, che ha %2 MB liberi: resterebbe troppo poco spazio per i dati del programma.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>I dati precedenti sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Impossibile ripristinare i dati precedenti: vengono utilizzati i dati forniti con il programma.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Impossibile creare prima una copia di sicurezza dei dati in uso, quindi non è stato sostituito nulla.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macchina ha rifiutato il movimento. L&apos;asse resta fermo.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <translation>Versione firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versione firmware di sicurezza</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versione Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
     <message>
         <source>Year of manufacture</source>
         <translation>Anno di costruzione</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Controllo di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Salvare le modifiche?
         <source>Pavrik Manual</source>
         <translation>Manuale Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Nessun numero macchina impostato (parametro 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Nessun anno di costruzione impostato (parametro 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Nessuna tensione di allacciamento impostata (parametro 911), quindi la scheda tecnica non contiene dati del catalogo macchine.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Il catalogo macchine &quot;%1&quot; manca o non è leggibile, quindi la scheda tecnica non contiene dati da esso.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Il catalogo macchine &quot;%1&quot; non contiene alcuna voce per questa macchina, quindi la scheda tecnica non contiene dati da esso.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Salvare le modifiche?
         <translation>Ripristinare le impostazioni di fabbrica dell&apos;applicazione? Confermare!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Versione firmware di sicurezza</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gesti touch</translation>
     </message>
@@ -2665,6 +2701,10 @@ Salvare le modifiche?
         <source>Path</source>
         <translation>Percorso</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Controllo di sicurezza</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Sicurezza</translation>
+        <translation>Controllo di sicurezza</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Salvare le modifiche?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio di aggiornamento richiede %1 MB sul disco del pannello, che ha %2 MB liberi: resterebbe troppo poco spazio per i dati del programma. Non è stato caricato.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archivio di aggiornamento decompresso occupa più di quanto dichiara e non è stato caricato.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Arkivet kunne ikke opprettes!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kommer fra en nyere programversjon og kan ikke leses av denne versjonen.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kommer fra en programversjon som er for gammel til å bli oppdatert av denne.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet krever %1 MB på panelets disk, som har %2 MB ledig: Det ville bli for lite igjen til programmets data.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet tar mer plass utpakket enn det oppgir.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Filen krever %1 MB på panelets disk, som har %2 MB ledig: Det ville bli for lite igjen til programmets data.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>De tidligere dataene ble beholdt.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>De tidligere dataene kunne ikke gjenopprettes: Dataene som ble levert med programmet, brukes.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Dataene i bruk kunne ikke sikkerhetskopieres først, derfor ble ingenting erstattet.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinen avviste kjøringen. Aksen blir stående.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <translation>Fastvareversjon</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhetsfastvareversjon</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versjon</translation>
     </message>
@@ -907,6 +923,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Produksjonsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Lagre endringene?
         <source>Pavrik Manual</source>
         <translation>Pavrik-håndbok</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Maskinnummer er ikke angitt (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Produksjonsår er ikke angitt (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Tilkoblingsspenning er ikke angitt (parameter 911), derfor inneholder databladet ingen data fra maskinkatalogen.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Maskinkatalogen &quot;%1&quot; mangler eller kan ikke leses, derfor inneholder databladet ingen data fra den.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Maskinkatalogen &quot;%1&quot; inneholder ingen oppføring for denne maskinen, derfor inneholder databladet ingen data fra den.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Lagre endringene?
         <translation>Tilbakestille programmet til fabrikkinnstillinger? Bekreft!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Sikkerhetsfastvareversjon</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Berøringsbevegelser</translation>
     </message>
@@ -2665,6 +2701,10 @@ Lagre endringene?
         <source>Path</source>
         <translation>Bane</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sikkerhetsstyring</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Sikkerhet</translation>
+        <translation>Sikkerhetsstyring</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Lagre endringene?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdateringsarkivet krever %1 MB på panelets disk, som har %2 MB ledig: Det ville bli for lite igjen til programmets data. Det ble ikke lastet inn.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdateringsarkivet tar mer plass utpakket enn det oppgir, og ble ikke lastet inn.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Het archief kon niet worden gemaakt!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand komt van een nieuwere programmaversie en kan door deze versie niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand komt van een programmaversie die te oud is om door deze te worden bijgewerkt.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief pakt meer uit dan het opgeeft.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Het bestand heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>De vorige gegevens zijn behouden.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>De vorige gegevens konden niet worden teruggezet: de met het programma meegeleverde gegevens worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Van de gebruikte gegevens kon vooraf geen back-up worden gemaakt, daarom is niets vervangen.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De machine heeft het verplaatsen geweigerd. De as blijft staan.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Firmwareversie veiligheid</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versie</translation>
     </message>
@@ -907,6 +923,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     <message>
         <source>Year of manufacture</source>
         <translation>Bouwjaar</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Wijzigingen opslaan?
         <source>Pavrik Manual</source>
         <translation>Pavrik-handleiding</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Geen machinenummer ingesteld (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Geen bouwjaar ingesteld (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Geen aansluitspanning ingesteld (parameter 911), daarom bevat het gegevensblad geen gegevens uit de machinecatalogus.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>De machinecatalogus &quot;%1&quot; ontbreekt of kan niet worden gelezen, daarom bevat het gegevensblad er geen gegevens uit.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>De machinecatalogus &quot;%1&quot; bevat geen vermelding voor deze machine, daarom bevat het gegevensblad er geen gegevens uit.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Wijzigingen opslaan?
         <translation>Applicatie terugzetten naar fabrieksinstellingen? Bevestig a.u.b.!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Firmwareversie veiligheid</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Aanraakgebaren</translation>
     </message>
@@ -2665,6 +2701,10 @@ Wijzigingen opslaan?
         <source>Path</source>
         <translation>Pad</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Veiligheidsbesturing</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Veiligheid</translation>
+        <translation>Veiligheidsbesturing</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief heeft %1 MB nodig op de schijf van het paneel, die %2 MB vrij heeft: er zou te weinig overblijven voor de gegevens van het programma. Het is niet geladen.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het updatearchief pakt meer uit dan het opgeeft en is niet geladen.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Nie można utworzyć archiwum!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pochodzi z nowszej wersji programu i ta wersja nie może go odczytać.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pochodzi ze zbyt starej wersji programu, aby ta wersja mogła go zaktualizować.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum wymaga %1 MB na dysku panelu, na którym wolne jest %2 MB: na dane programu zostałoby za mało miejsca.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum po rozpakowaniu jest większe, niż deklaruje.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Plik wymaga %1 MB na dysku panelu, na którym wolne jest %2 MB: na dane programu zostałoby za mało miejsca.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Poprzednie dane zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Nie można przywrócić poprzednich danych: używane są dane dostarczone z programem.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Nie można było wcześniej utworzyć kopii zapasowej używanych danych, dlatego niczego nie zastąpiono.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maszyna odrzuciła przesuw. Oś pozostaje na miejscu.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <translation>Wersja firmware</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Wersja firmware bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Wersja Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
     <message>
         <source>Year of manufacture</source>
         <translation>Rok produkcji</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sterownik bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Zapisać zmiany?
         <source>Pavrik Manual</source>
         <translation>Instrukcja Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Nie ustawiono numeru maszyny (parametr 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Nie ustawiono roku produkcji (parametr 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Nie ustawiono napięcia przyłączeniowego (parametr 911), dlatego karta danych nie zawiera danych z katalogu maszyn.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Brak katalogu maszyn &quot;%1&quot; lub nie można go odczytać, dlatego karta danych nie zawiera z niego danych.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Katalog maszyn &quot;%1&quot; nie zawiera wpisu dla tej maszyny, dlatego karta danych nie zawiera z niego danych.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Zapisać zmiany?
         <translation>Przywrócić ustawienia fabryczne aplikacji? Proszę potwierdzić!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Wersja firmware bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Gesty dotykowe</translation>
     </message>
@@ -2665,6 +2701,10 @@ Zapisać zmiany?
         <source>Path</source>
         <translation>Ścieżka</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Sterownik bezpieczeństwa</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Bezpieczeństwo</translation>
+        <translation>Sterownik bezpieczeństwa</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum aktualizacji wymaga %1 MB na dysku panelu, na którym wolne jest %2 MB: na dane programu zostałoby za mało miejsca. Nie zostało załadowane.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum aktualizacji po rozpakowaniu jest większe, niż deklaruje, i nie zostało załadowane.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3434,7 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Не удалось создать архив!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл создан более новой версией программы, и эта версия не может его прочитать.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл создан слишком старой версией программы, и эта версия не может его обновить.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архиву требуется %1 MB на диске панели, где свободно %2 MB: для данных программы осталось бы слишком мало места.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив при распаковке занимает больше, чем в нем указано.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Файлу требуется %1 MB на диске панели, где свободно %2 MB: для данных программы осталось бы слишком мало места.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Прежние данные сохранены.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Не удалось восстановить прежние данные: используются данные, поставляемые с программой.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Не удалось заранее создать резервную копию используемых данных, поэтому ничего не заменено.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Станок отклонил перемещение. Ось остается на месте.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Версия прошивки безопасности</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Версия Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     <message>
         <source>Year of manufacture</source>
         <translation>Год выпуска</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Контроллер безопасности</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Save changes?
         <source>Pavrik Manual</source>
         <translation>Руководство Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Номер станка не задан (параметр 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Год выпуска не задан (параметр 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Напряжение подключения не задано (параметр 911), поэтому паспорт не содержит данных из каталога станков.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Каталог станков &quot;%1&quot; отсутствует или не читается, поэтому паспорт не содержит данных из него.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Каталог станков &quot;%1&quot; не содержит записи об этом станке, поэтому паспорт не содержит данных из него.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Save changes?
         <translation>Сбросить приложение к заводским настройкам? Подтвердите!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Версия прошивки безопасности</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Сенсорные жесты</translation>
     </message>
@@ -2665,6 +2701,10 @@ Save changes?
         <source>Path</source>
         <translation>Путь</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Контроллер безопасности</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Save changes?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Безопасность</translation>
+        <translation>Контроллер безопасности</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Save changes?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архиву обновления требуется %1 MB на диске панели, где свободно %2 MB: для данных программы осталось бы слишком мало места. Он не был загружен.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив обновления при распаковке занимает больше, чем в нем указано, и не был загружен.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3434,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Archív sa nepodarilo vytvoriť!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor pochádza z novšej verzie programu a táto verzia ho nedokáže prečítať.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor pochádza z príliš starej verzie programu na to, aby ho táto verzia mohla aktualizovať.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív potrebuje %1 MB na disku panela, na ktorom je voľných %2 MB: pre dáta programu by zostalo príliš málo miesta.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalený archív je väčší, než udáva.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Súbor potrebuje %1 MB na disku panela, na ktorom je voľných %2 MB: pre dáta programu by zostalo príliš málo miesta.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Predchádzajúce dáta boli zachované.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Predchádzajúce dáta nebolo možné obnoviť: používajú sa dáta dodané s programom.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Používané dáta nebolo možné vopred zálohovať, preto nebolo nič nahradené.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroj pohyb odmietol. Os zostáva stáť.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <translation>Verzia firmvéru</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verzia bezpečnostného firmvéru</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verzia Lasal OS</translation>
     </message>
@@ -907,6 +923,10 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     <message>
         <source>Year of manufacture</source>
         <translation>Rok výroby</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Bezpečnostné riadenie</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Uložiť zmeny?
         <source>Pavrik Manual</source>
         <translation>Návod Pavrik</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Nie je nastavené číslo stroja (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Nie je nastavený rok výroby (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Nie je nastavené pripojovacie napätie (parameter 911), preto technický list neobsahuje žiadne dáta z katalógu strojov.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Katalóg strojov &quot;%1&quot; chýba alebo ho nemožno prečítať, preto technický list neobsahuje žiadne dáta z neho.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Katalóg strojov &quot;%1&quot; neobsahuje záznam pre tento stroj, preto technický list neobsahuje žiadne dáta z neho.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Uložiť zmeny?
         <translation>Obnoviť výrobné nastavenia aplikácie? Potvrďte, prosím!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Verzia bezpečnostného firmvéru</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dotykové gestá</translation>
     </message>
@@ -2665,6 +2701,10 @@ Uložiť zmeny?
         <source>Path</source>
         <translation>Cesta</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Bezpečnostné riadenie</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Bezpečnosť</translation>
+        <translation>Bezpečnostné riadenie</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archív aktualizácie potrebuje %1 MB na disku panela, na ktorom je voľných %2 MB: pre dáta programu by zostalo príliš málo miesta. Nebol načítaný.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbalený archív aktualizácie je väčší, než udáva, a nebol načítaný.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3434,7 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Arkivet kunde inte skapas!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kommer från en nyare programversion och kan inte läsas av denna version.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kommer från en programversion som är för gammal för att uppdateras av denna.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kräver %1 MB på panelens disk, som har %2 MB ledigt: Det skulle bli för lite kvar för programmets data.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet tar mer plats uppackat än det anger.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Filen kräver %1 MB på panelens disk, som har %2 MB ledigt: Det skulle bli för lite kvar för programmets data.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Tidigare data har behållits.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Tidigare data kunde inte återställas: De data som levererades med programmet används.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>De data som används kunde inte säkerhetskopieras först, därför ersattes ingenting.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinen avvisade körningen. Axeln står kvar.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Säkerhetsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -907,6 +923,10 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
     <message>
         <source>Year of manufacture</source>
         <translation>Tillverkningsår</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Säkerhetsstyrning</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Spara ändringarna?
         <source>Pavrik Manual</source>
         <translation>Pavrik-handbok</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Inget maskinnummer inställt (parameter 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Inget tillverkningsår inställt (parameter 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Ingen anslutningsspänning inställd (parameter 911), därför innehåller databladet inga data från maskinkatalogen.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>Maskinkatalogen &quot;%1&quot; saknas eller kan inte läsas, därför innehåller databladet inga data från den.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>Maskinkatalogen &quot;%1&quot; innehåller ingen post för denna maskin, därför innehåller databladet inga data från den.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Spara ändringarna?
         <translation>Återställa programmet till fabriksinställningar? Bekräfta!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Säkerhetsfirmwareversion</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Pekgester</translation>
     </message>
@@ -2665,6 +2701,10 @@ Spara ändringarna?
         <source>Path</source>
         <translation>Sökväg</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Säkerhetsstyrning</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Säkerhet</translation>
+        <translation>Säkerhetsstyrning</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Spara ändringarna?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsarkivet kräver %1 MB på panelens disk, som har %2 MB ledigt: Det skulle bli för lite kvar för programmets data. Det lästes inte in.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdateringsarkivet tar mer plats uppackat än det anger och lästes inte in.</translation>
     </message>
 </context>
 <context>
@@ -3391,7 +3431,7 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Failed to create archive!</source>
         <translation>Arşiv oluşturulamadı!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; is a link and was not overwritten!</source>
+        <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -112,19 +116,35 @@
     </message>
     <message>
         <source>The file comes from a newer program version, which this version cannot read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya, bu sürümün okuyamadığı daha yeni bir program sürümünden geliyor.</translation>
     </message>
     <message>
         <source>The file comes from a program version too old to be updated by this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya, bu sürüm tarafından güncellenemeyecek kadar eski bir program sürümünden geliyor.</translation>
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv, panelin diskinde %1 MB gerektiriyor, diskte %2 MB boş alan var: Programın verileri için çok az yer kalır.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv açıldığında belirttiğinden daha fazla yer kaplıyor.</translation>
+    </message>
+    <message>
+        <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
+        <translation>Dosya, panelin diskinde %1 MB gerektiriyor, diskte %2 MB boş alan var: Programın verileri için çok az yer kalır.</translation>
+    </message>
+    <message>
+        <source>The previous data were kept.</source>
+        <translation>Önceki veriler korundu.</translation>
+    </message>
+    <message>
+        <source>The previous data could not be put back: the data shipped with the program are in use.</source>
+        <translation>Önceki veriler geri yüklenemedi: Programla birlikte gelen veriler kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>The data in use could not be copied aside first, so nothing was replaced.</source>
+        <translation>Kullanılan veriler önceden yedeklenemedi, bu nedenle hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makine hareketi reddetti. Eksen olduğu yerde kalıyor.</translation>
     </message>
 </context>
 <context>
@@ -885,10 +905,6 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <translation>Firmware sürümü</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Güvenlik firmware sürümü</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS sürümü</translation>
     </message>
@@ -907,6 +923,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     <message>
         <source>Year of manufacture</source>
         <translation>Üretim yılı</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Güvenlik kumandası</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2054,26 @@ Değişiklikler kaydedilsin mi?
         <source>Pavrik Manual</source>
         <translation>Pavrik kılavuzu</translation>
     </message>
+    <message>
+        <source>No machine number is set (parameter 908).</source>
+        <translation>Makine numarası ayarlanmamış (parametre 908).</translation>
+    </message>
+    <message>
+        <source>No year of manufacture is set (parameter 909).</source>
+        <translation>Üretim yılı ayarlanmamış (parametre 909).</translation>
+    </message>
+    <message>
+        <source>No connection voltage is set (parameter 911), so the sheet holds no data from the machine catalogue.</source>
+        <translation>Bağlantı gerilimi ayarlanmamış (parametre 911), bu nedenle veri sayfası makine kataloğundan veri içermiyor.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
+        <translation>&quot;%1&quot; makine kataloğu eksik veya okunamıyor, bu nedenle veri sayfası bu katalogdan veri içermiyor.</translation>
+    </message>
+    <message>
+        <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
+        <translation>&quot;%1&quot; makine kataloğunda bu makineye ait kayıt yok, bu nedenle veri sayfası bu katalogdan veri içermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsDiagnostics</name>
@@ -2434,10 +2474,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Uygulama fabrika ayarlarına sıfırlansın mı? Lütfen onaylayın!</translation>
     </message>
     <message>
-        <source>Safety firmware version</source>
-        <translation>Güvenlik firmware sürümü</translation>
-    </message>
-    <message>
         <source>Touch Gestures</source>
         <translation>Dokunma hareketleri</translation>
     </message>
@@ -2665,6 +2701,10 @@ Değişiklikler kaydedilsin mi?
         <source>Path</source>
         <translation>Yol</translation>
     </message>
+    <message>
+        <source>Safety</source>
+        <translation>Güvenlik kumandası</translation>
+    </message>
 </context>
 <context>
     <name>ParamsStatistics</name>
@@ -2796,7 +2836,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Safety</source>
-        <translation>Güvenlik</translation>
+        <translation>Güvenlik kumandası</translation>
     </message>
     <message>
         <source>Lasal OS version</source>
@@ -2852,11 +2892,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme arşivi, panelin diskinde %1 MB gerektiriyor, diskte %2 MB boş alan var: Programın verileri için çok az yer kalır. Arşiv yüklenmedi.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme arşivi açıldığında belirttiğinden daha fazla yer kaplıyor ve yüklenmedi.</translation>
     </message>
 </context>
 <context>
@@ -3388,7 +3428,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -92,6 +98,45 @@ bool isBelow(const QString &path, const QString &folder)
     if (canonicalPath.isEmpty() || canonicalFolder.isEmpty())
         return false;
     return canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+enum class Packed { Written, IsLink, Failed };
+
+// Packs the staged folder into the archive. zip, when it is done, writes
+// through a link it finds under the archive's name, and the folder is a
+// stick or a network folder where one may stand or appear meanwhile. The
+// archive is packed in a private folder beside the name instead and renamed
+// over it: a link there beforehand is refused, one put there meanwhile is
+// replaced, never followed, and the name holds a whole archive or nothing.
+Packed packArchive(const QString &stagingPath, const QString &archive)
+{
+    const QFileInfo target(archive);
+    QTemporaryDir packing(target.absolutePath() + QStringLiteral("/tmpExportArchive-XXXXXX"));
+    if (!packing.isValid())
+        return Packed::Failed;
+    const QString packed = packing.filePath(target.fileName());
+    utils::Compressor compressor;
+    if (!compressor.compress(stagingPath, packed))
+        return Packed::Failed;
+    // Looked at now, after packing, not when the name was made.
+    if (QFileInfo(archive).isSymLink())
+        return Packed::IsLink;
+#ifdef Q_OS_UNIX
+    if (std::rename(QFile::encodeName(packed).constData(), QFile::encodeName(archive).constData()) != 0)
+        return Packed::Failed;
+    // The stick may be pulled right after the report: the new name is
+    // flushed too, not only the archive's bytes.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        (void)::fsync(folder);
+        ::close(folder);
+    }
+#else
+    // Windows renames nothing over an existing name.
+    if ((QFileInfo::exists(archive) && !QFile::remove(archive)) || !QFile::rename(packed, archive))
+        return Packed::Failed;
+#endif
+    return Packed::Written;
 }
 
 } // namespace
@@ -206,18 +251,24 @@ QString ApplicationDataExporter::startExport()
     const QString archive = _d->_target + QLatin1Char('/')
                             + archiveName(int(_d->parameterValue(904)), _d->parameterValue(907),
                                           _d->parameterValue(908), QDateTime::currentDateTime());
-    // zip adds to an archive that is already there; an export of the same
-    // second replaces it instead.
-    QFile::remove(archive);
-    utils::Compressor compressor;
-    if (compressor.compress(stagingPath, archive)) {
+    // zip would add to an archive that is already there; it packs a new one,
+    // which replaces an archive of the same second.
+    switch (packArchive(stagingPath, archive)) {
+    case Packed::Written:
         _d->_archive = archive;
         exchangelog::info(QStringLiteral("Archive ") + archive + QStringLiteral(" written."));
-    } else {
-        // Half an archive looks like a whole one on the stick.
-        QFile::remove(archive);
+        break;
+    case Packed::IsLink:
+        _d->_report += tr("Failed to create archive!") + QLatin1Char('\n')
+                       + tr("File '%1' is a link and was not overwritten!").arg(QDir::toNativeSeparators(archive))
+                       + QLatin1Char('\n');
+        exchangelog::warning(QStringLiteral("Archive ") + archive
+                             + QStringLiteral(" not written: a link stands under its name."));
+        break;
+    case Packed::Failed:
         _d->_report += tr("Failed to create archive!") + QLatin1Char('\n');
         exchangelog::warning(QStringLiteral("Archive ") + archive + QStringLiteral(" could not be written."));
+        break;
     }
 
     if (!stagingDir.removeRecursively()) {

@@ -31,8 +31,9 @@ public:
     ~ApplicationDataExporter() override;
 
     // One translated report line per selected category, each ended by "\n",
-    // and one more when the archive could not be made; or the single line
-    // saying that no staging folder could be made below the target.
+    // and one more when the archive could not be made, followed by the
+    // reason when a link stands under its name; or the single line saying
+    // that no staging folder could be made below the target.
     [[nodiscard]] QString startExport();
     // The archive the last export wrote; empty when it wrote none.
     QString archivePath() const;

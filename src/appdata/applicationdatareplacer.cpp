@@ -3,6 +3,7 @@
 #include "appdata/databasefile.h"
 #include "appdata/exchangelog.h"
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "material/materialdatabase.h"
@@ -145,17 +146,37 @@ Refusal refusalOf(const QString &path, const TargetTexts &texts)
     return {};
 }
 
+QString megabytes(qint64 bytes)
+{
+    return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
 // The given file beside the live one under a temporary name, checked there
 // and renamed over the live file in one step: the store never sees half a
-// file, and the live file stays when anything before the rename fails.
-bool replaceDatabase(const QString &source, const QString &live, const TargetTexts &texts)
+// file, and the live file stays when anything before the rename fails. The
+// live file is copied aside first unless the caller did so before it reset
+// the store (the copy aside would then hold only the reset content).
+bool replaceDatabase(const QString &source, const QString &live, const TargetTexts &texts, bool keptAlready,
+                     QString &reason)
 {
     const QString folder = QFileInfo(live).absolutePath();
     if (!QDir().mkpath(folder)) {
         exchangelog::warning(QStringLiteral("The database folder ") + folder + QStringLiteral(" cannot be made."));
         return false;
     }
-    if (QFileInfo::exists(live)) {
+    const qint64 size = QFileInfo(source).size();
+    if (!utils::FreeSpace::leavesMargin(folder, size)) {
+        const qint64 free = utils::FreeSpace::available(folder);
+        exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" is not copied: ")
+                             + QString::number(size) + QStringLiteral(" bytes would leave less than ")
+                             + QString::number(utils::FreeSpace::Margin) + QStringLiteral(" of ")
+                             + QString::number(free) + QStringLiteral(" free beside ") + live + QLatin1Char('.'));
+        reason = ApplicationDataReplacer::tr("The file needs %1 MB on the panel's disk, which has %2 MB free: too "
+                                             "little would be left for the program's data.")
+                     .arg(megabytes(size), megabytes(std::max<qint64>(free, 0)));
+        return false;
+    }
+    if (!keptAlready && QFileInfo::exists(live)) {
         const QString previous = ApplicationDataReplacer::previousPath(live);
         QFile::remove(previous);
         if (!QFile::copy(live, previous)) {
@@ -192,11 +213,6 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
         return false;
     }
     return true;
-}
-
-QString megabytes(qint64 bytes)
-{
-    return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
 // Unpacks into a private folder first; only plain files below the archive's
@@ -274,6 +290,19 @@ bool installAssets(const QString &archive, QString &reason)
     return moved && files > 0;
 }
 
+// The line below a kept target's failure line, once its previous file is
+// back or could not be brought back.
+QString putBack(Target target)
+{
+    if (ApplicationDataReplacer::restorePrevious(livePath(target)))
+        return ApplicationDataReplacer::tr("The previous data were kept.") + QLatin1Char('\n');
+    exchangelog::warning(QStringLiteral("The previous file of ") + livePath(target)
+                         + QStringLiteral(" could not be moved back; the store holds its shipped content."));
+    return ApplicationDataReplacer::tr("The previous data could not be put back: the data shipped with the program "
+                                       "are in use.")
+           + QLatin1Char('\n');
+}
+
 } // namespace
 
 struct ApplicationDataReplacer::Impl
@@ -281,11 +310,17 @@ struct ApplicationDataReplacer::Impl
     const DataProviders &_providers;
     QList<QString> _paths;
     QString _report;
+    QList<Target> _kept;
 };
 
 ApplicationDataReplacer::ApplicationDataReplacer(const DataProviders &providers, const QList<QString> &paths)
-    : _d(new Impl{providers, paths, {}})
+    : _d(new Impl{providers, paths, {}, {}})
 {}
+
+void ApplicationDataReplacer::setKept(const QList<Target> &kept)
+{
+    _d->_kept = kept;
+}
 
 ApplicationDataReplacer::~ApplicationDataReplacer() = default;
 
@@ -328,6 +363,36 @@ QList<QString> ApplicationDataReplacer::usablePaths(const QList<QString> &paths,
     return usable;
 }
 
+bool ApplicationDataReplacer::keepPrevious(const QString &path, QString &report)
+{
+    const Target target = targetOf(path);
+    if (!isDatabase(target))
+        return true;
+    const QString live = livePath(target);
+    const QString previous = previousPath(live);
+    // Staged, so that a copy that fails half-way leaves the last previous
+    // file as it was.
+    const QString staged = previous + QStringLiteral(".part");
+    QFile::remove(staged);
+    const bool copied = databasefile::backup(live, staged);
+    if (copied) {
+        QFile::setPermissions(staged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(previous).constData()) == 0) {
+            exchangelog::info(QStringLiteral("The database ") + live
+                              + QStringLiteral(" was copied aside before its store is reset for the import."));
+            return true;
+        }
+        QFile::remove(staged);
+    }
+    const TargetTexts &texts = *textsOf(target);
+    exchangelog::warning(QStringLiteral("The ") + QLatin1String(texts.ending)
+                         + QStringLiteral(" is not imported: the live database could not be copied aside to ")
+                         + previous + QLatin1Char('.'));
+    report += failureLine(texts)
+              + tr("The data in use could not be copied aside first, so nothing was replaced.") + QLatin1Char('\n');
+    return false;
+}
+
 QString ApplicationDataReplacer::previousPath(const QString &livePath)
 {
     return livePath + QStringLiteral(".previous");
@@ -336,16 +401,10 @@ QString ApplicationDataReplacer::previousPath(const QString &livePath)
 bool ApplicationDataReplacer::restorePrevious(const QString &livePath)
 {
     const QString previous = previousPath(livePath);
-    if (!QFileInfo(previous).isFile())
+    if (!QFileInfo(previous).isFile() || QFileInfo(previous).isSymLink())
         return false;
-    const QString staged = livePath + QStringLiteral(".restore");
-    QFile::remove(staged);
-    if (!QFile::copy(previous, staged))
+    if (std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(livePath).constData()) != 0)
         return false;
-    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(livePath).constData()) != 0) {
-        QFile::remove(staged);
-        return false;
-    }
     exchangelog::warning(QStringLiteral("The database ") + livePath + QStringLiteral(" got its previous file back."));
     return true;
 }
@@ -353,14 +412,27 @@ bool ApplicationDataReplacer::restorePrevious(const QString &livePath)
 QString ApplicationDataReplacer::startImport()
 {
     exchangelog::info(QStringLiteral("Started to import application data."));
+    // Each kept database goes back unless this run replaces it.
+    QList<Target> pending;
+    pending.swap(_d->_kept);
     // Read now, not when the page asked: the role may have changed meanwhile.
     if (!roleAllowsImport()) {
         exchangelog::warning(QStringLiteral("Application data not imported: the role may not replace it."));
         _d->_report += tr("Only a supervisor or a developer may import application data.") + QLatin1Char('\n');
-        exchangelog::info(QStringLiteral("Finished importing application data."));
-        return _d->_report;
+    } else {
+        importPaths(pending);
     }
+    for (const Target target : qAsConst(pending)) {
+        const TargetTexts &texts = *textsOf(target);
+        _d->_report += failureLine(texts) + putBack(target);
+        exchangelog::info(QLatin1String(texts.failedLog));
+    }
+    exchangelog::info(QStringLiteral("Finished importing application data."));
+    return _d->_report;
+}
 
+void ApplicationDataReplacer::importPaths(QList<Target> &pending)
+{
     for (const QString &path : qAsConst(_d->_paths)) {
         const Target target = targetOf(path);
         if (target == Target::None)
@@ -372,12 +444,12 @@ QString ApplicationDataReplacer::startImport()
         QString reason;
         if (isDatabase(target)) {
             const Refusal refusal = refusalOf(path, texts);
+            reason = refusal.line;
             if (refusal.log.isEmpty())
-                imported = replaceDatabase(path, livePath(target), texts);
+                imported = replaceDatabase(path, livePath(target), texts, pending.contains(target), reason);
             else
                 exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
                            + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
-            reason = refusal.line;
         } else if (target == Target::Settings) {
             // The core's checked import keeps this installation's passwords,
             // secure storage and machine-local keys.
@@ -395,8 +467,7 @@ QString ApplicationDataReplacer::startImport()
         if (target == Target::Assets)
             _d->_report += QLatin1Char('\n');
         exchangelog::info(QLatin1String(imported ? texts.succeededLog : texts.failedLog));
+        if (pending.removeOne(target) && !imported)
+            _d->_report += putBack(target);
     }
-
-    exchangelog::info(QStringLiteral("Finished importing application data."));
-    return _d->_report;
 }

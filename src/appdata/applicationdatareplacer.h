@@ -43,12 +43,28 @@ public:
     // failure lines are appended to report, with the reason where the store
     // would refuse the version.
     static QList<QString> usablePaths(const QList<QString> &paths, QString &report);
-    // The file the live database was copied to before its last replacement;
-    // copied back when the store cannot open the replacement.
+    // For the caller before it resets a store whose database the path
+    // replaces: copies the live database aside to its previous path, whole
+    // and consistent while the store is open, so that a failed replacement
+    // loses nothing (setKept). False, with the target's failure line and why
+    // appended to report, when no whole copy could be made: that store must
+    // then stay as it is.
+    [[nodiscard]] static bool keepPrevious(const QString &path, QString &report);
+    // The databases the caller copied aside with keepPrevious and then reset:
+    // the next startImport moves each one back unless its replacement
+    // succeeds, and says so below the failure line.
+    void setKept(const QList<Target> &kept);
+
+    // The live database as it was before its last replacement.
     static QString previousPath(const QString &livePath);
+    // Moves the previous file back over the live one; a rename, so that it
+    // also works on a full disk.
     [[nodiscard]] static bool restorePrevious(const QString &livePath);
 
 private:
+    // The list's paths in order; a kept target it replaces leaves pending.
+    void importPaths(QList<Target> &pending);
+
     struct Impl;
     std::unique_ptr<Impl> _d;
 };

@@ -122,20 +122,38 @@ void ParamsDataImport::doImport()
     // refuses the whole import and no store may be touched. A database file
     // that could not replace its store's leaves that store as it is.
     QString refused;
+    QList<ApplicationDataReplacer::Target> kept;
     if (ApplicationDataReplacer::roleAllowsImport()) {
         paths = ApplicationDataReplacer::usablePaths(paths, refused);
         for (int index = 0; index < ROW_COUNT; ++index) {
             const auto row = EXPLORER(index);
             const QString path = _rows[row].folder + QLatin1Char('/') + fileName(row);
-            if (!_rows[row].folder.isEmpty() && paths.contains(path))
-                takeOffline(row);
+            if (_rows[row].folder.isEmpty() || !paths.contains(path))
+                continue;
+            // The reset would lose the data in use if the file then could not
+            // be copied (the stick pulled, a full disk): the replacer puts
+            // this copy back then. Without it the store stays as it is.
+            if (resetsStore(row)) {
+                if (!ApplicationDataReplacer::keepPrevious(path, refused)) {
+                    paths.removeAll(path);
+                    continue;
+                }
+                kept.append(ApplicationDataReplacer::targetOf(path));
+            }
+            takeOffline(row);
         }
     }
 
-    startRun(tr("Files are being imported."), [providers = _providers, paths, refused]() {
+    startRun(tr("Files are being imported."), [providers = _providers, paths, refused, kept]() {
         ApplicationDataReplacer replacer(providers, paths);
+        replacer.setKept(kept);
         return refused + replacer.startImport();
     });
+}
+
+bool ParamsDataImport::resetsStore(EXPLORER row)
+{
+    return row == TOOLS || row == MATERIALS || row == PROFILES;
 }
 
 void ParamsDataImport::takeOffline(EXPLORER row)

@@ -49,6 +49,8 @@ private:
     void doImport();
     // The row's entry of the category names.
     QString fileName(EXPLORER row) const;
+    // Whether taking the row offline resets its store to the shipped content.
+    static bool resetsStore(EXPLORER row);
     void takeOffline(EXPLORER row);
     void bringOnline(EXPLORER row);
 

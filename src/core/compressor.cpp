@@ -2,6 +2,7 @@
 
 #include "core/freespace.h"
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -314,6 +315,11 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         return fail(Problem::Refused);
     };
 
+    // The archive comes from a stick or a network folder: unzip would wait
+    // for good on a FIFO named like an archive, and read a device forever.
+    if (!PlainFile::openForReading(archive))
+        return refuse(QStringLiteral("it is no plain file that can be read"));
+
     // Look at every entry before anything is written.
     const ProcessResult names = run(UNZIP, {QStringLiteral("-Z1"), archiveArgument}, {}, true);
     if (!names.ranToEnd || names.exitCode != 0)
@@ -408,6 +414,10 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
 
 bool Compressor::compressDir(const QString &archive, const QString &folder)
 {
+    // A link under the archive's name would have the stream overwrite the
+    // file it points to.
+    if (QFileInfo(archive).isSymLink())
+        return false;
     _file.setFileName(archive);
     if (!_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -439,14 +449,16 @@ bool Compressor::writeFolder(const QString &folder, const QString &prefix, QStri
             written = false;
     }
 
+    // A link to a FIFO or a device is listed as a file: it is refused as one
+    // that cannot be opened instead of blocking or never ending.
     const QStringList files = dir.entryList(QDir::Files);
     for (const QString &name : files) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
+        const std::unique_ptr<QFile> file = PlainFile::openForReading(dir.filePath(name));
+        if (!file) {
             written = false;
             break;
         }
-        _stream << QString(prefix + QLatin1Char('/') + name) << qCompress(file.readAll(), 9);
+        _stream << QString(prefix + QLatin1Char('/') + name) << qCompress(file->readAll(), 9);
     }
     ancestors.removeLast();
     return written && _stream.status() == QDataStream::Ok;
@@ -456,10 +468,11 @@ bool Compressor::extractDir(const QString &archive, const QString &target)
 {
     if (!QFileInfo::exists(archive) || !QDir().mkpath(target))
         return false;
-    _file.setFileName(archive);
-    if (!_file.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO would block the reader for good.
+    const std::unique_ptr<QFile> input = PlainFile::openForReading(archive);
+    if (!input)
         return false;
-    _stream.setDevice(&_file);
+    _stream.setDevice(input.get());
     _stream.setVersion(QDataStream::Qt_5_15);
     auto refuse = [&](const QString &name, const QString &reason) {
         qCWarning(pavrik).noquote() << "Not extracting" << name << "of" << archive << "into" << target << ":"
@@ -517,7 +530,6 @@ bool Compressor::extractDir(const QString &archive, const QString &target)
         }
     }
     _stream.setDevice(nullptr);
-    _file.close();
     return extracted;
 }
 

@@ -40,7 +40,8 @@ public:
     // flushes the file system that holds the archive.
     [[nodiscard]] bool compress(const QString &folder, const QString &archive);
     // Unpacks the archive into the folder, overwriting plain files already
-    // there.
+    // there. An archive that is no regular file (a FIFO, a device) is
+    // refused at once: unzip would wait on it for good.
     [[nodiscard]] bool decompress(const QString &archive, const QString &folder);
 
     // Why the last decompress() gave false; None after it succeeded.
@@ -54,7 +55,9 @@ public:
     // The folder stream: per file, depth first and in name order, its path
     // below the folder ("/sub/file.txt") and its qCompress'ed bytes. An entry
     // is refused before it is unpacked when it would not fit into the free
-    // space of the target or exceeds the ratio above.
+    // space of the target or exceeds the ratio above. Only regular files are
+    // read, the stream itself and the files packed into it; the stream is
+    // never written through a link under its name.
     [[nodiscard]] bool compressDir(const QString &archive, const QString &folder);
     [[nodiscard]] bool extractDir(const QString &archive, const QString &target);
 

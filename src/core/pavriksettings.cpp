@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 #include "core/programfolder.h"
 #include "core/settingsimportfilter.h"
 
@@ -1305,14 +1306,16 @@ bool PavrikSettings::importIniFile(const QString &sourcePath, QString *reason)
             *reason = why;
         return false;
     };
-    QFile source(sourcePath);
-    if (!source.exists())
+    if (!QFileInfo::exists(sourcePath))
         return refuse(QStringLiteral("the file does not exist"));
-    if (!source.open(QIODevice::ReadOnly))
+    // The file comes from a stick or a network folder: a FIFO named like it
+    // would block the import for good.
+    const std::unique_ptr<QFile> source = utils::PlainFile::openForReading(sourcePath);
+    if (!source)
         return refuse(QStringLiteral("the file cannot be read"));
     // One byte beyond the limit is enough to tell a file that is too large.
-    const QByteArray content = source.read(SettingsImportFilter::MaxBytes + 1);
-    if (source.error() != QFileDevice::NoError)
+    const QByteArray content = source->read(SettingsImportFilter::MaxBytes + 1);
+    if (source->error() != QFileDevice::NoError)
         return refuse(QStringLiteral("the file cannot be read"));
 
     // Read as text: nothing of the file reaches QSettings' parser.

@@ -18,12 +18,18 @@ std::unique_ptr<QFile> PlainFile::openForReading(const QString &path, QIODevice:
     mode |= QIODevice::ReadOnly;
     auto file = std::make_unique<QFile>();
 #ifdef Q_OS_UNIX
-    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never
-    // come; on a regular file the flag changes nothing and is taken off.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    // What is no regular file is not even opened: opening a FIFO, also
+    // without waiting, lets a writer that waits on it go ahead.
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    // Without O_NONBLOCK, opening a FIFO that took the file's place meanwhile
+    // waits for a writer that may never come; on a regular file the flag
+    // changes nothing and is taken off.
+    const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
         return nullptr;
-    struct stat status;
     const int flags = ::fcntl(handle, F_GETFL);
     if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
         || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0 || !file->open(handle, mode, QFileDevice::AutoCloseHandle)) {

@@ -1,5 +1,7 @@
 #include "core/xmlreadguard.h"
 
+#include "core/plainfile.h"
+
 #include <QFile>
 #include <QIODevice>
 #include <QXmlStreamReader>
@@ -27,12 +29,14 @@ XmlReadGuard::Result XmlReadGuard::read(QIODevice &device, const QString &fileNa
 
 XmlReadGuard::Result XmlReadGuard::readFile(const QString &path, QByteArray &data, const Limits &limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Exchange files come from sticks and network folders: a FIFO or a
+    // device named like one would block the reader for good.
+    const std::unique_ptr<QFile> file = PlainFile::openForReading(path);
+    if (!file) {
         data.clear();
         return {Verdict::Unreadable, tr("File '%1' is not readable.").arg(path)};
     }
-    return read(file, path, data, limits);
+    return read(*file, path, data, limits);
 }
 
 XmlReadGuard::Result XmlReadGuard::check(const QByteArray &data, const QString &fileName, const Limits &limits)

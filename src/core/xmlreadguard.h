@@ -52,7 +52,8 @@ public:
     // the size is known) into data and checks it.
     [[nodiscard]] static Result read(QIODevice &device, const QString &fileName, QByteArray &data,
                                      const Limits &limits = Limits());
-    // Opens the file for reading and reads and checks it.
+    // Opens the file for reading and reads and checks it; anything but a
+    // regular file (a FIFO, a device, a folder) is Unreadable, at once.
     [[nodiscard]] static Result readFile(const QString &path, QByteArray &data, const Limits &limits = Limits());
     [[nodiscard]] static Result check(const QByteArray &data, const QString &fileName,
                                       const Limits &limits = Limits());

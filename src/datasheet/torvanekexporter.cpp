@@ -1,10 +1,10 @@
 #include "datasheet/torvanekexporter.h"
 
+#include "core/plainfile.h"
 #include "core/systemdirectorymanager.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <iterator>
 
@@ -291,17 +291,11 @@ bool TorvanekExporter::expor()
         return false;
     const QString path = _folder + QLatin1Char('/') + _fileName;
     // Written whole or not at all: a full disk or a pulled stick leaves the
-    // earlier sheet as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // earlier sheet as it was. The folder is the operator's choice, often a
+    // stick: a link under the sheet's name is refused, never followed to the
+    // file it points to.
+    if (utils::PlainFile::write(path, sheet().toUtf8()) != utils::PlainFile::WriteResult::Written)
         return false;
-    const QByteArray bytes = sheet().toUtf8();
-    // commit() does not see a flush that wrote only part of the buffer (a
-    // file size limit), so the flush is checked on its own.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        file.cancelWriting();
-        return false;
-    }
     const SystemDirectoryManager systemFolder;
     const QString target = QFileInfo(path).absoluteFilePath();
     const QString system = QDir(systemFolder.path()).absolutePath();

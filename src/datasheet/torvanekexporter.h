@@ -18,8 +18,8 @@ public:
     ~TorvanekExporter();
 
     // Replaces the file folder/fileName with the whole sheet. False when the
-    // folder is missing or the file cannot be written; an earlier file then
-    // stays as it was.
+    // folder is missing, the file cannot be written or is a link; an earlier
+    // file, or whatever the link points to, then stays as it was.
     [[nodiscard]] bool expor();
 
     // The printed form of a label or title: itself in German, else its

@@ -2,12 +2,12 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/plainfile.h"
 #include "core/xmlformatter.h"
 #include "material/exchangefilename.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -115,17 +115,20 @@ bool write(const JobRecord &record)
     appendText(QStringLiteral("end"), record.stopped().toString(timeFormat));
     appendText(QStringLiteral("pieces"), QString::number(record.pieces()));
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        logFailure(QStringLiteral("Could not open job data export file: "), fileName);
+    // The folder is the operator's, often on a stick or a network drive: the
+    // record is written whole or not at all, and a link under its name is
+    // refused, never followed to the file it points to.
+    switch (utils::PlainFile::write(fileName, (document.toString(2) + QLatin1Char('\n')).toUtf8())) {
+    case utils::PlainFile::WriteResult::Written:
+        return true;
+    case utils::PlainFile::WriteResult::IsLink:
+        logFailure(QStringLiteral("Job data export file is a link and was not overwritten: "), fileName);
         return false;
+    case utils::PlainFile::WriteResult::Failed:
+        break;
     }
-    file.write((document.toString(2) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        logFailure(QStringLiteral("Could not write job data export file: "), fileName);
-        return false;
-    }
-    return true;
+    logFailure(QStringLiteral("Could not open job data export file: "), fileName);
+    return false;
 }
 
 QDebug operator<<(QDebug debug, const JobRecord &record)

@@ -1,6 +1,6 @@
 #include "machine/saverthread.h"
 
-#include <QSaveFile>
+#include "core/plainfile.h"
 
 namespace machine {
 
@@ -19,16 +19,14 @@ SaverThread::~SaverThread()
 
 void SaverThread::run()
 {
+    QByteArray content;
+    for (const QString &line : _lines)
+        content += line.toUtf8() + '\n';
     // A stick pulled while writing must not keep half a trace under the
-    // final name.
-    QSaveFile file(_path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    for (const QString &line : _lines) {
-        if (!written)
-            break;
-        written = file.write(line.toUtf8() + '\n') >= 0;
-    }
-    if (written && file.commit())
+    // final name, and a link on the stick under that name must not lead the
+    // trace to the file it points to: it is refused as a file that cannot be
+    // written.
+    if (utils::PlainFile::write(_path, content) == utils::PlainFile::WriteResult::Written)
         emit savingFinished(QStringLiteral("Saved trace `%1` successfully.").arg(_path));
     else
         emit savingFinished(QStringLiteral("Failed to save trace `%1`.").arg(_path));

@@ -1,13 +1,14 @@
 #include "material/materialexporter.h"
 
 #include "core/logfilelogger.h"
+#include "core/plainfile.h"
 #include "core/xmlformatter.h"
 #include "material/exchangefilename.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -50,11 +51,18 @@ QDomDocument document(const Material &material)
     return doc;
 }
 
+// Anything at the path takes the name, also a link that leads nowhere yet.
+bool isTaken(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 // The first free file name: "name.xml", then "name (2).xml", ...
 QString freePath(const QString &folder, const QString &name)
 {
     QString path = ExchangeFileName::pathInFolder(folder, name, QStringLiteral(".xml"));
-    for (int n = 2; !path.isEmpty() && QFileInfo::exists(path); ++n)
+    for (int n = 2; !path.isEmpty() && isTaken(path); ++n)
         path = ExchangeFileName::pathInFolder(folder, name + QStringLiteral(" (%1)").arg(n), QStringLiteral(".xml"));
     return path;
 }
@@ -73,16 +81,24 @@ bool MaterialExporter::writeToResource(QString folder, Material material)
     }
     logging::LogfileLogger::log(QStringLiteral("Exporting ") + name + QStringLiteral(" to ") + path,
                                 logging::LogLevel::INFO, true);
-    bool written = false;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QTextStream stream(&file);
-            stream.setCodec("UTF-8");
-            document(material).save(stream, 1);
-        }
-        written = file.commit();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QTextStream stream(&buffer);
+        stream.setCodec("UTF-8");
+        document(material).save(stream, 1);
     }
+    // The folder may be a stick's: a link put under the name after it was
+    // found free is refused, and one put there while writing is replaced,
+    // never followed to the file it points to.
+    const utils::PlainFile::WriteResult result = utils::PlainFile::write(path, bytes);
+    if (result == utils::PlainFile::WriteResult::IsLink) {
+        logging::LogfileLogger::log(QStringLiteral("Material file ") + path
+                                        + QStringLiteral(" is a link and was not overwritten."),
+                                    logging::LogLevel::WARNING, true);
+    }
+    const bool written = result == utils::PlainFile::WriteResult::Written;
     logging::LogfileLogger::log(QStringLiteral("Export of ") + name + QStringLiteral(" finished"),
                                 logging::LogLevel::INFO, true);
     return written;

@@ -2,12 +2,11 @@
 
 #include "core/checksummer.h"
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 #include "core/xmlformatter.h"
 #include "core/xmlreadguard.h"
 
 #include <QDomDocument>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace {
 
@@ -152,12 +151,10 @@ bool ParameterExporter::writeToResource(const QString &path, const ParameterCont
         document, {QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("type")});
     checksummer.updateChecksum();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << document.toString(1);
-    stream.flush();
-    return file.commit();
+    // Replaced whole or not at all; a link under the file's name is refused,
+    // never followed to the file it points to.
+    const utils::PlainFile::WriteResult written = utils::PlainFile::write(path, document.toString(1).toUtf8());
+    if (written == utils::PlainFile::WriteResult::IsLink)
+        qCWarning(pavrik).noquote() << QStringLiteral("Parameter file '%1' is a link and was not overwritten.").arg(path);
+    return written == utils::PlainFile::WriteResult::Written;
 }

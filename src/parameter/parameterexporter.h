@@ -17,8 +17,9 @@ class ParameterExporter
 public:
     ParameterExporter() = default;
 
-    // False when the file could not be read (append mode) or written; the
-    // file is then left as it was.
+    // False when the file could not be read (append mode) or written, or is
+    // a link; the file, and whatever a link points to, is then left as it was.
+    // In append mode only a regular file is read.
     bool writeToResource(const QString &path, const ParameterContainer &parameters, bool append,
                          bool approved) const;
     void generateResource(QDomDocument &document, const ParameterContainer &parameters) const;

@@ -1,11 +1,10 @@
 #include "tool/toolexporter.h"
 
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 #include "core/xmlformatter.h"
 
 #include <QLocale>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace tool {
 
@@ -39,22 +38,21 @@ void ToolExporter::writeToResource(QString path, ToolDescriptor tool, bool empty
     if (!emptyDocument)
         generateResource(document, tool);
 
-    // QSaveFile: a full disk or a crash never leaves half a tool file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(pavrik).noquote()
-            << QStringLiteral("Resource tool file '") + path + QStringLiteral("' could not be opened for writing!");
+    // Written whole or not at all, so a full disk or a crash never leaves
+    // half a tool file behind; and the folder may be a stick's, where a link
+    // under the file's name must not lead the file anywhere else.
+    switch (utils::PlainFile::write(path, document.toString(1).toUtf8())) {
+    case utils::PlainFile::WriteResult::Written:
         return;
-    }
-    {
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        stream << document.toString(1);
-    }
-    if (!file.commit()) {
+    case utils::PlainFile::WriteResult::IsLink:
         qCWarning(pavrik).noquote()
-            << QStringLiteral("Resource tool file '") + path + QStringLiteral("' could not be written!");
+            << QStringLiteral("Resource tool file '") + path + QStringLiteral("' is a link and was not overwritten!");
+        return;
+    case utils::PlainFile::WriteResult::Failed:
+        break;
     }
+    qCWarning(pavrik).noquote()
+        << QStringLiteral("Resource tool file '") + path + QStringLiteral("' could not be opened for writing!");
 }
 
 void ToolExporter::generateResource(QDomDocument &document, ToolDescriptor tool)

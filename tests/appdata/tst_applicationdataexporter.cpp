@@ -1,6 +1,7 @@
 #include "appdata/applicationdataexporter.h"
 
 #include "appdata/appdatacase.h"
+#include "core/compressor.h"
 #include "core/pavriksettings.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
@@ -10,6 +11,10 @@
 #include "testsupport/ziparchive.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -34,6 +39,8 @@ private slots:
     void badTargetsAndInputs();
     void archiveName_data();
     void archiveName();
+    void archiveNeverGoesThroughALink_data();
+    void archiveNeverGoesThroughALink();
 };
 
 void tst_ApplicationDataExporter::initTestCase()
@@ -205,6 +212,80 @@ void tst_ApplicationDataExporter::archiveName()
     QFETCH(QString, name);
     const QDateTime time(QDate(2026, 1, 31), QTime(23, 59, 58));
     QCOMPARE(ApplicationDataExporter::archiveName(type, length, number, time), name);
+}
+
+void tst_ApplicationDataExporter::archiveNeverGoesThroughALink_data()
+{
+    QTest::addColumn<bool>("victimThere");
+
+    QTest::addRow("link to an archive elsewhere") << true;
+    QTest::addRow("link to a file not there yet") << false;
+}
+
+// A link under the archive's name, put on the stick while the export runs:
+// zip, when it was done, wrote the archive through a link it found there.
+// A planter keeps a link under every name the archive may take in these
+// seconds; the archive is refused, the report says why, and the file behind
+// the links stays as it was.
+void tst_ApplicationDataExporter::archiveNeverGoesThroughALink()
+{
+    QFETCH(bool, victimThere);
+    appdatatest::AppDataCase fixture;
+    QVERIFY(fixture.configureMachine(3100, 1234));
+    const QString target = fixture.stick();
+    const QString victim = fixture.path() + QStringLiteral("/victim.zip");
+    QByteArray victimBytes;
+    if (victimThere) {
+        const QString folder = fixture.path() + QStringLiteral("/victim");
+        QVERIFY(QDir().mkpath(folder));
+        QFile note(folder + QStringLiteral("/note.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        QCOMPARE(note.write("victim"), qint64(6));
+        note.close();
+        QVERIFY(utils::Compressor().compress(folder, victim));
+        victimBytes = testsupport::fileContent(victim);
+    }
+
+    std::atomic<bool> planted{false};
+    std::atomic<bool> done{false};
+    std::thread planter([&] {
+        while (!done.load()) {
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int second = -1; second <= 1; ++second) {
+                const QString name =
+                    target + QLatin1Char('/')
+                    + ApplicationDataExporter::archiveName(machine::MachineGlobal::KOR, 3100, 1234, now.addSecs(second));
+                if (!QFileInfo(name).isSymLink())
+                    (void)QFile::link(victim, name);
+            }
+            planted.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    while (!planted.load())
+        std::this_thread::yield();
+    ApplicationDataExporter exporter(fixture.stores(), target, {true, false, false, false, false, false}, NAMES);
+    const QString report = exporter.startExport();
+    done.store(true);
+    planter.join();
+
+    QVERIFY2(QRegularExpression(QStringLiteral("^Parameter exported successfully.\nFailed to create archive!\n"
+                                               "File '%1/TORVANEK-EXPORT-KOR-3100-1234-\\d{14}\\.zip' is a link "
+                                               "and was not overwritten!\n$")
+                                    .arg(QRegularExpression::escape(target)))
+                 .match(report)
+                 .hasMatch(),
+             qPrintable(report));
+    QVERIFY(exporter.archivePath().isEmpty());
+    QCOMPARE(QFileInfo::exists(victim), victimThere);
+    if (victimThere)
+        QCOMPARE(testsupport::fileContent(victim), victimBytes);
+    // Nothing but the links: no archive, no staging or packing folder.
+    const QFileInfoList left = QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                              | QDir::System);
+    QVERIFY(!left.isEmpty());
+    for (const QFileInfo &entry : left)
+        QVERIFY2(entry.isSymLink() && entry.symLinkTarget() == victim, qPrintable(entry.fileName()));
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationDataExporter)

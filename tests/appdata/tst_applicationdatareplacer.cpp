@@ -76,6 +76,7 @@ private slots:
     void badInputLeavesLiveDataUntouched_data();
     void badInputLeavesLiveDataUntouched();
     void toolStoreTakesFilesOfAnyVersion();
+    void lostPreviousFileIsNeverToldAsKept();
     void assetArchiveInstallsOnlyItsAssets();
     void assetArchiveNeverFillsTheDisk_data();
     void assetArchiveNeverFillsTheDisk();
@@ -199,6 +200,12 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched_data()
                                                      << true;
     QTest::addRow("empty ParameterDb") << "ParameterDb" << "empty" << "Parameter import failed.\n" << true;
     QTest::addRow("empty ToolDb") << "ToolDb" << "empty" << "Tool import failed.\n" << true;
+    // The disk fills only later: the page's check cannot know.
+    QTest::addRow("ParameterDb on a full disk")
+        << "ParameterDb" << "full"
+        << "Parameter import failed.\nThe file needs 1 MB on the panel's disk, which has 0 MB free: too little would "
+           "be left for the program's data.\n"
+        << false;
 }
 
 void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
@@ -223,6 +230,11 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
         // The live parameter store: a whole database, but not a material one.
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(QFile::copy(PavrikSettings().databaseParameterDirectory(), path));
+    } else if (input == QLatin1String("full")) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(liveDatabase(file), path));
+        QVERIFY(QFileInfo(path).size() <= (1 << 20));
+        utils::FreeSpace::setProbe([](const QString &) { return qint64(0); });
     } else if (input.startsWith(QLatin1String("version:"))) {
         // The live store's own file, as another program version would carry it.
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -238,6 +250,7 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(testsupport::makeZip(path, {input.mid(4), QStringLiteral("assets/model.obj")}));
     }
+    auto realDisk = qScopeGuard([] { utils::FreeSpace::setProbe(nullptr); });
     const int controlType = PavrikSettings().controlType();
     const QList<QByteArray> before = liveHashes();
 
@@ -276,6 +289,32 @@ void tst_ApplicationDataReplacer::toolStoreTakesFilesOfAnyVersion()
     QCOMPARE(replacer.startImport(), QStringLiteral("Tool database imported successfully.\n"));
     tools->openConnection();
     QCOMPARE(tools->getTools().size(), count);
+}
+
+// The copy aside gone by the time the replacement fails: the operator
+// learns that the store now holds its shipped content.
+void tst_ApplicationDataReplacer::lostPreviousFileIsNeverToldAsKept()
+{
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QSharedPointer<MaterialProvider> materials = fixture.stores().materialProvider();
+    const QString live = PavrikSettings().databaseMaterialDirectory();
+    const QString path = fixture.stick() + QStringLiteral("/MaterialDb");
+    QVERIFY(QFile::copy(live, path));
+    QString report;
+    QVERIFY(ApplicationDataReplacer::keepPrevious(path, report));
+    QCOMPARE(report, QString());
+    materials->factoryReset();
+    materials->closeConnection();
+    QVERIFY(QFile::remove(ApplicationDataReplacer::previousPath(live)));
+    QVERIFY(QFile::remove(path));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    replacer.setKept({ApplicationDataReplacer::Target::MaterialDb});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Material import failed.\nThe previous data could not be put "
+                                                    "back: the data shipped with the program are in use.\n"));
+    materials->openConnection();
+    QVERIFY(!materials->materials().isEmpty());
 }
 
 void tst_ApplicationDataReplacer::assetArchiveInstallsOnlyItsAssets()

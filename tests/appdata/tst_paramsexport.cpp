@@ -1,10 +1,12 @@
 #include "appdata/paramsexport.h"
 
 #include "appdata/appdatacase.h"
+#include "appdata/applicationdatareplacer.h"
 #include "appdata/paramsassetimport.h"
 #include "appdata/paramsdataexport.h"
 #include "appdata/paramsdataimport.h"
 #include "core/compressor.h"
+#include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
@@ -21,6 +23,7 @@
 #include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
+#include "tool/itoolpersistentstorage.h"
 #include "widgets/pathlabel.h"
 #include "widgets/pavriktoolbutton.h"
 
@@ -29,9 +32,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +60,79 @@ QString unpack(const QString &archive, const QString &folder)
 {
     utils::Compressor compressor;
     return compressor.decompress(archive, folder) ? folder : QString();
+}
+
+// Keeps the global pool to one busy thread while it lives, so that a worker
+// started meanwhile waits: the time between the page's checks and resets on
+// the GUI thread and the worker's copy, when a stick can be pulled.
+class HeldPool
+{
+public:
+    HeldPool()
+        : _threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this]() { _gate.acquire(); });
+    }
+    ~HeldPool()
+    {
+        _gate.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(_threads);
+    }
+    HeldPool(const HeldPool &) = delete;
+    HeldPool &operator=(const HeldPool &) = delete;
+
+private:
+    QSemaphore _gate;
+    const int _threads;
+};
+
+// The rows a store of the import page's category serves, sorted.
+QStringList rowsOf(const DataProviders &stores, const QString &category)
+{
+    QStringList rows;
+    if (category == QLatin1String("Tools")) {
+        for (const tool::ToolDescriptor &tool : stores.toolProvider()->getTools())
+            rows << tool.getUniqueId() + QLatin1Char(' ') + QString::number(tool.getWidth());
+    } else if (category == QLatin1String("Materials")) {
+        for (const QSharedPointer<Material> &material : stores.materialProvider()->materials())
+            rows << material->id().toString() + QLatin1Char(' ') + material->name();
+    } else {
+        for (const auto &profile : stores.profileProvider()->profiles())
+            rows << profile->id().toString() + QLatin1Char(' ') + profile->getName() + QLatin1Char(' ')
+                        + profile->getInfo();
+    }
+    rows.sort();
+    return rows;
+}
+
+// One change of that store through its provider, marked by the tag; whether
+// the store took it.
+bool changeStore(const DataProviders &stores, const QString &category, const QString &tag, const QString &scratch)
+{
+    if (category == QLatin1String("Tools")) {
+        const QSharedPointer<IToolPersistentStorage> tools = stores.toolProvider();
+        tools->exportToResource(scratch, QStringLiteral("BWZ-STANDARD-10"), 0, false);
+        const QString file = scratch + QLatin1Char('/') + tag + QStringLiteral(".xml");
+        if (!QFile::rename(scratch + QStringLiteral("/BWZ-STANDARD-10.xml"), file))
+            return false;
+        tools->importFromResource(file);
+        return tools->getTool(tag).getUniqueId() == tag;
+    }
+    if (category == QLatin1String("Materials")) {
+        const QSharedPointer<Material> material = stores.materialProvider()->materials().value(0);
+        if (!material)
+            return false;
+        material->setName(tag);
+        return stores.materialProvider()->save(material);
+    }
+    const QSharedPointer<profile::ProfileProvider> profiles = stores.profileProvider();
+    if (profiles->profiles().isEmpty())
+        return false;
+    return !profiles->save(QSharedPointer<profile::ProfileDescriptor>::create(*profiles->profiles().first()), tag,
+                           profile::ProfileDatabase::_myProfilesFolderId, tag)
+                .isNull();
 }
 
 } // namespace
@@ -82,6 +160,8 @@ private slots:
     void importRowsFollowTheDialog();
     void refusedImportsLeaveTheStores_data();
     void refusedImportsLeaveTheStores();
+    void failedCopiesKeepTheStores_data();
+    void failedCopiesKeepTheStores();
     void savesWaitForTheReopenedParameterStore();
     void assetArchiveIsInstalled_data();
     void assetArchiveIsInstalled();
@@ -105,6 +185,8 @@ private:
     void answerDialog(bool accepted, const QString &directory, const QStringList &files = {});
     void setRole(dx_core::UserRole::USER_ROLE role) const { PavrikSettings().setRole(role); }
     QString exportAll();
+    // The folder exportAll's archive was unpacked to.
+    QString exportAllUnpacked();
 
     std::unique_ptr<appdatatest::AppDataCase> _case;
     std::unique_ptr<ParameterMode> _screen;
@@ -151,6 +233,7 @@ void tst_ParamsExport::cleanup()
     _screen.reset();
     TransferPage::setChooser({});
     ConfirmationDialog::setAnswerProvider({});
+    utils::FreeSpace::setProbe(nullptr);
     PavrikSettings().setFullScreenSize(QSize(1920, 1080));
     _case.reset();
 }
@@ -206,6 +289,12 @@ QString tst_ParamsExport::exportAll()
         return QString();
     const QStringList archives = QDir(_case->stick()).entryList({QStringLiteral("*.zip")}, QDir::Files);
     return archives.size() == 1 ? _case->stick() + QLatin1Char('/') + archives.first() : QString();
+}
+
+QString tst_ParamsExport::exportAllUnpacked()
+{
+    const QString archive = exportAll();
+    return archive.isEmpty() ? QString() : unpack(archive, _case->path() + QStringLiteral("/unpacked"));
 }
 
 void tst_ParamsExport::tabButtonsSwitchTheSubPages()
@@ -487,9 +576,7 @@ void tst_ParamsExport::refusedImportsLeaveTheStores()
     QFETCH(bool, signalled);
 
     const DataProviders &stores = _case->stores();
-    const QString archive = exportAll();
-    QVERIFY(!archive.isEmpty());
-    const QString unpacked = unpack(archive, _case->path() + QStringLiteral("/unpacked"));
+    const QString unpacked = exportAllUnpacked();
     QVERIFY(!unpacked.isEmpty());
     // A change a reset or a replacement would undo.
     const QSharedPointer<Material> material = stores.materialProvider()->materials().first();
@@ -531,6 +618,100 @@ void tst_ParamsExport::refusedImportsLeaveTheStores()
     QCOMPARE(stores.materialProvider()->material(material->id())->name(), QStringLiteral("Changed after the export"));
     const QSharedPointer<ParameterDescriptor> length = stores.parameterProvider()->parameter(907);
     QVERIFY(stores.parameterProvider()->save(length));
+}
+
+void tst_ParamsExport::failedCopiesKeepTheStores_data()
+{
+    QTest::addColumn<QString>("category");
+    // What goes wrong once the page has checked the file and reset the store.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("report");
+
+    const QString kept = QStringLiteral("The previous data were kept.\n");
+    const QString full = QStringLiteral("The file needs %1 MB on the panel's disk, which has 0 MB free: too little "
+                                        "would be left for the program's data.\n");
+    const QString noCopy =
+        QStringLiteral("The data in use could not be copied aside first, so nothing was replaced.\n");
+    const QStringList categories = {"Tools", "Materials", "Profiles"};
+    const QStringList failed = {"Tool import failed.\n", "Material import failed.\n", "Profile import failed.\n"};
+    const QStringList succeeded = {"Tool database imported successfully.\n",
+                                   "Material database imported successfully.\n",
+                                   "Profile database imported successfully.\n"};
+    const QString finished = QStringLiteral("Import finished.\n");
+    for (int index = 0; index < categories.size(); ++index) {
+        const QByteArray name = categories.at(index).toLatin1();
+        QTest::addRow("%s: the file vanished from the stick", name.constData())
+            << categories.at(index) << "vanished" << finished + failed.at(index) + kept;
+        QTest::addRow("%s: the file damaged", name.constData())
+            << categories.at(index) << "damaged" << finished + failed.at(index) + kept;
+        QTest::addRow("%s: the disk full", name.constData())
+            << categories.at(index) << "full" << finished + failed.at(index) + full + kept;
+        QTest::addRow("%s: no copy aside possible", name.constData())
+            << categories.at(index) << "aside" << finished + failed.at(index) + noCopy;
+        QTest::addRow("%s: imported", name.constData())
+            << categories.at(index) << "none" << finished + succeeded.at(index);
+    }
+    QTest::addRow("Materials: the role lost meanwhile")
+        << "Materials" << "role"
+        << finished + "Only a supervisor or a developer may import application data.\n" + failed.at(1) + kept;
+}
+
+// The page resets the tool, material and profile stores before the worker
+// copies the chosen file; whatever fails after the reset, the store serves
+// exactly the rows it served before the import.
+void tst_ParamsExport::failedCopiesKeepTheStores()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, fault);
+    QFETCH(QString, report);
+
+    const DataProviders &stores = _case->stores();
+    const QString unpacked = exportAllUnpacked();
+    QVERIFY(!unpacked.isEmpty());
+    const QStringList exported = rowsOf(stores, category);
+    QVERIFY(changeStore(stores, category, QStringLiteral("AFTER-EXPORT"), _case->path()));
+    const QStringList before = rowsOf(stores, category);
+    QVERIFY(before != exported);
+
+    const PavrikSettings settings;
+    const QStringList categories = {"Tools", "Materials", "Profiles"};
+    const QStringList files = {"ToolDb", "MaterialDb", "ProfileDb"};
+    const QStringList live = {settings.databaseToolDirectory(), settings.databaseMaterialDirectory(),
+                              settings.databaseProfileDirectory()};
+    const int index = categories.indexOf(category);
+    const QString folder = unpacked + QLatin1Char('/') + category;
+    const QString file = folder + QLatin1Char('/') + files.at(index);
+    if (fault == QLatin1String("full"))
+        report = report.arg(QLocale().toString((QFileInfo(file).size() + (1 << 20) - 1) >> 20));
+    if (fault == QLatin1String("aside"))
+        QVERIFY(QDir().mkpath(ApplicationDataReplacer::previousPath(live.at(index))));
+    auto *importPage = _page->findChild<ParamsDataImport *>();
+    answerDialog(true, folder);
+    tap(importPage, QStringLiteral("BTN_Explorer_") + category);
+
+    QSignalSpy imported(_page, &ParamsExport::databaseImported);
+    {
+        HeldPool pool;
+        tap(importPage, QStringLiteral("BTN_Start"));
+        if (fault == QLatin1String("vanished")) {
+            QVERIFY(QFile::remove(file));
+        } else if (fault == QLatin1String("damaged")) {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.resize(damaged.size() / 2));
+        } else if (fault == QLatin1String("full")) {
+            utils::FreeSpace::setProbe([](const QString &) { return qint64(0); });
+        } else if (fault == QLatin1String("role")) {
+            setRole(dx_core::UserRole::USER);
+        }
+    }
+    const QString text = reportOf(importPage);
+    QCOMPARE(rowsOf(stores, category), fault == QLatin1String("none") ? exported : before);
+    QCOMPARE(text, report);
+    QCOMPARE(_asked, QStringList(c_question));
+    QCOMPARE(imported.count(), 1);
+    // Open again: the store takes the next change.
+    QVERIFY(changeStore(stores, category, QStringLiteral("AFTER-IMPORT"), _case->path()));
 }
 
 void tst_ParamsExport::savesWaitForTheReopenedParameterStore()

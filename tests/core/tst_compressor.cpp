@@ -1,10 +1,13 @@
 #include "core/compressor.h"
 
 #include "core/freespace.h"
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -87,6 +90,10 @@ private slots:
     void streamNeverWritesThroughALinkInTheTarget();
     void streamEntrySizeIsCheckedBeforeUnpacking_data();
     void streamEntrySizeIsCheckedBeforeUnpacking();
+    void readsOnlyPlainFiles_data();
+    void readsOnlyPlainFiles();
+    void streamNeverWrittenThroughALink_data();
+    void streamNeverWrittenThroughALink();
 };
 
 void tst_Compressor::initTestCase()
@@ -458,6 +465,87 @@ void tst_Compressor::streamEntrySizeIsCheckedBeforeUnpacking()
     QCOMPARE(tree(dir.filePath("target")), extracted ? QStringList{"entry.bin"} : QStringList());
     if (extracted)
         QCOMPARE(readFile(dir.filePath("target/entry.bin")), content);
+}
+
+void tst_Compressor::readsOnlyPlainFiles_data()
+{
+    QTest::addColumn<QString>("operation"); // decompress, extractDir, compressDir
+    QTest::addColumn<QString>("kind");      // fifo, link to fifo, link to device
+
+    QTest::addRow("ZIP archive that is a FIFO") << "decompress" << "fifo";
+    QTest::addRow("ZIP archive that links to a FIFO") << "decompress" << "link to fifo";
+    QTest::addRow("ZIP archive that links to a device") << "decompress" << "link to device";
+    QTest::addRow("folder stream that is a FIFO") << "extractDir" << "fifo";
+    QTest::addRow("folder stream that links to a FIFO") << "extractDir" << "link to fifo";
+    QTest::addRow("folder to pack holds a link to a FIFO") << "compressDir" << "link to fifo";
+}
+
+// An archive on a stick, or a file in a folder to pack, may be a FIFO named
+// like a file, which blocks its reader until some writer comes, or a device
+// that never ends. A writer stands by here with a whole archive, so code that
+// opens the FIFO reads it instead of waiting for good; it must be refused
+// before anything opens it.
+void tst_Compressor::readsOnlyPlainFiles()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, kind);
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    fillSample(source);
+    utils::Compressor packer;
+    QVERIFY(packer.compress(source, dir.filePath("whole.zip")));
+    QVERIFY(packer.compressDir(dir.filePath("whole.bin"), source));
+    const QByteArray archive = readFile(dir.filePath(operation == "decompress" ? "whole.zip" : "whole.bin"));
+
+    const QString path = operation == "compressDir" ? source + "/x.txt" : dir.filePath("in.archive");
+    std::unique_ptr<testsupport::StandingFifo> fifo;
+    if (kind == "link to device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        fifo = std::make_unique<testsupport::StandingFifo>(path, archive,
+                                                           kind == "fifo" ? testsupport::StandingFifo::Kind::Fifo
+                                                                          : testsupport::StandingFifo::Kind::LinkToFifo);
+        QVERIFY(fifo->isValid());
+    }
+    const QString target = dir.filePath("target");
+    utils::Compressor compressor;
+    if (operation == "decompress") {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* it is no plain file that can be read$"));
+        QVERIFY(!compressor.decompress(path, target));
+        QCOMPARE(int(compressor.problem()), int(utils::Compressor::Problem::Refused));
+    } else if (operation == "extractDir") {
+        QVERIFY(!compressor.extractDir(path, target));
+    } else {
+        QVERIFY(!compressor.compressDir(dir.filePath("tree.bin"), source));
+    }
+    if (fifo)
+        QVERIFY(!fifo->wasOpened());
+    QCOMPARE(tree(target), QStringList());
+}
+
+void tst_Compressor::streamNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("pointsTo"); // below the case folder
+
+    QTest::addRow("link to a file elsewhere") << "outside/victim.bin";
+    QTest::addRow("link to a file not there yet") << "outside/new.bin";
+}
+
+// The stream's own file: a link under its name, and the file it points to,
+// stay as they were.
+void tst_Compressor::streamNeverWrittenThroughALink()
+{
+    QFETCH(QString, pointsTo);
+    testsupport::CaseDir dir;
+    const QString source = dir.filePath("source");
+    fillSample(source);
+    QVERIFY(writeFile(dir.filePath("outside/victim.bin"), "victim"));
+    QVERIFY(QFile::link(dir.filePath(pointsTo), dir.filePath("tree.bin")));
+
+    QVERIFY(!utils::Compressor().compressDir(dir.filePath("tree.bin"), source));
+    QCOMPARE(tree(dir.filePath("outside")), QStringList{"victim.bin"});
+    QCOMPARE(readFile(dir.filePath("outside/victim.bin")), QByteArray("victim"));
+    QCOMPARE(QFileInfo(dir.filePath("tree.bin")).symLinkTarget(), dir.filePath(pointsTo));
 }
 
 QTEST_GUILESS_MAIN(tst_Compressor)

@@ -1,5 +1,6 @@
 #include "core/pavriksettings.h"
 #include "core/settingsfolder.h"
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -653,6 +655,12 @@ void tst_PavrikSettings::importFailuresKeepTheCurrentSettings_data()
         << "the file holds none of the program's settings";
     QTest::newRow("none of their type") << "types.ini" << QByteArray("[SETTINGS]\nCLOCK=@Invalid()\n")
                                         << "the file holds none of the program's settings of their type";
+    // A writer stands by with good settings: an import that opened the FIFO
+    // would take them instead of waiting for good.
+    QTest::newRow("FIFO") << "fifo.ini" << QByteArray("[SETTINGS]\nGRAPHICMODE-SnapLength=2.5\n")
+                          << "the file cannot be read";
+    QTest::newRow("link to a FIFO") << "fifo-link.ini" << QByteArray("[SETTINGS]\nGRAPHICMODE-SnapLength=2.5\n")
+                                    << "the file cannot be read";
 }
 
 void tst_PavrikSettings::importFailuresKeepTheCurrentSettings()
@@ -662,8 +670,16 @@ void tst_PavrikSettings::importFailuresKeepTheCurrentSettings()
     QFETCH(QString, reason);
     testsupport::CaseDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
-    if (!content.isEmpty())
+    std::unique_ptr<testsupport::StandingFifo> fifo;
+    if (source.startsWith(QLatin1String("fifo"))) {
+        fifo = std::make_unique<testsupport::StandingFifo>(dir.filePath(source), content,
+                                                           source.contains(QLatin1String("link"))
+                                                               ? testsupport::StandingFifo::Kind::LinkToFifo
+                                                               : testsupport::StandingFifo::Kind::Fifo);
+        QVERIFY(fifo->isValid());
+    } else if (!content.isEmpty()) {
         writeFile(dir.filePath(source), content);
+    }
     PavrikSettings settings;
     settings.setControlType(1);
     settings.sync();
@@ -673,6 +689,8 @@ void tst_PavrikSettings::importFailuresKeepTheCurrentSettings()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Settings not imported from %1 : %2")
                                                       .arg(dir.filePath(source), reason)));
     QVERIFY(settings.importIniFile(dir.filePath(source), &why) == false);
+    if (fifo)
+        QVERIFY(!fifo->wasOpened());
     QCOMPARE(why, reason);
     QCOMPARE(readFile(settings.fileName()), before);
     QCOMPARE(PavrikSettings().controlType(), 1);

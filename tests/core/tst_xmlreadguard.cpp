@@ -1,8 +1,11 @@
 #include "core/xmlreadguard.h"
 
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using utils::XmlReadGuard;
 
@@ -38,6 +41,8 @@ private slots:
     void verdicts_data();
     void verdicts();
     void sizeIsCheckedBeforeReading();
+    void readFileTakesOnlyRegularFiles_data();
+    void readFileTakesOnlyRegularFiles();
 };
 
 void tst_XmlReadGuard::initTestCase()
@@ -115,6 +120,60 @@ void tst_XmlReadGuard::sizeIsCheckedBeforeReading()
     limits.maxBytes = 15;
     QCOMPARE(XmlReadGuard::readFile(file.fileName(), data, limits).verdict, XmlReadGuard::Verdict::Accepted);
     QCOMPARE(data, QByteArray("<a>too long</a>"));
+}
+
+void tst_XmlReadGuard::readFileTakesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind"); // fifo, link to fifo, link to device, folder, link to file
+
+    QTest::addRow("FIFO") << "fifo";
+    QTest::addRow("link to a FIFO") << "link to fifo";
+    QTest::addRow("link to a device that never ends") << "link to device";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("link to a plain file, read") << "link to file";
+}
+
+// An exchange file named x.xml on a stick may be anything. A FIFO has a
+// writer standing by with a well-formed file, which must not be taken: a
+// reader that opened it would wait for good where no writer came.
+void tst_XmlReadGuard::readFileTakesOnlyRegularFiles()
+{
+    QFETCH(QString, kind);
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.xml"));
+    const QByteArray content("<a>plain</a>");
+    std::unique_ptr<testsupport::StandingFifo> fifo;
+    if (kind.endsWith(QLatin1String("fifo"))) {
+        fifo = std::make_unique<testsupport::StandingFifo>(path, content,
+                                                           kind == QLatin1String("fifo")
+                                                               ? testsupport::StandingFifo::Kind::Fifo
+                                                               : testsupport::StandingFifo::Kind::LinkToFifo);
+        QVERIFY(fifo->isValid());
+    } else if (kind == QLatin1String("link to device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(dir.filePath(QStringLiteral("plain.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+        file.close();
+        QVERIFY(QFile::link(file.fileName(), path));
+    }
+
+    QByteArray data("left from before");
+    const XmlReadGuard::Result result = XmlReadGuard::readFile(path, data);
+
+    if (kind == QLatin1String("link to file")) {
+        QCOMPARE(result.verdict, XmlReadGuard::Verdict::Accepted);
+        QCOMPARE(data, content);
+        return;
+    }
+    if (fifo)
+        QVERIFY(!fifo->wasOpened());
+    QCOMPARE(result.verdict, XmlReadGuard::Verdict::Unreadable);
+    QCOMPARE(result.message, QStringLiteral("File '%1' is not readable.").arg(path));
+    QVERIFY(data.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_XmlReadGuard)

@@ -1,6 +1,7 @@
 #include "datasheet/torvanekexporter.h"
 
 #include "testsupport/fulldisk.h"
+#include "testsupport/linkedstick.h"
 #include "testsupport/testenvironment.h"
 
 #include <QDir>
@@ -335,6 +336,30 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(readAll(path), QByteArray("earlier sheet\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{NAME});
+    }
+
+    // The folder is the operator's choice, often a stick, which may hold a
+    // link under the sheet's name: the export fails, and the link and
+    // whatever it points to stay as they were.
+    void neverWritesThroughALink_data()
+    {
+        QTest::addColumn<QString>("pointsTo"); // in the folder elsewhere
+        QTest::newRow("link to a file elsewhere") << "victim";
+        QTest::newRow("link to a file not there yet") << "new.txt";
+    }
+
+    void neverWritesThroughALink()
+    {
+        QFETCH(QString, pointsTo);
+        const testsupport::LinkedStick stick;
+        QVERIFY(stick.plantLink(NAME, pointsTo));
+
+        TorvanekExporter exporter(stick.stick(), NAME, goldenParameters(), goldenRecord(), true);
+        QVERIFY(!exporter.expor());
+
+        QCOMPARE(QFileInfo(stick.onStick(NAME)).symLinkTarget(), stick.elsewhere(pointsTo));
+        QVERIFY(stick.elsewhereUntouched());
+        QCOMPARE(stick.stickEntries(), QStringList{NAME});
     }
 };
 

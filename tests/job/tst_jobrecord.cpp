@@ -1,6 +1,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "job/jobrecord.h"
+#include "testsupport/linkedstick.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/xmlcanonical.h"
 
@@ -44,6 +45,8 @@ private slots:
     void nameStaysInTheFolder();
     void nothingWrittenWhenSwitchedOff();
     void missingFolderIsLogged();
+    void neverWritesThroughALink_data();
+    void neverWritesThroughALink();
 };
 
 void tst_JobRecord::stopWritesTheRecord()
@@ -176,6 +179,36 @@ void tst_JobRecord::missingFolderIsLogged()
                      + fileNameOf(record, QStringLiteral("Gutter")));
     // The folder is not made for it.
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void tst_JobRecord::neverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("pointsTo"); // in the folder elsewhere
+    QTest::addRow("link to a file elsewhere") << "victim";
+    QTest::addRow("link to a file not there yet") << "new.xml";
+}
+
+// The job-data folder holds a link under the record's name, as a stick or a
+// network folder may: the link and whatever it points to stay as they were,
+// and the log tells why no record was written.
+void tst_JobRecord::neverWritesThroughALink()
+{
+    QFETCH(QString, pointsTo);
+    const testsupport::LinkedStick stick;
+    enableExport(true, stick.stick());
+    JobRecord record;
+    QVERIFY(record.setProfileName(QStringLiteral("Gutter")));
+    QVERIFY(record.start());
+    const QString name = fileNameOf(record, QStringLiteral("Gutter"));
+    QVERIFY(stick.plantLink(name, pointsTo));
+
+    QVERIFY(!write(record));
+
+    QCOMPARE(logging::LogfileLogger::getErrors().last().section(QStringLiteral("] : "), 1),
+             QStringLiteral("Job data export file is a link and was not overwritten: ") + stick.onStick(name));
+    QCOMPARE(QFileInfo(stick.onStick(name)).symLinkTarget(), stick.elsewhere(pointsTo));
+    QVERIFY(stick.elsewhereUntouched());
+    QCOMPARE(stick.stickEntries(), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(tst_JobRecord)

@@ -1,5 +1,6 @@
 #include "machine/machinenodesimulator.h"
 #include "machine/machinetracerecorder.h"
+#include "testsupport/linkedstick.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -102,6 +103,8 @@ private slots:
     void disabledRecordingWritesNothing();
     void withoutStickNothingIsWritten();
     void unwritableTraceIsReported();
+    void traceNeverGoesThroughALink_data();
+    void traceNeverGoesThroughALink();
 };
 
 void tst_MachineTraceRecorder::initTestCase()
@@ -236,6 +239,61 @@ void tst_MachineTraceRecorder::unwritableTraceIsReported()
     trace.setMode(machine::INPUT);
     QTRY_VERIFY(output.contains(QStringLiteral("Failed to save trace `")));
     QVERIFY(traceFiles(dir.filePath(QStringLiteral("media/") + accountName() + QStringLiteral("/STICK"))).isEmpty());
+}
+
+void tst_MachineTraceRecorder::traceNeverGoesThroughALink_data()
+{
+    QTest::addColumn<QString>("existing"); // what stands under the trace's name: link, dangling link, file
+    QTest::addColumn<bool>("saved");
+
+    QTest::addRow("link to a file elsewhere") << "link" << false;
+    QTest::addRow("link to a file not there yet") << "dangling link" << false;
+    QTest::addRow("earlier file of that name, replaced") << "file" << true;
+}
+
+// The stick holds something under the name the trace will take. The name
+// carries the second the run starts in, so every name of the minute ahead
+// is taken beforehand; a link and whatever it points to stay as they were.
+void tst_MachineTraceRecorder::traceNeverGoesThroughALink()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, saved);
+    const testsupport::LinkedStick stick(QStringLiteral("media/") + accountName() + QStringLiteral("/STICK"));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList names;
+    for (int second = -1; second < 60; ++second) {
+        const QString name = QStringLiteral("trace_Gutter_%1.txt")
+                                 .arg(now.addSecs(second).toString(QStringLiteral("yyyy-MM-dd#hh-mm-ss")));
+        names << name;
+        if (existing == QLatin1String("link"))
+            QVERIFY(stick.plantLink(name, QStringLiteral("victim")));
+        else if (existing == QLatin1String("dangling link"))
+            QVERIFY(stick.plantLink(name, name));
+        else
+            QVERIFY(stick.plantFile(name, "earlier"));
+    }
+
+    DebugCapture output;
+    MachineTraceRecorder trace;
+    trace.setMediaRoot(stick.path() + QStringLiteral("/media"));
+    trace.setLoggingEnabled(true);
+    trace.setProfileName(QStringLiteral("Gutter"));
+    trace.setMode(machine::PROCESS);
+    trace.updateMachinePositions(1, 2, 3, 4, 5);
+    trace.setMode(machine::INPUT);
+    QTRY_VERIFY(output.contains(saved ? QStringLiteral("Saved trace `") : QStringLiteral("Failed to save trace `")));
+
+    QVERIFY(stick.elsewhereUntouched());
+    names.sort();
+    QCOMPARE(stick.stickEntries(), names);
+    int traces = 0;
+    for (const QString &name : qAsConst(names)) {
+        const QFileInfo entry(stick.onStick(name));
+        QCOMPARE(entry.isSymLink(), existing != QLatin1String("file"));
+        if (!entry.isSymLink() && readLines(entry.filePath()).contains(QStringLiteral("pos:1,2,3,4,5")))
+            ++traces;
+    }
+    QCOMPARE(traces, saved ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(tst_MachineTraceRecorder)

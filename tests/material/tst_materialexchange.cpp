@@ -2,6 +2,8 @@
 #include "material/materialimporter.h"
 
 #include "material/exchangefilename.h"
+#include "testsupport/linkedstick.h"
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/xmlcanonical.h"
 
@@ -58,12 +60,15 @@ private slots:
     void namesBecomeOneFileInTheFolder_data();
     void namesBecomeOneFileInTheFolder();
     void unwritableFolderIsReported();
+    void nameTakenByALinkIsLeftAsItIs_data();
+    void nameTakenByALinkIsLeftAsItIs();
     void readsMaterialElementDefaults();
     void typeIdIsExactlyAUuid_data();
     void typeIdIsExactlyAUuid();
     void readsOlderList();
     void olderListRefusesBadFiles_data();
     void olderListRefusesBadFiles();
+    void olderListIsReadOnlyFromAPlainFile();
 };
 
 void tst_MaterialExchange::initTestCase()
@@ -159,6 +164,45 @@ void tst_MaterialExchange::unwritableFolderIsReported()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+void tst_MaterialExchange::nameTakenByALinkIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("pointsTo"); // in the folder elsewhere; "-": a plain file of that name
+
+    QTest::addRow("link to a file elsewhere") << "victim";
+    QTest::addRow("link to a file not there yet") << "new.xml";
+    QTest::addRow("link to a folder") << "";
+    QTest::addRow("plain file of an earlier export") << "-";
+}
+
+// The folder of an export may be a stick's, holding whatever was put there
+// under the material's file name. That entry is left as it is, so is
+// whatever it points to, and the material goes to the next free name.
+void tst_MaterialExchange::nameTakenByALinkIsLeftAsItIs()
+{
+    QFETCH(QString, pointsTo);
+    const testsupport::LinkedStick stick;
+    const QString taken = stick.onStick(QStringLiteral("Blech 2.xml"));
+    if (pointsTo == QLatin1String("-"))
+        QVERIFY(stick.plantFile(QStringLiteral("Blech 2.xml"), "earlier"));
+    else
+        QVERIFY(stick.plantLink(QStringLiteral("Blech 2.xml"), pointsTo));
+
+    QVERIFY(MaterialExporter::writeToResource(stick.stick(), userMaterial(QStringLiteral("Blech 2"))));
+
+    QVERIFY(stick.elsewhereUntouched());
+    if (pointsTo == QLatin1String("-")) {
+        QFile earlier(taken);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    } else {
+        QCOMPARE(QFileInfo(taken).symLinkTarget(), stick.elsewhere(pointsTo));
+    }
+    QCOMPARE(stick.stickEntries(), (QStringList{QStringLiteral("Blech 2 (2).xml"), QStringLiteral("Blech 2.xml")}));
+    const Material read = MaterialImporter::readMaterialElement(
+        load(stick.onStick(QStringLiteral("Blech 2 (2).xml"))).documentElement());
+    QCOMPARE(read.name(), QStringLiteral("Blech 2"));
+}
+
 void tst_MaterialExchange::readsMaterialElementDefaults()
 {
     QDomDocument document;
@@ -245,6 +289,20 @@ void tst_MaterialExchange::olderListRefusesBadFiles()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(MaterialImporter::readMaterials(path).isEmpty());
     QVERIFY(MaterialImporter::readMaterials(dir.filePath(QStringLiteral("missing.xml"))).isEmpty());
+}
+
+// A FIFO named like a list on a stick, with a writer standing by with a
+// whole list: it is not read, and the reader does not wait for a writer.
+void tst_MaterialExchange::olderListIsReadOnlyFromAPlainFile()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.xml"));
+    testsupport::StandingFifo fifo(path, testsupport::fileContent(QFINDTESTDATA("data/oldlist.xml")));
+    QVERIFY(fifo.isValid());
+    QList<Material> materials = {Material()};
+    MaterialImporter::readFromResource(path, materials);
+    QVERIFY(!fifo.wasOpened());
+    QVERIFY(materials.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MaterialExchange)

@@ -1,5 +1,7 @@
 #include "parameter/parameterexporter.h"
 
+#include "testsupport/linkedstick.h"
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 
 #include <QDomDocument>
@@ -52,6 +54,9 @@ private slots:
     void appendUpdatesAHandWrittenRecord();
     void appendLeavesForeignFilesAlone_data();
     void appendLeavesForeignFilesAlone();
+    void neverWritesThroughALink_data();
+    void neverWritesThroughALink();
+    void appendReadsOnlyAPlainFile();
 };
 
 void tst_ParameterExporter::initTestCase()
@@ -196,6 +201,67 @@ void tst_ParameterExporter::appendLeavesForeignFilesAlone()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
     }
+}
+
+void tst_ParameterExporter::neverWritesThroughALink_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QString>("pointsTo"); // in the folder elsewhere; "record": a whole record there
+
+    QTest::addRow("new record onto a link to a file elsewhere") << false << "victim";
+    QTest::addRow("new record onto a link to nothing yet") << false << "new.xml";
+    QTest::addRow("updated record of a link to a record elsewhere") << true << "record";
+}
+
+// A link under the record's name: the link and the file it points to stay
+// as they were, and the failure is told.
+void tst_ParameterExporter::neverWritesThroughALink()
+{
+    QFETCH(bool, append);
+    QFETCH(QString, pointsTo);
+    const testsupport::LinkedStick stick;
+    QByteArray record;
+    if (pointsTo == QLatin1String("record")) {
+        // The record stands in for the victim, which must stay as it was.
+        record = testsupport::fileContent(QFINDTESTDATA("data/parameter.xml"));
+        QFile victim(stick.elsewhere(QStringLiteral("victim")));
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        QCOMPARE(victim.write(record), qint64(record.size()));
+        pointsTo = QStringLiteral("victim");
+    }
+    const QString path = stick.onStick(QStringLiteral("parameter.xml"));
+    QVERIFY(stick.plantLink(QStringLiteral("parameter.xml"), pointsTo));
+
+    ParameterContainer set;
+    set.add(101, QStringLiteral("Reference point"), 1.25, -3, 3, ParameterType(ParameterType::ANGLE), false);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Parameter file '%1' is a link and was not overwritten.").arg(path)));
+    QVERIFY(!ParameterExporter().writeToResource(path, set, append, true));
+
+    QCOMPARE(QFileInfo(path).symLinkTarget(), stick.elsewhere(pointsTo));
+    QCOMPARE(stick.stickEntries(), QStringList{QStringLiteral("parameter.xml")});
+    if (record.isEmpty()) {
+        QVERIFY(stick.elsewhereUntouched());
+    } else {
+        QCOMPARE(testsupport::fileContent(stick.elsewhere(QStringLiteral("victim"))), record);
+    }
+}
+
+// A FIFO named parameter.xml, with a writer standing by with a whole record:
+// it is neither read nor replaced, and the update does not wait for a writer.
+void tst_ParameterExporter::appendReadsOnlyAPlainFile()
+{
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("parameter.xml"));
+    testsupport::StandingFifo fifo(path, testsupport::fileContent(QFINDTESTDATA("data/parameter.xml")));
+    QVERIFY(fifo.isValid());
+    ParameterContainer set;
+    set.add(101, QString(), 1, 0, 5, ParameterType(), false);
+
+    QVERIFY(!ParameterExporter().writeToResource(path, set, true, true));
+    QVERIFY(!fifo.wasOpened());
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(tst_ParameterExporter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,5 +26,8 @@ public:
     ~CaseDir();
     QString filePath(const QString &name) const;
 };
+
+// The whole content of a file; empty when it cannot be read.
+QByteArray fileContent(const QString &path);
 
 } // namespace testsupport

@@ -1,6 +1,8 @@
 #include "tool/toolexporter.h"
 #include "tool/toolimporter.h"
 
+#include "testsupport/linkedstick.h"
+#include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/xmlcanonical.h"
 
@@ -71,6 +73,9 @@ private slots:
     void refusesBrokenFiles();
     void uniqueIdComesFromTheFileName();
     void emptyFlagWritesAnEmptyFile();
+    void exportNeverWritesThroughALink_data();
+    void exportNeverWritesThroughALink();
+    void importReadsOnlyPlainFiles();
     void readsAFolderInNameOrder();
     void missingFolder();
 };
@@ -235,6 +240,58 @@ void tst_ToolExchange::emptyFlagWritesAnEmptyFile()
                                                   + QStringLiteral("' could not be opened for writing!")));
     tool::ToolExporter::writeToResource(blocked, bendingTool(), false);
     QVERIFY(!QFile::exists(blocked));
+}
+
+void tst_ToolExchange::exportNeverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("pointsTo"); // in the folder elsewhere; empty: a plain file of an earlier export
+
+    QTest::addRow("link to a file elsewhere") << "victim";
+    QTest::addRow("link to a file not there yet") << "new.xml";
+    QTest::addRow("plain file, replaced") << "";
+}
+
+// A stick holding a link under the tool's file name: the link and whatever
+// it points to stay as they are, and the log says why nothing was written.
+void tst_ToolExchange::exportNeverWritesThroughALink()
+{
+    QFETCH(QString, pointsTo);
+    const testsupport::LinkedStick stick;
+    const QString name = QStringLiteral("BWZ-FIXTURE.xml");
+    const QString path = stick.onStick(name);
+    if (pointsTo.isEmpty()) {
+        QVERIFY(stick.plantFile(name, "earlier"));
+    } else {
+        QVERIFY(stick.plantLink(name, pointsTo));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Resource tool file '") + path
+                                                      + QStringLiteral("' is a link and was not overwritten!")));
+    }
+
+    tool::ToolExporter::writeToResource(path, bendingTool(), false);
+
+    QVERIFY(stick.elsewhereUntouched());
+    QCOMPARE(stick.stickEntries(), QStringList{name});
+    if (pointsTo.isEmpty())
+        QCOMPARE(tool::ToolImporter::readFromResource(path).getId(), QStringLiteral("BWZ-STANDARD-10"));
+    else
+        QCOMPARE(QFileInfo(path).symLinkTarget(), stick.elsewhere(pointsTo));
+}
+
+// A FIFO named like a tool file, with a writer standing by with a whole
+// tool file: it is not read, and the import does not wait for a writer.
+void tst_ToolExchange::importReadsOnlyPlainFiles()
+{
+    testsupport::CaseDir source;
+    tool::ToolExporter::writeToResource(source.filePath(QStringLiteral("BWZ-FIXTURE.xml")), bendingTool(), false);
+    testsupport::CaseDir dir;
+    const QString path = dir.filePath(QStringLiteral("BWZ-FIXTURE.xml"));
+    testsupport::StandingFifo fifo(path, testsupport::fileContent(source.filePath(QStringLiteral("BWZ-FIXTURE.xml"))));
+    QVERIFY(fifo.isValid());
+
+    QTest::ignoreMessage(QtWarningMsg, "Could not open tool file for reading!");
+    const ToolDescriptor tool = tool::ToolImporter::readFromResource(path);
+    QVERIFY(!fifo.wasOpened());
+    QVERIFY(tool.getUniqueId().isEmpty());
 }
 
 void tst_ToolExchange::readsAFolderInNameOrder()

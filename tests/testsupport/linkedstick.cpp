@@ -1,0 +1,63 @@
+#include "testsupport/linkedstick.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace testsupport {
+
+namespace {
+
+const QByteArray VICTIM = "victim";
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+LinkedStick::LinkedStick(const QString &stickFolder)
+    : _stick(_dir.filePath(stickFolder))
+{
+    QDir().mkpath(_stick);
+    QDir().mkpath(elsewhere());
+    writeFile(elsewhere(QStringLiteral("victim")), VICTIM);
+}
+
+QString LinkedStick::onStick(const QString &name) const
+{
+    return _stick + QLatin1Char('/') + name;
+}
+
+QString LinkedStick::elsewhere(const QString &target) const
+{
+    const QString folder = _dir.filePath(QStringLiteral("elsewhere"));
+    return target.isEmpty() ? folder : folder + QLatin1Char('/') + target;
+}
+
+bool LinkedStick::plantLink(const QString &name, const QString &target) const
+{
+    return QFile::link(elsewhere(target), onStick(name));
+}
+
+bool LinkedStick::plantFile(const QString &name, const QByteArray &content) const
+{
+    return writeFile(onStick(name), content);
+}
+
+bool LinkedStick::elsewhereUntouched() const
+{
+    if (QDir(elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+        != QStringList{QStringLiteral("victim")})
+        return false;
+    QFile victim(elsewhere(QStringLiteral("victim")));
+    return victim.open(QIODevice::ReadOnly) && victim.readAll() == VICTIM;
+}
+
+QStringList LinkedStick::stickEntries() const
+{
+    return QDir(_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace testsupport
