@@ -1,7 +1,7 @@
 // pavrik_gallery: renders every page of the screenshot gallery to PNG files.
 //
 //   pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... [--language CODE]... [--list]
-//                  [--lint [--allow FILE] [--record FILE] [--timings]]
+//                  [--lint [--allow FILE] [--words FILE] [--record FILE] [--timings]]
 //                  [--shard K/N] [--display-pages]
 //   pavrik_gallery --stale --allow FILE RECORD...
 //
@@ -17,9 +17,11 @@
 // prints one line per finding that the allow-list FILE does not let pass; it
 // writes pictures only when --out is given. It fails on such a finding, on an
 // unreadable allow-list line and, when it rendered everything a line names,
-// on a line that let nothing pass. --record FILE notes what the run rendered
-// and which lines it used; --stale reads such records of runs split by size
-// and language and tells the lines none of them used.
+// on a line that let nothing pass. --words FILE lists the names, units and
+// codes that read the same in every language (see lint/vocabulary.h).
+// --record FILE notes what the run rendered and which lines it used; --stale
+// reads such records of runs split by size and language and tells the lines
+// none of them used.
 // --timings prints how long each page took, to find the slow ones. --shard
 // K/N takes only every N-th screen page, starting with the K-th, so that
 // runs in parallel share the pages.
@@ -33,6 +35,7 @@
 #include "lint/lintreport.h"
 #include "lint/pagelint.h"
 #include "lint/translationspy.h"
+#include "lint/vocabulary.h"
 
 #include "core/apptimer.h"
 #include "core/pavriksettings.h"
@@ -75,6 +78,7 @@ struct Options
     int shard = 0;
     int shards = 1;
     QString allow;
+    QString words;
     QString record;
     QStringList records;
 };
@@ -119,6 +123,8 @@ bool parseOptions(const QStringList &arguments, Options *options)
                 return false;
         } else if (argument == QLatin1String("--allow") && hasValue) {
             options->allow = arguments.at(++i);
+        } else if (argument == QLatin1String("--words") && hasValue) {
+            options->words = arguments.at(++i);
         } else if (argument == QLatin1String("--record") && hasValue) {
             options->record = arguments.at(++i);
         } else if (options->stale && !argument.startsWith(QLatin1String("--"))) {
@@ -249,8 +255,8 @@ int main(int argc, char *argv[])
     Options options;
     if (!parseOptions(QCoreApplication::arguments(), &options)) {
         std::fprintf(stderr, "usage: pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... "
-                             "[--language CODE]... [--list] [--lint [--allow FILE] [--record FILE] [--timings]]\n"
-                             "                      [--shard K/N] [--display-pages]\n"
+                             "[--language CODE]... [--list] [--lint [--allow FILE] [--words FILE]\n"
+                             "                      [--record FILE] [--timings]] [--shard K/N] [--display-pages]\n"
                              "       pavrik_gallery --stale --allow FILE RECORD...\n");
         return 2;
     }
@@ -264,6 +270,16 @@ int main(int argc, char *argv[])
 
     gallery::TranslationSpy spy(&language::translator());
     gallery::PageLint lint(&spy);
+    gallery::Vocabulary vocabulary;
+    if (options.lint) {
+        if (!vocabulary.loadCatalogues(QStringLiteral(PAVRIK_TRANSLATIONS_DIR)))
+            std::printf("no catalogues to tell the languages' words by\n");
+        if (!options.words.isEmpty())
+            (void)vocabulary.loadAllowed(options.words);
+        for (const QString &error : vocabulary.errors())
+            std::printf("%s\n", qPrintable(error));
+        lint.setVocabulary(&vocabulary);
+    }
     gallery::AllowList allowList;
     if (options.lint && !options.allow.isEmpty())
         (void)allowList.load(options.allow);
@@ -271,6 +287,8 @@ int main(int argc, char *argv[])
     for (const QString &error : allowList.errors())
         std::printf("%s\n", qPrintable(error));
     lint.setSettle(gallery::settle);
+    lint.setGrab(gallery::grab);
+    lint.setJudgesFill(true);
     if (options.lint)
         gallery::setInspector([&lint](QWidget &window) { lint.inspect(window); });
     const bool pictures = !options.lint || options.outGiven;
@@ -360,5 +378,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s\n", qPrintable(options.record));
         ok = false;
     }
-    return ok && report.failures().isEmpty() && stale.isEmpty() && allowList.errors().isEmpty() ? 0 : 1;
+    return ok && report.failures().isEmpty() && stale.isEmpty() && allowList.errors().isEmpty()
+                   && vocabulary.errors().isEmpty()
+               ? 0
+               : 1;
 }

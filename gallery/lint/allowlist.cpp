@@ -1,9 +1,7 @@
 #include "lint/allowlist.h"
 
 #include "lint/finding.h"
-
-#include <QFile>
-#include <QTextStream>
+#include "lint/listfile.h"
 
 namespace gallery {
 
@@ -49,15 +47,13 @@ bool parseLine(const QString &line, AllowList::Entry *entry, QString *error)
 bool AllowList::load(const QString &fileName)
 {
     _fileName = fileName;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QString contents;
+    if (!readListFile(fileName, &contents)) {
         _entries.clear();
         _errors = QStringList{QStringLiteral("%1: cannot be read").arg(fileName)};
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    parse(stream.readAll());
+    parse(contents);
     return _errors.isEmpty();
 }
 
@@ -65,18 +61,14 @@ void AllowList::parse(const QString &contents)
 {
     _entries.clear();
     _errors.clear();
-    const QStringList lines = contents.split(QLatin1Char('\n'));
-    for (int number = 1; number <= lines.size(); ++number) {
-        const QString line = lines.at(number - 1).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ListLine &line : listLines(contents)) {
         Entry entry;
-        entry.line = number;
+        entry.line = line.number;
         QString error;
-        if (parseLine(line, &entry, &error))
+        if (parseLine(line.text, &entry, &error))
             _entries << entry;
         else
-            _errors << QStringLiteral("%1:%2: %3").arg(_fileName).arg(number).arg(error);
+            _errors << QStringLiteral("%1:%2: %3").arg(_fileName).arg(line.number).arg(error);
     }
 }
 

@@ -2,22 +2,35 @@
 
 #include "lint/paintrecorder.h"
 #include "lint/translationspy.h"
+#include "lint/vocabulary.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRegion>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
@@ -25,6 +38,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -43,6 +57,31 @@ constexpr int LONGEST_QUOTE = 60;
 constexpr qreal FAR = 1e6;
 // Rows looked at per view, more than any panel shows.
 constexpr int MOST_ROWS = 200;
+// Icon pixels inside the box of a text's glyphs that make it read as
+// printed over the icon: one already joins a letter to an arrow.
+constexpr int OVERLAP_PIXELS = 1;
+// A widget's rectangle may stand this far past what shows it before it
+// counts as outside: layouts round, frames share a border pixel.
+constexpr qreal OUTSIDE_TOLERANCE = 2.0;
+// The band inside a cutting edge where a widget's face is compared with what
+// lies under it, and by how much (the sum over red, green and blue) a face
+// must differ to show.
+constexpr int EDGE_STRIP = 2;
+constexpr int FACE_DIFFERENCE = 40;
+// The colours of a face told apart along its edge, and the pixels of another
+// colour past the edge that make a hidden part of the widget.
+constexpr int FACE_COLOURS = 8;
+constexpr int HIDDEN_PIXELS = 4;
+// A scrolled area holds more than it shows once this much is out of view.
+constexpr int HIDDEN_EXTENT = 16;
+// Views smaller than this are no tables a person reads (a combo box's
+// hidden list, a sliver).
+constexpr int SMALLEST_VIEW = 40;
+// A page whose content reaches less than this share of the panel's cells
+// stands mostly empty.
+constexpr int SPARSE_COLUMNS = 8;
+constexpr int SPARSE_ROWS = 6;
+constexpr double SPARSE_SHARE = 0.3;
 
 // --- contrast ------------------------------------------------------------------
 
@@ -193,12 +232,28 @@ Place placeIn(const QWidget *widget, const QWidget *window)
 {
     Place place{QRectF(widget->rect()), QRectF(widget->rect())};
     QPoint offset;
+    // Once inside content that scrolls, what lies around the scroll area
+    // bounds nothing in the directions it scrolls.
+    bool sideways = false;
+    bool upwards = false;
     for (const QWidget *w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
         offset += w->pos();
         const QWidget *parent = w->parentWidget();
-        const QRectF parentRect = QRectF(parent->rect()).translated(-offset);
+        QRectF parentRect = QRectF(parent->rect()).translated(-offset);
         place.seen = place.seen.intersected(parentRect);
-        place.permitted = place.permitted.intersected(unboundedWhereScrolling(areaOfViewport(parent), parentRect));
+        if (const QAbstractScrollArea *area = areaOfViewport(parent)) {
+            sideways = sideways || area->horizontalScrollBar()->maximum() > 0;
+            upwards = upwards || area->verticalScrollBar()->maximum() > 0;
+        }
+        if (sideways) {
+            parentRect.setLeft(-FAR);
+            parentRect.setRight(FAR);
+        }
+        if (upwards) {
+            parentRect.setTop(-FAR);
+            parentRect.setBottom(FAR);
+        }
+        place.permitted = place.permitted.intersected(parentRect);
     }
     return place;
 }
@@ -278,6 +333,102 @@ QModelIndex below(const QAbstractItemView *view, const QModelIndex &index)
     return index.sibling(index.row() + 1, index.column());
 }
 
+// A list, tree or table of one column shows a name a row: where it scrolls
+// sideways, a name cut at its edge is read cut, whatever scrolling would
+// show. Tables of several columns continue sideways by design.
+bool showsOneColumn(const QAbstractItemView *view)
+{
+    if (!view || qobject_cast<const QHeaderView *>(view))
+        return false;
+    if (const auto *list = qobject_cast<const QListView *>(view))
+        return list->viewMode() == QListView::ListMode && list->flow() == QListView::TopToBottom && !list->isWrapping();
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->header()->count() - tree->header()->hiddenSectionCount() <= 1;
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->horizontalHeader()->count() - table->horizontalHeader()->hiddenSectionCount() <= 1;
+    return false;
+}
+
+// The text a shown, shortened one stands for: the first candidate that holds
+// every piece around its ellipses in their order and is longer.
+QString wholeOf(const QString &shown, const QStringList &candidates)
+{
+    const QStringList pieces = shown.split(ELLIPSIS);
+    for (const QString &candidate : candidates) {
+        if (candidate.isEmpty() || candidate.contains(ELLIPSIS) || candidate.size() <= shown.size() - 1)
+            continue;
+        int at = 0;
+        bool all = true;
+        for (const QString &piece : pieces) {
+            const QString part = piece.trimmed();
+            const int found = part.isEmpty() ? at : candidate.indexOf(part, at);
+            if (found < 0) {
+                all = false;
+                break;
+            }
+            at = found + part.size();
+        }
+        if (all)
+            return candidate;
+    }
+    return QString();
+}
+
+QString languageName(const QString &code)
+{
+    const QLocale locale(code);
+    return locale.language() == QLocale::C ? code : QLocale::languageToString(locale.language());
+}
+
+bool hasLetters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// Widgets that show something by their whole rectangle: fields, views,
+// drawings, and the program's own painted widgets without children.
+bool isContentWidget(const QWidget *widget)
+{
+    // A window inside a widget (the 3D view) counts by its rectangle too.
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractSlider *>(widget)
+        || qobject_cast<const QProgressBar *>(widget) || widget->inherits("QWindowContainer"))
+        return true;
+    if (const QAbstractScrollArea *area = areaOfViewport(widget))
+        return qobject_cast<const QAbstractItemView *>(area) || qobject_cast<const QGraphicsView *>(area)
+               || qobject_cast<const QTextEdit *>(area) || qobject_cast<const QPlainTextEdit *>(area);
+    // Labels and buttons count by what they paint.
+    if (widget->metaObject()->className()[0] == 'Q' || qobject_cast<const QLabel *>(widget)
+        || qobject_cast<const QAbstractButton *>(widget))
+        return false;
+    for (const QObject *child : widget->children()) {
+        if (child->isWidgetType() && static_cast<const QWidget *>(child)->isVisible())
+            return false;
+    }
+    return true;
+}
+
+// Whether the one widget paints over the other: a child over its parent, a
+// later sibling (or its children) over an earlier one.
+bool isAbove(const QWidget *upper, const QWidget *lower)
+{
+    if (upper == lower || upper->isAncestorOf(lower))
+        return false;
+    if (lower->isAncestorOf(upper))
+        return true;
+    for (const QWidget *a = upper; a->parentWidget(); a = a->parentWidget()) {
+        const QWidget *parent = a->parentWidget();
+        if (!parent->isAncestorOf(lower))
+            continue;
+        const QWidget *b = lower;
+        while (b->parentWidget() != parent)
+            b = b->parentWidget();
+        const QObjectList &children = parent->children();
+        return children.indexOf(const_cast<QWidget *>(a)) > children.indexOf(const_cast<QWidget *>(b));
+    }
+    return false;
+}
+
 QString step(const QWidget *widget)
 {
     QString name = QString::fromLatin1(widget->metaObject()->className());
@@ -303,7 +454,10 @@ QString step(const QWidget *widget)
 struct PageLint::Impl
 {
     const TranslationSpy *_spy = nullptr;
+    const Vocabulary *_vocabulary = nullptr;
     Settle _settle;
+    Grab _grab;
+    bool _judgesFill = false;
     QString _page;
     QSize _screen;
     QString _language;
@@ -315,11 +469,37 @@ struct PageLint::Impl
     QList<Finding> _findings;
     QHash<QString, Seen> _seen;
 
+    // What the widgets of the window painted, in window coordinates.
+    struct PaintedText
+    {
+        QWidget *owner;
+        QWidget *painter;
+        QString text;
+        QRectF ink;
+        QRegion drawn;   // where it was painted, whatever others paint over it
+        QRegion visible; // what of it no widget above covers
+    };
+    struct PaintedIcon
+    {
+        QWidget *owner;
+        QRectF place;
+        QImage mask;
+        QRegion drawn;
+        QRegion visible;
+    };
+
     // Of the window being inspected.
     QWidget *_window = nullptr;
     QWidget *_root = nullptr;
     QImage _image;
     QHash<QWidget *, QStringList> _shownTexts;
+    QList<PaintedText> _texts;
+    QList<PaintedIcon> _icons;
+    QList<QRect> _content; // the larger pictures
+    // Where each widget painted an opaque face, in window coordinates.
+    QList<QPair<const QWidget *, QRegion>> _fills;
+    QSet<const QWidget *> _outside;
+    bool _rootPaintsPicture = false;
 
     QString path(const QWidget *widget) const
     {
@@ -338,21 +518,32 @@ struct PageLint::Impl
     void add(const QWidget *widget, const QString &kind, const QString &text, const QString &detail,
              bool sharedByTexts = false)
     {
+        add(widget, kind, text, detail, sharedByTexts ? detail : QString(), sharedByTexts);
+    }
+
+    // As above, with the key the findings of one widget and kind share.
+    void add(const QWidget *widget, const QString &kind, const QString &text, const QString &detail,
+             const QString &sharedKey, bool shared)
+    {
         Finding finding{_page,     QStringLiteral("%1x%2").arg(_screen.width()).arg(_screen.height()),
                         _language, widget ? path(widget) : QStringLiteral("-"),
                         kind,      quoted(text),
                         detail};
         const QString key = finding.widget + QLatin1Char(' ') + kind + QLatin1Char(' ')
-                            + (sharedByTexts ? detail : finding.text);
+                            + (shared ? sharedKey : finding.text);
         const auto known = _seen.find(key);
         if (known == _seen.end()) {
             _seen.insert(key, {int(_findings.size()), 0});
             _findings << finding;
-        } else if (sharedByTexts && _findings.at(known->index).text != finding.text) {
+        } else if (shared && _findings.at(known->index).text != finding.text) {
             ++known->more;
             _findings[known->index].detail = detail + QStringLiteral(" (and %1 more)").arg(known->more);
         }
     }
+
+    QPoint offsetOf(const QWidget *widget) const { return widget->mapTo(_window, QPoint(0, 0)); }
+
+    QRect inWindow(const QWidget *widget, const QRect &rect) const { return rect.translated(offsetOf(widget)); }
 
     void checkContrast(const QWidget *owner, const QWidget *painter, const QString &text, const QColor &colour,
                        const QRectF &place, bool low)
@@ -370,37 +561,146 @@ struct PageLint::Impl
         }
     }
 
+    // The room beside a widget that no sibling takes, left and right, up to
+    // the edge of its parent's contents; where the widget fills its parent,
+    // the room beside the parent too.
+    int roomBeside(const QWidget *widget, int depth = 0) const
+    {
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || widget == _window || widget->isWindow())
+            return 0;
+        const QRect own = widget->geometry();
+        QRect contents = parent->contentsRect();
+        if (parent->layout())
+            contents = contents.marginsRemoved(parent->layout()->contentsMargins());
+        int left = contents.left();
+        int right = contents.right();
+        for (const QObject *child : parent->children()) {
+            const auto *sibling = child->isWidgetType() ? static_cast<const QWidget *>(child) : nullptr;
+            if (!sibling || sibling == widget || !sibling->isVisible() || sibling->isWindow())
+                continue;
+            const QRect other = sibling->geometry();
+            // A frame behind the widget is no neighbour.
+            if (other.contains(own) || other.bottom() < own.top() || other.top() > own.bottom())
+                continue;
+            if (other.left() > own.left())
+                right = qMin(right, other.left() - 1);
+            else if (other.right() < own.right())
+                left = qMax(left, other.right() + 1);
+        }
+        const int room = qMax(0, own.left() - left) + qMax(0, right - own.right());
+        const bool fills = own.left() - contents.left() <= 2 && contents.right() - own.right() <= 2;
+        if (fills && depth < 3 && parent != _root && parent != _window && !areaOfViewport(parent))
+            return room + roomBeside(parent, depth + 1);
+        return room;
+    }
+
+    // The room an item view leaves unused beside its columns or rows.
+    static int roomInView(const QAbstractItemView *view, const QModelIndex &index)
+    {
+        const int width = view->viewport()->width();
+        if (const auto *header = qobject_cast<const QHeaderView *>(view))
+            return header->orientation() == Qt::Horizontal ? qMax(0, width - header->length()) : 0;
+        if (const auto *table = qobject_cast<const QTableView *>(view))
+            return qMax(0, width - table->horizontalHeader()->length());
+        if (const auto *tree = qobject_cast<const QTreeView *>(view))
+            return qMax(0, width - tree->header()->length());
+        return index.isValid() ? qMax(0, width - view->visualRect(index).right() - 1) : 0;
+    }
+
+    // An elided text: where its widget has room for it whole, in its own box
+    // or beside it, the room is said.
+    void checkElided(QWidget *owner, QAbstractItemView *view, const QModelIndex &index, const PaintRecorder::Text &text,
+                     const QString &whole, const QRectF &box)
+    {
+        const QFontMetricsF metrics(text.font);
+        const bool known = !whole.isEmpty() && !whole.contains(ELLIPSIS);
+        if (!known) {
+            add(owner, QStringLiteral("elided"), text.text, QStringLiteral("shown elided"));
+            return;
+        }
+        const int needed = qCeil(metrics.horizontalAdvance(whole) - metrics.horizontalAdvance(text.text));
+        // Inside its own box, and beside it where nothing else stands.
+        const int inside = qFloor(box.width() - text.ink.width());
+        // A widget of a fixed width keeps it: the room beside it is no room
+        // for its text (a fixed size gets the text a wrapped line or a
+        // smaller font instead).
+        const bool fixedWidth = !view && owner->minimumWidth() == owner->maximumWidth();
+        const int beside = view ? roomInView(view, index) : fixedWidth ? 0 : roomBeside(owner);
+        if (inside >= needed) {
+            add(owner, QStringLiteral("room"), whole,
+                QStringLiteral("shown as \"%1\", though its own %2 px box has room for the %3 px more it needs")
+                    .arg(quoted(text.text))
+                    .arg(qRound(box.width()))
+                    .arg(needed));
+        } else if (inside + beside >= needed) {
+            add(owner, QStringLiteral("room"), whole,
+                QStringLiteral("shown as \"%1\", needs %2 px more, and %3 px beside it stand empty")
+                    .arg(quoted(text.text))
+                    .arg(needed)
+                    .arg(beside));
+        } else {
+            add(owner, QStringLiteral("elided"), whole,
+                QStringLiteral("shown as \"%1\", needs %2 px more").arg(quoted(text.text)).arg(needed));
+        }
+    }
+
     void checkTexts(QWidget *widget, const PaintRecorder::Recording &recording, const Place &place)
     {
         QAbstractScrollArea *area = areaOfViewport(widget);
         auto *view = qobject_cast<QAbstractItemView *>(area);
+        auto *header = qobject_cast<QHeaderView *>(area);
         QWidget *owner = area ? area : widget;
         const bool editor = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(area)
                             || qobject_cast<QPlainTextEdit *>(area);
-        const QRectF permitted = unboundedWhereScrolling(area, place.permitted);
+        // A header scrolls with the view it heads.
+        const auto *headed = header ? qobject_cast<const QAbstractScrollArea *>(header->parentWidget()) : nullptr;
+        const auto widen = [&](QRectF rect) {
+            rect = unboundedWhereScrolling(area, rect);
+            if (headed && header->orientation() == Qt::Horizontal && headed->horizontalScrollBar()->maximum() > 0) {
+                rect.setLeft(-FAR);
+                rect.setRight(FAR);
+            } else if (headed && header->orientation() == Qt::Vertical && headed->verticalScrollBar()->maximum() > 0) {
+                rect.setTop(-FAR);
+                rect.setBottom(FAR);
+            }
+            return rect;
+        };
+        QRectF permitted = widen(place.permitted);
+        // A list of names is read at its edges as it stands; other scrolled
+        // content is only cut until it is scrolled.
+        if (showsOneColumn(view)) {
+            permitted.setLeft(qMax(place.permitted.left(), place.seen.left()));
+            permitted.setRight(qMin(place.permitted.right(), place.seen.right()));
+        }
         const QStringList own = ownTexts(widget);
         QStringList &shown = _shownTexts[owner];
         shown << own;
+        const QPoint offset = offsetOf(widget);
 
         const QRegion covered = coveredIn(widget, _window);
         for (int i = 0; i < recording.texts.size(); ++i) {
             const PaintRecorder::Text &text = recording.texts.at(i);
             // A copy painted later in the same place hides this one where
             // its clip lets it (a selection drawn over the text).
-            QRegion hidden = covered;
+            QRegion hidden;
             for (int later = i + 1; later < recording.texts.size(); ++later) {
                 const PaintRecorder::Text &copy = recording.texts.at(later);
                 if (copy.text == text.text && copy.ink.topLeft() == text.ink.topLeft())
                     hidden += copy.clip;
             }
-            const QRectF visible = largestShown(text.ink, text.clip, place.seen, hidden);
+            const QRegion drawn = (QRegion(text.ink.intersected(place.seen).toAlignedRect()) & text.clip) - hidden;
+            const QRectF visible = largestShown(text.ink, text.clip, place.seen, hidden + covered);
+            if (!drawn.isEmpty())
+                _texts.append({owner, widget, text.text, text.ink.translated(offset), drawn.translated(offset),
+                               (drawn - covered).translated(offset)});
             if (visible.isEmpty())
                 continue;
             // Where the view scrolls, its edge cuts a text only until it is
             // scrolled; the cell still bounds it.
-            QRectF box = unboundedWhereScrolling(area, sharedClip(recording, text)).intersected(permitted);
+            QRectF box = widen(sharedClip(recording, text)).intersected(permitted);
             QModelIndex index;
-            if (view) {
+            if (view && !header) {
                 index = view->indexAt(text.ink.center().toPoint());
                 if (index.isValid())
                     box = box.intersected(QRectF(view->visualRect(index)));
@@ -411,6 +711,12 @@ struct PageLint::Impl
                 whole = tabs->tabText(tabs->tabAt(text.ink.center().toPoint()));
             if (index.isValid()) {
                 whole = index.data(Qt::DisplayRole).toString();
+                shown << whole;
+            }
+            if (header && header->model()) {
+                const QPoint at = text.ink.center().toPoint();
+                const int section = header->logicalIndexAt(header->orientation() == Qt::Horizontal ? at.x() : at.y());
+                whole = header->model()->headerData(section, header->orientation(), Qt::DisplayRole).toString();
                 shown << whole;
             }
             const qreal cut = overflow(text.ink, box);
@@ -424,22 +730,30 @@ struct PageLint::Impl
             // No text of the program ends in an ellipsis of its own: one
             // shown is always a shortened text.
             if (!editor && text.text.contains(ELLIPSIS)) {
-                const QFontMetricsF metrics(text.font);
-                const bool known = !whole.isEmpty() && !whole.contains(ELLIPSIS);
-                add(owner, QStringLiteral("elided"), known ? whole : text.text,
-                    known ? QStringLiteral("shown as \"%1\", needs %2 px more")
-                                .arg(quoted(text.text))
-                                .arg(qCeil(metrics.horizontalAdvance(whole) - metrics.horizontalAdvance(text.text)))
-                          : QStringLiteral("shown elided"));
+                const QString meant = wholeOf(text.text,
+                                              {whole, owner->toolTip(), widget->toolTip(), owner->accessibleName()});
+                checkElided(owner, view, index, text, meant, box);
             }
             const bool disabled = !owner->isEnabled() || (index.isValid() && !(index.flags() & Qt::ItemIsEnabled));
             checkContrast(owner, widget, text.text, text.colour, visible,
                           disabled || isLarge(text.font, widget->logicalDpiY()));
         }
         for (const PaintRecorder::Icon &icon : recording.icons) {
+            const QRegion drawn = QRegion(icon.place.intersected(place.seen).toAlignedRect()) & icon.clip;
+            if (!drawn.isEmpty() && !icon.mask.isNull())
+                _icons.append({owner, icon.place.translated(offset), icon.mask, drawn.translated(offset),
+                               (drawn - covered).translated(offset)});
             const QRectF visible = largestShown(icon.place, icon.clip, place.seen, covered);
             if (!visible.isEmpty())
                 checkContrast(owner, widget, QStringLiteral("icon"), icon.colour, visible, true);
+        }
+        if (!recording.filled.isEmpty())
+            _fills.append(
+                {widget, recording.filled.translated(offset) & QRegion(place.seen.toAlignedRect().translated(offset))});
+        for (const QRectF &picture : recording.pictures) {
+            const QRect shownPart = picture.intersected(place.seen).toAlignedRect();
+            if (!shownPart.isEmpty())
+                _content << shownPart.translated(offset);
         }
     }
 
@@ -507,21 +821,396 @@ struct PageLint::Impl
         }
     }
 
+    // The widget painted alone, without its children, on a transparent
+    // ground: the part of `area` (in its coordinates).
+    static QImage paintedAlone(const QWidget *widget, const QRect &area)
+    {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const_cast<QWidget *>(widget)->render(&image, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+        return image;
+    }
+
+    static int colourDistance(QRgb a, QRgb b)
+    {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    }
+
+    // Whether a person sees the widget cut at an edge: the face it shows
+    // along the edge differs from what lies under it there (a button's face
+    // on its container, a label covering its group's frame), or what it
+    // paints past the edge is more than that face (a field's far border, the
+    // rest of an icon). A face that fades into the same colour behind it,
+    // or nothing painted at all, is no cut a person sees. `strip` is the
+    // band just inside the edge, `beyond` what lies past it, both in the
+    // widget's coordinates.
+    bool cutVisibly(const QWidget *widget, const QRect &strip, const QRect &beyond) const
+    {
+        if (strip.isEmpty())
+            return false;
+        const QImage own = paintedAlone(widget, strip);
+        QImage under(strip.size(), QImage::Format_ARGB32_Premultiplied);
+        under.fill(Qt::transparent);
+        QPoint offset;
+        for (const QWidget *w = widget; w->parentWidget(); w = w->parentWidget()) {
+            offset += w->pos();
+            const QImage layer = paintedAlone(w->parentWidget(), strip.translated(offset));
+            QPainter painter(&under);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            painter.drawImage(0, 0, layer);
+            if (w->parentWidget() == _window)
+                break;
+        }
+        int differing = 0;
+        QList<QRgb> face;
+        for (int y = 0; y < strip.height(); ++y) {
+            const auto *painted = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+            const auto *ground = reinterpret_cast<const QRgb *>(under.constScanLine(y));
+            for (int x = 0; x < strip.width(); ++x) {
+                if (qAlpha(painted[x]) < 128)
+                    continue;
+                if (face.size() < FACE_COLOURS && std::none_of(face.cbegin(), face.cend(), [&](QRgb known) {
+                        return colourDistance(known, painted[x]) <= FACE_DIFFERENCE;
+                    }))
+                    face << painted[x];
+                if (qAlpha(ground[x]) < 128 || colourDistance(painted[x], ground[x]) > FACE_DIFFERENCE)
+                    ++differing;
+            }
+        }
+        if (differing * 4 >= qMax(strip.width(), strip.height()))
+            return true;
+        if (beyond.isEmpty())
+            return false;
+        const QImage past = paintedAlone(widget, beyond);
+        int other = 0;
+        for (int y = 0; y < past.height(); ++y) {
+            const auto *painted = reinterpret_cast<const QRgb *>(past.constScanLine(y));
+            for (int x = 0; x < past.width(); ++x) {
+                if (qAlpha(painted[x]) >= 128 && std::none_of(face.cbegin(), face.cend(), [&](QRgb known) {
+                        return colourDistance(known, painted[x]) <= FACE_DIFFERENCE;
+                    }))
+                    ++other;
+            }
+        }
+        return other >= HIDDEN_PIXELS;
+    }
+
+    // A widget that reaches past what shows it: past the panel, or past an
+    // ancestor that cuts it off (not where it scrolls), so that a person
+    // sees its face end at that edge. Said once, for the outermost such
+    // widget.
+    void checkOutside(const QWidget *widget, const Place &place, const QRectF &drawn)
+    {
+        if (widget == _window || widget == _root || drawn.isEmpty())
+            return;
+        for (const QWidget *w = widget->parentWidget(); w && w != _window; w = w->parentWidget()) {
+            if (_outside.contains(w))
+                return;
+        }
+        const QRectF rect(widget->rect());
+        const QRectF painted = drawn.intersected(rect);
+        const qreal beyond = overflow(painted, place.permitted);
+        if (beyond <= OUTSIDE_TOLERANCE)
+            return;
+        // For each edge that cuts it: the band just inside, and what lies past.
+        const QRect shown = place.seen.toAlignedRect();
+        const QRect all = widget->rect();
+        QList<QPair<QRect, QRect>> edges;
+        if (painted.left() < place.permitted.left() - OUTSIDE_TOLERANCE)
+            edges.append({QRect(shown.left(), shown.top(), EDGE_STRIP, shown.height()),
+                          QRect(all.left(), shown.top(), shown.left() - all.left(), shown.height())});
+        if (painted.right() > place.permitted.right() + OUTSIDE_TOLERANCE)
+            edges.append({QRect(shown.right() - EDGE_STRIP + 1, shown.top(), EDGE_STRIP, shown.height()),
+                          QRect(shown.right() + 1, shown.top(), all.right() - shown.right(), shown.height())});
+        if (painted.top() < place.permitted.top() - OUTSIDE_TOLERANCE)
+            edges.append({QRect(shown.left(), shown.top(), shown.width(), EDGE_STRIP),
+                          QRect(shown.left(), all.top(), shown.width(), shown.top() - all.top())});
+        if (painted.bottom() > place.permitted.bottom() + OUTSIDE_TOLERANCE)
+            edges.append({QRect(shown.left(), shown.bottom() - EDGE_STRIP + 1, shown.width(), EDGE_STRIP),
+                          QRect(shown.left(), shown.bottom() + 1, shown.width(), all.bottom() - shown.bottom())});
+        if (std::none_of(edges.cbegin(), edges.cend(),
+                         [&](const QPair<QRect, QRect> &edge) { return cutVisibly(widget, edge.first, edge.second); }))
+            return;
+        // The ancestor whose edge it crosses.
+        const QWidget *cutting = _window;
+        QPoint offset;
+        for (const QWidget *w = widget; w != _window && w->parentWidget(); w = w->parentWidget()) {
+            offset += w->pos();
+            const QWidget *parent = w->parentWidget();
+            if (areaOfViewport(parent))
+                continue;
+            if (overflow(painted.translated(offset), QRectF(parent->rect())) > OUTSIDE_TOLERANCE) {
+                cutting = parent;
+                break;
+            }
+        }
+        _outside.insert(widget);
+        const QString where = cutting == _window && _root != _window
+                                  ? QStringLiteral("the panel's edge")
+                                  : QStringLiteral("the edge of %1").arg(path(cutting));
+        add(widget, QStringLiteral("outside"), ownTexts(widget).value(0),
+            QStringLiteral("%1 px of its %2 x %3 px reach past %4")
+                .arg(qCeil(beyond))
+                .arg(widget->width())
+                .arg(widget->height())
+                .arg(where));
+    }
+
+    // A table whose model names its columns, shown without its header row.
+    void checkHeader(QWidget *widget)
+    {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || !view->model() || qobject_cast<QHeaderView *>(widget))
+            return;
+        QHeaderView *header = nullptr;
+        if (auto *table = qobject_cast<QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (auto *tree = qobject_cast<QTreeView *>(view))
+            header = tree->header();
+        if (!header || header->isVisibleTo(view))
+            return;
+        QStringList names;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                continue;
+            const QString name = view->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (hasLetters(name))
+                names << QStringLiteral("\"%1\"").arg(quoted(name));
+        }
+        if (names.size() < 2)
+            return;
+        add(view, QStringLiteral("header"), QString(),
+            QStringLiteral("its %1 named columns (%2) are shown without their header row")
+                .arg(names.size())
+                .arg(names.join(QLatin1String(", "))));
+    }
+
+    // Whether anything at the view's edge is cut there, the sign of content
+    // beyond it.
+    static bool cutAtEdge(const QAbstractScrollArea *area, Qt::Orientation orientation)
+    {
+        const QRect port = area->viewport()->rect();
+        const QScrollBar *bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        const bool more = bar->value() < bar->maximum();
+        const bool before = bar->value() > bar->minimum();
+        const auto crosses = [&](const QRect &rect) {
+            if (orientation == Qt::Vertical)
+                return (more && rect.top() < port.bottom() && rect.bottom() > port.bottom())
+                       || (before && rect.bottom() > port.top() && rect.top() < port.top());
+            return (more && rect.left() < port.right() && rect.right() > port.right())
+                   || (before && rect.right() > port.left() && rect.left() < port.left());
+        };
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(area)) {
+            const QList<QPoint> probes{port.bottomLeft() + QPoint(1, 0), port.bottomRight(),
+                                       port.topLeft() + QPoint(1, 1), port.topRight()};
+            for (const QPoint &probe : probes) {
+                const QModelIndex index = view->indexAt(probe);
+                if (index.isValid() && crosses(view->visualRect(index)))
+                    return true;
+            }
+            return false;
+        }
+        const QWidget *content = area->viewport();
+        const auto *scrolled = qobject_cast<const QScrollArea *>(area);
+        const QList<QWidget *> widgets = content->findChildren<QWidget *>();
+        for (const QWidget *child : widgets) {
+            // The scrolled widget itself always spans the whole column.
+            if (!child->isVisible() || child->isWindow() || (scrolled && child == scrolled->widget()))
+                continue;
+            if (crosses(QRect(child->mapTo(content, QPoint(0, 0)), child->size())))
+                return true;
+        }
+        return false;
+    }
+
+    // An area that holds more than it shows, with no scroll bar and nothing
+    // cut at its edge to say so.
+    void checkScrolling(QWidget *widget)
+    {
+        auto *area = qobject_cast<QAbstractScrollArea *>(widget);
+        // A drawing pans over a canvas larger than any panel.
+        if (!area || qobject_cast<QHeaderView *>(widget) || qobject_cast<QGraphicsView *>(widget)
+            || !area->viewport()->isVisible())
+            return;
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            const QScrollBar *bar = orientation == Qt::Vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+            const int hiddenExtent = bar->maximum() - bar->minimum();
+            if (hiddenExtent < HIDDEN_EXTENT || bar->isVisible() || cutAtEdge(area, orientation))
+                continue;
+            add(area, QStringLiteral("hidden"), QString(),
+                QStringLiteral("holds %1 px more than it shows %2, with no scroll bar and nothing cut at its edge")
+                    .arg(hiddenExtent)
+                    .arg(orientation == Qt::Vertical ? QStringLiteral("above and below")
+                                                     : QStringLiteral("to its sides")));
+        }
+    }
+
+    // Views that show no rows and say nothing about it.
+    void checkEmptyViews(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets) {
+            auto *view = qobject_cast<QAbstractItemView *>(widget);
+            if (!view || qobject_cast<QHeaderView *>(widget) || !view->isVisible() || view->window() != _window)
+                continue;
+            const QWidget *port = view->viewport();
+            if (port->width() < SMALLEST_VIEW || port->height() < SMALLEST_VIEW)
+                continue;
+            if (view->model() && view->model()->rowCount(view->rootIndex()) > 0)
+                continue;
+            const QRect place = inWindow(port, port->rect());
+            const bool said = std::any_of(_texts.cbegin(), _texts.cend(), [&](const PaintedText &text) {
+                return !qobject_cast<QHeaderView *>(text.owner) && text.visible.intersects(place);
+            });
+            if (!said)
+                add(view, QStringLiteral("empty"), QString(),
+                    QStringLiteral("its %1 x %2 px show no rows and no word that there are none")
+                        .arg(port->width())
+                        .arg(port->height()));
+        }
+    }
+
+    // Whether the text is covered where it meets the icon by the opaque face
+    // of a widget stacked over it (a strip opened over a table's cells).
+    bool hiddenUnderFace(const PaintedText &text, const QRegion &where) const
+    {
+        const QRegion covered = (text.drawn - text.visible) & where;
+        if (covered.isEmpty() || covered != where)
+            return false;
+        return std::any_of(_fills.cbegin(), _fills.cend(), [&](const QPair<const QWidget *, QRegion> &fill) {
+            return isAbove(fill.first, text.painter) && (fill.second & where) == where;
+        });
+    }
+
+    // A text printed over an icon: its own widget's or a neighbour's.
+    void checkOverlaps()
+    {
+        for (const PaintedText &text : qAsConst(_texts)) {
+            const QRect ink = text.ink.toAlignedRect();
+            for (const PaintedIcon &icon : qAsConst(_icons)) {
+                if (!ink.intersects(icon.place.toAlignedRect()))
+                    continue;
+                // Where both were painted and one of them shows.
+                const QRegion both = (text.drawn & icon.drawn & (text.visible + icon.visible)) & QRegion(ink);
+                if (both.isEmpty() || hiddenUnderFace(text, both))
+                    continue;
+                int pixels = 0;
+                const QPoint origin = icon.place.topLeft().toPoint();
+                for (const QRect &rect : both) {
+                    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                        const int my = y - origin.y();
+                        if (my < 0 || my >= icon.mask.height())
+                            continue;
+                        const uchar *line = icon.mask.constScanLine(my);
+                        for (int x = rect.left(); x <= rect.right(); ++x) {
+                            const int mx = x - origin.x();
+                            if (mx >= 0 && mx < icon.mask.width() && line[mx])
+                                ++pixels;
+                        }
+                    }
+                }
+                if (pixels < OVERLAP_PIXELS)
+                    continue;
+                const QString whose = icon.owner == text.owner ? QStringLiteral("its own icon")
+                                                               : QStringLiteral("the icon of %1").arg(path(icon.owner));
+                add(text.owner, QStringLiteral("overlap"), text.text,
+                    QStringLiteral("printed over %1: %2 of its pixels lie under the text").arg(whose).arg(pixels));
+                break;
+            }
+        }
+    }
+
+    // A page whose content covers little of the panel: the share of the
+    // panel's cells (an eighth of its width by a sixth of its height) that
+    // hold anything a person reads or uses. A page that pictures a dialog
+    // over the screen is judged by the dialog's own window.
+    void checkSparse(const QList<QWidget *> &widgets, bool picturesADialog)
+    {
+        const QList<QDialog *> dialogs = _root->findChildren<QDialog *>();
+        if (!_judgesFill || _root == _window || picturesADialog
+            || std::any_of(dialogs.cbegin(), dialogs.cend(), [](const QDialog *dialog) { return dialog->isVisible(); }))
+            return;
+        const QRect panel = _window->rect();
+        QVector<bool> used(SPARSE_COLUMNS * SPARSE_ROWS, false);
+        const auto take = [&](const QRect &rect) {
+            const QRect part = rect & panel;
+            if (part.isEmpty())
+                return;
+            const int left = part.left() * SPARSE_COLUMNS / panel.width();
+            const int right = part.right() * SPARSE_COLUMNS / panel.width();
+            const int top = part.top() * SPARSE_ROWS / panel.height();
+            const int bottom = part.bottom() * SPARSE_ROWS / panel.height();
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column)
+                    used[row * SPARSE_COLUMNS + column] = true;
+            }
+        };
+        for (const PaintedText &text : qAsConst(_texts))
+            take(text.visible.boundingRect());
+        for (const PaintedIcon &icon : qAsConst(_icons))
+            take(icon.visible.boundingRect());
+        for (const QRect &picture : qAsConst(_content))
+            take(picture);
+        for (const QWidget *widget : widgets) {
+            if (widget->isVisible() && widget->window() == _window && isContentWidget(widget))
+                take(inWindow(widget, widget->rect()));
+        }
+        const int count = int(std::count(used.cbegin(), used.cend(), true));
+        const double share = double(count) / used.size();
+        if (share >= SPARSE_SHARE)
+            return;
+        add(_root, QStringLiteral("sparse"), QString(),
+            QStringLiteral("%1 of the panel's %2 cells hold anything to read or use; the rest stands empty")
+                .arg(count)
+                .arg(used.size()));
+    }
+
     void checkTranslations()
     {
-        if (!_spy || _language == QLatin1String(SOURCE_LANGUAGE))
-            return;
+        const bool source = _language == QLatin1String(SOURCE_LANGUAGE);
         for (auto it = _shownTexts.cbegin(); it != _shownTexts.cend(); ++it) {
             QSet<QString> done;
             for (const QString &text : it.value()) {
                 if (text.isEmpty() || done.contains(text))
                     continue;
                 done.insert(text);
-                const QString why = _spy->untranslated(text);
-                if (!why.isEmpty())
+                const QString why = _spy && !source ? _spy->untranslated(text) : QString();
+                if (!why.isEmpty()) {
                     add(it.key(), QStringLiteral("untranslated"), text, why);
+                    continue;
+                }
+                checkLanguage(it.key(), text);
             }
         }
+    }
+
+    // Words of another language than the page's; a widget says it once, with
+    // how many texts more.
+    void checkLanguage(const QWidget *widget, const QString &text)
+    {
+        if (!_vocabulary)
+            return;
+        const QList<Vocabulary::Foreign> foreign = _vocabulary->foreignWords(text, _language);
+        if (foreign.isEmpty())
+            return;
+        QStringList words;
+        QStringList meant;
+        QString language;
+        for (const Vocabulary::Foreign &word : foreign) {
+            if (!word.meant.isEmpty()) {
+                meant << QStringLiteral("\"%1\" for \"%2\"").arg(word.word, word.meant);
+            } else {
+                words << QStringLiteral("\"%1\"").arg(word.word);
+                language = word.language;
+            }
+        }
+        QStringList parts;
+        if (!words.isEmpty())
+            parts << QStringLiteral("%1 %2").arg(languageName(language), words.join(QLatin1String(", ")));
+        if (!meant.isEmpty())
+            parts << QStringLiteral("written without umlauts: %1").arg(meant.join(QLatin1String(", ")));
+        add(widget, QStringLiteral("language"), text,
+            QStringLiteral("on a page in %1: %2").arg(languageName(_language), parts.join(QLatin1String("; "))),
+            QStringLiteral("language"), true);
     }
 };
 
@@ -532,6 +1221,11 @@ PageLint::PageLint(const TranslationSpy *spy)
 }
 
 PageLint::~PageLint() = default;
+
+void PageLint::setVocabulary(const Vocabulary *vocabulary)
+{
+    _d->_vocabulary = vocabulary;
+}
 
 std::unique_ptr<QWidget> PageLint::frame(std::unique_ptr<QWidget> page, const QSize &screen, const QString &styleSheet)
 {
@@ -557,8 +1251,14 @@ void PageLint::inspect(QWidget &window, QWidget *root)
 {
     _d->_window = &window;
     _d->_root = root ? root : &window;
-    _d->_image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    _d->_image = (_d->_grab ? _d->_grab(window) : window.grab()).toImage().convertToFormat(QImage::Format_RGB32);
     _d->_shownTexts.clear();
+    _d->_texts.clear();
+    _d->_icons.clear();
+    _d->_content.clear();
+    _d->_fills.clear();
+    _d->_outside.clear();
+    _d->_rootPaintsPicture = false;
     if (_d->_image.isNull()) {
         unrenderable(QStringLiteral("%1 painted nothing").arg(_d->path(&window)));
         return;
@@ -590,12 +1290,23 @@ void PageLint::inspect(QWidget &window, QWidget *root)
         const Place place = placeIn(widget, &window);
         if (place.seen.isEmpty())
             continue;
-        _d->checkTexts(widget, PaintRecorder::record(*widget), place);
+        const PaintRecorder::Recording recording = PaintRecorder::record(*widget);
+        if (widget == _d->_root && !recording.pictures.isEmpty())
+            _d->_rootPaintsPicture = true;
+        _d->checkTexts(widget, recording, place);
         if (smallPanel)
             _d->checkTargets(widget);
+        _d->checkOutside(widget, place, recording.drawn);
+        _d->checkHeader(widget);
+        _d->checkScrolling(widget);
     }
+    _d->checkOverlaps();
+    _d->checkEmptyViews(widgets);
+    _d->checkSparse(widgets, _d->_rootPaintsPicture);
     _d->checkTranslations();
     _d->_image = QImage();
+    _d->_texts.clear();
+    _d->_icons.clear();
 }
 
 std::unique_ptr<QWidget> PageLint::check(const Builder &build, const QString &styleSheet)
@@ -635,6 +1346,16 @@ std::unique_ptr<QWidget> PageLint::check(const Builder &build, const QString &st
 void PageLint::setSettle(Settle settle)
 {
     _d->_settle = std::move(settle);
+}
+
+void PageLint::setJudgesFill(bool judges)
+{
+    _d->_judgesFill = judges;
+}
+
+void PageLint::setGrab(Grab grab)
+{
+    _d->_grab = std::move(grab);
 }
 
 void PageLint::unrenderable(const QString &why)

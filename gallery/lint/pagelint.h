@@ -9,25 +9,46 @@
 #include <functional>
 #include <memory>
 
+class QPixmap;
 class QWidget;
 
 namespace gallery {
 
 class TranslationSpy;
+class Vocabulary;
 
 // Checks pages as the gallery shows them, on the live widgets:
 // - cut: a text whose glyphs reach beyond the box it is shown in (a label,
-//   button, tab or item view cell);
+//   button, tab, combo box, header or item view cell; in a list or tree of
+//   one column also the view's own edge, where scrolling sideways would be
+//   needed to read a name);
 // - elided: a text shown shortened with an ellipsis its widget's own text
 //   does not have;
+// - room: such a text where the widget has room for it whole, in its own
+//   box or beside it where nothing else stands (a widget of a fixed width
+//   has only its own box);
+// - overlap: a text printed over an icon, its own widget's or a neighbour's
+//   (a caption over its button's arrow, a combo box's arrow over its text);
+// - header: a table whose model names its columns, shown without its header
+//   row (a column narrower than its header text is elided or cut there);
 // - target: a button, key, check box, tab, entry field or list row under 40
 //   px on the small panel;
 // - contrast: a text or icon whose colour against its own rendered
 //   background stays under 4.5:1 (3:1 for large text, icons and disabled
 //   text), as relative luminance gives it;
 // - oversize: a dialog or popup larger than the panel;
+// - outside: a widget reaching past the panel or past an ancestor that cuts
+//   it off (not where it scrolls);
+// - hidden: a scrolled area that holds more than it shows, with no scroll
+//   bar and nothing cut at its edge to say so;
+// - empty: a list or table without rows and without a word that it has none;
+// - sparse: a page whose content covers little of the panel (where asked
+//   for, see setJudgesFill);
 // - untranslated: a text of the catalogue shown in its source form on a page
-//   in another language (needs the TranslationSpy).
+//   in another language (needs the TranslationSpy);
+// - language: a shown text with words of another language than the page's,
+//   from wherever it came (tables, messages, databases), or a word written
+//   without its umlauts (needs the Vocabulary).
 class PageLint
 {
 public:
@@ -40,8 +61,12 @@ public:
     explicit PageLint(const TranslationSpy *spy = nullptr);
     ~PageLint();
 
+    // The words of each language, for the language check; none: no check.
+    void setVocabulary(const Vocabulary *vocabulary);
+
     using Builder = std::function<std::unique_ptr<QWidget>()>;
     using Settle = std::function<void(QWidget &window)>;
+    using Grab = std::function<QPixmap(QWidget &window)>;
 
     // The page in a window of the panel's size, with the style sheet the
     // main window gives every screen.
@@ -53,6 +78,15 @@ public:
     // How a shown window comes to rest before it is checked; by default the
     // events its showing posted are handled.
     void setSettle(Settle settle);
+
+    // Whether a page is judged by how much of the panel it fills (the
+    // sparse kind): pages pictured as the program shows them are; a fixture
+    // of one widget on a whole panel is not. Off by default.
+    void setJudgesFill(bool judges);
+
+    // How a shown window is pictured, as a person sees it (what a 3D window
+    // in it drew included); by default the window's own grab.
+    void setGrab(Grab grab);
 
     // Builds the page, shows it framed and checks it, with any popup it left
     // open. A page that cannot be built gives one finding. Returns the shown

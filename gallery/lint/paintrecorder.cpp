@@ -54,6 +54,53 @@ QColor iconColour(const QImage &picture)
     return QColor::fromRgb(best);
 }
 
+// The picture's opaque pixels at the size it is drawn: 255 where a person
+// sees the icon, 0 where it lets through what lies under it.
+QImage opaqueMask(const QImage &picture, const QSize &size)
+{
+    if (size.isEmpty())
+        return QImage();
+    const QImage scaled = picture.convertToFormat(QImage::Format_ARGB32)
+                              .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage mask(scaled.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < scaled.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(scaled.constScanLine(y));
+        uchar *to = mask.scanLine(y);
+        for (int x = 0; x < scaled.width(); ++x)
+            to[x] = qAlpha(from[x]) >= 128 ? 255 : 0;
+    }
+    return mask;
+}
+
+// The box of the pixels of an 8-bit alpha image that reach the threshold;
+// empty when none does.
+QRect inkBox(const QImage &alpha, int threshold)
+{
+    int left = alpha.width();
+    int right = -1;
+    int top = alpha.height();
+    int bottom = -1;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *line = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (line[x] >= threshold) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// The box of the mask's opaque pixels, placed where the picture is drawn.
+QRectF inkOfMask(const QImage &mask, const QRectF &place)
+{
+    const QRect box = inkBox(mask, 255);
+    return box.isEmpty() ? QRectF() : QRectF(box).translated(place.topLeft());
+}
+
 // Where the glyphs of the text really put ink, relative to the origin of its
 // base line: rendered once and measured, since the fonts' own glyph boxes
 // run wider than the ink. Pixels covered less than a quarter stay out; a
@@ -77,24 +124,10 @@ QRectF inkOf(const QFont &font, const QString &text)
         painter.setPen(Qt::black);
         painter.drawText(QPointF(pad, pad + metrics.ascent()), text);
     }
-    int left = image.width();
-    int right = -1;
-    int top = image.height();
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >= 64) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
-        }
-    }
-    const QRectF result = right < 0 ? QRectF()
-                                    : QRectF(QPointF(left - pad, top - pad - metrics.ascent()),
-                                             QSizeF(right - left + 1, bottom - top + 1));
+    const QRect box = inkBox(image, 64);
+    const QRectF result = box.isEmpty()
+                              ? QRectF()
+                              : QRectF(QPointF(box.left() - pad, box.top() - pad - metrics.ascent()), QSizeF(box.size()));
     measured.insert(key, result);
     return result;
 }
@@ -124,6 +157,7 @@ public:
     bool begin(QPaintDevice *) override
     {
         _pen = QPen();
+        _brush = QBrush();
         _opacity = 1.0;
         _clipOn = false;
         _clip = QRegion();
@@ -139,6 +173,8 @@ public:
         const DirtyFlags flags = changed.state();
         if (flags & DirtyPen)
             _pen = changed.pen();
+        if (flags & DirtyBrush)
+            _brush = changed.brush();
         if (flags & DirtyOpacity)
             _opacity = changed.opacity();
         if (flags & DirtyClipEnabled)
@@ -163,30 +199,71 @@ public:
         QColor colour = _pen.color();
         colour.setAlphaF(colour.alphaF() * _opacity);
         _recording.texts.append({text, item.font(), colour, transform.mapRect(ink.translated(origin)), visibleArea()});
+        noteDrawn(ink.translated(origin));
     }
 
     void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override
     {
+        noteDrawn(target);
         if (pixmap.width() <= LARGEST_ICON && pixmap.height() <= LARGEST_ICON && pixmap.hasAlphaChannel())
             noteIcon(target, pixmap.toImage().copy(source.toAlignedRect()));
+        else
+            notePicture(target);
     }
 
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source, Qt::ImageConversionFlags) override
     {
+        noteDrawn(target);
         if (image.width() <= LARGEST_ICON && image.height() <= LARGEST_ICON && image.hasAlphaChannel())
             noteIcon(target, image.copy(source.toAlignedRect()));
+        else
+            notePicture(target);
     }
 
-    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF *, int) override {}
-    void drawRects(const QRect *, int) override {}
-    void drawLines(const QLineF *, int) override {}
-    void drawLines(const QLine *, int) override {}
-    void drawEllipse(const QRectF &) override {}
-    void drawPoints(const QPointF *, int) override {}
+    void drawTiledPixmap(const QRectF &rect, const QPixmap &, const QPointF &) override { noteDrawn(rect); }
+    void drawPath(const QPainterPath &path) override
+    {
+        noteDrawn(path.boundingRect());
+        noteFilled(path.boundingRect());
+    }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        noteDrawn(QPolygonF(QVector<QPointF>(points, points + count)).boundingRect());
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode) override
+    {
+        noteDrawn(QRectF(QPolygon(QVector<QPoint>(points, points + count)).boundingRect()));
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            noteDrawn(rects[i]);
+            noteFilled(rects[i]);
+        }
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            noteDrawn(QRectF(rects[i]));
+            noteFilled(QRectF(rects[i]));
+        }
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            noteDrawn(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    void drawLines(const QLine *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            noteDrawn(QRectF(QLineF(lines[i]).p1(), QLineF(lines[i]).p2()).normalized());
+    }
+    void drawEllipse(const QRectF &rect) override { noteDrawn(rect); }
+    void drawPoints(const QPointF *points, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            noteDrawn(QRectF(points[i], QSizeF(1, 1)));
+    }
 
 private:
     void clip(Qt::ClipOperation operation, const QRegion &area)
@@ -214,12 +291,39 @@ private:
     void noteIcon(const QRectF &target, const QImage &picture)
     {
         const QColor colour = iconColour(picture);
-        if (colour.isValid())
-            _recording.icons.append({colour, state->transform().mapRect(target), visibleArea()});
+        if (!colour.isValid()) {
+            notePicture(target);
+            return;
+        }
+        const QRectF place = state->transform().mapRect(target);
+        const QImage mask = opaqueMask(picture, place.size().toSize());
+        _recording.icons.append({colour, place, visibleArea(), inkOfMask(mask, place), mask});
+    }
+
+    // Where the painter put something, as far as its clip lets it show.
+    void noteDrawn(const QRectF &rect)
+    {
+        const QRectF mapped = state->transform().mapRect(rect).intersected(QRectF(visibleArea().boundingRect()));
+        if (!mapped.isEmpty())
+            _recording.drawn = _recording.drawn.united(mapped);
+    }
+
+    void noteFilled(const QRectF &rect)
+    {
+        if (_brush.style() != Qt::SolidPattern || _brush.color().alphaF() * _opacity < 0.8)
+            return;
+        _recording.filled += QRegion(state->transform().mapRect(rect).toAlignedRect()) & visibleArea();
+    }
+
+    void notePicture(const QRectF &target)
+    {
+        if (!target.isEmpty())
+            _recording.pictures.append(state->transform().mapRect(target));
     }
 
     PaintRecorder::Recording &_recording;
     QPen _pen;
+    QBrush _brush;
     qreal _opacity = 1.0;
     bool _clipOn = false;
     QRegion _clip;

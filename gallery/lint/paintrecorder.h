@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QRegion>
@@ -34,12 +35,23 @@ public:
         QColor colour; // its most frequent opaque colour
         QRectF place;  // in widget coordinates
         QRegion clip;
+        QRectF ink;  // where its opaque pixels lie, in widget coordinates
+        QImage mask; // its opaque pixels at the size it is drawn (place's size)
     };
 
     struct Recording
     {
         QList<Text> texts;
         QList<Icon> icons;
+        // Larger pictures (photographs, drawings, a dialog's picture), in
+        // widget coordinates: what they cover is content too.
+        QList<QRectF> pictures;
+        // The box of everything it painted (backgrounds, frames, lines,
+        // texts, pictures) where its painter let it.
+        QRectF drawn;
+        // Where it filled with an opaque brush (its background, a frame's
+        // face): what lies there under it is hidden.
+        QRegion filled;
     };
 
     PaintRecorder() = delete;

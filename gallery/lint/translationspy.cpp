@@ -1,7 +1,6 @@
 #include "lint/translationspy.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
+#include "lint/catalogue.h"
 
 namespace gallery {
 
@@ -49,40 +48,13 @@ bool TranslationSpy::loadCatalogue(const QString &fileName)
 {
     _catalogue.clear();
     _translations.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QList<CatalogueMessage> messages;
+    if (!readCatalogue(fileName, &messages))
         return false;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    QString translation;
-    bool current = true;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("message")) {
-                source.clear();
-                translation.clear();
-                current = true;
-            } else if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QStringRef type = xml.attributes().value(QLatin1String("type"));
-                current = type != QLatin1String("obsolete") && type != QLatin1String("vanished");
-                translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && current) {
-            _catalogue[normalised(source)].append({context, translation});
-            if (!translation.isEmpty())
-                _translations.insert(normalised(translation));
-        }
-    }
-    if (xml.hasError()) {
-        _catalogue.clear();
-        _translations.clear();
-        return false;
+    for (const CatalogueMessage &message : qAsConst(messages)) {
+        _catalogue[normalised(message.source)].append({message.context, message.translation});
+        if (!message.translation.isEmpty())
+            _translations.insert(normalised(message.translation));
     }
     return true;
 }

@@ -2,22 +2,32 @@
 #include "lint/lintreport.h"
 #include "lint/pagelint.h"
 #include "lint/translationspy.h"
+#include "lint/vocabulary.h"
 
 #include "core/apptimer.h"
 #include "widgets/pavriklabel.h"
+#include "widgets/pavriktoolbutton.h"
+#include "widgets/style.h"
 
 #include "testsupport/testenvironment.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -96,6 +106,60 @@ QIcon disc(const QColor &colour)
     return QIcon(pixmap);
 }
 
+// A picture of one colour, to lay texts over.
+QLabel *picture(const QColor &colour, const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    auto *label = new QLabel;
+    label->setPixmap(pixmap);
+    label->setFixedSize(size);
+    return label;
+}
+
+// A label laid over another widget of the page, where the layout does not
+// place it.
+QLabel *over(QWidget *page, const QString &text, const QString &sheet, const QRect &geometry)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QStringLiteral("over"));
+    label->setStyleSheet(sheet);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A list that shows its names in full and scrolls sideways for a long one,
+// its rows painted as the program's touch lists paint them.
+QListWidget *names(const QStringList &texts, int width)
+{
+    auto *list = new QListWidget;
+    list->setItemDelegate(new QItemDelegate(list));
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (const QString &text : texts)
+        (new QListWidgetItem(text, list))->setSizeHint(QSize(360, 48));
+    list->setFixedSize(width, 200);
+    return list;
+}
+
+// A scroll area showing 200 px of a column of labels, each `step` px high.
+QScrollArea *column(int step, Qt::ScrollBarPolicy bars)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(bars);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    content->setFixedSize(200, 3 * step);
+    for (int i = 0; i < 3; ++i) {
+        auto *row = new QLabel(QStringLiteral("Werkzeug %1").arg(i + 1), content);
+        row->setGeometry(0, i * step, 180, step);
+    }
+    area->setWidget(content);
+    area->setFixedSize(200, 200);
+    return area;
+}
+
 gallery::Finding finding(const QString &page, const QString &widget, const QString &kind,
                          const QString &text = QString(), const QString &detail = QStringLiteral("detail"))
 {
@@ -119,6 +183,13 @@ private slots:
     void anUnrenderablePageIsOneFinding();
     void findingLineNamesPlaceKindAndAmount();
 
+    void judgesHowMuchOfThePanelAPageFills_data();
+    void judgesHowMuchOfThePanelAPageFills();
+    void vocabularyTellsForeignWords_data();
+    void vocabularyTellsForeignWords();
+    void vocabularyLeavesCopiedTranslationsOut();
+    void unreadableAllowedWordsAreErrors();
+
     void allowListMatches_data();
     void allowListMatches();
     void unreadableAllowListLinesAreErrors();
@@ -128,6 +199,7 @@ private slots:
 private:
     ProductTranslator _product;
     gallery::TranslationSpy _spy{&_product};
+    gallery::Vocabulary _vocabulary;
 };
 
 void tst_PageLint::initTestCase()
@@ -139,6 +211,7 @@ void tst_PageLint::initTestCase()
     QVERIFY(_spy.loadCatalogue(QFINDTESTDATA("testdata/catalogue_de.ts")));
     QCoreApplication::installTranslator(&_product);
     QCoreApplication::installTranslator(&_spy);
+    QVERIFY(_vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
 }
 
 void tst_PageLint::cleanupTestCase()
@@ -308,6 +381,280 @@ void tst_PageLint::findsWhatThePageShows_data()
         << QStringList{"QWidget#page/QLabel#literal untranslated", "QWidget#page/QLabel#unanswered untranslated",
                        "QWidget#page/QLabel#composed untranslated"};
     QTest::addRow("the same texts on an English page") << PageLint::Builder(texts) << LARGE << "en" << QStringList();
+
+    // A list of names is read at its edge; a table of several columns
+    // continues sideways by design.
+    QTest::addRow("a name cut by the edge of a list that scrolls sideways") << PageLint::Builder([] {
+        return page({names({QStringLiteral("Profile"), QStringLiteral("Sicherungen vom Dezember")}, 150)});
+    }) << SMALL << "de" << QStringList{"QWidget#page/QListWidget#fixture cut"};
+    QTest::addRow("the same names in a list wide enough") << PageLint::Builder([] {
+        return page({names({QStringLiteral("Profile"), QStringLiteral("Sicherungen vom Dezember")}, 400)});
+    }) << SMALL << "de" << QStringList();
+    QTest::addRow("a folder name cut by the edge of a tree") << PageLint::Builder([] {
+        auto *tree = new QTreeWidget;
+        tree->setStyleSheet(QStringLiteral("QTreeView::item { height: 48px; }"));
+        tree->setHeaderHidden(true);
+        tree->setTextElideMode(Qt::ElideNone);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setStretchLastSection(false);
+        auto *stick = new QTreeWidgetItem(tree, {QStringLiteral("STICK")});
+        new QTreeWidgetItem(stick, {QStringLiteral("Sicherungen vom Dezember")});
+        tree->expandAll();
+        tree->setFixedSize(150, 200);
+        return page({tree});
+    }) << SMALL << "de" << QStringList{"QWidget#page/QTreeWidget#fixture cut"};
+    QTest::addRow("a table of several columns that scrolls sideways") << PageLint::Builder([] {
+        auto *table = new QTableWidget(2, 4);
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("Nummer"), QStringLiteral("Wert"), QStringLiteral("Minimum"), QStringLiteral("Maximum")});
+        table->verticalHeader()->hide();
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                table->setItem(row, column, new QTableWidgetItem(QStringLiteral("%1").arg(900 + row * 10 + column)));
+            table->setRowHeight(row, 48);
+        }
+        for (int column = 0; column < 4; ++column)
+            table->setColumnWidth(column, 120);
+        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table->setFixedSize(400, 200);
+        return page({table});
+    }) << SMALL << "de" << QStringList();
+    const auto combo = [](int width) {
+        return [width] {
+            auto *box = new QComboBox;
+            box->addItem(QStringLiteral("Letztes (rechts)"));
+            box->setStyleSheet(QStringLiteral("QComboBox { font-size: 20px; }"));
+            box->setFixedSize(width, 48);
+            return page({box});
+        };
+    };
+    QTest::addRow("a combo box too narrow for its text")
+        << PageLint::Builder(combo(110)) << SMALL << "de" << QStringList{"QWidget#page/QComboBox#fixture cut"};
+    QTest::addRow("a combo box wide enough") << PageLint::Builder(combo(300)) << SMALL << "de" << QStringList();
+
+    const auto parameterTable = [](bool labels, bool header) {
+        return [labels, header] {
+            auto *table = new QTableWidget(2, 3);
+            if (labels)
+                table->setHorizontalHeaderLabels(
+                    {QStringLiteral("Nummer"), QStringLiteral("Wert"), QStringLiteral("Maximum")});
+            table->horizontalHeader()->setVisible(header);
+            table->verticalHeader()->hide();
+            for (int row = 0; row < 2; ++row) {
+                table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(904 + row)));
+                table->setItem(row, 1, new QTableWidgetItem(QStringLiteral("0")));
+                table->setItem(row, 2, new QTableWidgetItem(QStringLiteral("10000")));
+                table->setRowHeight(row, 48);
+            }
+            table->setFixedSize(420, 200);
+            return page({table});
+        };
+    };
+    QTest::addRow("a table that names its columns without its header row")
+        << PageLint::Builder(parameterTable(true, false)) << SMALL << "de"
+        << QStringList{"QWidget#page/QTableWidget#fixture header"};
+    QTest::addRow("the same table with its header row")
+        << PageLint::Builder(parameterTable(true, true)) << SMALL << "de" << QStringList();
+    QTest::addRow("a table with unnamed columns and no header row")
+        << PageLint::Builder(parameterTable(false, false)) << SMALL << "de" << QStringList();
+    QTest::addRow("a column narrower than its header text") << PageLint::Builder([] {
+        auto *table = new QTableWidget(1, 2);
+        table->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Maximalwert")});
+        table->verticalHeader()->hide();
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("904")));
+        table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("9")));
+        table->setRowHeight(0, 48);
+        table->setColumnWidth(0, 60);
+        table->setColumnWidth(1, 60);
+        table->horizontalHeader()->setStretchLastSection(false);
+        table->setFixedSize(400, 200);
+        return page({table});
+    }) << SMALL << "de" << QStringList{"QWidget#page/QTableWidget#fixture/QHeaderView[1] cut"};
+
+    // A label that may grow, with nothing beside it, rests elided where its
+    // row has room; one with its neighbour beside it only elides.
+    const auto elidedInRow = [](bool neighbour) {
+        return [neighbour] {
+            auto *elided = new PavrikLabel;
+            elided->setObjectName(QStringLiteral("fixture"));
+            elided->setText(QStringLiteral("Verbindungen zurücksetzen"));
+            elided->setMinimumWidth(60);
+            elided->setMaximumWidth(100);
+            elided->setFixedHeight(40);
+            auto content = page({});
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(elided);
+            if (neighbour) {
+                auto *unit = new QLabel(QStringLiteral("mm"));
+                unit->setMinimumWidth(1000);
+                row->addWidget(unit, 1);
+            } else {
+                row->addStretch(1);
+            }
+            static_cast<QVBoxLayout *>(content->layout())->insertLayout(0, row);
+            return content;
+        };
+    };
+    QTest::addRow("an elided label with free room beside it") << PageLint::Builder(elidedInRow(false)) << LARGE << "de"
+                                                              << QStringList{"QWidget#page/PavrikLabel#fixture room"};
+    QTest::addRow("an elided label with its neighbour beside it")
+        << PageLint::Builder(elidedInRow(true)) << LARGE << "de"
+        << QStringList{"QWidget#page/PavrikLabel#fixture elided"};
+
+    // The caption of a tool button centred over its icon, and one under it.
+    const auto arrowButton = [](Qt::ToolButtonStyle style) {
+        return [style] {
+            auto *button = new PavrikToolButton(Style::GREY.name(), Style::BLACK.name(), Style::GREEN.name(),
+                                                Style::GREY_3.name());
+            button->setText(QStringLiteral("Vor"));
+            button->setIcon(disc(QColor(0x80, 0x80, 0x80)));
+            button->setIconSize(QSize(40, 40));
+            button->setToolButtonStyle(style);
+            button->setFixedSize(160, 100);
+            return page({button});
+        };
+    };
+    QTest::addRow("a caption printed over its button's icon")
+        << PageLint::Builder(arrowButton(Qt::ToolButtonIconOnly)) << LARGE << "de"
+        << QStringList{"QWidget#page/PavrikToolButton#fixture overlap"};
+    QTest::addRow("a caption under its button's icon")
+        << PageLint::Builder(arrowButton(Qt::ToolButtonTextUnderIcon)) << LARGE << "de" << QStringList();
+    const auto captionOverNeighbour = [](int top) {
+        return [top] {
+            auto *button = new QToolButton;
+            button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+            button->setIcon(disc(QColor(0x0d, 0x4d, 0x7e)));
+            button->setIconSize(QSize(40, 40));
+            button->setFixedSize(60, 60);
+            auto content = page({button});
+            over(content.get(), QStringLiteral("Teil 3"), QStringLiteral("background: transparent;"),
+                 QRect(0, top, 160, 30));
+            return content;
+        };
+    };
+    QTest::addRow("a label laid over a neighbour's icon") << PageLint::Builder(captionOverNeighbour(20)) << LARGE
+                                                          << "de" << QStringList{"QWidget#page/QLabel#over overlap"};
+    QTest::addRow("a label below a neighbour's icon")
+        << PageLint::Builder(captionOverNeighbour(80)) << LARGE << "de" << QStringList();
+
+    // Contrast as drawn: what lies under a label without a face of its own.
+    const auto overPicture = [](const QColor &ground) {
+        return [ground] {
+            auto content = page({picture(ground, QSize(400, 80))});
+            over(content.get(), QStringLiteral("Teil 1 von 3"),
+                 QStringLiteral("background: transparent; color: #6b6b6b; font-size: 20px;"), QRect(20, 20, 300, 40));
+            return content;
+        };
+    };
+    QTest::addRow("grey text over a blue picture") << PageLint::Builder(overPicture(QColor(0x48, 0x7e, 0xad))) << LARGE
+                                                   << "de" << QStringList{"QWidget#page/QLabel#over contrast"};
+    QTest::addRow("grey text over a light picture")
+        << PageLint::Builder(overPicture(QColor(0xf8, 0xf8, 0xf8))) << LARGE << "de" << QStringList();
+    const auto disabledButton = [](const char *colour) {
+        return [colour] {
+            auto *button = new QPushButton(QStringLiteral("Hinzufügen"));
+            button->setStyleSheet(QStringLiteral("QPushButton { background-color: #0d4d7e; border: none; color: "
+                                                 "#ffffff; font-size: 21px; } QPushButton:disabled { color: %1; }")
+                                      .arg(QLatin1String(colour)));
+            button->setFixedSize(200, 70);
+            button->setEnabled(false);
+            return page({button});
+        };
+    };
+    QTest::addRow("a disabled button dark on dark") << PageLint::Builder(disabledButton("#004477")) << LARGE << "de"
+                                                    << QStringList{"QWidget#page/QPushButton#fixture contrast"};
+    QTest::addRow("a disabled button still legible")
+        << PageLint::Builder(disabledButton("#b0c4d8")) << LARGE << "de" << QStringList();
+    QTest::addRow("red error text on blue") << PageLint::Builder([] {
+        return page({label(QStringLiteral("Falsches Passwort"), QStringLiteral("color: #ff0000;"))},
+                    QStringLiteral("QWidget#page { background-color: #004477; }"));
+    }) << LARGE << "de" << QStringList{fixture + "contrast"};
+
+    // Words of the other language, from wherever the text came.
+    const auto messages = [](const QString &message) {
+        return [message] {
+            auto *list = new QListWidget;
+            (new QListWidgetItem(message, list))->setSizeHint(QSize(400, 48));
+            (new QListWidgetItem(QStringLiteral("Dachblech Titanzink 0.7, BW-KOR-STANDARD, Tools_KOR.xml"), list))
+                ->setSizeHint(QSize(400, 48));
+            list->setFixedSize(700, 200);
+            return page({list});
+        };
+    };
+    QTest::addRow("an English controller message on a German page")
+        << PageLint::Builder(messages(QStringLiteral("E1: General, Not-Aus ist aktiviert!"))) << LARGE << "de"
+        << QStringList{"QWidget#page/QListWidget#fixture language"};
+    QTest::addRow("a German message on a German page")
+        << PageLint::Builder(messages(QStringLiteral("E1: Allgemein, Not-Aus ist aktiviert!"))) << LARGE << "de"
+        << QStringList();
+    QTest::addRow("a German caption on an English page")
+        << PageLint::Builder([] { return page({label(QStringLiteral("Allgemein"))}); }) << LARGE << "en"
+        << QStringList{fixture + "language"};
+    QTest::addRow("a caption without its umlauts on a German page")
+        << PageLint::Builder([] { return page({label(QStringLiteral("Nutzlaenge:"))}); }) << LARGE << "de"
+        << QStringList{fixture + "language"};
+
+    // A widget whose face ends at the edge of the frame that holds it.
+    const auto inFrame = [](QWidget *inner) {
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("frame"));
+        frame->setStyleSheet(QStringLiteral("QFrame#frame { background-color: #f8f8f8; }"));
+        frame->setFixedSize(200, 100);
+        inner->setParent(frame);
+        inner->setGeometry(100, 30, 200, 40);
+        return page({frame});
+    };
+    QTest::addRow("a combo box reaching past its frame") << PageLint::Builder([inFrame] {
+        auto *box = new QComboBox;
+        box->addItem(QStringLiteral("Rechteckig"));
+        box->setStyleSheet(QStringLiteral("QComboBox { background: #ffffff; border: 2px solid #008c00; }"));
+        return inFrame(box);
+    }) << LARGE << "de" << QStringList{"QWidget#page/QFrame#frame/QComboBox outside"};
+    QTest::addRow("a transparent label wider than its frame") << PageLint::Builder([inFrame] {
+        QLabel *wide = label(QStringLiteral("Polski"), QStringLiteral("background: transparent;"));
+        return inFrame(wide);
+    }) << LARGE << "de" << QStringList();
+
+    QTest::addRow("a column that scrolls with no sign of it")
+        << PageLint::Builder([] { return page({column(200, Qt::ScrollBarAlwaysOff)}); }) << LARGE << "de"
+        << QStringList{"QWidget#page/QScrollArea#fixture hidden"};
+    QTest::addRow("the same column with its scroll bar")
+        << PageLint::Builder([] { return page({column(200, Qt::ScrollBarAsNeeded)}); }) << LARGE << "de"
+        << QStringList();
+    // A row of a scrolling form stands partly past the area's edge until it
+    // is scrolled; it is not cut.
+    QTest::addRow("a form row at the edge of its scroll area") << PageLint::Builder([] {
+        auto *area = new QScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        auto *content = new QWidget;
+        content->setFixedSize(180, 400);
+        QLabel *row = label(QStringLiteral("Profilordner"), QStringLiteral("font-size: 20px;"));
+        row->setParent(content);
+        row->setGeometry(0, 180, 180, 40);
+        area->setWidget(content);
+        area->setFixedSize(200, 200);
+        return page({area});
+    }) << LARGE << "de" << QStringList();
+    QTest::addRow("a column whose next row shows cut at the edge")
+        << PageLint::Builder([] { return page({column(150, Qt::ScrollBarAlwaysOff)}); }) << LARGE << "de"
+        << QStringList();
+
+    const auto emptyTable = [](bool said) {
+        return [said] {
+            auto *table = new QTableWidget(0, 3);
+            table->setFixedSize(400, 200);
+            if (said) {
+                auto *none = new QLabel(QStringLiteral("Keine Parameter"), table->viewport());
+                none->setGeometry(10, 10, 300, 40);
+            }
+            return page({table});
+        };
+    };
+    QTest::addRow("a table without rows that says nothing") << PageLint::Builder(emptyTable(false)) << LARGE << "de"
+                                                            << QStringList{"QWidget#page/QTableWidget#fixture empty"};
+    QTest::addRow("a table without rows that says it has none")
+        << PageLint::Builder(emptyTable(true)) << LARGE << "de" << QStringList();
 }
 
 void tst_PageLint::findsWhatThePageShows()
@@ -319,6 +666,7 @@ void tst_PageLint::findsWhatThePageShows()
 
     _spy.forgetRequests();
     PageLint lint(&_spy);
+    lint.setVocabulary(&_vocabulary);
     lint.begin(QStringLiteral("fixture"), screen, language);
     const std::unique_ptr<QWidget> window = lint.check(build, FRAME_SHEET);
     QVERIFY(window);
@@ -332,6 +680,146 @@ void tst_PageLint::findsWhatThePageShows()
     found.sort();
     expected.sort();
     QVERIFY2(found == expected, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void tst_PageLint::judgesHowMuchOfThePanelAPageFills_data()
+{
+    QTest::addColumn<PageLint::Builder>("build");
+    QTest::addColumn<bool>("sparse");
+
+    QTest::addRow("a side menu alone in a corner") << PageLint::Builder([] {
+        auto *menu = new QWidget;
+        auto *buttons = new QVBoxLayout(menu);
+        for (const char *text : {"Profil bearbeiten", "Stecken", "Konisch"}) {
+            auto *button = new QPushButton(QString::fromLatin1(text));
+            button->setFixedSize(180, 90);
+            buttons->addWidget(button);
+        }
+        return page({menu});
+    }) << true;
+    QTest::addRow("a screen of rows and fields") << PageLint::Builder([] {
+        auto content = std::make_unique<QWidget>();
+        content->setObjectName(QStringLiteral("page"));
+        auto *grid = new QGridLayout(content.get());
+        for (int row = 0; row < 6; ++row) {
+            grid->addWidget(new QLabel(QStringLiteral("Länge (%1):").arg(row + 1)), row, 0);
+            grid->addWidget(new QLineEdit(QStringLiteral("%1.0").arg(row * 100)), row, 1);
+            grid->addWidget(new QLabel(QStringLiteral("mm")), row, 2);
+            grid->addWidget(new QPushButton(QStringLiteral("Berechnen")), row, 3);
+        }
+        return content;
+    }) << false;
+    // A dialog is as large as it asks to be; the dimmed screen around it is
+    // no empty page.
+    QTest::addRow("a dialog over the dimmed screen") << PageLint::Builder([] {
+        auto content = std::make_unique<QWidget>();
+        content->setObjectName(QStringLiteral("page"));
+        auto *layout = new QGridLayout(content.get());
+        auto *dialog = new QDialog;
+        auto *inner = new QVBoxLayout(dialog);
+        inner->addWidget(new QLabel(QStringLiteral("Profil löschen?")));
+        layout->addWidget(dialog, 0, 0, Qt::AlignCenter);
+        return content;
+    }) << false;
+}
+
+void tst_PageLint::judgesHowMuchOfThePanelAPageFills()
+{
+    QFETCH(PageLint::Builder, build);
+    QFETCH(bool, sparse);
+
+    PageLint lint;
+    lint.setJudgesFill(true);
+    lint.begin(QStringLiteral("fixture"), LARGE, QStringLiteral("de"));
+    const std::unique_ptr<QWidget> window = lint.check(build, FRAME_SHEET);
+    QVERIFY(window);
+    QStringList lines;
+    bool found = false;
+    for (const gallery::Finding &finding : lint.findings()) {
+        lines << finding.line();
+        found = found || finding.kind == QLatin1String("sparse");
+    }
+    QVERIFY2(found == sparse, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void tst_PageLint::vocabularyTellsForeignWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("language");
+    // "<word> <language>" or "<word> for <meant>" of every foreign word.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("an element named in English in a German message") << "E201: CB Left, CAN-Fehler"
+                                                                     << "de" << QStringList{"Left en"};
+    QTest::addRow("the same message in German") << "E201: OW links, CAN-Fehler"
+                                                << "de" << QStringList();
+    QTest::addRow("a German caption on an English page") << "Betriebsspannung:"
+                                                         << "en" << QStringList{"Betriebsspannung de"};
+    QTest::addRow("English on an English page") << "Emergency stop is activated!"
+                                                << "en" << QStringList();
+    QTest::addRow("umlauts written out") << "Pruef-Nr: 12, Nutzlaenge: 3100 mm"
+                                         << "de" << QStringList{"Pruef for Prüf", "Nutzlaenge for Nutzlänge"};
+    // Letters that stand for themselves: a diphthong before "e", "qu".
+    QTest::addRow("words that hold ue and ae of their own") << "Steuerung neue Dauer Quelle"
+                                                            << "de" << QStringList();
+    QTest::addRow("names, numbers, codes and file names")
+        << "Dachblech Titanzink 0.7 BW-KOR-STANDARD KT52 Tools_KOR.xml /media/usb/Left"
+        << "de" << QStringList();
+    QTest::addRow("short words are never judged") << "CB OK on"
+                                                  << "de" << QStringList();
+    QTest::addRow("an allowed name") << "Tjerk Left"
+                                     << "de" << QStringList{"Left en"};
+    // A language no catalogue holds has no words to tell by.
+    QTest::addRow("a language without a catalogue") << "General"
+                                                    << "fi" << QStringList();
+}
+
+void tst_PageLint::vocabularyTellsForeignWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+
+    gallery::Vocabulary vocabulary;
+    QVERIFY(vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
+    vocabulary.parseAllowed(QStringLiteral("* Tjerk | a name\n"));
+    QVERIFY(vocabulary.errors().isEmpty());
+    QStringList found;
+    for (const gallery::Vocabulary::Foreign &word : vocabulary.foreignWords(text, language))
+        found << (word.meant.isEmpty() ? word.word + QLatin1Char(' ') + word.language
+                                       : word.word + QStringLiteral(" for ") + word.meant);
+    QCOMPARE(found, expected);
+}
+
+void tst_PageLint::vocabularyLeavesCopiedTranslationsOut()
+{
+    // The German catalogue copies "Safety" for "Safety" and "Hardware" for
+    // "Hardware": neither tells a German word, so both read as English on a
+    // German page until the list of shared words names one.
+    gallery::Vocabulary vocabulary;
+    QVERIFY(vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
+    QCOMPARE(vocabulary.foreignWords(QStringLiteral("Safety Hardware"), QStringLiteral("de")).size(), 2);
+    vocabulary.parseAllowed(QStringLiteral("de Hardware | German writes it as English does\n"));
+    const QList<gallery::Vocabulary::Foreign> foreign = vocabulary.foreignWords(QStringLiteral("Safety Hardware"),
+                                                                                QStringLiteral("de"));
+    QCOMPARE(foreign.size(), 1);
+    QCOMPARE(foreign.first().word, QStringLiteral("Safety"));
+    QVERIFY(!vocabulary.loadCatalogue(QStringLiteral("de"), QStringLiteral("/nonexistent/catalogue.ts")));
+}
+
+void tst_PageLint::unreadableAllowedWordsAreErrors()
+{
+    gallery::Vocabulary vocabulary;
+    vocabulary.parseAllowed(QStringLiteral("de Hardware\n"
+                                           "de | no words\n"
+                                           "# a comment\n"
+                                           "de Info |\n"
+                                           "* SCP SDI | module names\n"),
+                            QStringLiteral("words.txt"));
+    QCOMPARE(vocabulary.errors(),
+             QStringList({"words.txt:1: no reason (a line ends with | and why the words may stand)",
+                          "words.txt:2: no words after the language",
+                          "words.txt:4: no reason (a line ends with | and why the words may stand)"}));
 }
 
 void tst_PageLint::anUnrenderablePageIsOneFinding_data()

@@ -115,6 +115,9 @@ QLabel *TransferPage::setUpPathLabel(const QString &objectName)
 {
     auto *label = new PathLabel(this);
     label->setObjectName(objectName);
+    // A chosen path is read whole, on as many lines as its place needs: a
+    // path shortened in the middle hides which export it came from.
+    label->setWrapping(true);
     label->setContentsMargins(0, 0, 0, 0);
     return label;
 }

@@ -55,8 +55,9 @@ QLabel *titleLabel(const QString &text)
     return label;
 }
 
-// The header above a filter list: the filter indicator and the title.
-QWidget *filterHeader(QLabel *indicator, const QString &title)
+// The header above a filter list: the filter indicator and the title, on
+// two lines where the list is narrower than the title.
+QWidget *filterHeader(QLabel *indicator, const QString &title, bool wrapped)
 {
     auto *header = new QWidget;
     header->setContentsMargins(8, 8, 8, 8);
@@ -67,7 +68,9 @@ QWidget *filterHeader(QLabel *indicator, const QString &title)
     indicator->setFixedSize(Style::ICON_SIZE_45);
     indicator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout->addWidget(indicator);
-    layout->addWidget(titleLabel(title));
+    QLabel *label = titleLabel(title);
+    label->setWordWrap(wrapped);
+    layout->addWidget(label);
     return header;
 }
 
@@ -79,6 +82,14 @@ PavrikListView *listView(QAbstractItemModel *model, int column, QSizePolicy::Pol
     view->setModelColumn(column);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     return view;
+}
+
+// The width a list needs to show each of its rows whole, with its borders
+// and its scroll bar.
+int namesWidth(PavrikListView &list)
+{
+    list.ensurePolished();
+    return list.sizeHintForColumn(list.modelColumn()) + list.width() - list.viewport()->width();
 }
 
 // Makes the row current and its only selection, in view; an invalid index
@@ -178,13 +189,14 @@ void MaterialMode::createUi()
     const bool compact = d._fullScreenSize == Globals::SIZE_MIN;
 
     d._categoryIndicator = new QLabel;
-    d._categoryHeader = filterHeader(d._categoryIndicator, tr("Category"));
+    d._categoryHeader = filterHeader(d._categoryIndicator, tr("Category"), compact);
     d._categoryList = listView(d._typeModel, MaterialTypeModel::NameColumn, QSizePolicy::MinimumExpanding);
     d._categoryList->setObjectName(QStringLiteral("categoryList"));
 
     d._thicknessIndicator = new QLabel;
     d._thicknessHeader = filterHeader(d._thicknessIndicator, tr("Thickness") + QStringLiteral(" [")
-                                                                 + UnitTransformer::label() + QStringLiteral("]"));
+                                                                 + UnitTransformer::label() + QStringLiteral("]"),
+                                      compact);
     d._thicknessList = listView(d._thicknessModel, 0, QSizePolicy::Expanding);
     d._thicknessList->setObjectName(QStringLiteral("thicknessList"));
 
@@ -260,6 +272,21 @@ void MaterialMode::createUi()
     grid->addWidget(d._thicknessList, 1, 4);
 
     if (compact) {
+        // Beside the shown filters the small panel has no room to spare: the
+        // filter lists take what their entries need, and the material list
+        // what its names need (below).
+        for (PavrikListView *list : {d._categoryList, d._thicknessList})
+            list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        for (PavrikListView *list : {d._categoryList, d._thicknessList})
+            list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        for (QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(d._proxyModel),
+                                          static_cast<QAbstractItemModel *>(d._typeModel),
+                                          static_cast<QAbstractItemModel *>(d._thicknessModel)}) {
+            connect(model, &QAbstractItemModel::modelReset, this, &MaterialMode::fitShownFilters);
+            connect(model, &QAbstractItemModel::layoutChanged, this, &MaterialMode::fitShownFilters);
+            connect(model, &QAbstractItemModel::rowsInserted, this, &MaterialMode::fitShownFilters);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &MaterialMode::fitShownFilters);
+        }
         d._materialList->setMinimumWidth(d._fullScreenSize.width() / 3);
         d._properties->setMinimumWidth(d._fullScreenSize.width() / 2);
         for (QWidget *filter : {d._categoryHeader, static_cast<QWidget *>(d._categoryList), d._thicknessHeader,
@@ -521,6 +548,23 @@ QUuid MaterialMode::selectedMaterialCategoryId() const
     return _d->_typeModel->index(row, MaterialTypeModel::IdColumn).data().toUuid();
 }
 
+void MaterialMode::fitShownFilters()
+{
+    Impl &d = *_d;
+    if (!d._collapseButton || d._collapseButton->getState() != StateToolButton::STATE_1)
+        return;
+    // The names stay whole, each filter column is as wide as its entries or
+    // its title need, and the rest goes to the panel.
+    d._materialList->setMinimumWidth(namesWidth(*d._materialList));
+    const std::pair<QWidget *, PavrikListView *> columns[] = {{d._categoryHeader, d._categoryList},
+                                                              {d._thicknessHeader, d._thicknessList}};
+    for (const auto &column : columns) {
+        const int width = qMax(namesWidth(*column.second), column.first->minimumSizeHint().width());
+        column.second->setFixedWidth(width);
+        column.first->setFixedWidth(width);
+    }
+}
+
 void MaterialMode::collapseFilter()
 {
     Impl &d = *_d;
@@ -531,7 +575,7 @@ void MaterialMode::collapseFilter()
     if (d._collapseButton->getState() == StateToolButton::STATE_1) {
         for (QWidget *filter : filters)
             filter->show();
-        d._materialList->setMinimumWidth(0);
+        fitShownFilters();
         d._properties->setMinimumWidth(0);
         d._properties->collapse(true);
     } else {

@@ -67,6 +67,9 @@ private:
     QUuid selectedMaterialCategoryId() const;
     int selectedCategoryRow() const;
     void collapseFilter();
+    // On the small panel with the filters shown: each list as wide as its
+    // entries need, again after every change of what a list holds.
+    void fitShownFilters();
     void handleFilterSelection();
 
     std::unique_ptr<Impl> _d;

@@ -17,9 +17,13 @@ namespace {
 
 constexpr int c_swatchSize = 40;
 constexpr int c_fontGeneral = 26;
+// A material's name too long for its place is set smaller, down to this
+// size, before it is elided.
+constexpr int c_smallestNameFont = 18;
 constexpr int c_fontSpringback = 24;
 constexpr int c_fontRanges = 22;
 constexpr int c_gapHeight = 12;
+constexpr int c_columnStretch = 5;
 constexpr int c_expandedSpacing = 64;
 // The small panel has room for two full panels side by side (the comparison
 // dialog) only with the springback rows closer together.
@@ -63,10 +67,11 @@ MaterialProperties::MaterialProperties(QWidget *parent)
     _generalGrid->setContentsMargins(0, 0, 0, 0);
     _generalGrid->setVerticalSpacing(8);
     _generalGrid->setHorizontalSpacing(8);
-    _generalGrid->setColumnStretch(0, 5);
-    _generalGrid->setColumnStretch(1, 5);
+    _generalGrid->setColumnStretch(0, c_columnStretch);
+    _generalGrid->setColumnStretch(1, c_columnStretch);
     _nameCaption = createLabel(tr("Name") + colon, false, left, c_fontGeneral);
     _nameValue = createLabel(QString(), false, left, c_fontGeneral);
+    _nameValue->setSmallestFontSize(c_smallestNameFont);
     _typeCaption = createLabel(tr("Material Type") + colon, false, left, c_fontGeneral);
     _typeValue = createLabel(QString(), false, left, c_fontGeneral);
     _thicknessCaption = createLabel(tr("Thickness") + colon, false, left, c_fontGeneral);
@@ -258,6 +263,9 @@ void MaterialProperties::collapse(bool collapsed)
         _generalGrid->removeWidget(_nameValue);
         _springbackBlock->hide();
         _generalGrid->setHorizontalSpacing(0);
+        // The one column is the whole width: the second, empty now, takes
+        // none of it from the material's name.
+        _generalGrid->setColumnStretch(1, 0);
         // One column, from the top: name, category, thickness and colour,
         // each caption over its value, with a gap between the pairs.
         delete _generalGrid->replaceWidget(_typeCaption, _nameValue);
@@ -275,6 +283,7 @@ void MaterialProperties::collapse(bool collapsed)
     }
 
     _generalGrid->setHorizontalSpacing(c_expandedSpacing);
+    _generalGrid->setColumnStretch(1, c_columnStretch);
     for (QSpacerItem *gap : _gaps)
         _generalGrid->removeItem(gap);
     _generalGrid->removeWidget(_colorCaption);

@@ -2,6 +2,7 @@
 
 #include "core/pavriksettings.h"
 #include "explorer/exploreritemgrid.h"
+#include "explorer/foldertreewidth.h"
 #include "navigation/sidemenustyle.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
@@ -34,8 +35,14 @@ const QString c_collapseStyleSheet =
     QStringLiteral("QToolButton { background: transparent; border: none; padding: 0px; } ");
 
 constexpr int c_treeMinimumWidth = 270;
+// The most of the panel's width the folder tree takes to show its names
+// whole; the tiles keep the rest.
+constexpr int c_treeShareOfPanel = 5;
+constexpr int c_treeSharesOfPanel = 2;
 constexpr QSize c_collapseButtonSize{100, 200};
 constexpr QSize c_searchIconSize{60, 60};
+// The small panel has the height for eight buttons of this size in a column.
+constexpr QSize c_smallPanelButtonSize{80, 80};
 
 } // namespace
 
@@ -61,8 +68,10 @@ PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders 
     const Qt::ToolButtonStyle buttonStyle = _smallScreen ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
     const auto makeButton = [&](Icon::Name icon, QVBoxLayout *column) {
         PavrikToolButton *button = navigation::createPavrikToolButton(icon, buttonStyle, this);
-        if (_smallScreen)
+        if (_smallScreen) {
             button->centerIcon(true);
+            button->setFixedSize(c_smallPanelButtonSize);
+        }
         column->addWidget(button);
         return button;
     };
@@ -88,6 +97,8 @@ PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders 
     _tree->setItemDelegateForColumn(0, new PavrikTreeViewDelegate(_tree));
     _tree->setDragAndDropEnabled(openMode);
     _tree->setMinimumWidth(c_treeMinimumWidth);
+    new FolderTreeWidth(_tree, c_treeMinimumWidth,
+                        PavrikSettings().fullScreenSize().width() * c_treeSharesOfPanel / c_treeShareOfPanel);
     if (_smallScreen) {
         _treeGrid->addWidget(_tree, 0, 0, 1, 2);
         _collapseButton = new StateToolButton(this, StateToolButton::STATE_0);
@@ -100,6 +111,9 @@ PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders 
         _collapseButton->setIcon(
             navigation::createToolIcon(Icon::NavigateLeft, Style::BLACK, Style::GREEN, Style::ICON_SIZE_60),
             navigation::createToolIcon(Icon::NavigateRight, Style::WHITE, Style::GREEN, Style::ICON_SIZE_60));
+        // The icons only take effect with a state; without it the button
+        // stood over the tree transparent and empty until its first tap.
+        _collapseButton->setState(StateToolButton::STATE_0);
         _treeGrid->addWidget(_collapseButton, 0, 1, Qt::AlignHCenter);
     } else {
         _treeGrid->addWidget(_tree, 0, 0);

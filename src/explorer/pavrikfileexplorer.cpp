@@ -7,6 +7,7 @@
 #include "dialogs/progressdialog.h"
 #include "explorer/exploreritemgrid.h"
 #include "explorer/filesystemmodel.h"
+#include "explorer/foldertreewidth.h"
 #include "navigation/sidemenustyle.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pavriktreeview.h"
@@ -30,6 +31,10 @@ namespace {
 
 const QString c_zipSuffix = QStringLiteral(".zip");
 constexpr QSize c_smallToolButtonSize{70, 70};
+// The most of the panel's width the folder tree takes to show its names
+// whole; the tiles keep the rest.
+constexpr int c_treeShareOfPanel = 5;
+constexpr int c_treeSharesOfPanel = 2;
 
 } // namespace
 
@@ -72,6 +77,8 @@ PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filt
     _tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     _tree->setItemDelegateForColumn(0, new PavrikTreeViewDelegate(_tree));
     _tree->setDragAndDropEnabled(false);
+    const int panelWidth = PavrikSettings().fullScreenSize().width();
+    new FolderTreeWidth(_tree, 0, panelWidth * c_treeSharesOfPanel / c_treeShareOfPanel);
 
     _grid = new ExplorerItemGrid(mode, std::move(filter), this);
     _grid->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);

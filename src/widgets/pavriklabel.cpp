@@ -58,6 +58,13 @@ int PavrikLabel::textLength() const
     return _textWidth + margins.left() + margins.right() + 2;
 }
 
+void PavrikLabel::setSmallestFontSize(int pixels)
+{
+    _smallestFontSize = qMax(pixels, 0);
+    elideTexts();
+    resetLabel();
+}
+
 void PavrikLabel::updateCoordinates()
 {
     // Measured in the font the style sheets give the label, which a parent's
@@ -66,9 +73,15 @@ void PavrikLabel::updateCoordinates()
     _labelFont = font();
     const QMargins margins = contentsMargins();
     _scrollOffset = _leftPadding;
-    _textTop = (height() - QFontInfo(_labelFont).pixelSize()) / 2 - 1;
-    _textWidth = int(QFontMetricsF(_labelFont).horizontalAdvance(text()));
     _availableWidth = width() - _leftPadding - margins.left() - _rightPadding - margins.right();
+    _textWidth = int(QFontMetricsF(_labelFont).horizontalAdvance(text()));
+    // A text too long for the width is tried in smaller steps of the font.
+    for (int size = QFontInfo(_labelFont).pixelSize() - 1;
+         _smallestFontSize > 0 && size >= _smallestFontSize && _textWidth >= _availableWidth; --size) {
+        _labelFont.setPixelSize(size);
+        _textWidth = int(QFontMetricsF(_labelFont).horizontalAdvance(text()));
+    }
+    _textTop = (height() - QFontInfo(_labelFont).pixelSize()) / 2 - 1;
     _scrollStep = double((_textWidth - _availableWidth) / 10);
 }
 

@@ -10,6 +10,9 @@
 // rests elided on the right and, while AppTimer's scroll window is open and
 // the label is shown, scrolls to the left until its end is in view.
 //
+// A label given a smallest font size first sets a text that does not fit in
+// smaller steps of its font, down to that size, and only then elides it.
+//
 // Alignment is judged by its horizontal part only; the text is always
 // centred vertically.
 class PavrikLabel : public QLabel
@@ -30,6 +33,10 @@ public:
     void setPadding(int left, int right);
     // What the current text needs: its width, the contents margins and 2.
     int textLength() const;
+    // In pixels; 0, the default, keeps the label's font whatever the width.
+    void setSmallestFontSize(int pixels);
+
+    QFont shownFont() const { return _labelFont; }
 
     QString shownText() const { return _shownText; }
     double scrollOffset() const { return _scrollOffset; }
@@ -68,4 +75,5 @@ private:
     QFont _labelFont;
     int _leftPadding = 0;
     int _rightPadding = 0;
+    int _smallestFontSize = 0;
 };

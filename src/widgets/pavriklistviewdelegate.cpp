@@ -18,7 +18,9 @@ QSize PavrikListViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
     if (itemroles::isDivider(index))
         return QSize(Style::DIVIDER_DELEGATE_HEIGHT, Style::DIVIDER_DELEGATE_HEIGHT);
     const QString text = index.data(Qt::DisplayRole).toString();
-    return QSize(textWidth(option.fontMetrics, text) + 2, _rowHeight);
+    // The icon stands as a square of the row's height before the text.
+    const int icon = index.data(PavrikItemModel::TextDecorationRole).isValid() ? _rowHeight : 0;
+    return QSize(icon + textWidth(option.fontMetrics, text) + 2, _rowHeight);
 }
 
 void PavrikListViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -18,6 +18,9 @@
 namespace {
 
 const int c_tileHeight = Style::BUTTON_SIZE_SIDEMENU_LARGE.height();
+// A name too long for its place is set in smaller steps of its font down to
+// this one before it is elided: still read at arm's length.
+constexpr int c_smallestNameFontSize = 12;
 
 QString quantityEditStyle()
 {
@@ -57,6 +60,7 @@ QuantityEdit::QuantityEdit(QWidget *parent)
     setStyleSheet(quantityEditStyle());
 
     _name->setObjectName(QStringLiteral("name"));
+    _name->setSmallestFontSize(c_smallestNameFontSize);
     _name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     _value->setObjectName(QStringLiteral("value"));
     // The field takes its whole row, so a finger on the lower part of the

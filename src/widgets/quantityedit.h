@@ -23,7 +23,9 @@ public:
     explicit QuantityEdit(QWidget *parent = nullptr);
     ~QuantityEdit() override;
 
-    // The name takes what the width leaves beside the unit at this moment.
+    // The name takes what the width leaves beside the unit at this moment;
+    // a name too long for it at 16 px is set a step smaller, down to 12 px,
+    // rather than elided.
     void setName(const QString &name);
     int nameLabelWidth() const;
     void setUnit(const QString &unit);

@@ -19,10 +19,12 @@
 #include "profile/profiledatabase.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profileprovider.h"
+#include "testsupport/panelsize.h"
 #include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "tool/itoolpersistentstorage.h"
+#include "widgets/pathlabel.h"
 #include "widgets/pavriktoolbutton.h"
 
 #include <QCheckBox>
@@ -163,6 +165,8 @@ private slots:
     void savesWaitForTheReopenedParameterStore();
     void assetArchiveIsInstalled_data();
     void assetArchiveIsInstalled();
+    void chosenPathsStandWhole_data();
+    void chosenPathsStandWhole();
 
 private:
     template<typename Widget>
@@ -770,6 +774,52 @@ void tst_ParamsExport::assetArchiveIsInstalled()
         files << QDir(_case->assets()).relativeFilePath(it.next());
     QCOMPARE(files, installed);
     QVERIFY(!QFileInfo::exists(_case->path() + QStringLiteral("/evil.obj")));
+}
+
+void tst_ParamsExport::chosenPathsStandWhole_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("showsTheFile");
+
+    for (const testsupport::PanelSize::Panel &panel : testsupport::PanelSize::both()) {
+        QTest::addRow("export %s", panel.name.constData())
+            << panel.size << 0 << "BTN_Explorer" << "exPathLabel" << false;
+        QTest::addRow("import %s", panel.name.constData())
+            << panel.size << 1 << "BTN_Explorer_Parameters" << "imParameterPathLabel" << false;
+        QTest::addRow("3D models %s", panel.name.constData())
+            << panel.size << 2 << "BTN_Explorer" << "assetPathLabel" << true;
+    }
+}
+
+// An export folder's whole name is read beside its button on either panel,
+// on more lines where the small panel has less room; shortened in the middle
+// it no longer told which export it was.
+void tst_ParamsExport::chosenPathsStandWhole()
+{
+    QFETCH(QSize, panel);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+    QFETCH(bool, showsTheFile);
+    const testsupport::PanelSize panelSize(panel);
+    _screen->resize(panel);
+    const QString folder = _case->stick() + QStringLiteral("/TORVANEK-EXPORT-KOR-3100-1234-20261217093015");
+    const QString file = folder + QStringLiteral("/TK_machine_3d_assets.zip");
+    answerDialog(true, folder, {file});
+    auto *page = qobject_cast<QWidget *>(_page->findChild<QTabWidget *>()->widget(tab));
+    tap(page, button);
+    QApplication::processEvents();
+
+    auto *path = child<PathLabel>(label);
+    const QString chosen = showsTheFile ? file : folder;
+    QCOMPARE(path->text(), chosen);
+    QString shown = path->shownText();
+    QCOMPARE(shown.remove(QLatin1Char('\n')), chosen);
+    QVERIFY(path->height() >= path->heightForWidth(path->width()));
+    QVERIFY(path->visibleRegion().boundingRect().height() >= path->heightForWidth(path->width()));
 }
 
 QTEST_MAIN(tst_ParamsExport)

@@ -25,7 +25,10 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScrollBar>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -56,6 +59,7 @@ private slots:
     void refusedSaveIsShownAndChangesNothing();
     void okStoresTheSelectionCancelDoesNot();
     void compactLayoutFoldsTheFilters();
+    void shownFiltersLeaveEveryNameWhole();
 
 private:
     void openStore();
@@ -581,6 +585,37 @@ void tst_MaterialMode::compactLayoutFoldsTheFilters()
     QVERIFY(!categories->isVisible());
     QVERIFY(!properties->isCollapsed());
     QCOMPARE(properties->minimumWidth(), 512);
+}
+
+// On the small panel the four columns share the width so that no list cuts
+// a name at its edge and the panel shows the highlighted material's name.
+void tst_MaterialMode::shownFiltersLeaveEveryNameWhole()
+{
+    PavrikSettings().setFullScreenSize(QSize(1024, 768));
+    const QString name = QStringLiteral("Roofing titanium zinc");
+    addUserMaterial(name, QStringLiteral("Zinc"), 0.7, false);
+    MaterialMode browser(_provider);
+    showFullScreen(browser);
+    QTest::mouseClick(browser.findChild<StateToolButton *>(QStringLiteral("collapseButton")), Qt::LeftButton);
+    tap(list(browser, "categoryList"), QStringLiteral("Stainless Steel"));
+    tap(list(browser, "categoryList"), QStringLiteral("Zinc"));
+    tap(list(browser, "materialList"), name);
+    QApplication::processEvents();
+
+    for (const char *listName : {"materialList", "categoryList", "thicknessList"}) {
+        PavrikListView *view = list(browser, listName);
+        QVERIFY2(!view->horizontalScrollBar()->isVisible(), listName);
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, view->modelColumn());
+            QVERIFY2(view->sizeHintForIndex(index).width() <= view->viewport()->width(),
+                     qPrintable(index.data().toString()));
+        }
+    }
+    const QList<PavrikLabel *> labels = browser.findChild<MaterialProperties *>()->findChildren<PavrikLabel *>();
+    const auto shown = std::find_if(labels.cbegin(), labels.cend(),
+                                    [&name](const PavrikLabel *label) { return label->text() == name; });
+    QVERIFY(shown != labels.cend());
+    QCOMPARE((*shown)->shownText(), name);
 }
 
 QTEST_MAIN(tst_MaterialMode)

@@ -24,6 +24,8 @@ private slots:
     void materialFillsAndClearEmpties();
     void springbackValuesFillTheirRanges();
     void collapseStacksTheGeneralBlockAndExpandRestoresIt();
+    void longNameIsShownWhole_data();
+    void longNameIsShownWhole();
 };
 
 namespace {
@@ -233,6 +235,42 @@ void tst_MaterialProperties::collapseStacksTheGeneralBlockAndExpandRestoresIt()
     QTRY_VERIFY(springback->isVisible());
     // The values are independent of the form.
     QVERIFY(texts(panel).contains(QStringLiteral("0.75 mm")));
+}
+
+void tst_MaterialProperties::longNameIsShownWhole_data()
+{
+    QTest::addColumn<bool>("collapsed");
+    QTest::addColumn<int>("width");
+
+    QTest::addRow("full form beside another panel") << false << 500;
+    QTest::addRow("collapsed beside the filters") << true << 300;
+}
+
+// A material's name takes the width its form leaves it, in a smaller step of
+// the font where it must; the collapsed form's single column is the whole
+// width, not half of it.
+void tst_MaterialProperties::longNameIsShownWhole()
+{
+    QFETCH(bool, collapsed);
+    QFETCH(int, width);
+    const QString name = QStringLiteral("Roofing titanium zinc");
+    auto material = zincSheet();
+    material->setName(name);
+    MaterialProperties panel;
+    panel.setMaterial(material);
+    panel.resize(width, 800);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    if (collapsed)
+        panel.collapse(true);
+    QApplication::processEvents();
+
+    PavrikLabel *label = labelWithText(panel, name);
+    QVERIFY(label);
+    QCOMPARE(label->shownText(), name);
+    QVERIFY(QFontInfo(label->shownFont()).pixelSize() >= 18);
+    if (collapsed)
+        QVERIFY(label->width() > (panel.contentsRect().width() * 3) / 4);
 }
 
 QTEST_MAIN(tst_MaterialProperties)

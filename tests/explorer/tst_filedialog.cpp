@@ -8,10 +8,12 @@
 #include "explorer/filesystemmodel.h"
 #include "explorer/pavrikfileexplorer.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/panelsize.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "widgets/pavriktreeview.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,8 @@ private slots:
     void replacingAFolderIsAskedFirst();
     void hostileArchiveChangesNothing();
     void deletingFilesIsAskedFirst();
+    void folderNamesStandWhole_data();
+    void folderNamesStandWhole();
 
 private:
     // The explorer's root folder selected once the volumes are read.
@@ -308,6 +312,48 @@ void tst_FileDialog::deletingFilesIsAskedFirst()
     QTest::mouseClick(deleteFile, Qt::LeftButton);
     QVERIFY(!QFileInfo::exists(_stick + QStringLiteral("/notes.txt")));
     QVERIFY(!tileNames(explorer).contains(QStringLiteral("notes.txt")));
+}
+
+void tst_FileDialog::folderNamesStandWhole_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("panel");
+
+    const std::pair<const char *, Globals::EXPLORER_MODE> modes[] = {
+        {"directory", Globals::SELECT_DIRECTORY}, {"one file", Globals::SELECT_FILE}, {"export", Globals::EXPORT_PROFILES}};
+    for (const testsupport::PanelSize::Panel &panel : testsupport::PanelSize::both()) {
+        for (const auto &mode : modes)
+            QTest::addRow("%s %s", mode.first, panel.name.constData()) << int(mode.second) << panel.size;
+    }
+}
+
+// The folder tree is as wide as its names need where the tiles leave room,
+// so "Sicherungen" is read whole on the small panel and not scrolled to.
+void tst_FileDialog::folderNamesStandWhole()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, panel);
+    const testsupport::PanelSize panelSize(panel);
+    for (const char *folder : {"Sicherungen", "Profile", "Sicherungen/Dezember"})
+        QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + QLatin1String(folder)));
+
+    FileDialog dialog{Globals::EXPLORER_MODE(mode), QString()};
+    dialog.setFixedSize(panel);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *explorer = dialog.findChild<PavrikFileExplorer *>();
+    selectStick(*explorer);
+    auto *tree = explorer->findChild<PavrikTreeView *>();
+    tree->expandAll();
+    QCoreApplication::processEvents();
+
+    QStringList names;
+    for (QModelIndex index = tree->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+        names << index.data().toString();
+        QVERIFY2(tree->visualRect(index).right() < tree->viewport()->width(), qPrintable(names.constLast()));
+    }
+    QVERIFY2(names.contains(QStringLiteral("Dezember")), qPrintable(names.join(QLatin1Char(' '))));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(tst_FileDialog)

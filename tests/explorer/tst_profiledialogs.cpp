@@ -14,12 +14,14 @@
 
 #include "testsupport/directtaps.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/panelsize.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -126,6 +128,8 @@ private slots:
     void openAnnouncesTheProfileWhenHidden();
     void openDialogDrivenForReal();
     void refreshShowsImportedProfiles();
+    void bothDialogsFitThePanel_data();
+    void bothDialogsFitThePanel();
 
 private:
     QStringList _questions;
@@ -333,6 +337,59 @@ void tst_ProfileDialogs::refreshShowsImportedProfiles()
     QVERIFY(!store.profiles->save(imported, QStringLiteral("Imported"), store.myProfiles, QString()).isNull());
     dialog.refresh();
     QCOMPARE(tilesOf(&dialog).size(), 201);
+}
+
+void tst_ProfileDialogs::bothDialogsFitThePanel_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QSize>("panel");
+
+    for (const testsupport::PanelSize::Panel &panel : testsupport::PanelSize::both()) {
+        QTest::addRow("open %s", panel.name.constData()) << false << panel.size;
+        QTest::addRow("save as %s", panel.name.constData()) << true << panel.size;
+    }
+}
+
+// Every button of the explorer stands whole within it, the small panel's
+// folding button shows its arrow from the start, and a folder's long name is
+// read whole in the tree, not cut at its edge.
+void tst_ProfileDialogs::bothDialogsFitThePanel()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QSize, panel);
+    const testsupport::PanelSize panelSize(panel);
+    Store store;
+    const QUuid roofs = store.folders->folderId(store.folders->newFolder(QStringLiteral("Dachdeckung"), store.myProfiles));
+    const QUuid copings =
+        store.folders->folderId(store.folders->newFolder(QStringLiteral("Attikaabdeckungen"), roofs));
+    std::unique_ptr<QDialog> dialog;
+    if (saveAs)
+        dialog = std::make_unique<ExplorerDialog>(store.fixture.providers());
+    else
+        dialog = std::make_unique<ProfileSelectionDialog>(store.fixture.providers());
+    dialog->setFixedSize(panel);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    selectFolder(dialog.get(), copings);
+
+    PavrikExplorer *explorer = explorerOf(dialog.get());
+    const QRect inside = explorer->rect();
+    for (QToolButton *button : explorer->findChildren<QToolButton *>()) {
+        if (!button->isVisibleTo(dialog.get()))
+            continue;
+        const QRect place(button->mapTo(explorer, QPoint(0, 0)), button->size());
+        QVERIFY2(inside.contains(place), qPrintable(button->objectName()));
+    }
+    auto *fold = explorer->findChild<QToolButton *>(QStringLiteral("collapseButton"));
+    QCOMPARE(fold != nullptr, panel == Globals::SIZE_MIN);
+    if (fold)
+        QVERIFY(!fold->icon().isNull());
+
+    auto *tree = explorer->findChild<PavrikTreeView *>(QStringLiteral("folderTreeView"));
+    const QModelIndex index = store.folders->index(copings);
+    QVERIFY(index.isValid());
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    QVERIFY(tree->visualRect(index).right() < tree->viewport()->width());
 }
 
 QTEST_MAIN(tst_ProfileDialogs)

@@ -3,6 +3,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
@@ -38,6 +39,8 @@ private slots:
     void longPathElidesInTheMiddle_data();
     void longPathElidesInTheMiddle();
     void longPathDoesNotWidenItsPlace();
+    void wrappingShowsTheWholePath_data();
+    void wrappingShowsTheWholePath();
 };
 
 void tst_PathLabel::initTestCase()
@@ -111,6 +114,67 @@ void tst_PathLabel::longPathDoesNotWidenItsPlace()
     QVERIFY(page.minimumSizeHint().width() <= 300);
     QVERIFY(label->geometry().right() < page.width());
     QVERIFY(label->shownText().endsWith(QStringLiteral("Profiles")));
+}
+
+void tst_PathLabel::wrappingShowsTheWholePath_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("endings");
+
+    QTest::addRow("one line where it fits") << c_path << QStringList{c_path} << QString();
+    QTest::addRow("a line ends after a folder")
+        << QStringLiteral("/media/usb0/TORVANEK-EXPORT-KOR-3100-1234-20261217093015/")
+        << QStringList{QStringLiteral("/media/usb0/TORVANEK-EXPORT-KOR-3100-1234-20261217093015/"),
+                       QStringLiteral("Profiles")}
+        << QStringLiteral("/");
+    // How many lines depends on the font; where they end does not.
+    QTest::addRow("a long name breaks after its dashes")
+        << QStringLiteral("TORVANEK-EXPORT-KOR-") << QStringList() << QStringLiteral("/-");
+    QTest::addRow("a run without breaks between its characters")
+        << QStringLiteral("/media/usb0/") << QStringList() << QString();
+}
+
+// Nothing of the path is left out: it stands on as many lines as the width
+// needs, each within the label, and the label asks its layout for them all.
+void tst_PathLabel::wrappingShowsTheWholePath()
+{
+    QFETCH(QString, room);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, endings);
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *label = new PathLabel(&page);
+    column->addWidget(label);
+    column->addStretch();
+    label->setStyleSheet(QStringLiteral("QLabel { font-size: 21px; padding: 16px 16px 16px 76px; }"));
+    label->setWrapping(true);
+    label->setText(c_path);
+    // A host lays its rows out by the height its layout asks for the width.
+    const int width = widthFor(*label, room);
+    page.setFixedSize(width, page.heightForWidth(width));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QCOMPARE(label->text(), c_path);
+    const QStringList shown = label->shownText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty())
+        QCOMPARE(shown, lines);
+    QCOMPARE(shown.join(QString()), c_path);
+    for (int index = 0; index < shown.size(); ++index) {
+        const QString &line = shown.at(index);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+        if (!endings.isEmpty() && index + 1 < shown.size())
+            QVERIFY2(endings.contains(line.back()), qPrintable(line));
+    }
+    const QFontMetrics metrics = label->fontMetrics();
+    const QMargins insets = label->contentsMargins();
+    const int needed = insets.top() + insets.bottom() + metrics.height() + (shown.size() - 1) * metrics.lineSpacing();
+    QVERIFY(label->height() >= needed);
+
+    askForTip(*label);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(tst_PathLabel)

@@ -36,6 +36,8 @@ private slots:
     void overlongTextScrolls_data();
     void overlongTextScrolls();
     void fontSize();
+    void smallerStepsBeforeEliding_data();
+    void smallerStepsBeforeEliding();
     void padding();
     void alignment_data();
     void alignment();
@@ -113,6 +115,45 @@ void tst_PavrikLabel::fontSize()
     QCOMPARE(label.styleSheet(), QStringLiteral("font-size: 26px"));
     QCOMPARE(QFontInfo(label.font()).pixelSize(), 26);
     QCOMPARE(label.textTop(), (60 - 26) / 2 - 1);
+}
+
+void tst_PavrikLabel::smallerStepsBeforeEliding_data()
+{
+    QTest::addColumn<int>("smallest");
+    QTest::addColumn<int>("overflow");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("whole");
+
+    QTest::addRow("fits") << 12 << -20 << false << true;
+    QTest::addRow("a little too long") << 12 << 20 << true << true;
+    QTest::addRow("too long even at the smallest") << 12 << 400 << true << false;
+    QTest::addRow("no smallest size: elided") << 0 << 20 << false << false;
+}
+
+// A label with a smallest size tries its text in smaller steps before it
+// elides it; the size it chose goes with the width, not with the text.
+void tst_PavrikLabel::smallerStepsBeforeEliding()
+{
+    QFETCH(int, smallest);
+    QFETCH(int, overflow);
+    QFETCH(bool, smaller);
+    QFETCH(bool, whole);
+    PavrikLabel label;
+    label.setText(QString(), 20);
+    label.setSmallestFontSize(smallest);
+    overflowBy(label, overflow);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+
+    const int size = QFontInfo(label.shownFont()).pixelSize();
+    QCOMPARE(size < 20, smaller);
+    QVERIFY(size >= smallest);
+    QCOMPARE(label.shownText() == c_long, whole);
+    QCOMPARE(QFontInfo(label.font()).pixelSize(), 20);
+
+    label.resize(label.width() + 1000, label.height());
+    QCOMPARE(QFontInfo(label.shownFont()).pixelSize(), 20);
+    QCOMPARE(label.shownText(), c_long);
 }
 
 void tst_PavrikLabel::padding()

@@ -230,6 +230,12 @@ void tst_PavrikListView::dividerAndIconRows()
         iconPainted = picture.pixelColor(x, favourites.center().y()) == Style::BLUE;
     QVERIFY(iconPainted);
 
+    // The row is as wide as its icon and its text: a list sized to its rows
+    // shows an icon row's text whole.
+    const QString text = _model->index(0, 0).data().toString();
+    const int textWidth = _view->fontMetrics().horizontalAdvance(text);
+    QVERIFY(_view->sizeHintForIndex(_model->index(0, 0)).width() >= PavrikListViewDelegate::_rowHeight + textWidth);
+
     // Texts are never elided: a long row makes the list scroll sideways.
     _model->item(2)->setText(QString(200, QLatin1Char('W')));
     QTRY_VERIFY(_view->horizontalScrollBar()->isVisible());

@@ -31,6 +31,8 @@ private slots:
     void fontFollowsThePanelSize_data();
     void fontFollowsThePanelSize();
     void nameAndUnitShareTheTopRow();
+    void longNameIsSetSmallerBeforeItIsElided_data();
+    void longNameIsSetSmallerBeforeItIsElided();
     void valueFieldTakesTheLowerRow();
     void valueStringTrimsZeros();
 
@@ -221,6 +223,42 @@ void tst_QuantityEdit::nameAndUnitShareTheTopRow()
     QCOMPARE(_edit->nameLabelWidth(), 185 - unit->textLength() - 2 - 16);
     QCOMPARE(name->width(), _edit->nameLabelWidth());
     QCOMPARE(name->text(), QStringLiteral("Länge"));
+}
+
+void tst_QuantityEdit::longNameIsSetSmallerBeforeItIsElided_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("whole");
+
+    QTest::addRow("fits") << QStringLiteral("Hem gap") << false << true;
+    QTest::addRow("a step smaller") << QStringLiteral("Backgauge correction") << true << true;
+    QTest::addRow("too long even at 12 px") << QStringLiteral("Backgauge correction of the left and right side")
+                                            << true << false;
+}
+
+// The tile keeps its width and its 16 px names; a name that needs more room
+// than the unit leaves is set smaller, down to 12 px, and only beyond that
+// elided.
+void tst_QuantityEdit::longNameIsSetSmallerBeforeItIsElided()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, smaller);
+    QFETCH(bool, whole);
+    _edit->resize(185, 90);
+    _edit->setUnit(QStringLiteral("mm"));
+    _edit->setName(name);
+    QApplication::processEvents();
+    const auto *label = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
+    const int size = QFontInfo(label->shownFont()).pixelSize();
+    QCOMPARE(size < 16, smaller);
+    QVERIFY(size >= 12);
+    QCOMPARE(label->shownText() == name, whole);
+    QCOMPARE(label->width(), _edit->nameLabelWidth());
+
+    // A shorter name in its place is set at 16 px again.
+    _edit->setName(QStringLiteral("Hem gap"));
+    QCOMPARE(QFontInfo(label->shownFont()).pixelSize(), 16);
 }
 
 void tst_QuantityEdit::valueFieldTakesTheLowerRow()
