@@ -274,6 +274,12 @@ int main(int argc, char *argv[])
     if (options.lint) {
         if (!vocabulary.loadCatalogues(QStringLiteral(PAVRIK_TRANSLATIONS_DIR)))
             std::printf("no catalogues to tell the languages' words by\n");
+        QStringList shown = ALL_LANGUAGES;
+        for (const QString &language : qAsConst(options.languages)) {
+            if (!shown.contains(language))
+                shown << language;
+        }
+        vocabulary.setShownLanguages(shown);
         if (!options.words.isEmpty())
             (void)vocabulary.loadAllowed(options.words);
         for (const QString &error : vocabulary.errors())

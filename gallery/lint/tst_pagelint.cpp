@@ -187,6 +187,7 @@ private slots:
     void judgesHowMuchOfThePanelAPageFills();
     void vocabularyTellsForeignWords_data();
     void vocabularyTellsForeignWords();
+    void vocabularyJudgesEnglishPagesByTheLanguagesShown();
     void vocabularyLeavesCopiedTranslationsOut();
     void unreadableAllowedWordsAreErrors();
 
@@ -762,6 +763,7 @@ void tst_PageLint::vocabularyTellsForeignWords_data()
     // Letters that stand for themselves: a diphthong before "e", "qu".
     QTest::addRow("words that hold ue and ae of their own") << "Steuerung neue Dauer Quelle"
                                                             << "de" << QStringList();
+    QTest::addRow("a word cut by an ellipsis") << "E201: CB Left…" << "de" << QStringList();
     QTest::addRow("names, numbers, codes and file names")
         << "Dachblech Titanzink 0.7 BW-KOR-STANDARD KT52 Tools_KOR.xml /media/usb/Left"
         << "de" << QStringList();
@@ -789,6 +791,21 @@ void tst_PageLint::vocabularyTellsForeignWords()
         found << (word.meant.isEmpty() ? word.word + QLatin1Char(' ') + word.language
                                        : word.word + QStringLiteral(" for ") + word.meant);
     QCOMPARE(found, expected);
+}
+
+void tst_PageLint::vocabularyJudgesEnglishPagesByTheLanguagesShown()
+{
+    // "Betriebsspannung" is a word of the German catalogue only: on an
+    // English page it is German while German pages are shown, and a word of
+    // no language judged while they are not.
+    gallery::Vocabulary vocabulary;
+    QVERIFY(vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
+    vocabulary.setShownLanguages({QStringLiteral("de"), QStringLiteral("en")});
+    QCOMPARE(vocabulary.foreignWords(QStringLiteral("Betriebsspannung"), QStringLiteral("en")).size(), 1);
+    vocabulary.setShownLanguages({QStringLiteral("fi"), QStringLiteral("en")});
+    QVERIFY(vocabulary.foreignWords(QStringLiteral("Betriebsspannung"), QStringLiteral("en")).isEmpty());
+    // A page in another language still reads English words as foreign.
+    QCOMPARE(vocabulary.foreignWords(QStringLiteral("CB Left"), QStringLiteral("de")).size(), 1);
 }
 
 void tst_PageLint::vocabularyLeavesCopiedTranslationsOut()

@@ -11,6 +11,7 @@ namespace gallery {
 namespace {
 
 constexpr int SHORTEST_WORD = 3;
+constexpr QChar ELLIPSIS(0x2026);
 // A word written without its umlauts is told from a word of its own only
 // where the word meant holds a known word at least this long.
 constexpr int SHORTEST_MEANT = 4;
@@ -87,7 +88,10 @@ QStringList Vocabulary::judgedWords(const QString &text)
             const int start = i;
             while (i < chunk.size() && chunk.at(i).isLetter())
                 ++i;
-            if (i - start >= SHORTEST_WORD)
+            // "Clamping correct…": what an ellipsis cuts is no word.
+            const bool cut = (start > 0 && chunk.at(start - 1) == ELLIPSIS)
+                             || (i < chunk.size() && chunk.at(i) == ELLIPSIS);
+            if (i - start >= SHORTEST_WORD && !cut)
                 words << chunk.mid(start, i - start);
         }
     }
@@ -133,6 +137,11 @@ void Vocabulary::addText(const QString &language, const QString &text)
                 _prefixes[language].insert(lower.left(length));
         }
     }
+}
+
+void Vocabulary::setShownLanguages(const QStringList &languages)
+{
+    _shown = languages;
 }
 
 bool Vocabulary::loadAllowed(const QString &fileName)
@@ -240,7 +249,8 @@ QList<Vocabulary::Foreign> Vocabulary::foreignWords(const QString &text, const Q
         // The first language by its code, so that a run tells the same.
         QString belongs;
         for (auto it = _words.cbegin(); it != _words.cend(); ++it) {
-            if (it.key() != source && it.value().contains(lower) && (belongs.isEmpty() || it.key() < belongs))
+            if (it.key() != source && (_shown.isEmpty() || _shown.contains(it.key())) && it.value().contains(lower)
+                && (belongs.isEmpty() || it.key() < belongs))
                 belongs = it.key();
         }
         if (!belongs.isEmpty())

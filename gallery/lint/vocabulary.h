@@ -12,6 +12,11 @@ namespace gallery {
 // page's: an English controller message on a German page, a German caption
 // on an English one, "Nutzlaenge" for "Nutzlänge".
 //
+// Only the languages the gallery renders count as the other language of an
+// English page: a plain English word that the catalogues happen not to hold
+// ("correct", "under") is a word of some language of the fifteen, rarely of
+// one a page is shown in.
+//
 // A language's words are those of its catalogue's translations, leaving
 // out a translation that only copies its source; the source language's
 // (English) are the catalogues' source texts and its own catalogue's
@@ -21,7 +26,7 @@ namespace gallery {
 // an English page when it is a word of another catalogue and not English.
 // Words shorter than three letters, numbers and codes (a word with digits,
 // an upper-case word with hyphens, anything in a file name, path or
-// address) are never judged.
+// address) and the piece of a word cut by an ellipsis are never judged.
 //
 // Names, units and codes that read the same in every language stand in a
 // list of their own, a line each:
@@ -52,6 +57,10 @@ public:
     // A text of the language, as a catalogue would hold it.
     void addText(const QString &language, const QString &text);
 
+    // The languages pages are shown in, whose words are foreign on a page in
+    // any other of them; none named: every language read.
+    void setShownLanguages(const QStringList &languages);
+
     // Reads the list of words that may stand on a page of any language;
     // lines it cannot read are kept as errors.
     [[nodiscard]] bool loadAllowed(const QString &fileName);
@@ -74,6 +83,7 @@ private:
     QHash<QString, QSet<QString>> _words;    // language: its words, in lower case
     QHash<QString, QSet<QString>> _prefixes; // language: the first letters of its longer words
     QHash<QString, QSet<QString>> _allowed;  // language or *: words, in lower case
+    QStringList _shown;
     QStringList _errors;
 };
 
