@@ -827,7 +827,7 @@ void tst_PavrikExplorer::exportAndImportAreChosenInTheFileDialog()
     const QStringList chosenFiles{stick + QStringLiteral("/Eave.xml"), stick + QStringLiteral("/Ridge.xml")};
     bool shown = false;
     if (choice == QLatin1String("accepted empty") || choice == QLatin1String("no folder")) {
-        FileDialog::setAnswerProvider([&](FileDialog &dialog) -> std::optional<FileDialog::Answer> {
+        FileDialog::setAnswerProvider([&](FileDialog &) -> std::optional<FileDialog::Answer> {
             shown = true;
             if (choice == QLatin1String("no folder"))
                 return FileDialog::Answer{stick, chosenFiles};
