@@ -2285,6 +2285,37 @@ Uložit změny?
         <source>Controls</source>
         <translation>Řízení</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Kód chyby</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Kód příčiny 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Kód příčiny 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Stroj nemá v této skupině žádné parametry.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Uložit změny?
     <message>
         <source>Safety</source>
         <translation>Bezpečnostní řízení</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Žádná síť WiFi v dosahu.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Gem ændringerne?
         <source>Controls</source>
         <translation>Styring</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Fejlkode</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Årsagskode 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Årsagskode 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Maskinen har ingen parametre i denne gruppe.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Gem ændringerne?
     <message>
         <source>Safety</source>
         <translation>Sikkerhedsstyring</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Intet WiFi-netværk inden for rækkevidde.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

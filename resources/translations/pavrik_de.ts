@@ -2285,6 +2285,37 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Ursachencode 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Ursachencode 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Die Maschine hat in dieser Gruppe keine Parameter.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>Safety</source>
         <translation>Sicherheitssteuerung</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Kein WLAN in Reichweite.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Save changes?
         <source>Controls</source>
         <translation>Controls</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Reason code 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Reason code 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>The machine has no parameters in this group.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2403,7 +2434,7 @@ Save changes?
     </message>
     <message>
         <source>Skins</source>
-        <translation>Skins</translation>
+        <translation>User interface</translation>
     </message>
     <message>
         <source>Edit role</source>
@@ -2704,6 +2735,15 @@ Save changes?
     <message>
         <source>Safety</source>
         <translation>Safety</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>No WiFi network in reach.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <source>Controls</source>
         <translation>Control</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Código de causa 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Código de causa 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>La máquina no tiene parámetros en este grupo.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>Safety</source>
         <translation>Control de seguridad</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Ninguna red WiFi al alcance.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 de %2 de %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Tallennetaanko muutokset?
         <source>Controls</source>
         <translation>Ohjaus</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Laitteisto</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Sarjanumero</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Virhekoodi</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Syykoodi 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Syykoodi 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Koneella ei ole tämän ryhmän parametreja.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Tallennetaanko muutokset?
     <message>
         <source>Safety</source>
         <translation>Turvaohjain</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Ei WiFi-verkkoa kantaman sisällä.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Enregistrer les modifications&#xa0;?
         <source>Controls</source>
         <translation>Commande</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Code de cause 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Code de cause 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>La machine n&apos;a aucun paramètre dans ce groupe.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>Safety</source>
         <translation>Commande de sécurité</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Aucun réseau WiFi à portée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

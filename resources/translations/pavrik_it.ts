@@ -2285,6 +2285,37 @@ Salvare le modifiche?
         <source>Controls</source>
         <translation>Controllo</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Codice di errore</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Codice causa 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Codice causa 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>La macchina non ha parametri in questo gruppo.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Salvare le modifiche?
     <message>
         <source>Safety</source>
         <translation>Controllo di sicurezza</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Nessuna rete WiFi nel raggio.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Lagre endringene?
         <source>Controls</source>
         <translation>Styring</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Fastvare</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Maskinvare</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Feilkode</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Årsakskode 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Årsakskode 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Maskinen har ingen parametere i denne gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Lagre endringene?
     <message>
         <source>Safety</source>
         <translation>Sikkerhetsstyring</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Ingen WiFi-nettverk innen rekkevidde.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Wijzigingen opslaan?
         <source>Controls</source>
         <translation>Besturing</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Foutcode</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Oorzaakcode 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Oorzaakcode 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>De machine heeft geen parameters in deze groep.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Wijzigingen opslaan?
     <message>
         <source>Safety</source>
         <translation>Veiligheidsbesturing</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Geen wifinetwerk binnen bereik.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

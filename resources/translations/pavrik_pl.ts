@@ -2285,6 +2285,37 @@ Zapisać zmiany?
         <source>Controls</source>
         <translation>Sterowanie</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Oprogramowanie układowe</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Sprzęt</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Kod błędu</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Kod przyczyny 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Kod przyczyny 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Maszyna nie ma parametrów w tej grupie.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Zapisać zmiany?
     <message>
         <source>Safety</source>
         <translation>Sterownik bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Brak sieci WiFi w zasięgu.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Save changes?
         <source>Controls</source>
         <translation>Управление</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Аппаратура</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Код ошибки</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Код причины 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Код причины 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>У станка нет параметров в этой группе.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Save changes?
     <message>
         <source>Safety</source>
         <translation>Контроллер безопасности</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Нет сетей WiFi в зоне действия.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

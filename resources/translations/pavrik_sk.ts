@@ -2285,6 +2285,37 @@ Uložiť zmeny?
         <source>Controls</source>
         <translation>Riadenie</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Firmvér</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Hardvér</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Kód chyby</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Kód príčiny 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Kód príčiny 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Stroj nemá v tejto skupine žiadne parametre.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Uložiť zmeny?
     <message>
         <source>Safety</source>
         <translation>Bezpečnostné riadenie</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Žiadna sieť WiFi v dosahu.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

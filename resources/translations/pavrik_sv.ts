@@ -2285,6 +2285,37 @@ Spara ändringarna?
         <source>Controls</source>
         <translation>Styrning</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Fast programvara</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Maskinvara</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Felkod</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Orsakskod 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Orsakskod 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Maskinen har inga parametrar i den här gruppen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Spara ändringarna?
     <message>
         <source>Safety</source>
         <translation>Säkerhetsstyrning</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Inget WiFi-nätverk inom räckhåll.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -2285,6 +2285,37 @@ Değişiklikler kaydedilsin mi?
         <source>Controls</source>
         <translation>Kumanda</translation>
     </message>
+    <message>
+        <source>FW</source>
+        <translation>Donanım yazılımı</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>Donanım</translation>
+    </message>
+    <message>
+        <source>SERIAL</source>
+        <translation>Seri numarası</translation>
+    </message>
+    <message>
+        <source>ERRORCODE</source>
+        <translation>Hata kodu</translation>
+    </message>
+    <message>
+        <source>REASONCODE 0</source>
+        <translation>Neden kodu 0</translation>
+    </message>
+    <message>
+        <source>REASONCODE 1</source>
+        <translation>Neden kodu 1</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsDisplayBase</name>
+    <message>
+        <source>The machine has no parameters in this group.</source>
+        <translation>Makinenin bu grupta parametresi yok.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsExport</name>
@@ -2704,6 +2735,15 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>Safety</source>
         <translation>Güvenlik kumandası</translation>
+    </message>
+    <message>
+        <source>No WiFi network in reach.</source>
+        <translation>Menzilde WiFi ağı yok.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: the day of the month, the name of the month, the year</comment>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
