@@ -68,9 +68,12 @@ public:
         _state = QSharedPointer<ProfileState>::create(_pipeline);
         _state->resetProfile();
 
+        // Inside the main window's frame, as the Graphic screen shows it:
+        // flush with the panel's edge the tile's frame and the machine in it
+        // stood cut at the top-left.
         setAutoFillBackground(true);
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, Style::GREY);
+        colours.setColor(QPalette::Window, Style::BLUE);
         setPalette(colours);
 
         const int step = _pipeline->firstStepIndexForStepNumber(3, 0);
@@ -87,7 +90,7 @@ public:
         tile->setBendTableToggled(true);
 
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(8, 8, 8, 8);
         layout->setSpacing(0);
         layout->addWidget(tile, 1);
         layout->addWidget(table);
@@ -121,8 +124,13 @@ public:
         // The table shown as the operator's toggle shows it.
         tab->viewContainer()->bendTableToggle()->click();
 
+        // Inside the main window's frame, as for the bend table.
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Style::BLUE);
+        setPalette(colours);
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(8, 8, 8, 8);
         layout->addWidget(tab);
     }
 
