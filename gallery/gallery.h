@@ -63,7 +63,9 @@ ScreenContext &screenContext();
 
 // Sample data of a page (what an operator might have typed, a folder or a
 // material of their own) in the page's language. The program's catalogues
-// hold only the program's texts, so the gallery brings its own.
+// hold only the program's texts, so the gallery brings its own: the German
+// at the call, the Finnish and Russian in its table keyed by the English.
+// A text the program shows itself is taken from its catalogue instead.
 QString sample(const Context &context, const char *english, const char *german);
 
 // The page in a frame that answers the notices it shows when it is shown

@@ -54,7 +54,7 @@ std::unique_ptr<QWidget> questionBox(const gallery::Context &context)
     ConfirmationDialog dialog(
         sample(context, "The profile has been changed. Do you want to save it before opening another profile?",
                "Das Profil wurde geändert. Möchten Sie es speichern, bevor ein anderes Profil geöffnet wird?"),
-        sample(context, "Save", "Speichern"), sample(context, "Discard", "Verwerfen"),
+        text("navigation::EasyActionBar", "Save"), sample(context, "Discard", "Verwerfen"),
         text("ConfirmationDialog", "Cancel"));
     return picture(dialog);
 }
@@ -148,9 +148,9 @@ std::unique_ptr<QWidget> textEntryMultiLine(const gallery::Context &context)
     return picture(dialog);
 }
 
-std::unique_ptr<QWidget> numberEntry(const gallery::Context &context)
+std::unique_ptr<QWidget> numberEntry(const gallery::Context &)
 {
-    NumberInputDialog dialog(nullptr, sample(context, "Machine number", "Maschinennummer"));
+    NumberInputDialog dialog(nullptr, text("LegalMode", "Machine number"));
     QIntValidator validator(1, 99999);
     dialog.setValidator(&validator);
     dialog.setText(QStringLiteral("4711"));

@@ -28,6 +28,7 @@
 #include "widgets/tiledview.h"
 #include "widgets/tiledviewwidget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,13 @@
 namespace {
 
 using gallery::sample;
+
+// A text the program shows itself (a caption, a material category, a
+// parameter's name), taken from its catalogue as the program takes it.
+QString programText(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
 
 // A panel of the page: a caption over its controls, on the page grey.
 QWidget *panel(const QString &caption, QLayout *content)
@@ -89,10 +97,10 @@ QWidget *buttons(const gallery::Context &context, bool small)
         button->setMinimumHeight(small ? 56 : 80);
         return button;
     };
-    PavrikToolButton *turn = toolButton(Icon::CommandFlip, sample(context, "Turn", "Wenden"));
+    PavrikToolButton *turn = toolButton(Icon::CommandFlip, programText("Status", "Turn"));
     PavrikToolButton *gauge = toolButton(Icon::MachineBackGauge,
                                          sample(context, "Back gauge under the table", "Anschlag unter dem Tisch"));
-    PavrikToolButton *checked = toolButton(Icon::MaterialChoose, sample(context, "Material", "Material"));
+    PavrikToolButton *checked = toolButton(Icon::MaterialChoose, programText("Status", "Material"));
     checked->setCheckable(true);
     checked->setChecked(true);
     PavrikToolButton *disabled = toolButton(Icon::Folder, sample(context, "Open", "Öffnen"));
@@ -120,8 +128,10 @@ QWidget *buttons(const gallery::Context &context, bool small)
                                                         true, Style::FONTSIZE_21));
 
     auto *content = new QVBoxLayout;
-    content->addLayout(line({turn, gauge, checked}), 1);
-    content->addLayout(line({disabled, state}), 1);
+    // Two to a row where a caption must read whole; the back gauge's caption
+    // shows how a button elides what is too long for it.
+    content->addLayout(line({turn, checked}), 1);
+    content->addLayout(line({gauge, disabled, state}), 1);
     content->addLayout(line({apply, pressed}));
     return panel(sample(context, "Touch buttons", "Touch-Schaltflächen"), content);
 }
@@ -147,9 +157,9 @@ QWidget *labels(const gallery::Context &context)
     pressable->setFixedHeight(30);
 
     auto *content = new QVBoxLayout;
-    content->addWidget(label(sample(context, "Left", "Links"), Qt::AlignLeft));
+    content->addWidget(label(programText("ParamsDiagnostics", "Left"), Qt::AlignLeft));
     content->addWidget(label(sample(context, "Centred", "Zentriert"), Qt::AlignCenter));
-    content->addWidget(label(sample(context, "Right", "Rechts"), Qt::AlignRight));
+    content->addWidget(label(programText("ParamsDiagnostics", "Right"), Qt::AlignRight));
     content->addWidget(label(sample(context, "A profile name far too long for its label scrolls",
                                     "Ein viel zu langer Profilname läuft durch sein Feld"),
                              Qt::AlignLeft));
@@ -173,7 +183,7 @@ QWidget *smallControls(const gallery::Context &context)
     auto combo = [&context](ComboBox::StateHint hint) {
         auto *box = new ComboBox;
         box->setStyleSheet(Style::CSS_COMBOBOX);
-        box->addItems({sample(context, "Steel", "Stahl"), sample(context, "Copper", "Kupfer")});
+        box->addItems({programText("MaterialDatabase", "Steel"), programText("MaterialDatabase", "Copper")});
         box->setStateHint(hint);
         box->setCurrentIndex(hint == ComboBox::NotOk ? 1 : 0);
         return box;
@@ -188,9 +198,9 @@ QWidget *smallControls(const gallery::Context &context)
     auto *whole = new IntLineEdit;
     whole->setValidator(1, 30);
     auto *form = new QGridLayout;
-    form->addWidget(caption(sample(context, "Thickness", "Dicke")), 0, 0);
+    form->addWidget(caption(programText("Status", "Thickness")), 0, 0);
     form->addWidget(edit(decimal, QStringLiteral("1.25")), 0, 1);
-    form->addWidget(caption(sample(context, "Pieces", "Stück")), 1, 0);
+    form->addWidget(caption(programText("Status", "Pieces")), 1, 0);
     form->addWidget(edit(whole, QStringLiteral("12")), 1, 1);
     auto *content = new QVBoxLayout;
     content->addLayout(switches);
@@ -220,7 +230,7 @@ QWidget *valueFields(const gallery::Context &context, bool small)
     };
     auto *fields = new QGridLayout;
     fields->setSpacing(6);
-    fields->addWidget(quantity(sample(context, "Angle", "Winkel"), QStringLiteral("°"), QStringLiteral("90.0"), true),
+    fields->addWidget(quantity(programText("QObject", "Angle"), QStringLiteral("°"), QStringLiteral("90.0"), true),
                       0, 0);
     fields->addWidget(quantity(sample(context, "Springback correction", "Rückfederungskorrektur"), QStringLiteral("°"),
                                QStringLiteral("1.5"), false),
@@ -252,7 +262,7 @@ QWidget *tiles(const gallery::Context &context)
     auto *view = new TiledView;
     view->addWidget(new Tile(sample(context, "Profile", "Profil"), Style::WHITE));
     view->addWidget(new Tile(sample(context, "Sheet", "Blech"), Style::GREY_2));
-    view->addWidget(new Tile(sample(context, "Machine", "Maschine"), Style::GREY_2));
+    view->addWidget(new Tile(programText("ConfigurationMode", "Machine"), Style::GREY_2));
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
     return panel(sample(context, "Tiled view", "Kachelansicht"), content);
@@ -261,16 +271,16 @@ QWidget *tiles(const gallery::Context &context)
 QWidget *list(const gallery::Context &context)
 {
     auto *model = new QStandardItemModel;
-    auto *favourites = new QStandardItem(sample(context, "Favourites", "Favoriten"));
+    auto *favourites = new QStandardItem(programText("MaterialTypeModel", "Favourites"));
     favourites->setData(int(Icon::MaterialFavorite), PavrikItemModel::TextDecorationRole);
     model->appendRow(favourites);
     auto *divider = new QStandardItem;
     divider->setData(int(PavrikItemModel::Divider), PavrikItemModel::ItemTypeRole);
     divider->setFlags(Qt::ItemIsEnabled);
     model->appendRow(divider);
-    for (const QString &name : {sample(context, "Steel", "Stahl"), sample(context, "Stainless steel", "Edelstahl"),
-                                sample(context, "Aluminium", "Aluminium"), sample(context, "Copper", "Kupfer"),
-                                sample(context, "Zinc", "Zink")})
+    for (const QString &name : {programText("MaterialDatabase", "Steel"), sample(context, "Stainless steel", "Edelstahl"),
+                                sample(context, "Aluminium", "Aluminium"), programText("MaterialDatabase", "Copper"),
+                                programText("MaterialDatabase", "Zinc")})
         model->appendRow(new QStandardItem(name));
     auto *view = new PavrikListView;
     model->setParent(view);
@@ -284,9 +294,10 @@ QWidget *list(const gallery::Context &context)
 QWidget *table(const gallery::Context &context)
 {
     auto *model = new QStandardItemModel(0, 6);
-    model->setHorizontalHeaderLabels({sample(context, "No.", "Nr."), sample(context, "Name", "Name"),
-                                      sample(context, "Value", "Wert"), sample(context, "Minimum", "Minimum"),
-                                      sample(context, "Maximum", "Maximum"), sample(context, "Unit", "Einheit")});
+    model->setHorizontalHeaderLabels({programText("bend::BendModel", "No."), programText("ParameterDatabase", "Name"),
+                                      programText("ParameterDatabase", "Value"),
+                                      programText("ParameterDatabase", "Minimum"),
+                                      programText("ParameterDatabase", "Maximum"), sample(context, "Unit", "Einheit")});
     auto add = [model](double number, const QString &name, const QVariant &value, const QVariant &minimum,
                        const QVariant &maximum, ParameterType::PARAMETERTYPE type, bool locked) {
         QList<QStandardItem *> row;
@@ -301,13 +312,13 @@ QWidget *table(const gallery::Context &context)
             row.at(2)->setData(value.toBool() ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
         model->appendRow(row);
     };
-    add(102, sample(context, "Maximum bending angle", "Maximaler Biegewinkel"), 135.0, 0.0, 180.0, ParameterType::ANGLE,
+    add(102, programText("ParameterDatabase", "Maximum bending angle"), 135.0, 0.0, 180.0, ParameterType::ANGLE,
         true);
-    add(304, sample(context, "Clamping beam up", "Oberwange auf"), 20.0, 0.0, 200.0, ParameterType::LENGTH, false);
+    add(304, programText("HandMode", "Clamping beam up"), 20.0, 0.0, 200.0, ParameterType::LENGTH, false);
     add(551, sample(context, "Back gauge type", "Anschlagtyp"), QStringLiteral("MULTI"), QStringLiteral("STANDARD"),
         QStringLiteral("SINK"), ParameterType::DIGIT, false);
-    add(903.13, sample(context, "Shear", "Schere"), 1.0, 0.0, 1.0, ParameterType::BOOL, false);
-    add(904, sample(context, "Machine type", "Maschinentyp"), QStringLiteral("KOR"), QStringLiteral("KEL"),
+    add(903.13, programText("ConfigurationMode", "Shear"), 1.0, 0.0, 1.0, ParameterType::BOOL, false);
+    add(904, programText("ParameterDatabase", "Machine type"), QStringLiteral("KOR"), QStringLiteral("KEL"),
         QStringLiteral("KEL34"), ParameterType::DIGIT, false);
     add(916, sample(context, "K factor", "K-Faktor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
     auto *view = new PavrikTableView;

@@ -9,6 +9,7 @@
 #include "widgets/style.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -26,6 +27,14 @@
 #include <QToolButton>
 
 namespace {
+
+// A text the program shows itself (a tab, a button, a material category),
+// taken from its catalogue as the program takes it; the page's other texts
+// are the gallery's samples in the page's language.
+QString programText(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
 
 // --- the icon set ---------------------------------------------------------------
 
@@ -175,10 +184,10 @@ QCheckBox *checkBox(const QString &text, bool checked, bool enabled = true)
     return box;
 }
 
-QComboBox *comboBox(int stateHint = 0)
+QComboBox *comboBox(const gallery::Context &context, int stateHint = 0)
 {
     auto *box = new QComboBox;
-    box->addItems({QStringLiteral("Steel 1.5 mm"), QStringLiteral("Copper 0.8 mm")});
+    box->addItems({gallery::sample(context, "Steel 1.5 mm", "Stahl 1.5 mm"), gallery::sample(context, "Copper 0.8 mm", "Kupfer 0.8 mm")});
     box->setProperty("stateHint", stateHint);
     return box;
 }
@@ -208,38 +217,39 @@ std::unique_ptr<QWidget> cellPage(const QList<QWidget *> &cells)
 }
 
 // The application's own look and the dialogs' sheets.
-std::unique_ptr<QWidget> dialogSheets(const gallery::Context &)
+std::unique_ptr<QWidget> dialogSheets(const gallery::Context &context)
 {
     IconProvider icons;
     const QIcon toggle = icons.icon(Icon::ModeDrawing, Style::GREEN, Style::WHITE, Style::BLUE_3, Style::BLUE_3,
                                     Style::ICON_SIZE_50);
     auto *tabs = new QTabBar;
-    tabs->addTab(QStringLiteral("Draw"));
-    tabs->addTab(QStringLiteral("Measure"));
-    tabs->addTab(QStringLiteral("Sequence"));
+    tabs->addTab(gallery::sample(context, "Draw", "Zeichnen"));
+    tabs->addTab(programText("GraphicMeasure", "Measure"));
+    tabs->addTab(programText("GraphicMode", "Sequence"));
     tabs->setExpanding(true);
 
+    const QString disabled = gallery::sample(context, "Disabled", "Gesperrt");
     // The application's check marks belong on grey group boxes.
-    auto *group = new QGroupBox(QStringLiteral("Group box"));
+    auto *group = new QGroupBox(gallery::sample(context, "Group box", "Gruppenfeld"));
     auto *groupLayout = new QGridLayout(group);
-    groupLayout->addWidget(checkBox(QStringLiteral("Checked"), true), 0, 0);
-    groupLayout->addWidget(checkBox(QStringLiteral("Unchecked"), false), 0, 1);
-    groupLayout->addWidget(checkBox(QStringLiteral("Disabled"), true, false), 1, 0);
-    groupLayout->addWidget(checkBox(QStringLiteral("Disabled"), false, false), 1, 1);
+    groupLayout->addWidget(checkBox(gallery::sample(context, "Checked", "Aktiviert"), true), 0, 0);
+    groupLayout->addWidget(checkBox(gallery::sample(context, "Unchecked", "Nicht aktiviert"), false), 0, 1);
+    groupLayout->addWidget(checkBox(disabled, true, false), 1, 0);
+    groupLayout->addWidget(checkBox(disabled, false, false), 1, 1);
 
     QWidget *application = sample(QString(), {
         tabs,
-        row({toolButton(QStringLiteral("On"), toggle, true), toolButton(QStringLiteral("Off"), toggle, false),
-             toolButton(QStringLiteral("Disabled"), toggle, false, false)}),
-        new QLabel(QStringLiteral("Label on blue")),
-        row({pushButton(QStringLiteral("Push")), pushButton(QStringLiteral("Disabled"), false)}),
+        row({toolButton(gallery::sample(context, "On", "Ein"), toggle, true), toolButton(gallery::sample(context, "Off", "Aus"), toggle, false),
+             toolButton(disabled, toggle, false, false)}),
+        new QLabel(gallery::sample(context, "Label on blue", "Beschriftung auf Blau")),
+        row({pushButton(gallery::sample(context, "Push", "Drücken")), pushButton(disabled, false)}),
         group,
     });
 
     QWidget *fullScreen = sample(Style::CSS_FULL_SCREEN_DIALOG, {
-        new QLabel(QStringLiteral("Profile name")),
-        lineEdit(QStringLiteral("Gutter 120")),
-        row({pushButton(QStringLiteral("OK")), pushButton(QStringLiteral("Cancel"), false)}),
+        new QLabel(gallery::sample(context, "Profile name", "Profilname")),
+        lineEdit(gallery::sample(context, "Gutter 120", "Rinne 120")),
+        row({pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
     });
 
     auto *blue = new QWidget;
@@ -249,30 +259,30 @@ std::unique_ptr<QWidget> dialogSheets(const gallery::Context &)
     sample(Style::CSS_FULL_SCREEN_DIALOG_BLUE, {
         content,
         row({toolButton(QString(), icons.icon(Icon::Folder, Style::WHITE, Style::ICON_SIZE_50), false),
-             pushButton(QStringLiteral("OK")), pushButton(QStringLiteral("Cancel"))}),
+             pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"))}),
     }, blue);
 
     QDialog *message = embeddedDialog();
     sample(Style::CSS_MESSAGEDIALOG, {
-        new QLabel(QStringLiteral("Delete the profile?")),
-        row({pushButton(QStringLiteral("Yes")), pushButton(QStringLiteral("No"))}),
+        new QLabel(gallery::sample(context, "Delete the profile?", "Das Profil löschen?")),
+        row({pushButton(programText("ProfileBase", "Yes")), pushButton(programText("ProfileBase", "No"))}),
     }, message);
 
     QDialog *input = embeddedDialog();
     sample(Style::CSS_INPUTDIALOG, {
-        new QLabel(QStringLiteral("New folder")),
-        lineEdit(QStringLiteral("Roof edges")),
-        row({pushButton(QStringLiteral("OK")), pushButton(QStringLiteral("Cancel"), false)}),
+        new QLabel(gallery::sample(context, "New folder", "Neuer Ordner")),
+        lineEdit(gallery::sample(context, "Roof edges", "Dachränder")),
+        row({pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
     }, input);
 
-    auto *radio = new QRadioButton(QStringLiteral("Metric"));
+    auto *radio = new QRadioButton(gallery::sample(context, "Metric", "Metrisch"));
     radio->setChecked(true);
     // The configuration form's controls sit on frames.
     QWidget *configuration = sample(Style::CSS_CONFIGURATIONMODE, {
-        new QLabel(QStringLiteral("Machine type")),
-        row({checkBox(QStringLiteral("Back gauge"), true), checkBox(QStringLiteral("Shear"), false)}),
-        row({radio, new QRadioButton(QStringLiteral("Imperial"))}),
-        comboBox(),
+        new QLabel(programText("ConfigurationMode", "Machine type")),
+        row({checkBox(gallery::sample(context, "Back gauge", "Anschlag"), true), checkBox(programText("ConfigurationMode", "Shear"), false)}),
+        row({radio, new QRadioButton(gallery::sample(context, "Imperial", "Zoll"))}),
+        comboBox(context),
     }, new QFrame);
 
     return cellPage({cell(QStringLiteral("CSS_APPLICATION"), application),
@@ -291,18 +301,18 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
     QWidget *entries = sample(Style::CSS_PROFILEBASEDATAEDITOR, {
         row({lineEdit(QStringLiteral("1250.0")), lineEdit(QStringLiteral("90.0"), 1)}),
         row({lineEdit(QStringLiteral("-3"), 2), lineEdit(QStringLiteral("0.8"), 0, false)}),
-        comboBox(1),
-        row({checkBox(QStringLiteral("Hem"), true), checkBox(QStringLiteral("Taper"), false)}),
-        new QLabel(QStringLiteral("Label")),
+        comboBox(context, 1),
+        row({checkBox(gallery::sample(context, "Hem", "Falz"), true), checkBox(gallery::sample(context, "Taper", "Konisch"), false)}),
+        new QLabel(gallery::sample(context, "Label", "Beschriftung")),
     });
 
     auto *refused = lineEdit(QStringLiteral("abc"));
     refused->setStyleSheet(Style::CSS_LINEEDIT_ERROR);
-    auto *red = new QLabel(QStringLiteral("Red label"));
+    auto *red = new QLabel(gallery::sample(context, "Red label", "Rote Beschriftung"));
     red->setStyleSheet(Style::CSS_LABEL_RED);
-    auto *orange = new QLabel(QStringLiteral("Orange label"));
+    auto *orange = new QLabel(gallery::sample(context, "Orange label", "Orange Beschriftung"));
     orange->setStyleSheet(Style::CSS_LABEL_ORANGE);
-    auto *grey = new QCheckBox(QStringLiteral("Disabled, checked"));
+    auto *grey = new QCheckBox(gallery::sample(context, "Disabled, checked", "Gesperrt, aktiviert"));
     grey->setChecked(true);
     grey->setEnabled(false);
     QWidget *states = sample(Style::CSS_VIEWSETTINGS, {refused, red, orange, grey});
@@ -330,7 +340,8 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
     keyGrid->setRowStretch(2, 1);
 
     auto *table = new QTableWidget(6, 3);
-    table->setHorizontalHeaderLabels({QStringLiteral("Step"), QStringLiteral("Angle"), QStringLiteral("Back gauge")});
+    table->setHorizontalHeaderLabels(
+        {programText("graphics::GraphicView", "Step"), programText("QObject", "Angle"), gallery::sample(context, "Back gauge", "Anschlag")});
     for (int r = 0; r < 6; ++r) {
         table->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
         table->setItem(r, 1, new QTableWidgetItem(QString::number(90 - 15 * r) + QStringLiteral("°")));
@@ -342,8 +353,9 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
     table->setStyleSheet(Style::CSS_TABLEVIEW);
 
     auto *list = new QListWidget;
-    list->addItems({QStringLiteral("Steel"), QStringLiteral("Copper"), QStringLiteral("Stainless steel"),
-                    QStringLiteral("Zinc"), QStringLiteral("Aluminium"), QStringLiteral("Custom")});
+    list->addItems({programText("MaterialDatabase", "Steel"), programText("MaterialDatabase", "Copper"),
+                    gallery::sample(context, "Stainless steel", "Edelstahl"), programText("MaterialDatabase", "Zinc"),
+                    gallery::sample(context, "Aluminium", "Aluminium"), gallery::sample(context, "Custom", "Benutzerdefiniert")});
     list->setCurrentRow(2);
     list->setStyleSheet(Style::CSS_LISTVIEW);
 
@@ -360,16 +372,16 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return button;
     };
-    auto *pressed = new QPushButton(QStringLiteral("Pressed"));
+    auto *pressed = new QPushButton(gallery::sample(context, "Pressed", "Gedrückt"));
     pressed->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), 10, true,
                                                         Style::FONTSIZE_21));
-    auto *released = new QPushButton(QStringLiteral("Released"));
+    auto *released = new QPushButton(gallery::sample(context, "Released", "Losgelassen"));
     released->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), 10, false,
                                                          Style::FONTSIZE_21));
     QWidget *buttons = sample(QString(), {
-        row({sideButton(Icon::CommandTurn, QStringLiteral("Turn"), true, true),
-             sideButton(Icon::MachineBackGauge, QStringLiteral("Gauge"), false, true),
-             sideButton(Icon::Trash, QStringLiteral("Delete"), false, false)}),
+        row({sideButton(Icon::CommandTurn, programText("Status", "Turn"), true, true),
+             sideButton(Icon::MachineBackGauge, gallery::sample(context, "Gauge", "Anschlag"), false, true),
+             sideButton(Icon::Trash, programText("PavrikExplorer", "Delete"), false, false)}),
         row({pressed, released}),
     });
 

@@ -178,6 +178,12 @@ QString plain(const QString &text, Qt::TextFormat format)
 }
 
 // The texts a widget holds itself, as opposed to what it paints.
+// A painted piece of a longer text that names a folder or file.
+bool isPieceOfPath(const QString &piece, const QString &whole)
+{
+    return whole.contains(QLatin1Char('/')) && piece != whole && whole.contains(piece.trimmed());
+}
+
 QStringList ownTexts(const QWidget *widget)
 {
     if (const auto *label = qobject_cast<const QLabel *>(widget))
@@ -705,8 +711,11 @@ struct PageLint::Impl
                 if (index.isValid())
                     box = box.intersected(QRectF(view->visualRect(index)));
             }
-            shown << text.text;
             QString whole = own.value(0);
+            // A line of a wrapped path (its last folder on a line of its
+            // own) is a piece of the path, which is judged whole.
+            if (!isPieceOfPath(text.text, whole))
+                shown << text.text;
             if (auto *tabs = qobject_cast<QTabBar *>(widget))
                 whole = tabs->tabText(tabs->tabAt(text.ink.center().toPoint()));
             if (index.isValid()) {
@@ -1173,7 +1182,8 @@ struct PageLint::Impl
                 if (text.isEmpty() || done.contains(text))
                     continue;
                 done.insert(text);
-                const QString why = _spy && !source ? _spy->untranslated(text) : QString();
+                const bool name = _vocabulary && _vocabulary->namesOnly(text, _language);
+                const QString why = _spy && !source && !name ? _spy->untranslated(text) : QString();
                 if (!why.isEmpty()) {
                     add(it.key(), QStringLiteral("untranslated"), text, why);
                     continue;

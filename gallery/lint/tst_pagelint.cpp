@@ -5,6 +5,7 @@
 #include "lint/vocabulary.h"
 
 #include "core/apptimer.h"
+#include "widgets/pathlabel.h"
 #include "widgets/pavriklabel.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
@@ -213,6 +214,8 @@ void tst_PageLint::initTestCase()
     QCoreApplication::installTranslator(&_product);
     QCoreApplication::installTranslator(&_spy);
     QVERIFY(_vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
+    _vocabulary.parseAllowed(QStringLiteral("* Standard | the name of a tool system\n"));
+    QVERIFY(_vocabulary.errors().isEmpty());
 }
 
 void tst_PageLint::cleanupTestCase()
@@ -382,6 +385,25 @@ void tst_PageLint::findsWhatThePageShows_data()
         << QStringList{"QWidget#page/QLabel#literal untranslated", "QWidget#page/QLabel#unanswered untranslated",
                        "QWidget#page/QLabel#composed untranslated"};
     QTest::addRow("the same texts on an English page") << PageLint::Builder(texts) << LARGE << "en" << QStringList();
+    // A name as stored (a tool system) that a catalogue also holds as a text
+    // of its own is no text the program forgot to translate.
+    QTest::addRow("a name of the word list that a catalogue holds too") << PageLint::Builder([] {
+        return page({named(label(QStringLiteral("Standard")), "name"), named(label(QStringLiteral("Reset")), "text")});
+    }) << LARGE << "de" << QStringList{"QWidget#page/QLabel#text untranslated"};
+    // The last folder of a wrapped path stands on a line of its own.
+    QTest::addRow("a wrapped path whose last folder a catalogue holds") << PageLint::Builder([] {
+        auto *path = new PathLabel;
+        path->setWrapping(true);
+        path->setStyleSheet(QStringLiteral("QLabel { font-size: 21px; padding: 8px; }"));
+        path->setText(QStringLiteral("/media/usb0/TORVANEK-EXPORT-KOR-3100-1234-20261217093015/Reset"));
+        auto content = page({path});
+        path->ensurePolished();
+        // Narrow enough that the last folder takes a line of its own.
+        for (int width = 100; width < 600 && !path->shownText().endsWith(QLatin1String("\nReset")); width += 10)
+            path->setFixedWidth(width);
+        path->setFixedHeight(path->heightForWidth(path->width()));
+        return content;
+    }) << LARGE << "de" << QStringList();
 
     // A list of names is read at its edge; a table of several columns
     // continues sideways by design.

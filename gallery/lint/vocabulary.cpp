@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace gallery {
 
 namespace {
@@ -221,6 +223,13 @@ QString Vocabulary::umlautMeant(const QString &word, const QString &language) co
         }
     }
     return QString();
+}
+
+bool Vocabulary::namesOnly(const QString &text, const QString &language) const
+{
+    const QStringList words = judgedWords(text);
+    return !words.isEmpty()
+           && std::all_of(words.cbegin(), words.cend(), [&](const QString &word) { return allowed(word, language); });
 }
 
 QList<Vocabulary::Foreign> Vocabulary::foreignWords(const QString &text, const QString &language) const

@@ -76,6 +76,11 @@ public:
     // The words of a text that are judged, as shown.
     static QStringList judgedWords(const QString &text);
 
+    // Whether the text is only a name the list lets stand on a page in the
+    // language (a tool system "Standard"): what the program shows as stored,
+    // never a text of its own that it forgot to translate.
+    bool namesOnly(const QString &text, const QString &language) const;
+
 private:
     bool allowed(const QString &word, const QString &language) const;
     QString umlautMeant(const QString &word, const QString &language) const;

@@ -12,6 +12,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Standard</source>
+        <translation>Standardprofile</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
