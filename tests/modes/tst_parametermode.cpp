@@ -131,6 +131,12 @@ void tst_ParameterMode::initTestCase()
         QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
     }
     qputenv("PATH", QFile::encodeName(_commands.path()) + ':' + qgetenv("PATH"));
+    // English with its catalogue from the first row on, as the program
+    // starts: the catalogue words some English texts otherwise than their
+    // source ("Skins" reads "User interface"), and a screen made before it
+    // was loaded would differ from one made after.
+    PavrikSettings().setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+    language::changeTranslation();
 }
 
 void tst_ParameterMode::init()
