@@ -243,7 +243,7 @@ QWidget *ParameterMode::page(int state)
         return _machine;
     case Tools:
         if (!_tools) {
-            _tools = new ParamsTools(context().providers(), this);
+            _tools = new ParamsTools(context(), this);
             if (_toolsToFill && !PavrikSettings().configDone())
                 _tools->setTools();
             connectToolsPage();
