@@ -38,7 +38,7 @@ constexpr int c_upgradeKitParameter = 931;
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
     , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
-    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create())
+    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(context.machineNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
     keepStatusReports();
@@ -71,17 +71,15 @@ void ParameterMode::addPageRows()
                        return _program;
                    }});
     _pages.addRow({General, &Menu::Param_General_Request, [this]() -> QWidget * {
-                       _general = new ParamsGeneral(context().providers().parameterProvider(), this);
-                       return withDigitPad(_general);
+                       return withDigitPad(_general = new ParamsGeneral(context(), this));
                    }});
     _pages.addRow({Machine, &Menu::Param_Machine_Request,
                    [this]() -> QWidget * {
-                       _machine = new ParamsMachine(context().providers().parameterProvider(), this);
-                       return withDigitPad(_machine);
+                       return withDigitPad(_machine = new ParamsMachine(context(), this));
                    },
                    Rule::MachineReachable, 0, &Menu::enableButtonParamMachine});
     _pages.addRow({Diagnostics, &Menu::Param_Diagnostics_Request, [this]() -> QWidget * {
-                       return _diagnostics = new ParamsDiagnostics(context().isSmallPanel(), _diagnosticMessages, this);
+                       return _diagnostics = new ParamsDiagnostics(context(), _diagnosticMessages, this);
                    }});
     _pages.addRow({Tools, &Menu::Param_Tools_Request, [this]() -> QWidget * {
                        _tools = new ParamsTools(context(), this);
@@ -96,11 +94,11 @@ void ParameterMode::addPageRows()
                        return _export;
                    }});
     _pages.addRow({Statistics, &Menu::Param_Statistics_Request, [this]() -> QWidget * {
-                       return _statistics = new ParamsStatistics(context().isSmallPanel(), this);
+                       return _statistics = new ParamsStatistics(context(), this);
                    }});
     _pages.addRow({Upgradekits, &Menu::Param_Upgradekits_Request,
                    [this]() -> QWidget * {
-                       return _upgradekits = new ParamsUpgradekits(context().isSmallPanel(), this);
+                       return _upgradekits = new ParamsUpgradekits(context(), this);
                    },
                    Rule::ParameterSet, c_upgradeKitParameter, &Menu::enableButtonParamUpgradekits});
 }
