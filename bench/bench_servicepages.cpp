@@ -226,7 +226,7 @@ int benchUpdate(qint64 megabytes)
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
 
     testsupport::ScreenFixture stores(testsupport::ScreenFixture::Stores::None, machine::control());
-    ParamsUpdate page(stores.providers());
+    ParamsUpdate page(stores.context());
     page.resize(1920, 1080);
     page.show();
     if (!QTest::qWaitForWindowExposed(&page)) {
