@@ -4,7 +4,9 @@
 // Target: under 50 ms.
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "service/paramstools.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/seededparameters.h"
@@ -65,7 +67,9 @@ int main(int argc, char *argv[])
     DataProviders providers(nullptr, nullptr, tools,
                             new testsupport::SeededParameters({{904, 8}, {101, 0}, {102, 135}, {325, 0}}), nullptr);
 
-    ParamsTools page(providers);
+    SettingsService settingsService;
+    ScreenContext context(providers, settingsService, nullptr, nullptr);
+    ParamsTools page(context);
     page.resize(1500, 900);
     page.show();
     QVector<double> runs;

@@ -132,7 +132,8 @@ int benchDiagnostics(TimedNode &node)
     node.modules = std::vector<int>(60, 1000);
     node.increments = std::vector<int>(32, 12000);
 
-    ParamsDiagnostics page(false);
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None, machine::control());
+    ParamsDiagnostics page(fixture.context());
     page.resize(1530, 880);
     page.show();
     if (!QTest::qWaitForWindowExposed(&page)) {
@@ -225,7 +226,7 @@ int benchUpdate(qint64 megabytes)
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
 
     testsupport::ScreenFixture stores(testsupport::ScreenFixture::Stores::None, machine::control());
-    ParamsUpdate page(stores.providers());
+    ParamsUpdate page(stores.context());
     page.resize(1920, 1080);
     page.show();
     if (!QTest::qWaitForWindowExposed(&page)) {

@@ -13,6 +13,7 @@
 
 #include "core/logfilelogger.h"
 #include "service/paramsstatistics.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "timings.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char *argv[])
                 QStringLiteral("Job %1 with 6 steps sent to the machine, profile 'Roof edge 0.8 mm'.").arg(line),
                 logging::LogLevel::INFO, false);
 
-    ParamsStatistics page(false);
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParamsStatistics page(fixture.context());
     page.resize(1530, 880);
     auto *infos = page.findChild<QAbstractButton *>(QStringLiteral("buttonInfos"));
     auto *back = page.findChild<QAbstractButton *>(QStringLiteral("buttonBackFromInfos"));

@@ -93,10 +93,16 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &context)
 
     // Not shown before the gallery shows it: hiding the page throws away
     // what it unpacked.
+    // The page shows the running versions of its screen's machine.
+    std::unique_ptr<machine::MachineNodeBase> controller = gallery::versionedController();
+    const ScreenContext &shared = gallery::screenContext();
+    auto *onController =
+            new ScreenContext(shared.providers(), shared.settings(), controller.get(), shared.jobNode());
     std::unique_ptr<QDialog> container =
-            ConfigurationMode::createUpdateContainer(gallery::screenContext().providers(), context.screen, nullptr);
+            ConfigurationMode::createUpdateContainer(*onController, context.screen, nullptr);
+    onController->setParent(container.get());
     auto *page = container->findChild<ParamsUpdate *>();
-    gallery::installControlWhile(*container, gallery::versionedController());
+    gallery::installControlWhile(*container, std::move(controller));
     // The page unpacks beside the program into a folder named by the second,
     // and the gallery's shards run side by side from one folder: one at a
     // time, or one would throw away the folder another unpacks into.

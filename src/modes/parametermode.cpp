@@ -38,11 +38,12 @@ constexpr int c_upgradeKitParameter = 931;
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
     , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
-    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create())
+    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(context.machineNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
     keepStatusReports();
     connect(_network.data(), &PanelNetwork::networkStateChanged, this, &ParameterMode::networkStateChanged);
+    addPageRows();
     connectMachine();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);
     requestsScreen(&ParameterMode::referencingModeRequested, ScreenId::Referencing);
@@ -58,6 +59,50 @@ QString ParameterMode::title() const
     return tr("Parameter");
 }
 
+// In the order the pages stand in the page area; the side menu orders its
+// buttons itself.
+void ParameterMode::addPageRows()
+{
+    using Menu = navigation::ParameterSideMenu;
+    using Rule = ParameterPageTable::ButtonRule;
+    _pages.addRow({Program, &Menu::Param_Program_Request, [this]() -> QWidget * {
+                       _program = new ParamsProgram(context(), _network, this);
+                       connectProgramPage();
+                       return _program;
+                   }});
+    _pages.addRow({General, &Menu::Param_General_Request, [this]() -> QWidget * {
+                       return withDigitPad(_general = new ParamsGeneral(context(), this));
+                   }});
+    _pages.addRow({Machine, &Menu::Param_Machine_Request,
+                   [this]() -> QWidget * {
+                       return withDigitPad(_machine = new ParamsMachine(context(), this));
+                   },
+                   Rule::MachineReachable, 0, &Menu::enableButtonParamMachine});
+    _pages.addRow({Diagnostics, &Menu::Param_Diagnostics_Request, [this]() -> QWidget * {
+                       return _diagnostics = new ParamsDiagnostics(context(), _diagnosticMessages, this);
+                   }});
+    _pages.addRow({Tools, &Menu::Param_Tools_Request, [this]() -> QWidget * {
+                       _tools = new ParamsTools(context(), this);
+                       if (_toolsToFill && !context().settings().values().configDone())
+                           _tools->setTools();
+                       connectToolsPage();
+                       return _tools;
+                   }});
+    _pages.addRow({Export, &Menu::Param_Export_Request, [this]() -> QWidget * {
+                       _export = new ParamsExport(context().providers(), this);
+                       connectExportPage();
+                       return _export;
+                   }});
+    _pages.addRow({Statistics, &Menu::Param_Statistics_Request, [this]() -> QWidget * {
+                       return _statistics = new ParamsStatistics(context(), this);
+                   }});
+    _pages.addRow({Upgradekits, &Menu::Param_Upgradekits_Request,
+                   [this]() -> QWidget * {
+                       return _upgradekits = new ParamsUpgradekits(context(), this);
+                   },
+                   Rule::ParameterSet, c_upgradeKitParameter, &Menu::enableButtonParamUpgradekits});
+}
+
 // The sheet stands before the first child, so that no child is polished
 // twice.
 void ParameterMode::createContent()
@@ -66,9 +111,11 @@ void ParameterMode::createContent()
     _sideMenu = new navigation::ParameterSideMenu(this);
     setupUi();
     connectSideMenu();
-    if (_machineButtonEnabled)
-        _sideMenu->enableButtonParamMachine(*_machineButtonEnabled);
-    _sideMenu->enableButtonParamUpgradekits(_upgradekitsEnabled);
+    for (const ParameterPageTable::Row &row : _pages.rows()) {
+        const auto state = _buttonStates.constFind(row.state);
+        if (row.applyRule && state != _buttonStates.cend())
+            (_sideMenu->*row.applyRule)(*state);
+    }
     retranslate();
     changeState(_state);
 }
@@ -81,7 +128,7 @@ void ParameterMode::setupUi()
     center->setObjectName(QStringLiteral("BP_Center"));
     center->setSpacing(0);
     center->setSizeConstraint(QLayout::SetNoConstraint);
-    _pageLayout = center;
+    _pages.setPageArea(center);
     auto *side = new QVBoxLayout;
     side->addWidget(_sideMenu, 1);
     auto *middle = new QHBoxLayout;
@@ -114,18 +161,10 @@ void ParameterMode::setupUi()
 
 void ParameterMode::connectSideMenu()
 {
-    using navigation::ParameterSideMenu;
-    const auto showsPage = [this](void (ParameterSideMenu::*request)(), Page page) {
-        connect(_sideMenu, request, this, [this, page]() { changeState(page); });
-    };
-    showsPage(&ParameterSideMenu::Param_Program_Request, Program);
-    showsPage(&ParameterSideMenu::Param_General_Request, General);
-    showsPage(&ParameterSideMenu::Param_Machine_Request, Machine);
-    showsPage(&ParameterSideMenu::Param_Tools_Request, Tools);
-    showsPage(&ParameterSideMenu::Param_Export_Request, Export);
-    showsPage(&ParameterSideMenu::Param_Diagnostics_Request, Diagnostics);
-    showsPage(&ParameterSideMenu::Param_Statistics_Request, Statistics);
-    showsPage(&ParameterSideMenu::Param_Upgradekits_Request, Upgradekits);
+    for (const ParameterPageTable::Row &row : _pages.rows()) {
+        const int state = row.state;
+        connect(_sideMenu, row.request, this, [this, state]() { changeState(state); });
+    }
     connect(_homeButton, &QAbstractButton::clicked, this, &ParameterMode::homeModeRequested);
 }
 
@@ -200,83 +239,22 @@ void ParameterMode::refillTools()
         _toolsToFill = true;
 }
 
-QList<QWidget *> ParameterMode::pages() const
+ParamsDisplayBase *ParameterMode::withDigitPad(ParamsDisplayBase *table)
 {
-    QWidget *const all[] = {_program, _general, _machine, _diagnostics, _tools, _export, _statistics, _upgradekits};
-    QList<QWidget *> made;
-    for (QWidget *page : all) {
-        if (page)
-            made << page;
-    }
-    return made;
-}
-
-void ParameterMode::place(QWidget *page)
-{
-    page->hide();
-    _pageLayout->insertWidget(pages().indexOf(page), page);
+    connect(table, &ParamsDisplayBase::digitPadRequested, _sideMenu, [this]() { _sideMenu->expandDigitPad(true); });
+    return table;
 }
 
 QWidget *ParameterMode::page(int state)
 {
     ensureContent();
-    const auto digitPad = [this](ParamsDisplayBase *table) {
-        connect(table, &ParamsDisplayBase::digitPadRequested, _sideMenu,
-                [this]() { _sideMenu->expandDigitPad(true); });
-        place(table);
-    };
-    switch (state) {
-    case Program:
-        if (!_program) {
-            _program = new ParamsProgram(context(), _network, this);
-            connectProgramPage();
-            place(_program);
-        }
-        return _program;
-    case General:
-        if (!_general)
-            digitPad(_general = new ParamsGeneral(context().providers().parameterProvider(), this));
-        return _general;
-    case Machine:
-        if (!_machine)
-            digitPad(_machine = new ParamsMachine(context().providers().parameterProvider(), this));
-        return _machine;
-    case Tools:
-        if (!_tools) {
-            _tools = new ParamsTools(context().providers(), this);
-            if (_toolsToFill && !PavrikSettings().configDone())
-                _tools->setTools();
-            connectToolsPage();
-            place(_tools);
-        }
-        return _tools;
-    case Diagnostics:
-        if (!_diagnostics)
-            place(_diagnostics = new ParamsDiagnostics(context().isSmallPanel(), _diagnosticMessages, this));
-        return _diagnostics;
-    case Export:
-        if (!_export) {
-            _export = new ParamsExport(context().providers(), this);
-            connectExportPage();
-            place(_export);
-        }
-        return _export;
-    case Statistics:
-        if (!_statistics)
-            place(_statistics = new ParamsStatistics(context().isSmallPanel(), this));
-        return _statistics;
-    case Upgradekits:
-        if (!_upgradekits)
-            place(_upgradekits = new ParamsUpgradekits(context().isSmallPanel(), this));
-        return _upgradekits;
-    default: return nullptr;
-    }
+    return _pages.page(state);
 }
 
 QWidget *ParameterMode::currentPage()
 {
     ensureContent();
-    for (QWidget *page : pages()) {
+    for (QWidget *page : _pages.pages()) {
         if (!page->isHidden())
             return page;
     }
@@ -286,42 +264,49 @@ QWidget *ParameterMode::currentPage()
 void ParameterMode::changeState(int state)
 {
     _state = state;
-    QWidget *chosen = page(state);
-    if (!chosen)
-        return;
-    for (QWidget *page : pages()) {
-        if (page != chosen)
-            page->hide();
-    }
-    chosen->show();
+    ensureContent();
+    _pages.show(state);
 }
 
 void ParameterMode::slotStatusChanged(int status)
 {
     // The referenced bit plays no part: an online machine has parameters to
     // show whether referenced or not.
-    _machineButtonEnabled = (status & (machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::ERROR)) != 0;
-    if (_sideMenu)
-        _sideMenu->enableButtonParamMachine(*_machineButtonEnabled);
+    const bool reachable = (status & (machine::MachineNodeBase::ONLINE | machine::MachineNodeBase::ERROR)) != 0;
+    for (const ParameterPageTable::Row &row : _pages.rows()) {
+        if (row.buttonRule == ParameterPageTable::ButtonRule::MachineReachable)
+            setButton(row, reachable);
+    }
 }
 
 void ParameterMode::slotParameterChanged(int id, double value)
 {
-    if (id == c_machineTypeParameter) {
+    if (id == c_machineTypeParameter)
         refillTools();
-    } else if (id == c_upgradeKitParameter) {
-        _upgradekitsEnabled = !qFuzzyIsNull(value);
-        if (_sideMenu)
-            _sideMenu->enableButtonParamUpgradekits(_upgradekitsEnabled);
+    for (const ParameterPageTable::Row &row : _pages.rows()) {
+        if (row.buttonRule == ParameterPageTable::ButtonRule::ParameterSet && row.parameter == id)
+            setButton(row, !qFuzzyIsNull(value));
     }
 }
 
 // The stored value at start-up; afterwards only the machine's reports.
+// Without a parameter store the buttons stay hidden.
 void ParameterMode::enableUpgradekits()
 {
     QSharedPointer<ParameterProvider> parameters = context().providers().parameterProvider();
-    _upgradekitsEnabled =
-            parameters && !qFuzzyIsNull(parameters->parameter(c_upgradeKitParameter)->getValueAsPrimitiveType());
+    for (const ParameterPageTable::Row &row : _pages.rows()) {
+        if (row.buttonRule != ParameterPageTable::ButtonRule::ParameterSet)
+            continue;
+        const double stored = parameters ? parameters->parameter(row.parameter)->getValueAsPrimitiveType() : 0.0;
+        setButton(row, !qFuzzyIsNull(stored));
+    }
+}
+
+void ParameterMode::setButton(const ParameterPageTable::Row &row, bool on)
+{
+    _buttonStates.insert(row.state, on);
+    if (_sideMenu && row.applyRule)
+        (_sideMenu->*row.applyRule)(on);
 }
 
 // The page has reset the settings already; what follows (the stores reset

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/networkstate.h"
+#include "modes/parameterpagetable.h"
 #include "screens/screen.h"
 
+#include <QHash>
 #include <QSharedPointer>
-
-#include <memory>
-#include <optional>
 
 class DiagnosticMessages;
 class PanelNetwork;
@@ -20,18 +19,18 @@ class ParamsStatistics;
 class ParamsTools;
 class ParamsUpgradekits;
 class PavrikToolButton;
-class QBoxLayout;
 class Status;
 namespace navigation {
 class ParameterSideMenu;
 }
 
 /**
- * The container of the settings and service pages. Its side menu chooses
- * the page; it passes on what one page changes to the pages that show it,
- * tells the rest of the program what those pages changed (machine parts and
- * type, parameters, network state, imported data) and keeps the Machine and
- * Upgrade buttons in step with the machine.
+ * The container of the settings and service pages, one row of its page
+ * table each. Its side menu chooses the page; it passes on what one page
+ * changes to the pages that show it, tells the rest of the program what
+ * those pages changed (machine parts and type, parameters, network state,
+ * imported data) and keeps the Machine and Upgrade buttons in step with the
+ * machine.
  *
  * The page last chosen stays chosen while the screen is left. The screen's
  * widgets are made at its first show, and each page when it is first
@@ -99,10 +98,15 @@ protected:
     void retranslate() override;
 
 private:
+    void addPageRows();
     void setupUi();
     void connectSideMenu();
     void connectMachine();
+    // The buttons shown by a parameter, as the store holds it at start-up.
     void enableUpgradekits();
+    // The button of the row as its rule decides; kept for the side menu
+    // until it is made.
+    void setButton(const ParameterPageTable::Row &row, bool on);
     void passOnConfigurationRequest();
     void connectProgramPage();
     void connectToolsPage();
@@ -110,15 +114,13 @@ private:
     // The tables made so far reload, General first.
     void reloadTables();
     void refillTools();
-    // The new page takes its place in the layout, hidden.
-    void place(QWidget *page);
-    // The pages made so far, in their layout order.
-    QList<QWidget *> pages() const;
+    // A parameter table, with its digit-pad request.
+    ParamsDisplayBase *withDigitPad(ParamsDisplayBase *table);
 
     Status *_status = nullptr;
     PavrikToolButton *_homeButton = nullptr;
     navigation::ParameterSideMenu *_sideMenu = nullptr;
-    QBoxLayout *_pageLayout = nullptr;
+    ParameterPageTable _pages;
     ParamsProgram *_program = nullptr;
     ParamsGeneral *_general = nullptr;
     ParamsMachine *_machine = nullptr;
@@ -133,11 +135,9 @@ private:
     // own members while its children go.
     QSharedPointer<PanelNetwork> _network;
     QSharedPointer<DiagnosticMessages> _diagnosticMessages;
-    // Until the status header is made.
-    // The side menu's buttons as the machine set them: the Machine button
-    // none until the machine's first status report.
-    std::optional<bool> _machineButtonEnabled;
-    bool _upgradekitsEnabled = false;
+    // The side menu's buttons as their rules set them, by the rows' states:
+    // none for the Machine button until the machine's first status report.
+    QHash<int, bool> _buttonStates;
     // A machine type came before the Tools page: made then, it fills its
     // lists whether the configuration is done or not.
     bool _toolsToFill = false;

@@ -9,10 +9,14 @@
 
 #include <vector>
 
+namespace machine {
+class MachineNodeBase;
+}
+
 /**
  * The machine's current error texts per drive element and for the machine
  * as a whole, as the diagnostics page shows them. It takes every message
- * report of the machine node from its making on, so that the page, which
+ * report of the machine node it is given from its making on, so that the page, which
  * the Parameter screen makes when it is first shown, shows the messages that
  * came before it. A text stays in the language of its report.
  */
@@ -23,7 +27,8 @@ class DiagnosticMessages : public QObject
 public:
     using Element = machine::MachineGlobal::ELEMENT;
 
-    explicit DiagnosticMessages(QObject *parent = nullptr);
+    // Without a node it only takes what it is handed.
+    explicit DiagnosticMessages(machine::MachineNodeBase *node, QObject *parent = nullptr);
     ~DiagnosticMessages() override;
 
     // Every element with a text, empty while it has no message: the twelve

@@ -2,6 +2,7 @@
 
 #include "machine/controlmode.h"
 #include "machine/machinenodebase.h"
+#include "screens/screencontext.h"
 #include "service/diagnosticmessages.h"
 #include "service/diagnosticsform.h"
 #include "widgets/iconprovider.h"
@@ -157,13 +158,15 @@ const char *indicatorOf(Element element)
 
 } // namespace
 
-ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QWidget *parent)
-    : ParamsDiagnostics(smallPanel, QSharedPointer<DiagnosticMessages>::create(), parent)
+ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QWidget *parent)
+    : ParamsDiagnostics(context, QSharedPointer<DiagnosticMessages>::create(context.machineNode()), parent)
 {
 }
 
-ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticMessages> messages, QWidget *parent)
+ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QSharedPointer<DiagnosticMessages> messages,
+                                     QWidget *parent)
     : ParamsPage(parent)
+    , _context(context)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
     , _messages(std::move(messages))
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
@@ -172,6 +175,7 @@ ParamsDiagnostics::ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticM
     , _selectedStyle(QStringLiteral("QLabel { color: %1; }").arg(Style::BLUE_2.name()))
 {
     setObjectName(QStringLiteral("ParamsDiagnostics"));
+    const bool smallPanel = context.isSmallPanel();
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("ParamsDiagnosticsForm"));
     _ui->setupUi(content);
@@ -347,14 +351,16 @@ void ParamsDiagnostics::setIndicatorTexts()
 void ParamsDiagnostics::showEvent(QShowEvent *event)
 {
     ParamsPage::showEvent(event);
-    machine::control()->setMode(machine::DIAGNOSE);
+    if (machine::MachineNodeBase *node = _context.machineNode())
+        node->setMode(machine::DIAGNOSE);
     _poller.start();
 }
 
 void ParamsDiagnostics::hideEvent(QHideEvent *event)
 {
     ParamsPage::hideEvent(event);
-    machine::control()->setMode(machine::IDLE);
+    if (machine::MachineNodeBase *node = _context.machineNode())
+        node->setMode(machine::IDLE);
     _poller.stop();
 }
 

@@ -17,6 +17,7 @@
 
 class DiagnosticMessages;
 class QLabel;
+class ScreenContext;
 
 namespace Ui {
 class ParamsDiagnostics;
@@ -36,10 +37,10 @@ class ParamsDiagnostics : public ParamsPage
 
 public:
     // On the small panel the menu shows its icons without captions. The
-    // first page takes the machine's messages itself, the second shows
-    // those the screen's record took.
-    explicit ParamsDiagnostics(bool smallPanel, QWidget *parent = nullptr);
-    ParamsDiagnostics(bool smallPanel, QSharedPointer<DiagnosticMessages> messages, QWidget *parent = nullptr);
+    // first page takes the messages of the context's machine itself, the
+    // second shows those the screen's record took.
+    explicit ParamsDiagnostics(ScreenContext &context, QWidget *parent = nullptr);
+    ParamsDiagnostics(ScreenContext &context, QSharedPointer<DiagnosticMessages> messages, QWidget *parent = nullptr);
     ~ParamsDiagnostics() override;
 
     // Sets every text of the page; the value labels read "0" again, an
@@ -71,6 +72,7 @@ private:
     void showMessages(const QVector<Element> &elements);
     QLabel *label(const QString &name) const;
 
+    ScreenContext &_context;
     std::unique_ptr<Ui::ParamsDiagnostics> _ui;
     diagnose::DiagnosticProcess _poller;
     QMap<diagnose::DiagnosticSignal::DIAGNOSTIC_SIGNAL_IDX, QLabel *> _signalLabels;

@@ -1,9 +1,11 @@
 #include "service/paramsdisplaybase.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
 #include "parameter/parameterproxymodel.h"
+#include "screens/screencontext.h"
 #include "widgets/emptynotice.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktableview.h"
@@ -32,9 +34,10 @@ constexpr int c_rowHeight = 40;
 
 } // namespace
 
-ParamsDisplayBase::ParamsDisplayBase(QSharedPointer<ParameterProvider> parameters, QWidget *parent)
+ParamsDisplayBase::ParamsDisplayBase(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
-    , _parameters(std::move(parameters))
+    , _context(context)
+    , _parameters(context.providers().parameterProvider())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setStyleSheet(Style::CSS_PARAMETER_LIST);
@@ -119,7 +122,7 @@ PavrikToolButton *ParamsDisplayBase::addTab(Icon::Name icon, const Ranges &range
     button->setIcon(IconProvider().icon(icon, Style::BLACK, Style::GREEN, Style::ICON_SIZE_60));
     button->setIconSize(Style::ICON_SIZE_60);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, PavrikSettings().isSmallPanel());
+    button->setCaptionStyle(Qt::ToolButtonTextUnderIcon, _context.isSmallPanel());
     button->setEnabled(!_tabs.isEmpty());
     _tabRow->addWidget(button);
     _tabs.append({button, ranges});
@@ -149,7 +152,7 @@ void ParamsDisplayBase::showEvent(QShowEvent *event)
     const Ranges chosen = _filter->indexRangeFilter();
     _filter->setIndexRangeFilter(c_allParameters);
     updateColumnWidth();
-    _filter->setUserRole(dx_core::UserRole::USER_ROLE(PavrikSettings().role()));
+    _filter->setUserRole(dx_core::UserRole::USER_ROLE(_context.settings().values().role()));
     _filter->setIndexRangeFilter(chosen);
     updateUi();
 }
@@ -161,7 +164,7 @@ void ParamsDisplayBase::updateColumnWidth()
     _view->resizeColumnsToContents();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(ParameterModel::Name, QHeaderView::Stretch);
-    if (PavrikSettings().isSmallPanel()) {
+    if (_context.isSmallPanel()) {
         // The header row stays on the small panel: without it value, minimum
         // and maximum are three numbers nobody can tell apart. Its number
         // column keeps its narrow width; the header takes the smaller step

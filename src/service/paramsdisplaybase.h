@@ -14,6 +14,7 @@ class ParameterProxyModel;
 class PavrikTableView;
 class PavrikToolButton;
 class QGridLayout;
+class ScreenContext;
 class QHBoxLayout;
 
 /**
@@ -30,7 +31,8 @@ class ParamsDisplayBase : public ParamsPage
 public:
     using Ranges = QVector<QPair<double, double>>;
 
-    explicit ParamsDisplayBase(QSharedPointer<ParameterProvider> parameters, QWidget *parent = nullptr);
+    // The table of the context's parameter store.
+    explicit ParamsDisplayBase(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsDisplayBase() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +72,7 @@ private:
 
     void updateColumnWidth();
 
+    ScreenContext &_context;
     QSharedPointer<ParameterProvider> _parameters;
     ParameterModel *_model = nullptr;
     ParameterProxyModel *_filter = nullptr;

@@ -4,8 +4,8 @@
 
 // 903 and 930 themselves are edited bit by bit on their own tabs; 918 and
 // 919 are not the operator's.
-ParamsGeneral::ParamsGeneral(QSharedPointer<ParameterProvider> parameters, QWidget *parent)
-    : ParamsDisplayBase(std::move(parameters), parent)
+ParamsGeneral::ParamsGeneral(ScreenContext &context, QWidget *parent)
+    : ParamsDisplayBase(context, parent)
 {
     setObjectName(QStringLiteral("ParamsGeneral"));
     _general = addTab(Icon::General, {{900.0, 902.0}, {904.0, 917.0}, {920.0, 929.0}, {931.0, 999.0}});

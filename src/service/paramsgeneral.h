@@ -9,7 +9,7 @@ class ParamsGeneral : public ParamsDisplayBase
     Q_OBJECT
 
 public:
-    explicit ParamsGeneral(QSharedPointer<ParameterProvider> parameters, QWidget *parent = nullptr);
+    explicit ParamsGeneral(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsGeneral() override;
 
     void setLanguageResources();

@@ -17,8 +17,8 @@ constexpr double c_noBackgauge = -1;
 
 } // namespace
 
-ParamsMachine::ParamsMachine(QSharedPointer<ParameterProvider> parameters, QWidget *parent)
-    : ParamsDisplayBase(std::move(parameters), parent)
+ParamsMachine::ParamsMachine(ScreenContext &context, QWidget *parent)
+    : ParamsDisplayBase(context, parent)
 {
     setObjectName(QStringLiteral("ParamsMachine"));
     const auto tab = [this](PavrikToolButton *&button, Icon::Name icon, const Ranges &ranges, const char *name,

@@ -10,7 +10,7 @@ class ParamsMachine : public ParamsDisplayBase
     Q_OBJECT
 
 public:
-    explicit ParamsMachine(QSharedPointer<ParameterProvider> parameters, QWidget *parent = nullptr);
+    explicit ParamsMachine(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsMachine() override;
 
     void setLanguageResources();

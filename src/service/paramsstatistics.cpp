@@ -2,6 +2,8 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
+#include "screens/screencontext.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pavrikscroller.h"
@@ -38,9 +40,10 @@ QString listText(const QStringList &lines, const QString &none)
 
 } // namespace
 
-ParamsStatistics::ParamsStatistics(bool smallPanel, QWidget *parent)
+ParamsStatistics::ParamsStatistics(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
-    , _smallPanel(smallPanel)
+    , _context(context)
+    , _smallPanel(context.isSmallPanel())
 {
     setObjectName(QStringLiteral("ParamsStatistics"));
     setupUi();
@@ -281,7 +284,7 @@ void ParamsStatistics::hideEvent(QHideEvent *event)
 
 void ParamsStatistics::slot_UpdateRuntime()
 {
-    _runtimeFill->setText(PavrikSettings().timeSinceApplicationStart(QDateTime()));
+    _runtimeFill->setText(_context.settings().values().timeSinceApplicationStart(QDateTime()));
 }
 
 void ParamsStatistics::tabWidgetCurrentChanged(int index)

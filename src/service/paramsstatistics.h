@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
+class ScreenContext;
 
 /**
  * The statistics page of the Parameter screen: how long the program has run
@@ -22,7 +23,7 @@ class ParamsStatistics : public ParamsPage
 
 public:
     // On the small panel the message buttons take the small button size.
-    explicit ParamsStatistics(bool smallPanel, QWidget *parent = nullptr);
+    explicit ParamsStatistics(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsStatistics() override;
 
 public slots:
@@ -54,6 +55,7 @@ private:
     void setButtonSize();
     void showTab(QWidget *tab);
 
+    ScreenContext &_context;
     const bool _smallPanel;
     QTimer _runtimeTimer;
     QTabWidget *_tabs = nullptr;

@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/machineglobal.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/previewwidget.h"
 #include "explorer/filedialog.h"
@@ -10,6 +11,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/toolimporter.h"
 #include "widgets/iconprovider.h"
@@ -88,13 +90,15 @@ void takeOutLayout(QLayout *from, QLayout *layout)
 
 } // namespace
 
-ParamsTools::ParamsTools(const DataProviders &providers, QWidget *parent)
+ParamsTools::ParamsTools(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
-    , _providers(providers)
+    , _context(context)
 {
     setObjectName(QStringLiteral("ParamsTools"));
-    const auto beam = [](int systemType, int toolType, QString (*systemKey)(), QString (*toolKey)(),
-                         void (*setSystemKey)(const QString &), void (*setToolKey)(const QString &)) {
+    const auto beam = [](int systemType, int toolType, QString (PavrikSettings::*systemKey)() const,
+                         QString (PavrikSettings::*toolKey)() const,
+                         void (PavrikSettings::*setSystemKey)(const QString &),
+                         void (PavrikSettings::*setToolKey)(const QString &)) {
         BeamLists lists;
         lists.systemType = systemType;
         lists.toolType = toolType;
@@ -104,22 +108,15 @@ ParamsTools::ParamsTools(const DataProviders &providers, QWidget *parent)
         lists.setToolKey = setToolKey;
         return lists;
     };
-    _beams[ClampingBeam] = beam(
-            tool::ToolDescriptor::UPPERBEAM, tool::ToolDescriptor::UPPERBEAMTOOL,
-            [] { return PavrikSettings().currentClampBeam(); }, [] { return PavrikSettings().currentClampBeamTool(); },
-            [](const QString &id) { PavrikSettings().setCurrentClampBeam(id); },
-            [](const QString &id) { PavrikSettings().setCurrentClampBeamTool(id); });
-    _beams[BendingBeam] = beam(
-            tool::ToolDescriptor::BENDINGBEAM, tool::ToolDescriptor::BENDINGBEAMTOOL,
-            [] { return PavrikSettings().currentBendingBeam(); },
-            [] { return PavrikSettings().currentBendingBeamTool(); },
-            [](const QString &id) { PavrikSettings().setCurrentBendingBeam(id); },
-            [](const QString &id) { PavrikSettings().setCurrentBendingBeamTool(id); });
-    _beams[LowerBeam] = beam(
-            tool::ToolDescriptor::LOWERBEAM, tool::ToolDescriptor::LOWERBEAMTOOL,
-            [] { return PavrikSettings().currentLowerBeam(); }, [] { return PavrikSettings().currentLowerBeamTool(); },
-            [](const QString &id) { PavrikSettings().setCurrentLowerBeam(id); },
-            [](const QString &id) { PavrikSettings().setCurrentLowerBeamTool(id); });
+    _beams[ClampingBeam] = beam(tool::ToolDescriptor::UPPERBEAM, tool::ToolDescriptor::UPPERBEAMTOOL,
+                                &PavrikSettings::currentClampBeam, &PavrikSettings::currentClampBeamTool,
+                                &PavrikSettings::setCurrentClampBeam, &PavrikSettings::setCurrentClampBeamTool);
+    _beams[BendingBeam] = beam(tool::ToolDescriptor::BENDINGBEAM, tool::ToolDescriptor::BENDINGBEAMTOOL,
+                               &PavrikSettings::currentBendingBeam, &PavrikSettings::currentBendingBeamTool,
+                               &PavrikSettings::setCurrentBendingBeam, &PavrikSettings::setCurrentBendingBeamTool);
+    _beams[LowerBeam] = beam(tool::ToolDescriptor::LOWERBEAM, tool::ToolDescriptor::LOWERBEAMTOOL,
+                             &PavrikSettings::currentLowerBeam, &PavrikSettings::currentLowerBeamTool,
+                             &PavrikSettings::setCurrentLowerBeam, &PavrikSettings::setCurrentLowerBeamTool);
     for (BeamLists &lists : _beams) {
         lists.systems = new PreviewWidget(this);
         lists.tools = new PreviewWidget(this);
@@ -129,11 +126,28 @@ ParamsTools::ParamsTools(const DataProviders &providers, QWidget *parent)
     for (int index = 0; index < int(_beams.size()); ++index)
         connect(_beams[index].tab, &QAbstractButton::clicked, this, [this, index]() { switchToolTab(index); });
     switchToolTab(ClampingBeam);
-    if (PavrikSettings().configDone())
+    if (_context.settings().values().configDone())
         setTools();
     connectPreview();
     retranslate();
     setupToolPreviewLayout();
+}
+
+QString ParamsTools::storedSystem(const BeamLists &beam) const
+{
+    return (_context.settings().values().*beam.systemKey)();
+}
+
+QString ParamsTools::storedTool(const BeamLists &beam) const
+{
+    return (_context.settings().values().*beam.toolKey)();
+}
+
+// Through the settings service, so that the screens that draw with the
+// tools hear of the choice before the page goes on.
+void ParamsTools::storeTool(const BeamLists &beam, const QString &uniqueId)
+{
+    _context.settings().set(beam.setToolKey, uniqueId);
 }
 
 // The tab row belongs to the main grid only in the compact layout.
@@ -259,7 +273,7 @@ void ParamsTools::setLanguageResources()
 
 void ParamsTools::setTools()
 {
-    QSharedPointer<ParameterProvider> parameters = _providers.parameterProvider();
+    QSharedPointer<ParameterProvider> parameters = _context.providers().parameterProvider();
     const double type = parameters ? parameters->parameter(c_machineTypeParameter)->getValueAsPrimitiveType() : 0.0;
     _machineTypeNumber = int(type);
     _machineType = machine::MachineGlobal::machineTypeToString(_machineTypeNumber);
@@ -275,18 +289,18 @@ void ParamsTools::fillBeam(BeamLists &beam)
     const int systemType = beam.systemType;
     const QString model = _machineType;
     beam.systems->clearToolList();
-    if (QSharedPointer<IToolPersistentStorage> store = _providers.toolProvider()) {
+    if (QSharedPointer<IToolPersistentStorage> store = _context.providers().toolProvider()) {
         beam.systems->initToolList(store->getTools([systemType, model](const tool::ToolDescriptor &tool) {
             return tool.getEnumType() == systemType && tool.getModel().compare(model, Qt::CaseInsensitive) == 0;
         }));
     }
-    const QString system = beam.systemKey();
+    const QString system = storedSystem(beam);
     if (!system.isEmpty())
         beam.systems->setSelectedTool(system);
     fillToolList(beam, system);
     const QSignalBlocker toolsBlocked(beam.tools);
     const ListBlocker toolSelectionBlocked(beam.tools);
-    beam.tools->setSelectedTool(beam.toolKey());
+    beam.tools->setSelectedTool(storedTool(beam));
 }
 
 // The tools of the system of the stored beam system; none while no system
@@ -296,7 +310,7 @@ void ParamsTools::fillToolList(BeamLists &beam, const QString &system)
     const QSignalBlocker toolsBlocked(beam.tools);
     const ListBlocker toolSelectionBlocked(beam.tools);
     beam.tools->clearToolList();
-    QSharedPointer<IToolPersistentStorage> store = _providers.toolProvider();
+    QSharedPointer<IToolPersistentStorage> store = _context.providers().toolProvider();
     if (system.isEmpty() || !store)
         return;
     const tool::ToolDescriptor chosen = store->getTool(system);
@@ -326,16 +340,16 @@ void ParamsTools::systemSelected(Beam beam)
     BeamLists &lists = _beams[beam];
     const QString system = lists.systems->getSelectedTool().getUniqueId();
     dropTools(beam);
-    lists.setSystemKey(system);
+    _context.settings().set(lists.setSystemKey, system);
     fillToolList(lists, system);
     // The stored tool stays chosen when the new system has it.
     {
         const QSignalBlocker toolsBlocked(lists.tools);
         const ListBlocker toolSelectionBlocked(lists.tools);
-        lists.tools->setSelectedTool(lists.toolKey());
+        lists.tools->setSelectedTool(storedTool(lists));
     }
     const QString chosen = lists.tools->getSelectedTool().getUniqueId();
-    lists.setToolKey(chosen);
+    storeTool(lists, chosen);
     if (!chosen.isEmpty())
         toolSelected(beam, chosen);
 }
@@ -343,13 +357,16 @@ void ParamsTools::systemSelected(Beam beam)
 void ParamsTools::systemDeselected(Beam beam)
 {
     dropTools(beam);
-    _beams[beam].setSystemKey(QString());
-    _beams[beam].setToolKey(QString());
+    const BeamLists &lists = _beams[beam];
+    _context.settings().write([&lists](PavrikSettings &settings) {
+        (settings.*lists.setSystemKey)(QString());
+        (settings.*lists.setToolKey)(QString());
+    });
 }
 
 void ParamsTools::toolSelected(Beam beam, const QString &uniqueId)
 {
-    _beams[beam].setToolKey(uniqueId);
+    storeTool(_beams[beam], uniqueId);
     if (beam != ClampingBeam)
         return;
     const tool::ToolDescriptor tool = _beams[beam].tools->getSelectedTool();
@@ -358,7 +375,7 @@ void ParamsTools::toolSelected(Beam beam, const QString &uniqueId)
 
 void ParamsTools::toolDeselected(Beam beam)
 {
-    _beams[beam].setToolKey(QString());
+    storeTool(_beams[beam], QString());
     if (beam == ClampingBeam)
         writeClampingTool(0.0, 0.0);
 }
@@ -366,7 +383,7 @@ void ParamsTools::toolDeselected(Beam beam)
 // The clamping-beam tool bounds the bending angle and sets the tool height.
 void ParamsTools::writeClampingTool(double angle, double height)
 {
-    QSharedPointer<ParameterProvider> parameters = _providers.parameterProvider();
+    QSharedPointer<ParameterProvider> parameters = _context.providers().parameterProvider();
     if (!parameters)
         return;
     // A parameter missing from the store is written under its own number.
@@ -395,12 +412,13 @@ void ParamsTools::writeClampingTool(double angle, double height)
 // program's copy is what the machine gets on its next transfer.
 void ParamsTools::sendAndSave(const QSharedPointer<ParameterDescriptor> &parameter)
 {
-    if (!machine::control()->setParameter(*parameter)) {
+    machine::MachineNodeBase *node = _context.machineNode();
+    if (!node || !node->setParameter(*parameter)) {
         logging::LogfileLogger::log(QStringLiteral("Setting parameter '") + QString::number(parameter->getNo())
                                             + QStringLiteral("' failed at machine"),
                                     logging::LogLevel::WARNING, true);
     }
-    (void)_providers.parameterProvider()->save(QSharedPointer<ParameterDescriptor>::create(*parameter));
+    (void)_context.providers().parameterProvider()->save(QSharedPointer<ParameterDescriptor>::create(*parameter));
 }
 
 void ParamsTools::onUpperBeamSelected(const QString &)
@@ -475,7 +493,7 @@ void ParamsTools::addTools()
 // the file itself decides.
 void ParamsTools::importTools(const QStringList &paths)
 {
-    QSharedPointer<IToolPersistentStorage> store = _providers.toolProvider();
+    QSharedPointer<IToolPersistentStorage> store = _context.providers().toolProvider();
     if (!store || paths.isEmpty())
         return;
     QStringList stored;
@@ -523,7 +541,7 @@ void ParamsTools::switchToolTab(int index)
 
 void ParamsTools::setupToolPreviewLayout()
 {
-    const bool compact = PavrikSettings().isSmallPanel();
+    const bool compact = _context.isSmallPanel();
     _secondLine->setVisible(compact);
     if (_layoutMode == (compact ? Compact : Full))
         return;
@@ -601,8 +619,8 @@ void ParamsTools::resizeEvent(QResizeEvent *event)
 void ParamsTools::showEvent(QShowEvent *event)
 {
     for (BeamLists &beam : _beams) {
-        beam.systems->updateScrollPosition(beam.systemKey());
-        beam.tools->updateScrollPosition(beam.toolKey());
+        beam.systems->updateScrollPosition(storedSystem(beam));
+        beam.tools->updateScrollPosition(storedTool(beam));
     }
     if (_layoutMode == Compact)
         switchToolTab(ClampingBeam);

@@ -7,7 +7,7 @@
 
 #include <array>
 
-class DataProviders;
+class PavrikSettings;
 class PavrikToolButton;
 class PreviewWidget;
 class QFrame;
@@ -16,11 +16,12 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
+class ScreenContext;
 
 /**
  * The tools page of the Parameter screen: for each of the three beams the
  * beam system and then one tool of it, out of the tool store, kept in the
- * settings for the other screens. The clamping-beam tool also sets the
+ * settings for the other screens, which hear of a choice at once. The clamping-beam tool also sets the
  * bending-angle limit (102), the reference point's upper limit (101) and the
  * tool height (325). The page imports tool files as well.
  *
@@ -34,7 +35,7 @@ class ParamsTools : public ParamsPage
 public:
     enum Beam : int { ClampingBeam = 0, BendingBeam = 1, LowerBeam = 2 };
 
-    explicit ParamsTools(const DataProviders &providers, QWidget *parent = nullptr);
+    explicit ParamsTools(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsTools() override;
 
     // Fills the lists for the current machine type (parameter 904) and
@@ -100,11 +101,16 @@ private:
         QToolButton *tab = nullptr;
         int systemType = 0;
         int toolType = 0;
-        QString (*systemKey)() = nullptr;
-        QString (*toolKey)() = nullptr;
-        void (*setSystemKey)(const QString &) = nullptr;
-        void (*setToolKey)(const QString &) = nullptr;
+        QString (PavrikSettings::*systemKey)() const = nullptr;
+        QString (PavrikSettings::*toolKey)() const = nullptr;
+        void (PavrikSettings::*setSystemKey)(const QString &) = nullptr;
+        void (PavrikSettings::*setToolKey)(const QString &) = nullptr;
     };
+
+    // The beam's stored system and tool.
+    QString storedSystem(const BeamLists &beam) const;
+    QString storedTool(const BeamLists &beam) const;
+    void storeTool(const BeamLists &beam, const QString &uniqueId);
 
     void setupUi();
     Column createColumn(QWidget *list);
@@ -124,7 +130,7 @@ private:
     void writeClampingTool(double angle, double height);
     void sendAndSave(const QSharedPointer<class ParameterDescriptor> &parameter);
 
-    const DataProviders &_providers;
+    ScreenContext &_context;
     std::array<BeamLists, 3> _beams;
     QString _machineType;
     int _machineTypeNumber = 0;

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/pavrikversions.h"
 #include "core/signatureverifier.h"
 #include "core/userrole.h"
@@ -14,6 +15,7 @@
 #include "dialogs/updateprogressdialog.h"
 #include "explorer/filedialog.h"
 #include "machine/machinenodebase.h"
+#include "screens/screencontext.h"
 #include "widgets/guiutilities.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
@@ -233,12 +235,6 @@ bool sameVersion(const QString &version, int major, int minor, int patch)
     return true;
 }
 
-bool roleMayUpdate()
-{
-    const int role = PavrikSettings().role();
-    return role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
-}
-
 bool projectFilesPresent(const QString &updateFolder)
 {
     for (const char *name : {"/control/autoexec.lsl", "/control/project.idx", "/control/project.lob"}) {
@@ -250,9 +246,9 @@ bool projectFilesPresent(const QString &updateFolder)
 
 } // namespace
 
-ParamsUpdate::ParamsUpdate(const DataProviders &providers, QWidget *parent)
+ParamsUpdate::ParamsUpdate(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _providers(providers)
+    , _context(context)
     , _ui(std::make_unique<Ui_ParamsUpdate>())
     , _updater(this)
     , _exit([](int code) { QCoreApplication::exit(code); })
@@ -267,6 +263,13 @@ ParamsUpdate::~ParamsUpdate()
 {
     if (!_unpackFolder.isNull())
         QDir(_unpackFolder).removeRecursively();
+}
+
+// Read at every step: the role may have been changed meanwhile.
+bool ParamsUpdate::roleMayUpdate() const
+{
+    const int role = _context.settings().values().role();
+    return role == dx_core::UserRole::SUPERVISOR || role == dx_core::UserRole::DEVELOPER;
 }
 
 void ParamsUpdate::setTrustedKey(const QByteArray &publicKeyPem)
@@ -286,7 +289,7 @@ void ParamsUpdate::setExitFunction(std::function<void(int)> exit)
 
 void ParamsUpdate::createUi()
 {
-    const bool small = PavrikSettings().isSmallPanel();
+    const bool small = _context.isSmallPanel();
     IconProvider icons;
     const auto makeButton = [this](const QColor &background, const QString &name) {
         auto *button = new PavrikToolButton(this, background.name(), Style::WHITE.name(), Style::FONTSIZE_16,
@@ -398,11 +401,12 @@ void ParamsUpdate::setLanguageResources()
 
 void ParamsUpdate::showEvent(QShowEvent *event)
 {
-    machine::MachineNodeBase *node = machine::control();
     int version[3][3] = {};
-    node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
-    node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
-    node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
+    if (machine::MachineNodeBase *node = _context.machineNode()) {
+        node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
+        node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
+        node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
+    }
     _currentValues[0]->setText(PavrikVersions::longAppVersion());
     for (int i = 0; i < 3; ++i)
         _currentValues[1 + i]->setText(versionText(version[i][0], version[i][1], version[i][2]));
@@ -541,7 +545,8 @@ void ParamsUpdate::refresehUiInfo(bool unpacked)
             const QString osVersion = text(package, QStringLiteral("LasalOSVersion"));
             _updateValues[3]->setText(osVersion);
             int major = 0, minor = 0, patch = 0;
-            machine::control()->getLasalOsVersion(major, minor, patch);
+            if (machine::MachineNodeBase *node = _context.machineNode())
+                node->getLasalOsVersion(major, minor, patch);
             if (sameVersion(osVersion, major, minor, patch)) {
                 _osImage = false;
                 _osFile.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appdata/applicationupdater.h"
-#include "profile/dataproviders.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +11,7 @@
 class PavrikToolButton;
 class ProgressDialog;
 class QLabel;
+class ScreenContext;
 class Ui_ParamsUpdate;
 class UpdateProgressDialog;
 
@@ -32,7 +32,8 @@ class ParamsUpdate : public QWidget
     Q_OBJECT
 
 public:
-    ParamsUpdate(const DataProviders &providers, QWidget *parent = nullptr);
+    // The versions running now are those of the context's machine.
+    explicit ParamsUpdate(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsUpdate() override;
 
     // A signature file larger than this is no signature and is not read.
@@ -67,8 +68,9 @@ private:
     void doUpdate();
     void clearLoadedFile();
     void refuse(const QString &message);
+    bool roleMayUpdate() const;
 
-    const DataProviders &_providers;
+    ScreenContext &_context;
     std::unique_ptr<Ui_ParamsUpdate> _ui;
     ApplicationUpdater _updater;
     std::function<void(int)> _exit;

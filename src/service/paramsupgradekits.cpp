@@ -2,6 +2,8 @@
 
 #include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
+#include "screens/screencontext.h"
 #include "service/configurebb.h"
 #include "service/configurebg.h"
 #include "service/configurecb.h"
@@ -27,19 +29,20 @@ PavrikToolButton *navigationButton(QWidget *parent, const char *name)
 
 } // namespace
 
-ParamsUpgradekits::ParamsUpgradekits(bool smallPanel, QWidget *parent)
+ParamsUpgradekits::ParamsUpgradekits(ScreenContext &context, QWidget *parent)
     : ParamsPage(parent)
+    , _context(context)
     , _bottomBar(new QHBoxLayout)
     , _steps(new QStackedWidget(this))
-    , _clampingBeam(new ConfigureCb(smallPanel, this))
-    , _bendingBeam(new ConfigureBb(smallPanel, this))
-    , _backGauge(new ConfigureBg(smallPanel, this))
+    , _clampingBeam(new ConfigureCb(context.isSmallPanel(), this))
+    , _bendingBeam(new ConfigureBb(context.isSmallPanel(), this))
+    , _backGauge(new ConfigureBg(context.isSmallPanel(), this))
     , _previous(navigationButton(this, "BTN_Previous"))
     , _start(navigationButton(this, "BTN_Start"))
     , _next(navigationButton(this, "BTN_Next"))
 {
     setObjectName(QStringLiteral("ParamsUpgradekits"));
-    createUi(smallPanel);
+    createUi(context.isSmallPanel());
     for (ConfigureBeam *step : {static_cast<ConfigureBeam *>(_clampingBeam),
                                 static_cast<ConfigureBeam *>(_bendingBeam), static_cast<ConfigureBeam *>(_backGauge)})
         step->setMoveGate([this]() { return mayMove(); });
@@ -162,7 +165,7 @@ void ParamsUpgradekits::diagnosticIncsUpdated(std::vector<int> increments)
 bool ParamsUpgradekits::mayMove()
 {
     // Read at every press: the role may have changed or timed out meanwhile.
-    if (!PavrikSettings().isSupervisorOrDeveloper()) {
+    if (!_context.settings().values().isSupervisorOrDeveloper()) {
         OperatorQuestion::ask(tr("Only a supervisor or a developer may move the axes on this page."), tr("OK"),
                               QString(), QString());
         return false;

@@ -12,6 +12,7 @@ class ConfigureCb;
 class PavrikToolButton;
 class QHBoxLayout;
 class QStackedWidget;
+class ScreenContext;
 
 /**
  * The upgrade-kit page of the Parameter screen: a wizard of three direction
@@ -27,7 +28,7 @@ class ParamsUpgradekits : public ParamsPage
 
 public:
     // On the small panel the move buttons show their icons only.
-    explicit ParamsUpgradekits(bool smallPanel, QWidget *parent = nullptr);
+    explicit ParamsUpgradekits(ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsUpgradekits() override;
 
 signals:
@@ -50,6 +51,7 @@ private:
     // Whether a step may start a move now; asks the operator when not yet.
     bool mayMove();
 
+    ScreenContext &_context;
     QHBoxLayout *_bottomBar;
     QStackedWidget *_steps;
     ConfigureCb *_clampingBeam;

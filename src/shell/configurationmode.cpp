@@ -629,19 +629,19 @@ void ConfigurationMode::openUpdateDialog()
 {
     // A new page for every visit: closing the container throws away whatever
     // the page unpacked.
-    const std::unique_ptr<QDialog> container = createUpdateContainer(context().providers(), _fullScreenSize, this);
+    const std::unique_ptr<QDialog> container = createUpdateContainer(context(), _fullScreenSize, this);
     container->exec();
 }
 
-std::unique_ptr<QDialog> ConfigurationMode::createUpdateContainer(const DataProviders &providers,
-                                                                  const QSize &fullScreenSize, QWidget *parent)
+std::unique_ptr<QDialog> ConfigurationMode::createUpdateContainer(ScreenContext &context, const QSize &fullScreenSize,
+                                                                  QWidget *parent)
 {
     auto container = std::make_unique<QDialog>(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     container->setObjectName(QStringLiteral("updateContainer"));
     container->setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG);
     container->setGeometry(GuiUtilities::mainWindowRect(QRect(QPoint(0, 0), fullScreenSize)));
     auto *layout = new QVBoxLayout(container.get());
-    layout->addWidget(new ParamsUpdate(providers), 1);
+    layout->addWidget(new ParamsUpdate(context), 1);
     auto *cancel = new PavrikPushButton(container.get(), Style::BLUE_2.name(), Style::WHITE.name(), 21,
                                         Style::FONTSIZE_21);
     cancel->setObjectName(QStringLiteral("BTN_CloseUpdate"));

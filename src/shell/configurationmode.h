@@ -79,7 +79,7 @@ public slots:
     void openUpdateDialog();
     // That container, a new page in it, over the parent at the full-screen
     // size given; Cancel rejects it.
-    static std::unique_ptr<QDialog> createUpdateContainer(const DataProviders &providers,
+    static std::unique_ptr<QDialog> createUpdateContainer(ScreenContext &context,
                                                           const QSize &fullScreenSize, QWidget *parent);
     void slot_AppDataImportFinished();
 

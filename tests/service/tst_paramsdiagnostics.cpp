@@ -89,6 +89,7 @@ private slots:
     void incrementsFollowTheSelectedRow();
     void languageChangeKeepsTheIndicators();
     void reachedByTouchFromTheParameterScreen();
+    void drivesAndHearsTheNodeOfItsScreen();
 
 private:
     QLabel *label(const QString &name) const { return _page->findChild<QLabel *>(name); }
@@ -97,6 +98,7 @@ private:
     QList<QLabel *> inputLabels() const;
 
     DiagnosticNode *_node = nullptr;
+    std::unique_ptr<testsupport::ScreenFixture> _fixture;
     std::unique_ptr<ParamsDiagnostics> _page;
 };
 
@@ -113,12 +115,14 @@ void tst_ParamsDiagnostics::initTestCase()
 void tst_ParamsDiagnostics::init()
 {
     _node->clear();
-    _page = std::make_unique<ParamsDiagnostics>(false);
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::None, _node);
+    _page = std::make_unique<ParamsDiagnostics>(_fixture->context());
 }
 
 void tst_ParamsDiagnostics::cleanup()
 {
     _page.reset();
+    _fixture.reset();
 }
 
 void tst_ParamsDiagnostics::press(const QString &name) const
@@ -486,6 +490,29 @@ void tst_ParamsDiagnostics::moduleHeadingsFollowTheLanguage()
     // Back in English at the next press.
     press(QStringLiteral("LB_CO_SCP"));
     QCOMPARE(label(QStringLiteral("TE_CO_InfoSERIAL"))->text(), QStringLiteral("SERIAL\n1015"));
+}
+
+// A Parameter screen made on another node than the process-wide one sets
+// the mode of its own node and shows that node's messages, also those that
+// came before the page was made; the process-wide node hears nothing.
+void tst_ParamsDiagnostics::drivesAndHearsTheNodeOfItsScreen()
+{
+    _page.reset();
+    DiagnosticNode own;
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None, &own);
+    ParameterMode screen(fixture.context());
+    own.report({errorWord(201, 1)});
+    screen.changeState(ParameterMode::Diagnostics);
+    screen.resize(1920, 1080);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto *page = screen.findChild<ParamsDiagnostics *>();
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(own.mode(), machine::DIAGNOSE);
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("LB_HW_CB_LEFT_value"))->text(), QStringLiteral("E"));
+    screen.changeState(ParameterMode::Statistics);
+    QCOMPARE(own.modes, (std::vector<machine::ControlMode>{machine::DIAGNOSE, machine::IDLE}));
+    QCOMPARE(_node->modes, std::vector<machine::ControlMode>{});
 }
 
 QTEST_MAIN(tst_ParamsDiagnostics)

@@ -1,8 +1,11 @@
 #include "service/paramsstatistics.h"
 
 #include "core/logfilelogger.h"
+#include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pavriktoolbutton.h"
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<testsupport::CaseDir> _logDir;
     std::unique_ptr<testsupport::OperatorLog> _log;
+    std::unique_ptr<testsupport::ScreenFixture> _fixture;
     std::unique_ptr<ParamsStatistics> _page;
 };
 
@@ -59,13 +63,15 @@ void tst_ParamsStatistics::initTestCase()
 
 void tst_ParamsStatistics::init()
 {
-    _page = std::make_unique<ParamsStatistics>(false);
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::None);
+    _page = std::make_unique<ParamsStatistics>(_fixture->context());
     _page->resize(1400, 900);
 }
 
 void tst_ParamsStatistics::cleanup()
 {
     _page.reset();
+    _fixture.reset();
 }
 
 void tst_ParamsStatistics::press(const QString &name) const
@@ -239,7 +245,11 @@ void tst_ParamsStatistics::messageButtonsFollowThePanel()
 {
     QFETCH(bool, smallPanel);
     QFETCH(QSize, size);
-    _page = std::make_unique<ParamsStatistics>(smallPanel);
+    SettingsService &settings = _fixture->settings();
+    const QSize panel = settings.values().fullScreenSize();
+    const auto restore = qScopeGuard([&settings, panel] { settings.set(&PavrikSettings::setFullScreenSize, panel); });
+    settings.set(&PavrikSettings::setFullScreenSize, smallPanel ? Globals::SIZE_MIN : QSize(1920, 1080));
+    _page = std::make_unique<ParamsStatistics>(_fixture->context());
     _page->show();
     for (const char *name : {"buttonInfos", "buttonWarnings", "buttonErrors"})
         QCOMPARE(_page->findChild<PavrikToolButton *>(QLatin1String(name))->size(), size);

@@ -11,10 +11,13 @@
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
 #include "parameter/parameterproxymodel.h"
+#include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "service/paramstools.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/recordingsimulator.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/seededparameters.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktableview.h"
@@ -47,6 +50,24 @@ bool configureKor(ParameterProvider &parameters)
     return initialization.initializeParameter()
             && parameters.saveBatch(initialization.getParameters().valueList()) == 0;
 }
+
+// The context of a page built on its own, over the seeded parameters alone.
+class SeededContext
+{
+public:
+    explicit SeededContext(const Values &values)
+        : _providers(nullptr, nullptr, nullptr, new testsupport::SeededParameters(values), nullptr)
+        , _context(_providers, _fixture.settings(), _fixture.machineNode(), _fixture.jobNode())
+    {
+    }
+
+    ScreenContext &context() { return _context; }
+
+private:
+    testsupport::ScreenFixture _fixture{testsupport::ScreenFixture::Stores::None};
+    DataProviders _providers;
+    ScreenContext _context;
+};
 
 } // namespace
 
@@ -208,9 +229,8 @@ void tst_ParamsTables::machineTabsFollowTheMachine()
 {
     QFETCH(Values, parameters);
     QFETCH(QString, visible);
-    auto provider = QSharedPointer<ParameterProvider>::create(
-            QSharedPointer<testsupport::SeededParameters>::create(parameters));
-    ParamsMachine page(provider);
+    SeededContext seeded(parameters);
+    ParamsMachine page(seeded.context());
     page.show();
     QString shown;
     for (const QString &tab : machineTabs)
@@ -309,9 +329,8 @@ void tst_ParamsTables::panelSizeDecidesTheLook()
     if (panel.isValid())
         settings.setFullScreenSize(panel);
     settings.sync();
-    auto provider = QSharedPointer<ParameterProvider>::create(
-            QSharedPointer<testsupport::SeededParameters>::create(Values{{901, 1}, {902, 2}}));
-    ParamsGeneral page(provider);
+    SeededContext seeded(Values{{901, 1}, {902, 2}});
+    ParamsGeneral page(seeded.context());
     page.resize(900, 600);
     page.show();
     for (auto *tab : page.findChildren<PavrikToolButton *>())
@@ -344,8 +363,8 @@ void tst_ParamsTables::aTabWithoutParametersSaysSo()
     QFETCH(Values, stored);
     QFETCH(QString, tab);
     QFETCH(bool, notice);
-    auto provider = QSharedPointer<ParameterProvider>::create(QSharedPointer<testsupport::SeededParameters>::create(stored));
-    ParamsGeneral page(provider);
+    SeededContext seeded(stored);
+    ParamsGeneral page(seeded.context());
     page.resize(900, 600);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));

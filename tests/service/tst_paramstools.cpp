@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/previewwidget.h"
 #include "explorer/explorerfileitem.h"
@@ -14,6 +15,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
@@ -26,6 +28,7 @@
 #include "widgets/pavriktreeview.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -92,6 +95,8 @@ private slots:
     void import_data();
     void import();
     void importsSeveralFilesInOneGo();
+    void choicesReachTheSettingsListenersAtOnce_data();
+    void choicesReachTheSettingsListenersAtOnce();
     void layoutFollowsThePanel_data();
     void layoutFollowsThePanel();
 
@@ -101,6 +106,11 @@ private:
     // type leaves the header out.
     QString writeToolFile(const QString &name, const QString &type, double angle, double height) const;
     void tap(PreviewWidget *list, const QString &uniqueId) const;
+    // A tap and what it posts, without a turn of the event loop: nothing
+    // the file watcher tells comes between.
+    void tapAtOnce(PreviewWidget *list, const QString &uniqueId) const;
+    // Scrolled to the top of the list, as the operator leaves it.
+    QModelIndex scrolledTo(PreviewWidget *list, const QString &uniqueId) const;
     Limits limits(double number) const;
     void setLimits(double number, Limits limits) const;
     // Chooses the Klick system and in it the tool by taps.
@@ -180,7 +190,7 @@ QString tst_ParamsTools::writeToolFile(const QString &name, const QString &type,
     return path;
 }
 
-void tst_ParamsTools::tap(PreviewWidget *list, const QString &uniqueId) const
+QModelIndex tst_ParamsTools::scrolledTo(PreviewWidget *list, const QString &uniqueId) const
 {
     PavrikListView *view = list->listView();
     QModelIndex index;
@@ -189,12 +199,30 @@ void tst_ParamsTools::tap(PreviewWidget *list, const QString &uniqueId) const
         if (tool.hasUniqueId(uniqueId))
             index = view->model()->index(row, 0);
     }
-    QVERIFY2(index.isValid(), qPrintable(uniqueId));
     // Where a scroll by the operator leaves it: the list snaps a tile to its
     // top, with a strip of the next one below.
-    view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    if (index.isValid())
+        view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    return index;
+}
+
+void tst_ParamsTools::tap(PreviewWidget *list, const QString &uniqueId) const
+{
+    const QModelIndex index = scrolledTo(list, uniqueId);
+    QVERIFY2(index.isValid(), qPrintable(uniqueId));
+    PavrikListView *view = list->listView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QTRY_COMPARE(list->getSelectedIndex(), index.row());
+}
+
+void tst_ParamsTools::tapAtOnce(PreviewWidget *list, const QString &uniqueId) const
+{
+    const QModelIndex index = scrolledTo(list, uniqueId);
+    QVERIFY2(index.isValid(), qPrintable(uniqueId));
+    PavrikListView *view = list->listView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(list->getSelectedIndex(), index.row());
 }
 
 Limits tst_ParamsTools::limits(double number) const
@@ -487,7 +515,7 @@ void tst_ParamsTools::layoutFollowsThePanel()
     PavrikSettings settings;
     settings.setFullScreenSize(panel);
     settings.sync();
-    ParamsTools page(_case->open().dataProviders());
+    ParamsTools page(_case->open().screenContext());
     page.resize(panel.width() * 4 / 5, panel.height() * 4 / 5);
     page.show();
     QCOMPARE(page.isCompact(), compact);
@@ -512,6 +540,52 @@ void tst_ParamsTools::layoutFollowsThePanel()
         if (frame->maximumSize() == frame->minimumSize() && frame->findChild<PreviewWidget *>())
             QVERIFY(frame->width() >= frame->height());
     }
+}
+
+void tst_ParamsTools::choicesReachTheSettingsListenersAtOnce_data()
+{
+    QTest::addColumn<int>("beam");
+    // Empty for a system: the first one not chosen yet.
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("key");
+    QTest::addRow("clamping beam") << int(ParamsTools::ClampingBeam) << "" << CURRENT_CLAMP_BEAM;
+    QTest::addRow("bending beam") << int(ParamsTools::BendingBeam) << "" << CURRENT_BENDING_BEAM;
+    QTest::addRow("lower beam") << int(ParamsTools::LowerBeam) << "" << CURRENT_LOWER_BEAM;
+    QTest::addRow("clamping-beam tool") << int(ParamsTools::ClampingBeam) << "T-90" << CURRENT_CLAMP_BEAM_TOOL;
+}
+
+// The screens that draw with the mounted tools listen to the settings
+// service: a choice reaches them with the tap that made it, not when the
+// file watcher notices the written file later; and with the value chosen.
+void tst_ParamsTools::choicesReachTheSettingsListenersAtOnce()
+{
+    QFETCH(int, beam);
+    QFETCH(QString, tool);
+    QFETCH(QString, key);
+    ParamsTools *page = openToolsPage();
+    QVERIFY(page);
+    const auto lists = ParamsTools::Beam(beam);
+    if (!tool.isEmpty()) {
+        page->importTools({writeToolFile(tool + QStringLiteral(".xml"), QStringLiteral("Upperbeamtool"), 90, 75)});
+        tap(page->systemList(lists), klickSystem);
+    }
+    PreviewWidget *list = tool.isEmpty() ? page->systemList(lists) : page->toolList(lists);
+    QString chosen = tool;
+    for (int row = 0; chosen.isEmpty() && row < list->listView()->model()->rowCount(); ++row) {
+        const auto each = list->listView()->model()->index(row, 0).data(Qt::EditRole).value<tool::ToolDescriptor>();
+        if (row != list->getSelectedIndex())
+            chosen = each.getUniqueId();
+    }
+    QVERIFY(!chosen.isEmpty());
+    SettingsService &settings = _window->screenContext().settings();
+    QHash<QString, QString> heard;
+    QObject listener;
+    connect(&settings, &SettingsService::valueChanged, &listener,
+            [&](const QString &changed) { heard.insert(changed, settings.values().value(changed).toString()); });
+
+    tapAtOnce(list, chosen);
+
+    QCOMPARE(heard.value(key), chosen);
 }
 
 QTEST_MAIN(tst_ParamsTools)

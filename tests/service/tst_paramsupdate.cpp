@@ -177,7 +177,10 @@ void tst_ParamsUpdate::init()
     settings.setLogfileDirectory(_dir->filePath(QStringLiteral("log")));
     settings.setRole(dx_core::UserRole::SUPERVISOR);
     _log = std::make_unique<testsupport::OperatorLog>(_dir->filePath(QStringLiteral("log")));
-    _stores = std::make_unique<testsupport::ScreenFixture>();
+    // The page reads the running versions of its screen's node, the
+    // updater updates the process-wide one: they are one node, as in the
+    // program.
+    _stores = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
     _messages.clear();
     ConfirmationDialog::setAnswerProvider([this](const QString &text, const QStringList &) {
         _messages << text;
@@ -241,7 +244,7 @@ QString tst_ParamsUpdate::makeHostileArchive(const QStringList &entries)
 
 std::unique_ptr<ParamsUpdate> tst_ParamsUpdate::loadedPage(const QString &archive)
 {
-    auto page = std::make_unique<ParamsUpdate>(_stores->providers());
+    auto page = std::make_unique<ParamsUpdate>(_stores->context());
     page->resize(1280, 800);
     page->show();
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });

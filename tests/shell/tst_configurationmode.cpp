@@ -194,7 +194,7 @@ void tst_ConfigurationMode::updateOpensInAContainerCancelCloses()
 
     // Made alone, as the gallery pictures it: the page and its Cancel.
     const std::unique_ptr<QDialog> container =
-            ConfigurationMode::createUpdateContainer(fixture.providers(), QSize(1024, 768), nullptr);
+            ConfigurationMode::createUpdateContainer(fixture.context(), QSize(1024, 768), nullptr);
     QVERIFY(container->findChild<ParamsUpdate *>());
     container->show();
     QTest::mouseClick(container->findChild<QPushButton *>(QStringLiteral("BTN_CloseUpdate")), Qt::LeftButton);
