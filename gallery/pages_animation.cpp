@@ -267,7 +267,12 @@ std::unique_ptr<QWidget> buildViewSettingsDialog(const gallery::Context &)
     auto settings = ViewSetting::defaults();
     settings[ViewSetting::BACKSIDE_PROFILE].setVisible(true).setOn(true);
     settings[ViewSetting::PLUGGED_PIECE_PROFILE].setVisible(true);
-    return std::make_unique<ViewSettingsDialog>(settings);
+    // Opened from a 2D view of a screen, it takes the program's look from
+    // it and stands over the screen.
+    QWidget screen;
+    screen.setStyleSheet(Style::CSS_APPLICATION);
+    ViewSettingsDialog dialog(settings, &screen);
+    return gallery::picture(dialog);
 }
 
 const gallery::Registration registration([] {

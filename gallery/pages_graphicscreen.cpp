@@ -1,13 +1,15 @@
 // Gallery pages of the Graphic screen in the main window of a KOR machine: a
 // hemmed cover of 1.5 mm aluminium on its drawing, measure and sequence tabs;
 // the same cover plugged together from three pieces on each tab; the
-// plugged cover being bent; and the notice that a cover is longer than the
-// machine.
+// plugged cover being bent; the notice that a cover is longer than the
+// machine; and each tab's side menu beside the plain cover, on its pages.
 
 #include "gallery.h"
 
+#include "animation/profilestate.h"
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
+#include "editors/graphic_measure.h"
 #include "editors/graphicdraw.h"
 #include "editors/graphicsequence.h"
 #include "machine/machinenodebase.h"
@@ -15,6 +17,9 @@
 #include "material/material.h"
 #include "material/materialprovider.h"
 #include "modes/graphicmode.h"
+#include "navigation/drawsidemenu.h"
+#include "navigation/measuresidemenu.h"
+#include "navigation/sequencesidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "process/pipeline.h"
@@ -30,9 +35,12 @@
 #include "widgets/pavriktoolbutton.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -229,6 +237,77 @@ std::unique_ptr<QWidget> buildLengthWarning(const gallery::Context &context)
     return gallery::picture(dialog);
 }
 
+// The side menu of a Graphic screen tab as the operator meets it beside the
+// plain cover, in the state `shown` leaves it in once the screen stands.
+template<typename Menu>
+std::unique_ptr<QWidget> buildSideMenu(const gallery::Context &context, int state,
+                                       const std::function<void(GraphicMode &, Menu &)> &shown)
+{
+    GraphicWindow graphic = graphicWindow();
+    openCover(graphic, cover(context, Cover::Plain));
+    graphic.screen->changeState(state);
+    GraphicMode *screen = graphic.screen;
+    if (auto *menu = screen->findChild<Menu *>()) {
+        // The tab's own show handling comes first.
+        QTimer::singleShot(0, menu, [screen, menu, shown] { shown(*screen, *menu); });
+    } else {
+        qWarning("the Graphic screen shows no side menu of this tab");
+    }
+    return gallery::withNoticesAnswered(std::move(graphic.window));
+}
+
+void addSideMenuPages()
+{
+    using navigation::DrawSideMenu;
+    using navigation::MeasureSideMenu;
+    using navigation::SequenceSideMenu;
+    const auto page = [](const char *name, auto build) { gallery::addDisplayPage({QLatin1String(name), build}); };
+    page("draw-side-menu", [](const gallery::Context &context) {
+        return buildSideMenu<DrawSideMenu>(context, GraphicMode::Sketch, [](GraphicMode &, DrawSideMenu &) {});
+    });
+    page("draw-side-menu-capture", [](const gallery::Context &context) {
+        return buildSideMenu<DrawSideMenu>(context, GraphicMode::Sketch, [](GraphicMode &, DrawSideMenu &menu) {
+            menu.findChild<QTabWidget *>()->setCurrentIndex(1);
+        });
+    });
+    page("measure-side-menu", [](const gallery::Context &context) {
+        return buildSideMenu<MeasureSideMenu>(context, GraphicMode::Dimensioning,
+                                              [](GraphicMode &, MeasureSideMenu &) {});
+    });
+    // The top of the cover and its bend into the back flange, as tapped in
+    // the view.
+    page("measure-side-menu-line", [](const gallery::Context &context) {
+        return buildSideMenu<MeasureSideMenu>(context, GraphicMode::Dimensioning,
+                                              [](GraphicMode &screen, MeasureSideMenu &) {
+                                                  screen.measureTab()->profileState()->selectLine(TaperedPointSet::MAIN, 2);
+                                              });
+    });
+    page("measure-side-menu-angle", [](const gallery::Context &context) {
+        return buildSideMenu<MeasureSideMenu>(context, GraphicMode::Dimensioning,
+                                              [](GraphicMode &screen, MeasureSideMenu &) {
+                                                  screen.measureTab()->profileState()->selectPoint(TaperedPointSet::MAIN, 3);
+                                              });
+    });
+    // An arc of twelve chords, as the menu shows it for a rounded profile.
+    page("measure-side-menu-arc", [](const gallery::Context &context) {
+        return buildSideMenu<MeasureSideMenu>(context, GraphicMode::Dimensioning,
+                                              [](GraphicMode &, MeasureSideMenu &menu) {
+                                                  menu.onArcChangeRequested(4, 12, 90.0, 150.0, 25.0,
+                                                                            TaperedPointSet::BOTH);
+                                              });
+    });
+    page("sequence-side-menu-step", [](const gallery::Context &context) {
+        return buildSideMenu<SequenceSideMenu>(context, GraphicMode::Sequence, [](GraphicMode &, SequenceSideMenu &menu) {
+            menu.findChild<QTabWidget *>()->setCurrentIndex(0);
+        });
+    });
+    page("sequence-side-menu-sequence", [](const gallery::Context &context) {
+        return buildSideMenu<SequenceSideMenu>(context, GraphicMode::Sequence, [](GraphicMode &, SequenceSideMenu &menu) {
+            menu.findChild<QTabWidget *>()->setCurrentIndex(1);
+        });
+    });
+}
+
 const gallery::Registration registration([] {
     const QVector<QPair<QString, int>> tabs{{QStringLiteral("draw"), GraphicMode::Sketch},
                                             {QStringLiteral("measure"), GraphicMode::Dimensioning},
@@ -246,6 +325,7 @@ const gallery::Registration registration([] {
     }
     gallery::addDisplayPage({QStringLiteral("modes_graphic_running"), &buildRunning});
     gallery::addPage({QStringLiteral("modes_graphic_lengthwarning"), &buildLengthWarning});
+    addSideMenuPages();
 });
 
 } // namespace

@@ -1,21 +1,20 @@
-// Gallery pages of the side menus of the measure, drawing and parameter
-// screens and of the axis navigation bar: each at the right edge of a screen
-// whose work area is left empty, with the values an operator would meet.
+// Gallery pages of the Parameter screen's side menu, in the main window with
+// its digit pad folded and open, and of the axis navigation bar at the right
+// edge of a screen whose work area is left empty.
 
 #include "gallery.h"
+#include "samplemachine.h"
 
 #include "core/unittransformer.h"
-#include "navigation/drawsidemenu.h"
-#include "navigation/measuresidemenu.h"
+#include "modes/parametermode.h"
 #include "navigation/navigationbar.h"
 #include "navigation/parametersidemenu.h"
 #include "navigation/sidemenustyle.h"
-#include "screens/screencontext.h"
+#include "shell/pavrikmainwindow.h"
 #include "widgets/style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -34,77 +33,33 @@ std::unique_ptr<QWidget> screen(QWidget *menu)
     return page;
 }
 
-navigation::MeasureSideMenu *measureMenu()
+// The Parameter screen of a configured machine on one of its pages, the
+// side menu as the operator meets it there.
+std::unique_ptr<PavrikMainWindow> parameterScreen(int page)
 {
-    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    return new navigation::MeasureSideMenu;
-}
-
-std::unique_ptr<QWidget> measureMain(const gallery::Context &)
-{
-    navigation::MeasureSideMenu *menu = measureMenu();
-    menu->setPlugFlowButtonsVisible(true);
-    menu->setMoveProfileVisible(true);
-    menu->setPrecutVisible(false);
-    auto page = screen(menu);
-    menu->setUndoEnabled(false);
-    return page;
-}
-
-std::unique_ptr<QWidget> measureLine(const gallery::Context &)
-{
-    navigation::MeasureSideMenu *menu = measureMenu();
-    menu->setMoveEditorVisible(true);
-    menu->setPinPointVisible(true);
-    menu->setPrecutAlignmentVisible(true);
-    // The menu opens on its main page; the selection arrives once it shows.
-    QTimer::singleShot(0, menu, [menu] { menu->onLineLengthChangeRequested(2, 1250.0); });
-    return screen(menu);
-}
-
-std::unique_ptr<QWidget> measureAngle(const gallery::Context &)
-{
-    navigation::MeasureSideMenu *menu = measureMenu();
-    QTimer::singleShot(0, menu, [menu] { menu->onSegmentAngleChangeRequested(3, -135.0); });
-    return screen(menu);
-}
-
-std::unique_ptr<QWidget> measureArc(const gallery::Context &)
-{
-    navigation::MeasureSideMenu *menu = measureMenu();
-    QTimer::singleShot(0, menu, [menu] { menu->onArcChangeRequested(4, 12, 90.0, 150.0, 25.0, TaperedPointSet::BOTH); });
-    return screen(menu);
-}
-
-std::unique_ptr<QWidget> drawProfiles(const gallery::Context &)
-{
-    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    auto *menu = new navigation::DrawSideMenu(gallery::screenContext());
-    menu->setStartEndSwitchEnabled(false);
-    return screen(menu);
-}
-
-std::unique_ptr<QWidget> drawCapture(const gallery::Context &)
-{
-    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    auto *menu = new navigation::DrawSideMenu(gallery::screenContext());
-    menu->findChild<QTabWidget *>()->setCurrentIndex(1);
-    return screen(menu);
+    std::unique_ptr<PavrikMainWindow> window = gallery::korMainWindow({});
+    // The tables of a configured machine: its whole parameter set.
+    gallery::configureKorMachine(window->dataProviders());
+    emit window->parameterScreen()->parameterInitialized();
+    window->showParameterMode();
+    gallery::showParameterPage(*window->parameterScreen(), page);
+    if (auto *menu = window->parameterScreen()->findChild<navigation::ParameterSideMenu *>())
+        menu->enableButtonParamUpgradekits(true);
+    return window;
 }
 
 std::unique_ptr<QWidget> parameterMenu(const gallery::Context &)
 {
-    auto *menu = new navigation::ParameterSideMenu;
-    menu->enableButtonParamUpgradekits(true);
-    return screen(menu);
+    return parameterScreen(ParameterMode::Program);
 }
 
+// A value of the General table being entered: the digit pad unfolded.
 std::unique_ptr<QWidget> parameterMenuPad(const gallery::Context &)
 {
-    auto *menu = new navigation::ParameterSideMenu;
-    menu->enableButtonParamUpgradekits(true);
-    QTimer::singleShot(0, menu, [menu] { menu->expandDigitPad(true); });
-    return screen(menu);
+    std::unique_ptr<PavrikMainWindow> window = parameterScreen(ParameterMode::General);
+    if (auto *menu = window->parameterScreen()->findChild<navigation::ParameterSideMenu *>())
+        QTimer::singleShot(0, menu, [menu] { menu->expandDigitPad(true); });
+    return window;
 }
 
 std::unique_ptr<QWidget> navigationBar(const gallery::Context &)
@@ -125,12 +80,6 @@ std::unique_ptr<QWidget> navigationBar(const gallery::Context &)
 }
 
 const gallery::Registration registration([] {
-    gallery::addPage({QStringLiteral("measure-side-menu"), &measureMain});
-    gallery::addPage({QStringLiteral("measure-side-menu-line"), &measureLine});
-    gallery::addPage({QStringLiteral("measure-side-menu-angle"), &measureAngle});
-    gallery::addPage({QStringLiteral("measure-side-menu-arc"), &measureArc});
-    gallery::addPage({QStringLiteral("draw-side-menu"), &drawProfiles});
-    gallery::addPage({QStringLiteral("draw-side-menu-capture"), &drawCapture});
     gallery::addPage({QStringLiteral("parameter-side-menu"), &parameterMenu});
     gallery::addPage({QStringLiteral("parameter-side-menu-pad"), &parameterMenuPad});
     gallery::addPage({QStringLiteral("navigation-bar"), &navigationBar});

@@ -1,24 +1,29 @@
 // Gallery pages of the table screens with a profile of their own: the Easy,
 // StartTouch and Shear screens while the operator edits a row of the table,
 // the same tables while a job runs, the progress side menu beside them and
-// the running row framed, and the messages these screens show.
+// the running row framed, the Easy screen's side menu with its digit pad
+// folded and open, the progress side menu of a job taught in, and the
+// messages these screens show.
 
 #include "gallery.h"
 
 #include "core/globals.h"
 #include "dialogs/jobstartcheck.h"
+#include "machine/machinenodebase.h"
 #include "modes/easymode.h"
 #include "modes/jobbaseview.h"
 #include "modes/processdelegate.h"
 #include "modes/processmodel.h"
 #include "modes/shearmode.h"
 #include "modes/starttouchmode.h"
+#include "navigation/easysidemenu.h"
 #include "navigation/progresssidemenu.h"
 #include "process/pipeline.h"
 #include "screens/screencontext.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/seededparameters.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/statetoolbutton.h"
 
 #include <QMap>
 #include <QPointF>
@@ -41,22 +46,38 @@ constexpr double c_backgaugeTravel = 1000.0;
 // The gallery's screen context with the machine parameters the tables read,
 // so that the sample values stand within their limits instead of in red:
 // the widest angle, the back gauge's and the beams' travel, the move back.
-ScreenContext &tableContext()
+// A machine whose bending beam is adjusted by motor at both ends (930) and
+// which bends tapered and pluggable profiles (914, 917) shows these in its
+// progress side menu too.
+ScreenContext &tableContext(bool adjustedBendingBeam = false)
 {
-    static std::unique_ptr<ScreenContext> made;
-    if (!made) {
+    static std::unique_ptr<ScreenContext> made[2];
+    std::unique_ptr<ScreenContext> &context = made[adjustedBendingBeam ? 1 : 0];
+    if (!context) {
         ScreenContext &shared = gallery::screenContext();
-        const QMap<double, double> parameters{{102, 135.0}, {203, -10.0}, {204, 10.0},
-                                              {302, 150.0}, {304, 0.0},   {305, 5.0},
-                                              {340, 50.0},  {341, 0.0},   {502, c_backgaugeTravel},
-                                              {503, 5.9},   {506, 10.0},  {510, c_backgaugeTravel}};
-        made = std::make_unique<ScreenContext>(
+        QMap<double, double> parameters{{102, 135.0}, {203, -10.0}, {204, 10.0},
+                                        {302, 150.0}, {304, 0.0},   {305, 5.0},
+                                        {340, 50.0},  {341, 0.0},   {502, c_backgaugeTravel},
+                                        {503, 5.9},   {506, 10.0},  {510, c_backgaugeTravel}};
+        if (adjustedBendingBeam) {
+            parameters.insert(914, 1);
+            parameters.insert(917, 1);
+            parameters.insert(930, 192);
+        }
+        context = std::make_unique<ScreenContext>(
             DataProviders(nullptr, nullptr, nullptr, new testsupport::SeededParameters(parameters), nullptr),
             shared.settings(), shared.machineNode(), shared.jobNode());
         // Made after the shared context, so gone before it.
-        qAddPostRoutine([] { made.reset(); });
+        static const bool cleared = [] {
+            qAddPostRoutine([] {
+                for (std::unique_ptr<ScreenContext> &each : made)
+                    each.reset();
+            });
+            return true;
+        }();
+        Q_UNUSED(cleared)
     }
-    return *made;
+    return *context;
 }
 
 struct Step
@@ -88,9 +109,10 @@ void enter(Pipeline &pipeline, const QVector<Step> &steps, bool cuts)
 
 // A table screen with a material and these steps in its table.
 template<typename Screen>
-std::unique_ptr<Screen> tableScreen(const gallery::Context &context, const QVector<Step> &steps)
+std::unique_ptr<Screen> tableScreen(const gallery::Context &context, const QVector<Step> &steps,
+                                    bool adjustedBendingBeam = false)
 {
-    auto screen = std::make_unique<Screen>(tableContext());
+    auto screen = std::make_unique<Screen>(tableContext(adjustedBendingBeam));
     screen->setCheckForValidProfileBaseDataEnabled(false);
     Pipeline &pipeline = *screen->pipeline();
     (void)pipeline.setMaterial(gallery::sampleMaterial(context));
@@ -167,6 +189,60 @@ std::unique_ptr<QWidget> running(std::unique_ptr<TableScreen> screen, int row, c
     return gallery::withNoticesAnswered(std::move(page));
 }
 
+// The Easy screen's side menu beside the box: a precut of 600 mm, sheets of
+// 2500 mm bent with the coating down; the operator may save the box under a
+// new name. With the pad folded and open.
+std::unique_ptr<QWidget> easySideMenu(const gallery::Context &context, bool padOpen)
+{
+    std::unique_ptr<EasyMode> screen = tableScreen<EasyMode>(context, c_box);
+    screen->setPrecut(600.0);
+    screen->setSheetLength(2500.0);
+    screen->setCoating(Coating::BOTTOM);
+    JobBaseView *view = screen->jobView();
+    QPointer<navigation::EasySideMenu> menu = view->easySideMenu();
+    auto page = std::make_unique<OnMachine>(std::move(screen), [view, menu, padOpen] {
+        if (!menu)
+            return;
+        view->setSaveButtonsEnabled(false, true);
+        if (padOpen) {
+            menu->expandDigitPad();
+            return;
+        }
+        // The small panel opens the pad for the entry with the focus; the
+        // operator has folded it to reach the menu's buttons.
+        view->setFocus();
+        auto *toggle = menu->findChild<StateToolButton *>(QStringLiteral("digitPadToggle"));
+        if (toggle && toggle->isVisible() && toggle->getState() == StateToolButton::STATE_1)
+            toggle->click();
+    });
+    return gallery::withNoticesAnswered(std::move(page));
+}
+
+// The progress side menu of the drip edge's job on a machine that adjusts
+// its bending beam: the back gauge at the second bend, teach-in on,
+// one light barrier interrupted.
+std::unique_ptr<QWidget> progressSideMenu(const gallery::Context &context)
+{
+    std::unique_ptr<StartTouchMode> screen = tableScreen<StartTouchMode>(context, c_dripEdge, true);
+    screen->setGuiJobStarted(true);
+    JobBaseView *view = screen->jobView();
+    view->delegate()->setHighlightRunningRow(true);
+    view->tableView()->selectRow(1);
+    QPointer<ProgressSideMenu> menu = view->progressSideMenu();
+    auto page = std::make_unique<OnMachine>(std::move(screen), [menu] {
+        if (!menu)
+            return;
+        menu->updateBackgaugeDistance(c_backgaugeTravel, c_backgaugeTravel);
+        menu->updateBendingAngle(119.96);
+        menu->updateUpperBeamClearance(12.0);
+        menu->updateBendingBeamAdjustment(0.4, 0.6);
+        menu->updateBendingStep(1, 0);
+        menu->updateTeachInEnabled(true);
+        menu->updateLightBarrierStatus(machine::MachineNodeBase::LB_ORANGE_GREEN);
+    });
+    return gallery::withNoticesAnswered(std::move(page));
+}
+
 // A profile the Easy screen saved, of this many bends; the StartTouch
 // screen reads no more of it than their count before it loads it.
 QSharedPointer<profile::ProfileDescriptor> easyProfile(const gallery::Context &context, int bends)
@@ -212,6 +288,11 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("opscreens1_shear_running"), [](const gallery::Context &context) {
                           return running(tableScreen<ShearMode>(context, c_strips), 1, c_strips.at(1));
                       }});
+    gallery::addPage({QStringLiteral("easy-side-menu"),
+                      [](const gallery::Context &context) { return easySideMenu(context, false); }});
+    gallery::addPage({QStringLiteral("easy-side-menu-digit-pad"),
+                      [](const gallery::Context &context) { return easySideMenu(context, true); }});
+    gallery::addPage({QStringLiteral("progress-side-menu"), &progressSideMenu});
     gallery::addPage({QStringLiteral("opscreens1_message_easyprofile"),
                       [](const gallery::Context &context) { return easyProfileOnStartTouch(context, c_box.size()); }});
     gallery::addPage({QStringLiteral("opscreens1_message_toomanysteps"), [](const gallery::Context &context) {

@@ -54,6 +54,8 @@ const gallery::Registration registration([] {
         {"service_params_machine", ParameterMode::Machine, nullptr},
         {"service_params_machine_adjustment", ParameterMode::Machine, "BTN_Tools_Cb"},
         {"service_tools", ParameterMode::Tools, nullptr},
+        // The tool previews, in the lists of the page that shows them.
+        {"stepdialogs_tool_previews", ParameterMode::Tools, nullptr},
     };
     for (const auto &each : pages) {
         const ParameterMode::Page page = each.page;

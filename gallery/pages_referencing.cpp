@@ -1,12 +1,14 @@
 // Gallery pages of the referencing screen, each through the main window: the
 // overview at its steps, the back-gauge and adjustment pages with live
-// positions, and the clamping-beam tool change.
+// positions, the progress side menu's digit pad open beside an adjustment,
+// and the clamping-beam tool change.
 
 #include "gallery.h"
 #include "samplemachine.h"
 
 #include "core/pavriksettings.h"
 #include "machine/machinenodebase.h"
+#include "navigation/progresssidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "referencing/referencingmode.h"
@@ -16,6 +18,7 @@
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <optional>
@@ -101,7 +104,7 @@ std::unique_ptr<QWidget> buildOverview(std::optional<int> word)
 
 // An adjustment page as the operator sees it after the machine reported its
 // positions.
-std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
+std::unique_ptr<PavrikMainWindow> buildPage(ReferencingMode::Page page)
 {
     auto window = referencingWindow();
     window->showReferencingMode();
@@ -125,6 +128,16 @@ std::unique_ptr<QWidget> buildPage(ReferencingMode::Page page)
     emit node->upperBeamClearanceChanged(42.0);
     emit node->bendingBeamAdjustChanged(positions[6], positions[7]);
     emit node->stampIndexChanged(0);
+    return window;
+}
+
+// The clamping-beam adjustment with the progress side menu's digit pad
+// open, as after a tap on a position to set.
+std::unique_ptr<QWidget> buildPadOpen(const gallery::Context &)
+{
+    std::unique_ptr<PavrikMainWindow> window = buildPage(ReferencingMode::ClampingBeam);
+    if (auto *menu = referencing(*window)->findChild<ProgressSideMenu *>())
+        QTimer::singleShot(0, menu, [menu] { menu->expandDigitPad(); });
     return window;
 }
 
@@ -170,6 +183,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("referencing_pivot"),
                       [](const gallery::Context &) { return buildPage(ReferencingMode::Pivot); }});
     gallery::addPage({QStringLiteral("referencing_toolchange"), &buildToolChange});
+    gallery::addPage({QStringLiteral("progress-side-menu-digit-pad"), &buildPadOpen});
 });
 
 } // namespace

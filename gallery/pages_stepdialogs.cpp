@@ -1,26 +1,21 @@
 // Gallery pages of the step dialogs: the precut dialog, the pluggable-profile
-// schematic, the process-step editor, the row popup over a process table and
-// the tool previews, each with the data an operator would meet.
+// schematic, the process-step editor and the row popup over a process
+// table, each with the data an operator would meet. The tool previews are
+// pictured on the tools page that shows them.
 
 #include "gallery.h"
 
 #include "core/unittransformer.h"
 #include "dialogs/pluggableprofileindicator.h"
 #include "dialogs/precutdialog.h"
-#include "dialogs/previewtoolbutton.h"
-#include "dialogs/previewwidget.h"
 #include "dialogs/processeditor.h"
 #include "dialogs/rowmodifyselector.h"
-#include "tool/toolpoint.h"
 #include "widgets/style.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -130,50 +125,6 @@ std::unique_ptr<QWidget> rowPopup(const gallery::Context &)
     return table;
 }
 
-tool::ToolDescriptor sampleTool(const QString &uniqueId, const QString &id, double height, double angle,
-                                double radius)
-{
-    tool::ToolDescriptor tool;
-    tool.setHeader(uniqueId, id, QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("Pavrik Z"), QString(), QString(),
-                   QString(), 30.0, height, angle, radius, 0.0, 0.0);
-    const double half = height * std::tan(angle * M_PI / 360.0);
-    tool.appendPoint(tool::ToolPoint(-15.0, 0.0));
-    tool.appendPoint(tool::ToolPoint(15.0, 0.0));
-    tool.appendPoint(tool::ToolPoint(15.0, height * 0.4));
-    tool.appendPoint(tool::ToolPoint(qMin(half, 15.0) * 0.3, height));
-    tool.appendPoint(tool::ToolPoint(-qMin(half, 15.0) * 0.3, height));
-    tool.appendPoint(tool::ToolPoint(-15.0, height * 0.4));
-    return tool;
-}
-
-std::unique_ptr<QWidget> toolPreviews(const gallery::Context &context)
-{
-    const QVector<tool::ToolDescriptor> tools = {
-        sampleTool(QStringLiteral("7f1c-ow-88"), QStringLiteral("OW 88/1.5"), 88.0, 30.0, 1.5),
-        sampleTool(QStringLiteral("8a2d-ow-60"), QStringLiteral("OW 60/1.0"), 60.0, 40.0, 1.0),
-        sampleTool(QStringLiteral("9b3e-ow-120"), QStringLiteral("OW 120/2.0"), 120.0, 26.0, 2.0)};
-    const bool small = context.screen.height() <= 768;
-    const QSize tile = small ? QSize(270, 240) : QSize(300, 340);
-
-    auto page = greyPage();
-    auto *layout = new QHBoxLayout(page.get());
-    auto *list = new PreviewWidget(page.get());
-    list->setSize(tile);
-    list->setFixedWidth(tile.width());
-    list->initToolList(tools);
-    list->setSelectedTool(tools.at(1).getUniqueId());
-    layout->addWidget(list);
-    for (int i = 0; i < 2; ++i) {
-        auto *button = new PreviewToolButton(tools.at(i), 0, page.get());
-        button->setFixedSize(tile);
-        if (i == 0)
-            button->setState(StateToolButton::STATE_1);
-        layout->addWidget(button, 0, Qt::AlignTop);
-    }
-    layout->addStretch();
-    return page;
-}
-
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("stepdialogs_precut_pluggable"), &precutPluggable});
     gallery::addPage({QStringLiteral("stepdialogs_precut_continuous_undefined"), &precutContinuousUndefined});
@@ -181,7 +132,6 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("stepdialogs_pluggable_indicator"), &pluggableIndicator});
     gallery::addPage({QStringLiteral("stepdialogs_process_editor"), &processEditor});
     gallery::addPage({QStringLiteral("stepdialogs_row_popup"), &rowPopup});
-    gallery::addPage({QStringLiteral("stepdialogs_tool_previews"), &toolPreviews});
 });
 
 } // namespace

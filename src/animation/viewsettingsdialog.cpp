@@ -41,6 +41,9 @@ ViewSettingsDialog::ViewSettingsDialog(const QMap<ViewSetting::Setting, ViewSett
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 
     auto *container = new QWidget(this);
+    // The rows take the container's sheet as they are placed in it; set after
+    // them it came too late, and they kept the dialog's blue on blue.
+    container->setStyleSheet(Style::CSS_VIEWSETTINGS);
     auto *grid = new QGridLayout(container);
     grid->setContentsMargins(32, 32, 32, 32);
     grid->setSpacing(8);
@@ -68,7 +71,6 @@ ViewSettingsDialog::ViewSettingsDialog(const QMap<ViewSetting::Setting, ViewSett
                 it->setOn(checked);
         });
     }
-    container->setStyleSheet(Style::CSS_VIEWSETTINGS);
     container->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     container->style()->polish(container);
 

@@ -50,8 +50,17 @@ QString ProgressLine::value() const
 void ProgressLine::setUnit(const QString &unit)
 {
     _unitLabel->setText(unit);
+    fitUnitColumn();
+}
+
+void ProgressLine::fitUnitColumn()
+{
+    // Measured in the size the unit's sheet gives it, which the label's own
+    // font takes only at its next polish.
     _unitLabel->ensurePolished();
-    const QFontMetricsF metrics(_unitLabel->font());
+    QFont font = _unitLabel->font();
+    font.setPixelSize(_unitFontSize);
+    const QFontMetricsF metrics(font);
     _grid->setColumnMinimumWidth(2, int(metrics.horizontalAdvance(UnitTransformer::label())));
 }
 
@@ -94,4 +103,7 @@ void ProgressLine::setStyle(QSize iconSize, int valueFont, int unitFont, int val
     _iconLabel->setPixmap(_picture.scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     _valueLabel->setStyleSheet(QStringLiteral("QLabel { font-size: %1px; }").arg(_valueFontSize));
     _unitLabel->setStyleSheet(QStringLiteral("QLabel {font-size: %1px;}").arg(_unitFontSize));
+    // The unit's column follows its font: kept at the large line's width, a
+    // compact line left its value too little room for four digits.
+    fitUnitColumn();
 }

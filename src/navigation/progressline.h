@@ -31,6 +31,7 @@ public:
     int unitFontSize() const { return _unitFontSize; }
 
 private:
+    void fitUnitColumn();
     void setStyle(QSize iconSize, int valueFont, int unitFont, int valueFontMinimum, int unitFontMinimum);
 
     QLabel *_iconLabel;

@@ -95,6 +95,7 @@ private slots:
     void sceneGrowsAroundItems();
     void viewSettingsSignalOnlyOnChange();
     void settingsDialogShowsOfferedOptions();
+    void settingsDialogTextsStandOut();
     void stepLabel_data();
     void stepLabel();
     void rightColumnInsertsAboveSettings();
@@ -224,6 +225,39 @@ void tst_GraphicView::settingsDialogShowsOfferedOptions()
     QTest::mouseClick(f.view.findChildren<QToolButton *>().last(), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
     QVERIFY(f.view.viewSetting(ViewSetting::BACKSIDE_PROFILE).on);
+}
+
+// Opened as the view opens it, each offered option's text is drawn in its
+// own colour on the page's ground and its box in the page's look, not blue
+// on the dialog's blue.
+void tst_GraphicView::settingsDialogTextsStandOut()
+{
+    auto settings = ViewSetting::defaults();
+    settings[ViewSetting::BACKSIDE_PROFILE].setVisible(true).setOn(true);
+    settings[ViewSetting::PLUGGED_PIECE_PROFILE].setVisible(true);
+    QWidget screen;
+    ViewSettingsDialog dialog(settings, &screen);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    int labels = 0;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->isVisible())
+            continue;
+        ++labels;
+        const QImage drawn = label->grab().toImage();
+        const QRgb ground = drawn.pixel(0, 0);
+        int text = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                text += drawn.pixel(x, y) != ground ? 1 : 0;
+        }
+        QVERIFY2(text > 50, qPrintable(label->text()));
+    }
+    QCOMPARE(labels, 2);
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        if (box->isVisible())
+            QVERIFY2(box->width() >= 40 && box->height() >= 40, "a box the finger can tick");
+    }
 }
 
 void tst_GraphicView::stepLabel_data()

@@ -97,6 +97,8 @@ private slots:
     void linesFollowTheMachine();
     void valuesInBothUnitSystems_data();
     void valuesInBothUnitSystems();
+    void backgaugeValuesReadWhole_data();
+    void backgaugeValuesReadWhole();
     void teachInConfirmsTheAngleShown();
     void repetitionsOnlyWhileStamping();
     void lightBarrierStatus_data();
@@ -216,6 +218,44 @@ void tst_ProgressSideMenu::valuesInBothUnitSystems()
              system == UnitTransformer::METRIC ? QStringLiteral("1.000") : QStringLiteral("25.4"));
     QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->unit(),
              system == UnitTransformer::METRIC ? QStringLiteral("''") : QStringLiteral("mm"));
+}
+
+void tst_ProgressSideMenu::backgaugeValuesReadWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<double>("distance");
+    QTest::addRow("four digits") << QSize(1920, 1080) << int(UnitTransformer::METRIC) << 1000.0;
+    QTest::addRow("widest travel") << QSize(1920, 1080) << int(UnitTransformer::METRIC) << 3999.9;
+    QTest::addRow("inches") << QSize(1920, 1080) << int(UnitTransformer::IMPERIAL) << 3999.9;
+    QTest::addRow("small panel") << Globals::SIZE_MIN << int(UnitTransformer::METRIC) << 3999.9;
+}
+
+// A tapered back gauge shares the line between its two sides: each side
+// still reads its distance whole, however far the gauge stands.
+void tst_ProgressSideMenu::backgaugeValuesReadWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, system);
+    QFETCH(double, distance);
+    setScreen(screen);
+    UnitTransformer::setUnitSystem(UnitTransformer::fromInt(system));
+    Bench bench({{914, 1}}, QSize(1000, 1000));
+    bench.show();
+    bench.menu.updateBackgaugeDistance(distance, distance);
+    // The lines lay themselves out anew for the longer text.
+    QApplication::processEvents();
+    for (const char *side : {"leftBackgaugeLine", "rightBackgaugeLine"}) {
+        auto *value = line(&bench.menu, side)->findChild<QLabel *>(QStringLiteral("value"));
+        QVERIFY(value->isVisible());
+        const int needed = QFontMetrics(value->font()).horizontalAdvance(value->text());
+        QVERIFY2(value->contentsRect().width() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 px for \"%3\", which takes %4 px")
+                                .arg(QLatin1String(side))
+                                .arg(value->contentsRect().width())
+                                .arg(value->text())
+                                .arg(needed)));
+    }
 }
 
 void tst_ProgressSideMenu::teachInConfirmsTheAngleShown()
