@@ -124,13 +124,8 @@ public:
         // The table shown as the operator's toggle shows it.
         tab->viewContainer()->bendTableToggle()->click();
 
-        // Inside the main window's frame, as for the bend table.
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Style::BLUE);
-        setPalette(colours);
         auto *layout = new QHBoxLayout(this);
-        layout->setContentsMargins(8, 8, 8, 8);
+        layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(tab);
     }
 

@@ -56,8 +56,9 @@ void ProgressLine::setUnit(const QString &unit)
 void ProgressLine::fitUnitColumn()
 {
     // Measured in the size the unit's sheet gives it, which the label's own
-    // font takes only at its next polish.
-    _unitLabel->ensurePolished();
+    // font takes only at its next polish. Not polished here: polished before
+    // the line stands under the screen's sheet, the label kept a plain
+    // style's white background.
     QFont font = _unitLabel->font();
     font.setPixelSize(_unitFontSize);
     const QFontMetricsF metrics(font);
