@@ -10,6 +10,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "shell/pavrikmainwindow.h"
+#include "screens/screencontext.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/framecapture.h"
 #include "testsupport/screenfixture.h"
@@ -210,6 +211,12 @@ ScreenContext &screenContext()
         qAddPostRoutine([] { fixture().reset(); });
     }
     return fixture()->context();
+}
+
+std::unique_ptr<ScreenContext> screenContext(const DataProviders &providers)
+{
+    ScreenContext &shared = screenContext();
+    return std::make_unique<ScreenContext>(providers, shared.settings(), shared.machineNode(), shared.jobNode());
 }
 
 void addPage(Page page)

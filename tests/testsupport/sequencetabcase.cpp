@@ -1,10 +1,13 @@
 #include "testsupport/sequencetabcase.h"
 
 #include "core/globals.h"
+#include "core/settingsservice.h"
 #include "editors/graphicsequence.h"
 #include "job/jobnode.h"
+#include "machine/machinenodebase.h"
 #include "process/pipeline.h"
 #include "process/processcontainer.h"
+#include "screens/screencontext.h"
 
 namespace testsupport {
 
@@ -16,7 +19,9 @@ SequenceTabCase::SequenceTabCase(const QMap<double, double> &parameters, Pipelin
     const QUuid id = store.store(descriptor);
     pipeline = std::make_shared<Pipeline>(store.providers());
     pipeline->setClampBeamTool(store.toolId());
-    tab = std::make_unique<GraphicSequence>(store.providers(), pipeline, nullptr);
+    settings = std::make_unique<SettingsService>();
+    context = std::make_unique<ScreenContext>(store.providers(), *settings, machine::control(), machine::jobNode());
+    tab = std::make_unique<GraphicSequence>(*context, pipeline, nullptr);
     tab->resize(1920, 1000);
     tab->show();
     pipeline->loadProfile(id);

@@ -10,6 +10,8 @@
 
 class GraphicSequence;
 class Pipeline;
+class ScreenContext;
+class SettingsService;
 
 namespace testsupport {
 
@@ -17,7 +19,8 @@ namespace testsupport {
 // given machine and tools: the profile stored in the store's material and loaded into a new pipeline with the store's
 // clamping-beam tool, the tab shown at 1920 x 1000 with its limits read, and
 // its job handed to the job node, as the profile screen does before the tab
-// starts a job.
+// starts a job. The tab's context holds the process-wide machine node and job
+// node.
 struct SequenceTabCase
 {
     SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
@@ -26,6 +29,8 @@ struct SequenceTabCase
 
     PipelineStore store;
     std::shared_ptr<Pipeline> pipeline;
+    std::unique_ptr<SettingsService> settings;
+    std::unique_ptr<ScreenContext> context;
     std::unique_ptr<GraphicSequence> tab;
 };
 
