@@ -4,13 +4,17 @@
 #include "machine/machinenodebase.h"
 
 DiagnosticMessages::DiagnosticMessages(QObject *parent)
+    : DiagnosticMessages(*machine::control(), parent)
+{}
+
+DiagnosticMessages::DiagnosticMessages(machine::MachineNodeBase &node, QObject *parent)
     : QObject(parent)
 {
     // The twelve drive elements, in the order of their bits.
     for (quint32 bit = 1; bit <= 2048; bit <<= 1)
         _texts.insert(Element(bit), QString());
     _texts.insert(Element::GENERAL, QString());
-    connect(machine::control(), &machine::MachineNodeBase::diagnosticMessageReceived, this, &DiagnosticMessages::take);
+    connect(&node, &machine::MachineNodeBase::diagnosticMessageReceived, this, &DiagnosticMessages::take);
 }
 
 DiagnosticMessages::~DiagnosticMessages() = default;

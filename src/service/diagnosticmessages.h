@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace machine {
+class MachineNodeBase;
+}
+
 /**
  * The machine's current error texts per drive element and for the machine
  * as a whole, as the diagnostics page shows them. It takes every message
@@ -23,6 +27,10 @@ class DiagnosticMessages : public QObject
 public:
     using Element = machine::MachineGlobal::ELEMENT;
 
+    // Takes the reports of the given node.
+    explicit DiagnosticMessages(machine::MachineNodeBase &node, QObject *parent = nullptr);
+    // Takes the reports of the process-wide node, for the makers that do not
+    // hand theirs over yet.
     explicit DiagnosticMessages(QObject *parent = nullptr);
     ~DiagnosticMessages() override;
 

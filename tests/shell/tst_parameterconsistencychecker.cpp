@@ -118,7 +118,7 @@ void tst_ParameterConsistencyChecker::cleanup()
 
 void tst_ParameterConsistencyChecker::equalSetsAskNothing()
 {
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
     QCOMPARE(lastMessage(logging::LogfileLogger::getInfos()),
@@ -152,7 +152,7 @@ void tst_ParameterConsistencyChecker::answers()
     machineSet.set(descriptor(304, 25, 0, 300));
     QVERIFY(_machine->setParameters(controllerSet(machineSet)));
     _answer = answer;
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     QSignalSpy updated(&checker, &ParameterConsistencyChecker::parameterUpdated);
     checker.check();
 
@@ -186,7 +186,7 @@ void tst_ParameterConsistencyChecker::toolParametersCountOnlyWithATool()
     machineSet.set(descriptor(101, 11, 0, 100));
     QVERIFY(_machine->setParameters(controllerSet(machineSet)));
     _answer = ConfirmationDialog::Rejected;
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
 
@@ -203,7 +203,7 @@ void tst_ParameterConsistencyChecker::toolParametersCountOnlyWithATool()
 void tst_ParameterConsistencyChecker::unreadableControllerChangesNothing()
 {
     QVERIFY(_machine->setParameters(ParameterContainer()));
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
     QCOMPARE(lastMessage(logging::LogfileLogger::getWarnings()),
@@ -219,7 +219,7 @@ void tst_ParameterConsistencyChecker::newDefaultSetIsMerged()
     defaults.set(descriptor(101, 50, 0, 100));
     defaults.set(descriptor(304, 20, 0, 15));
     defaults.set(descriptor(550, 3, 1, 9, ParameterType::DIGIT));
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.checkInitialization(defaults);
 
     const ParameterContainer after = stored();
