@@ -59,6 +59,7 @@ private slots:
     void cleanup();
 
     void equalSetsAskNothing();
+    void comparesWithTheNodeItIsGiven();
     void answers_data();
     void answers();
     void toolParametersCountOnlyWithATool();
@@ -123,6 +124,25 @@ void tst_ParameterConsistencyChecker::equalSetsAskNothing()
     QVERIFY(_questions.isEmpty());
     QCOMPARE(lastMessage(logging::LogfileLogger::getInfos()),
              QStringLiteral("Parameter values from 'Software' and from 'machine' consistent."));
+}
+
+// The controller compared is the one of the node the checker is given, also
+// when the process-wide node holds another set.
+void tst_ParameterConsistencyChecker::comparesWithTheNodeItIsGiven()
+{
+    machine::MachineNodeTester own;
+    QVERIFY(own.setParameters(controllerSet(stored())));
+    ParameterContainer otherSet = stored();
+    otherSet.set(descriptor(304, 25, 0, 300));
+    QVERIFY(_machine->setParameters(controllerSet(otherSet)));
+    ParameterConsistencyChecker checker(_provider, own, nullptr);
+    checker.check();
+    QVERIFY(_questions.isEmpty());
+
+    _answer = ConfirmationDialog::FirstAccept;
+    ParameterConsistencyChecker other(_provider, *_machine, nullptr);
+    other.check();
+    QCOMPARE(_questions.size(), 1);
 }
 
 void tst_ParameterConsistencyChecker::answers_data()
