@@ -33,10 +33,11 @@ QString chunkSheet(const QColor &color)
 
 } // namespace
 
-UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate,
-                                           bool softwareUpdate, QWidget *parent)
+UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate, bool softwareUpdate,
+                                           QWidget *parent)
     : UpdateProgressDialog(*machine::control(), osUpdate, configUpdate, firmwareUpdate, softwareUpdate, parent)
-{}
+{
+}
 
 UpdateProgressDialog::UpdateProgressDialog(machine::MachineNodeBase &node, bool osUpdate, bool configUpdate,
                                            bool firmwareUpdate, bool softwareUpdate, QWidget *parent)

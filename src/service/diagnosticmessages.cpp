@@ -5,7 +5,8 @@
 
 DiagnosticMessages::DiagnosticMessages(QObject *parent)
     : DiagnosticMessages(*machine::control(), parent)
-{}
+{
+}
 
 DiagnosticMessages::DiagnosticMessages(machine::MachineNodeBase &node, QObject *parent)
     : QObject(parent)

@@ -9,8 +9,8 @@
 
 #include <QWidget>
 
-ParameterConsistencyChecker::ParameterConsistencyChecker(
-    const QSharedPointer<ParameterProvider> &provider, machine::MachineNodeBase &node, QWidget *parent)
+ParameterConsistencyChecker::ParameterConsistencyChecker(const QSharedPointer<ParameterProvider> &provider,
+                                                         machine::MachineNodeBase &node, QWidget *parent)
     : QObject(parent)
     , _provider(provider)
     , _node(node)

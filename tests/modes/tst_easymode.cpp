@@ -279,8 +279,8 @@ void tst_EasyMode::jobRunsOnTheMachineOfItsContext()
     testsupport::RecordingSimulator own;
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, &own);
     prepare(fixture);
-    const std::unique_ptr<EasyMode> shown =
-        shownWith(fixture, storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 4, QStringLiteral("Four")));
+    const std::unique_ptr<EasyMode> shown = shownWith(
+        fixture, storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 4, QStringLiteral("Four")));
     EasyMode &screen = *shown;
     const machine::ControlMode processWideMode = s_simulator->mode();
     emit own.statusChanged(c_onlineReferenced);

@@ -12,6 +12,12 @@ class GraphicSequence;
 class Pipeline;
 class ScreenContext;
 class SettingsService;
+namespace job {
+class JobNode;
+}
+namespace machine {
+class MachineNodeBase;
+}
 
 namespace testsupport {
 
@@ -19,12 +25,13 @@ namespace testsupport {
 // given machine and tools: the profile stored in the store's material and loaded into a new pipeline with the store's
 // clamping-beam tool, the tab shown at 1920 x 1000 with its limits read, and
 // its job handed to the job node, as the profile screen does before the tab
-// starts a job. The tab's context holds the process-wide machine node and job
-// node.
+// starts a job. The tab's context holds the given machine node and job node,
+// the process-wide ones unless others are given.
 struct SequenceTabCase
 {
     SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
-                    const QSharedPointer<profile::ProfileDescriptor> &descriptor);
+                    const QSharedPointer<profile::ProfileDescriptor> &descriptor,
+                    machine::MachineNodeBase *node = nullptr, job::JobNode *jobNode = nullptr);
     ~SequenceTabCase();
 
     PipelineStore store;
