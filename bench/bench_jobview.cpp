@@ -58,11 +58,11 @@ int main(int argc, char *argv[])
     (void)pipeline->loadProfile(store.store(descriptor));
     for (int step = 1; step <= c_steps; ++step)
         pipeline->addStepWithBackgauge(step, 100.0 + 20.0 * (c_steps - step), step % 2 ? 90.0 : 45.0);
-    // The job runner reads the material from the process-wide job node, which
-    // holds it only for the job of its current mode.
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-    machine::jobNode()->setMaterial(pipeline->material());
+    // The job runner reads the material from the view's job node, which holds
+    // it only for the job of its current mode.
+    fixture.jobNode()->setMode(Globals::EM_BEND);
+    fixture.jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
+    fixture.jobNode()->setMaterial(pipeline->material());
 
     JobProcessView view(fixture.context(), pipeline);
     view.resize(1920, 900);

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     machine::jobNode()->setMode(Globals::EM_BEND);
     machine::jobNode()->setMaterial(sheet);
 
-    job::JobProcess runner;
+    job::JobProcess runner(*machine::control(), *machine::jobNode());
     runner.connectSignals();
     // 40 bends: 136 s of simulated bending, more than the ticks below.
     constexpr int ticks = 4000;

@@ -7,15 +7,18 @@
 //   bench_sequencetab
 
 #include "core/globals.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
 #include "editors/graphicsequence.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
+#include "machine/machinenodebase.h"
 #include "material/material.h"
 #include "process/pipeline.h"
 #include "process/processcontainer.h"
+#include "screens/screencontext.h"
 #include "sequencedzigzag.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
@@ -51,7 +54,9 @@ int main(int argc, char *argv[])
     machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
     machine::jobNode()->setMaterial(material);
 
-    GraphicSequence tab(providers, pipeline, nullptr);
+    SettingsService settings;
+    ScreenContext context(providers, settings, machine::control(), machine::jobNode());
+    GraphicSequence tab(context, pipeline, nullptr);
     tab.resize(1920, 1000);
     tab.show();
     tab.resetProfile();

@@ -137,7 +137,8 @@ function(pavrik_link_areas target)
 endfunction()
 
 # pavrik_add_layer_test(<name> [ALLOWED <area>:<header>...] [REFUSED <area>:<header>...]
-#                       [UNNAMED <area>:<identifier>...])
+#                       [UNNAMED <area>:<identifier>...]
+#                       [UNCALLED <function>... ABOVE <area> [CALLED_IN <path>...]])
 #
 # The CTest test <name> that proves the layers hold: a source of <area> that
 # includes <header> compiles for each ALLOWED pair and fails for each REFUSED
@@ -145,9 +146,13 @@ endfunction()
 # the default build, compiled like the area's own sources. The test also fails
 # on an `#include <QtModule/...>` of a Qt module the area may not use, and on
 # any source of <area> that names an UNNAMED identifier: a class every area may
-# include that one area must still not use.
+# include that one area must still not use. No source of an area above ABOVE
+# (later in the area table) calls an UNCALLED function (a qualified name such
+# as machine::control), except the sources CALLED_IN names by their path from
+# src/; each of those must still call one, so that the list shrinks with the
+# calls.
 function(pavrik_add_layer_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALLOWED;REFUSED;UNNAMED")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ABOVE" "ALLOWED;REFUSED;UNNAMED;UNCALLED;CALLED_IN")
   set(probes)
   foreach(kind ALLOWED REFUSED)
     foreach(pair IN LISTS arg_${kind})
@@ -178,13 +183,26 @@ function(pavrik_add_layer_test name)
     string(JOIN "," qt ${qt})
     list(APPEND area_qt "${area}:${qt}")
   endforeach()
+  set(above)
+  if(arg_UNCALLED)
+    list(FIND areas "${arg_ABOVE}" bottom)
+    if(bottom EQUAL -1)
+      message(FATAL_ERROR "pavrik_add_layer_test: ABOVE names no area: '${arg_ABOVE}'")
+    endif()
+    math(EXPR first "${bottom} + 1")
+    list(SUBLIST areas ${first} -1 above)
+  endif()
   # The lists travel as one argument each, their items joined by "|".
   string(JOIN "|" probes ${probes})
   string(JOIN "|" area_qt ${area_qt})
   string(JOIN "|" unnamed ${arg_UNNAMED})
+  string(JOIN "|" uncalled ${arg_UNCALLED})
+  string(JOIN "|" above ${above})
+  string(JOIN "|" called_in ${arg_CALLED_IN})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG> "-DPROBES=${probes}"
     -DSOURCE_ROOT=${PAVRIK_AREA_SOURCE_ROOT} "-DAREA_QT=${area_qt}" "-DUNNAMED=${unnamed}"
+    "-DUNCALLED=${uncalled}" "-DUNCALLED_AREAS=${above}" "-DCALLED_IN=${called_in}"
     -P ${PROJECT_SOURCE_DIR}/cmake/PavrikLayerProbes.cmake)
   set_tests_properties(${name} PROPERTIES LABELS build TIMEOUT 600)
 endfunction()

@@ -9,6 +9,7 @@
 #include "navigation/parametersidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/framecapture.h"
@@ -349,6 +350,12 @@ ScreenContext &screenContext()
         qAddPostRoutine([] { fixture().reset(); });
     }
     return fixture()->context();
+}
+
+std::unique_ptr<ScreenContext> screenContext(const DataProviders &providers)
+{
+    ScreenContext &shared = screenContext();
+    return std::make_unique<ScreenContext>(providers, shared.settings(), shared.machineNode(), shared.jobNode());
 }
 
 void addPage(Page page)

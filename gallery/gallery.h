@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class DataProviders;
 class Material;
 class ParameterMode;
 class PavrikMainWindow;
@@ -60,6 +61,8 @@ void addDisplayPage(Page page);
 // gallery's settings, no stores, a machine simulator and a job node of its
 // own. Made on first use, gone with the application object.
 ScreenContext &screenContext();
+// The same settings and nodes over the stores of a page of its own.
+std::unique_ptr<ScreenContext> screenContext(const DataProviders &providers);
 
 // Sample data of a page (what an operator might have typed, a folder or a
 // material of their own) in the page's language. The program's catalogues

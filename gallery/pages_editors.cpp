@@ -20,6 +20,7 @@
 #include "material/material.h"
 #include "process/pipeline.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/nullprofilestorage.h"
 #include "testsupport/pipelinefixture.h"
@@ -44,7 +45,7 @@ DataProviders coverProviders()
     PavrikSettings settings;
     chooseBuiltInKorTools(settings);
     settings.sync();
-    QMap<double, double> parameters = machine();
+    QMap<double, double> parameters = testsupport::machine();
     parameters.insert(930.07, 1.0);
     return DataProviders(nullptr, new NullProfileStorage, new tool::ToolDatabase, new SeededParameters(parameters),
                          nullptr);
@@ -109,6 +110,7 @@ class SequenceTabPage : public QWidget
 public:
     SequenceTabPage()
         : _providers(coverProviders())
+        , _context(gallery::screenContext(_providers))
         , _pipeline(std::make_shared<Pipeline>(_providers))
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
@@ -117,7 +119,7 @@ public:
         material->setThickness(1.5);
         (void)_pipeline->setMaterial(material);
 
-        auto *tab = new GraphicSequence(_providers, _pipeline, nullptr, this);
+        auto *tab = new GraphicSequence(*_context, _pipeline, nullptr, this);
         tab->resetProfile();
         tab->updateLimits();
         tab->goToStep(_pipeline->firstStepIndexForStepNumber(2, 0));
@@ -131,6 +133,7 @@ public:
 
 private:
     DataProviders _providers;
+    std::unique_ptr<ScreenContext> _context;
     std::shared_ptr<Pipeline> _pipeline;
 };
 

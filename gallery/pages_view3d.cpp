@@ -17,6 +17,7 @@
 #include "process/pipeline.h"
 #include "profile/dataproviders.h"
 #include "profile/profiledescriptor.h"
+#include "screens/screencontext.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/seededparameters.h"
 #include "testsupport/sequencedprofile.h"
@@ -92,6 +93,7 @@ public:
     SequenceTab3D(double machineLength, const QSharedPointer<profile::ProfileDescriptor> &profile,
                   Material::Color color, Shown shown, Tile tile)
         : _providers(machineProviders(machineLength))
+        , _context(gallery::screenContext(_providers))
         , _pipeline(std::make_shared<Pipeline>(_providers))
     {
         _pipeline->setClampBeamTool(builtInKorClampBeamTool());
@@ -106,7 +108,7 @@ public:
         colours.setColor(QPalette::Window, Style::GREY);
         setPalette(colours);
 
-        _tab = new GraphicSequence(_providers, _pipeline, nullptr, this);
+        _tab = new GraphicSequence(*_context, _pipeline, nullptr, this);
         _tab->resetProfile();
         _tab->updateLimits();
         const int count = _pipeline->stepCount(0);
@@ -125,6 +127,7 @@ public:
 
 private:
     DataProviders _providers;
+    std::unique_ptr<ScreenContext> _context;
     std::shared_ptr<Pipeline> _pipeline;
     GraphicSequence *_tab = nullptr;
 };

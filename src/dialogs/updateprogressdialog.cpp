@@ -33,8 +33,14 @@ QString chunkSheet(const QColor &color)
 
 } // namespace
 
-UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate,
-                                           bool softwareUpdate, QWidget *parent)
+UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate, bool softwareUpdate,
+                                           QWidget *parent)
+    : UpdateProgressDialog(*machine::control(), osUpdate, configUpdate, firmwareUpdate, softwareUpdate, parent)
+{
+}
+
+UpdateProgressDialog::UpdateProgressDialog(machine::MachineNodeBase &node, bool osUpdate, bool configUpdate,
+                                           bool firmwareUpdate, bool softwareUpdate, QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -107,7 +113,7 @@ UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, boo
     _mainLayout->addLayout(_stepsLayout, 0);
     _mainLayout->addLayout(_bottomLayout, 1);
 
-    connectMachineNode();
+    connectMachineNode(node);
 }
 
 UpdateProgressDialog::~UpdateProgressDialog() = default;
@@ -143,11 +149,11 @@ QFrame *UpdateProgressDialog::setupLine()
     return line;
 }
 
-void UpdateProgressDialog::connectMachineNode()
+void UpdateProgressDialog::connectMachineNode(machine::MachineNodeBase &machineNode)
 {
     // The node emits from the update thread; automatic connections bring the
     // steps to the GUI thread, where the dialog and its timers live.
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &machineNode;
     using Node = machine::MachineNodeBase;
     connect(node, &Node::updateMachineOSStart, this, &UpdateProgressDialog::startStep1);
     // A failed OS download must never show as a finished step.

@@ -12,6 +12,10 @@ class QProgressBar;
 class QTimer;
 class QVBoxLayout;
 
+namespace machine {
+class MachineNodeBase;
+}
+
 /**
  * Follows a system update in six steps: the controller's operating system
  * (1), its configuration (2, 3), its project index and library files (4, 5)
@@ -31,6 +35,11 @@ class UpdateProgressDialog : public QDialog
     Q_OBJECT
 
 public:
+    // Steps 1 to 5 follow the update signals of the given node.
+    UpdateProgressDialog(machine::MachineNodeBase &node, bool osUpdate, bool configUpdate, bool firmwareUpdate,
+                         bool softwareUpdate, QWidget *parent = nullptr);
+    // Follows the process-wide node, for the makers that do not hand theirs
+    // over yet.
     UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate, bool softwareUpdate,
                          QWidget *parent = nullptr);
     ~UpdateProgressDialog() override;
@@ -78,7 +87,7 @@ private:
     void updateProgress(QProgressBar *bar);
     void updateTopLabel();
     QFrame *setupLine();
-    void connectMachineNode();
+    void connectMachineNode(machine::MachineNodeBase &node);
 
     QVBoxLayout *_mainLayout = nullptr;
     QVBoxLayout *_headingLayout = nullptr;

@@ -24,6 +24,7 @@
 #include "process/processenumhelpers.h"
 #include "profile/profile_polygon.h"
 #include "profile/profilegeometry.h"
+#include "screens/screencontext.h"
 #include "view3d/machineview3d.h"
 #include "view3d/profileview3d.h"
 #include "widgets/tiledview.h"
@@ -47,10 +48,11 @@ constexpr int c_compactWidth = 1280;
 
 } // namespace
 
-GraphicSequence::GraphicSequence(const DataProviders &dataProviders, std::shared_ptr<Pipeline> pipeline,
-                                 QGraphicsScene *scene, QWidget *parent)
+GraphicSequence::GraphicSequence(ScreenContext &context, std::shared_ptr<Pipeline> pipeline, QGraphicsScene *scene,
+                                 QWidget *parent)
     : QWidget(parent)
-    , _dataProviders(dataProviders)
+    , _context(context)
+    , _dataProviders(context.providers())
     , _pipeline(std::move(pipeline))
     , _profileState(QSharedPointer<ProfileState>::create(_pipeline))
     , _progressState(QSharedPointer<ProgressState>::create())
@@ -70,7 +72,7 @@ GraphicSequence::GraphicSequence(const DataProviders &dataProviders, std::shared
     _sideMenuStack = new QStackedWidget(this);
     _sequenceSideMenu = new navigation::SequenceSideMenu(_sideMenuStack);
     _progressSideMenu = new ProgressSideMenu(_dataProviders, _sideMenuStack);
-    _jobProcess = new job::JobProcess(this);
+    _jobProcess = new job::JobProcess(*context.machineNode(), *context.jobNode(), this);
 
     _sheetView->setSelectionEnabled(false, false);
     _sheetView->setPieceIndicatorTextOnly(true);
@@ -165,7 +167,7 @@ void GraphicSequence::connectViews()
                 [this](TiledViewWidget *tile) { _tiledView->toggleMaximized(tile); });
     }
 
-    connect(machine::control(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
+    connect(_context.machineNode(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
             &ProgressSideMenu::updateLightBarrierStatus);
 
     connect(_pipeline.get(), &Pipeline::profileUpdated, this, &GraphicSequence::resetProfile);

@@ -22,6 +22,7 @@ class ProfileView3D;
 class ProgressSideMenu;
 class ProgressState;
 class QGraphicsScene;
+class ScreenContext;
 class QStackedWidget;
 class SheetPositionDialog;
 class TiledView;
@@ -63,7 +64,9 @@ public:
     static constexpr int allPieces = -1;
     static constexpr int c_sideMenuWidth = 372;
 
-    GraphicSequence(const DataProviders &dataProviders, std::shared_ptr<Pipeline> pipeline, QGraphicsScene *scene,
+    // The tab runs its jobs on the context's machine node, with the material
+    // of the context's job node.
+    GraphicSequence(ScreenContext &context, std::shared_ptr<Pipeline> pipeline, QGraphicsScene *scene,
                     QWidget *parent = nullptr);
     ~GraphicSequence() override;
 
@@ -171,6 +174,7 @@ private:
     [[nodiscard]] bool jobDataAccepted(int piece);
     void refuseStart(const QString &message);
 
+    ScreenContext &_context;
     DataProviders _dataProviders;
     std::shared_ptr<Pipeline> _pipeline;
     QSharedPointer<ProfileState> _profileState;

@@ -52,6 +52,7 @@ class JobProcess::Impl
 {
 public:
     machine::MachineNodeBase *_node = nullptr;
+    JobNode *_jobNode = nullptr;
     int _state = STOPPED;
     int _numberOfSteps = 0;
     int _processDelay = 0;
@@ -66,11 +67,12 @@ public:
     QVector<QMetaObject::Connection> _connections;
 };
 
-JobProcess::JobProcess(QObject *parent)
+JobProcess::JobProcess(machine::MachineNodeBase &node, JobNode &jobNode, QObject *parent)
     : QObject(parent)
     , _impl(std::make_unique<Impl>())
 {
-    _impl->_node = machine::control();
+    _impl->_node = &node;
+    _impl->_jobNode = &jobNode;
     _impl->_node->setMode(machine::IDLE);
     _impl->_processDelay = _impl->_node->delay(machine::PROCESS);
     LogfileLogger::log(QStringLiteral("Process mode delay is set to '%1' ms.").arg(_impl->_processDelay),
@@ -118,7 +120,7 @@ bool JobProcess::init(int mode, const QVector<BendingStep> &steps, double parame
     }
     // Clearances and clamping depend on the sheet; without a material there is
     // no sound job.
-    const QSharedPointer<Material> material = machine::jobNode()->material();
+    const QSharedPointer<Material> material = _impl->_jobNode->material();
     if (!material) {
         LogfileLogger::log(QStringLiteral("Job process refused a job without material."), LogLevel::ERROR);
         return false;

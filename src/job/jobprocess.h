@@ -13,10 +13,16 @@
 #include <memory>
 #include <vector>
 
+namespace machine {
+class MachineNodeBase;
+}
+
 namespace job {
 
+class JobNode;
+
 /**
- * Runs one bending or shearing job on the process-wide machine node: encodes
+ * Runs one bending or shearing job on the machine node it is given: encodes
  * the computed steps into the job vector, sends it, starts, pauses and stops
  * the job, and follows the running job through the node's status signals,
  * answering with its own: which step and which stamp stroke runs, the notice
@@ -24,6 +30,10 @@ namespace job {
  *
  * The job vector: the job mode, then one block of Globals::SIZE_OF_JOB
  * integers per step in machine units (lengths and angles x 10000).
+ *
+ * The machine node and the job node whose material the job is cut from are
+ * the caller's (a screen hands over those of its context); both outlive the
+ * runner.
  */
 class JobProcess : public QObject
 {
@@ -32,7 +42,7 @@ class JobProcess : public QObject
 public:
     enum STATE : int { STOPPED = 0, RUNNING = 1, FINISHED = 2 };
 
-    explicit JobProcess(QObject *parent = nullptr);
+    JobProcess(machine::MachineNodeBase &node, JobNode &jobNode, QObject *parent = nullptr);
     ~JobProcess() override;
 
     // The views follow the node only while they are shown.

@@ -107,7 +107,7 @@ void GraphicMode::setupUi()
     _tabs->setObjectName(QStringLiteral("SW_Tabs"));
     _draw = new GraphicDraw(context(), _pipeline, _tabs);
     _measure = new GraphicMeasure(_pipeline, _tabs);
-    _sequence = new GraphicSequence(context().providers(), _pipeline, _scene, _tabs);
+    _sequence = new GraphicSequence(context(), _pipeline, _scene, _tabs);
     _tabs->addWidget(_draw);
     _tabs->addWidget(_measure);
     _tabs->addWidget(_sequence);

@@ -569,8 +569,12 @@ void ParamsUpdate::prepareUpdate()
         != ConfirmationDialog::FirstAccept)
         return;
 
-    _updateProgressDialog = new UpdateProgressDialog(_osImage, _controllerProject, _controllerProject,
-                                                     _softwarePackage, this);
+    if (machine::MachineNodeBase *node = _context.machineNode())
+        _updateProgressDialog = new UpdateProgressDialog(*node, _osImage, _controllerProject, _controllerProject,
+                                                         _softwarePackage, this);
+    else
+        _updateProgressDialog = new UpdateProgressDialog(_osImage, _controllerProject, _controllerProject,
+                                                         _softwarePackage, this);
     connect(&_updater, &ApplicationUpdater::signal_SoftwareUpdateRunning, _updateProgressDialog,
             &UpdateProgressDialog::startStep6);
     connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, _updateProgressDialog,

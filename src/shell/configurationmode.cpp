@@ -279,7 +279,7 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
 ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Configuration, context, parent)
     , _importer(context.providers())
-    , _checker(context.providers().parameterProvider(), nullptr)
+    , _checker(context.providers().parameterProvider(), *context.machineNode(), nullptr)
 {
     setObjectName(QStringLiteral("ConfigurationMode"));
     requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);

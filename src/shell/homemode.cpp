@@ -158,7 +158,7 @@ void Ui_HomeMode::placeModeButtons(int controlType)
 HomeMode::HomeMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Home, context, parent)
     , _ui(std::make_unique<Ui_HomeMode>())
-    , _consistencyChecker(context.providers().parameterProvider(), nullptr)
+    , _consistencyChecker(context.providers().parameterProvider(), *context.machineNode(), nullptr)
     , _parameterProvider(context.providers().parameterProvider())
 {
     _ui->setupUi(this, context.settings().values().controlType());

@@ -9,10 +9,11 @@
 
 #include <QWidget>
 
-ParameterConsistencyChecker::ParameterConsistencyChecker(
-    const QSharedPointer<ParameterProvider> &provider, QWidget *parent)
+ParameterConsistencyChecker::ParameterConsistencyChecker(const QSharedPointer<ParameterProvider> &provider,
+                                                         machine::MachineNodeBase &node, QWidget *parent)
     : QObject(parent)
     , _provider(provider)
+    , _node(node)
     , _impl(new ParameterConsistencyCheckerImpl(provider, this))
 {
     connect(_impl, &ParameterConsistencyCheckerImpl::signal_ParameterUpdateFinished, this,
@@ -27,7 +28,7 @@ void ParameterConsistencyChecker::check()
         return;
     ParameterContainer software = _provider->parameters();
     ParameterContainer machineSet;
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &_node;
     if (!node->getParameters(machineSet)) {
         logging::LogfileLogger::log(
             QStringLiteral("Parameter check aborted. Getting of parameters at machine failed."),

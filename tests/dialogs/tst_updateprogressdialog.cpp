@@ -28,6 +28,7 @@ private slots:
     void stepsFollowTheParts_data();
     void stepsFollowTheParts();
     void followsTheNodeFromTheUpdateThread();
+    void followsTheNodeItIsGiven();
     void failedOsDownloadIsFailedNeverGreen();
     void unfinishedStepIsFailedNeverGreen();
     void laterControllerStepCompletesEarlierOnes();
@@ -174,6 +175,24 @@ void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()
     QVERIFY(!dialog.failed());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
     QVERIFY(ok->isVisible() && ok->isEnabled());
+}
+
+// A dialog given its node hears only that node; what the process-wide node
+// reports is another machine's update.
+void tst_UpdateProgressDialog::followsTheNodeItIsGiven()
+{
+    machine::MachineNodeTester own;
+    UpdateProgressDialog dialog(own, true, true, true, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    emit _node->updateMachineOSStart();
+    emit _node->updateMachineOSFinished(false);
+    QVERIFY(!dialog.failed());
+    emit own.updateMachineOSStart();
+    emit own.updateMachineOSFinished(true);
+    QVERIFY(isDone(stepBar(dialog, 1)));
+    QVERIFY(!dialog.failed());
 }
 
 void tst_UpdateProgressDialog::failedOsDownloadIsFailedNeverGreen()

@@ -118,6 +118,7 @@ private slots:
     void tilesShareTheBendTableToggle();
     void machineTileFollowsTheJob();
     void stepsFollowTheController();
+    void jobRunsOnTheMachineOfItsContext();
     void endOfJobStartsAnew();
     void pluggablePiecesFollowEachOtherAndWrap();
     void jobSize_data();
@@ -261,6 +262,32 @@ void tst_GraphicSequence::stepsFollowTheController()
     QCOMPARE(t.tab->progressState()->stepIndex(), t.tab->currentStepIndex());
     emit t.tab->jobProcess()->bendingStepUpdated(2);
     QCOMPARE(t.tab->currentStepNumber(), 3);
+    QVERIFY(t.tab->isJobRunning());
+}
+
+// A tab whose context holds a machine of its own runs its job there, cut
+// from the material of its own job node, and follows only that machine.
+void tst_GraphicSequence::jobRunsOnTheMachineOfItsContext()
+{
+    RecordingSimulator own;
+    job::JobNode jobNode;
+    testsupport::SequenceTabCase t(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, plain(3), &own,
+                                   &jobNode);
+    t.tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
+    t.tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_RIGHT, 5.9, 750.0);
+    s_simulator->jobs.clear();
+    const machine::ControlMode processWideMode = s_simulator->mode();
+
+    QVERIFY(t.tab->startJob());
+    QCOMPARE(int(own.jobs.size()), 1);
+    QCOMPARE(int(own.jobs.front().size()), 1 + 3 * 25);
+    QVERIFY(s_simulator->jobs.empty());
+    QCOMPARE(s_simulator->mode(), processWideMode);
+
+    emit s_simulator->bendingStepUpdated(0, 1);
+    QCOMPARE(t.tab->currentStepNumber(), 1);
+    emit own.bendingStepUpdated(0, 1);
+    QCOMPARE(t.tab->currentStepNumber(), 2);
     QVERIFY(t.tab->isJobRunning());
 }
 

@@ -196,7 +196,7 @@ void tst_JobProcess::stepBlocks()
     QFETCH(double, precut);
     QFETCH(Expected, expected);
 
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     const std::vector<int> block = runner.machineEncoding(mode, step, parameter340, precut, material(thickness));
     QCOMPARE(block.size(), std::size_t(25));
     for (int offset = 0; offset < 25; ++offset)
@@ -209,7 +209,7 @@ void tst_JobProcess::stepBlocks()
 
 void tst_JobProcess::initSendsTheJobVector()
 {
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     BendingStep hem = plainStep(2);
     hem.setHemGap(0.5, 10, 4, 6, false);
     BendingStep turned = plainStep(3);
@@ -272,7 +272,7 @@ void tst_JobProcess::refusedJobsAreNotStarted()
     if (!withMaterial)
         machine::jobNode()->setMaterial(QSharedPointer<Material>());
     _node->acceptJobs = nodeTakesJobs;
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     QVector<BendingStep> list;
     for (int k = 1; k <= steps; ++k)
         list << plainStep(k);
@@ -291,7 +291,7 @@ void tst_JobProcess::refusedJobsAreNotStarted()
 
 void tst_JobProcess::startJumpsToATask()
 {
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     QVERIFY(runner.init(Globals::JOB_BEND, {plainStep(1), plainStep(2), plainStep(3)}, 2.0, 0.0));
     QSignalSpy instruction(&runner, &JobProcess::instructionUpdated);
     QVERIFY(runner.startJobAtTask(1));
@@ -318,7 +318,7 @@ void tst_JobProcess::refusedStartsLeaveTheMode()
     QFETCH(bool, nodeTakesSteps);
     QFETCH(QString, error);
     _node->acceptProcesses = nodeTakesSteps;
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     QVERIFY(runner.init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     QVERIFY(!runner.startJobAtTask(task));
     QVERIFY(logging::LogfileLogger::getErrors().last().endsWith(error));
@@ -329,7 +329,7 @@ void tst_JobProcess::refusedStartsLeaveTheMode()
 
 void tst_JobProcess::reportsMoveTheRunningTask()
 {
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     prepareJob(runner, {plainStep(1), plainStep(2), plainStep(3)});
     QSignalSpy updated(&runner, &JobProcess::bendingStepUpdated);
     QSignalSpy finished(&runner, &JobProcess::jobFinished);
@@ -365,7 +365,7 @@ void tst_JobProcess::lastStrokeEndsTheJob()
     BendingStep arc = plainStep(2);
     arc.setStampRepetitions(3, false);
     arc.setStampIndex(3);
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     prepareJob(runner, {plainStep(1), arc});
     emit _node->bendingStepUpdated(0, 1);
     QSignalSpy strokes(&runner, &JobProcess::bendingStepFinished);
@@ -394,7 +394,7 @@ void tst_JobProcess::closingHemTurnsTheProfile()
 {
     BendingStep hem = plainStep(2);
     hem.setHemGap(0.5, 10, 4, 6, false);
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     prepareJob(runner, {plainStep(1), hem});
     QSignalSpy clearance(&runner, &JobProcess::upperBeamClearanceChanged);
     QSignalSpy angle(&runner, &JobProcess::bendingAngleChanged);
@@ -418,7 +418,7 @@ void tst_JobProcess::closingHemTurnsTheProfile()
 
 void tst_JobProcess::pauseAndStopEndTheRun()
 {
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     prepareJob(runner, {plainStep(1), plainStep(2)});
     emit _node->bendingStepUpdated(0, 1);
     QSignalSpy standard(&runner, &JobProcess::defaultStatusUpdated);
@@ -438,7 +438,7 @@ void tst_JobProcess::pauseAndStopEndTheRun()
 
 void tst_JobProcess::disconnectedRunnerHearsNothing()
 {
-    JobProcess runner;
+    JobProcess runner(*machine::control(), *machine::jobNode());
     prepareJob(runner, {plainStep(1), plainStep(2)});
     QSignalSpy backgauge(&runner, &JobProcess::backgaugeDistanceChanged);
     QSignalSpy adjust(&runner, &JobProcess::bendingBeamAdjustChanged);

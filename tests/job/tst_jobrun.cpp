@@ -92,7 +92,7 @@ public:
         machine::jobNode()->setMode(Globals::EM_BEND);
         machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
         machine::jobNode()->setMaterial(pipeline->material());
-        runner = std::make_unique<JobProcess>();
+        runner = std::make_unique<JobProcess>(*machine::control(), *machine::jobNode());
         runner->connectSignals();
     }
 

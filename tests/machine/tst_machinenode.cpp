@@ -904,7 +904,7 @@ void tst_MachineNode::jobSentAndFollowed()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>();
+    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
     runner->connectSignals();
     QSignalSpy updated(runner.get(), &job::JobProcess::bendingStepUpdated);
     QSignalSpy finished(runner.get(), &job::JobProcess::jobFinished);
@@ -975,7 +975,7 @@ void tst_MachineNode::failedReadKeepsTheJob()
     QFETCH(int, skip);
     const QByteArray name = function.toLatin1();
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>();
+    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
     runner->connectSignals();
     QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     QVERIFY(runner->startJobAtTask(0));
@@ -1034,7 +1034,7 @@ void tst_MachineNode::refusedStartStartsNothing()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>();
+    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
     QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     log.take();
 

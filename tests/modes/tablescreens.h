@@ -111,12 +111,13 @@ inline QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::Screen
     return profiles->profile(id);
 }
 
-// What the screen's job node holds, in the process-wide job node the job
-// runner reads.
-inline void shareJob(const std::shared_ptr<Pipeline> &pipeline, const QSharedPointer<Material> &material)
+// What a profile screen writes into its job node before its job view starts,
+// into the job node the view's job runner reads.
+inline void shareJob(job::JobNode &node, const std::shared_ptr<Pipeline> &pipeline,
+                     const QSharedPointer<Material> &material)
 {
-    machine::jobNode()->setMode(Globals::EM_BEND);
+    node.setMode(Globals::EM_BEND);
     if (pipeline->profile())
-        machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-    machine::jobNode()->setMaterial(material);
+        node.setJob(process::ProcessContainer(*pipeline->profile()));
+    node.setMaterial(material);
 }

@@ -71,6 +71,19 @@ struct Look
     }
 };
 
+// The screen at full size, shown with a profile open, as the operator finds
+// it before the start.
+std::unique_ptr<EasyMode> shownWith(testsupport::ScreenFixture &fixture,
+                                    const QSharedPointer<profile::ProfileDescriptor> &profile)
+{
+    auto screen = std::make_unique<EasyMode>(fixture.context());
+    screen->setCheckForValidProfileBaseDataEnabled(false);
+    screen->resize(1920, 1080);
+    screen->openProfile(profile);
+    screen->show();
+    return screen;
+}
+
 } // namespace
 
 class tst_EasyMode : public QObject
@@ -88,6 +101,7 @@ private slots:
     void startFollowsTheMachineStatus_data();
     void startFollowsTheMachineStatus();
     void storedProfileRunsToTheEnd();
+    void jobRunsOnTheMachineOfItsContext();
     void refusedStartReleasesTheButton_data();
     void refusedStartReleasesTheButton();
     void whatComesBeforeTheFirstShowIsShown_data();
@@ -231,13 +245,10 @@ void tst_EasyMode::storedProfileRunsToTheEnd()
 {
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
-    EasyMode screen(fixture.context());
-    screen.setCheckForValidProfileBaseDataEnabled(false);
-    screen.resize(1920, 1080);
     const auto profile = storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 4, QStringLiteral("Four"));
-    screen.openProfile(profile);
-    screen.show();
-    shareJob(screen.pipeline(), screen.pipeline()->material());
+    const std::unique_ptr<EasyMode> shown = shownWith(fixture, profile);
+    EasyMode &screen = *shown;
+    shareJob(*fixture.jobNode(), screen.pipeline(), screen.pipeline()->material());
     emit s_simulator->statusChanged(c_onlineReferenced);
     QVERIFY(screen.startJobButton()->isEnabled());
 
@@ -258,6 +269,42 @@ void tst_EasyMode::storedProfileRunsToTheEnd()
     QCOMPARE(screen.jobView()->sideMenuStack()->currentIndex(), 0);
     QCOMPARE(machine::control()->mode(), machine::INPUT);
     QCOMPARE(fixture.settings().values().easyModeLastBendJob(), profile->id());
+}
+
+// A screen whose context holds a machine of its own runs its job there, cut
+// from the material of its own job node, and follows only that machine; the
+// process-wide machine hears nothing of it.
+void tst_EasyMode::jobRunsOnTheMachineOfItsContext()
+{
+    testsupport::RecordingSimulator own;
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, &own);
+    prepare(fixture);
+    const std::unique_ptr<EasyMode> shown = shownWith(
+        fixture, storedProfile(fixture, profile::ProfileDescriptor::EASY_MODE, 4, QStringLiteral("Four")));
+    EasyMode &screen = *shown;
+    const machine::ControlMode processWideMode = s_simulator->mode();
+    emit own.statusChanged(c_onlineReferenced);
+    QVERIFY(screen.startJobButton()->isEnabled());
+
+    QTest::mouseClick(screen.startJobButton(), Qt::LeftButton);
+    QVERIFY(screen.jobView()->isJobRunning());
+    QCOMPARE(int(own.jobs.size()), 1);
+    QCOMPARE(int(own.jobs.front().size()), 1 + 4 * 25);
+    QCOMPARE(own.mode(), machine::PROCESS);
+    QVERIFY(s_simulator->jobs.empty());
+    QCOMPARE(s_simulator->mode(), processWideMode);
+
+    const QItemSelectionModel *selection = screen.jobView()->tableView()->selectionModel();
+    emit own.bendingStepUpdated(0, 1);
+    QCOMPARE(selection->selectedRows().value(0).row(), 1);
+    emit s_simulator->bendingStepUpdated(0, 2);
+    emit s_simulator->bendingStepUpdated(0, -1);
+    QVERIFY(screen.jobView()->isJobRunning());
+    QCOMPARE(selection->selectedRows().value(0).row(), 1);
+    emit own.bendingStepUpdated(0, -1);
+    QVERIFY(!screen.startJobButton()->isChecked());
+    QCOMPARE(own.mode(), machine::INPUT);
+    QCOMPARE(s_simulator->mode(), processWideMode);
 }
 
 void tst_EasyMode::refusedStartReleasesTheButton_data()

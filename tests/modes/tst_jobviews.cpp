@@ -89,7 +89,7 @@ public:
         view->resize(1600, 900);
         view->show();
         reset();
-        shareJob(pipeline, store.providers().materialProvider()->material(store.materialId()));
+        shareJob(*fixture.jobNode(), pipeline, store.providers().materialProvider()->material(store.materialId()));
         s_simulator->jobs.clear();
     }
 

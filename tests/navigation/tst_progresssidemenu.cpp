@@ -421,7 +421,7 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
     machine::jobNode()->setMode(Globals::EM_BEND);
     machine::jobNode()->setJob(process::ProcessContainer(*pipeline.profile()));
     machine::jobNode()->setMaterial(pipeline.material());
-    job::JobProcess runner;
+    job::JobProcess runner(*machine::control(), *machine::jobNode());
     runner.connectSignals();
 
     // Hand mode's wiring: the node's own signals.

@@ -59,6 +59,7 @@ private slots:
     void cleanup();
 
     void equalSetsAskNothing();
+    void comparesWithTheNodeItIsGiven();
     void answers_data();
     void answers();
     void toolParametersCountOnlyWithATool();
@@ -118,11 +119,30 @@ void tst_ParameterConsistencyChecker::cleanup()
 
 void tst_ParameterConsistencyChecker::equalSetsAskNothing()
 {
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
     QCOMPARE(lastMessage(logging::LogfileLogger::getInfos()),
              QStringLiteral("Parameter values from 'Software' and from 'machine' consistent."));
+}
+
+// The controller compared is the one of the node the checker is given, also
+// when the process-wide node holds another set.
+void tst_ParameterConsistencyChecker::comparesWithTheNodeItIsGiven()
+{
+    machine::MachineNodeTester own;
+    QVERIFY(own.setParameters(controllerSet(stored())));
+    ParameterContainer otherSet = stored();
+    otherSet.set(descriptor(304, 25, 0, 300));
+    QVERIFY(_machine->setParameters(controllerSet(otherSet)));
+    ParameterConsistencyChecker checker(_provider, own, nullptr);
+    checker.check();
+    QVERIFY(_questions.isEmpty());
+
+    _answer = ConfirmationDialog::FirstAccept;
+    ParameterConsistencyChecker other(_provider, *_machine, nullptr);
+    other.check();
+    QCOMPARE(_questions.size(), 1);
 }
 
 void tst_ParameterConsistencyChecker::answers_data()
@@ -152,7 +172,7 @@ void tst_ParameterConsistencyChecker::answers()
     machineSet.set(descriptor(304, 25, 0, 300));
     QVERIFY(_machine->setParameters(controllerSet(machineSet)));
     _answer = answer;
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     QSignalSpy updated(&checker, &ParameterConsistencyChecker::parameterUpdated);
     checker.check();
 
@@ -186,7 +206,7 @@ void tst_ParameterConsistencyChecker::toolParametersCountOnlyWithATool()
     machineSet.set(descriptor(101, 11, 0, 100));
     QVERIFY(_machine->setParameters(controllerSet(machineSet)));
     _answer = ConfirmationDialog::Rejected;
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
 
@@ -203,7 +223,7 @@ void tst_ParameterConsistencyChecker::toolParametersCountOnlyWithATool()
 void tst_ParameterConsistencyChecker::unreadableControllerChangesNothing()
 {
     QVERIFY(_machine->setParameters(ParameterContainer()));
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.check();
     QVERIFY(_questions.isEmpty());
     QCOMPARE(lastMessage(logging::LogfileLogger::getWarnings()),
@@ -219,7 +239,7 @@ void tst_ParameterConsistencyChecker::newDefaultSetIsMerged()
     defaults.set(descriptor(101, 50, 0, 100));
     defaults.set(descriptor(304, 20, 0, 15));
     defaults.set(descriptor(550, 3, 1, 9, ParameterType::DIGIT));
-    ParameterConsistencyChecker checker(_provider, nullptr);
+    ParameterConsistencyChecker checker(_provider, *_machine, nullptr);
     checker.checkInitialization(defaults);
 
     const ParameterContainer after = stored();

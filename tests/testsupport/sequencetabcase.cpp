@@ -1,29 +1,37 @@
 #include "testsupport/sequencetabcase.h"
 
 #include "core/globals.h"
+#include "core/settingsservice.h"
 #include "editors/graphicsequence.h"
 #include "job/jobnode.h"
+#include "machine/machinenodebase.h"
 #include "process/pipeline.h"
 #include "process/processcontainer.h"
+#include "screens/screencontext.h"
 
 namespace testsupport {
 
 SequenceTabCase::SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
-                                 const QSharedPointer<profile::ProfileDescriptor> &descriptor)
+                                 const QSharedPointer<profile::ProfileDescriptor> &descriptor,
+                                 machine::MachineNodeBase *node, job::JobNode *jobNode)
     : store(parameters, tools)
 {
     descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
     const QUuid id = store.store(descriptor);
     pipeline = std::make_shared<Pipeline>(store.providers());
     pipeline->setClampBeamTool(store.toolId());
-    tab = std::make_unique<GraphicSequence>(store.providers(), pipeline, nullptr);
+    settings = std::make_unique<SettingsService>();
+    context = std::make_unique<ScreenContext>(store.providers(), *settings, node ? node : machine::control(),
+                                              jobNode ? jobNode : machine::jobNode());
+    tab = std::make_unique<GraphicSequence>(*context, pipeline, nullptr);
     tab->resize(1920, 1000);
     tab->show();
     pipeline->loadProfile(id);
     tab->updateLimits();
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-    machine::jobNode()->setMaterial(pipeline->material());
+    job::JobNode *job = context->jobNode();
+    job->setMode(Globals::EM_BEND);
+    job->setJob(process::ProcessContainer(*pipeline->profile()));
+    job->setMaterial(pipeline->material());
 }
 
 SequenceTabCase::~SequenceTabCase() = default;

@@ -10,6 +10,14 @@
 
 class GraphicSequence;
 class Pipeline;
+class ScreenContext;
+class SettingsService;
+namespace job {
+class JobNode;
+}
+namespace machine {
+class MachineNodeBase;
+}
 
 namespace testsupport {
 
@@ -17,15 +25,19 @@ namespace testsupport {
 // given machine and tools: the profile stored in the store's material and loaded into a new pipeline with the store's
 // clamping-beam tool, the tab shown at 1920 x 1000 with its limits read, and
 // its job handed to the job node, as the profile screen does before the tab
-// starts a job.
+// starts a job. The tab's context holds the given machine node and job node,
+// the process-wide ones unless others are given.
 struct SequenceTabCase
 {
     SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
-                    const QSharedPointer<profile::ProfileDescriptor> &descriptor);
+                    const QSharedPointer<profile::ProfileDescriptor> &descriptor,
+                    machine::MachineNodeBase *node = nullptr, job::JobNode *jobNode = nullptr);
     ~SequenceTabCase();
 
     PipelineStore store;
     std::shared_ptr<Pipeline> pipeline;
+    std::unique_ptr<SettingsService> settings;
+    std::unique_ptr<ScreenContext> context;
     std::unique_ptr<GraphicSequence> tab;
 };
 
