@@ -26,8 +26,12 @@ constexpr int c_tabCaptionMargin = 8;
 
 PavrikToolButton *createBlueButton(QWidget *parent)
 {
-    return new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
-                                QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
+    auto *button = new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
+                                        QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
+    // The menu's columns are fixed: a long caption ("Отразить по
+    // горизонтали") takes a smaller step of the font rather than an ellipsis.
+    button->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
+    return button;
 }
 
 void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
