@@ -386,19 +386,32 @@ void tst_ParamsDiagnostics::reachedByTouchFromTheParameterScreen()
     QCOMPARE(_node->mode(), machine::IDLE);
 }
 
+// The Parameter screen on the small panel, showing the diagnostics page.
+struct SmallPanelPage
+{
+    explicit SmallPanelPage(testsupport::ScreenFixture &fixture)
+        : panel((fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN), Globals::SIZE_MIN))
+        , screen(fixture.context())
+    {
+        screen.changeState(ParameterMode::Diagnostics);
+        screen.setFixedSize(panel);
+        screen.show();
+    }
+    ParamsDiagnostics *page() const { return screen.findChild<ParamsDiagnostics *>(); }
+
+    QSize panel;
+    ParameterMode screen;
+};
+
 // On the small panel the eleven modules, each a finger's height, fit in the
 // controller group with the info box beside them.
 void tst_ParamsDiagnostics::modulesFitTheSmallPanel()
 {
     _page.reset();
     testsupport::ScreenFixture fixture;
-    fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
-    ParameterMode screen(fixture.context());
-    screen.changeState(ParameterMode::Diagnostics);
-    screen.setFixedSize(Globals::SIZE_MIN);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    auto *page = screen.findChild<ParamsDiagnostics *>();
+    SmallPanelPage small(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(&small.screen));
+    ParamsDiagnostics *page = small.page();
     QVERIFY(page && page->isVisible());
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_Control")), Qt::LeftButton);
     auto *group = page->findChild<QGroupBox *>(QStringLiteral("GB_Control"));
@@ -444,13 +457,9 @@ void tst_ParamsDiagnostics::longRowNamesAreReadWhole()
     QCoreApplication::installTranslator(&russian);
     const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
     testsupport::ScreenFixture fixture;
-    fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
-    ParameterMode screen(fixture.context());
-    screen.changeState(ParameterMode::Diagnostics);
-    screen.setFixedSize(Globals::SIZE_MIN);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    auto *page = screen.findChild<ParamsDiagnostics *>();
+    SmallPanelPage small(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(&small.screen));
+    ParamsDiagnostics *page = small.page();
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_HW")), Qt::LeftButton);
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         auto *row = page->findChild<PressableLabel *>(it.key());
