@@ -1066,6 +1066,11 @@ struct PageLint::Impl
                 continue;
             if (view->model() && view->model()->rowCount(view->rootIndex()) > 0)
                 continue;
+            // Only the part of the viewport the window shows is seen: a view
+            // scrolled out of sight shows nothing to judge.
+            const QRect seen = placeIn(port, _window).seen.toAlignedRect();
+            if (seen.isEmpty())
+                continue;
             const QRect place = inWindow(port, port->rect());
             const bool said = std::any_of(_texts.cbegin(), _texts.cend(), [&](const PaintedText &text) {
                 return !qobject_cast<QHeaderView *>(text.owner) && text.visible.intersects(place);

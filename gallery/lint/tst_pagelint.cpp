@@ -678,6 +678,23 @@ void tst_PageLint::findsWhatThePageShows_data()
                                                             << QStringList{"QWidget#page/QTableWidget#fixture empty"};
     QTest::addRow("a table without rows that says it has none")
         << PageLint::Builder(emptyTable(true)) << LARGE << "de" << QStringList();
+    // Below the part of a scrolling form in view, its word is no more seen
+    // than the table: the table is judged where it is scrolled to.
+    QTest::addRow("a saying empty table scrolled out of sight") << PageLint::Builder([] {
+            auto *area = new QScrollArea;
+            area->setFrameShape(QFrame::NoFrame);
+            auto *content = new QWidget;
+            content->setFixedSize(420, 700);
+            auto *table = new QTableWidget(0, 3, content);
+            table->setObjectName(QStringLiteral("fixture"));
+            table->setGeometry(0, 450, 400, 200);
+            auto *none = new QLabel(QStringLiteral("Keine Parameter"), table->viewport());
+            none->setGeometry(10, 10, 300, 40);
+            area->setWidget(content);
+            area->setFixedSize(440, 300);
+            area->setObjectName(QStringLiteral("area"));
+            return page({area});
+        }) << LARGE << "de" << QStringList();
 }
 
 void tst_PageLint::findsWhatThePageShows()

@@ -1,5 +1,6 @@
 #include "animation/profilepieceindicator.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -9,6 +10,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr qreal c_backingPadding = 4.0;
 
 // Blends linearly in floating point, component by component.
 QVariant sColorInterpolator(const QColor &start, const QColor &end, qreal progress)
@@ -169,8 +172,18 @@ void ProfilePieceIndicator::paintEvent(QPaintEvent *)
     }
 
     painter.save();
+    const QFont captionFont(QGuiApplication::font().family(), _textSize);
+    const QString text = caption();
+    // The caption lies over whatever the view shows, the blue beams of the
+    // machine included: it stands on a backing of the symbols' light grey,
+    // on which its grey reads.
+    const QRectF textRect = QFontMetricsF(captionFont).boundingRect(captionRect, Qt::AlignCenter, text);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Style::GREY);
+    painter.drawRoundedRect(textRect.adjusted(-c_backingPadding, 0, c_backingPadding, 0) & captionRect,
+                            c_backingPadding, c_backingPadding);
     painter.setPen(QPen(QBrush(_textColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    painter.setFont(QFont(QGuiApplication::font().family(), _textSize));
-    painter.drawText(captionRect, Qt::AlignCenter, caption());
+    painter.setFont(captionFont);
+    painter.drawText(captionRect, Qt::AlignCenter, text);
     painter.restore();
 }

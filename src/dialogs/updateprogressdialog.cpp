@@ -26,9 +26,17 @@ constexpr int ButtonPadding = 20;
 // Expected duration of each step in seconds, one tick per second.
 constexpr int StepSeconds[] = {300, 5, 5, 20, 20, 15};
 
+// The dialog's sheet writes the percentage in white, which the bar's white
+// groove and its light chunks swallow: the bar writes it in black, which
+// reads on the groove and on the running, green and red chunks alike.
+QString barTextSheet()
+{
+    return QStringLiteral("QProgressBar { color: %1; }").arg(Style::BLACK.name());
+}
+
 QString chunkSheet(const QColor &color)
 {
-    return QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(color.name());
+    return barTextSheet() + QStringLiteral(" QProgressBar::chunk { background-color: %1; }").arg(color.name());
 }
 
 } // namespace
@@ -130,6 +138,7 @@ void UpdateProgressDialog::addStep(int index, const QString &text, bool withBar,
         step.bar = new QProgressBar(this);
         step.bar->setObjectName(QStringLiteral("PB_Step%1").arg(index + 1));
         step.bar->setRange(0, maximum);
+        step.bar->setStyleSheet(barTextSheet());
         step.row->addWidget(step.bar);
     }
     _groupLayout->addLayout(step.row);

@@ -309,6 +309,7 @@ PavrikToolButton *GraphicMeasure::createSideTabButton(int id, QWidget *parent)
     auto *button = new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
                                         QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
     button->setObjectName(QStringLiteral("MeasureModeSideTabButton"));
+    button->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
     button->setMinimumSize(navigation::c_largeButtonSize);
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -214,6 +214,10 @@ void ProfileBase::setUpToolButton(QToolButton *button, Icon::Name icon)
 
 void ProfileBase::setUpTabButton(QToolButton *button, Icon::Name icon)
 {
+    // The bottom bar's buttons keep their size: a long caption ("Edit
+    // profile" in Russian) takes a smaller step of the font.
+    if (auto *pavrik = qobject_cast<PavrikToolButton *>(button))
+        pavrik->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(Style::BUTTON_SIZE_BOTTOMBAR);
     button->setCheckable(true);

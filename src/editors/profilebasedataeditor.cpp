@@ -67,6 +67,9 @@ constexpr QSize c_compactMarkSize{32, 32};
 constexpr int c_compactBoxCharacters = 9;
 constexpr int c_compactFieldMinimum = 90;
 constexpr int c_compactGridVerticalSpacing = 6;
+// Narrow enough that the long captions of Finnish and Russian leave the
+// boxes their room inside the page.
+constexpr int c_compactGridHorizontalSpacing = 4;
 constexpr int c_compactSideMargin = 8;
 constexpr int c_compactTopMargin = 8;
 
@@ -218,8 +221,12 @@ void ProfileBaseDataEditor::createUi(const profile::ProfileBaseData &data)
     // The gaps between the rows and the schematic are the page's own.
     setAttribute(Qt::WA_StyledBackground);
     QString sheet = Style::CSS_PROFILEBASEDATAEDITOR;
+    // The choices take a step smaller than the captions: a box of nine
+    // characters holds "Rectangular" and "Last (Right)" in every language.
     if (_compact)
-        sheet += QStringLiteral("QLabel, QComboBox, QCheckBox { font-size: %1px; }").arg(Style::FONTSIZE_18);
+        sheet += QStringLiteral("QLabel, QCheckBox { font-size: %1px; } QComboBox { font-size: %2px; }")
+                     .arg(Style::FONTSIZE_18)
+                     .arg(Style::FONTSIZE_16);
     setStyleSheet(sheet);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -320,7 +327,7 @@ void ProfileBaseDataEditor::createUi(const profile::ProfileBaseData &data)
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(_compact ? c_compactGridVerticalSpacing : c_gridVerticalSpacing);
-    grid->setHorizontalSpacing(c_gridHorizontalSpacing);
+    grid->setHorizontalSpacing(_compact ? c_compactGridHorizontalSpacing : c_gridHorizontalSpacing);
     grid->setColumnMinimumWidth(UnitColumn, c_unitColumnWidth);
     grid->setAlignment(Qt::AlignCenter);
     const auto addRow = [grid](int row, QLabel *mark, QLabel *caption, QWidget *value, QLabel *unit, QWidget *box) {

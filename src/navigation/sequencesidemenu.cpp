@@ -277,6 +277,7 @@ void SequenceSideMenu::setLanguageResources()
     _tabs->setTabText(_tabs->indexOf(_stepActions), tr("Step"));
     _tabs->setTabText(_tabs->indexOf(_sequencePage), tr("Sequence"));
     _tabs->setTabText(_tabs->indexOf(_savePage), tr("Save"));
+    applyTabSheet();
 }
 
 void SequenceSideMenu::updateBackgaugeCorrection(int bendno, double correction)
@@ -365,7 +366,9 @@ void SequenceSideMenu::requestFocusChange()
 
 void SequenceSideMenu::applyTabSheet()
 {
-    _tabs->setStyleSheet(tabSheet());
+    const QString sheet = tabSheet() + tabCaptionSheet(*_tabs, c_sideMenuWidth / c_tabCount);
+    if (_tabs->styleSheet() != sheet)
+        _tabs->setStyleSheet(sheet);
 }
 
 void SequenceSideMenu::showEvent(QShowEvent *event)

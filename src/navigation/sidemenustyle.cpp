@@ -6,6 +6,9 @@
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 
+#include <QFontMetricsF>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace navigation {
@@ -15,11 +18,20 @@ namespace {
 // The toggle buttons draw their picture at this size, whatever the icon size
 // of the button.
 constexpr QSize c_toggleIconSize{60, 60};
+// A tab caption's font and its smallest step, still read at arm's length,
+// and the room a tab keeps free beside its caption.
+constexpr int c_tabFontSize = Style::FONTSIZE_16;
+constexpr int c_smallestTabFontSize = 12;
+constexpr int c_tabCaptionMargin = 8;
 
 PavrikToolButton *createBlueButton(QWidget *parent)
 {
-    return new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
-                                QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
+    auto *button = new PavrikToolButton(parent, Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
+                                        QMargins(0, 0, 0, 0), Style::GREEN.name(), Style::BLUE_3.name());
+    // The menu's columns are fixed: a long caption ("Отразить по
+    // горизонтали") takes a smaller step of the font rather than an ellipsis.
+    button->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
+    return button;
 }
 
 void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
@@ -54,6 +66,24 @@ QString sideMenuStyleSheet(int tabCount)
                .arg(width)
                .arg(width - 1)
            + Style::CSS_PARAMETER_SIDEMENU;
+}
+
+QString tabCaptionSheet(const QTabWidget &tabs, int tabWidth)
+{
+    QFont font = tabs.tabBar()->font();
+    int size = c_tabFontSize;
+    for (; size > c_smallestTabFontSize; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        for (int index = 0; index < tabs.count() && fits; ++index)
+            fits = metrics.horizontalAdvance(tabs.tabText(index)) <= tabWidth - c_tabCaptionMargin;
+        if (fits)
+            break;
+    }
+    if (size == c_tabFontSize)
+        return QString();
+    return QStringLiteral(" QTabBar::tab { font-size: %1px; }").arg(size);
 }
 
 QIcon createToolIcon(Icon::Name name, const QColor &color, const QColor &disabledColor, const QSize &size)

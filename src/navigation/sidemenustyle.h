@@ -10,6 +10,7 @@
 #include <Qt>
 
 class PavrikToolButton;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 class StateToolButton;
@@ -49,6 +50,12 @@ QSize iconSize(Qt::ToolButtonStyle style);
 // Tabs of equal width across the menu, followed by the common side-menu
 // sheet. `tabCount` is at least 1.
 QString sideMenuStyleSheet(int tabCount);
+
+// The sheet that sets the tabs' captions in the largest step of their
+// 16 px font, down to 12 px, at which every caption fits a tab of
+// `tabWidth`; empty where they fit at 16 px. A tab's width is fixed, so a
+// long translation ("Последовательность") gets a smaller font, not a cut.
+QString tabCaptionSheet(const QTabWidget &tabs, int tabWidth);
 
 // The picture in `color`, and in `disabledColor` while its widget is
 // disabled. An invalid size renders the picture at its own size.

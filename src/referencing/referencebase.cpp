@@ -40,6 +40,8 @@ namespace {
 constexpr int SetPositionMove = 0x50000;
 constexpr int TakePosition = 0x400000;
 constexpr double SetPositionLimit = 200.0;
+// A row title is set down to this size before it is elided.
+constexpr int c_smallestHeadingFontSize = 16;
 
 double inDisplayUnit(double millimetres)
 {
@@ -189,6 +191,11 @@ void ReferenceBase::setupUi()
     const auto heading = [box](const char *name) {
         auto *created = new PavrikLabel(box);
         created->setObjectName(QLatin1String(name));
+        // The first column is as wide as the page leaves it: a long row
+        // title ("Задать позицию") takes a smaller step of its font, or two
+        // lines of the row's height.
+        created->setSmallestFontSize(c_smallestHeadingFontSize);
+        created->setTwoLinesWhenLong(true);
         return created;
     };
     const auto input = [box](const char *name) {

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The smallest step a row's name is set in, on one line or two.
+constexpr int c_smallestRowNameFontSize = 14;
+
 // One row of an input-state group: its label and up to two value labels
 // (column 1 the breaker, channel A, left or bottom value; column 2 the other
 // or the only one). A blank name leaves the cell empty.
@@ -180,7 +183,18 @@ QLabel *Ui_ParamsDiagnostics::addLabel(QGridLayout *layout, int row, int column,
                                        bool pressable, bool wrapped, bool centred)
 {
     QWidget *owner = layout->parentWidget();
-    QLabel *result = pressable ? new PressableLabel(owner) : new QLabel(owner);
+    QLabel *result = nullptr;
+    if (pressable) {
+        auto *label = new PressableLabel(owner);
+        // A row's name is read whole: a long one ("Регулировка прижимной
+        // балки слева/справа") takes two lines of the touch row's height,
+        // in a smaller step of the font where it must.
+        label->setSmallestFontSize(c_smallestRowNameFontSize);
+        label->setTwoLinesWhenLong(true);
+        result = label;
+    } else {
+        result = new QLabel(owner);
+    }
     result->setObjectName(name);
     result->setWordWrap(wrapped);
     if (centred)

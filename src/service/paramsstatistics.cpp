@@ -90,6 +90,7 @@ PavrikToolButton *ParamsStatistics::addMessageButton(const char *name, QWidget *
                                         QMargins(), Style::GREEN.name(), Style::BLUE_3.name());
     button->setObjectName(QLatin1String(name));
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
     return button;
 }
 

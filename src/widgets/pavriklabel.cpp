@@ -65,6 +65,13 @@ void PavrikLabel::setSmallestFontSize(int pixels)
     resetLabel();
 }
 
+void PavrikLabel::setTwoLinesWhenLong(bool twoLines)
+{
+    _twoLinesWhenLong = twoLines;
+    elideTexts();
+    resetLabel();
+}
+
 void PavrikLabel::updateCoordinates()
 {
     // Measured in the font the style sheets give the label, which a parent's
@@ -81,6 +88,26 @@ void PavrikLabel::updateCoordinates()
         _labelFont.setPixelSize(size);
         _textWidth = int(QFontMetricsF(_labelFont).horizontalAdvance(text()));
     }
+    _twoLines = false;
+    if (_twoLinesWhenLong && _textWidth >= _availableWidth && text().contains(QLatin1Char(' '))) {
+        // From the label's own size down to the smallest, the first step at
+        // which the words fill no more than two lines of the height.
+        const QFont own = font();
+        for (int size = QFontInfo(own).pixelSize(); size >= qMax(_smallestFontSize, 1); --size) {
+            QFont candidate = own;
+            candidate.setPixelSize(size);
+            const QFontMetricsF metrics(candidate);
+            const QRectF needed = metrics.boundingRect(QRectF(0, 0, _availableWidth, 10000),
+                                                       Qt::TextWordWrap, text());
+            if (needed.height() <= qMin<qreal>(height(), 2 * metrics.lineSpacing() + 1)
+                && needed.width() <= _availableWidth) {
+                _labelFont = candidate;
+                _twoLines = true;
+                _textWidth = int(needed.width());
+                break;
+            }
+        }
+    }
     _textTop = (height() - QFontInfo(_labelFont).pixelSize()) / 2 - 1;
     _scrollStep = double((_textWidth - _availableWidth) / 10);
 }
@@ -96,7 +123,7 @@ void PavrikLabel::elideTexts()
 void PavrikLabel::resetLabel()
 {
     _tickTimer.stop();
-    _shownText = _textWidth < _availableWidth ? text() : _rightElidedText;
+    _shownText = _textWidth < _availableWidth || _twoLines ? text() : _rightElidedText;
     const Qt::Alignment horizontal = _configuredAlignment & Qt::AlignHorizontal_Mask;
     if (horizontal == Qt::AlignLeft) {
         _scrollOffset = _leftPadding;
@@ -117,12 +144,15 @@ void PavrikLabel::resetLabel()
 void PavrikLabel::scrollStart()
 {
     _shownText = text();
+    // Two lines show the whole text: nothing to scroll.
+    if (_twoLines)
+        return;
     _tickTimer.start(Style::SCROLLSPEED);
 }
 
 void PavrikLabel::refreshLabel()
 {
-    if (_textWidth < _availableWidth) {
+    if (_textWidth < _availableWidth || _twoLines) {
         _shownText = text();
         return;
     }
@@ -143,6 +173,12 @@ void PavrikLabel::paintEvent(QPaintEvent *)
     // The clip reaches to the end of the room left of the right padding, so
     // that a text at its left padding is never cut short.
     painter.setClipRect(QRect(0, 0, _leftPadding + _availableWidth, height()));
+    if (_twoLines) {
+        const Qt::Alignment horizontal = _configuredAlignment & Qt::AlignHorizontal_Mask;
+        painter.drawText(QRectF(_leftPadding, 0, _availableWidth, height()),
+                         int(horizontal | Qt::AlignVCenter | Qt::TextWordWrap), text());
+        return;
+    }
     painter.drawText(QRectF(_scrollOffset, _textTop, _textWidth, height()), int(_drawingAlignment), _shownText);
 }
 

@@ -11,7 +11,8 @@
 // the label is shown, scrolls to the left until its end is in view.
 //
 // A label given a smallest font size first sets a text that does not fit in
-// smaller steps of its font, down to that size, and only then elides it.
+// smaller steps of its font, down to that size, and only then elides it (or,
+// where it is allowed to, breaks it onto two lines).
 //
 // Alignment is judged by its horizontal part only; the text is always
 // centred vertically.
@@ -35,6 +36,13 @@ public:
     int textLength() const;
     // In pixels; 0, the default, keeps the label's font whatever the width.
     void setSmallestFontSize(int pixels);
+    // A text too long for one line even at the smallest font size is broken
+    // between its words onto two lines where the label is tall enough for
+    // them, in the largest step of its font that lets them fit, rather than
+    // elided. Off by default.
+    void setTwoLinesWhenLong(bool twoLines);
+    // Whether the text stands on two lines now.
+    bool isTwoLines() const { return _twoLines; }
 
     QFont shownFont() const { return _labelFont; }
 
@@ -76,4 +84,6 @@ private:
     int _leftPadding = 0;
     int _rightPadding = 0;
     int _smallestFontSize = 0;
+    bool _twoLinesWhenLong = false;
+    bool _twoLines = false;
 };

@@ -50,6 +50,34 @@ PavrikToolButton::PavrikToolButton(const QString &background, const QString &tex
 
 PavrikToolButton::~PavrikToolButton() = default;
 
+void PavrikToolButton::setSmallestFontSize(int pixels)
+{
+    _smallestFontSize = qMax(pixels, 0);
+    if (measureLater())
+        return;
+    elideTexts();
+    _shownText = _rightElidedText;
+    updateCoordinates();
+}
+
+QFont PavrikToolButton::labelFont() const
+{
+    measurePending();
+    return _labelFont;
+}
+
+void PavrikToolButton::chooseLabelFont()
+{
+    ensurePolished();
+    _labelFont = font();
+    if (_smallestFontSize <= 0 || _fullText.isEmpty())
+        return;
+    const int available = availableWidth();
+    for (int size = QFontInfo(_labelFont).pixelSize();
+         size > _smallestFontSize && QFontMetrics(_labelFont).horizontalAdvance(_fullText) >= available; --size)
+        _labelFont.setPixelSize(size - 1);
+}
+
 void PavrikToolButton::setupButton()
 {
     _pressTimer = new PressTimer(this, [this] { updateStyle(); });
@@ -197,7 +225,8 @@ void PavrikToolButton::updateCoordinates()
     _measuredStyle = toolButtonStyle();
     const int h = height();
     const int i = iconSize().height();
-    const int p = QFontInfo(font()).pixelSize();
+    chooseLabelFont();
+    const int p = QFontInfo(_labelFont).pixelSize();
     if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
         _labelTop = i + int((h - i - p) * 0.33);
     else if (toolButtonStyle() == Qt::ToolButtonIconOnly && _iconCentred)
@@ -205,15 +234,15 @@ void PavrikToolButton::updateCoordinates()
     else
         _labelTop = int(0.5 * (h - p));
 
-    _textWidth = fontMetrics().horizontalAdvance(_fullText);
+    _textWidth = QFontMetrics(_labelFont).horizontalAdvance(_fullText);
     _scrollStep = double((_textWidth - availableWidth()) / 10);
     resetLabel();
 }
 
 void PavrikToolButton::elideTexts()
 {
-    ensurePolished();
-    const QFontMetrics metrics(font());
+    chooseLabelFont();
+    const QFontMetrics metrics(_labelFont);
     _rightElidedText = metrics.elidedText(_fullText, Qt::ElideRight, availableWidth());
     _leftElidedText = metrics.elidedText(_fullText, Qt::ElideLeft, availableWidth());
 }
@@ -277,7 +306,7 @@ void PavrikToolButton::paintEvent(QPaintEvent *event)
         return;
 
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(_smallestFontSize > 0 ? _labelFont : font());
     painter.setPen(isChecked() ? Style::GREEN : palette().color(foregroundRole()));
     const int left = labelLeft();
     const int available = availableWidth();
@@ -296,8 +325,10 @@ void PavrikToolButton::paintEvent(QPaintEvent *event)
 void PavrikToolButton::resizeEvent(QResizeEvent *event)
 {
     measurePending();
-    updateCoordinates();
+    // Elided for the new width first: putting the label at rest shows the
+    // right-elided text, which must not be the one of the old width.
     elideTexts();
+    updateCoordinates();
     QToolButton::resizeEvent(event);
 }
 

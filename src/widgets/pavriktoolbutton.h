@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
 #include <QString>
 #include <QTimer>
@@ -20,6 +21,10 @@ class PavrikToolButton : public QToolButton
     Q_OBJECT
 
 public:
+    // The smallest step a caption of a fixed-size button is set in before it
+    // is elided: still read at arm's length.
+    static constexpr int c_smallestCaptionFontSize = 12;
+
     PavrikToolButton(QWidget *parent, const QString &background, const QString &textColor, int fontSize,
                      QMargins margins, const QString &checkedTextColor, const QString &disabledTextColor);
     // The standard colours: white on BLUE_2, green when checked, BLUE_3 when
@@ -47,6 +52,13 @@ public:
     // bottom bars) keep their captions and take no part in it.
     static Qt::ToolButtonStyle captionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
     void setCaptionStyle(Qt::ToolButtonStyle largePanel, bool smallPanel);
+
+    // A label too long for the button is set in smaller steps of its font,
+    // down to this size in pixels, before it is elided; 0, the default,
+    // keeps the font of the style sheet whatever the width.
+    void setSmallestFontSize(int pixels);
+    // The font the label is drawn in.
+    QFont labelFont() const;
 
     QString fullText() const { return _fullText; }
     QString shownText() const;
@@ -91,6 +103,8 @@ private:
     // Where the label starts: the left contents margin, or right of the icon
     // beside it.
     int labelLeft() const;
+    // The font of the style sheet, a step smaller where the label needs it.
+    void chooseLabelFont();
 
     PressTimer *_pressTimer = nullptr;
     QString _background;
@@ -113,4 +127,6 @@ private:
     bool _iconCentred = false;
     bool _measurePending = false;
     Qt::ToolButtonStyle _measuredStyle = Qt::ToolButtonTextOnly;
+    int _smallestFontSize = 0;
+    QFont _labelFont;
 };

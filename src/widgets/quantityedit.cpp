@@ -61,6 +61,9 @@ QuantityEdit::QuantityEdit(QWidget *parent)
 
     _name->setObjectName(QStringLiteral("name"));
     _name->setSmallestFontSize(c_smallestNameFontSize);
+    // The top row is tall enough for two lines at the smallest size: a name
+    // that does not fit one ("Подъем прижимной балки") is read whole on two.
+    _name->setTwoLinesWhenLong(true);
     _name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     _value->setObjectName(QStringLiteral("value"));
     // The field takes its whole row, so a finger on the lower part of the

@@ -1,8 +1,11 @@
 #include "animation/profilepieceindicator.h"
+#include "testsupport/drawncontrast.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/style.h"
 
 #include <QAbstractAnimation>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QParallelAnimationGroup>
 #include <QVariantAnimation>
@@ -21,6 +24,8 @@ private slots:
     void captionFlashesOnlyOnChange();
     void highlightedSymbols_data();
     void highlightedSymbols();
+    void captionReadsOnWhatLiesBehind_data();
+    void captionReadsOnWhatLiesBehind();
 };
 
 void tst_ProfilePieceIndicator::pieceData_data()
@@ -148,6 +153,44 @@ void tst_ProfilePieceIndicator::highlightedSymbols()
             QVERIFY2(pixel == expected, qPrintable(QStringLiteral("symbol %1: %2").arg(symbol).arg(pixel.name())));
         }
     }
+}
+
+void tst_ProfilePieceIndicator::captionReadsOnWhatLiesBehind_data()
+{
+    QTest::addColumn<QColor>("behind");
+    QTest::addColumn<bool>("textOnly");
+
+    // The running job lays the caption over the machine's clamping beam.
+    QTest::addRow("clamping beam, caption only") << QColor(Style::BLUE_8) << true;
+    QTest::addRow("clamping beam, with symbols") << QColor(Style::BLUE_8) << false;
+    QTest::addRow("dark beam, caption only") << QColor(Style::BLUE_2) << true;
+    QTest::addRow("white view, caption only") << QColor(Style::WHITE) << true;
+}
+
+void tst_ProfilePieceIndicator::captionReadsOnWhatLiesBehind()
+{
+    QFETCH(QColor, behind);
+    QFETCH(bool, textOnly);
+
+    ProfilePieceIndicator indicator;
+    indicator.resize(600, 200);
+    indicator.setPieceData(0, 3, PlugFlow::FIRST);
+    indicator.setTextOnly(textOnly);
+    // At rest, in its grey, after the flash.
+    indicator.findChild<QParallelAnimationGroup *>()->stop();
+    for (auto *curve : indicator.findChildren<QVariantAnimation *>())
+        curve->setCurrentTime(200);
+    QCOMPARE(indicator.textColor(), QColor(Style::GREY_12));
+
+    QImage image(indicator.size(), QImage::Format_ARGB32);
+    image.fill(behind);
+    indicator.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect band = indicator.contentRect();
+    const QRect captionBand = textOnly ? band : band.adjusted(0, 40, 0, 0);
+    const QFontMetrics metrics(QFont(QGuiApplication::font().family(), indicator.textSize()));
+    const QRect text = metrics.boundingRect(captionBand, Qt::AlignCenter, indicator.caption());
+    const double contrast = testsupport::drawnContrast(image, text);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast)));
 }
 
 QTEST_MAIN(tst_ProfilePieceIndicator)

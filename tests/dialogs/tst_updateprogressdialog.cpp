@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "machine/machinenodetester.h"
+#include "testsupport/drawncontrast.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/style.h"
@@ -34,6 +35,8 @@ private slots:
     void laterControllerStepCompletesEarlierOnes();
     void barAdvancesOncePerSecond();
     void okEndsARunningLoop();
+    void percentageReadsOnItsBar_data();
+    void percentageReadsOnItsBar();
 
 private:
     // Emits the node's update signals from a thread of its own, as the
@@ -71,6 +74,14 @@ bool isColoured(const QProgressBar *bar, const QColor &color)
 bool isDone(const QProgressBar *bar)
 {
     return bar->value() == bar->maximum() && isColoured(bar, Style::GREEN);
+}
+
+// Where the bar writes its percentage, in the bar's picture.
+QRect percentageArea(const QProgressBar &bar)
+{
+    const QFontMetrics metrics(bar.font());
+    const QSize size(metrics.horizontalAdvance(bar.text()), metrics.height());
+    return QRect(QPoint((bar.width() - size.width()) / 2, (bar.height() - size.height()) / 2), size);
 }
 
 QString heading(const UpdateProgressDialog &dialog)
@@ -284,6 +295,40 @@ void tst_UpdateProgressDialog::okEndsARunningLoop()
     });
     QCOMPARE(dialog.exec(), 0);
     QCOMPARE(accepted.count(), 1);
+}
+
+
+void tst_UpdateProgressDialog::percentageReadsOnItsBar_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("value");
+    // 0 running, 1 finished, 2 failed.
+    QTest::addRow("running, the text over the groove") << 0 << 120;
+    QTest::addRow("running, the text over the chunk") << 0 << 180;
+    QTest::addRow("finished") << 1 << 300;
+    QTest::addRow("failed, the text over the groove") << 2 << 120;
+    QTest::addRow("failed, the text over the chunk") << 2 << 180;
+}
+
+void tst_UpdateProgressDialog::percentageReadsOnItsBar()
+{
+    QFETCH(int, state);
+    QFETCH(int, value);
+    UpdateProgressDialog dialog(true, false, false, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QProgressBar *bar = stepBar(dialog, 1);
+    dialog.startStep1();
+    bar->setValue(value);
+    if (state == 1)
+        dialog.stopStep1();
+    else if (state == 2)
+        dialog.markFailed();
+    QCOMPARE(bar->value(), value);
+    QImage picture = bar->grab().toImage();
+    picture.setDevicePixelRatio(1.0);
+    const double contrast = testsupport::drawnContrast(picture, percentageArea(*bar));
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 at %2:1").arg(bar->text()).arg(contrast)));
 }
 
 QTEST_MAIN(tst_UpdateProgressDialog)

@@ -1,5 +1,6 @@
 #include "editors/profilebasedataeditor.h"
 
+#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/unittransformer.h"
@@ -13,11 +14,15 @@
 
 #include "syntheticmouse.h"
 #include "testsupport/entrydriver.h"
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScopeGuard>
+#include <QStyleOptionComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +94,7 @@ private slots:
     void badInput_data();
     void badInput();
     void materialFallbackAndTap();
+    void smallPanelBoxesHoldTheirChoices();
 };
 
 void tst_ProfileBaseDataEditor::rowsAndResultByType_data()
@@ -415,6 +421,40 @@ void tst_ProfileBaseDataEditor::materialFallbackAndTap()
     probe.exec();
     QCOMPARE(opened.last(), QStringLiteral("QDialog"));
     QCOMPARE(editor.baseData().materialId, stored);
+}
+
+// On the small panel, in Russian, whose captions are long, the precut type
+// box stays inside the page and holds its choice clear of its arrow.
+void tst_ProfileBaseDataEditor::smallPanelBoxesHoldTheirChoices()
+{
+    // The panel's sans-serif, as the gallery shows it.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    testsupport::FixedTranslator russian({{{"ProfileBaseDataEditor", "Rectangular"}, QStringLiteral("Прямоугольный")},
+                                          {{"ProfileBaseDataEditor", "Total Length"}, QStringLiteral("Общая длина")}});
+    QCoreApplication::installTranslator(&russian);
+    const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    testsupport::ScreenFixture fixture;
+    fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers());
+    // The part of the small panel's wizard the editor gets.
+    editor.resize(552, 638);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    auto *box = child<ComboBox>(editor, "precutTypeCB");
+    QCOMPARE(box->currentText(), QStringLiteral("Прямоугольный"));
+    const QRect onEditor(box->mapTo(&editor, QPoint(0, 0)), box->size());
+    QVERIFY2(editor.rect().contains(onEditor), qPrintable(QStringLiteral("%1 .. %2 in %3")
+                                                              .arg(onEditor.left())
+                                                              .arg(onEditor.right())
+                                                              .arg(editor.width())));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(box->fontMetrics().horizontalAdvance(box->currentText())).arg(field.width())));
 }
 
 QTEST_MAIN(tst_ProfileBaseDataEditor)

@@ -12,13 +12,17 @@
 #include "widgets/style.h"
 
 #include "sidemenutesting.h"
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/manualprofile.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -145,6 +149,8 @@ private slots:
     void tabChangeAsksForFocus();
     void flippedViewSwapsClearLastStepForUndo();
     void smallPanelFoldsThePadOverTheBendButtons();
+    void tabCaptionsStayInsideTheirTabs_data();
+    void tabCaptionsStayInsideTheirTabs();
 };
 
 void tst_SequenceSideMenu::initTestCase()
@@ -698,6 +704,64 @@ void tst_SequenceSideMenu::smallPanelFoldsThePadOverTheBendButtons()
     tap(toggle);
     QVERIFY(!pad->isVisible());
     QVERIFY(bendButtons->isVisible());
+}
+
+void tst_SequenceSideMenu::tabCaptionsStayInsideTheirTabs_data()
+{
+    QTest::addColumn<QString>("sequence");
+
+    QTest::addRow("English") << QStringLiteral("Sequence");
+    QTest::addRow("Russian") << QStringLiteral("Последовательность");
+    QTest::addRow("Finnish") << QStringLiteral("Taivutusjärjestys");
+}
+
+// The three tabs share the menu's width whatever the language: a caption
+// longer than its tab takes a smaller step of the font, drawn clear of the
+// tab's edges, instead of being cut at both.
+void tst_SequenceSideMenu::tabCaptionsStayInsideTheirTabs()
+{
+    QFETCH(QString, sequence);
+    // The panel's sans-serif, as the gallery shows it.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    testsupport::FixedTranslator translation({{{"navigation::SequenceSideMenu", "Sequence"}, sequence}});
+    QCoreApplication::installTranslator(&translation);
+    Bench bench;
+    // Under the main window's sheet, which sets the tabs' font.
+    bench.menu.window()->setStyleSheet(Style::CSS_APPLICATION);
+    bench.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.menu));
+    QTabBar *bar = bench.menu.findChild<QTabWidget *>()->tabBar();
+    QCOMPARE(bar->tabText(1), sequence);
+
+    const QImage picture = bar->grab().toImage();
+    const QRect tab = bar->tabRect(1);
+    // The caption is centred: beside its tab's left edge lies the tab.
+    const QColor background = picture.pixelColor(tab.left() + 3, tab.center().y());
+    const auto ink = [&](int x) {
+        for (int y = tab.center().y() - 12; y <= tab.center().y() + 12; ++y) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+                    + qAbs(pixel.blue() - background.blue())
+                > 120)
+                return true;
+        }
+        return false;
+    };
+    // Inside the tab, left of its dividing line.
+    int first = -1;
+    int last = -1;
+    for (int x = tab.left(); x < tab.right(); ++x) {
+        if (ink(x)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    QVERIFY(first >= 0);
+    QVERIFY2(first > tab.left() + 1 && last < tab.right() - 2,
+             qPrintable(QStringLiteral("ink from %1 to %2 in %3 to %4").arg(first).arg(last).arg(tab.left()).arg(tab.right())));
+    QCoreApplication::removeTranslator(&translation);
 }
 
 QTEST_MAIN(tst_SequenceSideMenu)

@@ -7,17 +7,20 @@
 #include "modes/parametermode.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/diagnosticnode.h"
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
@@ -83,6 +86,7 @@ private slots:
     void moduleHeadingsFollowTheLanguage();
     void messagesBreakBetweenWords();
     void modulesFitTheSmallPanel();
+    void longRowNamesAreReadWhole();
     void errorWords_data();
     void errorWords();
     void incrementsFollowTheSelectedRow_data();
@@ -386,19 +390,32 @@ void tst_ParamsDiagnostics::reachedByTouchFromTheParameterScreen()
     QCOMPARE(_node->mode(), machine::IDLE);
 }
 
+// The Parameter screen on the small panel, showing the diagnostics page.
+struct SmallPanelPage
+{
+    explicit SmallPanelPage(testsupport::ScreenFixture &fixture)
+        : panel((fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN), Globals::SIZE_MIN))
+        , screen(fixture.context())
+    {
+        screen.changeState(ParameterMode::Diagnostics);
+        screen.setFixedSize(panel);
+        screen.show();
+    }
+    ParamsDiagnostics *page() const { return screen.findChild<ParamsDiagnostics *>(); }
+
+    QSize panel;
+    ParameterMode screen;
+};
+
 // On the small panel the eleven modules, each a finger's height, fit in the
 // controller group with the info box beside them.
 void tst_ParamsDiagnostics::modulesFitTheSmallPanel()
 {
     _page.reset();
     testsupport::ScreenFixture fixture;
-    fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
-    ParameterMode screen(fixture.context());
-    screen.changeState(ParameterMode::Diagnostics);
-    screen.setFixedSize(Globals::SIZE_MIN);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    auto *page = screen.findChild<ParamsDiagnostics *>();
+    SmallPanelPage small(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(&small.screen));
+    ParamsDiagnostics *page = small.page();
     QVERIFY(page && page->isVisible());
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_Control")), Qt::LeftButton);
     auto *group = page->findChild<QGroupBox *>(QStringLiteral("GB_Control"));
@@ -419,6 +436,42 @@ void tst_ParamsDiagnostics::modulesFitTheSmallPanel()
         QVERIFY2(!module->geometry().intersects(info), qPrintable(module->objectName()));
     }
     QCOMPARE(modules, 11);
+}
+
+// The hardware rows' names in a long language, on the small panel: each is
+// read whole, on two lines where one will not do, none elided.
+void tst_ParamsDiagnostics::longRowNamesAreReadWhole()
+{
+    _page.reset();
+    // The panel's sans-serif, as the gallery shows it.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const QHash<QString, QString> names{
+        {QStringLiteral("LB_HW_CBADJ_LEFT"), QStringLiteral("Регулировка прижимной балки слева/справа")},
+        {QStringLiteral("LB_HW_BBADJ_LEFT"), QStringLiteral("Регулировка гибочной балки слева/справа")},
+        {QStringLiteral("LB_HW_PIVOTADJ_LEFT"), QStringLiteral("Регулировка точки поворота слева/справа")},
+        {QStringLiteral("LB_HW_BG_LEFT"), QStringLiteral("Задний упор слева/справа")}};
+    testsupport::FixedTranslator russian(
+        {{{"ParamsDiagnostics", "Clamping beam adjustment left/right"}, names.value(QStringLiteral("LB_HW_CBADJ_LEFT"))},
+         {{"ParamsDiagnostics", "Bending beam adjustment left/right"}, names.value(QStringLiteral("LB_HW_BBADJ_LEFT"))},
+         {{"ParamsDiagnostics", "Pivot point adjustment left/right"},
+          names.value(QStringLiteral("LB_HW_PIVOTADJ_LEFT"))},
+         {{"ParamsDiagnostics", "Backgauge left/right"}, names.value(QStringLiteral("LB_HW_BG_LEFT"))}});
+    QCoreApplication::installTranslator(&russian);
+    const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    testsupport::ScreenFixture fixture;
+    SmallPanelPage small(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(&small.screen));
+    ParamsDiagnostics *page = small.page();
+    QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_HW")), Qt::LeftButton);
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        auto *row = page->findChild<PressableLabel *>(it.key());
+        QVERIFY2(row && row->isVisible(), qPrintable(it.key()));
+        QCOMPARE(row->text(), it.value());
+        QCOMPARE(row->shownText(), it.value());
+        QVERIFY2(QFontInfo(row->shownFont()).pixelSize() >= 14, qPrintable(it.key()));
+    }
 }
 
 // German message texts as the catalogue holds them, with a hyphenated

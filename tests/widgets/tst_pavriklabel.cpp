@@ -38,6 +38,8 @@ private slots:
     void fontSize();
     void smallerStepsBeforeEliding_data();
     void smallerStepsBeforeEliding();
+    void twoLinesWhereOneWillNotDo_data();
+    void twoLinesWhereOneWillNotDo();
     void padding();
     void alignment_data();
     void alignment();
@@ -154,6 +156,54 @@ void tst_PavrikLabel::smallerStepsBeforeEliding()
     label.resize(label.width() + 1000, label.height());
     QCOMPARE(QFontInfo(label.shownFont()).pixelSize(), 20);
     QCOMPARE(label.shownText(), c_long);
+}
+
+void tst_PavrikLabel::twoLinesWhereOneWillNotDo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("twoLines");
+
+    // c_long is twice as wide as the label at 20 px, too wide at 12 px.
+    QTest::addRow("tall enough for two lines") << c_long << 34 << true;
+    QTest::addRow("one line high: elided") << c_long << 18 << false;
+    QTest::addRow("no blank to break at") << QString(c_long).remove(QLatin1Char(' ')) << 34 << false;
+    QTest::addRow("fits one line") << QStringLiteral("Oberwange") << 34 << false;
+}
+
+// A label allowed two lines breaks a text too long for one at its smallest
+// size between two words, as large as two lines of the height allow; where
+// the height holds one line only, it elides as before.
+void tst_PavrikLabel::twoLinesWhereOneWillNotDo()
+{
+    QFETCH(QString, text);
+    QFETCH(int, height);
+    QFETCH(bool, twoLines);
+    PavrikLabel label;
+    label.setText(QString(), 20);
+    label.setSmallestFontSize(12);
+    label.setTwoLinesWhenLong(true);
+    label.ensurePolished();
+    label.resize(int(QFontMetricsF(label.font()).horizontalAdvance(c_long)) / 2, height);
+    label.setText(text);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+
+    QCOMPARE(label.isTwoLines(), twoLines);
+    const bool fits = QFontMetricsF(label.font()).horizontalAdvance(text) < label.availableWidth();
+    QCOMPARE(label.shownText() == text, twoLines || fits);
+    if (!twoLines)
+        return;
+    const QFontMetricsF metrics(label.shownFont());
+    const QRectF needed =
+        metrics.boundingRect(QRectF(0, 0, label.availableWidth(), 1000), Qt::TextWordWrap, text);
+    QVERIFY(needed.height() <= height);
+    QVERIFY(needed.height() > metrics.lineSpacing());
+    QVERIFY(QFontInfo(label.shownFont()).pixelSize() >= 12);
+    // A tick of the scrolling has nothing more to show.
+    label.refreshLabel();
+    QCOMPARE(label.shownText(), text);
+    QCOMPARE(label.scrollOffset(), 0.0);
 }
 
 void tst_PavrikLabel::padding()

@@ -68,6 +68,8 @@ private slots:
     void labelOfAnUnshownButtonIsMeasuredWhenAsked();
     void captionStaysClearOfItsIcon_data();
     void captionStaysClearOfItsIcon();
+    void smallerStepsBeforeEliding_data();
+    void smallerStepsBeforeEliding();
 };
 
 void tst_PavrikToolButton::initTestCase()
@@ -327,6 +329,44 @@ void tst_PavrikToolButton::captionStaysClearOfItsIcon()
         QVERIFY(caption.top() > icon.bottom());
     else
         QVERIFY(caption.left() > icon.right());
+}
+
+void tst_PavrikToolButton::smallerStepsBeforeEliding_data()
+{
+    // The caption is `overflow` px too wide at 16 px.
+    QTest::addColumn<int>("smallest");
+    QTest::addColumn<int>("overflow");
+    QTest::addColumn<bool>("whole");
+
+    QTest::addRow("room to spare, 16 px") << 12 << -20 << true;
+    QTest::addRow("set a step smaller") << 12 << 20 << true;
+    QTest::addRow("elided below 12 px") << 12 << 300 << false;
+    QTest::addRow("elided, no steps asked for") << 0 << 20 << false;
+}
+
+// A button of a fixed size given a smallest size sets a caption too long for
+// it in smaller steps of its font, drawn in that font, before it elides it;
+// the step goes with the width.
+void tst_PavrikToolButton::smallerStepsBeforeEliding()
+{
+    QFETCH(int, smallest);
+    QFETCH(int, overflow);
+    QFETCH(bool, whole);
+
+    PavrikToolButton button(Style::FONTSIZE_16);
+    button.setSmallestFontSize(smallest);
+    const QString text = showOverflowing(button, overflow);
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const int stepped = QFontInfo(button.labelFont()).pixelSize();
+    QCOMPARE(stepped < Style::FONTSIZE_16, smallest > 0 && overflow > 0);
+    QVERIFY(stepped >= smallest);
+    QCOMPARE(button.shownText() == text, whole);
+    QCOMPARE(QFontInfo(button.font()).pixelSize(), Style::FONTSIZE_16);
+
+    // Widened, the caption is whole at the sheet's size again.
+    button.resize(button.width() + 1000, button.height());
+    QCOMPARE(button.labelFont().pixelSize(), Style::FONTSIZE_16);
+    QCOMPARE(button.shownText(), text);
 }
 
 QTEST_MAIN(tst_PavrikToolButton)

@@ -235,6 +235,8 @@ void tst_QuantityEdit::longNameIsSetSmallerBeforeItIsElided_data()
     QTest::addRow("a step smaller") << QStringLiteral("Backgauge correction") << true << true;
     QTest::addRow("too long even at 12 px") << QStringLiteral("Backgauge correction of the left and right side")
                                             << true << false;
+    // Too long for one line at 12 px, read whole on two.
+    QTest::addRow("two lines") << QStringLiteral("Подъем прижимной балки") << true << true;
 }
 
 // The tile keeps its width and its 16 px names; a name that needs more room
