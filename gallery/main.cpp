@@ -56,6 +56,16 @@ namespace {
 
 const QList<QSize> ALL_SIZES{QSize(1920, 1080), QSize(1024, 768)};
 const QStringList ALL_LANGUAGES{QStringLiteral("de"), QStringLiteral("en")};
+// The sizes and languages the gallery is linted at: German and English at
+// both sizes, Finnish and Russian on the small panel, where a text runs out
+// of room first. An allow-list line may name any of them, and is judged
+// unused only once runs of every one it names are read.
+const QList<QPair<QString, QString>> LINTED{{QStringLiteral("1920x1080"), QStringLiteral("de")},
+                                            {QStringLiteral("1920x1080"), QStringLiteral("en")},
+                                            {QStringLiteral("1024x768"), QStringLiteral("de")},
+                                            {QStringLiteral("1024x768"), QStringLiteral("en")},
+                                            {QStringLiteral("1024x768"), QStringLiteral("fi")},
+                                            {QStringLiteral("1024x768"), QStringLiteral("ru")}};
 // The languages the program carries a catalogue for.
 const QStringList KNOWN_LANGUAGES{QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
                                   QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
@@ -230,7 +240,7 @@ int checkStale(const Options &options)
             ok = false;
         }
     }
-    const QStringList stale = report.staleLines(screenPages(), sizeNames(ALL_SIZES), ALL_LANGUAGES);
+    const QStringList stale = report.staleLines(screenPages(), LINTED);
     for (const QString &line : stale)
         std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -374,7 +384,7 @@ int main(int argc, char *argv[])
     gallery::setInspector({});
     for (const QString &failure : report.failures())
         std::printf("%s\n", qPrintable(failure));
-    const QStringList stale = report.staleLines(screenPages(), sizeNames(ALL_SIZES), ALL_LANGUAGES);
+    const QStringList stale = report.staleLines(screenPages(), LINTED);
     for (const QString &line : stale)
         std::printf("%s\n", qPrintable(line));
     std::printf("lint: %d findings, %d allowed\n", int(report.failures().size()) + report.allowedCount(),

@@ -71,6 +71,16 @@ bool LintReport::readRecord(const QString &fileName)
 
 QStringList LintReport::staleLines(const QStringList &pages, const QStringList &sizes, const QStringList &languages) const
 {
+    QList<QPair<QString, QString>> linted;
+    for (const QString &size : sizes) {
+        for (const QString &language : languages)
+            linted.append({size, language});
+    }
+    return staleLines(pages, linted);
+}
+
+QStringList LintReport::staleLines(const QStringList &pages, const QList<QPair<QString, QString>> &linted) const
+{
     QStringList stale;
     for (const AllowList::Entry &entry : _allowList.entries()) {
         if (_usedLines.contains(entry.line))
@@ -80,15 +90,11 @@ QStringList LintReport::staleLines(const QStringList &pages, const QStringList &
         for (const QString &page : pages) {
             if (!AllowList::matches(entry.fields.at(0), page))
                 continue;
-            for (const QString &size : sizes) {
-                if (!AllowList::matches(entry.fields.at(1), size))
+            for (const auto &[size, language] : linted) {
+                if (!AllowList::matches(entry.fields.at(1), size) || !AllowList::matches(entry.fields.at(2), language))
                     continue;
-                for (const QString &language : languages) {
-                    if (!AllowList::matches(entry.fields.at(2), language))
-                        continue;
-                    named = true;
-                    rendered = rendered && _renderings.contains(rendering(page, size, language));
-                }
+                named = true;
+                rendered = rendered && _renderings.contains(rendering(page, size, language));
             }
         }
         const QString where = QStringLiteral("%1:%2: ").arg(_allowList.fileName()).arg(entry.line);

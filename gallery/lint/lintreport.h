@@ -4,6 +4,7 @@
 #include "lint/finding.h"
 
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ public:
     // and language they name was rendered; and those naming none that the
     // gallery renders.
     QStringList staleLines(const QStringList &pages, const QStringList &sizes, const QStringList &languages) const;
+    // The same where not every language is linted at every size: each pair
+    // is a size and a language the gallery is linted at.
+    QStringList staleLines(const QStringList &pages, const QList<QPair<QString, QString>> &linted) const;
 
 private:
     static QString rendering(const QString &page, const QString &size, const QString &language);

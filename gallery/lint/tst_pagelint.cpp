@@ -196,6 +196,7 @@ private slots:
     void allowListMatches();
     void unreadableAllowListLinesAreErrors();
     void staleLinesAreToldOnlyWhereEverythingTheyNameWasRendered();
+    void staleLinesOfALanguageLintedOnOneSize();
     void recordsOfSplitRunsAreJudgedTogether();
 
 private:
@@ -1009,6 +1010,46 @@ void tst_PageLint::staleLinesAreToldOnlyWhereEverythingTheyNameWasRendered()
     QCOMPARE(stale,
              QStringList({":2: stale: lets no finding pass: home 1024x768 de Home target",
                           ":4: stale: names no page, size and language the gallery renders: gone * * Home cut"}));
+}
+
+// Russian is linted on the small panel only: a line for it names what the
+// gallery renders, and a line for every language is judged once the
+// Russian small panel was rendered too, not waiting for a large one.
+void tst_PageLint::staleLinesOfALanguageLintedOnOneSize()
+{
+    gallery::AllowList allowList;
+    allowList.parse(QStringLiteral("home 1024x768 ru Home cut | used in Russian\n"
+                                   "home * * Home target | unused anywhere\n"
+                                   "home 1920x1080 ru Home cut | Russian is not linted on the large panel\n"));
+    const QList<QPair<QString, QString>> linted{{QStringLiteral("1920x1080"), QStringLiteral("de")},
+                                                {QStringLiteral("1024x768"), QStringLiteral("de")},
+                                                {QStringLiteral("1024x768"), QStringLiteral("ru")}};
+    const auto add = [](gallery::LintReport &report, const QString &size, const QString &language, bool cut) {
+        QList<gallery::Finding> findings;
+        if (cut) {
+            gallery::Finding cutHome = finding(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("cut"));
+            cutHome.size = size;
+            cutHome.language = language;
+            findings.append(cutHome);
+        }
+        report.add(QStringLiteral("home"), size, language, findings);
+    };
+
+    gallery::LintReport german(allowList);
+    add(german, QStringLiteral("1920x1080"), QStringLiteral("de"), false);
+    add(german, QStringLiteral("1024x768"), QStringLiteral("de"), false);
+    // Alone, the German runs judge neither Russian line nor the one for all.
+    QCOMPARE(german.staleLines({QStringLiteral("home")}, linted),
+             QStringList{":3: stale: names no page, size and language the gallery renders: home 1920x1080 ru Home cut"});
+
+    gallery::LintReport all(allowList);
+    add(all, QStringLiteral("1920x1080"), QStringLiteral("de"), false);
+    add(all, QStringLiteral("1024x768"), QStringLiteral("de"), false);
+    add(all, QStringLiteral("1024x768"), QStringLiteral("ru"), true);
+    QCOMPARE(all.failures(), QStringList());
+    QCOMPARE(all.staleLines({QStringLiteral("home")}, linted),
+             QStringList({":2: stale: lets no finding pass: home * * Home target",
+                          ":3: stale: names no page, size and language the gallery renders: home 1920x1080 ru Home cut"}));
 }
 
 void tst_PageLint::recordsOfSplitRunsAreJudgedTogether()
