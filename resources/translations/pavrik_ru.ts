@@ -2694,7 +2694,7 @@ Save changes?
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Автоматические дата / время</translation>
+        <translation>Авто дата / время</translation>
     </message>
     <message>
         <source>auto</source>
@@ -3414,7 +3414,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Последняя (справа)</translation>
+        <translation>Крайняя справа</translation>
     </message>
     <message>
         <source>0 pieces</source>
