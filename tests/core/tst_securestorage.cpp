@@ -601,13 +601,23 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         QElapsedTimer clock;
         clock.start();
         reports = readLines(channel[0], reports, 2, c_silenceMs);
+        const auto waitingIn = [child] {
+            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(child));
+            return wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
+        };
+        // A child that waits for the disk is slow, not hung: on a busy
+        // machine a save's sync can stand in the disk's queue for long. It
+        // gets its time as long as it waits there.
+        for (int waits = 0; waits < 4 && reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0
+             && !waitingIn().contains("futex");
+             ++waits)
+            reports = readLines(channel[0], reports, 2, c_silenceMs);
         if (reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0) {
             // A child forked from a process with other threads can hang on a
             // lock such a thread held at the fork, before it saves anything
             // of its own; that says nothing about the store, so the round is
             // repeated. A child that keeps hanging is a fault.
-            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(child));
-            const QByteArray waitingIn = wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
+            const QByteArray waitingIn = waitingIn();
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             ::close(channel[0]);
