@@ -13,6 +13,7 @@
 namespace {
 
 constexpr QSize c_iconSize{56, 56};
+constexpr int c_condensedMargin = 2;
 
 } // namespace
 
@@ -32,6 +33,7 @@ ProgressLine::ProgressLine(Icon::Name icon, QWidget *parent)
     // one it reported.
     _valueLabel->setText(widgets::unknownValue());
     _unitLabel->setObjectName(QStringLiteral("unit"));
+    _margins = _grid->contentsMargins();
     updateStyle(false);
 }
 
@@ -77,6 +79,15 @@ void ProgressLine::updateStyle(bool compact)
     for (QWidget *label : {static_cast<QWidget *>(_iconLabel), static_cast<QWidget *>(_valueLabel),
                            static_cast<QWidget *>(_unitLabel)})
         _grid->removeWidget(label);
+    _grid->setContentsMargins(
+        _condensed ? QMargins(_margins.left(), c_condensedMargin, _margins.right(), c_condensedMargin) : _margins);
+    if (_condensed && !compact) {
+        setStyle(Style::ICON_SIZE_40, Style::FONTSIZE_24, Style::FONTSIZE_16, Style::FONTSIZE_24, Style::FONTSIZE_16);
+        _grid->addWidget(_iconLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        _grid->addWidget(_valueLabel, 0, 1, Qt::AlignVCenter);
+        _grid->addWidget(_unitLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
     if (!compact) {
         setStyle(c_iconSize, Style::FONTSIZE_56, Style::FONTSIZE_44, Style::FONTSIZE_35, Style::FONTSIZE_24);
         _grid->addWidget(_iconLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -94,6 +105,14 @@ void ProgressLine::updateStyle(bool compact)
         _grid->addWidget(_valueLabel, 0, 1, Qt::AlignVCenter);
     }
     _grid->addWidget(_unitLabel, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void ProgressLine::setCondensed(bool condensed)
+{
+    if (condensed == _condensed)
+        return;
+    _condensed = condensed;
+    updateStyle(_compact);
 }
 
 void ProgressLine::setStyle(QSize iconSize, int valueFont, int unitFont, int valueFontMinimum, int unitFontMinimum)

@@ -2,6 +2,7 @@
 
 #include "widgets/icon.h"
 
+#include <QMargins>
 #include <QPixmap>
 #include <QWidget>
 
@@ -27,6 +28,11 @@ public:
     // Compact: two lines share a row.
     void updateStyle(bool compact);
     bool isCompact() const { return _compact; }
+    // Condensed: small picture and digits in one row with thin margins, so
+    // that a digit pad opened on the small panel keeps keys a finger can
+    // hit. Lines that share a row keep their compact grid.
+    void setCondensed(bool condensed);
+    bool isCondensed() const { return _condensed; }
     int valueFontSize() const { return _valueFontSize; }
     int unitFontSize() const { return _unitFontSize; }
 
@@ -42,4 +48,6 @@ private:
     int _unitFontSize = 44;
     QPixmap _picture;
     bool _compact = false;
+    bool _condensed = false;
+    QMargins _margins;
 };

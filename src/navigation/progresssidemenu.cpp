@@ -25,6 +25,9 @@ namespace {
 
 constexpr int c_digitPadToggleHeight = 70;
 constexpr int c_statusMinimumHeight = 50;
+// Two fields stacked on the small panel: together as high as a teach-in
+// button, so that they fit under it and the lines of a running job.
+constexpr int c_stackedStatusMinimumHeightSmall = 40;
 constexpr int c_angleDecimals = 1;
 
 // Machine parameters that shape the menu.
@@ -54,6 +57,7 @@ public:
     void setLanguageResources();
     void updateUnits();
     void updateDigitPadSize();
+    void fitLinesToPad();
     void showLength(ProgressLine *line, std::optional<double> &stored, double value);
 
     ProgressSideMenu *_menu;
@@ -84,6 +88,13 @@ public:
     keyboard::KeyBoard *_digitPad = nullptr;
     QHBoxLayout *_digitPadLayout = nullptr;
     StateToolButton *_digitPadToggle = nullptr;
+    // The adjustment lines the machine has (until the first show, both, as
+    // the lines start), and whether an open pad on the small panel has them
+    // hidden for now.
+    bool _hasFirstAdjustment = true;
+    bool _hasSecondAdjustment = true;
+    bool _padCondensed = false;
+    bool _stamping = false;
 
     // The last values in mm, so that a change of the unit system shows them
     // anew; the angle as shown, which is what teach-in confirms.
@@ -225,6 +236,24 @@ void ProgressSideMenu::Impl::updateDigitPadSize()
     _mainLayout->invalidate();
 }
 
+void ProgressSideMenu::Impl::fitLinesToPad()
+{
+    // On the small panel an open pad leaves the lines and the keys too little
+    // room for both: the lines condense and the bending-beam adjustment, not
+    // needed to type a value, gives way until the pad closes.
+    if (!navigation::isMinimumScreen())
+        return;
+    const bool open = _digitPadFrame->isVisibleTo(_menu);
+    if (open == _padCondensed)
+        return;
+    _padCondensed = open;
+    _firstAdjustment->setVisible(_hasFirstAdjustment && !_padCondensed);
+    _secondAdjustment->setVisible(_hasSecondAdjustment && !_padCondensed);
+    for (ProgressLine *line : {_leftBackgauge, _rightBackgauge, _bendingAngle, _upperBeamClearance, _firstAdjustment,
+                               _secondAdjustment, _repetitions})
+        line->setCondensed(_padCondensed);
+}
+
 void ProgressSideMenu::Impl::showLength(ProgressLine *line, std::optional<double> &stored, double value)
 {
     stored = value;
@@ -308,6 +337,7 @@ void ProgressSideMenu::enableDigitPad(bool enabled)
         d._digitPadFrame->setVisible(enabled);
         d._digitPadToggle->hide();
     }
+    d.fitLinesToPad();
     d.updateDigitPadSize();
 }
 
@@ -337,16 +367,20 @@ void ProgressSideMenu::updateUpperBeamClearance(double clearance)
 void ProgressSideMenu::updateBendingBeamAdjustment(double first, double second)
 {
     Impl &d = *_impl;
-    if (d._firstAdjustment->isVisibleTo(this))
+    // Kept while an open pad hides them, to be current when it closes.
+    if (d._firstAdjustment->isVisibleTo(this) || (d._padCondensed && d._hasFirstAdjustment))
         d.showLength(d._firstAdjustment, d._first, first);
-    if (d._secondAdjustment->isVisibleTo(this))
+    if (d._secondAdjustment->isVisibleTo(this) || (d._padCondensed && d._hasSecondAdjustment))
         d.showLength(d._secondAdjustment, d._second, second);
 }
 
 void ProgressSideMenu::updateBendingStep(int, int stampIndex)
 {
     Impl &d = *_impl;
-    d._repetitions->setVisible(stampIndex > 0);
+    d._stamping = stampIndex > 0;
+    // An open pad on the small panel has the line's place until it closes.
+    const bool padOpenSmall = navigation::isMinimumScreen() && d._digitPadFrame->isVisibleTo(this);
+    d._repetitions->setVisible(d._stamping && !padOpenSmall);
     d._repetitions->setValue(stampIndex > 0 ? QString::number(stampIndex) : QString());
 }
 
@@ -398,12 +432,16 @@ void ProgressSideMenu::updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_
                 .arg(Style::GREEN.name()));
         d._upperStatus->setMaximumHeight(width() / 2);
         d._lowerStatus->setMaximumHeight(width() / 2);
+        for (QFrame *field : {d._upperStatus, d._lowerStatus})
+            field->setMinimumHeight(navigation::isMinimumScreen() ? c_stackedStatusMinimumHeightSmall
+                                                                  : c_statusMinimumHeight);
         d.showLightBarrierFields(true, true);
         return;
     default:
         return;
     }
     d._upperStatus->setMaximumHeight(width());
+    d._upperStatus->setMinimumHeight(c_statusMinimumHeight);
     d.showLightBarrierFields(true, false);
 }
 
@@ -426,10 +464,13 @@ void ProgressSideMenu::showDigitPad()
         // On the small screen the pad takes the place of the repetitions and
         // the light barrier while it is open.
         const bool open = d._digitPadToggle->getState() == StateToolButton::STATE_1;
-        d._repetitions->setVisible(!open);
+        // A closed pad brings the repetitions back only while a stamp runs:
+        // an empty line would take the room of the others.
+        d._repetitions->setVisible(!open && d._stamping);
         d._lightBarrierFrame->setVisible(!open);
         d._digitPadFrame->setVisible(open);
     }
+    d.fitLinesToPad();
     d.updateDigitPadSize();
 }
 
@@ -458,12 +499,14 @@ void ProgressSideMenu::showEvent(QShowEvent *event)
     }
 
     const int adjustment = int(d.parameter(c_bendingBeamAdjustment));
-    const bool first = adjustment & c_firstAdjustmentBit;
-    const bool second = adjustment & c_secondAdjustmentBit;
-    d._firstAdjustment->setVisible(first);
-    d._secondAdjustment->setVisible(second);
-    d._firstAdjustment->updateStyle(first && second);
-    d._secondAdjustment->updateStyle(first && second);
+    d._hasFirstAdjustment = adjustment & c_firstAdjustmentBit;
+    d._hasSecondAdjustment = adjustment & c_secondAdjustmentBit;
+    d._firstAdjustment->setVisible(d._hasFirstAdjustment && !d._padCondensed);
+    d._secondAdjustment->setVisible(d._hasSecondAdjustment && !d._padCondensed);
+    const bool both = d._hasFirstAdjustment && d._hasSecondAdjustment;
+    d._firstAdjustment->updateStyle(both);
+    d._secondAdjustment->updateStyle(both);
+    d.fitLinesToPad();
 
     const bool minimum = navigation::isMinimumScreen();
     setFixedWidth(minimum ? navigation::c_sideMenuWidthEC : navigation::c_sideMenuWidth);
@@ -494,6 +537,7 @@ void ProgressSideMenu::resizeEvent(QResizeEvent *event)
             d._digitPadFrame->show();
             d._digitPadToggle->hide();
         }
+        d.fitLinesToPad();
     }
     d.updateDigitPadSize();
     QWidget::resizeEvent(event);

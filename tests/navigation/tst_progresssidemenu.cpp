@@ -105,6 +105,8 @@ private slots:
     void lightBarrierStatus();
     void digitPadOnTheMinimumScreen();
     void digitPadOnLargerScreens();
+    void smallPanelRoom_data();
+    void smallPanelRoom();
     void liveValuesOfARunningJob();
 };
 
@@ -400,6 +402,90 @@ void tst_ProgressSideMenu::digitPadOnLargerScreens()
     QVERIFY(pad->height() <= 362);
     bench.menu.enableDigitPad(false);
     QVERIFY(!pad->isVisible());
+}
+
+// The heights the small panel's screens leave the menu: the referencing
+// screen under its title bar and status header, a job view under its header.
+void tst_ProgressSideMenu::smallPanelRoom_data()
+{
+    QTest::addColumn<Parameters>("parameters");
+    QTest::addColumn<int>("height");
+    // A running job: teach-in offered, the light barrier interrupted.
+    QTest::addColumn<bool>("job");
+    QTest::addRow("referencing, both adjustments") << Parameters{{930, 192}} << 434 << false;
+    QTest::addRow("referencing, tapered back gauge") << Parameters{{914, 1}, {930, 192}} << 434 << false;
+    QTest::addRow("referencing, one adjustment") << Parameters{{930, 64}} << 434 << false;
+    QTest::addRow("job, tapered, both adjustments, teach-in")
+        << Parameters{{917, 1}, {914, 1}, {930, 192}} << 562 << true;
+}
+
+void tst_ProgressSideMenu::smallPanelRoom()
+{
+    QFETCH(Parameters, parameters);
+    QFETCH(int, height);
+    QFETCH(bool, job);
+    // A changed line lays itself out before the menu lays out the lines:
+    // one pass of the event loop per level.
+    const auto settle = [] {
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+    };
+    setScreen(Globals::SIZE_MIN);
+    Bench bench(parameters);
+    // Like the main window on its panel: what does not fit is squeezed.
+    bench.host.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    bench.host.resize(Globals::SIZE_MIN.width(), height);
+    bench.show();
+    QCOMPARE(bench.menu.height(), height);
+    bench.menu.enableDigitPad(true);
+    bench.menu.updateTeachInEnabled(job);
+    bench.menu.updateBendingBeamAdjustment(1.5, 1.4);
+    bench.menu.updateBendingStep(0, 0);
+
+    // The light barrier's two fields: inside their frame, at least as high
+    // as their rounded corners need.
+    if (job)
+        bench.menu.updateLightBarrierStatus(machine::MachineNodeBase::LB_ORANGE_GREEN);
+    settle();
+    for (const char *name : {"LBStatusUpper", "LBStatusLower"}) {
+        if (!job)
+            break;
+        QWidget *field = child(&bench.menu, name);
+        const QRect inFrame(field->mapTo(field->parentWidget(), QPoint(0, 0)), field->size());
+        QVERIFY2(field->parentWidget()->rect().contains(inFrame), name);
+        QVERIFY2(field->height() >= 40, name);
+    }
+    sidemenutesting::verifyEverythingFits(&bench.menu);
+
+    // The opened pad gets keys a finger hits; the lines make room.
+    bench.menu.expandDigitPad();
+    settle();
+    QVERIFY(child(&bench.menu, "digitPadFrame")->isVisible());
+    sidemenutesting::verifyEverythingFits(&bench.menu);
+    for (QWidget *key : child(&bench.menu, "digitPadFrame")->findChildren<QWidget *>(QRegularExpression("^BTN_Digit")))
+        if (key->isVisible())
+            QVERIFY2(key->height() >= 45, qPrintable(key->objectName()));
+    QVERIFY(!line(&bench.menu, "firstAdjustmentLine")->isVisible());
+    QVERIFY(line(&bench.menu, "bendingAngleLine")->isCondensed());
+    // Values that arrive meanwhile are there when the pad closes; a stamp
+    // does not push its line over the keys.
+    bench.menu.updateBendingBeamAdjustment(2.5, 2.4);
+    bench.menu.updateBendingStep(0, 3);
+    QVERIFY(!line(&bench.menu, "repetitionsLine")->isVisible());
+    bench.menu.updateBendingStep(0, 0);
+
+    // Closed, the lines are back as they were.
+    tap(child(&bench.menu, "digitPadToggle"));
+    settle();
+    QVERIFY(!child(&bench.menu, "digitPadFrame")->isVisible());
+    const bool second = int(parameters.value(930)) & 128;
+    QVERIFY(line(&bench.menu, "firstAdjustmentLine")->isVisible());
+    QCOMPARE(line(&bench.menu, "secondAdjustmentLine")->isVisible(), second);
+    QCOMPARE(line(&bench.menu, "firstAdjustmentLine")->value(), QStringLiteral("2.5"));
+    QVERIFY(!line(&bench.menu, "repetitionsLine")->isVisible());
+    QVERIFY(!line(&bench.menu, "bendingAngleLine")->isCondensed());
+    QCOMPARE(line(&bench.menu, "bendingAngleLine")->valueFontSize(), Style::FONTSIZE_35);
+    sidemenutesting::verifyEverythingFits(&bench.menu);
 }
 
 void tst_ProgressSideMenu::liveValuesOfARunningJob()
