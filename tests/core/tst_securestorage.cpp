@@ -601,7 +601,7 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         QElapsedTimer clock;
         clock.start();
         reports = readLines(channel[0], reports, 2, c_silenceMs);
-        const auto waitingIn = [child] {
+        const auto waitChannel = [child] {
             QFile wchan(QStringLiteral("/proc/%1/wchan").arg(child));
             return wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
         };
@@ -609,7 +609,7 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         // machine a save's sync can stand in the disk's queue for long. It
         // gets its time as long as it waits there.
         for (int waits = 0; waits < 4 && reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0
-             && !waitingIn().contains("futex");
+             && !waitChannel().contains("futex");
              ++waits)
             reports = readLines(channel[0], reports, 2, c_silenceMs);
         if (reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0) {
@@ -617,7 +617,7 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
             // lock such a thread held at the fork, before it saves anything
             // of its own; that says nothing about the store, so the round is
             // repeated. A child that keeps hanging is a fault.
-            const QByteArray waitingIn = waitingIn();
+            const QByteArray waitingIn = waitChannel();
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
             ::close(channel[0]);
