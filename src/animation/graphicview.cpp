@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace graphics {
@@ -35,6 +36,7 @@ constexpr double c_maxFitScale = 4.0;
 constexpr int c_maxStablePasses = 9;
 constexpr double c_itemsMargin = 100.0;
 constexpr int c_viewportMargin = 100;
+constexpr int c_buttonsGap = 10;
 
 double fitFactor(const QRectF &target, const QRectF &items, double fallback)
 {
@@ -162,6 +164,19 @@ void GraphicView::addWidgetToRightLayout(QWidget *widget, int index)
     const int stretchIndex = _rightColumn->count() - 2;
     const int at = index < 0 ? std::max(0, stretchIndex) : index;
     _rightColumn->insertWidget(at, widget, 0, Qt::AlignRight | Qt::AlignTop);
+}
+
+int GraphicView::rightColumnWidth() const
+{
+    int widest = 0;
+    if (!_rightColumn)
+        return widest;
+    for (int index = 0; index < _rightColumn->count(); ++index) {
+        const QWidget *widget = _rightColumn->itemAt(index)->widget();
+        if (widget && widget->isVisibleTo(this))
+            widest = std::max(widest, widget->sizeHint().width());
+    }
+    return widest;
 }
 
 void GraphicView::removeWidgetFromRightLayout(QWidget *widget)
@@ -327,10 +342,19 @@ bool GraphicView::mustFitProfileInView() const
     const QRectF items = sceneItemsBoundingRect();
     if (items.isNull())
         return true;
-    const QRect visible = transformedViewportRect().marginsRemoved(_fitMargins);
+    const QRect visible = transformedViewportRect().marginsRemoved(effectiveFitMargins());
     const QRectF area = mapToScene(visible).boundingRect();
     return items.left() < area.left() || items.right() > area.right() || items.top() < area.top()
            || items.bottom() > area.bottom();
+}
+
+QMargins GraphicView::effectiveFitMargins() const
+{
+    QMargins margins = _fitMargins;
+    const int strip = _fitClearOfButtons ? rightColumnWidth() : 0;
+    if (strip > 0)
+        margins.setRight(std::max(margins.right(), strip + c_buttonsGap));
+    return margins;
 }
 
 void GraphicView::fitProfileInView()
@@ -358,7 +382,8 @@ void GraphicView::forceFitProfileInViewHook()
 
 void GraphicView::auxFitProfileInView()
 {
-    const QRect target = transformedViewportRect().marginsRemoved(_fitMargins);
+    const QMargins margins = effectiveFitMargins();
+    const QRect target = transformedViewportRect().marginsRemoved(margins);
     int before = qRound(100 * transform().m22());
     // A first pass always runs, also when the view starts below a scale of
     // 0.005 (rounded hundredfold scale 0).
@@ -373,8 +398,7 @@ void GraphicView::auxFitProfileInView()
         double factor = qBound(c_minFitScale, fitFactor(target, items, c_maxFitScale), c_maxFitScale);
         scale(factor, factor);
         emit relabellingRequested();
-        QPointF offset(-(_fitMargins.right() - _fitMargins.left()) / 2.0,
-                       -(_fitMargins.bottom() - _fitMargins.top()) / 2.0);
+        QPointF offset(-(margins.right() - margins.left()) / 2.0, -(margins.bottom() - margins.top()) / 2.0);
         items = sceneItemsBoundingRect();
         if (!(items.width() > 0) || !(items.height() > 0)) {
             resetTransform();

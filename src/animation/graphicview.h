@@ -67,6 +67,12 @@ public:
     // Index -1: below the upper buttons, above the stretch.
     void addWidgetToRightLayout(QWidget *widget, int index = -1);
     void removeWidgetFromRightLayout(QWidget *widget);
+    // The width of the strip of buttons at the right edge: its widest shown
+    // button, 0 when none is shown.
+    int rightColumnWidth() const;
+    // A fit then keeps the strip of buttons at the right edge free, with a
+    // small gap, however narrow the right fit margin is. Off by default.
+    void setFitClearOfButtons(bool clear) { _fitClearOfButtons = clear; }
 
     double scaleFactor() const;
     // What fitting brings into view, in scene coordinates.
@@ -146,6 +152,9 @@ private slots:
     void settingsRequested();
 
 private:
+    // The fit margins, widened on the right for the buttons where asked.
+    QMargins effectiveFitMargins() const;
+
     bool touchEvent(QTouchEvent *event);
     void touchTriggered();
     void synthesizeMouseEventFromTouch();
@@ -174,6 +183,7 @@ private:
     std::unique_ptr<QMouseEvent> _pendingPress;
     QPointF _lastDragPosition;
     QMargins _fitMargins{20, 20, 20, 20};
+    bool _fitClearOfButtons = false;
     QVBoxLayout *_rightColumn = nullptr;
     QHBoxLayout *_mainRow = nullptr;
     QMap<ViewSetting::Setting, ViewSetting> _viewSettings;

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -101,12 +102,35 @@ int ProfilePieceIndicator::bandWidth() const
     return _pieceCount < 3 ? 190 : 280;
 }
 
+void ProfilePieceIndicator::setReservedRight(int pixels)
+{
+    pixels = std::max(pixels, 0);
+    if (pixels == _reservedRight)
+        return;
+    _reservedRight = pixels;
+    update();
+}
+
+QRectF ProfilePieceIndicator::bandRect(double *scale) const
+{
+    const double w = bandWidth();
+    const int room = width() - _reservedRight;
+    const double factor = room > 0 ? std::min(1.0, room / w) : 1.0;
+    double left = 0.5 * (width() - w * factor);
+    if (room > 0 && left + w * factor > room)
+        left = 0.5 * (room - w * factor);
+    if (scale)
+        *scale = factor;
+    return QRectF(left, _textOnly ? 5 : 20, w * factor, (_textOnly ? 40 : 80) * factor);
+}
+
 QRect ProfilePieceIndicator::contentRect() const
 {
     if (!isShown())
         return QRect();
-    const int w = bandWidth();
-    return QRect(int(std::floor((width() - w) * 0.5)), _textOnly ? 5 : 20, w, _textOnly ? 40 : 80);
+    const QRectF band = bandRect(nullptr);
+    return QRect(int(std::floor(band.left())), int(band.top()), int(std::ceil(band.width())),
+                 int(std::ceil(band.height())));
 }
 
 QString ProfilePieceIndicator::caption() const
@@ -126,7 +150,9 @@ void ProfilePieceIndicator::paintEvent(QPaintEvent *)
     painter.setPen(outline);
     painter.setFont(symbolFont());
     const int w = bandWidth();
-    painter.translate(0.5 * (width() - w), _textOnly ? 5 : 20);
+    double scale = 1.0;
+    painter.translate(bandRect(&scale).topLeft());
+    painter.scale(scale, scale);
     const QRectF captionRect = _textOnly ? QRectF(0, 0, w, 40) : QRectF(0, 40, w, 40);
 
     if (!_textOnly) {

@@ -33,6 +33,12 @@ public:
     // What the indicator paints, in widget coordinates; null when it paints
     // nothing.
     QRect contentRect() const;
+    // The width at the right edge kept for the buttons laid over the same
+    // view. The band stands centred while it stays clear of them; otherwise
+    // it is centred on the room left of them, and drawn smaller where even
+    // that room is narrower than the band.
+    void setReservedRight(int pixels);
+    int reservedRight() const { return _reservedRight; }
 
     int pieceIndex() const { return _pieceIndex; }
     int pieceCount() const { return _pieceCount; }
@@ -46,12 +52,15 @@ protected:
 
 private:
     int bandWidth() const;
+    // Where the band is painted and at which scale.
+    QRectF bandRect(double *scale) const;
     bool isShown() const;
 
     int _pieceIndex = -1;
     int _pieceCount = 0;
     PlugFlow _plugFlow = PlugFlow::NONE;
     bool _textOnly = false;
+    int _reservedRight = 0;
     QColor _textColor = c_textColor;
     int _textSize = c_textSize;
     QParallelAnimationGroup *_animation = nullptr;

@@ -13,6 +13,8 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 ProfileSheetView::ProfileSheetView(const QSharedPointer<ProfileState> &state, QWidget *parent)
     : TiledViewWidget(parent)
 {
@@ -55,6 +57,7 @@ ProfileSheetView::ProfileSheetView(const QSharedPointer<ProfileState> &state, QW
     _view->addWidgetToRightLayout(_precutButton, -1);
     _scene->setParent(_view);
     _view->setViewportMargins(QMargins(c_margin, c_margin, c_margin, c_margin));
+    _view->setFitClearOfButtons(true);
     _scene->addItem(_item);
     _item->grabMouse();
     setPieceIndicatorVisible(true);
@@ -252,6 +255,11 @@ void ProfileSheetView::resetProfile()
 
 void ProfileSheetView::updateViewportMargins()
 {
+    // The buttons lie over the view's right edge: neither the piece band nor
+    // the fitted sheet with its dimensions may reach under them.
+    // (The view's fit keeps clear of its own column itself.)
+    _indicator->setReservedRight(
+        std::max(_view->rightColumnWidth(), _bendTableToggle->isVisibleTo(this) ? _bendTableToggle->width() : 0));
     if (_indicator->isVisibleTo(this)) {
         QMargins margins = _view->viewportMargins();
         margins.setTop(_indicator->contentRect().bottom() + 20);

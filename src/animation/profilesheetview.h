@@ -29,6 +29,8 @@ class ProfileSheetView : public TiledViewWidget
 
 public:
     static constexpr int c_margin = 40;
+    // Free room between the fitted sheet and the buttons at the right edge.
+    static constexpr int c_stripGap = 10;
 
     ProfileSheetView(const QSharedPointer<ProfileState> &state, QWidget *parent = nullptr);
     ~ProfileSheetView() override;

@@ -12,6 +12,7 @@
 #include "widgets/unknownvalue.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int c_messagesIndent = 24;
+// The header's font and the smallest step of it a profile type is set in.
+constexpr int c_headerFontSize = 16;
+constexpr int c_smallestTypeFontSize = 12;
 
 bool isCompact()
 {
@@ -99,10 +103,11 @@ private:
 
 void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
 {
-    status->setStyleSheet(QStringLiteral("QLabel {\tfont-size: 16px;   color: %1; }QWidget {\tborder: none;\t"
+    status->setStyleSheet(QStringLiteral("QLabel {\tfont-size: %4px;   color: %1; }QWidget {\tborder: none;\t"
                                          "background-color: %2; }QLabel#LB_Messages {\tborder: none;\t"
                                          "background-color: %3;\tcolor: %1; }")
-                              .arg(Style::WHITE.name(), Style::BLUE.name(), Style::RED_2.name()));
+                              .arg(Style::WHITE.name(), Style::BLUE.name(), Style::RED_2.name())
+                              .arg(c_headerFontSize));
     LB_Messages = label(status, QStringLiteral("LB_Messages"));
     LB_Messages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The messages stand clear of the red page's edge.
@@ -277,6 +282,7 @@ Status::Status(bool withProfileInfo, bool withDetails, QWidget *parent)
     // here would start a system command for every screen's strip at
     // start-up, for labels nobody sees yet.
     connect(&_dateTimeManager, &DateTimeManager::datetimeEvaluated, this, &Status::updateTime);
+    _ui->W_ProfilePage->installEventFilter(this);
     setLanguageResources();
 }
 
@@ -436,6 +442,7 @@ void Status::updateStatusInfo(const process::ProcessContainer &job)
         }
     }
     _ui->TL_ProfileType_Fill->setText(profileTypeString(job.getType()));
+    fitProfileTypeText();
     _ui->TL_ProfileType_Fill_Icon->setPixmap(profileTypePixmap(job.getType()));
     _ui->TL_ProfileType_Fill_Icon->setVisible(job.getType() != ProfileType::UNDEFINED && _withDetails
                                               && _withProfileInfo);
@@ -602,6 +609,49 @@ void Status::resizeEvent(QResizeEvent *event)
 {
     loadLogo();
     QWidget::resizeEvent(event);
+}
+
+bool Status::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _ui->W_ProfilePage && event->type() == QEvent::Resize)
+        fitProfileTypeText();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Some languages' profile types are longer than the room the small panel's
+// header leaves them: they are set in a smaller step of the header's font
+// rather than cut.
+void Status::fitProfileTypeText()
+{
+    QLabel *type = _ui->TL_ProfileType_Fill;
+    QGridLayout *grid = _ui->mainGridLayout;
+    const int at = _ui->GL_ProfileType ? grid->indexOf(_ui->GL_ProfileType) : -1;
+    if (at < 0)
+        return;
+    // The field stands left-aligned in its cell, as wide as its text: the
+    // room is the cell's, less the type's icon beside it.
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    QLabel *icon = _ui->TL_ProfileType_Fill_Icon;
+    const int room = grid->cellRect(row, column).width()
+                     - (icon->isVisibleTo(this) ? icon->sizeHint().width() + _ui->GL_ProfileType->spacing() : 0)
+                     - (type->width() - type->contentsRect().width());
+    if (!grid->cellRect(row, column).isValid())
+        return;
+    QFont font = type->font();
+    int size = c_headerFontSize;
+    for (; size > c_smallestTypeFontSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(type->text()) <= room)
+            break;
+    }
+    const QString sheet =
+        size == c_headerFontSize ? QString() : QStringLiteral("QLabel { font-size: %1px; }").arg(size);
+    if (type->styleSheet() != sheet)
+        type->setStyleSheet(sheet);
 }
 
 void Status::showEvent(QShowEvent *event)

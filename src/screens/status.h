@@ -59,8 +59,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitProfileTypeText();
     void updateDisplay();
     void updateMessageTexts();
     void loadLogo();

@@ -133,6 +133,8 @@ private slots:
     void coatingIcon_data();
     void coatingIcon();
     void pieceIndicatorAndMargins();
+    void clearOfTheButtons_data();
+    void clearOfTheButtons();
     void continuousProfileTotalLength();
     void bendTableToggle_data();
     void bendTableToggle();
@@ -290,6 +292,58 @@ void tst_ProfileSheetView::pieceIndicatorAndMargins()
     f.view->setViewportMargins(QMargins(1, 2, 3, 4));
     f.view->setPieceIndicatorVisible(false);
     QCOMPARE(f.view->viewportMargins(), QMargins(40, 40, 40, 40));
+}
+
+// The buttons lie over the view's right edge; on the small panel's tiles
+// the piece band and the fitted sheet's dimensions once reached under them.
+void tst_ProfileSheetView::clearOfTheButtons_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("pieces, measure tile") << Kind::ThreePieces << QSize(230, 680);
+    QTest::addRow("pieces, quarter tile") << Kind::ThreePieces << QSize(512, 384);
+    QTest::addRow("tapered, quarter tile") << Kind::Tapered << QSize(512, 384);
+    QTest::addRow("tapered, whole panel") << Kind::Tapered << QSize(1600, 900);
+}
+
+void tst_ProfileSheetView::clearOfTheButtons()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QSize, size);
+
+    ViewFixture f(kind);
+    f.view->graphicView()->setBigGraphicView(true);
+    f.view->setEditPointSetButtonVisible(true);
+    f.view->resize(size);
+    QCoreApplication::processEvents();
+    f.view->fitProfileInView();
+
+    int stripLeft = size.width();
+    const QList<QToolButton *> buttons = f.view->graphicView()->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons) {
+        if (!button->isVisible() || button->objectName().isEmpty())
+            continue;
+        const QRect at(button->mapTo(f.view.get(), QPoint(0, 0)), button->size());
+        if (at.center().x() > size.width() / 2)
+            stripLeft = std::min(stripLeft, at.left());
+        const QRect band = f.view->pieceIndicator()->contentRect();
+        QVERIFY2(!band.intersects(at), qPrintable(button->objectName()));
+    }
+    QVERIFY(stripLeft < size.width());
+    const QRect band = f.view->pieceIndicator()->contentRect();
+    if (!band.isNull()) {
+        QVERIFY(band.left() >= 0);
+        QVERIFY(band.right() < stripLeft);
+    }
+    if (size.width() < 300)
+        return; // too narrow for the sheet at the smallest scale
+    const QGraphicsView *graphics = f.view->graphicView();
+    const QRect sheet = graphics->mapFromScene(f.item()->sceneBoundingRect()).boundingRect();
+    QVERIFY2(graphics->mapTo(f.view.get(), sheet.topRight()).x() <= stripLeft,
+             qPrintable(QStringLiteral("sheet ends at %1, buttons start at %2")
+                            .arg(graphics->mapTo(f.view.get(), sheet.topRight()).x())
+                            .arg(stripLeft)));
 }
 
 void tst_ProfileSheetView::continuousProfileTotalLength()

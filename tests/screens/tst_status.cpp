@@ -54,6 +54,8 @@ private slots:
     void thicknessInDisplayUnits_data();
     void thicknessInDisplayUnits();
     void clockIsReadWhenShown();
+    void profileTypeIsNotCut_data();
+    void profileTypeIsNotCut();
 
 private:
     template<typename T>
@@ -250,6 +252,44 @@ void tst_Status::clockIsReadWhenShown()
     status.show();
     QTRY_VERIFY(time->text().startsWith(QStringLiteral("2026-12-18 ")));
     QVERIFY(!readWhenMade);
+}
+
+// The header's grid squeezes the type field on a narrow panel; the longer
+// translations were cut there.
+void tst_Status::profileTypeIsNotCut_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fullSize");
+
+    QTest::addRow("wide, longest") << 1900 << 1 << true;
+    QTest::addRow("narrow, longest") << 1024 << 1 << false;
+    QTest::addRow("narrow, pluggable") << 1024 << 3 << false;
+    QTest::addRow("wide, pluggable") << 1900 << 3 << true;
+    QTest::addRow("narrower, pluggable") << 960 << 3 << false;
+}
+
+void tst_Status::profileTypeIsNotCut()
+{
+    QFETCH(int, width);
+    QFETCH(int, type);
+    QFETCH(bool, fullSize);
+
+    process::ProcessContainer job = jobWithMaterial(1.5);
+    job.setType(ProfileType(type));
+    _status->resize(width, 110);
+    _status->updateStatusInfo(job);
+    QCoreApplication::processEvents();
+    auto *field = part<QLabel>(QStringLiteral("TL_ProfileType_Fill"));
+    QVERIFY(field->isVisible());
+    const int needed = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    QVERIFY2(needed <= field->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 px for \"%2\" in %3 px")
+                            .arg(needed)
+                            .arg(field->text())
+                            .arg(field->contentsRect().width())));
+    QCOMPARE(field->font().pixelSize() == 16, fullSize);
+    QVERIFY(field->font().pixelSize() >= 12);
 }
 
 QTEST_MAIN(tst_Status)
