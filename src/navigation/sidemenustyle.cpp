@@ -2,11 +2,11 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "widgets/guiutilities.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 
-#include <QFontMetricsF>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -70,17 +70,11 @@ QString sideMenuStyleSheet(int tabCount)
 
 QString tabCaptionSheet(const QTabWidget &tabs, int tabWidth)
 {
-    QFont font = tabs.tabBar()->font();
-    int size = c_tabFontSize;
-    for (; size > c_smallestTabFontSize; --size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        bool fits = true;
-        for (int index = 0; index < tabs.count() && fits; ++index)
-            fits = metrics.horizontalAdvance(tabs.tabText(index)) <= tabWidth - c_tabCaptionMargin;
-        if (fits)
-            break;
-    }
+    QStringList captions;
+    for (int index = 0; index < tabs.count(); ++index)
+        captions << tabs.tabText(index);
+    const int size = GuiUtilities::fittingPixelSize(tabs.tabBar()->font(), captions, tabWidth - c_tabCaptionMargin,
+                                                    c_tabFontSize, c_smallestTabFontSize);
     if (size == c_tabFontSize)
         return QString();
     return QStringLiteral(" QTabBar::tab { font-size: %1px; }").arg(size);

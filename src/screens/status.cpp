@@ -6,13 +6,13 @@
 #include "material/material.h"
 #include "widgets/colorpatch.h"
 #include "widgets/colorsvg.h"
+#include "widgets/guiutilities.h"
 #include "widgets/icon.h"
 #include "widgets/iconprovider.h"
 #include "widgets/style.h"
 #include "widgets/unknownvalue.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -641,13 +641,8 @@ void Status::fitProfileTypeText()
                      - (type->width() - type->contentsRect().width());
     if (!grid->cellRect(row, column).isValid())
         return;
-    QFont font = type->font();
-    int size = c_headerFontSize;
-    for (; size > c_smallestTypeFontSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(type->text()) <= room)
-            break;
-    }
+    const int size = GuiUtilities::fittingPixelSize(type->font(), {type->text()}, room, c_headerFontSize,
+                                                    c_smallestTypeFontSize);
     const QString sheet =
         size == c_headerFontSize ? QString() : QStringLiteral("QLabel { font-size: %1px; }").arg(size);
     if (type->styleSheet() != sheet)

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -69,4 +70,16 @@ void GuiUtilities::fitComboBoxItems(QComboBox *box, std::initializer_list<int> s
         if (comboBoxItemsFit(box))
             return;
     }
+}
+
+int GuiUtilities::fittingPixelSize(QFont font, const QStringList &texts, qreal width, int largest, int smallest)
+{
+    for (int size = largest; size > smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (std::all_of(texts.cbegin(), texts.cend(),
+                        [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; }))
+            return size;
+    }
+    return smallest;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -28,4 +30,7 @@ public:
     static void fitComboBoxItems(QComboBox *box, std::initializer_list<int> smallerFontSizes);
     // Whether every item of the combo box fits beside its arrow.
     static bool comboBoxItemsFit(const QComboBox *box);
+    // The largest pixel size of the font, from largest down to smallest, at
+    // which every text is no wider than width; smallest where none fits.
+    static int fittingPixelSize(QFont font, const QStringList &texts, qreal width, int largest, int smallest);
 };

@@ -5,6 +5,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QtTest>
 
 class tst_GuiUtilities : public QObject
@@ -15,11 +16,41 @@ private slots:
     void initTestCase();
     void comboBoxItemsTakeASmallerFontWhereTheyDoNotFit_data();
     void comboBoxItemsTakeASmallerFontWhereTheyDoNotFit();
+    void fittingPixelSizeIsTheLargestThatHoldsEveryText_data();
+    void fittingPixelSizeIsTheLargestThatHoldsEveryText();
 };
 
 void tst_GuiUtilities::initTestCase()
 {
     testsupport::isolateStandardPaths();
+}
+
+void tst_GuiUtilities::fittingPixelSizeIsTheLargestThatHoldsEveryText_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("holdingSize"); // the width given is the texts' width at this size
+    QTest::addColumn<int>("expected");
+    const QStringList tabs{QStringLiteral("Schritt"), QStringLiteral("Последовательность")};
+    QTest::addRow("fits at the largest") << tabs << 16 << 16;
+    QTest::addRow("the widest text decides") << tabs << 13 << 13;
+    QTest::addRow("none fits: the smallest") << tabs << 8 << 12;
+}
+
+// The largest step from the largest down at which every text fits: the
+// width is that of the widest text at the expected step, measured in the
+// same font, so the row holds whatever font the machine has.
+void tst_GuiUtilities::fittingPixelSizeIsTheLargestThatHoldsEveryText()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, holdingSize);
+    QFETCH(int, expected);
+    QFont font;
+    font.setPixelSize(holdingSize);
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString &text : texts)
+        width = qMax(width, metrics.horizontalAdvance(text));
+    QCOMPARE(GuiUtilities::fittingPixelSize(font, texts, width, 16, 12), expected);
 }
 
 void tst_GuiUtilities::comboBoxItemsTakeASmallerFontWhereTheyDoNotFit_data()
