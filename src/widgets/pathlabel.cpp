@@ -81,7 +81,8 @@ private:
         _line.clear();
     }
 
-    const QFontMetrics &_metrics;
+    // A copy: the callers hand over the label's fontMetrics(), a temporary.
+    const QFontMetrics _metrics;
     int _room;
     QString _line;
     QStringList _lines;
