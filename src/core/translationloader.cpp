@@ -2,6 +2,7 @@
 
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "core/translationnotifier.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ void changeTranslation(const QString &fileBase)
     QCoreApplication::removeTranslator(&current);
     if (current.load(locale, fileBase, prefix))
         QCoreApplication::installTranslator(&current);
+    emit translationNotifier().translationChanged();
 }
 
 } // namespace language

@@ -14,7 +14,8 @@ QTranslator &translator();
 // language without a translation leaves the texts in their source form.
 // When the translation of one of the program's languages cannot be read
 // (its file missing or damaged), one warning is logged and the translation
-// installed before stays.
+// installed before stays. A replaced translation is announced by
+// translationNotifier() before the widgets hear of it.
 void changeTranslation();
 
 // The same over the files `fileBase` + "_" + code + ".qm" instead of the

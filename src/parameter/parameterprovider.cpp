@@ -2,15 +2,29 @@
 
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "core/translationnotifier.h"
 #include "parameter/parametersink.h"
 
 ParameterProvider::ParameterProvider(QSharedPointer<IParameterPersistentStorage> storage)
     : _storage(std::move(storage))
 {
     populate();
+    // The storage names parameters and columns in the language of the
+    // moment. A table passes a language change on only where it exists: one
+    // made after the change would read the names of the language before.
+    // While the connection is closed for an import there is nothing to read;
+    // opening it again reads the new language.
+    _languageFollower = QObject::connect(&language::translationNotifier(),
+                                         &language::TranslationNotifier::translationChanged, [this]() {
+                                             if (!_closed)
+                                                 populate();
+                                         });
 }
 
-ParameterProvider::~ParameterProvider() = default;
+ParameterProvider::~ParameterProvider()
+{
+    QObject::disconnect(_languageFollower);
+}
 
 void ParameterProvider::populate()
 {

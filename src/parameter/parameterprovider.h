@@ -2,6 +2,7 @@
 
 #include "parameter/iparameterpersistentstorage.h"
 
+#include <QMetaObject>
 #include <QSharedPointer>
 #include <QVector>
 
@@ -10,9 +11,13 @@
  * parameter storage that hands out copies by number and writes changes
  * through. A saved whole-numbered parameter also reaches the machine node
  * (through the ParameterSink) once the first-run configuration is done.
+ * The names and column titles are those of the application's language: the
+ * cache is read again whenever the translation changes.
  */
 class ParameterProvider
 {
+    Q_DISABLE_COPY(ParameterProvider)
+
 public:
     explicit ParameterProvider(QSharedPointer<IParameterPersistentStorage> storage);
     virtual ~ParameterProvider();
@@ -57,4 +62,5 @@ private:
     ParameterContainer _cache;
     QVector<QSharedPointer<QString>> _columnNames;
     bool _closed = false;
+    QMetaObject::Connection _languageFollower;
 };

@@ -1,6 +1,7 @@
 #include "modes/parametermode.h"
 
 #include "appdata/paramsexport.h"
+#include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/translationloader.h"
@@ -10,26 +11,35 @@
 #include "machine/machinenodebase.h"
 #include "material/material.h"
 #include "navigation/parametersidemenu.h"
+#include "parameter/parameterdatabase.h"
 #include "parameter/parameterdescriptor.h"
+#include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
 #include "service/paramsdiagnostics.h"
+#include "service/paramsdisplaybase.h"
 #include "service/paramsgeneral.h"
 #include "service/paramsmachine.h"
 #include "service/paramstools.h"
 #include "settings/paramsprogram.h"
 #include "shell/homemode.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/directtaps.h"
+#include "testsupport/korparameters.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/panelsize.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/paramspage.h"
+#include "widgets/pavriktableview.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -98,6 +108,8 @@ private slots:
     void firstShowAfterAnEventShowsWhatAShownScreenShows();
     void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data();
     void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow();
+    void tablesFollowTheFirstLanguageSwitch_data();
+    void tablesFollowTheFirstLanguageSwitch();
 
 private:
     void openParameterScreen(bool firstStart = true);
@@ -583,6 +595,137 @@ void tst_ParameterMode::withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow()
         QVERIFY(screen.currentPage()->isVisible());
     }
     _screen = nullptr;
+}
+
+void tst_ParameterMode::tablesFollowTheFirstLanguageSwitch_data()
+{
+    QTest::addColumn<int>("started");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    // A parameter of the page's first tab, by its name's source text.
+    QTest::addColumn<double>("sample");
+    QTest::addColumn<QString>("sampleName");
+    QTest::addColumn<bool>("openedBefore");
+    QTest::addColumn<QSize>("panel");
+    const struct
+    {
+        const char *name;
+        QLocale::Language started;
+        const char *flag;
+        const char *code;
+    } switches[] = {{"English to French", QLocale::English, "BTN_French", "fr"},
+                    {"German to Russian", QLocale::German, "BTN_Russian", "ru"}};
+    const struct
+    {
+        const char *caption;
+        double sample;
+        const char *sampleName;
+    } pages[] = {{"General", 907, "Machine length"}, {"Machine", 101, "Reference point"}};
+    // The small panel keeps the tables' header row.
+    const struct
+    {
+        const char *name;
+        bool openedBefore;
+        QSize panel;
+    } roads[] = {{"first opened after", false, QSize(1920, 1080)},
+                 {"opened before", true, QSize(1920, 1080)},
+                 {"first opened after, 1024x768", false, Globals::SIZE_MIN}};
+    for (const auto &page : pages) {
+        for (const auto &change : switches) {
+            for (const auto &road : roads) {
+                QTest::addRow("%s, %s, %s", page.caption, change.name, road.name)
+                        << int(change.started) << change.flag << change.code << page.caption << page.sample
+                        << page.sampleName << road.openedBefore << road.panel;
+            }
+        }
+    }
+}
+
+// The operator switches the language on the Language tab, by touch, once,
+// and opens a parameter table: its column titles and every parameter name
+// are in the new language, whether the table was open before or is made
+// now.
+void tst_ParameterMode::tablesFollowTheFirstLanguageSwitch()
+{
+    QFETCH(int, started);
+    QFETCH(QString, flag);
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    QFETCH(double, sample);
+    QFETCH(QString, sampleName);
+    QFETCH(bool, openedBefore);
+    QFETCH(QSize, panel);
+    const testsupport::PanelSize panelSize(panel);
+    const auto restoreAtEnd = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+        language::changeTranslation();
+    });
+    // The catalogue read on its own, beside the one the program installs.
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/Translations/pavrik_%1.qm").arg(code)));
+    const char *const sideMenu = "navigation::ParameterSideMenu";
+    const QByteArray page = caption.toLatin1();
+
+    // The program starts in its language, on a configured machine.
+    PavrikSettings().setLocale(QLocale(QLocale::Language(started), QLocale::AnyCountry));
+    language::changeTranslation();
+    openParameterScreen();
+    QVERIFY(testsupport::configureKor(*_window->dataProviders().parameterProvider()));
+    emit _screen->parameterInitialized();
+    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    testsupport::takeTapsDirectly(*_window);
+    if (openedBefore) {
+        QTest::mouseClick(sideButton(QCoreApplication::translate(sideMenu, page.constData())), Qt::LeftButton);
+        QVERIFY(qobject_cast<ParamsDisplayBase *>(_screen->currentPage()));
+        QTest::mouseClick(sideButton(QCoreApplication::translate(sideMenu, "Program")), Qt::LeftButton);
+    }
+    QCOMPARE(_screen->findChildren<ParamsDisplayBase *>().size(), openedBefore ? 1 : 0);
+
+    auto *program = qobject_cast<ParamsProgram *>(_screen->currentPage());
+    QVERIFY(program);
+    QTest::mouseClick(program->findChild<QAbstractButton *>(QStringLiteral("BTN_ParameterLanguage")), Qt::LeftButton);
+    auto *choice = program->findChild<QAbstractButton *>(flag);
+    QVERIFY(choice && choice->isVisible());
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(QFileInfo(language::translator().filePath()).fileName(), QStringLiteral("pavrik_%1.qm").arg(code));
+
+    PavrikToolButton *tableButton = sideButton(catalogue.translate(sideMenu, page.constData()));
+    QVERIFY(tableButton);
+    QTest::mouseClick(tableButton, Qt::LeftButton);
+    auto *table = qobject_cast<ParamsDisplayBase *>(_screen->currentPage());
+    QVERIFY(table && table->isVisible());
+    const QAbstractItemModel *shown = table->tableView()->model();
+
+    QStringList sources;
+    QStringList expected;
+    QStringList titles;
+    for (const char *source : {"Number", "Name", "Value", "Minimum", "Maximum"}) {
+        sources << QLatin1String(source);
+        expected << catalogue.translate("ParameterDatabase", source);
+        titles << shown->headerData(titles.size(), Qt::Horizontal).toString();
+    }
+    QVERIFY(table->tableView()->horizontalHeader()->isVisible());
+    QCOMPARE(titles, expected);
+    // The language has words of its own for them.
+    QVERIFY(expected != sources);
+
+    QVERIFY(shown->rowCount() > 0);
+    QStringList wrong;
+    QString sampleShown;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const double number = shown->index(row, ParameterModel::No).data().toDouble();
+        const QString name = shown->index(row, ParameterModel::Name).data().toString();
+        if (name != ParameterDatabase::nameOf(number))
+            wrong << QStringLiteral("%1 \"%2\"").arg(number).arg(name);
+        if (qFuzzyCompare(number, sample))
+            sampleShown = name;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    const QString sampleTranslated = catalogue.translate("ParameterDatabase", sampleName.toLatin1().constData());
+    QVERIFY(!sampleTranslated.isEmpty() && sampleTranslated != sampleName);
+    QCOMPARE(sampleShown, sampleTranslated);
 }
 
 QTEST_MAIN(tst_ParameterMode)

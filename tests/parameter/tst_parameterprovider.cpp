@@ -1,6 +1,7 @@
 #include "parameter/parameterprovider.h"
 
 #include "core/pavriksettings.h"
+#include "core/translationloader.h"
 #include "machine/machinenodebase.h"
 #include "testsupport/testenvironment.h"
 
@@ -61,6 +62,28 @@ public:
     int resets = 0;
 };
 
+// A storage that names its parameters and columns in the language of the
+// moment, as the parameter database does.
+class TranslatingStorage : public MemoryStorage
+{
+public:
+    ParameterContainer parameters() const override
+    {
+        ParameterContainer named;
+        if (!open)
+            return named;
+        for (ParameterDescriptor descriptor : stored.valueList()) {
+            descriptor.setName(QCoreApplication::translate("ParameterDatabase", "Reference point"));
+            named.set(descriptor);
+        }
+        return named;
+    }
+    void translateColumnNames() override
+    {
+        columns = QStringList{QCoreApplication::translate("ParameterDatabase", "Number")};
+    }
+};
+
 QSharedPointer<ParameterDescriptor> parameter(double number, double value, double minimum = 0,
                                               double maximum = 1000)
 {
@@ -90,6 +113,7 @@ private slots:
     void batchSavesAsSingleSavesDo();
     void refusedBatchKeepsTheCache();
     void reloads();
+    void followsEveryTranslationChange();
 
 private:
     QSharedPointer<MemoryStorage> _storage;
@@ -279,6 +303,45 @@ void tst_ParameterProvider::reloads()
     _provider->factoryReset();
     QCOMPARE(_storage->resets, 1);
     QVERIFY(_provider->parameters().isEmpty());
+}
+
+// No table need be open to pass a language change on: the provider reads
+// its storage again, so that whatever reads it later reads the new
+// language. While its connection is closed it keeps what it has and reads
+// the language of the moment when it is opened again.
+void tst_ParameterProvider::followsEveryTranslationChange()
+{
+    const auto english = qScopeGuard([] {
+        PavrikSettings().setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+        language::changeTranslation();
+    });
+    const auto choose = [](QLocale::Language language) {
+        PavrikSettings().setLocale(QLocale(language, QLocale::AnyCountry));
+        language::changeTranslation();
+    };
+    choose(QLocale::English);
+    auto storage = QSharedPointer<TranslatingStorage>::create();
+    storage->stored.add(101, QString(), 0, -5, 5, ParameterType(), false);
+    ParameterProvider provider(storage);
+    QCOMPARE(provider.parameter(101)->getName(), QStringLiteral("Reference point"));
+    QCOMPARE(*provider.columnNames().value(0), QStringLiteral("Number"));
+
+    choose(QLocale::French);
+    QCOMPARE(provider.parameter(101)->getName(), QStringLiteral("Point de référence"));
+    QCOMPARE(provider.parameters().get(101).getName(), QStringLiteral("Point de référence"));
+    QCOMPARE(*provider.columnNames().value(0), QStringLiteral("Numéro"));
+
+    provider.closeConnection();
+    choose(QLocale::Russian);
+    QVERIFY(provider.parameters().exists(101));
+    QCOMPARE(provider.parameter(101)->getName(), QStringLiteral("Point de référence"));
+    provider.openConnection();
+    QCOMPARE(provider.parameter(101)->getName(), QStringLiteral("Референтная точка"));
+    QCOMPARE(*provider.columnNames().value(0), QStringLiteral("Номер"));
+
+    // A language without a catalogue shows the source texts.
+    choose(QLocale::Hungarian);
+    QCOMPARE(provider.parameter(101)->getName(), QStringLiteral("Reference point"));
 }
 
 QTEST_GUILESS_MAIN(tst_ParameterProvider)

@@ -5,8 +5,6 @@
 #include "core/pavriksettings.h"
 #include "machine/machinenodebase.h"
 #include "modes/parametermode.h"
-#include "core/machineglobal.h"
-#include "parameter/parameter_initializationcsv.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
@@ -15,6 +13,7 @@
 #include "screens/screencontext.h"
 #include "service/paramstools.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/korparameters.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/screenfixture.h"
@@ -40,16 +39,6 @@ using Values = QMap<double, double>;
 const QStringList machineTabs{"BTN_BendingBeam", "BTN_UpperBeam",  "BTN_Backgauge",  "BTN_MultiBackgauge",
                               "BTN_Tools_Bb",    "BTN_Tools_Cb",   "BTN_Tools_Pivot"};
 
-
-// The parameters of a configured KOR machine, as the first run saves them.
-bool configureKor(ParameterProvider &parameters)
-{
-    using machine::MachineGlobal;
-    ParameterInitializationCsv initialization(MachineGlobal::KOR, 3200, 400, MachineGlobal::SPINDLE_1000,
-                                              MachineGlobal::STANDARD, true, false, true, 68, 1, 2026, false, false);
-    return initialization.initializeParameter()
-            && parameters.saveBatch(initialization.getParameters().valueList()) == 0;
-}
 
 // The context of a page built on its own, over the seeded parameters alone.
 class SeededContext
@@ -129,7 +118,7 @@ ParameterMode *tst_ParamsTables::openPage(const QString &sideButton)
 {
     if (!_window) {
         _window = &_case->open();
-        if (!configureKor(*_window->dataProviders().parameterProvider()))
+        if (!testsupport::configureKor(*_window->dataProviders().parameterProvider()))
             return nullptr;
         emit _window->parameterScreen()->parameterInitialized();
         // Opened on a page that runs no system tools.

@@ -10,13 +10,12 @@
 #include "explorer/filesystemmodel.h"
 #include "machine/machinenodesimulator.h"
 #include "modes/parametermode.h"
-#include "core/machineglobal.h"
-#include "parameter/parameter_initializationcsv.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/korparameters.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
@@ -65,16 +64,6 @@ struct Limits
     double maximum;
 };
 
-
-// The parameters of a configured KOR machine, as the first run saves them.
-bool configureKor(ParameterProvider &parameters)
-{
-    using machine::MachineGlobal;
-    ParameterInitializationCsv initialization(MachineGlobal::KOR, 3200, 400, MachineGlobal::SPINDLE_1000,
-                                              MachineGlobal::STANDARD, true, false, true, 68, 1, 2026, false, false);
-    return initialization.initializeParameter()
-            && parameters.saveBatch(initialization.getParameters().valueList()) == 0;
-}
 
 } // namespace
 
@@ -148,7 +137,7 @@ void tst_ParamsTools::cleanup()
 ParamsTools *tst_ParamsTools::openToolsPage()
 {
     _window = &_case->open();
-    if (!configureKor(*_window->dataProviders().parameterProvider()))
+    if (!testsupport::configureKor(*_window->dataProviders().parameterProvider()))
         return nullptr;
     ParameterMode *screen = _window->parameterScreen();
     screen->changeState(ParameterMode::Statistics);
