@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -538,22 +539,97 @@ void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent()
 
 namespace {
 
-// Reads from the pipe until it holds `count` lines, ends, or stays silent
-// for `silenceMs`.
-QByteArray readLines(int fd, QByteArray lines, int count, int silenceMs = -1)
+// Reads from the pipe until it holds at least `count` lines, ends (then
+// `closed` is set), or stays silent for `silenceMs`. A reader scheduled late
+// finds more lines than it asked for: the child does not wait for it.
+QByteArray readLines(int fd, QByteArray lines, int count, int silenceMs = -1, bool *closed = nullptr)
 {
     char buffer[256];
     while (lines.count('\n') < count) {
         pollfd readable = {fd, POLLIN, 0};
-        if (::poll(&readable, 1, silenceMs) <= 0)
+        const int ready = ::poll(&readable, 1, silenceMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
             break;
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (closed)
+                *closed = true;
             break;
+        }
         lines.append(buffer, int(got));
     }
     return lines;
 }
+
+// A forked child and, once it has ended, how it ended: a look whether it has
+// ended reaps it, so its status is kept for the report.
+class ChildProcess
+{
+public:
+    explicit ChildProcess(pid_t pid)
+        : _pid(pid)
+    {
+    }
+
+    bool hasEnded()
+    {
+        if (!_ended)
+            reap(WNOHANG);
+        return _ended;
+    }
+
+    void waitForEnd()
+    {
+        if (!_ended)
+            reap(0);
+    }
+
+    // Kills the child unless it has ended by itself already, and waits for it.
+    void kill()
+    {
+        if (hasEnded())
+            return;
+        ::kill(_pid, SIGKILL);
+        reap(0);
+    }
+
+    bool wasKilled() const { return _ended && WIFSIGNALED(_status) && WTERMSIG(_status) == SIGKILL; }
+
+    QByteArray end() const
+    {
+        if (!_ended)
+            return "no end yet";
+        if (WIFEXITED(_status))
+            return "exit code " + QByteArray::number(WEXITSTATUS(_status));
+        if (WIFSIGNALED(_status))
+            return "signal " + QByteArray::number(WTERMSIG(_status));
+        return "status " + QByteArray::number(_status);
+    }
+
+    QByteArray waitChannel() const
+    {
+        QFile wchan(QStringLiteral("/proc/%1/wchan").arg(_pid));
+        return wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
+    }
+
+private:
+    void reap(int options)
+    {
+        pid_t result;
+        do
+            result = ::waitpid(_pid, &_status, options);
+        while (result < 0 && errno == EINTR);
+        _ended = result == _pid;
+    }
+
+    pid_t _pid;
+    int _status = 0;
+    bool _ended = false;
+};
 
 } // namespace
 
@@ -580,9 +656,9 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         int channel[2];
         QVERIFY(::pipe(channel) == 0);
         std::fflush(nullptr);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
             // Save ever higher numbers, tell each once it is stored.
             ::close(channel[0]);
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
@@ -595,55 +671,50 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
             }
         }
         ::close(channel[1]);
+        ChildProcess child(pid);
         // One save tells how long a save takes; the kill falls somewhere into
         // the next two.
-        QByteArray reports = readLines(channel[0], QByteArray(), 1, c_silenceMs);
+        bool closed = false; // set once the pipe ends, which only the child's end does
+        QByteArray reports = readLines(channel[0], QByteArray(), 1, c_silenceMs, &closed);
         QElapsedTimer clock;
         clock.start();
-        reports = readLines(channel[0], reports, 2, c_silenceMs);
-        const auto waitChannel = [child] {
-            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(child));
-            return wchan.open(QIODevice::ReadOnly) ? wchan.readAll() : QByteArray("?");
-        };
+        reports = readLines(channel[0], reports, 2, c_silenceMs, &closed);
+        const auto saidTwo = [&reports] { return reports.count('\n') >= 2; };
         // A child that waits for the disk is slow, not hung: on a busy
         // machine a save's sync can stand in the disk's queue for long. It
         // gets its time as long as it waits there.
-        for (int waits = 0; waits < 4 && reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0
-             && !waitChannel().contains("futex");
+        for (int waits = 0; waits < 4 && !saidTwo() && !closed && !child.hasEnded()
+                            && !child.waitChannel().contains("futex");
              ++waits)
-            reports = readLines(channel[0], reports, 2, c_silenceMs);
-        if (reports.count('\n') != 2 && ::waitpid(child, nullptr, WNOHANG) == 0) {
+            reports = readLines(channel[0], reports, 2, c_silenceMs, &closed);
+        if (!saidTwo() && !closed && !child.hasEnded()) {
             // A child forked from a process with other threads can hang on a
             // lock such a thread held at the fork, before it saves anything
             // of its own; that says nothing about the store, so the round is
-            // repeated; so is one that ends before its second save (its pipe
-            // closed, the process on its way out), which a busy machine showed
-            // a few times in fifty rounds. A child that keeps failing so is a
-            // fault.
-            const QByteArray waitingIn = waitChannel();
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
+            // repeated. A child that keeps hanging is a fault.
+            const QByteArray waitingIn = child.waitChannel();
+            child.kill();
             ::close(channel[0]);
             QFile::remove(PavrikSettings().fileName() + QStringLiteral(".lock"));
-            QVERIFY2(++hungChildren <= 10, context + " the saving child hangs again, in " + waitingIn);
+            QVERIFY2(++hungChildren <= 2, context + " the saving child hangs again, in " + waitingIn);
             qWarning("%s the saving child hung in %s; the round is repeated", context.constData(),
                      waitingIn.constData());
             --round;
             continue;
         }
-        if (reports.count('\n') != 2) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            QFAIL(context + " the child ended with " + QByteArray::number(WEXITSTATUS(status)) + " after "
-                  + reports.replace('\n', ' '));
+        if (!saidTwo()) {
+            // Its pipe closed: it is on its way out, and how it ended tells why.
+            child.waitForEnd();
+            ::close(channel[0]);
+            QFAIL(context + " the child ended with " + child.end() + " after "
+                  + QByteArray(reports).replace('\n', ' '));
         }
         QThread::usleep(random.bounded(quint32(2000 * std::max<qint64>(clock.elapsed(), 1))));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        child.kill();
         reports = readLines(channel[0], reports, INT_MAX);
         ::close(channel[0]);
-        QVERIFY2(WIFSIGNALED(status), context + " the child ended by itself");
+        QVERIFY2(child.wasKilled(), context + " the child ended by itself with " + child.end() + " after "
+                                        + QByteArray(reports).replace('\n', ' '));
         const QList<QByteArray> lines = reports.split('\n');
         const qint64 reported = lines.at(lines.size() - 2).toLongLong();
         // A child killed while QSettings took its lock leaves the lock file
