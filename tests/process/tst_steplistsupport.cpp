@@ -148,6 +148,12 @@ void tst_StepListSupport::stampingSingleKeepsItsAdvance()
     QVERIFY(near(steps.at(3).backgaugeDistanceBegin(), Backgauge(964)));
     QVERIFY(near(steps.at(3).backgaugeDistanceEnd(), Backgauge(951)));
 
+    // A new precut moves the first cut, not its width.
+    QVector<BendingStep> first{cut(1, 1, 1, 987, 13)};
+    calculateStampingSteps(first, 1100.0, true);
+    QVERIFY(near(first.at(0).backgaugeStamp(), Backgauge(13)));
+    QVERIFY(near(first.at(0).backgaugeDistanceEnd(), Backgauge(1087)));
+
     // Just read from a stored profile, a single cut holds no width yet: its
     // position tells it.
     QVector<BendingStep> stored{cut(1, 1, 1, 990, 0)};
