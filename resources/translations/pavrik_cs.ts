@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Adresář &apos;%1&apos; je dosažitelný jen přes odkaz; nic nebylo exportováno.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3475,6 +3479,10 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Soubor &apos;%1&apos; nebyl zapsán: adresář v jeho cestě je odkaz!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er et link og blev ikke overskrevet!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Mappen &apos;%1&apos; nås gennem et link; intet blev eksporteret.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Omdøb den importerede type, eller brug den eksisterende?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er et link og blev ikke overskrevet!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Filen &apos;%1&apos; blev ikke skrevet: en mappe i dens sti er et link!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Der Ordner &apos;%1&apos; wird über eine Verknüpfung erreicht; es wurde nichts exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht geschrieben: Ein Ordner ihres Pfads ist eine Verknüpfung!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Folder &apos;%1&apos; is reached through a link; nothing was exported.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Rename the imported type or use the existing one?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>File &apos;%1&apos; was not written: a folder of its path is a link!</translation>
     </message>
 </context>
 <context>

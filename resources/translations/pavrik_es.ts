@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Se llega a la carpeta &apos;%1&apos; a través de un enlace; no se ha exportado nada.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>¡El archivo &apos;%1&apos; no se ha escrito: una carpeta de su ruta es un enlace!</translation>
     </message>
 </context>
 <context>

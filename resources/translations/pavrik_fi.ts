@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Kansioon &apos;%1&apos; päästään linkin kautta; mitään ei viety.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Tiedostoa &apos;%1&apos; ei kirjoitettu: sen polun kansio on linkki!</translation>
     </message>
 </context>
 <context>

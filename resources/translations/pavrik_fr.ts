@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Le dossier &apos;%1&apos; est atteint par un lien&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas été écrit&#xa0;: un dossier de son chemin est un lien&#xa0;!</translation>
     </message>
 </context>
 <context>

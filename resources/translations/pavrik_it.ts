@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>La cartella &apos;%1&apos; si raggiunge tramite un collegamento; non è stato esportato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Il file &apos;%1&apos; non è stato scritto: una cartella del suo percorso è un collegamento!</translation>
     </message>
 </context>
 <context>

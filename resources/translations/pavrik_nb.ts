@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Mappen &apos;%1&apos; nås gjennom en lenke; ingenting ble eksportert.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Filen &apos;%1&apos; ble ikke skrevet: en mappe i banen er en lenke!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>De map &apos;%1&apos; wordt via een koppeling bereikt; er is niets geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Het bestand &apos;%1&apos; is niet geschreven: een map in het pad is een koppeling!</translation>
     </message>
 </context>
 <context>

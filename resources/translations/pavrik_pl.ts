@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Katalog &apos;%1&apos; jest osiągany przez dowiązanie; niczego nie wyeksportowano.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3475,6 +3479,10 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Plik &apos;%1&apos; nie został zapisany: katalog w jego ścieżce jest dowiązaniem!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Папка &apos;%1&apos; доступна только через ссылку; ничего не экспортировано.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3475,6 +3479,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Файл &apos;%1&apos; не записан: папка в его пути является ссылкой!</translation>
     </message>
 </context>
 <context>

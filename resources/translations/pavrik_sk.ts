@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Adresár &apos;%1&apos; je dosiahnuteľný len cez odkaz; nič nebolo exportované.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3475,6 +3479,10 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Súbor &apos;%1&apos; nebol zapísaný: adresár v jeho ceste je odkaz!</translation>
     </message>
 </context>
 <context>

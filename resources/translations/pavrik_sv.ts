@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Mappen &apos;%1&apos; nås via en länk; ingenting exporterades.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3472,6 +3476,10 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Filen &apos;%1&apos; skrevs inte: en mapp i dess sökväg är en länk!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>&apos;%1&apos; klasörüne bir bağlantı üzerinden ulaşılıyor; hiçbir şey dışa aktarılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -3469,6 +3473,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>&apos;%1&apos; dosyası yazılmadı: yolundaki bir klasör bağlantıdır!</translation>
     </message>
 </context>
 <context>

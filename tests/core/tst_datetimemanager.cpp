@@ -93,6 +93,7 @@ private slots:
     void timeFormatChangesNoSystemSetting();
     void changesSendExactArguments();
     void timeZoneNameIsOneArgument();
+    void timeZoneWithControlCharacterRunsNothing();
     void setTimeClampsDayAndSwitchesSynchronisationOff();
     void failedChangeIsLogged();
 
@@ -350,6 +351,20 @@ void tst_DateTimeManager::timeZoneNameIsOneArgument()
     QVERIFY(!QFile::exists(marker));
     QVERIFY(logged(logging::LogfileLogger::getInfos(),
                    QStringLiteral("Changing of timezone to '%1' succeeded.").arg(zone)));
+}
+
+// The zones come from the tool's own listing, one a line; a name holding a
+// line break reaches neither timedatectl nor the log as it is.
+void tst_DateTimeManager::timeZoneWithControlCharacterRunsNothing()
+{
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.changeTimezone(QStringLiteral("Europe/Berlin\nAmerica/New_York"));
+
+    QTRY_COMPARE(evaluated.count(), 1); // read again at once
+    QCOMPARE(calls(), QStringList{QStringLiteral("timedatectl")});
+    QVERIFY(logged(logging::LogfileLogger::getInfos(),
+                   QStringLiteral("Changing of timezone to 'Europe/Berlin\\nAmerica/New_York' failed.")));
 }
 
 void tst_DateTimeManager::setTimeClampsDayAndSwitchesSynchronisationOff()
