@@ -46,7 +46,8 @@ struct TargetTexts
 const QList<TargetTexts> &targets()
 {
     static const QList<TargetTexts> texts = {
-        {Target::ParameterDb, "ParameterDb", "PARAMETERS", &ParameterDatabase::schemaFit, &ParameterDatabase::schemaOf, "Started to import ParameterDb.",
+        {Target::ParameterDb, "ParameterDb", "PARAMETERS", &ParameterDatabase::schemaFit, &ParameterDatabase::schemaOf,
+         "Started to import ParameterDb.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter database imported successfully."),
          "Replaced ParameterDb with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter import failed."),
@@ -56,16 +57,19 @@ const QList<TargetTexts> &targets()
          "Replaced pavrik.ini with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings import failed."),
          "Could not replace pavrik.ini with imported file."},
-        {Target::ToolDb, "ToolDb", "TOOLS", &tool::ToolDatabase::schemaFit, &tool::ToolDatabase::schemaOf, "Started to import ToolDB.",
+        {Target::ToolDb, "ToolDb", "TOOLS", &tool::ToolDatabase::schemaFit, &tool::ToolDatabase::schemaOf,
+         "Started to import ToolDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool database imported successfully."),
          "Replaced ToolDb with imported file.", QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool import failed."),
          "Could not replace ToolDb with imported file."},
-        {Target::MaterialDb, "MaterialDb", "MATERIALS", &MaterialDatabase::schemaFit, &MaterialDatabase::schemaOf, "Started to import MaterialDB.",
+        {Target::MaterialDb, "MaterialDb", "MATERIALS", &MaterialDatabase::schemaFit, &MaterialDatabase::schemaOf,
+         "Started to import MaterialDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material database imported successfully."),
          "Replaced MaterialDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material import failed."),
          "Could not replaced MaterialDb with imported file."},
-        {Target::ProfileDb, "ProfileDb", "PROFILES", &profile::ProfileDatabase::schemaFit, &profile::ProfileDatabase::schemaOf, "Started to import ProfileDB.",
+        {Target::ProfileDb, "ProfileDb", "PROFILES", &profile::ProfileDatabase::schemaFit,
+         &profile::ProfileDatabase::schemaOf, "Started to import ProfileDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile database imported successfully."),
          "Replaced ProfileDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile import failed."),
@@ -215,10 +219,10 @@ QString megabytes(qint64 bytes)
 // The given file beside the live one under a temporary name, made whole
 // there (its write-ahead log included), checked there and renamed over the
 // live file in one step: the store never sees half a file, and the live file
-// stays when anything before the rename fails. The live file is copied aside
-// just before unless the caller did so before it reset the store (the copy aside
-// would then hold only the reset content); the caller's copy stops standing
-// in for the data once the replacement is in place.
+// stays when anything before the rename fails. The live file is copied
+// aside just before, unless the caller did so before it reset the store (the
+// copy aside would then hold only the reset content); the caller's copy
+// stops standing in for the data once the replacement is in place.
 bool replaceDatabase(const QString &source, const QString &live, const TargetTexts &texts, bool keptAlready,
                      QString &reason)
 {

@@ -46,9 +46,8 @@ bool isLeftover(const QString &storeName, const QString &fileName)
 {
     const QString store = QRegularExpression::escape(storeName);
     static const QString previousPart = QRegularExpression::escape(QStringLiteral(".previous.part"));
-    const QRegularExpression leftover(QStringLiteral("^") + store + QStringLiteral("(") + c_staged
-                                      + QStringLiteral("|") + previousPart + QStringLiteral(")") + c_sqliteSide
-                                      + QStringLiteral("$"));
+    const QRegularExpression leftover(QStringLiteral("^") + store + QStringLiteral("(") + c_staged + QStringLiteral("|")
+                                      + previousPart + QStringLiteral(")") + c_sqliteSide + QStringLiteral("$"));
     return leftover.match(fileName).hasMatch();
 }
 
@@ -67,11 +66,11 @@ bool settle(const QString &livePath)
                                             logging::LogLevel::WARNING, true);
             } else {
                 settled = false;
-                logging::LogfileLogger::log(QStringLiteral("The previous data of the database %1 could not be "
-                                                           "moved back; they stay in %2.")
-                                                .arg(QDir::toNativeSeparators(livePath),
-                                                     QDir::toNativeSeparators(previous)),
-                                            logging::LogLevel::ERROR, true);
+                logging::LogfileLogger::log(
+                    QStringLiteral("The previous data of the database %1 could not be "
+                                   "moved back; they stay in %2.")
+                        .arg(QDir::toNativeSeparators(livePath), QDir::toNativeSeparators(previous)),
+                    logging::LogLevel::ERROR, true);
             }
         }
         // Without a previous file the run had put its data in place already.
@@ -80,8 +79,8 @@ bool settle(const QString &livePath)
     }
 
     const QDir folder = live.absoluteDir();
-    const QStringList names =
-        folder.entryList({live.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = folder.entryList({live.fileName() + QStringLiteral(".*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!isLeftover(live.fileName(), name))
             continue;

@@ -394,7 +394,8 @@ void tst_ApplicationDataReplacer::storesCheckTheSchemaTheyUse()
     QStringList made;
     for (const QString &table :
          runOn(live, {"SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'table'"}).split(' ')) {
-        const QString columns = runOn(live, {"SELECT group_concat(lower(name), ' ') FROM pragma_table_info('" + table + "')"});
+        const QString columns =
+            runOn(live, {"SELECT group_concat(lower(name), ' ') FROM pragma_table_info('" + table + "')"});
         QStringList sorted = columns.split(' ');
         sorted.sort();
         made << table + ": " + sorted.join(' ');
@@ -435,7 +436,8 @@ void tst_ApplicationDataReplacer::incompleteOrActiveFileIsRefused_data()
         << "ProfileDb"
         << QStringList{"ALTER TABLE PROFILES DROP COLUMN precutfixedfromprofile",
                        "ALTER TABLE PROFILES DROP COLUMN plugviewupsidedown",
-                       "ALTER TABLE PROFILES DROP COLUMN precutaligment", "ALTER TABLE PROFILES DROP COLUMN precutfixed",
+                       "ALTER TABLE PROFILES DROP COLUMN precutaligment",
+                       "ALTER TABLE PROFILES DROP COLUMN precutfixed",
                        "ALTER TABLE PROFILES DROP COLUMN precuttype"}
         << 17 << "Profile import failed.\nThe file is incomplete: its table PROFILES lacks the column precuttype.\n";
     QTest::addRow("ProfileDb whose insert deletes the other profiles")
@@ -462,7 +464,8 @@ void tst_ApplicationDataReplacer::incompleteOrActiveFileIsRefused_data()
         << "MaterialDb"
         << QStringList{"ALTER TABLE MATERIALS DROP COLUMN materialdeletable",
                        "ALTER TABLE MATERIALS DROP COLUMN materialcolor"}
-        << 10 << "Material import failed.\nThe file is incomplete: its table MATERIALS lacks the column materialcolor.\n";
+        << 10
+        << "Material import failed.\nThe file is incomplete: its table MATERIALS lacks the column materialcolor.\n";
     QTest::addRow("MaterialDb with a trigger")
         << "MaterialDb"
         << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON MATERIALS BEGIN DELETE FROM MATERIALTYPES; END"} << -1

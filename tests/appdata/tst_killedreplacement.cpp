@@ -1,5 +1,7 @@
 #include "appdata/applicationdatareplacer.h"
+#include "core/database.h"
 #include "core/pavriksettings.h"
+#include "core/storebackup.h"
 #include "core/storefiles.h"
 #include "core/userrole.h"
 #include "material/materialdatabase.h"
@@ -39,8 +41,7 @@ struct Store
 const QList<Store> &stores()
 {
     static const QList<Store> all = {
-        {"ProfileDb", "PROFILES", "length", true, "Profile database imported successfully.\n",
-         "Profile import failed.\n"},
+        {"ProfileDb", "PROFILES", "length", true, "Profile database imported successfully.\n", "Profile import failed.\n"},
         {"MaterialDb", "MATERIALS", "materialemodule", true, "Material database imported successfully.\n",
          "Material import failed.\n"},
         {"ToolDb", "TOOLS", "width", true, "Tool database imported successfully.\n", "Tool import failed.\n"},
@@ -215,6 +216,7 @@ private slots:
     void killedRunLeavesOldOrNewData();
     void startPutsCutShortRunsDataBack_data();
     void startPutsCutShortRunsDataBack();
+    void previousDataWaitingToGoBackAreNeverReplaced();
 
 private:
     QString databaseFolder() const { return _dir->path() + QStringLiteral("/database"); }
@@ -256,7 +258,9 @@ void tst_KilledReplacement::cleanup()
 bool tst_KilledReplacement::prepare(const QString &storeName)
 {
     _store = storeNamed(storeName);
-    { OpenStore made(_store.name); }
+    {
+        OpenStore made(_store.name);
+    }
     if (!QDir().mkpath(QFileInfo(source()).path()) || !QFile::copy(live(), source()) || !mark(live(), _store, "111")
         || !mark(source(), _store, "222"))
         return false;
@@ -274,6 +278,15 @@ int tst_KilledReplacement::work(const QString &scenario)
     OpenStore store(_store.name);
     testsupport::KillSteps::startCounting();
     if (scenario == QLatin1String("reset")) {
+        store.factoryReset();
+        return 0;
+    }
+    // As the first-run configuration resets: a copy of the stores first.
+    if (scenario == QLatin1String("reset with its copy")) {
+        QString folder;
+        QString error;
+        if (!StoreBackup::keep(databaseFolder(), {live()}, &folder, &error) || folder.isEmpty())
+            return 7;
         store.factoryReset();
         return 0;
     }
@@ -305,10 +318,20 @@ int tst_KilledReplacement::work(const QString &scenario)
 
 QString tst_KilledReplacement::afterStart(QString *problem)
 {
+    // As the main window starts.
+    StoreBackup::removeUnfinished(databaseFolder());
     {
         OpenStore start(_store.name);
         if (!start.serves())
             *problem = QStringLiteral("the store refuses its file");
+    }
+    // A copy the reset kept is whole, or not there.
+    const QStringList folders = QDir(databaseFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &folder : folders) {
+        const QString copy = databaseFolder() + QLatin1Char('/') + folder + QLatin1Char('/') + _store.name;
+        if (!QRegularExpression(QStringLiteral("^backup-\\d{8}-\\d{6}(-\\d+)?$")).match(folder).hasMatch()
+            || marker(copy, _store) != QLatin1String("111"))
+            *problem += QStringLiteral(" the folder %1 holds %2").arg(folder, marker(copy, _store));
     }
     QStringList expected = {_store.name};
     expected << c_unrelated;
@@ -342,6 +365,8 @@ void tst_KilledReplacement::killedRunLeavesOldOrNewData_data()
                 << store.name << "failed import" << QStringList{"111"};
         // A factory reset ends with the shipped data, or empty without any.
         QTest::addRow("%s factory reset", name.constData()) << store.name << "reset" << QStringList{"111", "shipped"};
+        QTest::addRow("%s factory reset with its copy", name.constData())
+            << store.name << "reset with its copy" << QStringList{"111", "shipped"};
     }
 }
 
@@ -358,7 +383,9 @@ void tst_KilledReplacement::killedRunLeavesOldOrNewData()
     QString problem;
     const QString shipped = [&] {
         QFile::remove(live());
-        { OpenStore fresh(_store.name); }
+        {
+            OpenStore fresh(_store.name);
+        }
         return marker(live(), _store);
     }();
     QVERIFY(shipped != QLatin1String("111") && shipped != QLatin1String("222"));
@@ -378,9 +405,9 @@ void tst_KilledReplacement::killedRunLeavesOldOrNewData()
     QVERIFY(!whole.steps.isEmpty());
     const QString finished = afterStart(&problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(finished, scenario == QLatin1String("import") ? QStringLiteral("222")
-                       : scenario == QLatin1String("reset") ? shipped
-                                                            : QStringLiteral("111"));
+    QCOMPARE(finished, scenario == QLatin1String("import")           ? QStringLiteral("222")
+                       : scenario.startsWith(QLatin1String("reset")) ? shipped
+                                                                     : QStringLiteral("111"));
 
     const QVector<int> points = testsupport::KillSteps::killPoints(whole.steps);
     for (const int point : points) {
@@ -440,6 +467,30 @@ void tst_KilledReplacement::startPutsCutShortRunsDataBack()
     store2.openConnection();
     QCOMPARE(marker(live(), _store), QStringLiteral("222"));
     QCOMPARE(marker(storefiles::previousPath(live()), _store), QStringLiteral("111"));
+}
+
+// Previous data still waiting to go back (a start that could not move them
+// back leaves them so): no import copies the shipped data in use over them,
+// and the next start brings them back.
+void tst_KilledReplacement::previousDataWaitingToGoBackAreNeverReplaced()
+{
+    QVERIFY(prepare(QStringLiteral("ProfileDb")));
+    const QString previous = storefiles::previousPath(live());
+    QVERIFY(QFile::rename(live(), previous));
+    QVERIFY(QFile(storefiles::pendingPath(live())).open(QIODevice::WriteOnly));
+    QVERIFY(database::Database::installDbFileTo(_store.name, live()));
+    const QString shipped = marker(live(), _store);
+    QVERIFY(shipped != QLatin1String("111"));
+
+    QString report;
+    QVERIFY(!ApplicationDataReplacer::keepPrevious(source(), report));
+    QCOMPARE(report, QStringLiteral("Profile import failed.\nThe data in use could not be copied aside first, so "
+                                    "nothing was replaced.\n"));
+    QCOMPARE(marker(previous, _store), QStringLiteral("111"));
+    QCOMPARE(marker(live(), _store), shipped);
+    QString problem;
+    QCOMPARE(afterStart(&problem), QStringLiteral("111"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(tst_KilledReplacement)
