@@ -236,6 +236,9 @@ private:
 
 void tst_KilledReplacement::initTestCase()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("the child is killed at its steps through Linux's ptrace");
+#endif
     testsupport::isolateStandardPaths();
 }
 

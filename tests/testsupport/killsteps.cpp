@@ -93,46 +93,68 @@ KillSteps::Step stepOf(pid_t child, const __ptrace_syscall_info &info)
         if (a[1] == FICLONE || a[1] == FICLONERANGE)
             return {"ioctl", fdPath(child, a[0])};
         return {};
+#ifdef SYS_open
     case SYS_open:
         if (a[1] & (O_CREAT | O_TRUNC))
             return {"open", pathAt(child, AT_FDCWD, a[0])};
         return {};
+#endif
+#ifdef SYS_creat
     case SYS_creat:
         return {"creat", pathAt(child, AT_FDCWD, a[0])};
+#endif
     case SYS_openat:
         if (a[2] & (O_CREAT | O_TRUNC))
             return {"openat", pathAt(child, qint64(int(a[0])), a[1])};
         return {};
+#ifdef SYS_rename
     case SYS_rename:
         return {"rename", pathAt(child, AT_FDCWD, a[1])};
+#endif
+#ifdef SYS_renameat
     case SYS_renameat:
+#endif
     case SYS_renameat2: {
         const QString from = pathAt(child, qint64(int(a[0])), a[1]);
         const QString to = pathAt(child, qint64(int(a[2])), a[3]);
-        return {info.entry.nr == SYS_renameat ? "renameat" : "renameat2", to + QLatin1Char('\n') + from};
+        return {info.entry.nr == SYS_renameat2 ? "renameat2" : "renameat", to + QLatin1Char('\n') + from};
     }
+#ifdef SYS_unlink
     case SYS_unlink:
         return {"unlink", pathAt(child, AT_FDCWD, a[0])};
+#endif
     case SYS_unlinkat:
         return {"unlinkat", pathAt(child, qint64(int(a[0])), a[1])};
+#ifdef SYS_rmdir
     case SYS_rmdir:
         return {"rmdir", pathAt(child, AT_FDCWD, a[0])};
+#endif
+#ifdef SYS_mkdir
     case SYS_mkdir:
         return {"mkdir", pathAt(child, AT_FDCWD, a[0])};
+#endif
     case SYS_mkdirat:
         return {"mkdirat", pathAt(child, qint64(int(a[0])), a[1])};
+#ifdef SYS_chmod
     case SYS_chmod:
         return {"chmod", pathAt(child, AT_FDCWD, a[0])};
+#endif
     case SYS_fchmodat:
         return {"fchmodat", pathAt(child, qint64(int(a[0])), a[1])};
+#ifdef SYS_truncate
     case SYS_truncate:
         return {"truncate", pathAt(child, AT_FDCWD, a[0])};
+#endif
+#ifdef SYS_link
     case SYS_link:
         return {"link", pathAt(child, AT_FDCWD, a[1])};
+#endif
     case SYS_linkat:
         return {"linkat", pathAt(child, qint64(int(a[2])), a[3])};
+#ifdef SYS_symlink
     case SYS_symlink:
         return {"symlink", pathAt(child, AT_FDCWD, a[1])};
+#endif
     case SYS_symlinkat:
         return {"symlinkat", pathAt(child, qint64(int(a[1])), a[2])};
     default:
