@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 // A factory reset, an import and the put-back of the data in use, each
@@ -278,6 +279,11 @@ bool tst_KilledReplacement::prepare(const QString &storeName)
 int tst_KilledReplacement::work(const QString &scenario)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // What a killed child leaves in its temporary folder goes with the case.
+    const QString temporary = _dir->path() + QStringLiteral("/tmp");
+    if (!QDir().mkpath(temporary))
+        return 2;
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     OpenStore store(_store.name);
     testsupport::KillSteps::startCounting();
     if (scenario == QLatin1String("reset")) {
@@ -316,7 +322,11 @@ int tst_KilledReplacement::work(const QString &scenario)
     const QString expected = scenario == QLatin1String("import")
                                  ? _store.imported
                                  : _store.failed + QStringLiteral("The previous data were kept.\n");
-    return report == expected ? 0 : 6;
+    if (report == expected)
+        return 0;
+    // The parent reads it in the test's output.
+    std::fprintf(stderr, "The child's report: %s\n", qUtf8Printable(report));
+    return 6;
 }
 
 QString tst_KilledReplacement::afterStart(QString *problem)
