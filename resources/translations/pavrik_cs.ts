@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Používaná data nebylo možné předem zálohovat, proto nebylo nic nahrazeno.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Soubor je neúplný: chybí v něm tabulka %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Soubor je neúplný: v jeho tabulce %1 chybí sloupec %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Soubor obsahuje databázové triggery nebo pohledy, které by samy od sebe měnily data.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>De anvendte data kunne ikke sikkerhedskopieres først, så intet blev erstattet.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Filen er ufuldstændig: tabellen %1 mangler.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Filen er ufuldstændig: i dens tabel %1 mangler kolonnen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Filen indeholder databasetriggere eller -visninger, som ville ændre dataene af sig selv.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Die verwendeten Daten konnten vorher nicht gesichert werden, daher wurde nichts ersetzt.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Die Datei ist unvollständig: Ihr fehlt die Tabelle %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Die Datei ist unvollständig: In ihrer Tabelle %1 fehlt die Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Die Datei enthält Datenbank-Trigger oder -Ansichten, die die Daten selbsttätig ändern würden.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>The data in use could not be copied aside first, so nothing was replaced.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>The file is incomplete: it lacks the table %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>The file is incomplete: its table %1 lacks the column %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>The file holds database triggers or views, which would change the data by themselves.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>No se pudo hacer antes una copia de seguridad de los datos en uso, por lo que no se ha sustituido nada.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>El archivo está incompleto: le falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>El archivo está incompleto: a su tabla %1 le falta la columna %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>El archivo contiene disparadores o vistas de base de datos que modificarían los datos por sí solos.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

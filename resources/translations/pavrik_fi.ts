@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Käytössä olevia tietoja ei voitu ensin varmuuskopioida, joten mitään ei korvattu.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Tiedosto on puutteellinen: siitä puuttuu taulu %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Tiedosto on puutteellinen: sen taulusta %1 puuttuu sarake %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Tiedosto sisältää tietokannan liipaisimia tai näkymiä, jotka muuttaisivat tietoja itsestään.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

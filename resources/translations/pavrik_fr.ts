@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Les données utilisées n&apos;ont pas pu être sauvegardées au préalable, rien n&apos;a donc été remplacé.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Le fichier est incomplet : la table %1 manque.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Le fichier est incomplet : la colonne %2 manque dans sa table %1.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Le fichier contient des déclencheurs ou des vues de base de données qui modifieraient les données d&apos;eux-mêmes.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Impossibile creare prima una copia di sicurezza dei dati in uso, quindi non è stato sostituito nulla.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Il file è incompleto: manca la tabella %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Il file è incompleto: nella sua tabella %1 manca la colonna %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Il file contiene trigger o viste di database che modificherebbero i dati da soli.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

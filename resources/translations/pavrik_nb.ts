@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Dataene i bruk kunne ikke sikkerhetskopieres først, derfor ble ingenting erstattet.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Filen er ufullstendig: tabellen %1 mangler.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Filen er ufullstendig: i tabellen %1 mangler kolonnen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Filen inneholder databasetriggere eller -visninger som ville endre dataene av seg selv.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Van de gebruikte gegevens kon vooraf geen back-up worden gemaakt, daarom is niets vervangen.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Het bestand is onvolledig: de tabel %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Het bestand is onvolledig: in de tabel %1 ontbreekt de kolom %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Het bestand bevat databasetriggers of -views die de gegevens uit zichzelf zouden wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

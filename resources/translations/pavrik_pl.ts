@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Nie można było wcześniej utworzyć kopii zapasowej używanych danych, dlatego niczego nie zastąpiono.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Plik jest niekompletny: brakuje w nim tabeli %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Plik jest niekompletny: w jego tabeli %1 brakuje kolumny %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Plik zawiera wyzwalacze lub widoki bazy danych, które same zmieniałyby dane.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Не удалось заранее создать резервную копию используемых данных, поэтому ничего не заменено.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Файл неполный: в нём нет таблицы %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Файл неполный: в его таблице %1 нет столбца %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Файл содержит триггеры или представления базы данных, которые сами изменяли бы данные.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

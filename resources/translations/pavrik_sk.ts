@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Používané dáta nebolo možné vopred zálohovať, preto nebolo nič nahradené.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Súbor je neúplný: chýba v ňom tabuľka %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Súbor je neúplný: v jeho tabuľke %1 chýba stĺpec %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Súbor obsahuje databázové spúšťače alebo pohľady, ktoré by samy menili údaje.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

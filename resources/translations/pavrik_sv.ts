@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>De data som används kunde inte säkerhetskopieras först, därför ersattes ingenting.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Filen är ofullständig: tabellen %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Filen är ofullständig: i dess tabell %1 saknas kolumnen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Filen innehåller databasutlösare eller vyer som skulle ändra data av sig själva.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

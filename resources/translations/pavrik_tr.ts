@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Kullanılan veriler önceden yedeklenemedi, bu nedenle hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Dosya eksik: %1 tablosu yok.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Dosya eksik: %1 tablosunda %2 sütunu yok.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Dosyada, verileri kendiliğinden değiştirecek veritabanı tetikleyicileri veya görünümleri var.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

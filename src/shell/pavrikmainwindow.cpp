@@ -60,6 +60,10 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     ConfirmationDialog::installAsOperatorQuestion();
     machine::installParameterSink();
 
+    // A factory reset killed while it copied the stores left its copy
+    // unfinished; the stores themselves settle what a cut-short run left
+    // beside their files when they open.
+    StoreBackup::removeUnfinished(PavrikSettings().databaseDirectory());
     // What the stores hold from earlier runs; the files they install now
     // hold nothing of the operator's.
     for (const QString &file : storeFiles()) {
