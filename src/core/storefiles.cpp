@@ -59,6 +59,12 @@ bool settle(const QString &livePath)
     if (QFileInfo(pending).isFile() || QFileInfo(pending).isSymLink()) {
         const QString previous = previousPath(livePath);
         if (isPlainFile(previous)) {
+            // SQLite's journal and write-ahead files beside the live file
+            // belong to the data that give way: a write into them that was
+            // cut short would otherwise be played back into the data put
+            // back.
+            for (const char *side : {"-journal", "-wal", "-shm"})
+                QFile::remove(livePath + QLatin1String(side));
             if (std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(livePath).constData()) == 0) {
                 logging::LogfileLogger::log(QStringLiteral("The database %1 got its previous data back: the run that "
                                                            "replaced them was cut short.")

@@ -8,6 +8,7 @@
 #include "parameter/parameterdatabase.h"
 #include "profile/dataproviders.h"
 #include "profile/profiledatabase.h"
+#include "testsupport/killedchild.h"
 #include "testsupport/killsteps.h"
 #include "testsupport/testenvironment.h"
 #include "tool/tooldatabase.h"
@@ -218,6 +219,7 @@ private slots:
     void startPutsCutShortRunsDataBack_data();
     void startPutsCutShortRunsDataBack();
     void previousDataWaitingToGoBackAreNeverReplaced();
+    void journalOfTheDataSetAsideNeverReachesTheDataPutBack();
 
 private:
     QString databaseFolder() const { return _dir->path() + QStringLiteral("/database"); }
@@ -504,6 +506,52 @@ void tst_KilledReplacement::previousDataWaitingToGoBackAreNeverReplaced()
     QString problem;
     QCOMPARE(afterStart(&problem), QStringLiteral("111"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A write into the shipped data, killed while the operator's data wait
+// beside them, leaves SQLite's journal of the shipped file: played back
+// over the data put back in its place, it would write the shipped file's
+// pages into the operator's.
+void tst_KilledReplacement::journalOfTheDataSetAsideNeverReachesTheDataPutBack()
+{
+    QVERIFY(prepare(QStringLiteral("ProfileDb")));
+    QVERIFY(QFile::rename(live(), storefiles::previousPath(live())));
+    QVERIFY(QFile(storefiles::pendingPath(live())).open(QIODevice::WriteOnly));
+    QVERIFY(database::Database::installDbFileTo(_store.name, live()));
+    const testsupport::ChildEnd end = testsupport::runInChild([this] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(live());
+        if (!db.open())
+            return;
+        QSqlQuery query(db);
+        // A cache of one page makes SQLite write changed pages into the file
+        // before the commit, their old content in the journal.
+        if (query.exec(QStringLiteral("PRAGMA cache_size = 1")) && query.exec(QStringLiteral("BEGIN"))
+            && query.exec(QStringLiteral("UPDATE %1 SET %2 = 333").arg(_store.table, _store.column))
+            && query.exec(QStringLiteral("CREATE TABLE filler(x)"))
+            && query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                         "INSERT INTO filler SELECT randomblob(3000) FROM n")))
+            testsupport::killSelf();
+    });
+    QVERIFY2(end.killed, end.describe().constData());
+    QVERIFY(QFileInfo(live() + QStringLiteral("-journal")).size() > 0);
+
+    QString problem;
+    QCOMPARE(afterStart(&problem), QStringLiteral("111"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QString integrity;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(live());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+        integrity = query.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    QCOMPARE(integrity, QStringLiteral("ok"));
 }
 
 QTEST_GUILESS_MAIN(tst_KilledReplacement)
