@@ -206,13 +206,16 @@ PrivateFolder::PrivateFolder(const QString &path, Naming naming)
         fail("the folder made was taken away");
         return;
     }
+    // The umask may have taken the owner's rights; nobody else gets any. A
+    // stick's FAT keeps no modes and refuses the change.
+    (void)::fchmod(fd, S_IRWXU);
     struct stat opened;
     struct stat named;
-    if (::fstat(fd, &opened) != 0 || !S_ISDIR(opened.st_mode) || opened.st_uid != ::geteuid()
-        // The umask may have taken the owner's rights; nobody else gets any.
-        || ::fchmod(fd, S_IRWXU) != 0
-        // A folder whose lock someone else took is being removed as abandoned.
-        || ::flock(fd, LOCK_EX | LOCK_NB) != 0
+    // A folder whose lock someone else holds is being removed as abandoned.
+    // A file system without such locks (a network folder may be one) holds
+    // nothing, and the folders taken for abandoned lie beside the program.
+    if (::fstat(fd, &opened) != 0 || !S_ISDIR(opened.st_mode)
+        || (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         || ::lstat(name.constData(), &named) != 0 || !sameEntry(opened, named)) {
         ::close(fd);
         fail("the folder made was taken away");

@@ -10,8 +10,8 @@ namespace utils {
 
 // A folder the program makes for itself alone, to unpack outside input into:
 // new under its name (nothing stood there before, not even a link), open to
-// its owner only, and held while the object lives. When the object goes the
-// folder goes with everything in it.
+// its owner only where the file system keeps modes, and held while the
+// object lives. When the object goes the folder goes with everything in it.
 //
 // Whatever lies inside is outside input: names that are no valid text in any
 // encoding, folders without write permission, trees deeper than the
