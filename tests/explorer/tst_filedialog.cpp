@@ -9,6 +9,7 @@
 #include "explorer/pavrikfileexplorer.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/panelsize.h"
+#include "testsupport/rawtree.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 #include "widgets/pavriktreeview.h"
@@ -45,6 +46,7 @@ private slots:
     void answerSeamAndRealDialog();
     void extractsIntoAFolderBesideTheArchive();
     void replacingAFolderIsAskedFirst();
+    void hostileArchiveChangesNothing_data();
     void hostileArchiveChangesNothing();
     void deletingFilesIsAskedFirst();
     void folderNamesStandWhole_data();
@@ -275,11 +277,28 @@ void tst_FileDialog::replacingAFolderIsAskedFirst()
     QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/update/new.txt")));
 }
 
+void tst_FileDialog::hostileArchiveChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("at"); // the bytes each run of "@" in the names stands for
+    QTest::addRow("entry outside the folder") << QStringList{"ok.txt", "../escaped.txt"} << QByteArray();
+    // Unpacked beside the archive, under a name Qt reads as other
+    // characters: nothing removed it.
+    QTest::addRow("listing lies, the bomb in a folder whose name is no valid UTF-8")
+        << QStringList{"ok.txt", "bomb:8388608:dir@/big.bin"} << QByteArray("\xe9");
+}
+
 void tst_FileDialog::hostileArchiveChangesNothing()
 {
-    QVERIFY(testsupport::makeZip(_stick + QStringLiteral("/evil.zip"),
-                                 {QStringLiteral("ok.txt"), QStringLiteral("../escaped.txt")}));
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, at);
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build hostile archives");
+    QVERIFY(testsupport::makeZip(_stick + QStringLiteral("/evil.zip"), entries));
+    if (!at.isEmpty())
+        QVERIFY(testsupport::replaceInZipNames(_stick + QStringLiteral("/evil.zip"), QByteArray(at.size(), '@'), at));
     writeFile(_stick + QStringLiteral("/evil/kept.txt"), "kept");
+    const QList<QByteArray> before = testsupport::rawTree(_dir->path());
 
     PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
     explorer.resize(1280, 800);
@@ -292,6 +311,7 @@ void tst_FileDialog::hostileArchiveChangesNothing()
     QVERIFY(QFileInfo::exists(_stick + QStringLiteral("/evil/kept.txt")));
     QVERIFY(!QFileInfo::exists(_dir->filePath(QStringLiteral("escaped.txt"))));
     QVERIFY(!QFileInfo::exists(_stick + QStringLiteral("/escaped.txt")));
+    QCOMPARE(testsupport::rawTree(_dir->path()), before);
 }
 
 void tst_FileDialog::deletingFilesIsAskedFirst()
