@@ -1,5 +1,6 @@
 #include "shell/pavrikapplication.h"
 
+#include "appdata/applicationdatareplacer.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
@@ -59,8 +60,10 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
     logging::LogfileLogger::log(QStringLiteral("This is %1 version %2.")
                                     .arg(applicationName(), PavrikVersions::appVersion()),
                                 logging::LogLevel::INFO, true);
-    // An update's unpacking killed with the program left its folder.
+    // An update's unpacking or a 3D asset import killed with the program
+    // left its folder.
     ParamsUpdate::removeLeftUnpackFolders();
+    ApplicationDataReplacer::removeLeftAssetFolders();
 
     machine::configureControl(machineSettings(settings));
     machine::control()->startStatusTimer();
