@@ -74,6 +74,7 @@ private:
     void clearMark(int role);
     void startDrag(const QModelIndex &index);
     void openHoveredFolder();
+    void fitColumnLater();
 
     QPoint _pressPosition;
     qint64 _pressTime = 0;
@@ -86,5 +87,6 @@ private:
     bool _moved = false;
     QTimer _hoverTimer;
     QPersistentModelIndex _hoverIndex;
+    QTimer _columnFit;
     std::unique_ptr<PavrikStyle> _style;
 };

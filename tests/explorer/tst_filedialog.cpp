@@ -14,6 +14,7 @@
 #include "widgets/pavriktreeview.h"
 
 #include <QScrollBar>
+#include <QScroller>
 #include <QtTest>
 
 namespace {
@@ -49,12 +50,17 @@ private slots:
     void deletingFilesIsAskedFirst();
     void folderNamesStandWhole_data();
     void folderNamesStandWhole();
+    void closedFoldersGiveTheWidthBack_data();
+    void closedFoldersGiveTheWidthBack();
 
 private:
     // The explorer's root folder selected once the volumes are read.
     void selectStick(PavrikFileExplorer &explorer);
     void tapTile(PavrikFileExplorer &explorer, const QString &name);
     QStringList tileNames(PavrikFileExplorer &explorer) const;
+    // The dialog on the panel with the stick's folders read; its tree takes
+    // taps at once, as a finger's, without the flick gesture holding them.
+    PavrikTreeView *openOnPanel(FileDialog &dialog, const QSize &panel);
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     QString _stick;
@@ -115,6 +121,26 @@ void tst_FileDialog::tapTile(PavrikFileExplorer &explorer, const QString &name)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no tile %1").arg(name)));
+}
+
+PavrikTreeView *tst_FileDialog::openOnPanel(FileDialog &dialog, const QSize &panel)
+{
+    dialog.setFixedSize(panel);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    auto *tree = dialog.findChild<PavrikTreeView *>();
+    QScroller::ungrabGesture(tree);
+    if (!QTest::qWaitFor([tree] {
+            return !static_cast<FileSystemModel *>(tree->model())->isLoading() && tree->model()->rowCount() == 1;
+        }, 10000))
+        return nullptr;
+    // The tree fits its column and its width once it is done with the read
+    // folders, and the dialog's layout places it after that: a few rounds of
+    // the event loop, each of which runs whatever the last one posted.
+    for (int round = 0; round < 5; ++round)
+        QTest::qWait(10);
+    return tree;
 }
 
 QStringList tst_FileDialog::tileNames(PavrikFileExplorer &explorer) const
@@ -354,6 +380,79 @@ void tst_FileDialog::folderNamesStandWhole()
     }
     QVERIFY2(names.contains(QStringLiteral("Dezember")), qPrintable(names.join(QLatin1Char(' '))));
     QVERIFY(!tree->horizontalScrollBar()->isVisible());
+}
+
+namespace {
+
+// The stick's deepest branch, the first in name order, with names that
+// together need more than the tree's room on either panel.
+const QStringList c_deepBranch = {"Archiv", "2024", "Dezember", "Abkantprofile Dachrinnen",
+                                  "Traufbleche und Ortgangbleche",
+                                  "Kastenrinnen Sonderanfertigung Fassadenbekleidung Nordseite"};
+
+QModelIndex shownRow(const PavrikTreeView &tree, const QString &name)
+{
+    for (QModelIndex index = tree.model()->index(0, 0); index.isValid(); index = tree.indexBelow(index)) {
+        if (index.data().toString() == name)
+            return index;
+    }
+    return QModelIndex();
+}
+
+// A tap on a row's name or its sign, long enough after the last one not to
+// count as its second tap.
+void tapRow(PavrikTreeView &tree, const QModelIndex &index, bool sign)
+{
+    const QRect row = tree.visualRect(index);
+    const QPoint at = sign ? QPoint(row.left() - tree.indentation() / 2, row.center().y())
+                           : QPoint(row.left() + 60, row.center().y());
+    QTest::lastMouseTimestamp += 1000;
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+}
+
+void addPanelRows()
+{
+    QTest::addColumn<QSize>("panel");
+    for (const testsupport::PanelSize::Panel &panel : testsupport::PanelSize::both())
+        QTest::addRow("%s", panel.name.constData()) << panel.size;
+}
+
+} // namespace
+
+void tst_FileDialog::closedFoldersGiveTheWidthBack_data()
+{
+    addPanelRows();
+}
+
+// The tree widens for the long names of an opened branch and narrows again
+// once they are closed away; it kept the widened width, the tiles beside it
+// narrowed for good.
+void tst_FileDialog::closedFoldersGiveTheWidthBack()
+{
+    QFETCH(QSize, panel);
+    const testsupport::PanelSize panelSize(panel);
+    QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + c_deepBranch.join(QLatin1Char('/'))));
+
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString()};
+    PavrikTreeView *tree = openOnPanel(dialog, panel);
+    QVERIFY(tree);
+    auto *grid = dialog.findChild<ExplorerItemGrid *>();
+    const int treeWidth = tree->width();
+    const int gridWidth = grid->width();
+
+    tapRow(*tree, tree->model()->index(0, 0), true);
+    for (const QString &folder : c_deepBranch.mid(0, c_deepBranch.size() - 1)) {
+        const QModelIndex index = shownRow(*tree, folder);
+        QVERIFY2(index.isValid(), qPrintable(folder));
+        tapRow(*tree, index, true);
+    }
+    QVERIFY(shownRow(*tree, c_deepBranch.constLast()).isValid());
+    QTRY_VERIFY(tree->width() > treeWidth);
+
+    tapRow(*tree, tree->model()->index(0, 0), true);
+    QVERIFY(!tree->isExpanded(tree->model()->index(0, 0)));
+    QTRY_COMPARE(tree->width(), treeWidth);
+    QCOMPARE(grid->width(), gridWidth);
 }
 
 QTEST_MAIN(tst_FileDialog)
