@@ -414,3 +414,28 @@ void PavrikTreeView::drawBranches(QPainter *painter, const QRect &rect, const QM
     painter->drawPixmap(rect.width() - sign.width() - horizontalOffset(),
                         rect.y() + (rect.height() - sign.height()) / 2, sign);
 }
+
+QModelIndex PavrikTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveLeft && cursorAction != MoveRight) || !current.isValid() || !model())
+        return QTreeView::moveCursor(cursorAction, modifiers);
+    // Qt scrolls sideways where it has no folder to open, close or step to;
+    // on the small panel a few keys took every name out of sight.
+    const bool folds = itemsExpandable() && model()->hasChildren(current);
+    if (cursorAction == MoveRight) {
+        if (!folds)
+            return current;
+        if (!isExpanded(current)) {
+            expand(current);
+            return current;
+        }
+        return model()->index(0, 0, current);
+    }
+    if (folds && isExpanded(current)) {
+        collapse(current);
+        return current;
+    }
+    const QModelIndex parent = current.parent();
+    return parent.isValid() ? parent : current;
+}
