@@ -281,6 +281,8 @@ bool PrivateFolder::remove()
 {
     if (_fd < 0)
         return true;
+    if (_keep)
+        return false;
 #ifdef Q_OS_UNIX
     bool removed = removeContents(_fd);
     // Only the folder that was made goes, not whatever took its name.
@@ -324,8 +326,10 @@ bool PrivateFolder::placeBeside(const QString &name)
 #endif
         if (!swapsNames && ::renameat(parentFd, entry.constData(), _fd, PreviousName) == 0) {
             placed = ::renameat(_fd, entry.constData(), parentFd, entry.constData()) == 0;
-            if (!placed)
-                (void)::renameat(_fd, PreviousName, parentFd, entry.constData());
+            // Where not even the old folder can go back, both stay in here
+            // for removeAbandoned() to put the new one out.
+            if (!placed && ::renameat(_fd, PreviousName, parentFd, entry.constData()) != 0)
+                _keep = true;
         }
     }
     ::close(parentFd);
@@ -341,7 +345,8 @@ bool PrivateFolder::placeBeside(const QString &name)
         return false;
     if (QDir().rename(filePath(name), target))
         return true;
-    (void)QDir().rename(filePath(QLatin1String(PreviousName)), target);
+    if (!QDir().rename(filePath(QLatin1String(PreviousName)), target))
+        _keep = true;
     return false;
 #endif
 }

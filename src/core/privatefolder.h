@@ -43,8 +43,8 @@ public:
     QString path() const { return _path; }
     QString filePath(const QString &name) const;
 
-    // Removes the folder with everything in it now; false when anything
-    // stayed. The object is no longer valid afterwards.
+    // Removes the folder with everything in it now, unless it is kept;
+    // false when anything stayed. The object is no longer valid afterwards.
     bool remove();
     // Leaves the folder in place when the object goes, for a caller that
     // moved it where it belongs.
@@ -61,7 +61,8 @@ public:
     // first moves in as PreviousName; a kill before the new one is out
     // leaves both in here, and removeAbandoned() moves the new one out
     // before it removes the rest. False, and the name beside holding what it
-    // held, when it fails.
+    // held, when it fails; should not even the old one go back, this folder
+    // is kept with both.
     [[nodiscard]] bool placeBeside(const QString &name);
 
     // Removes the entry at the path with everything below it, whatever the
