@@ -458,52 +458,74 @@ Pozor, může dojít k poškození stroje.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Leden</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ledna</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Únor</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>února</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Březen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>března</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Duben</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>dubna</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Květen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>května</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Červen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>června</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Červenec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>července</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Srpen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>srpna</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Září</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>září</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Říjen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>října</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Listopad</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>listopadu</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Prosinec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>prosince</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Uložit změny?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Žádná síť WiFi v dosahu.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

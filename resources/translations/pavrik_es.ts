@@ -458,52 +458,74 @@ Atención, la máquina puede sufrir daños.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Enero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febrero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mayo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septiembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octubre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Noviembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Diciembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Ninguna red WiFi al alcance.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 de %2 de %3</translation>
     </message>
 </context>
 <context>

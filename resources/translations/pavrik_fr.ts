@@ -458,52 +458,74 @@ Attention, la machine peut être endommagée.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Aucun réseau WiFi à portée.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

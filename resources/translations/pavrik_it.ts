@@ -458,52 +458,74 @@ Attenzione, la macchina può essere danneggiata.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Gennaio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>gennaio</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febbraio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>febbraio</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Aprile</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>aprile</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maggio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maggio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Giugno</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>giugno</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Luglio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>luglio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Settembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>settembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Ottobre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ottobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dicembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>dicembre</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Salvare le modifiche?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Nessuna rete WiFi nel raggio.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -458,52 +458,74 @@ Let op, de machine kan beschadigd raken.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Januari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Maart</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mei</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Augustus</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>december</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Wijzigingen opslaan?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Geen wifinetwerk binnen bereik.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

@@ -458,52 +458,74 @@ Uwaga, maszyna może zostać uszkodzona.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Styczeń</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>stycznia</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Luty</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>lutego</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marca</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Kwiecień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>kwietnia</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maj</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maja</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Czerwiec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>czerwca</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Lipiec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>lipca</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Sierpień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>sierpnia</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Wrzesień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>września</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Październik</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>października</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Listopad</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>listopada</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Grudzień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>grudnia</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Zapisać zmiany?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Brak sieci WiFi w zasięgu.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

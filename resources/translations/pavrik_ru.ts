@@ -458,52 +458,74 @@ Attention, machine can get damaged.</source>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Январь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>января</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Февраль</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>февраля</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Март</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>марта</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Апрель</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>апреля</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Май</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>мая</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Июнь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>июня</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Июль</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>июля</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Август</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>августа</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Сентябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>сентября</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Октябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>октября</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Ноябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ноября</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Декабрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>декабря</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Save changes?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Нет сетей WiFi в зоне действия.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>

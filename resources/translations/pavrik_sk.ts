@@ -458,52 +458,74 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Január</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>januára</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Február</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>februára</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marca</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Apríl</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>apríla</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Máj</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mája</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Jún</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>júna</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Júl</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>júla</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>August</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>augusta</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septembra</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Október</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>októbra</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembra</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>decembra</translation>
     </message>
 </context>
 <context>
@@ -2755,11 +2777,6 @@ Uložiť zmeny?
     <message>
         <source>No WiFi network in reach.</source>
         <translation>Žiadna sieť WiFi v dosahu.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>

@@ -1548,17 +1548,6 @@ void ParamsProgram::onTimezoneListUpdated(const QStringList &zones)
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
 }
 
-// The date as the page's language writes it, "18. Dezember 2026" in German:
-// the record's own text puts day, month and year in the English order
-// without the marks another language sets between them.
-QString ParamsProgram::dateText(const DateTimeManager::DateTime &dateTime)
-{
-    return tr("%1 %2 %3", "date: the day of the month, the name of the month, the year")
-            .arg(dateTime.day(), 2, 10, QLatin1Char('0'))
-            .arg(DateTimeManager::DateTime::monthAsString(dateTime.month()))
-            .arg(dateTime.year(), 2, 10, QLatin1Char('0'));
-}
-
 // Showing the record changes nothing in the system.
 void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
 {
@@ -1569,7 +1558,7 @@ void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
     _ui->CB_DateTimeAutomatic->setChecked(dateTime.systemClockSynched());
     _ui->CB_Timezone->setCurrentText(dateTime.timezone());
     _ui->LB_CurrentTimezone->setText(dateTime.timezone());
-    _ui->LB_CurrentDate->setText(dateText(dateTime));
+    _ui->LB_CurrentDate->setText(dateTime.date());
     _ui->LB_CurrentTime->setText(dateTime.time());
     _ui->CB_TimeFormat->setCurrentIndex(dateTime.format());
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
