@@ -963,8 +963,14 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <translation>Rok výroby</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Uložit změny?
         <translation>Magnetický ventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Spouštění</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Stroj zap.</translation>
     </message>
@@ -2346,6 +2348,16 @@ Uložit změny?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kód příčiny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>spouštění</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Uložit změny?
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Žádná síť WiFi v dosahu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Uložit změny?
         <translation>Verze firmwaru</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verze Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Uložit změny?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Adresář &quot;%1&quot; vedle programu již existuje; archiv aktualizace nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <translation>Produktionsår</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Sikkerhedsstyring</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhedsstyring</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Gem ændringerne?
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Sænkning</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maskine til</translation>
     </message>
@@ -2346,6 +2348,16 @@ Gem ændringerne?
     <message>
         <source>REASONCODE 1</source>
         <translation>Årsagskode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>til sænkning</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Gem ændringerne?
         <translation>Sti</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhedsstyring</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Intet WiFi-netværk inden for rækkevidde.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhedsstyring</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Gem ændringerne?
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhedsstyring</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -2974,6 +2988,16 @@ Gem ændringerne?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Mappen &quot;%1&quot; ved siden af programmet findes allerede; opdateringsarkivet blev ikke indlæst.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhedsstyring</translation>
     </message>
 </context>
 <context>

@@ -963,7 +963,13 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <translation>Baujahr</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
@@ -2244,10 +2250,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Absenken</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maschine ein</translation>
     </message>
@@ -2346,6 +2348,16 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>REASONCODE 1</source>
         <translation>Ursachencode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>Absenken</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sicherheitssteuerung</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Kein WLAN in Reichweite.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sicherheitssteuerung</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal-OS-Version</translation>
     </message>
@@ -2974,6 +2988,16 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Der Ordner &quot;%1&quot; neben dem Programm ist bereits vorhanden; das Update-Archiv wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>

@@ -963,7 +963,13 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <translation>Year of manufacture</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Safety</translation>
     </message>
 </context>
@@ -2244,10 +2250,6 @@ Save changes?
         <translation>Magnetic valve</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Drop down</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine on</translation>
     </message>
@@ -2346,6 +2348,16 @@ Save changes?
     <message>
         <source>REASONCODE 1</source>
         <translation>Reason code 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>Drop down</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Save changes?
         <translation>Path</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Safety</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>No WiFi network in reach.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Save changes?
         <translation>Firmware version</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Safety</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS version</translation>
     </message>
@@ -2974,6 +2988,16 @@ Save changes?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>

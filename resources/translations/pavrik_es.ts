@@ -963,8 +963,14 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <translation>Año de fabricación</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Control de seguridad</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Electroválvula</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Descenso</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Máquina encendida</translation>
     </message>
@@ -2346,6 +2348,16 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>REASONCODE 1</source>
         <translation>Código de causa 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>de descenso</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ninguna red WiFi al alcance.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Versión de firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versión de Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>La carpeta &quot;%1&quot; junto al programa ya existe; el archivo de actualización no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>

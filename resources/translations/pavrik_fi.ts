@@ -963,8 +963,14 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <translation>Valmistusvuosi</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Turvaohjain</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Tallennetaanko muutokset?
         <translation>Magneettiventtiili</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Lasku</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Kone päällä</translation>
     </message>
@@ -2346,6 +2348,16 @@ Tallennetaanko muutokset?
     <message>
         <source>REASONCODE 1</source>
         <translation>Syykoodi 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>alaslasku</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Tallennetaanko muutokset?
         <translation>Polku</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Turvaohjain</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ei WiFi-verkkoa kantaman sisällä.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Tallennetaanko muutokset?
         <translation>Laiteohjelmistoversio</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Turvaohjain</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS -versio</translation>
     </message>
@@ -2974,6 +2988,16 @@ Tallennetaanko muutokset?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Kansio &quot;%1&quot; on jo ohjelman vieressä; päivitysarkistoa ei ladattu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>

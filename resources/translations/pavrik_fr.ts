@@ -963,8 +963,14 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <translation>Année de fabrication</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Commande de sécurité</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Électrovanne</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Abaissement</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine en marche</translation>
     </message>
@@ -2346,6 +2348,16 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>REASONCODE 1</source>
         <translation>Code de cause 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>d&apos;abaissement</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Enregistrer les modifications&#xa0;?
         <translation>Chemin</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Commande de sécurité</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Aucun réseau WiFi à portée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Version du firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Commande de sécurité</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Version de Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Le dossier &quot;%1&quot; à côté du programme existe déjà&#xa0;; l&apos;archive de mise à jour n&apos;a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>

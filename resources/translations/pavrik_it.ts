@@ -963,8 +963,14 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <translation>Anno di costruzione</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Salvare le modifiche?
         <translation>Elettrovalvola</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Abbassamento</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Macchina accesa</translation>
     </message>
@@ -2346,6 +2348,16 @@ Salvare le modifiche?
     <message>
         <source>REASONCODE 1</source>
         <translation>Codice causa 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>di abbassamento</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Salvare le modifiche?
         <translation>Percorso</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Nessuna rete WiFi nel raggio.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Salvare le modifiche?
         <translation>Versione firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versione Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Salvare le modifiche?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>La cartella &quot;%1&quot; accanto al programma esiste già; l&apos;archivio di aggiornamento non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <translation>Produksjonsår</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Lagre endringene?
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Senking</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maskin på</translation>
     </message>
@@ -2346,6 +2348,16 @@ Lagre endringene?
     <message>
         <source>REASONCODE 1</source>
         <translation>Årsakskode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>for senking</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Lagre endringene?
         <translation>Bane</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ingen WiFi-nettverk innen rekkevidde.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Lagre endringene?
         <translation>Fastvareversjon</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versjon</translation>
     </message>
@@ -2974,6 +2988,16 @@ Lagre endringene?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Mappen &quot;%1&quot; ved siden av programmet finnes allerede; oppdateringsarkivet ble ikke lastet inn.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <translation>Bouwjaar</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Wijzigingen opslaan?
         <translation>Magneetventiel</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Laten zakken</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine aan</translation>
     </message>
@@ -2346,6 +2348,16 @@ Wijzigingen opslaan?
     <message>
         <source>REASONCODE 1</source>
         <translation>Oorzaakcode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>voor neerlaten</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Wijzigingen opslaan?
         <translation>Pad</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Geen wifinetwerk binnen bereik.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Wijzigingen opslaan?
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versie</translation>
     </message>
@@ -2974,6 +2988,16 @@ Wijzigingen opslaan?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>De map &quot;%1&quot; naast het programma bestaat al; het updatearchief is niet geladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <translation>Rok produkcji</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Zapisać zmiany?
         <translation>Elektrozawór</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Opuszczanie</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maszyna wł.</translation>
     </message>
@@ -2346,6 +2348,16 @@ Zapisać zmiany?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kod przyczyny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>opuszczania</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Zapisać zmiany?
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Brak sieci WiFi w zasięgu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Zapisać zmiany?
         <translation>Wersja firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Wersja Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Zapisać zmiany?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Katalog &quot;%1&quot; obok programu już istnieje; archiwum aktualizacji nie zostało załadowane.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <translation>Год выпуска</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Save changes?
         <translation>Электроклапан</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Опускание</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Станок вкл.</translation>
     </message>
@@ -2346,6 +2348,16 @@ Save changes?
     <message>
         <source>REASONCODE 1</source>
         <translation>Код причины 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>опускания</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Save changes?
         <translation>Путь</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Нет сетей WiFi в зоне действия.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Save changes?
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Версия Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Save changes?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Папка &quot;%1&quot; рядом с программой уже существует; архив обновления не был загружен.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <translation>Rok výroby</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Uložiť zmeny?
         <translation>Magnetický ventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Spúšťanie</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Stroj zap.</translation>
     </message>
@@ -2346,6 +2348,16 @@ Uložiť zmeny?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kód príčiny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>spúšťania</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Uložiť zmeny?
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Žiadna sieť WiFi v dosahu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Uložiť zmeny?
         <translation>Verzia firmvéru</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verzia Lasal OS</translation>
     </message>
@@ -2974,6 +2988,16 @@ Uložiť zmeny?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Adresár &quot;%1&quot; vedľa programu už existuje; archív aktualizácie nebol načítaný.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <translation>Tillverkningsår</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Spara ändringarna?
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Sänkning</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maskin till</translation>
     </message>
@@ -2346,6 +2348,16 @@ Spara ändringarna?
     <message>
         <source>REASONCODE 1</source>
         <translation>Orsakskod 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>för sänkning</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Spara ändringarna?
         <translation>Sökväg</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Inget WiFi-nätverk inom räckhåll.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Spara ändringarna?
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -2974,6 +2988,16 @@ Spara ändringarna?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Mappen &quot;%1&quot; bredvid programmet finns redan; uppdateringsarkivet lästes inte in.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>

@@ -963,8 +963,14 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <translation>Üretim yılı</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2250,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Manyetik valf</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>İndirme</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Makine açık</translation>
     </message>
@@ -2346,6 +2348,16 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>REASONCODE 1</source>
         <translation>Neden kodu 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>indirme</translation>
     </message>
 </context>
 <context>
@@ -2771,12 +2783,18 @@ Değişiklikler kaydedilsin mi?
         <translation>Yol</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Menzilde WiFi ağı yok.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>
@@ -2908,10 +2926,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Firmware sürümü</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS sürümü</translation>
     </message>
@@ -2974,6 +2988,16 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
         <translation>Programın yanındaki &quot;%1&quot; klasörü zaten var; güncelleme arşivi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>

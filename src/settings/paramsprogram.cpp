@@ -496,7 +496,13 @@ void ParamsProgram::setLanguageResources()
     _ui->GB_Versions->setTitle(tr("Versions"));
     _ui->LB_SoftwareVersion->setText(tr("Software version") + colon);
     _ui->LB_FirmwareVersion->setText(tr("Firmware version") + colon);
-    _ui->LB_SafetyFirmwareVersion->setText(tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon);
+    // Joined by the language's own pattern: "Safety" takes the form the
+    // caption needs ("Wersja firmware sterownika bezpieczeństwa").
+    const QString safetyFirmware =
+        tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
+            .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
+                 tr("Firmware version"));
+    _ui->LB_SafetyFirmwareVersion->setText(safetyFirmware + colon);
     _ui->LB_LasalOsVersion->setText(tr("Lasal OS") + colon);
     _ui->BTN_System->setText(tr("System"));
     _ui->GB_UnitSystem->setTitle(tr("Unit system"));
