@@ -2954,6 +2954,10 @@ Uložit změny?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Rozbalený archiv aktualizace je větší, než udává, a nebyl načten.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Adresář &quot;%1&quot; vedle programu již existuje; archiv aktualizace nebyl načten.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Gem ændringerne?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Opdateringsarkivet fylder mere udpakket, end det angiver, og blev ikke indlæst.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Mappen &quot;%1&quot; ved siden af programmet findes allerede; opdateringsarkivet blev ikke indlæst.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Das Update-Archiv entpackt mehr, als es angibt, und wurde nicht geladen.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Der Ordner &quot;%1&quot; neben dem Programm ist bereits vorhanden; das Update-Archiv wurde nicht geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

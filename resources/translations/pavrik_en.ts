@@ -2954,6 +2954,10 @@ Save changes?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>The update archive unpacks to more than it declares and was not loaded.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Al descomprimirse, el archivo de actualización ocupa más de lo que declara y no se ha cargado.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>La carpeta &quot;%1&quot; junto al programa ya existe; el archivo de actualización no se ha cargado.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

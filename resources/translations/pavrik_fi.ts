@@ -2954,6 +2954,10 @@ Tallennetaanko muutokset?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Päivitysarkisto purkautuu suuremmaksi kuin se ilmoittaa, eikä sitä ladattu.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Kansio &quot;%1&quot; on jo ohjelman vieressä; päivitysarkistoa ei ladattu.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Enregistrer les modifications&#xa0;?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>L&apos;archive de mise à jour décompressée est plus volumineuse qu&apos;elle ne l&apos;indique et n&apos;a pas été chargée.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Le dossier &quot;%1&quot; à côté du programme existe déjà&#xa0;; l&apos;archive de mise à jour n&apos;a pas été chargée.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Salvare le modifiche?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>L&apos;archivio di aggiornamento decompresso occupa più di quanto dichiara e non è stato caricato.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>La cartella &quot;%1&quot; accanto al programma esiste già; l&apos;archivio di aggiornamento non è stato caricato.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

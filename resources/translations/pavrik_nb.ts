@@ -2954,6 +2954,10 @@ Lagre endringene?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Oppdateringsarkivet tar mer plass utpakket enn det oppgir, og ble ikke lastet inn.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Mappen &quot;%1&quot; ved siden av programmet finnes allerede; oppdateringsarkivet ble ikke lastet inn.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Wijzigingen opslaan?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Het updatearchief pakt meer uit dan het opgeeft en is niet geladen.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>De map &quot;%1&quot; naast het programma bestaat al; het updatearchief is niet geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

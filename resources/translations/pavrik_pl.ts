@@ -2954,6 +2954,10 @@ Zapisać zmiany?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Archiwum aktualizacji po rozpakowaniu jest większe, niż deklaruje, i nie zostało załadowane.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Katalog &quot;%1&quot; obok programu już istnieje; archiwum aktualizacji nie zostało załadowane.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

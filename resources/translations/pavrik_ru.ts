@@ -2954,6 +2954,10 @@ Save changes?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Архив обновления при распаковке занимает больше, чем в нем указано, и не был загружен.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Папка &quot;%1&quot; рядом с программой уже существует; архив обновления не был загружен.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Uložiť zmeny?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Rozbalený archív aktualizácie je väčší, než udáva, a nebol načítaný.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Adresár &quot;%1&quot; vedľa programu už existuje; archív aktualizácie nebol načítaný.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Spara ändringarna?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Uppdateringsarkivet tar mer plats uppackat än det anger och lästes inte in.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Mappen &quot;%1&quot; bredvid programmet finns redan; uppdateringsarkivet lästes inte in.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2954,6 +2954,10 @@ Değişiklikler kaydedilsin mi?
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Güncelleme arşivi açıldığında belirttiğinden daha fazla yer kaplıyor ve yüklenmedi.</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Programın yanındaki &quot;%1&quot; klasörü zaten var; güncelleme arşivi yüklenmedi.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
