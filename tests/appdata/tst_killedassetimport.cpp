@@ -4,8 +4,8 @@
 #include "core/privatefolder.h"
 #include "core/userrole.h"
 #include "profile/dataproviders.h"
-#include "shell/pavrikapplication.h"
 #include "testsupport/killsteps.h"
+#include "testsupport/nextstart.h"
 #include "testsupport/rawtree.h"
 #include "testsupport/testenvironment.h"
 
@@ -31,9 +31,6 @@ const Files c_new = {{"machine/upper.obj", "new upper"}, {"table.obj", "new tabl
 // program's, so they outlive every start and import.
 const QList<QByteArray> c_lookAlikes = {".assets-import-mine/kept.obj", ".assets-import-ABC123/kept.obj",
                                         ".assets-import-XYZ789", "notes.txt"};
-
-// Where the test's own program runs as the next start.
-const char *const c_startChild = "PAVRIK_KILLED_ASSETS_START";
 
 } // namespace
 
@@ -67,11 +64,7 @@ void tst_KilledAssetImport::initTestCase()
 #ifndef Q_OS_LINUX
     QSKIP("the child is killed at its steps through Linux's ptrace");
 #endif
-    // Named as the program names itself, so that its start reads the
-    // settings this test writes.
-    QCoreApplication::setOrganizationName(QStringLiteral("Torvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pavrik"));
-    testsupport::isolateStandardPaths();
+    testsupport::nameAsTheProgram();
 }
 
 void tst_KilledAssetImport::init()
@@ -198,14 +191,7 @@ void tst_KilledAssetImport::killedImportLeavesEachModelOldOrNew()
         QVERIFY2(problem.isEmpty(), where + ":" + problem.toUtf8());
 
         if (nextStart) {
-            QProcess start;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QString::fromLatin1(c_startChild), QStringLiteral("1"));
-            start.setProcessEnvironment(environment);
-            start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            start.start(QCoreApplication::applicationFilePath(), QStringList());
-            QVERIFY2(start.waitForFinished(600000), where);
-            QVERIFY2(start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0, where + ": the start failed");
+            QVERIFY2(testsupport::runNextStart(), where + ": the start failed");
             problem = assetsProblem(false);
         } else {
             const testsupport::KillSteps::Run next = killer.run([this] { return import(false); });
@@ -230,12 +216,8 @@ void tst_KilledAssetImport::killedImportLeavesEachModelOldOrNew()
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(c_startChild)) {
-        // As the program starts on the panel.
-        QStandardPaths::setTestModeEnabled(true);
-        PavrikApplication application(argc, argv);
-        return 0;
-    }
+    if (testsupport::isNextStart())
+        return testsupport::runAsNextStart(argc, argv);
     QCoreApplication application(argc, argv);
     tst_KilledAssetImport test;
     QTEST_SET_MAIN_SOURCE_PATH
