@@ -396,8 +396,13 @@ void ParamsUpdate::setLanguageResources()
     _currentHeading->setText(tr("Current versions"));
     _updateHeading->setText(tr("Update versions"));
     const QString colon = QStringLiteral(":");
-    const QString names[4] = {tr("Software version") + colon, tr("Firmware version") + colon,
-                              tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon,
+    // Joined by the language's own pattern: "Safety" takes the form the
+    // caption needs ("Wersja firmware sterownika bezpieczeństwa").
+    const QString safetyFirmware =
+        tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
+            .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
+                 tr("Firmware version"));
+    const QString names[4] = {tr("Software version") + colon, tr("Firmware version") + colon, safetyFirmware + colon,
                               tr("Lasal OS version") + colon};
     for (int i = 0; i < 4; ++i) {
         _currentNames[i]->setText(names[i]);

@@ -13,15 +13,19 @@
 #include "machine/machinenodesimulator.h"
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/joinedcaptions.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/rawtree.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/signingkey.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QtTest>
 
 #include <csignal>
@@ -280,6 +284,8 @@ private slots:
     void applyNeedsTheRoleAndTheAnswer();
     void secondApplyFailsWithoutTouchingSavedCopies();
     void configurationScreenOpensThePage();
+    void safetyCaptionAsTheLanguageJoinsIt_data();
+    void safetyCaptionAsTheLanguageJoinsIt();
 
 private:
     enum Signing { Signed, Unsigned, OtherKey, Tampered };
@@ -866,6 +872,38 @@ void tst_ParamsUpdate::configurationScreenOpensThePage()
     });
     QTest::mouseClick(update, Qt::LeftButton);
     QVERIFY(held);
+}
+
+void tst_ParamsUpdate::safetyCaptionAsTheLanguageJoinsIt_data()
+{
+    testsupport::addSafetyFirmwareCaptionRows();
+}
+
+// Through the program's own catalogues, in both blocks of versions: each
+// language joins the two texts in its own order and case.
+void tst_ParamsUpdate::safetyCaptionAsTheLanguageJoinsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    ParamsUpdate page(_stores->context());
+    // The caption stands left of its value, in the value's grid.
+    const auto captionOf = [&page](const char *valueName) -> QString {
+        auto *value = page.findChild<QLabel *>(QLatin1String(valueName));
+        for (auto *grid : page.findChildren<QGridLayout *>()) {
+            const int index = grid->indexOf(value);
+            if (index < 0)
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            if (auto *caption = qobject_cast<QLabel *>(grid->itemAtPosition(row, column - 1)->widget()))
+                return caption->text();
+        }
+        return QStringLiteral("no caption beside %1").arg(QLatin1String(valueName));
+    };
+    QCOMPARE(captionOf("LB_CurrentValue2"), caption);
+    QCOMPARE(captionOf("LB_UpdateValue2"), caption);
 }
 
 int main(int argc, char *argv[])
