@@ -924,7 +924,7 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     <name>LegalMode</name>
     <message>
         <source>Machine information</source>
-        <translation>Informations machine</translation>
+        <translation>Informations sur la machine</translation>
     </message>
     <message>
         <source>Legal information</source>
@@ -1665,7 +1665,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Machine configuration</source>
-        <translation>Configuration machine</translation>
+        <translation>Configuration de la machine</translation>
     </message>
     <message>
         <source>Backgauge configuration</source>
@@ -1681,7 +1681,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation>Mode réglage de la barrière lumineuse</translation>
+        <translation>Mode de réglage de la barrière lumineuse</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
@@ -2740,7 +2740,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Réglages date / heure</translation>
+        <translation>Réglage de la date et de l&apos;heure</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
