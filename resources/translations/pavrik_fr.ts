@@ -4020,7 +4020,7 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Étape%1</translation>
+        <translation>Étape %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
