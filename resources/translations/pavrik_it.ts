@@ -4020,7 +4020,7 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Passo%1</translation>
+        <translation>Passo %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
