@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation>Das Archiv entpackt mehr, als es angibt.</translation>
+        <translation>Das Archiv ergibt entpackt mehr Daten, als es angibt.</translation>
     </message>
     <message>
         <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation>Zöllige Maßeinheiten [inch]</translation>
+        <translation>Zöllige Maßeinheiten [Zoll]</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Do you really want to shut down the system?</source>
-        <translation>Wollen Sie das System wirklich herunterfahren?</translation>
+        <translation>Möchten Sie das System wirklich herunterfahren?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>Clamping correction</source>
-        <translation>Klemmkorrektur</translation>
+        <translation>Oberwangenkorrektur</translation>
     </message>
     <message>
         <source>Hem gap</source>
@@ -553,7 +553,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+        <translation>Der Standardordner und die darin enthaltenen Profile können nicht geändert werden.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -642,7 +642,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Sequenz löschen?</translation>
+        <translation>Biegefolge löschen?</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequenz</translation>
+        <translation>Biegefolge</translation>
     </message>
     <message>
         <source>Material</source>
@@ -814,7 +814,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation>Die Maschine hat das Verfahren abgelehnt. Die Achse bleibt stehen.</translation>
+        <translation>Die Maschine hat den Verfahrbefehl abgelehnt. Die Achse bleibt stehen.</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Importiertes Material umbenennen oder dem importierten Profil das vorhandene Mat
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Basiswert</translation>
+        <translation>Grundwert</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1098,9 +1098,9 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation>Der Rückfederungs-Basiswert der gewählten Materialkategorie wurde geändert.
+        <translation>Der Rückfederungs-Grundwert der gewählten Materialkategorie wurde geändert.
 
-Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
+Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
 
 Änderungen speichern?
 </translation>
@@ -1118,7 +1118,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Material Type</source>
-        <translation>Materialart</translation>
+        <translation>Materialkategorie</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -1134,7 +1134,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Basiswert</translation>
+        <translation>Grundwert</translation>
     </message>
     <message>
         <source>Length</source>
@@ -1205,7 +1205,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation>Maschinenparameter und Terminalparameter stimmen nicht überein! Parameter übernehmen von:</translation>
+        <translation>Die Parameter der Maschine und des Panels stimmen nicht überein! Parameter übernehmen von:</translation>
     </message>
 </context>
 <context>
@@ -1273,11 +1273,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Automatischer Powermodus</translation>
+        <translation>Automatischer Kraftmodus</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V Powermodus</translation>
+        <translation>V Kraftmodus</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1305,7 +1305,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Encoder resolution</source>
-        <translation>Geberauflösung</translation>
+        <translation>Drehgeberauflösung</translation>
     </message>
     <message>
         <source>Output speed transmission</source>
@@ -1377,7 +1377,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Timeout</source>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Überwachungszeit</translation>
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
@@ -1413,7 +1413,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Winkel für automatische OW-Freistellung</translation>
+        <translation>Winkel für automatische Oberwangenfreistellung</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1461,7 +1461,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Referenzierrichtung</translation>
+        <translation>Richtung der Referenzierung</translation>
     </message>
     <message>
         <source>Minimum Position</source>
@@ -1489,7 +1489,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Move back</source>
-        <translation>Zurückfahren</translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <source>Maximum travel distance</source>
@@ -1509,11 +1509,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Anschlaghöhe oben</translation>
+        <translation>Hinteranschlaghöhe oben</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Anschlaghöhe unten</translation>
+        <translation>Hinteranschlaghöhe unten</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1569,7 +1569,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Automatic emergency stop</source>
-        <translation>Automatischer Not-Halt</translation>
+        <translation>Automatischer Not-Aus</translation>
     </message>
     <message>
         <source>Enable stamping</source>
@@ -1613,11 +1613,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation>Maschinen-Zeitüberschreitung</translation>
+        <translation>Überwachungszeit Maschine</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Hinteranschlag Spindel- / Riementyp</translation>
+        <translation>Spindel-/Riementyp des Hinteranschlags</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
@@ -1665,7 +1665,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation>Konfiguration elektrische Achsen</translation>
+        <translation>Konfiguration der elektrischen Achsen</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
@@ -1689,31 +1689,31 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Endschalter BW unten</translation>
+        <translation>Endschalter Biegewange unten</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referenzschalter Anschlag links</translation>
+        <translation>Referenzschalter HA links</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referenzschalter Anschlag rechts</translation>
+        <translation>Referenzschalter HA rechts</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Endschalter Anschlag unten</translation>
+        <translation>Endschalter Hinteranschlag unten</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Taster Anschlag vor</translation>
+        <translation>Taster Hinteranschlag vor</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Taster Anschlag zurück</translation>
+        <translation>Taster Hinteranschlag zurück</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Taster Anschlag Eilgang</translation>
+        <translation>Taster Hinteranschlag Eilgang</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1729,55 +1729,55 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>CB close</source>
-        <translation>OW schließen</translation>
+        <translation>Oberwange schließen</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BW öffnen</translation>
+        <translation>Biegewange öffnen</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>OW öffnen</translation>
+        <translation>Oberwange öffnen</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>OW links</translation>
+        <translation>Oberwange links</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>OW rechts</translation>
+        <translation>Oberwange rechts</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>OW-Verstellung links</translation>
+        <translation>Oberwangenverstellung links</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>OW-Verstellung rechts</translation>
+        <translation>Oberwangenverstellung rechts</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BW links</translation>
+        <translation>Biegewange links</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BW rechts</translation>
+        <translation>Biegewange rechts</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BW-Verstellung links</translation>
+        <translation>Biegewangenverstellung links</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BW-Verstellung rechts</translation>
+        <translation>Biegewangenverstellung rechts</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>Anschlag links</translation>
+        <translation>Hinteranschlag links</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>Anschlag rechts</translation>
+        <translation>Hinteranschlag rechts</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1800,7 +1800,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
-        <translation>Nur ein Supervisor oder Entwickler darf die Anwendung auf Werkseinstellungen zurücksetzen.</translation>
+        <translation>Nur ein Supervisor oder ein Entwickler darf die Anwendung auf Werkseinstellungen zurücksetzen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -1823,7 +1823,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+        <translation>Importierte Dateien überschreiben vorhandene Dateien. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1854,7 +1854,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Logfile</source>
-        <translation>Logdatei</translation>
+        <translation>Logdateien</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -1913,7 +1913,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+        <translation>Importierte Dateien überschreiben vorhandene Dateien. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1940,7 +1940,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Station</source>
-        <translation>Station</translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <source>Engine BB/CB</source>
@@ -1948,7 +1948,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor TA</translation>
+        <translation>Motor HA</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1980,11 +1980,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>OW Verstellung links Motor-Nr.</translation>
+        <translation>OW-Verstellung links Motor-Nr.</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>OW Verstellung rechts Motor-Nr.</translation>
+        <translation>OW-Verstellung rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
@@ -2012,19 +2012,19 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BW Verstellung links Motor-Nr.</translation>
+        <translation>BW-Verstellung links Motor-Nr.</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BW Verstellung rechts Motor-Nr.</translation>
+        <translation>BW-Verstellung rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>TA links Motor-Nr.</translation>
+        <translation>HA links Motor-Nr.</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>TA rechts Motor-Nr.</translation>
+        <translation>HA rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2235,7 +2235,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Reset-Taster</translation>
+        <translation>Taster Quittieren</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
@@ -2255,7 +2255,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Not-Halt-Taster / Fußschalter</translation>
+        <translation>Not-Aus-Taster / Fußschalter</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
@@ -2399,15 +2399,15 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Justierung Biegewange</translation>
+        <translation>Biegewangenverstellung</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Justierung Oberwange</translation>
+        <translation>Oberwangenverstellung</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
-        <translation>Justierung Drehpunkt</translation>
+        <translation>Drehpunktverstellung</translation>
     </message>
 </context>
 <context>
@@ -2502,7 +2502,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation>Zöllige Maßeinheiten [inch]</translation>
+        <translation>Zöllige Maßeinheiten [Zoll]</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -2558,7 +2558,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Hems in one process line</source>
-        <translation>Falze in einer Prozesszeile</translation>
+        <translation>Falze in einer Programmzeile</translation>
     </message>
     <message>
         <source>Backgauge finger selection</source>
@@ -2610,7 +2610,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -2702,15 +2702,15 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Export Directory</source>
-        <translation>Exportverzeichnis</translation>
+        <translation>Exportordner</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Datum / Uhrzeit</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatische Zeit</translation>
+        <translation>Datum/Uhrzeit stellen</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2872,7 +2872,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Current versions</source>
@@ -2900,7 +2900,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Apply update</source>
-        <translation>Update anwenden</translation>
+        <translation>Update ausführen</translation>
     </message>
     <message>
         <source>Loading files</source>
@@ -2920,7 +2920,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation>Update jetzt anwenden? Die Maschine kann bis zu seinem Ende nicht benutzt werden.</translation>
+        <translation>Update jetzt ausführen? Bis es abgeschlossen ist, kann die Maschine nicht benutzt werden.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2932,7 +2932,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation>Update erfolgreich abgeschlossen. Anwendung neu starten.</translation>
+        <translation>Update erfolgreich abgeschlossen. Bitte starten Sie die Anwendung neu.</translation>
     </message>
     <message>
         <source>Update failed at</source>
@@ -2952,7 +2952,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation>Das Update-Archiv entpackt mehr, als es angibt, und wurde nicht geladen.</translation>
+        <translation>Das Update-Archiv ergibt entpackt mehr Daten, als es angibt, und wurde nicht geladen.</translation>
     </message>
 </context>
 <context>
@@ -2963,7 +2963,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Only a supervisor or a developer may move the axes on this page.</source>
-        <translation>Nur ein Supervisor oder Entwickler darf auf dieser Seite die Achsen verfahren.</translation>
+        <translation>Nur ein Supervisor oder ein Entwickler darf auf dieser Seite die Achsen verfahren.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3049,7 +3049,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+        <translation>Der Standardordner und die darin enthaltenen Profile können nicht geändert werden.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3080,11 +3080,11 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation>Neues Verzeichnis</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation>Das Standardverzeichnis kann nicht gelöscht werden.</translation>
+        <translation>Der Standardordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
@@ -3092,7 +3092,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Verzeichnis endgültig löschen?</translation>
+        <translation>Ordner endgültig löschen?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
@@ -3119,7 +3119,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Alle wählen</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -3242,15 +3242,15 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation>Absenkung Biegewange</translation>
+        <translation>Biegewangenabsenkung</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation>Korrektur Oberwange</translation>
+        <translation>Oberwangenkorrektur</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Hinteranschlag-Rückzug</translation>
+        <translation>Rückzug Hinteranschlag</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3273,7 +3273,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Materialstärke über %1 %2: Kraftmodus der Biegewange ist aktiv. Ein breiteres Biegewangenwerkzeug wird empfohlen.</translation>
+        <translation>Materialdicke über %1 %2: Der Kraftmodus der Biegewange ist aktiv. Ein breiteres Biegewangenwerkzeug wird empfohlen.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3289,7 +3289,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation>Das aktuelle Profil wird gelöscht. Möchten Sie es speichern?</translation>
+        <translation>Das aktuelle Profil wird verworfen. Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3335,9 +3335,9 @@ Achsen der Maschine verfahren?</translation>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation>Der importierte Materialtyp &apos;%1&apos; hat denselben Namen, aber einen anderen Rückfederungs-Grundwert (%2) als ein vorhandener Materialtyp (&apos;%3&apos;, %4).
+        <translation>Die importierte Materialkategorie &apos;%1&apos; hat denselben Namen, aber einen anderen Rückfederungs-Grundwert (%2) als eine vorhandene Materialkategorie (&apos;%3&apos;, %4).
 
-Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
+Die importierte Kategorie umbenennen oder die vorhandene verwenden?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3345,7 +3345,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation>Vorhandenen verwenden</translation>
+        <translation>Vorhandene verwenden</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
@@ -3561,7 +3561,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>no</source>
-        <translation>nein</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>partly</source>
@@ -3585,7 +3585,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation>Sequenziert</translation>
+        <translation>Biegefolge</translation>
     </message>
     <message>
         <source>determined from piece</source>
@@ -3609,7 +3609,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation>Unterteilung</translation>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3744,7 +3744,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation>rechtwinklig</translation>
+        <translation>rechteckig</translation>
     </message>
     <message>
         <source>tapered</source>
@@ -3759,7 +3759,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>QObject</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -3823,7 +3823,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation>Not-Aus ist aktiviert!</translation>
+        <translation>Not-Aus ist betätigt!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
@@ -3895,7 +3895,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation>Justierung</translation>
+        <translation>Verstellung</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
@@ -3914,15 +3914,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Justierung Biegewange</translation>
+        <translation>Biegewangenverstellung</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>linke Biegewange</translation>
+        <translation>der linken Biegewange</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>rechte Biegewange</translation>
+        <translation>der rechten Biegewange</translation>
     </message>
 </context>
 <context>
@@ -3944,15 +3944,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Justierung Oberwange</translation>
+        <translation>Oberwangenverstellung</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>linke Oberwange</translation>
+        <translation>der linken Oberwange</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>rechte Oberwange</translation>
+        <translation>der rechten Oberwange</translation>
     </message>
 </context>
 <context>
@@ -3975,7 +3975,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Schritt%1</translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4040,27 +4040,27 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BW Referenzieren starten</translation>
+        <translation>Biegewange referenzieren</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BW Referenzieren halten</translation>
+        <translation>BW referenzieren (halten)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>OW Referenzieren starten</translation>
+        <translation>Oberwange referenzieren</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>OW Referenzieren halten</translation>
+        <translation>OW referenzieren (halten)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>HA Referenzieren starten</translation>
+        <translation>Hinteranschlag referenzieren</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BW schließen</translation>
+        <translation>Biegewange schließen</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4083,15 +4083,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferencePivot</name>
     <message>
         <source>Pivot adjustment</source>
-        <translation>Justierung Drehpunkt</translation>
+        <translation>Drehpunktverstellung</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation>linker Drehpunkt</translation>
+        <translation>des linken Drehpunkts</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation>rechter Drehpunkt</translation>
+        <translation>des rechten Drehpunkts</translation>
     </message>
 </context>
 <context>
@@ -4239,11 +4239,11 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>EasyMode profile has to many steps to be loaded.</source>
-        <translation>Das Easy-Profil hat zu viele Schritte, um geladen zu werden.</translation>
+        <translation>Das Profil aus dem Easy-Modus hat zu viele Schritte und kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagwerte verworfen.</translation>
+        <translation>Beim Laden des Profils aus dem Easy-Modus werden die Hinteranschlagwerte verworfen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4290,7 +4290,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Controller</source>
@@ -4392,7 +4392,7 @@ Wirklich zurücksetzen?</translation>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -4556,7 +4556,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation>Zurückfahren</translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <source>Bending beam</source>
@@ -4652,7 +4652,7 @@ Der Stich wurde auf den größtmöglichen Wert zurückgesetzt.</translation>
 Rise was reset to the maximum possible value.</source>
         <translation>Der Stich überschreitet die Grenzen dieses Bogens.
 
-Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
+Der Stich wurde auf den größtmöglichen Wert zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -4796,7 +4796,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation>Nicht fangen</translation>
+        <translation>Fangen aus</translation>
     </message>
 </context>
 <context>
@@ -4864,7 +4864,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation>Sequenz löschen</translation>
+        <translation>Biegefolge löschen</translation>
     </message>
     <message>
         <source>Clear last step</source>
@@ -4888,7 +4888,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequenz</translation>
+        <translation>Biegefolge</translation>
     </message>
 </context>
 <context>
