@@ -387,8 +387,8 @@ void tst_ParamsProgram::factoryReset()
 
     _answer = answer;
     tap("BTN_ApplicationReset");
-    QCOMPARE(_asked, asked ? QStringList(QStringLiteral("Reset application to factory setting? Please confirm!"))
-                           : QStringList());
+    const QString question = QStringLiteral("Reset the application to its factory settings? Please confirm!");
+    QCOMPARE(_asked, asked ? QStringList(question) : QStringList());
     QCOMPARE(requested.count(), reset ? 1 : 0);
     QCOMPARE(QFile::exists(parameters), !reset);
     QCOMPARE(QFile::exists(settingsFile), !reset);
@@ -410,7 +410,8 @@ void tst_ParamsProgram::factoryResetShowsTheConfigurationScreen()
     auto *page = window.parameterScreen()->findChild<ParamsProgram *>();
     QVERIFY(page->isVisible());
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ApplicationReset")), Qt::LeftButton);
-    QCOMPARE(windowCase.asked().first(), QStringLiteral("Reset application to factory setting? Please confirm!"));
+    QCOMPARE(windowCase.asked().first(),
+             QStringLiteral("Reset the application to its factory settings? Please confirm!"));
     QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
     QVERIFY(!parameters.exists());
     QVERIFY(!PavrikSettings().configDone());
