@@ -15,6 +15,7 @@
 #include "profile/profileprovider.h"
 #include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
+#include "testsupport/rawtree.h"
 #include "testsupport/ziparchive.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldatabase.h"
@@ -184,6 +185,7 @@ private slots:
     void assetArchiveInstallsOnlyItsAssets();
     void assetArchiveNeverFillsTheDisk_data();
     void assetArchiveNeverFillsTheDisk();
+    void assetArchiveWithANameThatIsNoTextLeavesNothing();
     void recognisesFilesByTheEndOfTheirPath_data();
     void recognisesFilesByTheEndOfTheirPath();
 };
@@ -747,6 +749,28 @@ void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk()
     QCOMPARE(QDir(fixture.path() + QStringLiteral("/app"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"assets"});
+}
+
+// unzip writes a name that is no valid UTF-8 as it stands, and Qt reads it
+// as other characters: an archive of some kilobytes whose listing lies wrote
+// megabytes below such a folder, where nothing measured or removed them.
+void tst_ApplicationDataReplacer::assetArchiveWithANameThatIsNoTextLeavesNothing()
+{
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build hostile archives");
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString archive = fixture.stick() + QStringLiteral("/machine_3d_assets.zip");
+    QVERIFY(testsupport::makeZip(archive, {QStringLiteral("assets/model.obj"),
+                                           QStringLiteral("bomb:67108864:assets/@/big.obj")}));
+    QVERIFY(testsupport::replaceInZipNames(archive, "@", "\xe9"));
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* has a name that is no valid UTF-8$"));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {archive});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Machine 3D assets import failed.\n\n"));
+    QCOMPARE(testsupport::rawTree(fixture.assets()), QList<QByteArray>());
+    QCOMPARE(testsupport::rawTree(fixture.path() + QStringLiteral("/app")), QList<QByteArray>{"assets"});
 }
 
 void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath_data()

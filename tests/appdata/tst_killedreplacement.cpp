@@ -428,12 +428,8 @@ void tst_KilledReplacement::killedRunLeavesOldOrNewData()
     for (const int point : points) {
         QVERIFY(restore());
         const testsupport::KillSteps::Run cut = killer.run([&] { return work(scenario); }, point);
-        const testsupport::KillSteps::Step &step = whole.steps.at(point);
-        const QByteArray where = "killed before step " + QByteArray::number(point) + " of "
-                                 + QByteArray::number(whole.steps.size()) + " (" + step.call + " "
-                                 + step.path.section(QLatin1Char('/'), -1).toUtf8() + ")";
-        QVERIFY2(cut.problem.isEmpty(), where + ": " + cut.problem.toUtf8());
-        QVERIFY2(cut.killed, where + ": the child ended first, with " + QByteArray::number(cut.exitCode));
+        const QByteArray where = testsupport::KillSteps::describeKill(whole.steps, point);
+        QVERIFY2(cut.killed && cut.problem.isEmpty(), where + ": " + testsupport::KillSteps::whyNotKilled(cut));
         problem.clear();
         const QString opened = afterStart(&problem);
         QVERIFY2(problem.isEmpty(), where + ":" + problem.toUtf8());

@@ -162,13 +162,15 @@ KillSteps::Step stepOf(pid_t child, const __ptrace_syscall_info &info)
     }
 }
 
-bool below(const QString &folder, const QString &paths)
+bool below(const QStringList &folders, const QString &paths)
 {
     // A rename names both of its files.
     const QStringList each = paths.split(QLatin1Char('\n'));
     for (const QString &path : each) {
-        if (path.startsWith(folder + QLatin1Char('/')))
-            return true;
+        for (const QString &folder : folders) {
+            if (path.startsWith(folder + QLatin1Char('/')))
+                return true;
+        }
     }
     return false;
 }
@@ -195,8 +197,14 @@ QStringList otherThreads()
 } // namespace
 
 KillSteps::KillSteps(const QString &folder)
-    : _folder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+    : KillSteps(QStringList{folder})
 {
+}
+
+KillSteps::KillSteps(const QStringList &folders)
+{
+    for (const QString &folder : folders)
+        _folders << QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
 void KillSteps::startCounting()
@@ -266,7 +274,7 @@ KillSteps::Run KillSteps::run(const std::function<int()> &work, int killAt) cons
             if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void *>(sizeof info), &info) > 0
                 && info.op == PTRACE_SYSCALL_INFO_ENTRY) {
                 const Step step = stepOf(child, info);
-                if (!step.path.isEmpty() && below(_folder, step.path)) {
+                if (!step.path.isEmpty() && below(_folders, step.path)) {
                     result.steps.append(step);
                     if (killAt >= 0 && result.steps.size() == killAt + 1) {
                         ::kill(child, SIGKILL);
@@ -300,6 +308,25 @@ QVector<int> KillSteps::killPoints(const QVector<Step> &steps)
         points.append(i);
     }
     return points;
+}
+
+QByteArray KillSteps::describeKill(const QVector<Step> &steps, int killAt)
+{
+    const QByteArray step = killAt >= 0 && killAt < steps.size()
+                                ? steps.at(killAt).call + ' '
+                                      + steps.at(killAt).path.section(QLatin1Char('/'), -1).toUtf8()
+                                : QByteArray("none");
+    return "killed before step " + QByteArray::number(killAt) + " of " + QByteArray::number(steps.size()) + " ("
+           + step + ")";
+}
+
+QByteArray KillSteps::whyNotKilled(const Run &run)
+{
+    if (!run.problem.isEmpty())
+        return run.problem.toUtf8();
+    if (!run.killed)
+        return "the child ended first, with " + QByteArray::number(run.exitCode);
+    return QByteArray();
 }
 
 } // namespace testsupport

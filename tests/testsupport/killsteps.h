@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
     };
 
     explicit KillSteps(const QString &folder);
+    // A step below any of the folders counts.
+    explicit KillSteps(const QStringList &folders);
 
     // Runs work in a forked child: the child's exit code is work's result.
     // With killAt < 0 the child runs to its end; otherwise it is killed
@@ -48,8 +51,13 @@ public:
     // that file shorter, as one before the last does).
     static QVector<int> killPoints(const QVector<Step> &steps);
 
+    // For messages: "killed before step 3 of 9 (write settings.ini.lock)".
+    static QByteArray describeKill(const QVector<Step> &steps, int killAt);
+    // Why a run that was to be killed was not: empty when it was.
+    static QByteArray whyNotKilled(const Run &run);
+
 private:
-    QString _folder;
+    QStringList _folders;
 };
 
 } // namespace testsupport
