@@ -965,7 +965,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>
@@ -2352,12 +2352,12 @@ Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Drop down</source>
         <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
-        <translation>Absenken</translation>
+        <translation>Absenkung</translation>
     </message>
 </context>
 <context>
@@ -2789,7 +2789,7 @@ Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>
@@ -2992,7 +2992,7 @@ Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>

@@ -965,12 +965,12 @@ If necessary, switch sides with the &apos;Plug side&apos; button.</translation>
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
     </message>
 </context>
 <context>
@@ -2352,12 +2352,12 @@ Save the changes?
     <message>
         <source>%1 %2</source>
         <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 for %1</translation>
     </message>
     <message>
         <source>Drop down</source>
         <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
-        <translation>Drop down</translation>
+        <translation>lowering</translation>
     </message>
 </context>
 <context>
@@ -2789,12 +2789,12 @@ Save the changes?
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +2992,12 @@ Save the changes?
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
     </message>
 </context>
 <context>
