@@ -2999,6 +2999,10 @@ Uložit změny?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>bezpečnostního řízení</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aktualizace softwaru byla úspěšně dokončena. Restartujte aplikaci.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Gem ændringerne?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>for sikkerhedsstyring</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Opdateringen af softwaren er gennemført. Genstart programmet.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Sicherheitssteuerung</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Update der Software erfolgreich abgeschlossen. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

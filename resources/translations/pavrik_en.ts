@@ -2999,6 +2999,10 @@ Save the changes?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>safety controller</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>The software update finished successfully. Please restart the application.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

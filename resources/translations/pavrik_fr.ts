@@ -2999,6 +2999,10 @@ Enregistrer les modifications&#xa0;?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>de l&apos;automate de sécurité</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Mise à jour du logiciel terminée avec succès. Redémarrez l&apos;application.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Salvare le modifiche?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>del controllore di sicurezza</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aggiornamento del software completato correttamente. Riavviare l&apos;applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Lagre endringene?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>for sikkerhetsstyring</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Oppdateringen av programvaren er fullført. Start programmet på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

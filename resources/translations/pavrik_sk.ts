@@ -2999,6 +2999,10 @@ Uložiť zmeny?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>bezpečnostného riadenia</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aktualizácia softvéru bola úspešne dokončená. Reštartujte aplikáciu.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Spara ändringarna?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>för säkerhetsstyrningen</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Uppdateringen av programvaran har slutförts. Starta om programmet.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
