@@ -2740,11 +2740,11 @@ Uložit změny?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Datum / čas</translation>
+        <translation>Datum a čas</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Datum a čas</translation>
+        <translation>Způsob nastavení</translation>
     </message>
     <message>
         <source>auto</source>
@@ -3694,11 +3694,11 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>All (relative)</source>
-        <translation>Vše (relativně)</translation>
+        <translation>Všechny (relativně)</translation>
     </message>
     <message>
         <source>All (exact)</source>
-        <translation>Vše (přesně)</translation>
+        <translation>Všechny (přesně)</translation>
     </message>
     <message>
         <source>Current Only</source>
@@ -3710,7 +3710,7 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Vše</translation>
+        <translation>Všechny</translation>
     </message>
     <message>
         <source>Cannot process input:
@@ -4407,7 +4407,7 @@ Opravdu resetovat?</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Neznámý</translation>
+        <translation>Neznámé</translation>
     </message>
 </context>
 <context>
