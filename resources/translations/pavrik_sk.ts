@@ -2740,11 +2740,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Dátum / čas</translation>
+        <translation>Dátum a čas</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Dátum a čas</translation>
+        <translation>Spôsob nastavenia</translation>
     </message>
     <message>
         <source>auto</source>
@@ -4407,7 +4407,7 @@ Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Neznámy</translation>
+        <translation>Neznáme</translation>
     </message>
 </context>
 <context>
