@@ -84,8 +84,8 @@ HandMode::HandMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("HandMode"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (const MoveRow &row : c_moveRows) {
-        auto timer = std::make_unique<HandModeTimer>(QLatin1String(row.elementName), QLatin1String(row.commandName),
-                                                     row.element, row.command);
+        auto timer = std::make_unique<HandModeTimer>(*context.machineNode(), QLatin1String(row.elementName),
+                                                     QLatin1String(row.commandName), row.element, row.command);
         _moves.push_back(std::make_unique<Move>(Move{row, nullptr, std::move(timer)}));
     }
     if (machine::MachineNodeBase *node = context.machineNode())

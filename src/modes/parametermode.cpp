@@ -89,7 +89,7 @@ void ParameterMode::addPageRows()
                        return _tools;
                    }});
     _pages.addRow({Export, &Menu::Param_Export_Request, [this]() -> QWidget * {
-                       _export = new ParamsExport(context().providers(), this);
+                       _export = new ParamsExport(context().providers(), *context().machineNode(), this);
                        connectExportPage();
                        return _export;
                    }});

@@ -115,8 +115,8 @@ ReferenceBase::ReferenceBase(const Part &part, ScreenContext &context, QWidget *
     , _ui(std::make_unique<Ui>())
     , _context(context)
     , _part(part)
-    , _setTimer(std::make_unique<HandModeTimer>(part.prefix + QStringLiteral("Synchronous"), QStringLiteral("SET"),
-                                                part.left | part.right, SetPositionMove))
+    , _setTimer(std::make_unique<HandModeTimer>(*context.machineNode(), part.prefix + QStringLiteral("Synchronous"),
+                                                QStringLiteral("SET"), part.left | part.right, SetPositionMove))
 {
     setupUi();
     IconProvider icons;
@@ -135,7 +135,7 @@ ReferenceBase::ReferenceBase(const Part &part, ScreenContext &context, QWidget *
     for (DoubleLineEdit *input : {_ui->LE_LeftTarget, _ui->LE_RightTarget, _ui->LE_ConfirmPosition})
         connect(input, &DoubleLineEdit::digitPadRequested, this, &ReferenceBase::digitPadRequested);
 
-    _hand = new HandButtons({_part.prefix, _part.left, _part.right},
+    _hand = new HandButtons(*context.machineNode(), {_part.prefix, _part.left, _part.right},
                             {_ui->BTN_Left_Up, _ui->BTN_Left_Down, _ui->BTN_Right_Up, _ui->BTN_Right_Down},
                             _ui->BTN_SynchronousOnOff, this);
     if (machine::MachineNodeBase *node = context.machineNode())

@@ -216,8 +216,8 @@ ReferenceCbChange::ReferenceCbChange(ScreenContext &context, QWidget *parent)
     , _ui(std::make_unique<Ui>())
     , _context(context)
     , _smallPanel(context.isSmallPanel())
-    , _timer(std::make_unique<HandModeTimer>(QStringLiteral("CBASynchronous"), QStringLiteral("SET"),
-                                             LeftAxis | RightAxis, MoveToTarget))
+    , _timer(std::make_unique<HandModeTimer>(*context.machineNode(), QStringLiteral("CBASynchronous"),
+                                             QStringLiteral("SET"), LeftAxis | RightAxis, MoveToTarget))
 {
     _ui->setupUi(this, _smallPanel);
     QToolButton *confirm = _ui->BTN_ConfirmPosition;

@@ -172,10 +172,10 @@ ReferenceGeneral::ReferenceGeneral(ScreenContext &context, std::unique_ptr<Refer
     , _context(context)
     , _ownProcess(std::move(own))
     , _process(shared ? *shared : *_ownProcess)
-    , _cbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("CB"), QStringLiteral("REFERENCE"), ClampingBeam,
-                                                   StartReferencing))
-    , _bbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("BB"), QStringLiteral("REFERENCE"), BendingBeam,
-                                                   StartReferencing))
+    , _cbHoldTimer(std::make_unique<HandModeTimer>(*context.machineNode(), QStringLiteral("CB"),
+                                                   QStringLiteral("REFERENCE"), ClampingBeam, StartReferencing))
+    , _bbHoldTimer(std::make_unique<HandModeTimer>(*context.machineNode(), QStringLiteral("BB"),
+                                                   QStringLiteral("REFERENCE"), BendingBeam, StartReferencing))
 {
     _ui->setupUi(this);
     if (machine::MachineNodeBase *node = context.machineNode())

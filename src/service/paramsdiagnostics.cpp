@@ -168,6 +168,7 @@ ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QSharedPointer<Diag
     : ParamsPage(parent)
     , _context(context)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
+    , _poller(*context.machineNode())
     , _messages(std::move(messages))
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
     // White would vanish on the page's light grey: the chosen row stands out

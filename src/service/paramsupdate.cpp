@@ -249,7 +249,7 @@ ParamsUpdate::ParamsUpdate(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , _context(context)
     , _ui(std::make_unique<Ui_ParamsUpdate>())
-    , _updater(this)
+    , _updater(*context.machineNode(), this)
     , _exit([](int code) { QCoreApplication::exit(code); })
 {
     removeLeftUnpackFolders();
@@ -597,12 +597,8 @@ void ParamsUpdate::prepareUpdate()
         != ConfirmationDialog::FirstAccept)
         return;
 
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        _updateProgressDialog = new UpdateProgressDialog(*node, _osImage, _controllerProject, _controllerProject,
-                                                         _softwarePackage, this);
-    else
-        _updateProgressDialog = new UpdateProgressDialog(_osImage, _controllerProject, _controllerProject,
-                                                         _softwarePackage, this);
+    _updateProgressDialog = new UpdateProgressDialog(*_context.machineNode(), _osImage, _controllerProject,
+                                                     _controllerProject, _softwarePackage, this);
     connect(&_updater, &ApplicationUpdater::signal_SoftwareUpdateRunning, _updateProgressDialog,
             &UpdateProgressDialog::startStep6);
     connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, _updateProgressDialog,
