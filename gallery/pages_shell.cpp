@@ -115,7 +115,7 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     page->setObjectName(QStringLiteral("LegalBackdrop"));
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
-    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), main->screenContext().machineNode(),
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), &main->screenContext().machineNode(),
                                 page.get());
     legal->setWindowFlags(Qt::Widget);
     const int offset = context.screen.height() / 5;

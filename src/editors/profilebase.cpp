@@ -75,8 +75,7 @@ ProfileBase::ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent)
     _layout->addStretch(1);
     connect(titleBar(), &ScreenTitleBar::homeRequested, this, &ProfileBase::homeModeRequested);
     requestsScreen(&ProfileBase::homeModeRequested, ScreenId::Home);
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::statusChanged, this, &ProfileBase::machineStatusChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::statusChanged, this, &ProfileBase::machineStatusChanged);
 }
 
 ProfileBase::~ProfileBase()
@@ -334,8 +333,7 @@ bool ProfileBase::updateMaterial(const QSharedPointer<Material> &material)
     // node keep what they have.
     if (!material)
         return false;
-    if (job::JobNode *node = context().jobNode())
-        node->setMaterial(material);
+    context().jobNode().setMaterial(material);
     const bool changed = _pipeline->setMaterial(material);
     springBackFor(material);
     return changed;
@@ -372,19 +370,17 @@ void ProfileBase::updateStatusInfo()
         showMaterialSelectionDialog();
         material = _pipeline->material();
     }
-    job::JobNode *node = context().jobNode();
-    if (node) {
-        node->setMode(Globals::EM_BEND);
-        if (_currentProfile)
-            node->setJob(process::ProcessContainer(*_currentProfile));
-        if (material)
-            node->setMaterial(material);
-        node->setJobLength(_pipeline->length(c_allPieces));
-        if (_currentProfile)
-            node->setJobCoating(_currentProfile->getCoating());
-        node->setJobAngleCorrection(_pipeline->profileCorrection());
-        node->setJobProfileType(_pipeline->profileType());
-    }
+    job::JobNode *node = &context().jobNode();
+    node->setMode(Globals::EM_BEND);
+    if (_currentProfile)
+        node->setJob(process::ProcessContainer(*_currentProfile));
+    if (material)
+        node->setMaterial(material);
+    node->setJobLength(_pipeline->length(c_allPieces));
+    if (_currentProfile)
+        node->setJobCoating(_currentProfile->getCoating());
+    node->setJobAngleCorrection(_pipeline->profileCorrection());
+    node->setJobProfileType(_pipeline->profileType());
     if (material) {
         _pipeline->setMaterial(material);
         springBackFor(material);
@@ -635,8 +631,7 @@ void ProfileBase::saveProfileIfTemporary()
 
 void ProfileBase::deleteProfile()
 {
-    job::JobNode *node = context().jobNode();
-    const QSharedPointer<Material> material = node ? node->material() : QSharedPointer<Material>();
+    const QSharedPointer<Material> material = context().jobNode().material();
     if (_modified && !showSaveCurrentProfileDialog(false))
         return;
     const QSharedPointer<profile::ProfileDescriptor> profile = _pipeline->profile();

@@ -249,7 +249,7 @@ ParamsUpdate::ParamsUpdate(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , _context(context)
     , _ui(std::make_unique<Ui_ParamsUpdate>())
-    , _updater(*context.machineNode(), this)
+    , _updater(context.machineNode(), this)
     , _exit([](int code) { QCoreApplication::exit(code); })
 {
     removeLeftUnpackFolders();
@@ -415,11 +415,10 @@ void ParamsUpdate::setLanguageResources()
 void ParamsUpdate::showEvent(QShowEvent *event)
 {
     int version[3][3] = {};
-    if (machine::MachineNodeBase *node = _context.machineNode()) {
-        node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
-        node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
-        node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
-    }
+    machine::MachineNodeBase *node = &_context.machineNode();
+    node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
+    node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
+    node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
     _currentValues[0]->setText(PavrikVersions::longAppVersion());
     for (int i = 0; i < 3; ++i)
         _currentValues[1 + i]->setText(versionText(version[i][0], version[i][1], version[i][2]));
@@ -573,8 +572,7 @@ void ParamsUpdate::refresehUiInfo(bool unpacked)
             const QString osVersion = text(package, QStringLiteral("LasalOSVersion"));
             _updateValues[3]->setText(osVersion);
             int major = 0, minor = 0, patch = 0;
-            if (machine::MachineNodeBase *node = _context.machineNode())
-                node->getLasalOsVersion(major, minor, patch);
+            _context.machineNode().getLasalOsVersion(major, minor, patch);
             if (sameVersion(osVersion, major, minor, patch)) {
                 _osImage = false;
                 _osFile.clear();
@@ -597,7 +595,7 @@ void ParamsUpdate::prepareUpdate()
         != ConfirmationDialog::FirstAccept)
         return;
 
-    _updateProgressDialog = new UpdateProgressDialog(*_context.machineNode(), _osImage, _controllerProject,
+    _updateProgressDialog = new UpdateProgressDialog(_context.machineNode(), _osImage, _controllerProject,
                                                      _controllerProject, _softwarePackage, this);
     connect(&_updater, &ApplicationUpdater::signal_SoftwareUpdateRunning, _updateProgressDialog,
             &UpdateProgressDialog::startStep6);

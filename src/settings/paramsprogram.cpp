@@ -738,8 +738,7 @@ void ParamsProgram::slotCBRoleIndexChanged()
 
 void ParamsProgram::announceRole(int role)
 {
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setDeveloperMode(role == dx_core::UserRole::DEVELOPER ? 1 : 0);
+    _context.machineNode().setDeveloperMode(role == dx_core::UserRole::DEVELOPER ? 1 : 0);
     updateGuiForRole();
     emit userRoleChanged();
     logging::LogfileLogger::log(QStringLiteral("Setting for 'ROLE' was changed to '%1'")
@@ -943,8 +942,8 @@ void ParamsProgram::setPrecutOffsetRounding()
 bool ParamsProgram::changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum, double maximum)
 {
     parameter.setValue(value, minimum, maximum);
-    machine::MachineNodeBase *node = _context.machineNode();
-    if (!node || !node->setParameter(parameter)) {
+    machine::MachineNodeBase *node = &_context.machineNode();
+    if (!node->setParameter(parameter)) {
         logging::LogfileLogger::log(QStringLiteral("Setting parameter '%1' failed at machine").arg(int(parameter.getNo())),
                                     logging::LogLevel::WARNING, true);
     }
@@ -1037,7 +1036,7 @@ void ParamsProgram::hideEvent(QHideEvent *event)
 void ParamsProgram::showVersions()
 {
     _ui->LB_SoftwareVersion_fill->setText(PavrikVersions::appVersion());
-    machine::MachineNodeBase *node = _context.machineNode();
+    machine::MachineNodeBase *node = &_context.machineNode();
     const struct
     {
         bool (machine::MachineNodeBase::*read)(int &, int &, int &);
@@ -1051,8 +1050,7 @@ void ParamsProgram::showVersions()
         int first = 0;
         int second = 0;
         int third = 0;
-        if (node)
-            (node->*version.read)(first, second, third);
+        (node->*version.read)(first, second, third);
         version.label->setText(versionText(first, second, third));
     }
 }
