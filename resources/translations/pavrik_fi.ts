@@ -2323,7 +2323,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Ohjaus</translation>
+        <translation>Ohjain</translation>
     </message>
     <message>
         <source>FW</source>
