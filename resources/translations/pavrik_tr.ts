@@ -3619,7 +3619,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>no</source>
-        <translation>hayır</translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>partly</source>
