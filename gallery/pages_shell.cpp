@@ -6,6 +6,7 @@
 #include "samplemachine.h"
 
 #include "core/pavriksettings.h"
+#include "machine/machinenodebase.h"
 #include "material/material.h"
 #include "modes/easymode.h"
 #include "modes/handmode.h"
@@ -18,11 +19,11 @@
 #include "process/processcontainer.h"
 #include "referencing/referencingmode.h"
 #include "screens/screencontext.h"
+#include "screens/status.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
 #include "shell/pavrikmainwindow.h"
-#include "screens/status.h"
 #include "widgets/style.h"
 
 #include <QCoreApplication>
@@ -114,8 +115,11 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     page->setObjectName(QStringLiteral("LegalBackdrop"));
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
-    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), main->screenContext().machineNode(),
-                                page.get());
+    // A machine whose controller tells its versions, as the program settings
+    // and the update page picture it.
+    machine::MachineNodeBase *controller = gallery::versionedController().release();
+    controller->setParent(page.get());
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), controller, page.get());
     legal->setWindowFlags(Qt::Widget);
     const int offset = context.screen.height() / 5;
     legal->setFixedSize(int(0.8 * context.screen.width()), context.screen.height() - offset);

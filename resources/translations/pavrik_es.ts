@@ -4598,6 +4598,13 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>no disponible</translation>
+    </message>
+</context>
+<context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>

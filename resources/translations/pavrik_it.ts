@@ -4598,6 +4598,13 @@ Ripristinare davvero?</translation>
     </message>
 </context>
 <context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>non disponibile</translation>
+    </message>
+</context>
+<context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>

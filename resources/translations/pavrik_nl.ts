@@ -4598,6 +4598,13 @@ Echt resetten?</translation>
     </message>
 </context>
 <context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niet beschikbaar</translation>
+    </message>
+</context>
+<context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>

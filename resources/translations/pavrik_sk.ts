@@ -4602,6 +4602,13 @@ Naozaj resetovať?</translation>
     </message>
 </context>
 <context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>nie je k dispozícii</translation>
+    </message>
+</context>
+<context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>

@@ -4594,6 +4594,13 @@ Gerçekten sıfırlansın mı?</translation>
     </message>
 </context>
 <context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>mevcut değil</translation>
+    </message>
+</context>
+<context>
     <name>navigation::AngleMeasurePage</name>
     <message>
         <source>Segment angle</source>

@@ -16,13 +16,17 @@
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/firstchoiceanswers.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/signallineedit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
@@ -32,7 +36,7 @@
 // A machine just configured by its first run, as the operator meets it on
 // the simulator: what the program fills in by itself lies within the
 // machine's limits, so a job of freshly entered steps starts without a
-// warning.
+// warning, and every page reads the controller's versions alike.
 
 using PT = process::ProcessTable;
 
@@ -48,6 +52,7 @@ private slots:
     void tableJobOfNewStepsStartsUnwarned();
     void graphicJobOfADrawnProfileStartsUnwarned_data();
     void graphicJobOfADrawnProfileStartsUnwarned();
+    void controllerVersionsReadAlikeOnEveryPage();
 
 private:
     // The first valid material of the store, of the thickness when one is
@@ -59,6 +64,11 @@ private:
     // The main window through the first run's configuration of a KOR of
     // 2500 mm in metric units, on the Home screen afterwards.
     void configure();
+    // The main window, not configured yet: the configuration screen.
+    void openUnconfigured();
+    // configure(), then the built-in tools of the KOR chosen unless told
+    // otherwise, a sheet of 1.5 mm as the last material, the machine ready.
+    void configureForWork(bool tools = true);
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<PavrikMainWindow> _window;
@@ -90,12 +100,17 @@ void tst_FreshMachine::cleanup()
     _dir.reset();
 }
 
-void tst_FreshMachine::configure()
+void tst_FreshMachine::openUnconfigured()
 {
     _window = std::make_unique<PavrikMainWindow>();
     _window->resize(1920, 1080);
     _window->show();
     QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+}
+
+void tst_FreshMachine::configure()
+{
+    openUnconfigured();
     ConfigurationMode *configuration = _window->configurationScreen();
     QCOMPARE(_window->screenStack()->currentWidget(), configuration);
     // A radio button takes a tap on its indicator, at the left.
@@ -111,6 +126,21 @@ void tst_FreshMachine::configure()
     QVERIFY(submit && submit->isEnabled());
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(_window->screenStack()->currentWidget(), _window->homeScreen());
+}
+
+void tst_FreshMachine::configureForWork(bool tools)
+{
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    QVERIFY(sheet);
+    _window->screenContext().settings().write([tools, &sheet](PavrikSettings &values) {
+        if (tools)
+            testsupport::chooseBuiltInKorTools(values);
+        values.setLastSelectedMaterial(sheet->id());
+    });
+    machineReady();
 }
 
 QSharedPointer<Material> tst_FreshMachine::storedSheet(double thickness) const
@@ -238,6 +268,52 @@ void tst_FreshMachine::graphicJobOfADrawnProfileStartsUnwarned()
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY2(_asked.isEmpty(), qPrintable(_asked.join(QLatin1Char('\n'))));
     QVERIFY(graphic->sequenceTab()->isJobRunning());
+}
+
+void tst_FreshMachine::controllerVersionsReadAlikeOnEveryPage()
+{
+    openUnconfigured();
+    const QString none = QCoreApplication::translate("machine::ControllerVersions", "not available");
+    const QStringList expected{none, none, none};
+    const auto texts = [](QWidget *root, const QStringList &names) {
+        QStringList found;
+        for (const QString &name : names) {
+            auto *label = root->findChild<QLabel *>(name);
+            found << (label ? label->text() : QStringLiteral("(no %1)").arg(name));
+        }
+        return found;
+    };
+
+    QStringList update;
+    testsupport::whenModalShown([&update, &texts](QWidget *container) {
+        update = texts(container, {QStringLiteral("LB_CurrentValue1"), QStringLiteral("LB_CurrentValue2"),
+                                   QStringLiteral("LB_CurrentValue3")});
+        QTest::mouseClick(container->findChild<QPushButton *>(QStringLiteral("BTN_CloseUpdate")), Qt::LeftButton);
+    });
+    QTest::mouseClick(_window->configurationScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Update")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(update, expected);
+
+    _window.reset();
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    QStringList info;
+    testsupport::whenModalShown([&info, &texts](QWidget *legal) {
+        info = texts(legal, {QStringLiteral("LB_Value1"), QStringLiteral("LB_Value2"), QStringLiteral("LB_Value3")});
+        QTest::mouseClick(legal->findChild<QPushButton *>(QStringLiteral("BTN_OK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(_window->homeScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Legal")), Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(info, expected);
+
+    QTest::mouseClick(_window->homeScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Parameter")), Qt::LeftButton);
+    QWidget *program = _window->screenStack()->currentWidget()->findChild<QWidget *>(QStringLiteral("ParamsProgram"));
+    QVERIFY(program && program->isVisible());
+    QCOMPARE(texts(program, {QStringLiteral("LB_FirmwareVersion_fill"), QStringLiteral("LB_SafetyFirmwareVersion_fill"),
+                             QStringLiteral("LB_LasalOsVersion_fill")}),
+             expected);
 }
 
 QTEST_MAIN(tst_FreshMachine)
