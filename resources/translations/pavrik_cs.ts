@@ -3457,6 +3457,14 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

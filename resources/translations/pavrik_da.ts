@@ -3454,6 +3454,14 @@ Omdøb den importerede type, eller brug den eksisterende?</translation>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3454,6 +3454,14 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildaten</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3454,6 +3454,14 @@ Rename the imported type or use the existing one?</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profile data</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3454,6 +3454,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Datos del perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Perfil nuevo</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

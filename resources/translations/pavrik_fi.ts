@@ -3454,6 +3454,14 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profiilin tiedot</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Uusi profiili</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3454,6 +3454,14 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Données du profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3454,6 +3454,14 @@ Rinominare il tipo importato o usare quello esistente?</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dati del profilo</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuovo profilo</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

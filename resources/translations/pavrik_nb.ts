@@ -3454,6 +3454,14 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

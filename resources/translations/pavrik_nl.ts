@@ -3454,6 +3454,14 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profielgegevens</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nieuw profiel</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

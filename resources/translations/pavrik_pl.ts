@@ -3457,6 +3457,14 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dane profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

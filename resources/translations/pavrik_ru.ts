@@ -3457,6 +3457,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Данные профиля</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3457,6 +3457,14 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

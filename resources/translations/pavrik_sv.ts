@@ -3454,6 +3454,14 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>

@@ -3451,6 +3451,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profil verileri</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Yeni profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
