@@ -95,6 +95,8 @@ const QVector<Step> c_dripEdge{
 // Strips cut from a sheet: the width is the back gauge of each cut.
 const QVector<Step> c_strips{{250.0, 0.0, 2}, {120.0, 0.0, 5}, {85.5, 0.0, 3}};
 constexpr double c_stripsPrecut = 12.5;
+// The sheets they are cut from.
+constexpr double c_stripsLength = 2500.0;
 
 void enter(Pipeline &pipeline, const QVector<Step> &steps, bool cuts)
 {
@@ -120,6 +122,8 @@ std::unique_ptr<Screen> tableScreen(const gallery::Context &context, const QVect
     if (cuts)
         (void)pipeline.setPrecut(c_stripsPrecut);
     enter(pipeline, steps, cuts);
+    if (cuts)
+        screen->setSheetLength(c_stripsLength);
     return screen;
 }
 

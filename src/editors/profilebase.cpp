@@ -372,23 +372,29 @@ void ProfileBase::updateStatusInfo()
         showMaterialSelectionDialog();
         material = _pipeline->material();
     }
-    job::JobNode *node = context().jobNode();
-    if (node) {
+    if (job::JobNode *node = context().jobNode()) {
         node->setMode(Globals::EM_BEND);
-        if (_currentProfile)
-            node->setJob(process::ProcessContainer(*_currentProfile));
-        if (material)
-            node->setMaterial(material);
-        node->setJobLength(_pipeline->length(c_allPieces));
-        if (_currentProfile)
-            node->setJobCoating(_currentProfile->getCoating());
-        node->setJobAngleCorrection(_pipeline->profileCorrection());
-        node->setJobProfileType(_pipeline->profileType());
+        writeJob(*node, material);
     }
     if (material) {
         _pipeline->setMaterial(material);
         springBackFor(material);
     }
+}
+
+void ProfileBase::writeJob(job::JobNode &node, const QSharedPointer<Material> &material) const
+{
+    if (_currentProfile)
+        node.setJob(process::ProcessContainer(*_currentProfile));
+    if (material)
+        node.setMaterial(material);
+    // The Pipeline's length: the profile record keeps the length it was
+    // loaded or stored with, not the one entered since.
+    node.setJobLength(_pipeline->length(c_allPieces));
+    if (_currentProfile)
+        node.setJobCoating(_currentProfile->getCoating());
+    node.setJobAngleCorrection(_pipeline->profileCorrection());
+    node.setJobProfileType(_pipeline->profileType());
 }
 
 void ProfileBase::showMaterialSelectionDialog()

@@ -22,6 +22,10 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
+namespace job {
+class JobNode;
+}
+
 namespace profile {
 class ProfileDescriptor;
 struct ProfileBaseData;
@@ -116,6 +120,10 @@ protected:
     void setUpToolButton(QToolButton *button, Icon::Name icon);
     void setUpTabButton(QToolButton *button, Icon::Name icon);
     void setUpStartJobButton();
+
+    // The screen's profile as the job of the job node's mode: record,
+    // material, length, coating, angle correction and profile type.
+    void writeJob(job::JobNode &node, const QSharedPointer<Material> &material) const;
 
     bool checkForPowermode();
     profile::ProfileBaseData profileBaseData() const;

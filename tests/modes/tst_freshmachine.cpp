@@ -1,6 +1,7 @@
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "editors/graphicsequence.h"
+#include "editors/profilebasedatawizard.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
 #include "modes/graphicmode.h"
@@ -14,6 +15,7 @@
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/pavrikmainwindow.h"
+#include "tablescreens.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/firstchoiceanswers.h"
 #include "testsupport/modaldriver.h"
@@ -21,6 +23,7 @@
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/quantityedit.h"
 #include "widgets/signallineedit.h"
 
 #include <QApplication>
@@ -36,7 +39,8 @@
 // A machine just configured by its first run, as the operator meets it on
 // the simulator: what the program fills in by itself lies within the
 // machine's limits, so a job of freshly entered steps starts without a
-// warning, and every page reads the controller's versions alike.
+// warning; a new profile's length reaches every table screen, and every
+// page reads the controller's versions alike.
 
 using PT = process::ProcessTable;
 
@@ -52,6 +56,8 @@ private slots:
     void tableJobOfNewStepsStartsUnwarned();
     void graphicJobOfADrawnProfileStartsUnwarned_data();
     void graphicJobOfADrawnProfileStartsUnwarned();
+    void newProfileTakesItsLengthOnEveryTableScreen_data();
+    void newProfileTakesItsLengthOnEveryTableScreen();
     void controllerVersionsReadAlikeOnEveryPage();
 
 private:
@@ -69,6 +75,9 @@ private:
     // configure(), then the built-in tools of the KOR chosen unless told
     // otherwise, a sheet of 1.5 mm as the last material, the machine ready.
     void configureForWork(bool tools = true);
+    // The profile screen of the id shown, without the first show's
+    // questions about its empty profile.
+    ProfileBase *showProfileScreen(ScreenId id);
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<PavrikMainWindow> _window;
@@ -270,6 +279,66 @@ void tst_FreshMachine::graphicJobOfADrawnProfileStartsUnwarned()
     QVERIFY(graphic->sequenceTab()->isJobRunning());
 }
 
+ProfileBase *tst_FreshMachine::showProfileScreen(ScreenId id)
+{
+    auto *screen = qobject_cast<ProfileBase *>(_window->navigation().screen(id));
+    if (!screen)
+        return nullptr;
+    screen->setCheckForValidProfileBaseDataEnabled(false);
+    _window->navigation().show(id);
+    return _window->screenStack()->currentWidget() == screen ? screen : nullptr;
+}
+
+void tst_FreshMachine::newProfileTakesItsLengthOnEveryTableScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addRow("easy") << int(ScreenId::Easy);
+    QTest::addRow("start-touch") << int(ScreenId::StartTouch);
+    QTest::addRow("shear") << int(ScreenId::Shear);
+}
+
+// "New" on the side menu opens the titled base-data page; its length, the
+// machine's, is what the side menu then shows, on every table screen.
+void tst_FreshMachine::newProfileTakesItsLengthOnEveryTableScreen()
+{
+    QFETCH(int, screen);
+    configureForWork();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    auto *table = qobject_cast<TableScreen *>(showProfileScreen(ScreenId(screen)));
+    QVERIFY(table);
+
+    QString title;
+    QString length;
+    testsupport::whenModalShown<ProfileBaseDataWizard>([&title, &length](ProfileBaseDataWizard *wizard) {
+        if (auto *label = wizard->findChild<QLabel *>(QStringLiteral("LB_Title")))
+            title = label->isVisible() ? label->text() : QString();
+        if (auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("lengthVE")))
+            length = field->text();
+        auto *ok = wizard->findChild<QPushButton *>(QStringLiteral("acceptBtn"));
+        if (ok && ok->isEnabled())
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            wizard->reject();
+    });
+    auto *newButton = table->jobView()->findChild<QToolButton *>(QStringLiteral("createNewBtn"));
+    QVERIFY(newButton && newButton->isVisible());
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const double machineLength = window.dataProviders().parameterProvider()->parameter(907)->getValueAsPrimitiveType();
+    QVERIFY(machineLength > 0.0);
+    const QString expected = QString::number(machineLength, 'f', 1);
+    QCOMPARE(length, expected);
+    QCOMPARE(table->pipeline()->length(-1), machineLength);
+    auto *shown = table->jobView()->findChild<QuantityEdit *>(QStringLiteral("lengthQE"));
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->findChild<QLineEdit *>(QStringLiteral("value"))->text(), expected);
+    QCOMPARE(title, ProfileBaseDataWizard::tr("New profile"));
+}
+
+// The Info dialog of Home, the program settings page and the update page
+// of the configuration screen show the simulated machine's versions alike.
 void tst_FreshMachine::controllerVersionsReadAlikeOnEveryPage()
 {
     openUnconfigured();
