@@ -656,6 +656,12 @@ void ProfileBase::deleteProfile()
     updateSaveButtons();
 }
 
+bool ProfileBase::holdsProfile() const
+{
+    const QSharedPointer<profile::ProfileDescriptor> profile = _pipeline->profile();
+    return profile && (profile->getPointCount(TaperedPointSet::MAIN) > 0 || profile->getBendCount() > 0);
+}
+
 void ProfileBase::clearCurrentProfile()
 {
     // The last profile comes with the content: cleared before, it would come
@@ -668,6 +674,7 @@ void ProfileBase::showExplorer()
 {
     ProfileSelectionDialog dialog(context().providers());
     placeOn(&dialog, dialogRect());
+    dialog.setAskBeforeOpening(holdsProfile());
     connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, &ProfileBase::openProfileRequested);
     connect(&dialog, &ProfileSelectionDialog::exportProfilesRequested, this, &ProfileBase::exportProfiles);
     connect(&dialog, &ProfileSelectionDialog::importProfilesRequested, this, &ProfileBase::importProfiles);

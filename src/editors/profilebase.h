@@ -67,6 +67,8 @@ public:
     bool isSavable() const { return _savable; }
     bool isModified() const { return _modified; }
     bool isGraphicScreen() const { return _graphicScreen; }
+    // A profile with points or bends: what opening another one discards.
+    bool holdsProfile() const;
     using Screen::titleBar;
     // The header above the content; asking for it makes the content.
     Status *statusHeader();

@@ -1,7 +1,11 @@
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "dialogs/confirmationdialog.h"
 #include "editors/graphicsequence.h"
 #include "editors/profilebasedatawizard.h"
+#include "explorer/explorerprofileitem.h"
+#include "explorer/pavrikexplorer.h"
+#include "explorer/profileselectiondialog.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
 #include "modes/graphicmode.h"
@@ -9,6 +13,7 @@
 #include "modes/processmodel.h"
 #include "modes/tablescreen.h"
 #include "process/pipeline.h"
+#include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
@@ -17,12 +22,14 @@
 #include "shell/pavrikmainwindow.h"
 #include "tablescreens.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/directtaps.h"
 #include "testsupport/firstchoiceanswers.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/pavriktreeview.h"
 #include "widgets/quantityedit.h"
 #include "widgets/signallineedit.h"
 
@@ -39,8 +46,9 @@
 // A machine just configured by its first run, as the operator meets it on
 // the simulator: what the program fills in by itself lies within the
 // machine's limits, so a job of freshly entered steps starts without a
-// warning; a new profile's length reaches every table screen, and every
-// page reads the controller's versions alike.
+// warning; a profile opened on a screen that holds none opens without a
+// warning, a new profile's length reaches every table screen, and every page
+// reads the controller's versions alike.
 
 using PT = process::ProcessTable;
 
@@ -56,6 +64,8 @@ private slots:
     void tableJobOfNewStepsStartsUnwarned();
     void graphicJobOfADrawnProfileStartsUnwarned_data();
     void graphicJobOfADrawnProfileStartsUnwarned();
+    void openingAsksOnlyWithAProfileToDiscard_data();
+    void openingAsksOnlyWithAProfileToDiscard();
     void newProfileTakesItsLengthOnEveryTableScreen_data();
     void newProfileTakesItsLengthOnEveryTableScreen();
     void controllerVersionsReadAlikeOnEveryPage();
@@ -78,6 +88,8 @@ private:
     // The profile screen of the id shown, without the first show's
     // questions about its empty profile.
     ProfileBase *showProfileScreen(ScreenId id);
+    // A drawn Z of two bends, stored; sequenced or not.
+    QSharedPointer<profile::ProfileDescriptor> storedZ(bool sequenced, const QUuid &folder = QUuid()) const;
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<PavrikMainWindow> _window;
@@ -287,6 +299,103 @@ ProfileBase *tst_FreshMachine::showProfileScreen(ScreenId id)
     screen->setCheckForValidProfileBaseDataEnabled(false);
     _window->navigation().show(id);
     return _window->screenStack()->currentWidget() == screen ? screen : nullptr;
+}
+
+QSharedPointer<profile::ProfileDescriptor> tst_FreshMachine::storedZ(bool sequenced, const QUuid &folder) const
+{
+    using namespace testsupport;
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    if (!sheet)
+        return {};
+    SequencedProfile z;
+    z.points = {endPoint(0.0, 0.0),
+                bendPoint(100.0, 0.0, 1, sequenced ? 1 : -1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                bendPoint(100.0, 60.0, 2, sequenced ? 2 : -1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                endPoint(180.0, 60.0)};
+    const QSharedPointer<profile::ProfileDescriptor> drawn = descriptorOf(z, QStringLiteral("Z"), sheet->id(), 1.5);
+    const auto profiles = _window->dataProviders().profileProvider();
+    const QUuid id = profiles->save(drawn, drawn->getName(), folder, QString());
+    return profiles->profile(id);
+}
+
+void tst_FreshMachine::openingAsksOnlyWithAProfileToDiscard_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("holding");
+    QTest::addRow("graphic: nothing drawn") << int(ScreenId::Graphic) << false;
+    QTest::addRow("graphic: a drawn profile") << int(ScreenId::Graphic) << true;
+    QTest::addRow("easy: no row entered") << int(ScreenId::Easy) << false;
+    QTest::addRow("easy: a profile of two bends") << int(ScreenId::Easy) << true;
+}
+
+// The explorer's question before it opens a profile warns of the profile
+// the screen holds; a screen that holds none has nothing to lose.
+void tst_FreshMachine::openingAsksOnlyWithAProfileToDiscard()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, holding);
+    configureForWork();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    auto *graphic = qobject_cast<ProfileBase *>(window.navigation().screen(ScreenId::Graphic));
+    graphic->setCheckForValidProfileBaseDataEnabled(false);
+    ProfileBase *shown = showProfileScreen(ScreenId(screen));
+    QVERIFY(shown);
+
+    // The profile to open waits in a folder of its own.
+    const auto profiles = window.dataProviders().profileProvider();
+    const auto folders = profiles->folderTreeModel();
+    const QUuid roofing = folders->folderId(folders->newFolder(QStringLiteral("Roofing"), QUuid()));
+    const bool drawn = screen == int(ScreenId::Graphic);
+    const QSharedPointer<profile::ProfileDescriptor> wanted = drawn ? storedZ(true, roofing)
+                                                                    : storedBends(window.dataProviders(),
+                                                                                  profile::ProfileDescriptor::EASY_MODE,
+                                                                                  {{250.0, 45.0}},
+                                                                                  QStringLiteral("Ridge"));
+    if (!drawn)
+        QVERIFY(profiles->moveProfiles({wanted}, roofing));
+    if (holding) {
+        shown->openProfile(drawn ? storedZ(true)
+                                 : storedBends(window.dataProviders(), profile::ProfileDescriptor::EASY_MODE,
+                                               {{300.0, 90.0}, {200.0, 60.0}}));
+    }
+    const QSharedPointer<profile::ProfileDescriptor> held = shown->pipeline()->profile();
+    QVERIFY(held);
+    QCOMPARE(held->getBendCount() > 0, holding);
+
+    _asked.clear();
+    bool opened = false;
+    testsupport::whenModalShown<ProfileSelectionDialog>([&](ProfileSelectionDialog *dialog) {
+        testsupport::takeTapsDirectly(*dialog);
+        auto *explorer = dialog->findChild<PavrikExplorer *>();
+        auto *tree = explorer->findChild<PavrikTreeView *>(QStringLiteral("folderTreeView"));
+        const QModelIndex folder = folders->index(roofing);
+        tree->expandParentFolders(folder);
+        tree->scrollTo(folder);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(folder).center());
+        QCOMPARE(explorer->selectedFolderId(), roofing);
+        const QList<ExplorerProfileItem *> tiles = explorer->findChildren<ExplorerProfileItem *>();
+        const auto tile = std::find_if(tiles.cbegin(), tiles.cend(), [&wanted](ExplorerProfileItem *each) {
+            return each->isVisible() && each->profile()->id() == wanted->id();
+        });
+        QVERIFY(tile != tiles.cend());
+        // A double tap.
+        const QPoint middle((*tile)->width() / 2, (*tile)->height() - 20);
+        QTest::mouseClick(*tile, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(*tile, Qt::LeftButton, {}, middle);
+        opened = true;
+        if (dialog->isVisible())
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    });
+    QTest::mouseClick(shown->findChild<PavrikToolButton *>(QStringLiteral("BTN_Explorer")), Qt::LeftButton);
+    QTRY_VERIFY(opened);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QStringList question{PavrikExplorer::tr("Opening a file will discard current profile! Continue?")};
+    QCOMPARE(_asked, holding ? question : QStringList());
+    // Opened either way, on the screen it belongs to.
+    QCOMPARE(window.screenStack()->currentWidget(), shown);
+    QCOMPARE(shown->currentProfile()->id(), wanted->id());
 }
 
 void tst_FreshMachine::newProfileTakesItsLengthOnEveryTableScreen_data()
