@@ -710,6 +710,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatím není sekvencován žádný ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4386,6 +4390,17 @@ Opravdu resetovat?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Hodnota mezery lemu mimo rozsah!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žádné spojení se strojem.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj není referencován.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bukning er sekvenseret endnu.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Skal der virkelig nulstilles?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Falsåbning uden for området!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen forbindelse til maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen er ikke referencekørt.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Noch ist keine Biegung sequenziert.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Falzspalt außerhalb des Bereichs!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Keine Verbindung zur Maschine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Die Maschine ist nicht referenziert.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>No bend is sequenced yet.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Really reset?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Hem gap value out of range!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>No connection to the machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>The machine is not referenced.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Todavía no hay ningún pliegue secuenciado.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Really reset?</source>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>¡Abertura del dobladillo fuera de rango!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Sin conexión con la máquina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La máquina no está referenciada.</translation>
     </message>
 </context>
 <context>

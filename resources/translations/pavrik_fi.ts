@@ -710,6 +710,10 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Yhtään taivutusta ei ole vielä järjestetty.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Nollataanko varmasti?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Taiterako alueen ulkopuolella!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ei yhteyttä koneeseen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Koneelle ei ole tehty referenssiajoa.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Aucun pli n&apos;est encore séquencé.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Vraiment réinitialiser&#xa0;?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Ouverture d&apos;ourlet hors plage&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Pas de connexion avec la machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La prise d&apos;origine de la machine n&apos;est pas faite.</translation>
     </message>
 </context>
 <context>

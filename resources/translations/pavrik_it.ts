@@ -710,6 +710,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Nessuna piega è ancora in sequenza.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Ripristinare davvero?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Valore apertura schiacciatura fuori campo!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Nessun collegamento con la macchina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La macchina non è azzerata.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bukking er sekvensert ennå.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Virkelig tilbakestille?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Falsåpning utenfor området!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen forbindelse med maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen er ikke referansekjørt.</translation>
     </message>
 </context>
 <context>

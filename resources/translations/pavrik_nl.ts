@@ -710,6 +710,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Voor nog geen enkele buiging is de volgorde bepaald.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Echt resetten?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Zoomopening buiten bereik!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Geen verbinding met de machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>De machine is niet gerefereerd.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Żadne gięcie nie jest jeszcze w sekwencji.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4386,6 +4390,17 @@ Na pewno zresetować?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Wartość szczeliny zawinięcia poza zakresem!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Brak połączenia z maszyną.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maszyna nie jest zbazowana.</translation>
     </message>
 </context>
 <context>

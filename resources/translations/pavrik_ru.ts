@@ -710,6 +710,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ни один гиб ещё не включён в последовательность.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4386,6 +4390,17 @@ Really reset?</source>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Значение зазора фальца вне диапазона!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Нет связи со станком.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Станок не реферирован.</translation>
     </message>
 </context>
 <context>

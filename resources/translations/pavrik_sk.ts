@@ -710,6 +710,10 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatiaľ nie je sekvencovaný žiadny ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4386,6 +4390,17 @@ Naozaj resetovať?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Hodnota medzery lemu mimo rozsahu!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žiadne spojenie so strojom.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj nie je referencovaný.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bockning är sekvenserad ännu.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4382,6 +4386,17 @@ Verkligen återställa?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Falsspalt utanför intervallet!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen anslutning till maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen är inte referenskörd.</translation>
     </message>
 </context>
 <context>

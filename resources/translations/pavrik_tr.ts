@@ -710,6 +710,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Henüz hiçbir büküm sıralanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -4378,6 +4382,17 @@ Gerçekten sıfırlansın mı?</translation>
     <message>
         <source>Hem gap value out of range!</source>
         <translation>Kıvırma aralığı sınır dışında!</translation>
+    </message>
+</context>
+<context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Makineyle bağlantı yok.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Makine referanslanmadı.</translation>
     </message>
 </context>
 <context>

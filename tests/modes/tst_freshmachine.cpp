@@ -46,9 +46,9 @@
 // A machine just configured by its first run, as the operator meets it on
 // the simulator: what the program fills in by itself lies within the
 // machine's limits, so a job of freshly entered steps starts without a
-// warning; a profile opened on a screen that holds none opens without a
-// warning, a new profile's length reaches every table screen, and every page
-// reads the controller's versions alike.
+// warning; a start it holds back says why, a profile opened on a screen
+// that holds none opens without a warning, a new profile's length reaches
+// every table screen, and every page reads the controller's versions alike.
 
 using PT = process::ProcessTable;
 
@@ -64,6 +64,8 @@ private slots:
     void tableJobOfNewStepsStartsUnwarned();
     void graphicJobOfADrawnProfileStartsUnwarned_data();
     void graphicJobOfADrawnProfileStartsUnwarned();
+    void greyStartSaysWhy_data();
+    void greyStartSaysWhy();
     void openingAsksOnlyWithAProfileToDiscard_data();
     void openingAsksOnlyWithAProfileToDiscard();
     void newProfileTakesItsLengthOnEveryTableScreen_data();
@@ -316,6 +318,82 @@ QSharedPointer<profile::ProfileDescriptor> tst_FreshMachine::storedZ(bool sequen
     const auto profiles = _window->dataProviders().profileProvider();
     const QUuid id = profiles->save(drawn, drawn->getName(), folder, QString());
     return profiles->profile(id);
+}
+
+void tst_FreshMachine::greyStartSaysWhy_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("tools");
+    // What the machine node reports last.
+    QTest::addColumn<int>("status");
+    // The reason told, by its translation context and source text.
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("reason");
+    using M = machine::MachineNodeBase;
+    const int ready = M::ONLINE | M::REFERENCED;
+    QTest::addRow("graphic: no tools") << int(ScreenId::Graphic) << false << ready << QByteArray("ProfileBase")
+                                       << QByteArray("No tools selected!");
+    QTest::addRow("graphic: no bend sequenced") << int(ScreenId::Graphic) << true << ready << QByteArray("GraphicMode")
+                                                << QByteArray("No bend is sequenced yet.");
+    QTest::addRow("easy: no tools") << int(ScreenId::Easy) << false << ready << QByteArray("ProfileBase")
+                                    << QByteArray("No tools selected!");
+    QTest::addRow("easy: axes not referenced")
+        << int(ScreenId::Easy) << true << int(M::ONLINE | M::NOT_REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("The machine is not referenced.");
+    QTest::addRow("shear: controller offline")
+        << int(ScreenId::Shear) << true << int(M::OFFLINE | M::REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("No connection to the machine.");
+    QTest::addRow("start-touch: controller in error, not referenced")
+        << int(ScreenId::StartTouch) << true << int(M::ERROR | M::NOT_REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("The machine is not referenced.");
+}
+
+// The grey start button takes a tap as any other: the operator is told
+// what holds the job back, and nothing starts.
+void tst_FreshMachine::greyStartSaysWhy()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, tools);
+    QFETCH(int, status);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, reason);
+    configureForWork(tools);
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    emit machine::control()->statusChanged(status);
+
+    ProfileBase *shown = showProfileScreen(ScreenId(screen));
+    QVERIFY(shown);
+    PavrikToolButton *start = shown->findChild<PavrikToolButton *>(QStringLiteral("BTN_StartJob"));
+    if (auto *graphic = qobject_cast<GraphicMode *>(shown)) {
+        // A Z sequenced where the tools are missing, so that they alone
+        // hold the start back; else not sequenced at all.
+        graphic->openProfile(storedZ(!tools));
+        QTest::mouseClick(graphic->findChild<PavrikToolButton *>(QStringLiteral("BTN_Sequence")), Qt::LeftButton);
+        QCOMPARE(graphic->state(), int(GraphicMode::Sequence));
+    } else {
+        const auto table = qobject_cast<TableScreen *>(shown);
+        QVERIFY(table);
+        table->openProfile(storedBends(window.dataProviders(),
+                                       profile::ProfileDescriptor::CREATOR(table->currentProfile()->getCreator()),
+                                       {{300.0, 90.0}, {200.0, 60.0}}));
+        QCOMPARE(window.screenStack()->currentWidget(), shown);
+    }
+    QVERIFY(start->isVisible());
+    QVERIFY(!start->isEnabled());
+
+    _asked.clear();
+    QTest::mouseClick(start, Qt::LeftButton);
+    // In the panel's language, German.
+    QCOMPARE(_asked, QStringList(QCoreApplication::translate(context.constData(), reason.constData())));
+    QVERIFY(!start->isChecked());
+    QCOMPARE(machine::control()->mode() == machine::PROCESS, false);
+    // A press that leaves the button before it lifts is no tap.
+    _asked.clear();
+    QTest::mousePress(start, Qt::LeftButton);
+    QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width() + 10, start->height() / 2));
+    QCOMPARE(_asked, QStringList());
 }
 
 void tst_FreshMachine::openingAsksOnlyWithAProfileToDiscard_data()
