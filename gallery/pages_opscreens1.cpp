@@ -25,7 +25,9 @@
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPointF>
 #include <QPointer>
 #include <QTableView>
@@ -273,6 +275,23 @@ std::unique_ptr<QWidget> easyProfileOnStartTouch(const gallery::Context &context
     return gallery::pictureMessage([&screen, &profile] { screen.openProfile(profile); });
 }
 
+// The message a tap on the grey start button of the Easy screen brings: the
+// gallery's machine has no tools chosen.
+std::unique_ptr<QWidget> greyStartMessage(const gallery::Context &context)
+{
+    std::unique_ptr<EasyMode> screen = tableScreen<EasyMode>(context, c_box);
+    PavrikToolButton *start = screen->startJobButton();
+    return gallery::pictureMessage([start] {
+        const QPoint centre = start->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, start->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, start->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(start, &press);
+        QCoreApplication::sendEvent(start, &release);
+    });
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("opscreens1_easy_profile"), [](const gallery::Context &context) {
                           return editing(tableScreen<EasyMode>(context, c_box), 2, PT::IDX_BACKGAUGE);
@@ -299,6 +318,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("progress-side-menu"), &progressSideMenu});
     gallery::addPage({QStringLiteral("opscreens1_message_easyprofile"),
                       [](const gallery::Context &context) { return easyProfileOnStartTouch(context, c_box.size()); }});
+    gallery::addPage({QStringLiteral("opscreens1_message_greystart"), &greyStartMessage});
     gallery::addPage({QStringLiteral("opscreens1_message_toomanysteps"), [](const gallery::Context &context) {
                           // More bends than the StartTouch table has rows.
                           return easyProfileOnStartTouch(context, Globals::NR_OF_PROCESSES_SC + 1);
