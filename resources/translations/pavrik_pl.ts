@@ -744,6 +744,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Żadne gięcie nie jest jeszcze w sekwencji.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3530,6 +3534,14 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dane profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4454,6 +4466,17 @@ Na pewno zresetować?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Brak połączenia z maszyną.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maszyna nie jest zbazowana.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Na pewno zresetować?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niedostępna</translation>
     </message>
 </context>
 <context>

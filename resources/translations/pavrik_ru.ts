@@ -744,6 +744,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ни один гиб ещё не включён в последовательность.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3530,6 +3534,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Данные профиля</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4454,6 +4466,17 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Нет связи со станком.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Станок не реферирован.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Really reset?</source>
     <message>
         <source>Step</source>
         <translation>Шаг</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>недоступна</translation>
     </message>
 </context>
 <context>
