@@ -746,7 +746,7 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     </message>
     <message>
         <source>No bend is sequenced yet.</source>
-        <translation>Henüz hiçbir büküm sıralanmadı.</translation>
+        <translation>Henüz büküm sırası oluşturulmadı.</translation>
     </message>
 </context>
 <context>
