@@ -270,7 +270,9 @@ void tst_GraphicMeasure::piecesTilesUseTheirRoom_data()
 {
     QTest::addColumn<QSize>("size");
 
-    // The tab as the Graphic screen holds it on either panel.
+    // The tab as the Graphic screen holds it on either panel (as a window of
+    // its own the small one stands a little higher, at the tab's least
+    // height).
     QTest::addRow("small panel") << QSize(1002, 540);
     QTest::addRow("large panel") << QSize(1900, 850);
 }
