@@ -82,6 +82,7 @@ const SampleText c_samples[] = {
     {"bending", "taivutus", "гибка"},
     {"cad/profiles", "cad/profiilit", "cad/профили"},
     {"Customer Berger", "Asiakas Berger", "Заказчик Бергер"},
+    {"December", "Joulukuu", "Декабрь"},
     {"Design", "Suunnittelu", "КБ"},
     {"Facade", "Julkisivu", "Фасад"},
     {"Facades", "Julkisivut", "Фасады"},

@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>No se pudo hacer antes una copia de seguridad de los datos en uso, por lo que no se ha sustituido nada.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>El archivo está incompleto: le falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>El archivo está incompleto: a su tabla %1 le falta la columna %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>El archivo contiene disparadores o vistas de base de datos que modificarían los datos por sí solos.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -446,52 +458,74 @@ Atención, la máquina puede sufrir daños.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Enero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febrero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mayo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septiembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octubre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Noviembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Diciembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -929,8 +963,14 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <translation>Año de fabricación</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Control de seguridad</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2210,10 +2250,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Electroválvula</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Descenso</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Máquina encendida</translation>
     </message>
@@ -2312,6 +2348,16 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>REASONCODE 1</source>
         <translation>Código de causa 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>de descenso</translation>
     </message>
 </context>
 <context>
@@ -2737,17 +2783,18 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ninguna red WiFi al alcance.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 de %2 de %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2879,10 +2926,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Versión de firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versión de Lasal OS</translation>
     </message>
@@ -2941,6 +2984,20 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Al descomprimirse, el archivo de actualización ocupa más de lo que declara y no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>La carpeta &quot;%1&quot; junto al programa ya existe; el archivo de actualización no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>

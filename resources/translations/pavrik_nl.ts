@@ -150,6 +150,18 @@
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Van de gebruikte gegevens kon vooraf geen back-up worden gemaakt, daarom is niets vervangen.</translation>
     </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Het bestand is onvolledig: de tabel %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Het bestand is onvolledig: in de tabel %1 ontbreekt de kolom %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Het bestand bevat databasetriggers of -views die de gegevens uit zichzelf zouden wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -446,52 +458,74 @@ Let op, de machine kan beschadigd raken.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Januari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Maart</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mei</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Augustus</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>december</translation>
     </message>
 </context>
 <context>
@@ -929,8 +963,14 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <translation>Bouwjaar</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2210,10 +2250,6 @@ Wijzigingen opslaan?
         <translation>Magneetventiel</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Laten zakken</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine aan</translation>
     </message>
@@ -2312,6 +2348,16 @@ Wijzigingen opslaan?
     <message>
         <source>REASONCODE 1</source>
         <translation>Oorzaakcode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>voor neerlaten</translation>
     </message>
 </context>
 <context>
@@ -2737,17 +2783,18 @@ Wijzigingen opslaan?
         <translation>Pad</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Geen wifinetwerk binnen bereik.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2879,10 +2926,6 @@ Wijzigingen opslaan?
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versie</translation>
     </message>
@@ -2941,6 +2984,20 @@ Wijzigingen opslaan?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Het updatearchief pakt meer uit dan het opgeeft en is niet geladen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>De map &quot;%1&quot; naast het programma bestaat al; het updatearchief is niet geladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@ private:
 
 // Removes the leftovers of writes cut short from the folder: regular files
 // with a temporary's name that no write of this program is writing.
-void removeLeftovers(const LinkFreeFolder &folder, const struct stat &folderStatus)
+void removeLeftoversIn(const LinkFreeFolder &folder, const struct stat &folderStatus)
 {
     if (!folder.isReadable())
         return;
@@ -186,6 +186,26 @@ bool PlainFile::isTemporaryName(const QString &name)
     return true;
 }
 
+void PlainFile::removeLeftovers(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const LinkFreeFolder entered(folder);
+    struct stat status;
+    if (entered.isOpen() && ::fstat(entered.handle(), &status) == 0)
+        removeLeftoversIn(entered, status);
+#else
+    const LinkFreeFolder entered(folder);
+    if (!entered.isOpen())
+        return;
+    const QDir dir(entered.path());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (isTemporaryName(name))
+            QFile::remove(dir.filePath(name));
+    }
+#endif
+}
+
 void PlainFile::setStepHook(StepHook hook)
 {
     s_stepHook.store(hook);
@@ -215,7 +235,7 @@ PlainFile::WriteResult PlainFile::write(const QString &path, const QByteArray &c
     if (exists && !S_ISREG(existing.st_mode))
         return WriteResult::Failed;
 
-    removeLeftovers(folder, folderStatus);
+    removeLeftoversIn(folder, folderStatus);
 
     QByteArray temporary;
     std::unique_ptr<RunningTemporary> running;

@@ -52,6 +52,11 @@ public:
     // folder (the leftover of one cut short, or one still running).
     static bool isTemporaryName(const QString &name);
 
+    // Removes from the folder what writes cut short left there, as the next
+    // write into it does: for a folder of the program's own, at start, where
+    // the next write may be far off.
+    static void removeLeftovers(const QString &folder);
+
     // Called on the writing thread at each step of every write; null for
     // none. For the tests that stop a write at each of its steps.
     static void setStepHook(StepHook hook);
