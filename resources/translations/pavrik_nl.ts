@@ -863,7 +863,7 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     </message>
     <message>
         <source>Reference</source>
-        <translation>Refereren</translation>
+        <translation>Referentierun</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -1381,7 +1381,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation>Richting refereren</translation>
+        <translation>Richting referentierun</translation>
     </message>
     <message>
         <source>Long-term test</source>
@@ -1409,7 +1409,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation>Dynamisch laten zakken buigwang</translation>
+        <translation>Dynamisch zakken van de buigwang</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
@@ -1441,7 +1441,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Hoek voor automatische vrijstelling BVW</translation>
+        <translation>Hoek voor automatische vrijstelling van de bovenwang</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1489,7 +1489,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Richting refereren</translation>
+        <translation>Richting referentierun</translation>
     </message>
     <message>
         <source>Minimum Position</source>
@@ -1537,11 +1537,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Hoogte AA boven</translation>
+        <translation>Hoogte achteraanslag boven</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Hoogte AA onder</translation>
+        <translation>Hoogte achteraanslag onder</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1569,7 +1569,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Lowering active</source>
-        <translation>Laten zakken actief</translation>
+        <translation>Zakken actief</translation>
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
@@ -1581,7 +1581,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation>Laten zakken handmatig</translation>
+        <translation>Zakken handmatig</translation>
     </message>
     <message>
         <source>Finger length</source>
@@ -1717,31 +1717,31 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Eindschakelaar BGW onder</translation>
+        <translation>Eindschakelaar buigwang onder</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referentieschakelaar AA links</translation>
+        <translation>Referentieschakelaar achteraanslag links</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referentieschakelaar AA rechts</translation>
+        <translation>Referentieschakelaar achteraanslag rechts</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Eindschakelaar AA onder</translation>
+        <translation>Eindschakelaar achteraanslag onder</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Drukknop AA vooruit</translation>
+        <translation>Drukknop achteraanslag vooruit</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Drukknop AA achteruit</translation>
+        <translation>Drukknop achteraanslag achteruit</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Drukknop AA snel</translation>
+        <translation>Drukknop achteraanslag snel</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1757,55 +1757,55 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>CB close</source>
-        <translation>BVW sluiten</translation>
+        <translation>bovenwang sluiten</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BGW openen</translation>
+        <translation>buigwang openen</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>BVW openen</translation>
+        <translation>bovenwang openen</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>BVW links</translation>
+        <translation>Bovenwang links</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>BVW rechts</translation>
+        <translation>Bovenwang rechts</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>BVW-verstelling links</translation>
+        <translation>Bovenwangverstelling links</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>BVW-verstelling rechts</translation>
+        <translation>Bovenwangverstelling rechts</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BGW links</translation>
+        <translation>Buigwang links</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BGW rechts</translation>
+        <translation>Buigwang rechts</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BGW-verstelling links</translation>
+        <translation>Buigwangverstelling links</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BGW-verstelling rechts</translation>
+        <translation>Buigwangverstelling rechts</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>AA links</translation>
+        <translation>Achteraanslag links</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>AA rechts</translation>
+        <translation>Achteraanslag rechts</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1972,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BGW/BVW</translation>
+        <translation>Motor buigwang/bovenwang</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor AA</translation>
+        <translation>Motor achteraanslag</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>BVW links motornr.</translation>
+        <translation>Motornr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>BVW links encodernr.</translation>
+        <translation>Encodernr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>BVW links aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>BVW rechts motornr.</translation>
+        <translation>Motornr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>BVW rechts encodernr.</translation>
+        <translation>Encodernr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>BVW rechts aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>BVW-verstelling links motornr.</translation>
+        <translation>Motornr. bovenwangverstelling links</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>BVW-verstelling rechts motornr.</translation>
+        <translation>Motornr. bovenwangverstelling rechts</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BGW links motornr.</translation>
+        <translation>Motornr. buigwang links</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BGW links encodernr.</translation>
+        <translation>Encodernr. buigwang links</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BGW links aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. buigwang links</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BGW rechts motornr.</translation>
+        <translation>Motornr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BGW rechts encodernr.</translation>
+        <translation>Encodernr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BGW rechts aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BGW-verstelling links motornr.</translation>
+        <translation>Motornr. buigwangverstelling links</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BGW-verstelling rechts motornr.</translation>
+        <translation>Motornr. buigwangverstelling rechts</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>AA links motornr.</translation>
+        <translation>Motornr. achteraanslag links</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>AA rechts motornr.</translation>
+        <translation>Motornr. achteraanslag rechts</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2744,7 +2744,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatische datum/tijd</translation>
+        <translation>Automatische tijd</translation>
     </message>
     <message>
         <source>auto</source>
@@ -3141,7 +3141,7 @@ Assen van de machine verplaatsen?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>Bij het openen van een bestand wordt het huidige profiel verworpen! Doorgaan?</translation>
+        <translation>Bij het openen van een bestand gaat het huidige profiel verloren! Doorgaan?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
@@ -3669,7 +3669,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation>Totaal profiel</translation>
+        <translation>Volledig profiel</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
@@ -3699,7 +3699,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation>Alleen huidig</translation>
+        <translation>Alleen huidig deel</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
@@ -3944,7 +3944,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation>Positie %1 van %2 op %3 instellen</translation>
+        <translation>Positie van %1 instellen van %2 op %3</translation>
     </message>
     <message>
         <source>Up</source>
@@ -3963,11 +3963,11 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>linker buigwang</translation>
+        <translation>de linker buigwang</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>rechter buigwang</translation>
+        <translation>de rechter buigwang</translation>
     </message>
 </context>
 <context>
@@ -3993,11 +3993,11 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>linker bovenwang</translation>
+        <translation>de linker bovenwang</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>rechter bovenwang</translation>
+        <translation>de rechter bovenwang</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4020,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Stap%1</translation>
+        <translation>Stap %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4069,43 +4069,43 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation>Status refereren</translation>
+        <translation>Status referentierun</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>BVW</translation>
+        <translation>Bovenwang</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BGW</translation>
+        <translation>Buigwang</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>AA</translation>
+        <translation>Achteraanslag</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BGW refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BGW refereren vasthouden</translation>
+        <translation>Referentierun vasthouden</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>BVW refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>BVW refereren vasthouden</translation>
+        <translation>Referentierun vasthouden</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>AA refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BGW sluiten</translation>
+        <translation>Buigwang sluiten</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4117,7 +4117,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation>Stappen van het refereren</translation>
+        <translation>Stappen van de referentierun</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -4132,18 +4132,18 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation>linker draaipunt</translation>
+        <translation>het linker draaipunt</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation>rechter draaipunt</translation>
+        <translation>het rechter draaipunt</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation>Refereren</translation>
+        <translation>Referentierun</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4228,7 +4228,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
 Really reset?</source>
         <translation>Wilt u de verbindingen (wifi en netwerkstations) resetten? Daarbij worden de gegevens in de beveiligde opslag verwijderd.
 
-Echt resetten?</translation>
+Weet u zeker dat u wilt resetten?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4288,7 +4288,7 @@ Echt resetten?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Bij het laden van het Easy-profiel worden de waarden van de achteraanslag verworpen.</translation>
+        <translation>Bij het laden van het Easy-profiel gaan de waarden van de achteraanslag verloren.</translation>
     </message>
     <message>
         <source>Home</source>
