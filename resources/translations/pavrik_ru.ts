@@ -2375,11 +2375,11 @@ Save changes?
     </message>
     <message>
         <source>User Export</source>
-        <translation>Экспорт пользователя</translation>
+        <translation>Экспорт данных пользователя</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation>Импорт пользователя</translation>
+        <translation>Импорт данных пользователя</translation>
     </message>
     <message>
         <source>3D Model Import</source>
