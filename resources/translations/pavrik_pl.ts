@@ -2375,11 +2375,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>User Export</source>
-        <translation>Eksport użytkownika</translation>
+        <translation>Eksport danych użytkownika</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation>Import użytkownika</translation>
+        <translation>Import danych użytkownika</translation>
     </message>
     <message>
         <source>3D Model Import</source>
