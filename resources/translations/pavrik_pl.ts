@@ -2315,11 +2315,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Right</source>
-        <translation>Z prawej</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Z lewej</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -3924,11 +3924,11 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     <name>ReferenceBase</name>
     <message>
         <source>Left</source>
-        <translation>Z lewej</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Z prawej</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4012,11 +4012,11 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Z lewej</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Z prawej</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Set position</source>
