@@ -21,7 +21,7 @@ void addSafetyFirmwareCaptionRows()
                 {"en", "Firmware version of the safety controller:"},
                 {"es", "Versión de firmware del control de seguridad:"},
                 {"fi", "Laiteohjelmistoversio (turvaohjain):"},
-                {"fr", "Version du firmware du contrôleur de sécurité:"},
+                {"fr", "Version du firmware de l'automate de sécurité:"},
                 {"it", "Versione firmware del controllore di sicurezza:"},
                 {"nb", "Fastvareversjon for sikkerhetsstyring:"},
                 {"nl", "Firmwareversie van de veiligheidsbesturing:"},
