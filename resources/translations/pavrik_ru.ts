@@ -3001,7 +3001,7 @@ Save changes?
     </message>
     <message>
         <source>Software update finished successfully. Restart application.</source>
-        <translation>Обновление программного обеспечения успешно завершено. Перезапустите приложение.</translation>
+        <translation>Обновление ПО успешно завершено. Перезапустите приложение.</translation>
     </message>
 </context>
 <context>
