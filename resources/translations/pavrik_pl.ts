@@ -3001,7 +3001,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Software update finished successfully. Restart application.</source>
-        <translation>Aktualizacja oprogramowania zakończona pomyślnie. Uruchom ponownie aplikację.</translation>
+        <translation>Aktualizacja oprogramowania zakończona pomyślnie. Uruchomić ponownie aplikację.</translation>
     </message>
 </context>
 <context>
@@ -3240,15 +3240,15 @@ Przesuwać osie maszyny?</translation>
     </message>
     <message>
         <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
     <message>
         <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
     <message>
         <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
 </context>
 <context>
