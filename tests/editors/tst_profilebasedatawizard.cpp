@@ -8,6 +8,8 @@
 #include "parameter/parameterprovider.h"
 
 #include "profilescreen.h"
+#include "testsupport/panelsize.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -40,6 +42,21 @@ void tapTiles(QWidget *wizard, const QStringList &tiles)
         tap(wizard->findChild<ProfileTypeWidget *>(QStringLiteral("TILE_") + name));
 }
 
+// The room a label's text takes at the given width, wrapped as the label
+// paints it: the height of its lines and the widest word, which no line can
+// break.
+QSize textSize(const QLabel *label, int width)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    if (!label->wordWrap())
+        return metrics.size(Qt::TextSingleLine, label->text());
+    int widest = 0;
+    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label->text());
+    return QSize(widest, wrapped.height());
+}
+
 } // namespace
 
 class tst_ProfileBaseDataWizard : public QObject
@@ -56,6 +73,8 @@ private slots:
     void okFollowsTheEditorsInput();
     void titleSaysWhatTheDialogIsFor_data();
     void titleSaysWhatTheDialogIsFor();
+    void editorFitsThePanelInEveryLanguage_data();
+    void editorFitsThePanelInEveryLanguage();
 };
 
 void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain_data()
@@ -228,6 +247,76 @@ void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor()
                           static_cast<QWidget *>(wizard.findChild<ProfileTypeSelection *>())}) {
         if (page && page->isVisible())
             QVERIFY2(page->geometry().top() > below, page->metaObject()->className());
+    }
+}
+
+void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("language");
+    for (const auto &panel : testsupport::PanelSize::both()) {
+        for (const QString &code : testsupport::ProgramLanguage::codes())
+            QTest::addRow("%s %s", panel.name.constData(), qPrintable(code)) << panel.size << code;
+    }
+}
+
+// The pluggable profile shows every row of the editor beside the type
+// tiles: no box, button or field may stand past the editor's edge and no
+// caption may lose its glyphs, whatever the language's words.
+void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage()
+{
+    QFETCH(QSize, panel);
+    QFETCH(QString, language);
+    const testsupport::PanelSize size(panel);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    testsupport::ScreenFixture fixture;
+    setProfileTypesParameter(fixture, 1.0);
+    const auto materials = fixture.providers().materialProvider()->materials();
+    QVERIFY(!materials.isEmpty());
+    profile::ProfileBaseData data;
+    data.type = ProfileType::NOT_TAPERED_PLUGGABLE;
+    data.materialId = materials.first()->id();
+    data.precutType = PrecutType::RECTANGULAR;
+    data.length = 2000.0;
+    data.overlap = 100.0;
+    data.plugSpacing = 0.5;
+    data.totalLength = 5000.0;
+    data.pieces = 3.0;
+    data.partialPiecePosition = PartialPiecePosition::LAST;
+    ProfileBaseDataWizard wizard(data, fixture.providers(), true, true);
+    wizard.setFixedSize(panel);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
+    QVERIFY(editor->isVisible());
+    QVERIFY(wizard.rect().contains(QRect(editor->mapTo(&wizard, QPoint()), editor->size())));
+    QVERIFY(wizard.findChild<QComboBox *>(QStringLiteral("subdivisionPartialPositionCB"))->isVisible());
+
+    for (QWidget *widget : editor->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(editor) || widget->size().isEmpty())
+            continue;
+        const QRect place(widget->mapTo(editor, QPoint()), widget->size());
+        QVERIFY2(editor->rect().contains(place),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 stands past the editor's %7 px")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(editor->width())));
+        const auto *label = qobject_cast<QLabel *>(widget);
+        if (!label || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QSize needed = textSize(label, room.width());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 x %3 px in its %4 x %5 px")
+                                .arg(label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 }
 

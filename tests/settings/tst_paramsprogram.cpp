@@ -18,6 +18,9 @@
 #include "settings/fakenmcli.h"
 #include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
+#include "core/datetimemanager.h"
+#include "widgets/pavriklabel.h"
+#include "widgets/style.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/joinedcaptions.h"
@@ -40,6 +43,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -171,6 +175,8 @@ private slots:
     void versionLabelsInThePagesLanguage();
     void safetyCaptionAsTheLanguageJoinsIt_data();
     void safetyCaptionAsTheLanguageJoinsIt();
+    void currentDateStandsWhole_data();
+    void currentDateStandsWhole();
     void languageButtons_data();
     void languageButtons();
     void storedLanguageIsChecked_data();
@@ -523,6 +529,46 @@ void tst_ParamsProgram::safetyCaptionAsTheLanguageJoinsIt()
     _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), caption);
+    _page.reset();
+}
+
+void tst_ParamsProgram::currentDateStandsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("month");
+    for (const QString &code : testsupport::ProgramLanguage::codes()) {
+        // December as the gallery shows it, September the longest month in
+        // several languages.
+        for (int month : {9, 12})
+            QTest::addRow("%s, month %d", qPrintable(code), month) << code << month;
+    }
+}
+
+// The date in its fixed 250 px box reads whole in every language, however
+// long the language writes it ("18 de diciembre de 2026"): never without
+// its year.
+void tst_ParamsProgram::currentDateStandsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, month);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    openPage();
+    DateTimeManager::DateTime now;
+    now.setYear(2026);
+    now.setMonth(month);
+    now.setDay(28);
+    now.setHours(9);
+    now.setMinutes(42);
+    now.setTimezone(QStringLiteral("Europe/Berlin"));
+    QVERIFY(QMetaObject::invokeMethod(_page.get(), "onDateTimeEvaluated", Q_ARG(DateTimeManager::DateTime, now)));
+    auto *date = child<PavrikLabel>("LB_CurrentDate");
+    QVERIFY(!date->text().isEmpty());
+    QCOMPARE(date->shownText(), date->text());
+    QVERIFY(date->shownFont().pixelSize() >= Style::FONTSIZE_18);
     _page.reset();
 }
 
