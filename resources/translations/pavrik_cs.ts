@@ -744,6 +744,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatím není sekvencován žádný ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3238,6 +3242,18 @@ Pojíždět osami stroje?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Databáze profilů %1 je poškozená a nelze ji přečíst. Zůstala beze změny; profily nelze otevírat ani ukládat.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profily používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materiály používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nástroje používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3517,6 +3533,14 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
     </message>
 </context>
 <context>
@@ -4442,6 +4466,17 @@ Opravdu resetovat?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žádné spojení se strojem.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj není referencován.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4660,6 +4695,13 @@ Opravdu resetovat?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>není k dispozici</translation>
     </message>
 </context>
 <context>

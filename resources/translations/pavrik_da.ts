@@ -744,6 +744,10 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bukning er sekvenseret endnu.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Vil du køre maskinens akser?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 er beskadiget og kan ikke læses. Den er efterladt uændret; profiler kan hverken åbnes eller gemmes.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De profiler, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De materialer, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De værktøjer, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Vil du omdøbe den importerede type eller bruge den eksisterende?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Vil du virkelig nulstille?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen forbindelse til maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen er ikke referencekørt.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Vil du virkelig nulstille?</translation>
     <message>
         <source>Step</source>
         <translation>Trin</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>ikke tilgængelig</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Noch ist keine Biegung sequenziert.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Achsen der Maschine verfahren?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Die Profildatenbank %1 ist beschädigt und kann nicht gelesen werden. Sie wurde unverändert gelassen; Profile können weder geöffnet noch gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Profile konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Materialien konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Werkzeuge konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Die importierte Kategorie umbenennen oder die vorhandene verwenden?</translation
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildaten</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Keine Verbindung zur Maschine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Die Maschine ist nicht referenziert.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Wirklich zurücksetzen?</translation>
     <message>
         <source>Step</source>
         <translation>Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ If necessary, switch sides with the &apos;Plug side&apos; button.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>No bend is sequenced yet.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Move the axes of the machine?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Rename the imported category or use the existing one?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profile data</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Do you really want to reset them?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>No connection to the machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>The machine is not referenced.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Do you really want to reset them?</translation>
     <message>
         <source>Step</source>
         <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>not available</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Todavía no hay ningún pliegue secuenciado.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Move the axes of the machine?</source>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>La base de datos de perfiles %1 está dañada y no se puede leer. Se ha dejado tal como está; los perfiles no se pueden abrir ni guardar.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar los perfiles en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar los materiales en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar las herramientas en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Datos del perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Perfil nuevo</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Sin conexión con la máquina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La máquina no está referenciada.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Really reset?</source>
     <message>
         <source>Step</source>
         <translation>Paso</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>no disponible</translation>
     </message>
 </context>
 <context>

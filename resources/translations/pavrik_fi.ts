@@ -744,6 +744,10 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Yhtään taivutusta ei ole vielä järjestetty.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Ajetaanko koneen akseleita?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profiilitietokanta %1 on vaurioitunut, eikä sitä voi lukea. Se jätettiin ennalleen; profiileja ei voi avata eikä tallentaa.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä profiileja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä materiaaleja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä työkaluja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profiilin tiedot</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Uusi profiili</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Nollataanko varmasti?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ei yhteyttä koneeseen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Koneelle ei ole tehty referenssiajoa.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Nollataanko varmasti?</translation>
     <message>
         <source>Step</source>
         <translation>Vaihe</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>ei saatavilla</translation>
     </message>
 </context>
 <context>

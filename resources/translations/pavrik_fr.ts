@@ -744,6 +744,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Aucun pli n&apos;est encore séquencé.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Déplacer les axes de la machine&#xa0;?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>La base de données des profils %1 est endommagée et illisible. Elle a été laissée telle quelle&#xa0;; les profils ne peuvent être ni ouverts ni enregistrés.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les profils utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les matériaux utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les outils utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Données du profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Vraiment réinitialiser&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Pas de connexion avec la machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La prise d&apos;origine de la machine n&apos;est pas faite.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Vraiment réinitialiser&#xa0;?</translation>
     <message>
         <source>Step</source>
         <translation>Étape</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Nessuna piega è ancora in sequenza.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Muovere gli assi della macchina?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Il database dei profili %1 è danneggiato e non può essere letto. È stato lasciato invariato; i profili non possono essere né aperti né salvati.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare i profili in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare i materiali in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare gli utensili in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dati del profilo</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuovo profilo</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Ripristinare davvero?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Nessun collegamento con la macchina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La macchina non è azzerata.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Ripristinare davvero?</translation>
     <message>
         <source>Step</source>
         <translation>Passo</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>non disponibile</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bukking er sekvensert ennå.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Vil du kjøre maskinens akser?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 er skadet og kan ikke leses. Den ble latt uendret; profiler kan verken åpnes eller lagres.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profilene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materialene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Verktøyene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Vil du gi den importerte typen nytt navn eller bruke den eksisterende?</translat
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Vil du virkelig tilbakestille?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen forbindelse med maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen er ikke referansekjørt.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Vil du virkelig tilbakestille?</translation>
     <message>
         <source>Step</source>
         <translation>Trinn</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>ikke tilgjengelig</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Voor nog geen enkele buiging is de volgorde bepaald.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Assen van de machine verplaatsen?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>De profieldatabase %1 is beschadigd en kan niet worden gelezen. Ze is ongewijzigd gelaten; profielen kunnen niet worden geopend of opgeslagen.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De profielen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De materialen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De gereedschappen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profielgegevens</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nieuw profiel</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Weet u zeker dat u wilt resetten?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Geen verbinding met de machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>De machine is niet gerefereerd.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Weet u zeker dat u wilt resetten?</translation>
     <message>
         <source>Step</source>
         <translation>Stap</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niet beschikbaar</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Żadne gięcie nie jest jeszcze w sekwencji.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3238,6 +3242,18 @@ Przesuwać osie maszyny?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Baza danych profili %1 jest uszkodzona i nie można jej odczytać. Pozostawiono ją bez zmian; profili nie można ani otwierać, ani zapisywać.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3517,6 +3533,14 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dane profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
     </message>
 </context>
 <context>
@@ -4442,6 +4466,17 @@ Na pewno zresetować?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Brak połączenia z maszyną.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maszyna nie jest zbazowana.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4660,6 +4695,13 @@ Na pewno zresetować?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niedostępna</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ни один гиб ещё не включён в последовательность.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3238,6 +3242,18 @@ Move the axes of the machine?</source>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>База данных профилей %1 повреждена и не может быть прочитана. Она оставлена без изменений; профили нельзя ни открывать, ни сохранять.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить профили, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить материалы, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить инструменты, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3517,6 +3533,14 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Данные профиля</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
     </message>
 </context>
 <context>
@@ -4442,6 +4466,17 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Нет связи со станком.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Станок не реферирован.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4660,6 +4695,13 @@ Really reset?</source>
     <message>
         <source>Step</source>
         <translation>Шаг</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>недоступна</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatiaľ nie je sekvencovaný žiadny ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3238,6 +3242,18 @@ Pohybovať osami stroja?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Databáza profilov %1 je poškodená a nemožno ju prečítať. Zostala bez zmeny; profily nemožno otvárať ani ukladať.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profily používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materiály používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nástroje používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3517,6 +3533,14 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
     </message>
 </context>
 <context>
@@ -4442,6 +4466,17 @@ Naozaj resetovať?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žiadne spojenie so strojom.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj nie je referencovaný.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4660,6 +4695,13 @@ Naozaj resetovať?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>nie je k dispozícii</translation>
     </message>
 </context>
 <context>

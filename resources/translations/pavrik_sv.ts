@@ -744,6 +744,10 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bockning är sekvenserad ännu.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3236,6 +3240,18 @@ Vill du köra maskinens axlar?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 är skadad och kan inte läsas. Den har lämnats oförändrad; profiler kan varken öppnas eller sparas.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profilerna som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materialen som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Verktygen som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3514,6 +3530,14 @@ Vill du byta namn på den importerade typen eller använda den befintliga?</tran
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
     </message>
 </context>
 <context>
@@ -4438,6 +4462,17 @@ Vill du verkligen återställa?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen anslutning till maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen är inte referenskörd.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4656,6 +4691,13 @@ Vill du verkligen återställa?</translation>
     <message>
         <source>Step</source>
         <translation>Steg</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>inte tillgänglig</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Henüz hiçbir büküm sıralanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3234,6 +3238,18 @@ Makinenin eksenleri hareket ettirilsin mi?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>%1 profil veritabanı hasarlı ve okunamıyor. Olduğu gibi bırakıldı; profiller ne açılabilir ne de kaydedilebilir.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan profiller geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan malzemeler geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan kalıplar geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>
@@ -3511,6 +3527,14 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profil verileri</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Yeni profil</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4458,17 @@ Gerçekten sıfırlansın mı?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Makineyle bağlantı yok.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Makine referanslanmadı.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4652,6 +4687,13 @@ Gerçekten sıfırlansın mı?</translation>
     <message>
         <source>Step</source>
         <translation>Adım</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>mevcut değil</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "testsupport/testenvironment.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -53,6 +54,8 @@ private slots:
     void typePageShowsTheEditorOnceComplete();
     void editingKeepsThePrecutTypeAndHasCancel();
     void okFollowsTheEditorsInput();
+    void titleSaysWhatTheDialogIsFor_data();
+    void titleSaysWhatTheDialogIsFor();
 };
 
 void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain_data()
@@ -175,6 +178,57 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     data.length = 99999.0;
     editor->setBaseData(data);
     QVERIFY(!okButton(&wizard)->isEnabled());
+}
+
+void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<double>("parameter914");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("title");
+    const QString created = ProfileBaseDataWizard::tr("New profile");
+    const QString edited = ProfileBaseDataWizard::tr("Profile data");
+    for (const QSize panel : {QSize(1920, 1080), QSize(1024, 768)}) {
+        const QByteArray size = QByteArray::number(panel.width());
+        QTest::addRow("new, base data only, %s", size.constData()) << false << 0.0 << panel << created;
+        QTest::addRow("new, with the type page, %s", size.constData()) << false << 1.0 << panel << created;
+        QTest::addRow("edit, with the type page, %s", size.constData()) << true << 1.0 << panel << edited;
+    }
+}
+
+// The dialog covers the whole panel: its title stands above the pages, on
+// the blue band, where a screen has its own.
+void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor()
+{
+    QFETCH(bool, edit);
+    QFETCH(double, parameter914);
+    QFETCH(QSize, panel);
+    QFETCH(QString, title);
+    testsupport::ScreenFixture fixture;
+    setProfileTypesParameter(fixture, parameter914);
+    profile::ProfileBaseData data;
+    if (edit) {
+        data.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+        data.precutType = PrecutType::TAPERED;
+        data.length = 1000.0;
+    }
+    ProfileBaseDataWizard wizard(data, fixture.providers(), edit, true);
+    wizard.setFixedSize(panel);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *label = wizard.findChild<QLabel *>(QStringLiteral("LB_Title"));
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), title);
+    QVERIFY(label->fontMetrics().horizontalAdvance(title) <= label->contentsRect().width());
+    QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+    // Above every page, whichever shows.
+    const int below = label->geometry().bottom();
+    for (QWidget *page : {static_cast<QWidget *>(wizard.findChild<ProfileBaseDataEditor *>()),
+                          static_cast<QWidget *>(wizard.findChild<ProfileTypeSelection *>())}) {
+        if (page && page->isVisible())
+            QVERIFY2(page->geometry().top() > below, page->metaObject()->className());
+    }
 }
 
 QTEST_MAIN(tst_ProfileBaseDataWizard)

@@ -480,8 +480,11 @@ void tst_ParamsProgram::versionsAndDatabases()
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     _page->show();
     QCOMPARE(child<QLabel>("LB_SoftwareVersion_fill")->text(), PavrikVersions::appVersion());
+    // A node that tells no version reads as the Info dialog and the update
+    // page read it.
     for (const char *name : {"LB_FirmwareVersion_fill", "LB_SafetyFirmwareVersion_fill", "LB_LasalOsVersion_fill"})
-        QCOMPARE(child<QLabel>(name)->text(), QStringLiteral("0.0.0"));
+        QCOMPARE(child<QLabel>(name)->text(),
+                 QCoreApplication::translate("machine::ControllerVersions", "not available"));
     QCOMPARE(child<QLabel>("LB_MaterialDb")->text(), QStringLiteral("/data/stores/MaterialDb"));
     QCOMPARE(child<QLabel>("LB_ProfileDb")->text(), QStringLiteral("/data/stores/ProfileDb"));
     QCOMPARE(child<QLabel>("LB_ToolDb")->text(), _fixture->providers().toolProvider()->getName());
