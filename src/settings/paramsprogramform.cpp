@@ -79,7 +79,7 @@ QGroupBox *group(QWidget *parent, const char *name, QSizePolicy::Policy horizont
 // panel's General tab.
 QScrollArea *touchScrollArea(QWidget *parent, const char *name)
 {
-    auto *area = new QScrollArea(parent);
+    auto *area = new WholeRowScrollArea(parent);
     if (name)
         area->setObjectName(QLatin1String(name));
     area->setFrameShape(QFrame::NoFrame);
