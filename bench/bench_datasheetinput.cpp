@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
                                                                      {911, 400},
                                                                      {930, 750}}),
                                   nullptr);
-    ParamsDatasheetExport page(providers);
+    ParamsDatasheetExport page(providers, *node);
     page.resize(1920, 1000);
     page.initTorvanekData();
     page.show();

@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 0x300, 0x10000);
+        HandModeTimer timer(*fixture.machineNode(), QStringLiteral("BG"), QStringLiteral("FORWARD"), 0x300, 0x10000);
         print("hand tick", rounds(count * 50, [&timer] { timer.timerSlot(); }));
         timer.stop();
     }

@@ -5,6 +5,8 @@
 
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "job/jobnode.h"
+#include "machine/machinenodebase.h"
 #include "profile/dataproviders.h"
 #include "screens/screencontext.h"
 #include "service/paramstools.h"
@@ -68,7 +70,9 @@ int main(int argc, char *argv[])
                             new testsupport::SeededParameters({{904, 8}, {101, 0}, {102, 135}, {325, 0}}), nullptr);
 
     SettingsService settingsService;
-    ScreenContext context(providers, settingsService, nullptr, nullptr);
+    machine::MachineNodeBase machine;
+    job::JobNode jobs;
+    ScreenContext context(providers, settingsService, machine, jobs);
     ParamsTools page(context);
     page.resize(1500, 900);
     page.show();

@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     process.stop();
     std::printf("poll tick with a step change and the repaint: %.3f ms\n", median(changes));
 
-    HandModeTimer hold(QStringLiteral("CBA"), QStringLiteral("UP"), 0x4, 0x10000);
+    HandModeTimer hold(*node, QStringLiteral("CBA"), QStringLiteral("UP"), 0x4, 0x10000);
     std::vector<double> holds;
     for (int round = 0; round < rounds; ++round) {
         node->calls.clear();

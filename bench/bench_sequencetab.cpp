@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     machine::jobNode()->setMaterial(material);
 
     SettingsService settings;
-    ScreenContext context(providers, settings, machine::control(), machine::jobNode());
+    ScreenContext context(providers, settings, *machine::control(), *machine::jobNode());
     GraphicSequence tab(context, pipeline, nullptr);
     tab.resize(1920, 1000);
     tab.show();

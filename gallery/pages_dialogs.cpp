@@ -16,6 +16,7 @@
 #include "dialogs/resetdialog.h"
 #include "dialogs/rolechangedialog.h"
 #include "dialogs/updateprogressdialog.h"
+#include "screens/screencontext.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ std::unique_ptr<QWidget> progressFinished(const gallery::Context &context)
 
 std::unique_ptr<QWidget> updateRunning(const gallery::Context &)
 {
-    UpdateProgressDialog dialog(true, true, true, true);
+    UpdateProgressDialog dialog(gallery::screenContext().machineNode(), true, true, true, true);
     dialog.startStep1();
     dialog.stopStep1();
     dialog.startStep2();
@@ -95,7 +96,7 @@ std::unique_ptr<QWidget> updateRunning(const gallery::Context &)
 
 std::unique_ptr<QWidget> updateFailed(const gallery::Context &context)
 {
-    UpdateProgressDialog dialog(false, true, true, false);
+    UpdateProgressDialog dialog(gallery::screenContext().machineNode(), false, true, true, false);
     dialog.startStep2();
     dialog.startStep3();
     dialog.findChild<QProgressBar *>(QStringLiteral("PB_Step3"))->setValue(2);

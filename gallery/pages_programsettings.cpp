@@ -98,7 +98,7 @@ struct Panel
 
     VersionedMachine machine;
     DataProviders providers{nullptr, nullptr, new ToolStoreFile, new ParameterDatabase(nullptr), nullptr};
-    ScreenContext context{providers, gallery::screenContext().settings(), &machine, gallery::screenContext().jobNode()};
+    ScreenContext context{providers, gallery::screenContext().settings(), machine, gallery::screenContext().jobNode()};
 };
 
 Panel &panel()

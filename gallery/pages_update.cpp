@@ -96,8 +96,7 @@ std::unique_ptr<QWidget> buildLoaded(const gallery::Context &context)
     // The page shows the running versions of its screen's machine.
     std::unique_ptr<machine::MachineNodeBase> controller = gallery::versionedController();
     const ScreenContext &shared = gallery::screenContext();
-    auto *onController =
-            new ScreenContext(shared.providers(), shared.settings(), controller.get(), shared.jobNode());
+    auto *onController = new ScreenContext(shared.providers(), shared.settings(), *controller, shared.jobNode());
     std::unique_ptr<QDialog> container =
             ConfigurationMode::createUpdateContainer(*onController, context.screen, nullptr);
     onController->setParent(container.get());

@@ -35,9 +35,9 @@ bool isPlainName(const QString &name)
 
 } // namespace
 
-ApplicationUpdater::ApplicationUpdater(QObject *parent)
+ApplicationUpdater::ApplicationUpdater(machine::MachineNodeBase &node, QObject *parent)
     : QObject(parent)
-    , _controlerUpdater(new ControlerUpdaterThread)
+    , _controlerUpdater(new ControlerUpdaterThread(node))
     , _softwareUpdater(new SoftwareUpdaterThread)
 {
     connect(_controlerUpdater, &ControlerUpdaterThread::signal_finished, this,

@@ -6,6 +6,9 @@
 
 class ControlerUpdaterThread;
 class SoftwareUpdaterThread;
+namespace machine {
+class MachineNodeBase;
+}
 
 /**
  * Applies an unpacked update folder: first the controller stage (operating
@@ -24,7 +27,8 @@ class ApplicationUpdater : public QObject
 public:
     enum Result { Started = 1, FolderMissing = 2, FolderEmpty = 3 };
 
-    explicit ApplicationUpdater(QObject *parent = nullptr);
+    // The controller stage goes to the node.
+    explicit ApplicationUpdater(machine::MachineNodeBase &node, QObject *parent = nullptr);
     ~ApplicationUpdater() override;
 
     // Starts an update of the folder. Started means signal_UpdateFinished

@@ -4,8 +4,9 @@
 
 #include <QDir>
 
-ControlerUpdaterThread::ControlerUpdaterThread(QObject *parent)
+ControlerUpdaterThread::ControlerUpdaterThread(machine::MachineNodeBase &node, QObject *parent)
     : QThread(parent)
+    , _node(node)
 {
 }
 
@@ -34,11 +35,11 @@ void ControlerUpdaterThread::run()
     bool success = true;
     if (!_osFile.isEmpty()) {
         emit signal_OsUpdateRunning();
-        success = machine::control()->updateMachineOs(_controlFolder, _osFile);
+        success = _node.updateMachineOs(_controlFolder, _osFile);
     }
     if (_updateProject && success) {
         emit signal_FirmwareUpdateRunning();
-        success = machine::control()->updateMachine(_controlFolder);
+        success = _node.updateMachine(_controlFolder);
     }
     emit signal_finished(success);
 }

@@ -3,10 +3,14 @@
 #include <QString>
 #include <QThread>
 
+namespace machine {
+class MachineNodeBase;
+}
+
 /**
  * The controller stage of an update: loads a new operating-system image into
- * the controller and then the controller project, through the process-wide
- * machine node, on a thread of its own so the screens keep drawing while the
+ * the controller and then the controller project, through the machine node
+ * it was made for, on a thread of its own so the screens keep drawing while the
  * controller takes its time.
  */
 class ControlerUpdaterThread : public QThread
@@ -14,7 +18,7 @@ class ControlerUpdaterThread : public QThread
     Q_OBJECT
 
 public:
-    explicit ControlerUpdaterThread(QObject *parent = nullptr);
+    explicit ControlerUpdaterThread(machine::MachineNodeBase &node, QObject *parent = nullptr);
     ~ControlerUpdaterThread() override;
 
     // Runs the stage on the update folder's "control" folder. With nothing in
@@ -31,6 +35,7 @@ protected:
     void run() override;
 
 private:
+    machine::MachineNodeBase &_node;
     QString _controlFolder;
     QString _osFile;
     bool _updateProject = false;

@@ -155,9 +155,11 @@ QString numbered(const char *text, int number)
 
 } // namespace
 
-ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, QWidget *parent)
+ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node,
+                                             QWidget *parent)
     : TransferPage(parent)
     , _providers(providers)
+    , _assembly(node)
 {
     setObjectName(QStringLiteral("ParamsDatasheetExport"));
     // The page's BLUE_5 is for captions; what was typed reads in dark BLUE

@@ -33,7 +33,8 @@ public:
     // Which optional drive rows a field belongs to; the others always show.
     enum RowGroup { AlwaysShown, CbRight, BbRight, BgRight, CbAdjustment, BbAdjustment };
 
-    ParamsDatasheetExport(const DataProviders &providers, QWidget *parent = nullptr);
+    // The sheet's diagnostic and firmware texts are the node's.
+    ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent = nullptr);
     ~ParamsDatasheetExport() override;
 
     // Run at each show of the Export/Import page: rechecks the manuals and

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-ParamsExport::ParamsExport(const DataProviders &providers, QWidget *parent)
+ParamsExport::ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent)
     : ParamsPage(parent)
     , _providers(providers)
 {
@@ -30,7 +30,7 @@ ParamsExport::ParamsExport(const DataProviders &providers, QWidget *parent)
     _dataExport = new ParamsDataExport(_providers, this);
     _dataImport = new ParamsDataImport(_providers, this);
     _assetImport = new ParamsAssetImport(_providers, this);
-    _dataSheet = new ParamsDatasheetExport(_providers, this);
+    _dataSheet = new ParamsDatasheetExport(_providers, node, this);
     for (QWidget *page : {static_cast<QWidget *>(_dataExport), static_cast<QWidget *>(_dataImport),
                           static_cast<QWidget *>(_assetImport), static_cast<QWidget *>(_dataSheet)}) {
         page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -10,6 +10,9 @@ class ParamsDatasheetExport;
 class PavrikToolButton;
 class QButtonGroup;
 class QTabWidget;
+namespace machine {
+class MachineNodeBase;
+}
 
 /**
  * The export and import page of the Parameter screen: four sub-pages (user
@@ -21,7 +24,8 @@ class ParamsExport : public ParamsPage
     Q_OBJECT
 
 public:
-    explicit ParamsExport(const DataProviders &providers, QWidget *parent = nullptr);
+    // The data sheet reads the machine's texts from the node.
+    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent = nullptr);
     ~ParamsExport() override;
 
 signals:

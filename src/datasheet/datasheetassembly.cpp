@@ -39,16 +39,9 @@ QString versionText(int major, int minor, int patch)
 
 } // namespace
 
-DataSheetAssembly::DataSheetAssembly() = default;
-
 DataSheetAssembly::DataSheetAssembly(machine::MachineNodeBase &node)
-    : _node(&node)
+    : _node(node)
 {}
-
-machine::MachineNodeBase &DataSheetAssembly::node() const
-{
-    return _node ? *_node : *machine::control();
-}
 
 DataSheetAssembly::~DataSheetAssembly() = default;
 
@@ -222,8 +215,8 @@ diagnose::DiagnosticInfo DataSheetAssembly::machineDiagnosticData() const
     // A node that fills nothing leaves the info empty, which the record
     // prints as "-1"; the result itself tells nothing more.
     diagnose::DiagnosticInfo info;
-    if (reachable(node()))
-        (void)node().getDiagnosticInfo(info);
+    if (reachable(_node))
+        (void)_node.getDiagnosticInfo(info);
     return info;
 }
 
@@ -232,8 +225,8 @@ QString DataSheetAssembly::machineFwVersion() const
     int major = 0;
     int minor = 0;
     int patch = 0;
-    if (reachable(node()))
-        (void)node().getFirmwareVersion(major, minor, patch);
+    if (reachable(_node))
+        (void)_node.getFirmwareVersion(major, minor, patch);
     return versionText(major, minor, patch);
 }
 
@@ -242,8 +235,8 @@ QString DataSheetAssembly::machineFwStyVersion() const
     int major = 0;
     int minor = 0;
     int patch = 0;
-    if (reachable(node()))
-        (void)node().getFirmwareVersionSty(major, minor, patch);
+    if (reachable(_node))
+        (void)_node.getFirmwareVersionSty(major, minor, patch);
     return versionText(major, minor, patch);
 }
 

@@ -55,10 +55,7 @@ public:
         bool bbAdjustment = false;
     };
 
-    // Reads the diagnostic and firmware texts from the process-wide machine
-    // node of the moment.
-    DataSheetAssembly();
-    // Reads them from this node.
+    // Reads the diagnostic and firmware texts from this node.
     explicit DataSheetAssembly(machine::MachineNodeBase &node);
     ~DataSheetAssembly();
 
@@ -129,9 +126,7 @@ public:
                                                   bool german);
 
 private:
-    machine::MachineNodeBase &node() const;
-
-    machine::MachineNodeBase *_node = nullptr;
+    machine::MachineNodeBase &_node;
     TorvanekData _record;
     MachineIdentity _identity;
     Catalogue _catalogue = Catalogue::NotRead;

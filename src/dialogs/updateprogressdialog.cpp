@@ -41,12 +41,6 @@ QString chunkSheet(const QColor &color)
 
 } // namespace
 
-UpdateProgressDialog::UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate, bool softwareUpdate,
-                                           QWidget *parent)
-    : UpdateProgressDialog(*machine::control(), osUpdate, configUpdate, firmwareUpdate, softwareUpdate, parent)
-{
-}
-
 UpdateProgressDialog::UpdateProgressDialog(machine::MachineNodeBase &node, bool osUpdate, bool configUpdate,
                                            bool firmwareUpdate, bool softwareUpdate, QWidget *parent)
     : QDialog(parent)

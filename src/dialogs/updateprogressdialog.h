@@ -38,10 +38,6 @@ public:
     // Steps 1 to 5 follow the update signals of the given node.
     UpdateProgressDialog(machine::MachineNodeBase &node, bool osUpdate, bool configUpdate, bool firmwareUpdate,
                          bool softwareUpdate, QWidget *parent = nullptr);
-    // Follows the process-wide node, for the makers that do not hand theirs
-    // over yet.
-    UpdateProgressDialog(bool osUpdate, bool configUpdate, bool firmwareUpdate, bool softwareUpdate,
-                         QWidget *parent = nullptr);
     ~UpdateProgressDialog() override;
 
     // The outcome below the steps.

@@ -72,7 +72,7 @@ GraphicSequence::GraphicSequence(ScreenContext &context, std::shared_ptr<Pipelin
     _sideMenuStack = new QStackedWidget(this);
     _sequenceSideMenu = new navigation::SequenceSideMenu(_sideMenuStack);
     _progressSideMenu = new ProgressSideMenu(_dataProviders, _sideMenuStack);
-    _jobProcess = new job::JobProcess(*context.machineNode(), *context.jobNode(), this);
+    _jobProcess = new job::JobProcess(context.machineNode(), context.jobNode(), this);
 
     _sheetView->setSelectionEnabled(false, false);
     _sheetView->setPieceIndicatorTextOnly(true);
@@ -167,7 +167,7 @@ void GraphicSequence::connectViews()
                 [this](TiledViewWidget *tile) { _tiledView->toggleMaximized(tile); });
     }
 
-    connect(_context.machineNode(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
+    connect(&_context.machineNode(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
             &ProgressSideMenu::updateLightBarrierStatus);
 
     connect(_pipeline.get(), &Pipeline::profileUpdated, this, &GraphicSequence::resetProfile);

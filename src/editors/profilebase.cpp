@@ -77,8 +77,7 @@ ProfileBase::ProfileBase(ScreenId id, ScreenContext &context, QWidget *parent)
     _layout->addStretch(1);
     connect(titleBar(), &ScreenTitleBar::homeRequested, this, &ProfileBase::homeModeRequested);
     requestsScreen(&ProfileBase::homeModeRequested, ScreenId::Home);
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::statusChanged, this, &ProfileBase::machineStatusChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::statusChanged, this, &ProfileBase::machineStatusChanged);
 }
 
 ProfileBase::~ProfileBase()
@@ -374,8 +373,7 @@ bool ProfileBase::updateMaterial(const QSharedPointer<Material> &material)
     // node keep what they have.
     if (!material)
         return false;
-    if (job::JobNode *node = context().jobNode())
-        node->setMaterial(material);
+    context().jobNode().setMaterial(material);
     const bool changed = _pipeline->setMaterial(material);
     springBackFor(material);
     return changed;
@@ -412,10 +410,9 @@ void ProfileBase::updateStatusInfo()
         showMaterialSelectionDialog();
         material = _pipeline->material();
     }
-    if (job::JobNode *node = context().jobNode()) {
-        node->setMode(Globals::EM_BEND);
-        writeJob(*node, material);
-    }
+    job::JobNode &node = context().jobNode();
+    node.setMode(Globals::EM_BEND);
+    writeJob(node, material);
     if (material) {
         _pipeline->setMaterial(material);
         springBackFor(material);
@@ -682,8 +679,7 @@ void ProfileBase::saveProfileIfTemporary()
 
 void ProfileBase::deleteProfile()
 {
-    job::JobNode *node = context().jobNode();
-    const QSharedPointer<Material> material = node ? node->material() : QSharedPointer<Material>();
+    const QSharedPointer<Material> material = context().jobNode().material();
     if (_modified && !showSaveCurrentProfileDialog(false))
         return;
     const QSharedPointer<profile::ProfileDescriptor> profile = _pipeline->profile();

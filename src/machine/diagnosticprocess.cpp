@@ -5,10 +5,10 @@
 
 namespace diagnose {
 
-DiagnosticProcess::DiagnosticProcess(QObject *parent)
+DiagnosticProcess::DiagnosticProcess(machine::MachineNodeBase &node, QObject *parent)
     : QObject(parent)
-    , _node(machine::control())
-    , _interval(_node->delay(machine::DIAGNOSE))
+    , _node(node)
+    , _interval(_node.delay(machine::DIAGNOSE))
 {
     qRegisterMetaType<DiagnosticState>();
     qRegisterMetaType<DiagnosticInfo>();
@@ -27,7 +27,7 @@ DiagnosticProcess::~DiagnosticProcess()
 void DiagnosticProcess::start()
 {
     DiagnosticInfo info;
-    if (_node->getDiagnosticInfo(info))
+    if (_node.getDiagnosticInfo(info))
         emit signal_DiagnosticInfo_Updated(info);
     if (!_timer.isActive())
         _timer.start(_interval);
@@ -41,17 +41,17 @@ void DiagnosticProcess::stop()
 
 bool DiagnosticProcess::getDiagnosticInfo(DiagnosticInfo &info)
 {
-    return _node->getDiagnosticInfo(info);
+    return _node.getDiagnosticInfo(info);
 }
 
 void DiagnosticProcess::timerSlot()
 {
     _timer.start(_interval);
     DiagnosticState state;
-    if (_node->getDiagnosticState(state))
+    if (_node.getDiagnosticState(state))
         emit signal_DiagnosticState_Updated(state);
     std::vector<int> increments;
-    if (_node->getElementIncrements(increments))
+    if (_node.getElementIncrements(increments))
         emit signal_DiagnosticIncs_Updated(increments);
 }
 

@@ -14,15 +14,15 @@ class MachineNodeBase;
 
 namespace diagnose {
 
-// Polls the process-wide machine node for its diagnostic data while a service
-// page is open, at the node's DIAGNOSE interval. It lives with the machine
+// Polls a machine node for its diagnostic data while a service page is open,
+// at the node's DIAGNOSE interval. It lives with the machine
 // link because it drives the node; its data are the diagnose values below it.
 class DiagnosticProcess : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DiagnosticProcess(QObject *parent = nullptr);
+    explicit DiagnosticProcess(machine::MachineNodeBase &node, QObject *parent = nullptr);
     ~DiagnosticProcess() override;
 
     // Reads the module information once, then polls until stop().
@@ -39,7 +39,7 @@ signals:
     void signal_DiagnosticIncs_Updated(const std::vector<int> &increments);
 
 private:
-    machine::MachineNodeBase *_node;
+    machine::MachineNodeBase &_node;
     QTimer _timer;
     int _interval;
 };

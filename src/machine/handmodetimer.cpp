@@ -6,9 +6,10 @@
 using logging::LogfileLogger;
 using logging::LogLevel;
 
-HandModeTimer::HandModeTimer(const QString &elementName, const QString &commandName, int element, int command)
-    : _interval(machine::control()->delay(machine::HAND))
-    , _node(machine::control())
+HandModeTimer::HandModeTimer(machine::MachineNodeBase &node, const QString &elementName, const QString &commandName,
+                             int element, int command)
+    : _interval(node.delay(machine::HAND))
+    , _node(&node)
     , _element(element)
     , _command(command)
     , _elementName(elementName)

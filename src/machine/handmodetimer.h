@@ -10,8 +10,8 @@ class MachineNodeBase;
 }
 
 // Turns a held jog button into a stream of move commands: while held, the
-// button's move goes to the process-wide machine node at the node's HAND
-// poll interval; on release, and when the timer goes while held, the stop
+// button's move goes to the machine node the timer was made for, at the
+// node's HAND poll interval; on release, and when the timer goes while held, the stop
 // move goes out once.
 class HandModeTimer : public QObject
 {
@@ -19,7 +19,8 @@ class HandModeTimer : public QObject
 
 public:
     // The names appear only in the log lines.
-    HandModeTimer(const QString &elementName, const QString &commandName, int element, int command);
+    HandModeTimer(machine::MachineNodeBase &node, const QString &elementName, const QString &commandName, int element,
+                  int command);
     ~HandModeTimer() override;
 
 signals:

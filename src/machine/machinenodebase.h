@@ -24,8 +24,10 @@ namespace machine {
 class MachineTraceRecorder;
 
 /**
- * The one seam between the program and the machine. Screens, pages and the
- * parameter store reach the process-wide node through machine::control().
+ * The one seam between the program and the machine. Screens, pages and what
+ * they make take the node from their context or their maker; only the
+ * application object, the main window and the parameter sink reach the
+ * process-wide node through machine::control().
  * Operations answer true when done; positions, status, messages and job
  * progress arrive only as signals of the status tick, on the GUI thread.
  *

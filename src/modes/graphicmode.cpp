@@ -55,8 +55,7 @@ GraphicMode::GraphicMode(ScreenContext &context, QWidget *parent)
     // The Pipeline stands from the start and follows the machine values
     // whether the screen was shown or not.
     readMachineValues();
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::parameterChanged, this, &GraphicMode::parameterChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::parameterChanged, this, &GraphicMode::parameterChanged);
 }
 
 GraphicMode::~GraphicMode() = default;
@@ -417,14 +416,12 @@ void GraphicMode::updateStatusInfo()
     // The cut length is the drawing's.
     ensureContent();
     ProfileBase::updateStatusInfo();
-    if (job::JobNode *node = context().jobNode())
-        node->setJobPrecut(_pipeline->precut(), _draw->cutLength());
+    context().jobNode().setJobPrecut(_pipeline->precut(), _draw->cutLength());
 }
 
 void GraphicMode::setCutLength(double cutLength)
 {
-    if (job::JobNode *node = context().jobNode())
-        node->setJobPrecut(_pipeline->precut(), cutLength);
+    context().jobNode().setJobPrecut(_pipeline->precut(), cutLength);
 }
 
 // The profile is cleared once it is loaded, so that the screen holds the
@@ -554,8 +551,7 @@ void GraphicMode::setDrawButtonsEnabled(bool enabled)
 
 void GraphicMode::updateJob()
 {
-    if (job::JobNode *node = context().jobNode())
-        node->setJob();
+    context().jobNode().setJob();
 }
 
 void GraphicMode::recalculatePieces()

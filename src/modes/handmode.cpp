@@ -84,12 +84,11 @@ HandMode::HandMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("HandMode"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (const MoveRow &row : c_moveRows) {
-        auto timer = std::make_unique<HandModeTimer>(QLatin1String(row.elementName), QLatin1String(row.commandName),
-                                                     row.element, row.command);
+        auto timer = std::make_unique<HandModeTimer>(context.machineNode(), QLatin1String(row.elementName),
+                                                     QLatin1String(row.commandName), row.element, row.command);
         _moves.push_back(std::make_unique<Move>(Move{row, nullptr, std::move(timer)}));
     }
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::remoteChanged, this, &HandMode::remoteChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::remoteChanged, this, &HandMode::remoteChanged);
 }
 
 void HandMode::createContent()
@@ -100,14 +99,13 @@ void HandMode::createContent()
     setupUi();
 
     // Only the left back-gauge distance has a place on the bar.
-    if (machine::MachineNodeBase *node = context().machineNode()) {
-        connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _navigationBar,
-                [this](double left, double) { _navigationBar->updateBackgaugePosition(left); });
-        connect(node, &machine::MachineNodeBase::bendingAngleChanged, _navigationBar,
-                &navigation::NavigationBar::updateBendingBeamPosition);
-        connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _navigationBar,
-                &navigation::NavigationBar::updateUpperBeamPosition);
-    }
+    machine::MachineNodeBase *node = &context().machineNode();
+    connect(node, &machine::MachineNodeBase::backgaugeDistanceChanged, _navigationBar,
+            [this](double left, double) { _navigationBar->updateBackgaugePosition(left); });
+    connect(node, &machine::MachineNodeBase::bendingAngleChanged, _navigationBar,
+            &navigation::NavigationBar::updateBendingBeamPosition);
+    connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _navigationBar,
+            &navigation::NavigationBar::updateUpperBeamPosition);
 
     for (auto &move : _moves) {
         Move *m = move.get();
@@ -297,16 +295,14 @@ void HandMode::remoteChanged(int remote)
 void HandMode::activated()
 {
     ensureContent();
-    if (machine::MachineNodeBase *node = context().machineNode())
-        node->setMode(machine::HAND);
+    context().machineNode().setMode(machine::HAND);
     showBackGauge();
 }
 
 void HandMode::deactivated()
 {
     stopRunningMove();
-    if (machine::MachineNodeBase *node = context().machineNode())
-        node->setMode(machine::IDLE);
+    context().machineNode().setMode(machine::IDLE);
 }
 
 void HandMode::showBackGauge()

@@ -47,7 +47,7 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     : QWidget(parent)
     , _context(context)
     , _pipeline(pipeline)
-    , _jobProcess(*context.machineNode(), *context.jobNode())
+    , _jobProcess(context.machineNode(), context.jobNode())
 {
     _model = new process::ProcessModel(context, this);
     _delegate = new process::ProcessDelegate(this);
@@ -109,7 +109,7 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     connect(this, &JobBaseView::controlTypeChanged, _model, &process::ProcessModel::controlTypeChanged);
 
     using machine::MachineNodeBase;
-    MachineNodeBase *node = context.machineNode();
+    MachineNodeBase *node = &context.machineNode();
     connect(node, &MachineNodeBase::backgaugeDistanceChanged, _progressSideMenu,
             &ProgressSideMenu::updateBackgaugeDistance);
     connect(node, &MachineNodeBase::upperBeamClearanceChanged, _progressSideMenu,
@@ -324,7 +324,7 @@ bool JobBaseView::startJob(Globals::JOB_MODE mode)
     int usableRows = 0;
     QString message;
     (void)_model->statusOfData(usableRows, message);
-    (void)_context.machineNode()->setMode(machine::PROCESS);
+    (void)_context.machineNode().setMode(machine::PROCESS);
     tableViewEditableFlags(false);
     _model->setInvalidRowIdx(usableRows - 1);
 
@@ -359,7 +359,7 @@ void JobBaseView::refuseStart(const QString &message)
 void JobBaseView::pauseJob(process::ProcessTable::PROCESS_IDX lastColumn)
 {
     _jobProcess.pauseJob();
-    (void)_context.machineNode()->setMode(machine::INPUT);
+    (void)_context.machineNode().setMode(machine::INPUT);
     tableViewEditableFlags(true);
     _model->setInvalidRowIdx(-1);
     _delegate->setHighlightRunningRow(false);
@@ -529,7 +529,7 @@ void JobBaseView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     tableViewResize();
     updateLimits();
-    (void)_context.machineNode()->setMode(machine::INPUT);
+    (void)_context.machineNode().setMode(machine::INPUT);
 }
 
 void JobBaseView::hideEvent(QHideEvent *event)
@@ -541,7 +541,7 @@ void JobBaseView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     pauseJob();
     emit signal_PauseJob();
-    (void)_context.machineNode()->setMode(machine::IDLE);
+    (void)_context.machineNode().setMode(machine::IDLE);
 }
 
 void JobBaseView::resizeEvent(QResizeEvent *event)

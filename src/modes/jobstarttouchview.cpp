@@ -57,9 +57,9 @@ JobStartTouchView::JobStartTouchView(ScreenContext &context, const std::shared_p
     connect(easySideMenu(), &navigation::EasySideMenu::correctionChangeRequested, this,
             &JobBaseView::correctionChangeRequested);
     connect(_header, &process::ProcessHeaderView::updatePowerModeAll, this, &JobStartTouchView::powerModeOverallSet);
-    connect(context.machineNode(), &machine::MachineNodeBase::bendingAngleChanged, progressSideMenu(),
+    connect(&context.machineNode(), &machine::MachineNodeBase::bendingAngleChanged, progressSideMenu(),
             &ProgressSideMenu::updateBendingAngle);
-    connect(context.machineNode(), &machine::MachineNodeBase::teachInEnabled, progressSideMenu(),
+    connect(&context.machineNode(), &machine::MachineNodeBase::teachInEnabled, progressSideMenu(),
             &ProgressSideMenu::updateTeachInEnabled);
     connect(progressSideMenu(), &ProgressSideMenu::teachInConfirmed, this, &JobStartTouchView::teachInConfirmed);
     connect(easySideMenu(), &navigation::EasySideMenu::deleteProfileRequested, _header,

@@ -38,7 +38,7 @@ constexpr int c_upgradeKitParameter = 931;
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
     , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
-    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(context.machineNode()))
+    , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(&context.machineNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
     keepStatusReports();
@@ -93,7 +93,7 @@ void ParameterMode::addPageRows()
                        return _tools;
                    }});
     _pages.addRow({Export, &Menu::Param_Export_Request, [this]() -> QWidget * {
-                       _export = new ParamsExport(context().providers(), this);
+                       _export = new ParamsExport(context().providers(), context().machineNode(), this);
                        connectExportPage();
                        return _export;
                    }});
@@ -184,19 +184,18 @@ void ParameterMode::connectMachine()
             _program->resetBgFingerList();
         }
     });
-    if (machine::MachineNodeBase *node = context().machineNode()) {
-        connect(node, &machine::MachineNodeBase::statusChanged, this, &ParameterMode::slotStatusChanged);
-        connect(node, &machine::MachineNodeBase::parameterChanged, this, &ParameterMode::slotParameterChanged);
-        // Queued: the machine echoes a parameter while the table is still
-        // saving it.
-        connect(
-                node, &machine::MachineNodeBase::parameterChanged, this,
-                [this]() {
-                    if (_general)
-                        emit _general->repopulateModel();
-                },
-                Qt::QueuedConnection);
-    }
+    machine::MachineNodeBase *node = &context().machineNode();
+    connect(node, &machine::MachineNodeBase::statusChanged, this, &ParameterMode::slotStatusChanged);
+    connect(node, &machine::MachineNodeBase::parameterChanged, this, &ParameterMode::slotParameterChanged);
+    // Queued: the machine echoes a parameter while the table is still
+    // saving it.
+    connect(
+            node, &machine::MachineNodeBase::parameterChanged, this,
+            [this]() {
+                if (_general)
+                    emit _general->repopulateModel();
+            },
+            Qt::QueuedConnection);
 }
 
 void ParameterMode::connectProgramPage()

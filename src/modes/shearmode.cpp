@@ -60,8 +60,8 @@ void ShearMode::parameterChanged(int id, double value)
 void ShearMode::updateStatusInfo()
 {
     TableScreen::updateStatusInfo();
-    job::JobNode *node = context().jobNode();
-    if (!node || !_currentProfile)
+    job::JobNode *node = &context().jobNode();
+    if (!_currentProfile)
         return;
     node->setMode(Globals::EM_SHEAR);
     // The same job as the bend job, length and coating with it.

@@ -31,10 +31,9 @@ TableScreen::TableScreen(const Kind &kind, const JobViewFactory &makeJobView, Sc
     readMachineValues();
     _pipeline->setMaximumAngle(c_maximumAngle);
 
-    if (machine::MachineNodeBase *node = context.machineNode()) {
-        connect(node, &machine::MachineNodeBase::statusChanged, this, &TableScreen::slot_StatusChanged);
-        connect(node, &machine::MachineNodeBase::parameterChanged, this, &TableScreen::parameterChanged);
-    }
+    machine::MachineNodeBase *node = &context.machineNode();
+    connect(node, &machine::MachineNodeBase::statusChanged, this, &TableScreen::slot_StatusChanged);
+    connect(node, &machine::MachineNodeBase::parameterChanged, this, &TableScreen::parameterChanged);
 
     Pipeline *pipeline = _pipeline.get();
     connect(pipeline, &Pipeline::profileUpdated, this, &TableScreen::profileModified);
@@ -95,10 +94,9 @@ void TableScreen::connectJobView()
     connect(_jobView, &JobBaseView::profileModified, this, [this] { setProfileModified(true); });
     if (_kind.bends)
         connect(this, &ProfileBase::controlTypeChanged, _jobView, &JobBaseView::controlTypeChanged);
-    if (job::JobNode *jobNode = context().jobNode()) {
-        connect(jobNode, &job::JobNode::jobChanged, this,
-                [this](const process::ProcessContainer &job) { _jobView->changePrecut(job.getPrecut()); });
-    }
+    job::JobNode *jobNode = &context().jobNode();
+    connect(jobNode, &job::JobNode::jobChanged, this,
+            [this](const process::ProcessContainer &job) { _jobView->changePrecut(job.getPrecut()); });
     if (auto *bendView = qobject_cast<JobStartTouchView *>(_jobView))
         connect(_pipeline.get(), &Pipeline::materialChanged, bendView, &JobStartTouchView::updateMaterialThickness);
 }
@@ -254,10 +252,9 @@ void TableScreen::setGuiJobStarted(bool started)
 void TableScreen::updateStatusInfo()
 {
     ProfileBase::updateStatusInfo();
-    if (job::JobNode *node = context().jobNode()) {
-        node->setJobAngleCorrection(_pipeline->profileCorrection());
-        node->setJobPrecut(_pipeline->precut(), _pipeline->precut());
-    }
+    job::JobNode *node = &context().jobNode();
+    node->setJobAngleCorrection(_pipeline->profileCorrection());
+    node->setJobPrecut(_pipeline->precut(), _pipeline->precut());
 }
 
 void TableScreen::updateSaveButtons()

@@ -22,7 +22,7 @@ constexpr int c_digitPadToggleHeight = 70;
 
 EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _materialPage(new MaterialPage(context.jobNode(), this))
+    , _materialPage(new MaterialPage(&context.jobNode(), this))
     , _actionBar(new EasyActionBar(this))
     , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
     , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))
@@ -53,8 +53,8 @@ EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     _digitPad->setVisible(!minimum);
     _digitPadToggle->setVisible(minimum);
 
-    if (job::JobNode *jobNode = context.jobNode())
-        connect(jobNode, &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
+    job::JobNode *jobNode = &context.jobNode();
+    connect(jobNode, &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
     connect(_materialPage, &MaterialPage::digitPadRequested, this, &EasySideMenu::expandDigitPad);
     connect(_digitPadToggle, &QAbstractButton::clicked, this, &EasySideMenu::showDigitPad);
 

@@ -17,8 +17,8 @@ bool isUp(HandButtons::Button button)
 }
 } // namespace
 
-HandButtons::HandButtons(const Axes &axes, const std::array<QAbstractButton *, 4> &buttons,
-                         QAbstractButton *synchronous, QObject *parent)
+HandButtons::HandButtons(machine::MachineNodeBase &node, const Axes &axes,
+                         const std::array<QAbstractButton *, 4> &buttons, QAbstractButton *synchronous, QObject *parent)
     : QObject(parent)
     , _buttons(buttons)
     , _synchronous(synchronous)
@@ -29,12 +29,12 @@ HandButtons::HandButtons(const Axes &axes, const std::array<QAbstractButton *, 4
     const QString right = axes.prefix + QStringLiteral("Right");
     const QString both = axes.prefix + QStringLiteral("Synchronous");
     const int all = axes.left | axes.right;
-    _timers[0] = std::make_unique<HandModeTimer>(left, up, axes.left, Up);
-    _timers[1] = std::make_unique<HandModeTimer>(left, down, axes.left, Down);
-    _timers[2] = std::make_unique<HandModeTimer>(right, up, axes.right, Up);
-    _timers[3] = std::make_unique<HandModeTimer>(right, down, axes.right, Down);
-    _timers[4] = std::make_unique<HandModeTimer>(both, up, all, Up);
-    _timers[5] = std::make_unique<HandModeTimer>(both, down, all, Down);
+    _timers[0] = std::make_unique<HandModeTimer>(node, left, up, axes.left, Up);
+    _timers[1] = std::make_unique<HandModeTimer>(node, left, down, axes.left, Down);
+    _timers[2] = std::make_unique<HandModeTimer>(node, right, up, axes.right, Up);
+    _timers[3] = std::make_unique<HandModeTimer>(node, right, down, axes.right, Down);
+    _timers[4] = std::make_unique<HandModeTimer>(node, both, up, all, Up);
+    _timers[5] = std::make_unique<HandModeTimer>(node, both, down, all, Down);
 
     for (int index = 0; index < 4; ++index) {
         const auto button = Button(index);

@@ -8,6 +8,9 @@
 
 class HandModeTimer;
 class QAbstractButton;
+namespace machine {
+class MachineNodeBase;
+}
 
 namespace referencing {
 
@@ -35,8 +38,8 @@ public:
         int right = 0;
     };
 
-    HandButtons(const Axes &axes, const std::array<QAbstractButton *, 4> &buttons, QAbstractButton *synchronous,
-                QObject *parent);
+    HandButtons(machine::MachineNodeBase &node, const Axes &axes, const std::array<QAbstractButton *, 4> &buttons,
+                QAbstractButton *synchronous, QObject *parent);
     ~HandButtons() override;
 
     bool moving() const { return _moving; }

@@ -115,8 +115,8 @@ ReferenceBase::ReferenceBase(const Part &part, ScreenContext &context, QWidget *
     , _ui(std::make_unique<Ui>())
     , _context(context)
     , _part(part)
-    , _setTimer(std::make_unique<HandModeTimer>(part.prefix + QStringLiteral("Synchronous"), QStringLiteral("SET"),
-                                                part.left | part.right, SetPositionMove))
+    , _setTimer(std::make_unique<HandModeTimer>(context.machineNode(), part.prefix + QStringLiteral("Synchronous"),
+                                                QStringLiteral("SET"), part.left | part.right, SetPositionMove))
 {
     setupUi();
     IconProvider icons;
@@ -135,11 +135,11 @@ ReferenceBase::ReferenceBase(const Part &part, ScreenContext &context, QWidget *
     for (DoubleLineEdit *input : {_ui->LE_LeftTarget, _ui->LE_RightTarget, _ui->LE_ConfirmPosition})
         connect(input, &DoubleLineEdit::digitPadRequested, this, &ReferenceBase::digitPadRequested);
 
-    _hand = new HandButtons({_part.prefix, _part.left, _part.right},
+    _hand = new HandButtons(context.machineNode(), {_part.prefix, _part.left, _part.right},
                             {_ui->BTN_Left_Up, _ui->BTN_Left_Down, _ui->BTN_Right_Up, _ui->BTN_Right_Down},
                             _ui->BTN_SynchronousOnOff, this);
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::positionsChanged, this, &ReferenceBase::positionsChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::positionsChanged, this,
+            &ReferenceBase::positionsChanged);
     connect(_ui->BTN_ConfirmPosition, &QToolButton::pressed, this, &ReferenceBase::buttonConfirmPositionPressed);
     connect(_ui->BTN_ConfirmPosition, &QToolButton::released, this, &ReferenceBase::buttonConfirmPositionReleased);
     new HoldToRun(_ui->BTN_ConfirmPosition, [this]() { buttonConfirmPositionReleased(); });
@@ -379,9 +379,9 @@ void ReferenceBase::setPosition(bool left)
 
     const QString element = QStringLiteral("%1%2Adj").arg(_part.logName, left ? QStringLiteral("Left") : QStringLiteral("Right"));
     const double parameterNumber = left ? _part.parameterLeft : _part.parameterRight;
-    machine::MachineNodeBase *node = _context.machineNode();
+    machine::MachineNodeBase *node = &_context.machineNode();
     const auto provider = _context.providers().parameterProvider();
-    if (!node || !provider)
+    if (!provider)
         return;
     const QSharedPointer<ParameterDescriptor> parameter = provider->parameter(parameterNumber);
     if (parameter->getNo() != parameterNumber) {
@@ -437,8 +437,8 @@ void ReferenceBase::buttonConfirmPositionPressed()
         return;
     }
     const double millimetres = inMillimetres(typed);
-    machine::MachineNodeBase *node = _context.machineNode();
-    if (!node || !node->setElementPosition(dx_core::toMachineLength(millimetres))) {
+    machine::MachineNodeBase *node = &_context.machineNode();
+    if (!node->setElementPosition(dx_core::toMachineLength(millimetres))) {
         LogfileLogger::log(QStringLiteral("Error while trying to set value of %1 adjustment to move to '%2 mm'.")
                                    .arg(_part.moveWord)
                                    .arg(millimetres, 0, 'g', 6),
@@ -479,8 +479,7 @@ void ReferenceBase::showEvent(QShowEvent *event)
     setTargetValidator();
     QWidget::showEvent(event);
     setUnitResources();
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setMode(machine::ControlMode(controlMode()));
+    _context.machineNode().setMode(machine::ControlMode(controlMode()));
 }
 
 QString ReferenceBase::upText() const

@@ -216,8 +216,8 @@ ReferenceCbChange::ReferenceCbChange(ScreenContext &context, QWidget *parent)
     , _ui(std::make_unique<Ui>())
     , _context(context)
     , _smallPanel(context.isSmallPanel())
-    , _timer(std::make_unique<HandModeTimer>(QStringLiteral("CBASynchronous"), QStringLiteral("SET"),
-                                             LeftAxis | RightAxis, MoveToTarget))
+    , _timer(std::make_unique<HandModeTimer>(context.machineNode(), QStringLiteral("CBASynchronous"),
+                                             QStringLiteral("SET"), LeftAxis | RightAxis, MoveToTarget))
 {
     _ui->setupUi(this, _smallPanel);
     QToolButton *confirm = _ui->BTN_ConfirmPosition;
@@ -325,9 +325,9 @@ void ReferenceCbChange::showEvent(QShowEvent *event)
 
 void ReferenceCbChange::declarePositions()
 {
-    machine::MachineNodeBase *node = _context.machineNode();
+    machine::MachineNodeBase *node = &_context.machineNode();
     const auto provider = _context.providers().parameterProvider();
-    if (!node || !provider)
+    if (!provider)
         return;
     _declarationDue = false;
     std::vector<double> positions;
@@ -378,8 +378,8 @@ void ReferenceCbChange::declarePositions()
 
 void ReferenceCbChange::confirmPressed()
 {
-    machine::MachineNodeBase *node = _context.machineNode();
-    if (!node || !node->setElementPosition(dx_core::toMachineLength(_currentLeft))) {
+    machine::MachineNodeBase *node = &_context.machineNode();
+    if (!node->setElementPosition(dx_core::toMachineLength(_currentLeft))) {
         LogfileLogger::log(QStringLiteral("Error while trying to set value of cb adjustment to move to '%1 mm'.")
                                    .arg(_currentLeft, 0, 'g', 6),
                            LogLevel::ERROR);

@@ -201,7 +201,7 @@ struct ReferenceGeneral::Ui
 };
 
 ReferenceGeneral::ReferenceGeneral(ScreenContext &context, QWidget *parent)
-    : ReferenceGeneral(context, std::make_unique<ReferencingProcess>(context.machineNode()), nullptr, parent)
+    : ReferenceGeneral(context, std::make_unique<ReferencingProcess>(&context.machineNode()), nullptr, parent)
 {
 }
 
@@ -217,14 +217,14 @@ ReferenceGeneral::ReferenceGeneral(ScreenContext &context, std::unique_ptr<Refer
     , _context(context)
     , _ownProcess(std::move(own))
     , _process(shared ? *shared : *_ownProcess)
-    , _cbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("CB"), QStringLiteral("REFERENCE"), ClampingBeam,
-                                                   StartReferencing))
-    , _bbHoldTimer(std::make_unique<HandModeTimer>(QStringLiteral("BB"), QStringLiteral("REFERENCE"), BendingBeam,
-                                                   StartReferencing))
+    , _cbHoldTimer(std::make_unique<HandModeTimer>(context.machineNode(), QStringLiteral("CB"),
+                                                   QStringLiteral("REFERENCE"), ClampingBeam, StartReferencing))
+    , _bbHoldTimer(std::make_unique<HandModeTimer>(context.machineNode(), QStringLiteral("BB"),
+                                                   QStringLiteral("REFERENCE"), BendingBeam, StartReferencing))
 {
     _ui->setupUi(this);
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::remoteChanged, this, &ReferenceGeneral::slot_RemoteChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::remoteChanged, this,
+            &ReferenceGeneral::slot_RemoteChanged);
     _baseStyleSheet = _ui->BTN_CbReferenced->styleSheet();
     disableAllDoneButtons();
     disableAllStepButtons();
@@ -458,8 +458,7 @@ void ReferenceGeneral::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     _ui->BTN_BgLeftReferenced->setVisible(!qFuzzyCompare(parameterValue(_context, 551), double(NoBackgauge)));
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setMode(machine::REFERENCE);
+    _context.machineNode().setMode(machine::REFERENCE);
     startReferencingProcess();
 }
 
@@ -470,8 +469,7 @@ void ReferenceGeneral::hideEvent(QHideEvent *event)
         _heldTimer->stop();
         _heldTimer = nullptr;
     }
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setMode(machine::IDLE);
+    _context.machineNode().setMode(machine::IDLE);
     QWidget::hideEvent(event);
 }
 

@@ -51,19 +51,18 @@ PavrikToolButton *barButton(QWidget *parent, bool checkable)
 
 ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
     : AxesScreen(ScreenId::Referencing, context, false, parent)
-    , _process(std::make_unique<referencing::ReferencingProcess>(context.machineNode()))
+    , _process(std::make_unique<referencing::ReferencingProcess>(&context.machineNode()))
 {
     setObjectName(QStringLiteral("ReferencingMode"));
-    if (machine::MachineNodeBase *node = context.machineNode()) {
-        connect(node, &machine::MachineNodeBase::remoteChanged, this, [this](int remote) { _remote = remote; });
-        // The pages take the reports themselves once they are made.
-        connect(node, &machine::MachineNodeBase::positionsChanged, this, [this](const std::vector<double> &positions) {
-            if (hasContent())
-                return;
-            _reportedPositions = positions;
-            _positionsReset = false;
-        });
-    }
+    machine::MachineNodeBase *node = &context.machineNode();
+    connect(node, &machine::MachineNodeBase::remoteChanged, this, [this](int remote) { _remote = remote; });
+    // The pages take the reports themselves once they are made.
+    connect(node, &machine::MachineNodeBase::positionsChanged, this, [this](const std::vector<double> &positions) {
+        if (hasContent())
+            return;
+        _reportedPositions = positions;
+        _positionsReset = false;
+    });
 }
 
 void ReferencingMode::createContent()
@@ -241,13 +240,11 @@ void ReferencingMode::activated()
     ensureContent();
     showPageButtons();
     changeState(_current);
-    if (machine::MachineNodeBase *node = context().machineNode())
-        node->setMode(machine::REFERENCE);
+    context().machineNode().setMode(machine::REFERENCE);
 }
 
 void ReferencingMode::deactivated()
 {
-    if (machine::MachineNodeBase *node = context().machineNode())
-        node->setMode(machine::IDLE);
+    context().machineNode().setMode(machine::IDLE);
     _current = Overview;
 }

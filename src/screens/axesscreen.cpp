@@ -16,26 +16,25 @@ AxesScreen::AxesScreen(ScreenId id, ScreenContext &context, bool headerDetails, 
     requestsScreen(&AxesScreen::homeModeRequested, ScreenId::Home);
 
     // The back gauge is shown by its first (left) value.
-    if (machine::MachineNodeBase *node = context.machineNode()) {
-        using Node = machine::MachineNodeBase;
-        connect(node, &Node::backgaugeDistanceChanged, this, [this](double left, double right) {
-            _reports.backgauge = std::make_pair(left, right);
-            updateBackgaugeDistance(left);
-        });
-        connect(node, &Node::bendingAngleChanged, this, [this](double angle) {
-            _reports.bendingAngle = angle;
-            updateBendingAngle(angle);
-        });
-        connect(node, &Node::upperBeamClearanceChanged, this, [this](double clearance) {
-            _reports.upperBeamClearance = clearance;
-            updateUpperBeamClearance(clearance);
-        });
-        connect(node, &Node::bendingBeamAdjustChanged, this,
-                [this](double left, double right) { _reports.bendingBeamAdjustment = std::make_pair(left, right); });
-        connect(node, &Node::stampIndexChanged, this, [this](int index) { _reports.stampIndex = index; });
-        connect(node, &Node::lightBarrierStatus, this,
-                [this](Node::LIGHT_BARRIER status) { _reports.lightBarrier = status; });
-    }
+    machine::MachineNodeBase *node = &context.machineNode();
+    using Node = machine::MachineNodeBase;
+    connect(node, &Node::backgaugeDistanceChanged, this, [this](double left, double right) {
+        _reports.backgauge = std::make_pair(left, right);
+        updateBackgaugeDistance(left);
+    });
+    connect(node, &Node::bendingAngleChanged, this, [this](double angle) {
+        _reports.bendingAngle = angle;
+        updateBendingAngle(angle);
+    });
+    connect(node, &Node::upperBeamClearanceChanged, this, [this](double clearance) {
+        _reports.upperBeamClearance = clearance;
+        updateUpperBeamClearance(clearance);
+    });
+    connect(node, &Node::bendingBeamAdjustChanged, this,
+            [this](double left, double right) { _reports.bendingBeamAdjustment = std::make_pair(left, right); });
+    connect(node, &Node::stampIndexChanged, this, [this](int index) { _reports.stampIndex = index; });
+    connect(node, &Node::lightBarrierStatus, this,
+            [this](Node::LIGHT_BARRIER status) { _reports.lightBarrier = status; });
 }
 
 AxesScreen::~AxesScreen() = default;

@@ -66,15 +66,14 @@ protected:
     template<typename SideMenu>
     void followLiveValues(SideMenu *menu)
     {
-        if (machine::MachineNodeBase *node = context().machineNode()) {
-            using Node = machine::MachineNodeBase;
-            connect(node, &Node::backgaugeDistanceChanged, menu, &SideMenu::updateBackgaugeDistance);
-            connect(node, &Node::bendingAngleChanged, menu, &SideMenu::updateBendingAngle);
-            connect(node, &Node::upperBeamClearanceChanged, menu, &SideMenu::updateUpperBeamClearance);
-            connect(node, &Node::bendingBeamAdjustChanged, menu, &SideMenu::updateBendingBeamAdjustment);
-            connect(node, &Node::stampIndexChanged, menu, [menu](int index) { menu->updateBendingStep(0, index); });
-            connect(node, &Node::lightBarrierStatus, menu, &SideMenu::updateLightBarrierStatus);
-        }
+        machine::MachineNodeBase *node = &context().machineNode();
+        using Node = machine::MachineNodeBase;
+        connect(node, &Node::backgaugeDistanceChanged, menu, &SideMenu::updateBackgaugeDistance);
+        connect(node, &Node::bendingAngleChanged, menu, &SideMenu::updateBendingAngle);
+        connect(node, &Node::upperBeamClearanceChanged, menu, &SideMenu::updateUpperBeamClearance);
+        connect(node, &Node::bendingBeamAdjustChanged, menu, &SideMenu::updateBendingBeamAdjustment);
+        connect(node, &Node::stampIndexChanged, menu, [menu](int index) { menu->updateBendingStep(0, index); });
+        connect(node, &Node::lightBarrierStatus, menu, &SideMenu::updateLightBarrierStatus);
         if (_reports.backgauge)
             menu->updateBackgaugeDistance(_reports.backgauge->first, _reports.backgauge->second);
         if (_reports.bendingAngle)

@@ -82,7 +82,7 @@ ScreenTitleBar *Screen::titleBar()
 void Screen::keepStatusReports()
 {
     if (!_statusReports)
-        _statusReports = std::make_unique<StatusRecord>(_context.machineNode(), _context.jobNode());
+        _statusReports = std::make_unique<StatusRecord>(&_context.machineNode(), &_context.jobNode());
 }
 
 Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
@@ -90,16 +90,14 @@ Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
     // Made in the screen, which holds it in its own layout: made apart, the
     // header would be styled anew with all its parts when placed there.
     auto *header = new Status(withProfileInfo, withDetails, this);
-    if (machine::MachineNodeBase *node = _context.machineNode()) {
-        connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, header, &Status::setMachineOnlineStatus);
-        connect(node, &machine::MachineNodeBase::messageReceived, header, &Status::slot_jobMessage);
-        connect(node, &machine::MachineNodeBase::bendingStepUpdated, header, &Status::onPieceUpdated);
-        header->setMachineOnlineStatus(node->machineOnlineStatus());
-    }
-    if (job::JobNode *node = _context.jobNode()) {
-        connect(node, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
-        connect(node, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
-    }
+    machine::MachineNodeBase *node = &_context.machineNode();
+    connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, header, &Status::setMachineOnlineStatus);
+    connect(node, &machine::MachineNodeBase::messageReceived, header, &Status::slot_jobMessage);
+    connect(node, &machine::MachineNodeBase::bendingStepUpdated, header, &Status::onPieceUpdated);
+    header->setMachineOnlineStatus(node->machineOnlineStatus());
+    job::JobNode *jobNode = &_context.jobNode();
+    connect(jobNode, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
+    connect(jobNode, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
     if (_statusReports) {
         _statusReports->replay(*header);
         _statusReports.reset();

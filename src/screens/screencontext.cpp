@@ -3,7 +3,7 @@
 #include "core/settingsservice.h"
 
 ScreenContext::ScreenContext(const DataProviders &providers, SettingsService &settings,
-                             machine::MachineNodeBase *machineNode, job::JobNode *jobNode, QObject *parent)
+                             machine::MachineNodeBase &machineNode, job::JobNode &jobNode, QObject *parent)
     : QObject(parent)
     , _providers(providers)
     , _settings(settings)

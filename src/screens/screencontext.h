@@ -29,14 +29,14 @@ class ScreenContext : public QObject
     Q_OBJECT
 
 public:
-    ScreenContext(const DataProviders &providers, SettingsService &settings, machine::MachineNodeBase *machineNode,
-                  job::JobNode *jobNode, QObject *parent = nullptr);
+    ScreenContext(const DataProviders &providers, SettingsService &settings, machine::MachineNodeBase &machineNode,
+                  job::JobNode &jobNode, QObject *parent = nullptr);
     ~ScreenContext() override;
 
     const DataProviders &providers() const { return _providers; }
     SettingsService &settings() const { return _settings; }
-    machine::MachineNodeBase *machineNode() const { return _machineNode; }
-    job::JobNode *jobNode() const { return _jobNode; }
+    machine::MachineNodeBase &machineNode() const { return _machineNode; }
+    job::JobNode &jobNode() const { return _jobNode; }
 
     // The display unit system; setting it writes the settings and tells every
     // screen, as does a change of the setting made elsewhere.
@@ -58,6 +58,6 @@ private:
 
     DataProviders _providers;
     SettingsService &_settings;
-    machine::MachineNodeBase *_machineNode;
-    job::JobNode *_jobNode;
+    machine::MachineNodeBase &_machineNode;
+    job::JobNode &_jobNode;
 };

@@ -17,8 +17,8 @@ ConfigureBeam::Axis bendingBeam()
 
 } // namespace
 
-ConfigureBb::ConfigureBb(bool smallPanel, QWidget *parent)
-    : ConfigureBeam(bendingBeam(), smallPanel, parent)
+ConfigureBb::ConfigureBb(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent)
+    : ConfigureBeam(node, bendingBeam(), smallPanel, parent)
 {
     setObjectName(QStringLiteral("ConfigureBb"));
     setLanguageResources();

@@ -9,7 +9,7 @@ class ConfigureBb : public ConfigureBeam
     Q_OBJECT
 
 public:
-    explicit ConfigureBb(bool smallPanel, QWidget *parent = nullptr);
+    ConfigureBb(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent = nullptr);
     ~ConfigureBb() override;
 
 public slots:

@@ -45,7 +45,7 @@ QSpacerItem *sideSpacer()
 
 } // namespace
 
-ConfigureBeam::ConfigureBeam(const Axis &axis, bool smallPanel, QWidget *parent)
+ConfigureBeam::ConfigureBeam(machine::MachineNodeBase &node, const Axis &axis, bool smallPanel, QWidget *parent)
     : QWidget(parent)
     , _smallPanel(smallPanel)
     , _incrementsEntry(machine::MachineGlobal::bitIndex(axis.incrementsElement))
@@ -59,9 +59,9 @@ ConfigureBeam::ConfigureBeam(const Axis &axis, bool smallPanel, QWidget *parent)
     , _secondButton(moveButton(this))
     , _secondCriterion(new QLabel(this))
     , _secondIncrements(new QLabel(this))
-    , _firstTimer(std::make_unique<HandModeTimer>(axis.elementName, axis.firstCommandName, axis.elementMask,
+    , _firstTimer(std::make_unique<HandModeTimer>(node, axis.elementName, axis.firstCommandName, axis.elementMask,
                                                   c_moveUpOrForward))
-    , _secondTimer(std::make_unique<HandModeTimer>(axis.elementName, axis.secondCommandName, axis.elementMask,
+    , _secondTimer(std::make_unique<HandModeTimer>(node, axis.elementName, axis.secondCommandName, axis.elementMask,
                                                    c_moveDownOrBackward))
 {
     _firstButton->setObjectName(QStringLiteral("BTN_First"));

@@ -14,6 +14,9 @@ class HandModeTimer;
 class PavrikToolButton;
 class QGroupBox;
 class QLabel;
+namespace machine {
+class MachineNodeBase;
+}
 
 /**
  * One step of the upgrade-kit check: a warning, two hold-to-run buttons that
@@ -69,8 +72,9 @@ public slots:
     void downButtonReleased();
 
 protected:
-    // On the small panel the buttons show their icons only.
-    ConfigureBeam(const Axis &axis, bool smallPanel, QWidget *parent);
+    // On the small panel the buttons show their icons only. The moves go to
+    // the node.
+    ConfigureBeam(machine::MachineNodeBase &node, const Axis &axis, bool smallPanel, QWidget *parent);
 
     struct Texts
     {

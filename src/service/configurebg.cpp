@@ -17,8 +17,8 @@ ConfigureBeam::Axis backGauge()
 
 } // namespace
 
-ConfigureBg::ConfigureBg(bool smallPanel, QWidget *parent)
-    : ConfigureBeam(backGauge(), smallPanel, parent)
+ConfigureBg::ConfigureBg(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent)
+    : ConfigureBeam(node, backGauge(), smallPanel, parent)
 {
     setObjectName(QStringLiteral("ConfigureBg"));
     setLanguageResources();

@@ -9,7 +9,7 @@ class ConfigureBg : public ConfigureBeam
     Q_OBJECT
 
 public:
-    explicit ConfigureBg(bool smallPanel, QWidget *parent = nullptr);
+    ConfigureBg(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent = nullptr);
     ~ConfigureBg() override;
 
 public slots:

@@ -17,8 +17,8 @@ ConfigureBeam::Axis clampingBeam()
 
 } // namespace
 
-ConfigureCb::ConfigureCb(bool smallPanel, QWidget *parent)
-    : ConfigureBeam(clampingBeam(), smallPanel, parent)
+ConfigureCb::ConfigureCb(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent)
+    : ConfigureBeam(node, clampingBeam(), smallPanel, parent)
 {
     setObjectName(QStringLiteral("ConfigureCb"));
     setLanguageResources();

@@ -9,7 +9,7 @@ class ConfigureCb : public ConfigureBeam
     Q_OBJECT
 
 public:
-    explicit ConfigureCb(bool smallPanel, QWidget *parent = nullptr);
+    ConfigureCb(machine::MachineNodeBase &node, bool smallPanel, QWidget *parent = nullptr);
     ~ConfigureCb() override;
 
 public slots:

@@ -159,7 +159,7 @@ const char *indicatorOf(Element element)
 } // namespace
 
 ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QWidget *parent)
-    : ParamsDiagnostics(context, QSharedPointer<DiagnosticMessages>::create(context.machineNode()), parent)
+    : ParamsDiagnostics(context, QSharedPointer<DiagnosticMessages>::create(&context.machineNode()), parent)
 {
 }
 
@@ -168,6 +168,7 @@ ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QSharedPointer<Diag
     : ParamsPage(parent)
     , _context(context)
     , _ui(std::make_unique<Ui::ParamsDiagnostics>())
+    , _poller(context.machineNode())
     , _messages(std::move(messages))
     , _unselectedStyle(QStringLiteral("QLabel { color: rgb(102,143,181); }"))
     // White would vanish on the page's light grey: the chosen row stands out
@@ -357,16 +358,14 @@ void ParamsDiagnostics::setIndicatorTexts()
 void ParamsDiagnostics::showEvent(QShowEvent *event)
 {
     ParamsPage::showEvent(event);
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setMode(machine::DIAGNOSE);
+    _context.machineNode().setMode(machine::DIAGNOSE);
     _poller.start();
 }
 
 void ParamsDiagnostics::hideEvent(QHideEvent *event)
 {
     ParamsPage::hideEvent(event);
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setMode(machine::IDLE);
+    _context.machineNode().setMode(machine::IDLE);
     _poller.stop();
 }
 

@@ -412,8 +412,8 @@ void ParamsTools::writeClampingTool(double angle, double height)
 // program's copy is what the machine gets on its next transfer.
 void ParamsTools::sendAndSave(const QSharedPointer<ParameterDescriptor> &parameter)
 {
-    machine::MachineNodeBase *node = _context.machineNode();
-    if (!node || !node->setParameter(*parameter)) {
+    machine::MachineNodeBase *node = &_context.machineNode();
+    if (!node->setParameter(*parameter)) {
         logging::LogfileLogger::log(QStringLiteral("Setting parameter '") + QString::number(parameter->getNo())
                                             + QStringLiteral("' failed at machine"),
                                     logging::LogLevel::WARNING, true);

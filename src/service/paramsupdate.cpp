@@ -245,7 +245,7 @@ ParamsUpdate::ParamsUpdate(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , _context(context)
     , _ui(std::make_unique<Ui_ParamsUpdate>())
-    , _updater(this)
+    , _updater(context.machineNode(), this)
     , _exit([](int code) { QCoreApplication::exit(code); })
 {
     removeLeftUnpackFolders();
@@ -410,7 +410,7 @@ void ParamsUpdate::setLanguageResources()
 
 void ParamsUpdate::showEvent(QShowEvent *event)
 {
-    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(&_context.machineNode());
     _currentValues[0]->setText(PavrikVersions::longAppVersion());
     _currentValues[1]->setText(versions.firmware);
     _currentValues[2]->setText(versions.safetyFirmware);
@@ -565,8 +565,7 @@ void ParamsUpdate::refresehUiInfo(bool unpacked)
             const QString osVersion = text(package, QStringLiteral("LasalOSVersion"));
             _updateValues[3]->setText(osVersion);
             int major = 0, minor = 0, patch = 0;
-            if (machine::MachineNodeBase *node = _context.machineNode())
-                node->getLasalOsVersion(major, minor, patch);
+            _context.machineNode().getLasalOsVersion(major, minor, patch);
             if (sameVersion(osVersion, major, minor, patch)) {
                 _osImage = false;
                 _osFile.clear();
@@ -589,12 +588,8 @@ void ParamsUpdate::prepareUpdate()
         != ConfirmationDialog::FirstAccept)
         return;
 
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        _updateProgressDialog = new UpdateProgressDialog(*node, _osImage, _controllerProject, _controllerProject,
-                                                         _softwarePackage, this);
-    else
-        _updateProgressDialog = new UpdateProgressDialog(_osImage, _controllerProject, _controllerProject,
-                                                         _softwarePackage, this);
+    _updateProgressDialog = new UpdateProgressDialog(_context.machineNode(), _osImage, _controllerProject,
+                                                     _controllerProject, _softwarePackage, this);
     connect(&_updater, &ApplicationUpdater::signal_SoftwareUpdateRunning, _updateProgressDialog,
             &UpdateProgressDialog::startStep6);
     connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, _updateProgressDialog,

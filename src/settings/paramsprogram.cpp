@@ -734,8 +734,7 @@ void ParamsProgram::slotCBRoleIndexChanged()
 
 void ParamsProgram::announceRole(int role)
 {
-    if (machine::MachineNodeBase *node = _context.machineNode())
-        node->setDeveloperMode(role == dx_core::UserRole::DEVELOPER ? 1 : 0);
+    _context.machineNode().setDeveloperMode(role == dx_core::UserRole::DEVELOPER ? 1 : 0);
     updateGuiForRole();
     emit userRoleChanged();
     logging::LogfileLogger::log(QStringLiteral("Setting for 'ROLE' was changed to '%1'")
@@ -939,8 +938,8 @@ void ParamsProgram::setPrecutOffsetRounding()
 bool ParamsProgram::changeParameterDescriptor(ParameterDescriptor parameter, double value, double minimum, double maximum)
 {
     parameter.setValue(value, minimum, maximum);
-    machine::MachineNodeBase *node = _context.machineNode();
-    if (!node || !node->setParameter(parameter)) {
+    machine::MachineNodeBase *node = &_context.machineNode();
+    if (!node->setParameter(parameter)) {
         logging::LogfileLogger::log(QStringLiteral("Setting parameter '%1' failed at machine").arg(int(parameter.getNo())),
                                     logging::LogLevel::WARNING, true);
     }
@@ -1032,7 +1031,7 @@ void ParamsProgram::hideEvent(QHideEvent *event)
 void ParamsProgram::showVersions()
 {
     _ui->LB_SoftwareVersion_fill->setText(PavrikVersions::appVersion());
-    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(&_context.machineNode());
     _ui->LB_FirmwareVersion_fill->setText(versions.firmware);
     _ui->LB_SafetyFirmwareVersion_fill->setText(versions.safetyFirmware);
     _ui->LB_LasalOsVersion_fill->setText(versions.lasalOs);

@@ -279,7 +279,7 @@ void Ui_ConfigurationMode::setupUiWindows(QWidget *screen)
 ConfigurationMode::ConfigurationMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Configuration, context, parent)
     , _importer(context.providers())
-    , _checker(context.providers().parameterProvider(), *context.machineNode(), nullptr)
+    , _checker(context.providers().parameterProvider(), context.machineNode(), nullptr)
 {
     setObjectName(QStringLiteral("ConfigurationMode"));
     requestsScreen(&ConfigurationMode::homeModeRequested, ScreenId::Home);
@@ -659,14 +659,12 @@ QString ConfigurationMode::title() const
 
 void ConfigurationMode::activated()
 {
-    if (machine::MachineNodeBase *node = context().machineNode())
-        (void)node->setMode(machine::ControlMode::CONFIGURATION);
+    (void)context().machineNode().setMode(machine::ControlMode::CONFIGURATION);
 }
 
 void ConfigurationMode::deactivated()
 {
-    if (machine::MachineNodeBase *node = context().machineNode())
-        (void)node->setMode(machine::ControlMode::IDLE);
+    (void)context().machineNode().setMode(machine::ControlMode::IDLE);
 }
 
 void ConfigurationMode::showEvent(QShowEvent *event)

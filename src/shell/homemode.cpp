@@ -159,7 +159,7 @@ void Ui_HomeMode::placeModeButtons(int controlType)
 HomeMode::HomeMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Home, context, parent)
     , _ui(std::make_unique<Ui_HomeMode>())
-    , _consistencyChecker(context.providers().parameterProvider(), *context.machineNode(), nullptr)
+    , _consistencyChecker(context.providers().parameterProvider(), context.machineNode(), nullptr)
     , _parameterProvider(context.providers().parameterProvider())
 {
     _ui->setupUi(this, context.settings().values().controlType());
@@ -179,8 +179,7 @@ HomeMode::HomeMode(ScreenContext &context, QWidget *parent)
     connect(_ui->BTN_Service, &QToolButton::clicked, this, &HomeMode::serviceButtonPressed);
     connect(_ui->BTN_ShutDown, &QToolButton::clicked, this, &HomeMode::shutDownButtonPressed);
     connect(_ui->BTN_Legal, &QToolButton::clicked, this, &HomeMode::legalButtonPressed);
-    if (machine::MachineNodeBase *node = context.machineNode())
-        connect(node, &machine::MachineNodeBase::statusChanged, this, &HomeMode::statusChanged);
+    connect(&context.machineNode(), &machine::MachineNodeBase::statusChanged, this, &HomeMode::statusChanged);
     followNodeStatus();
     requestsScreen(&HomeMode::graphicModeRequested, ScreenId::Graphic);
     requestsScreen(&HomeMode::handModeRequested, ScreenId::Hand);
@@ -350,8 +349,7 @@ void HomeMode::statusChanged(int status)
 
 void HomeMode::followNodeStatus()
 {
-    if (const machine::MachineNodeBase *node = context().machineNode())
-        statusChanged(node->status());
+    statusChanged(context().machineNode().status());
 }
 
 void HomeMode::activated()
@@ -410,7 +408,7 @@ void HomeMode::legalButtonPressed()
 {
     const int offset = _ui->LB_Logo->geometry().bottom() + 32;
     const QRect window = GuiUtilities::mainWindowRect(QRect(0, 0, 1920, 1080));
-    LegalMode legal(_parameterProvider, context().machineNode(), this);
+    LegalMode legal(_parameterProvider, &context().machineNode(), this);
     legal.setFixedSize(int(0.8 * window.width()), window.height() - offset);
     const QPoint centre = geometry().center();
     const int width = legal.width();

@@ -93,7 +93,7 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     noteStartProblems(*profiles);
 
     _settings = new SettingsService(this);
-    _context = new ScreenContext(_providers, *_settings, machine::control(), machine::jobNode(), this);
+    _context = new ScreenContext(_providers, *_settings, *machine::control(), *machine::jobNode(), this);
 
     // The frame and the stack stand before the screens, and each screen is
     // made inside the stack: a screen moved in later, or a style sheet set on
@@ -214,8 +214,8 @@ void PavrikMainWindow::relayScreenChanges()
     connect(_parameterMode, &ParameterMode::databaseImported, this, &PavrikMainWindow::checkParameterDatabaseVersion);
     connect(_homeMode, &HomeMode::networkDrivesMountingRequested, _parameterMode,
             &ParameterMode::mountAllNetworkDrives);
-    if (machine::MachineNodeBase *node = _context->machineNode())
-        connect(node, &machine::MachineNodeBase::remoteChanged, this, &PavrikMainWindow::setRemoteControlStatus);
+    connect(&_context->machineNode(), &machine::MachineNodeBase::remoteChanged, this,
+            &PavrikMainWindow::setRemoteControlStatus);
 }
 
 void PavrikMainWindow::resizeWindow()

@@ -15,12 +15,14 @@ namespace appdatatest {
 // One case of the data exchange: real stores in the case folder, the
 // operator log in its "log" folder holding one line (so a log file is there
 // to export), a "stick" folder as the target, and the assets folder in
-// "app/assets". The folders go back to their defaults afterwards.
+// "app/assets". The folders go back to their defaults afterwards. The
+// screens work on the node given, else on a simulator of the case's own.
 class AppDataCase
 {
 public:
-    AppDataCase()
-        : _log(logFolder(_fixture.path()))
+    explicit AppDataCase(machine::MachineNodeBase *node = nullptr)
+        : _fixture(testsupport::ScreenFixture::Stores::Open, node)
+        , _log(logFolder(_fixture.path()))
     {
         PavrikSettings settings;
         settings.setConfigDone(false);

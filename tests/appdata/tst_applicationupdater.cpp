@@ -93,6 +93,7 @@ private slots:
 private:
     QString makeUpdateFolder(bool control, bool repository);
 
+    std::unique_ptr<UpdateNode> _ownNode;
     UpdateNode *_node = nullptr;
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<testsupport::OperatorLog> _log;
@@ -101,9 +102,8 @@ private:
 void tst_ApplicationUpdater::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    auto node = std::make_unique<UpdateNode>();
-    _node = node.get();
-    machine::installControl(std::move(node));
+    _ownNode = std::make_unique<UpdateNode>();
+    _node = _ownNode.get();
 }
 
 void tst_ApplicationUpdater::init()
@@ -139,7 +139,7 @@ QString tst_ApplicationUpdater::makeUpdateFolder(bool control, bool repository)
 
 void tst_ApplicationUpdater::refusesMissingOrEmptyFolders()
 {
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version = QStringLiteral("1.0");
 
@@ -190,7 +190,7 @@ void tst_ApplicationUpdater::controllerStages()
     _node->osResult = osResult;
     _node->projectResult = projectResult;
 
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version;
     QCOMPARE(updater.update(folder, osFile, project, version, false), int(ApplicationUpdater::Started));
@@ -213,7 +213,7 @@ void tst_ApplicationUpdater::emptyControlFolderStartsSoftwareAtOnce()
 {
     const QString folder = makeUpdateFolder(false, true);
     writeUpdater(folder, "exit 0");
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy running(&updater, &ApplicationUpdater::signal_SoftwareUpdateRunning);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version;
@@ -250,7 +250,7 @@ void tst_ApplicationUpdater::softwareStage()
     if (!updater.isEmpty())
         writeUpdater(folder, updater);
 
-    ApplicationUpdater applicationUpdater;
+    ApplicationUpdater applicationUpdater(*_node);
     QSignalSpy finished(&applicationUpdater, &ApplicationUpdater::signal_UpdateFinished);
     QString version;
     QCOMPARE(applicationUpdater.update(folder, QString(), false, version, true), int(ApplicationUpdater::Started));
@@ -271,7 +271,7 @@ void tst_ApplicationUpdater::softwareStage()
 void tst_ApplicationUpdater::nothingToRunStillFinishes()
 {
     const QString folder = makeUpdateFolder(true, true);
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version;
 
@@ -283,7 +283,7 @@ void tst_ApplicationUpdater::nothingToRunStillFinishes()
 void tst_ApplicationUpdater::eachUpdateReportsItsOwnStages()
 {
     const QString folder = makeUpdateFolder(true, false);
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version;
 
@@ -333,7 +333,7 @@ void tst_ApplicationUpdater::osUpdateFindsImage()
     for (const QString &file : files)
         writeFile(control + QLatin1Char('/') + file);
 
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QString osFile = QStringLiteral("left over");
     updater.osUpdate(QDir(control), osFile);
     QCOMPARE(osFile, expected);
@@ -345,7 +345,7 @@ void tst_ApplicationUpdater::savedControllerUpdates()
 {
     const QString folder = makeUpdateFolder(true, false);
     writeFile(folder + QStringLiteral("/control/configs/machine.lcf"), "first");
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QSignalSpy finished(&updater, &ApplicationUpdater::signal_UpdateFinished);
     QString version = QStringLiteral("3.1.4");
 
@@ -393,7 +393,7 @@ void tst_ApplicationUpdater::savingRefusesVersionsThatLeaveTheFolder()
 {
     QFETCH(QString, version);
     const QString folder = makeUpdateFolder(true, false);
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QVERIFY(!updater.saveControllerUpdate(version, folder, true));
     QVERIFY(!QFileInfo::exists(PavrikSettings().controllerDirectory()));
     QVERIFY(!QFileInfo::exists(_dir->filePath(QStringLiteral("x"))));
@@ -405,7 +405,7 @@ void tst_ApplicationUpdater::replayOfSavedControllerUpdate()
     // image of the saved copy, no software stage.
     const QString folder = makeUpdateFolder(true, true);
     writeUpdater(folder, "exit 0");
-    ApplicationUpdater updater;
+    ApplicationUpdater updater(*_node);
     QVERIFY(updater.saveControllerUpdate(QStringLiteral("2.0"), folder, true));
     const QString savedControl = ApplicationUpdater::savedControllerFolder(QStringLiteral("2.0"));
 

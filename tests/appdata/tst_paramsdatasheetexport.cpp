@@ -129,7 +129,8 @@ private:
     QStringList _presets;
 };
 
-// One node for the whole run: the page asks the process-wide node.
+// One node for the whole run: the cases' screens and the main window's ask
+// it.
 void tst_ParamsDatasheetExport::initTestCase()
 {
     testsupport::isolateStandardPaths();
@@ -140,7 +141,7 @@ void tst_ParamsDatasheetExport::initTestCase()
 
 void tst_ParamsDatasheetExport::init()
 {
-    _case = std::make_unique<appdatatest::AppDataCase>();
+    _case = std::make_unique<appdatatest::AppDataCase>(_node);
     QVERIFY(store(_case->stores(), c_korMachine));
     _asked.clear();
     _presets.clear();

@@ -43,6 +43,7 @@ private:
     // controller update does, and waits for it.
     void emitFromUpdateThread(const QList<std::function<void(MachineNodeBase *)>> &signalList);
 
+    std::unique_ptr<MachineNodeBase> _ownNode;
     MachineNodeBase *_node = nullptr;
 };
 
@@ -94,8 +95,8 @@ QString heading(const UpdateProgressDialog &dialog)
 void tst_UpdateProgressDialog::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    machine::installControl(std::make_unique<machine::MachineNodeTester>());
-    _node = machine::control();
+    _ownNode = std::make_unique<machine::MachineNodeTester>();
+    _node = _ownNode.get();
 }
 
 void tst_UpdateProgressDialog::emitFromUpdateThread(const QList<std::function<void(MachineNodeBase *)>> &signalList)
@@ -147,7 +148,7 @@ void tst_UpdateProgressDialog::stepsFollowTheParts()
     QFETCH(QStringList, steps);
 
     PavrikSettings().setFullScreenSize(QSize(1920, 1080));
-    UpdateProgressDialog dialog(os, config, firmware, software);
+    UpdateProgressDialog dialog(*_node, os, config, firmware, software);
     QCOMPARE(dialog.size(), QSize(600, height));
     QCOMPARE(stepTexts(dialog), steps);
     QCOMPARE(heading(dialog), QStringLiteral("Preparing update"));
@@ -156,13 +157,13 @@ void tst_UpdateProgressDialog::stepsFollowTheParts()
 
     // The tallest form is held to the smallest panel, clear of its edges.
     PavrikSettings().setFullScreenSize(Globals::SIZE_MIN);
-    UpdateProgressDialog small(os, config, firmware, software);
+    UpdateProgressDialog small(*_node, os, config, firmware, software);
     QCOMPARE(small.height(), qMin(height, Globals::SIZE_MIN.height() - 2 * 20));
 }
 
 void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()
 {
-    UpdateProgressDialog dialog(true, true, true, false);
+    UpdateProgressDialog dialog(*_node, true, true, true, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -188,8 +189,8 @@ void tst_UpdateProgressDialog::followsTheNodeFromTheUpdateThread()
     QVERIFY(ok->isVisible() && ok->isEnabled());
 }
 
-// A dialog given its node hears only that node; what the process-wide node
-// reports is another machine's update.
+// A dialog hears only the node it is given; what another node reports is
+// another machine's update.
 void tst_UpdateProgressDialog::followsTheNodeItIsGiven()
 {
     machine::MachineNodeTester own;
@@ -208,7 +209,7 @@ void tst_UpdateProgressDialog::followsTheNodeItIsGiven()
 
 void tst_UpdateProgressDialog::failedOsDownloadIsFailedNeverGreen()
 {
-    UpdateProgressDialog dialog(true, true, true, false);
+    UpdateProgressDialog dialog(*_node, true, true, true, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -220,7 +221,7 @@ void tst_UpdateProgressDialog::failedOsDownloadIsFailedNeverGreen()
 
 void tst_UpdateProgressDialog::unfinishedStepIsFailedNeverGreen()
 {
-    UpdateProgressDialog dialog(false, true, true, true);
+    UpdateProgressDialog dialog(*_node, false, true, true, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -246,7 +247,7 @@ void tst_UpdateProgressDialog::unfinishedStepIsFailedNeverGreen()
     QCOMPARE(heading(dialog), QStringLiteral("Update failed"));
 
     // A failure only the caller knows of: the running software step.
-    UpdateProgressDialog software(false, false, false, true);
+    UpdateProgressDialog software(*_node, false, false, false, true);
     software.startStep6();
     software.markFailed();
     software.stopStep6();
@@ -257,7 +258,7 @@ void tst_UpdateProgressDialog::unfinishedStepIsFailedNeverGreen()
 
 void tst_UpdateProgressDialog::laterControllerStepCompletesEarlierOnes()
 {
-    UpdateProgressDialog dialog(true, true, true, false);
+    UpdateProgressDialog dialog(*_node, true, true, true, false);
     dialog.startStep1();
     dialog.startStep2();
     QVERIFY(isDone(stepBar(dialog, 1)));
@@ -273,7 +274,7 @@ void tst_UpdateProgressDialog::laterControllerStepCompletesEarlierOnes()
 
 void tst_UpdateProgressDialog::barAdvancesOncePerSecond()
 {
-    UpdateProgressDialog dialog(true, false, false, false);
+    UpdateProgressDialog dialog(*_node, true, false, false, false);
     QProgressBar *bar = stepBar(dialog, 1);
     dialog.startStep1();
     QCOMPARE(heading(dialog), QStringLiteral("Preparing update"));
@@ -286,7 +287,7 @@ void tst_UpdateProgressDialog::barAdvancesOncePerSecond()
 
 void tst_UpdateProgressDialog::okEndsARunningLoop()
 {
-    UpdateProgressDialog dialog(false, false, false, true);
+    UpdateProgressDialog dialog(*_node, false, false, false, true);
     dialog.startStep6();
     dialog.stopStep6();
     QSignalSpy accepted(&dialog, &QDialog::accepted);
@@ -314,7 +315,7 @@ void tst_UpdateProgressDialog::percentageReadsOnItsBar()
 {
     QFETCH(int, state);
     QFETCH(int, value);
-    UpdateProgressDialog dialog(true, false, false, false);
+    UpdateProgressDialog dialog(*_node, true, false, false, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QProgressBar *bar = stepBar(dialog, 1);

@@ -54,11 +54,10 @@ private slots:
 
 void tst_DiagnosticProcess::pollsFromStartToStop()
 {
-    auto node = std::make_unique<DiagnosticMachine>();
-    DiagnosticMachine *machine = node.get();
-    machine::installControl(std::move(node));
+    DiagnosticMachine node;
+    DiagnosticMachine *machine = &node;
 
-    diagnose::DiagnosticProcess poller;
+    diagnose::DiagnosticProcess poller(node);
     QSignalSpy info(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticInfo_Updated);
     QSignalSpy state(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticState_Updated);
     QSignalSpy increments(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticIncs_Updated);
@@ -87,8 +86,8 @@ void tst_DiagnosticProcess::pollsFromStartToStop()
 
 void tst_DiagnosticProcess::nodeWithoutDiagnosticsGivesNothing()
 {
-    machine::installControl(std::make_unique<machine::MachineNodeBase>());
-    diagnose::DiagnosticProcess poller;
+    machine::MachineNodeBase node;
+    diagnose::DiagnosticProcess poller(node);
     QSignalSpy info(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticInfo_Updated);
     QSignalSpy state(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticState_Updated);
     QSignalSpy increments(&poller, &diagnose::DiagnosticProcess::signal_DiagnosticIncs_Updated);

@@ -48,21 +48,21 @@ private slots:
     void timerGoneWhileHeldStops();
 
 private:
+    std::unique_ptr<MoveRecorder> _ownNode;
     MoveRecorder *_node = nullptr;
 };
 
 void tst_HandModeTimer::init()
 {
-    auto node = std::make_unique<MoveRecorder>();
-    _node = node.get();
-    machine::installControl(std::move(node));
+    _ownNode = std::make_unique<MoveRecorder>();
+    _node = _ownNode.get();
 }
 
 void tst_HandModeTimer::heldButtonRepeatsTheMove()
 {
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
-    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    HandModeTimer timer(*_node, QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
     QSignalSpy refused(&timer, &HandModeTimer::moveRefused);
     timer.start();
     // Nothing at the press itself.
@@ -90,7 +90,7 @@ void tst_HandModeTimer::refusedMoveIsLoggedOncePerPress()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     _node->answer = false;
-    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    HandModeTimer timer(*_node, QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
     // The screen tells the operator each signal.
     QSignalSpy refused(&timer, &HandModeTimer::moveRefused);
     for (int press = 0; press < 2; ++press) {
@@ -109,7 +109,7 @@ void tst_HandModeTimer::stopWithoutStartStillStops()
 {
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
-    HandModeTimer timer(QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
+    HandModeTimer timer(*_node, QStringLiteral("BG"), QStringLiteral("FORWARD"), 768, 0x10000);
     timer.stop();
     QCOMPARE(_node->moves, (QVector<QPair<int, int>>{{0, 0}}));
     timer.start();
@@ -124,11 +124,11 @@ void tst_HandModeTimer::stopWithoutStartStillStops()
 void tst_HandModeTimer::timerGoneWhileHeldStops()
 {
     {
-        HandModeTimer idle(QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
+        HandModeTimer idle(*_node, QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
     }
     QVERIFY(_node->moves.isEmpty());
     {
-        HandModeTimer held(QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
+        HandModeTimer held(*_node, QStringLiteral("CB"), QStringLiteral("UP"), 3, 0x10000);
         held.start();
     }
     // The page went while the button was held: the axis must not go on.

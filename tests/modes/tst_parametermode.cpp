@@ -523,7 +523,7 @@ void tst_ParameterMode::happen(Before event)
         process::ProcessContainer job;
         job.setProcessName(QStringLiteral("Gutter"));
         job.setMaterial(material);
-        context.jobNode()->setJob(job);
+        context.jobNode().setJob(job);
         break;
     }
     }

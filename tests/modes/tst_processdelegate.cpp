@@ -319,7 +319,7 @@ void tst_ProcessDelegate::rowEditorFlags()
         parameters.insert(551, 1.0);
     ScreenContext context(DataProviders(nullptr, nullptr, nullptr, new testsupport::SeededParameters(parameters),
                                         nullptr),
-                          _fixture->settings(), _fixture->machineNode(), _fixture->jobNode());
+                          _fixture->settings(), *_fixture->machineNode(), *_fixture->jobNode());
     _table = std::make_unique<Table>(context);
     _table->host.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&_table->host));

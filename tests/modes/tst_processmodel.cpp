@@ -516,14 +516,14 @@ void tst_ProcessModel::underTableAvailability()
         parameters.insert(551, type);
     ScreenContext context(DataProviders(nullptr, nullptr, nullptr, new testsupport::SeededParameters(parameters),
                                         nullptr),
-                          _fixture->settings(), _fixture->machineNode(), _fixture->jobNode());
+                          _fixture->settings(), *_fixture->machineNode(), *_fixture->jobNode());
     ProcessModel model(context);
     model.init(ProcessElement());
     QTEST(model.index(0, PT::IDX_BACKGAUGE_UNDER_TABLE).data(ProcessModel::BackgaugeUnderTableAvailableRole).toBool(),
           "available");
 
     // Without a parameter store at all, too.
-    ScreenContext bare(DataProviders(), _fixture->settings(), _fixture->machineNode(), _fixture->jobNode());
+    ScreenContext bare(DataProviders(), _fixture->settings(), *_fixture->machineNode(), *_fixture->jobNode());
     ProcessModel bareModel(bare);
     bareModel.init(ProcessElement());
     QVERIFY(!bareModel.index(0, PT::IDX_BACKGAUGE_UNDER_TABLE)

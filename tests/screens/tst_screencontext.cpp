@@ -82,8 +82,9 @@ void tst_ScreenContext::storesAndNodesAreHandedOut()
     QVERIFY(context.providers().profileProvider());
     QVERIFY(context.providers().toolProvider());
     QVERIFY(context.providers().secureStorage());
-    QVERIFY(context.machineNode());
-    QVERIFY(context.jobNode());
+    // The nodes the context was made with, never null by their type.
+    QCOMPARE(&context.machineNode(), fixture.machineNode());
+    QCOMPARE(&context.jobNode(), fixture.jobNode());
     // The stores live in the case's folder, not the user's.
     QCOMPARE(fixture.settings().values().databaseDirectory(), fixture.path());
 }

@@ -97,6 +97,7 @@ private slots:
     void valveLabelsAsTheLanguageJoinsThem();
     void reachedByTouchFromTheParameterScreen();
     void drivesAndHearsTheNodeOfItsScreen();
+    void pollsTheNodeOfItsContext();
 
 private:
     QLabel *label(const QString &name) const { return _page->findChild<QLabel *>(name); }
@@ -609,6 +610,32 @@ void tst_ParamsDiagnostics::drivesAndHearsTheNodeOfItsScreen()
     screen.changeState(ParameterMode::Statistics);
     QCOMPARE(own.modes, (std::vector<machine::ControlMode>{machine::DIAGNOSE, machine::IDLE}));
     QCOMPARE(_node->modes, std::vector<machine::ControlMode>{});
+}
+
+// The inputs shown are those of the machine the page sets into DIAGNOSE:
+// its context's node, not the process-wide one.
+void tst_ParamsDiagnostics::pollsTheNodeOfItsContext()
+{
+    _page.reset();
+    DiagnosticNode own;
+    std::vector<bool> inputs(100, false);
+    inputs[0] = true;
+    own.inputs = inputs;
+    own.increments = std::vector<int>(32, 7);
+    _node->inputs = std::vector<bool>(100, false);
+    _node->increments = std::vector<int>(32, 0);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None, &own);
+    _page = std::make_unique<ParamsDiagnostics>(fixture.context());
+    _page->show();
+    QCOMPARE(own.mode(), machine::DIAGNOSE);
+    QTRY_VERIFY(own.stateReads > 0 && own.incrementReads > 0);
+    QCOMPARE(label(QStringLiteral("LB_FS1_CB_DOWN_OPEN_value"))->text(), QStringLiteral("1"));
+    _page->hide();
+    QCOMPARE(own.mode(), machine::IDLE);
+    QCOMPARE(_node->stateReads, 0);
+    QCOMPARE(_node->incrementReads, 0);
+    QCOMPARE(_node->modes, std::vector<machine::ControlMode>{});
+    _page.reset();
 }
 
 QTEST_MAIN(tst_ParamsDiagnostics)

@@ -46,7 +46,7 @@ class SeededContext
 public:
     explicit SeededContext(const Values &values)
         : _providers(nullptr, nullptr, nullptr, new testsupport::SeededParameters(values), nullptr)
-        , _context(_providers, _fixture.settings(), _fixture.machineNode(), _fixture.jobNode())
+        , _context(_providers, _fixture.settings(), *_fixture.machineNode(), *_fixture.jobNode())
     {
     }
 

@@ -32,7 +32,7 @@ ScreenFixture::ScreenFixture(Stores stores, machine::MachineNodeBase *node, job:
         _providers = DataProviders(new MaterialDatabase(nullptr), new profile::ProfileDatabase(nullptr),
                                    new tool::ToolDatabase(), new ParameterDatabase(nullptr), new SecureStorage(nullptr));
     }
-    _context = std::make_unique<ScreenContext>(_providers, *_settings, _node, _jobNode);
+    _context = std::make_unique<ScreenContext>(_providers, *_settings, *_node, *_jobNode);
 }
 
 ScreenFixture::~ScreenFixture()

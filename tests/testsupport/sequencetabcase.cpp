@@ -21,14 +21,14 @@ SequenceTabCase::SequenceTabCase(const QMap<double, double> &parameters, Pipelin
     pipeline = std::make_shared<Pipeline>(store.providers());
     pipeline->setClampBeamTool(store.toolId());
     settings = std::make_unique<SettingsService>();
-    context = std::make_unique<ScreenContext>(store.providers(), *settings, node ? node : machine::control(),
-                                              jobNode ? jobNode : machine::jobNode());
+    context = std::make_unique<ScreenContext>(store.providers(), *settings, node ? *node : *machine::control(),
+                                              jobNode ? *jobNode : *machine::jobNode());
     tab = std::make_unique<GraphicSequence>(*context, pipeline, nullptr);
     tab->resize(1920, 1000);
     tab->show();
     pipeline->loadProfile(id);
     tab->updateLimits();
-    job::JobNode *job = context->jobNode();
+    job::JobNode *job = &context->jobNode();
     job->setMode(Globals::EM_BEND);
     job->setJob(process::ProcessContainer(*pipeline->profile()));
     job->setMaterial(pipeline->material());
