@@ -284,6 +284,8 @@ int main(int argc, char *argv[])
     if (options.lint) {
         if (!vocabulary.loadCatalogues(QStringLiteral(PAVRIK_TRANSLATIONS_DIR)))
             std::printf("no catalogues to tell the languages' words by\n");
+        if (!vocabulary.loadSameAsSource(QStringLiteral(PAVRIK_TRANSLATIONS_DIR "/same-as-source.tsv")))
+            std::printf("no list of the words the languages share with English\n");
         QStringList shown = ALL_LANGUAGES;
         for (const QString &language : qAsConst(options.languages)) {
             if (!shown.contains(language))
