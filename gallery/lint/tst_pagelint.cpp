@@ -185,6 +185,7 @@ private slots:
     void anUnrenderablePageIsOneFinding_data();
     void anUnrenderablePageIsOneFinding();
     void findingLineNamesPlaceKindAndAmount();
+    void looksOnlyForTheKindsAsked();
 
     void judgesHowMuchOfThePanelAPageFills_data();
     void judgesHowMuchOfThePanelAPageFills();
@@ -1023,6 +1024,42 @@ void tst_PageLint::findingLineNamesPlaceKindAndAmount()
     // alone names it.
     QCOMPARE(lint.findings().first().line(),
              QStringLiteral("buttons 1024x768 de QWidget#page/QPushButton target: 36 x 30 px, 10 px short of 40"));
+}
+
+void tst_PageLint::looksOnlyForTheKindsAsked()
+{
+    // A button too small to tap whose caption is cut: two findings of which
+    // only the text's is one its language makes.
+    const PageLint::Builder build = [] {
+        auto *button = new QPushButton(QStringLiteral("Verbindungen zurücksetzen"));
+        button->setFixedSize(36, 30);
+        return page({button});
+    };
+    const auto kinds = [](const PageLint &lint) {
+        QStringList found;
+        for (const gallery::Finding &finding : lint.findings())
+            found << finding.kind;
+        found.sort();
+        return found;
+    };
+    PageLint lint;
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut", "target"}));
+
+    lint.setKinds(PageLint::textKinds());
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut"}));
+    // A page that could not be built is told whatever is looked for.
+    lint.begin(QStringLiteral("broken"), SMALL, QStringLiteral("de"));
+    QVERIFY(!lint.check([] { return std::unique_ptr<QWidget>(); }, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"unrenderable"}));
+
+    lint.setKinds({});
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut", "target"}));
 }
 
 void tst_PageLint::allowListMatches_data()
