@@ -51,6 +51,10 @@ def archive_extraction(folder):
     (folder / 'stream-up').write_bytes(b'\x02' + folder_stream([('/up/evil.txt', b'evil')]))
     # A lone surrogate once hid the ".." from the check.
     (folder / 'stream-surrogate').write_bytes(b'\x00' + folder_stream([('/../escape\udc00', b'evil')]))
+    # A folder name that is no valid UTF-8 once hid what lay below it from
+    # the size watch and the clean-up.
+    latin = zip_archive([('a.txt', b'alpha', 0o100644, 3), ('dirX/big.bin', bytes(1 << 16), 0o100644, 3)])
+    (folder / 'zip-latin1-folder').write_bytes(b'\x01' + latin.replace(b'dirX/', b'dir\xe9/'))
 
 
 def main():

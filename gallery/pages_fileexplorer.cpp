@@ -33,6 +33,14 @@ using gallery::sample;
 
 constexpr int c_loadWait = 10000;
 
+// A backup folder five levels deep; opened, its names widen the tree beside
+// the tiles.
+QStringList deepBackup(const gallery::Context &context)
+{
+    return {sample(context, "Backups"), QStringLiteral("2026"), sample(context, "December"),
+            sample(context, "Customer Berger"), sample(context, "Gutters")};
+}
+
 // The stick, filled once in the page's language; removed with the
 // application.
 QString stick(const gallery::Context &context)
@@ -68,7 +76,7 @@ QString stick(const gallery::Context &context)
         if (file.open(QIODevice::WriteOnly))
             file.write("<Pavrik/>\n");
     }
-    QDir(root).mkpath(sample(context, "Backups"));
+    QDir(root).mkpath(deepBackup(context).join(QLatin1Char('/')));
     return root;
 }
 
@@ -170,6 +178,10 @@ const gallery::Registration registration([] {
                       }});
     gallery::addPage({QStringLiteral("filedialog_directory"), [](const gallery::Context &context) {
                           return fileDialog(context, Globals::SELECT_DIRECTORY, QString(), QString(), {});
+                      }});
+    gallery::addPage({QStringLiteral("filedialog_directory_deep"), [](const gallery::Context &context) {
+                          return fileDialog(context, Globals::SELECT_DIRECTORY, QString(),
+                                            deepBackup(context).join(QLatin1Char('/')), {});
                       }});
     gallery::addPage({QStringLiteral("filedialog_file"), [](const gallery::Context &context) {
                           return fileDialog(context, Globals::SELECT_FILE, QStringLiteral("xml"), QString(),

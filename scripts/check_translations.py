@@ -30,7 +30,11 @@ Every translated entry of every catalogue is then read against its source:
   resources/translations/pavrik_<code>.qph. The terms are the sources of the
   English phrase book, pavrik_en.qph; every language's phrase book has them
   all. Several phrases with one source are that term's accepted forms (the
-  inflections a language needs).
+  inflections a language needs). A phrase book holds whole words; where a
+  language bends a word at its end ("sormi", the finger, is "sormet" in the
+  plural; "kalıp", the tool, is "kalıbı" as an object), the language's
+  inflection rules in INFLECTION below let the check take the bent form for
+  the term's word too.
 
 Prints one line per finding and exits with 1 when there is any. The source
 tree is only read.
@@ -56,6 +60,35 @@ DEFAULT_PLURAL_FORMS = 2
 # Units a translation keeps as the source writes them, each found in the
 # source where no letter stands beside it.
 UNITS = ("mm/s", "mm", "°", "kW", "kN")
+
+# How a language bends the words of its terms at their end, so that the
+# check finds a term's target in its inflected forms too. A row is an ending
+# and what stays of it in the word's stem: the first row whose ending a word
+# of the target ends with cuts the word to its stem, and the text says the
+# target where it holds the stems of the target's words in their order, each
+# followed by whatever letters the language adds. A word whose stem would be
+# shorter than MINIMUM_STEM letters is looked for whole. The rows hold what the
+# terms of the phrase books need, no more: a language without a row is looked
+# for as its phrase book writes it.
+INFLECTION = {
+    # Finnish: the double consonant of a strong grade weakens ("yläpalkki",
+    # "yläpalkin"), "-nen" becomes "-s-" ("kartiomainen", "kartiomaisen"), "-us"
+    # and "-ys" become "-u-" and "-y-" ("levynpaksuus", "levynpaksuuden"), and
+    # a final vowel gives way to the endings ("sormi", "sormet"; "taite",
+    # "taitteen").
+    "fi": [("kki", "k"), ("ppi", "p"), ("tti", "t"), ("nen", "s"), ("us", "u"), ("ys", "y"),
+           ("a", ""), ("ä", ""), ("e", ""), ("i", ""), ("o", ""), ("u", ""), ("y", ""), ("ö", "")],
+    # Turkish: the buffer consonant and vowel of the possessive give way to
+    # the case endings ("noktası", "noktaları"; "kirişi", "kirişleri"), and a
+    # final p, ç, t, k softens before a vowel ("kalıp", "kalıbı"; "parmak",
+    # "parmağı"; "açıklığı", "açıklık").
+    "tr": [("ğı", ""), ("ği", ""), ("ğu", ""), ("ğü", ""), ("sı", ""), ("si", ""), ("su", ""), ("sü", ""),
+           ("ı", ""), ("i", ""), ("u", ""), ("ü", ""), ("p", ""), ("ç", ""), ("t", ""), ("k", "")],
+    # Swedish: an agent noun loses its final e as the first part of a compound
+    # ("användare", "användarroll").
+    "sv": [("are", "ar")],
+}
+MINIMUM_STEM = 3
 
 PLACEHOLDER = re.compile(r"%L?[0-9n]")
 # A source the same-as-source rule looks at: one with a word of three letters.
@@ -132,7 +165,7 @@ def read_phrase_book(path):
     book = {}
     for phrase in root.iter("phrase"):
         source = (phrase.findtext("source") or "").strip().lower()
-        target = (phrase.findtext("target") or "").strip().lower()
+        target = fold((phrase.findtext("target") or "").strip(), root.get("language", ""))
         if source and target:
             book.setdefault(source, []).append(target)
     return (book, root.get("language", "")), None
@@ -168,6 +201,33 @@ def term_pattern(term):
     return re.compile(r"\b" + re.escape(term) + r"(s|es)?\b", re.IGNORECASE)
 
 
+def fold(text, language):
+    """A text in lower case as the language writes it: Turkish has a dotless and a dotted i."""
+    if language == "tr":
+        text = text.replace("I", "ı").replace("İ", "i")
+    return text.lower()
+
+
+def stem(word, rules):
+    """The word cut at the first of the rules' endings it ends with, or the whole word."""
+    for ending, kept in rules:
+        if word.endswith(ending):
+            cut = word[:len(word) - len(ending)] + kept
+            return cut if len(cut) >= MINIMUM_STEM else word
+    return word
+
+
+def says(text, target, language):
+    """Whether a text in lower case holds a phrase book's target, also in an inflected form."""
+    if target in text:
+        return True
+    rules = INFLECTION.get(language)
+    if not rules:
+        return False
+    stems = [re.escape(stem(word, rules)) for word in target.split()]
+    return re.search(r"\w*\s+".join(stems), text) is not None
+
+
 def read_entry(language, key, message, terms, book, allowed, used):
     """What is wrong with one translated entry, each as a short text."""
     _, source, _ = key
@@ -200,10 +260,10 @@ def read_entry(language, key, message, terms, book, allowed, used):
             else:
                 found.append(f"is its English source (list it in {SAME_AS_SOURCE} where the language rightly"
                              " says the same)")
-        lower = text.lower()
+        lower = fold(text, language)
         for term, pattern in terms:
             targets = book.get(term)
-            if targets and pattern.search(source) and not any(target in lower for target in targets):
+            if targets and pattern.search(source) and not any(says(lower, target, language) for target in targets):
                 found.append(f"does not say \"{term}\" as the phrase book does ({' / '.join(targets)}): {shown}")
     return found
 

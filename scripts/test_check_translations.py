@@ -29,13 +29,22 @@ OPTIONS = ["-no-obsolete", "-locations", "none"]
 # The terms and their accepted forms per language; en's sources are the terms.
 BOOKS = {
     "en": {"clamping beam": ["clamping beam"], "backgauge": ["backgauge"], "referencing": ["referencing"],
-           "profile": ["profile"]},
+           "profile": ["profile"], "reference point": ["reference point"], "user": ["user"]},
     "de": {"clamping beam": ["Oberwange"], "backgauge": ["Hinteranschlag"],
-           "referencing": ["Referenzieren", "Referenzierung"], "profile": ["Profil"]},
+           "referencing": ["Referenzieren", "Referenzierung"], "profile": ["Profil"],
+           "reference point": ["Referenzpunkt"], "user": ["Benutzer"]},
     "ru": {"clamping beam": ["прижимная балка", "прижимной балки"], "backgauge": ["задний упор", "заднего упора"],
-           "referencing": ["реферирование"], "profile": ["профиль", "профиля"]},
+           "referencing": ["реферирование"], "profile": ["профиль", "профиля"],
+           "reference point": ["референтная точка"], "user": ["пользователь"]},
     "nb": {"clamping beam": ["overbjelke"], "backgauge": ["bakanlegg"], "referencing": ["referering"],
-           "profile": ["profil"]},
+           "profile": ["profil"], "reference point": ["referansepunkt"], "user": ["bruker"]},
+    # The languages with inflection rules hold their terms as words only.
+    "fi": {"clamping beam": ["yläpalkki"], "backgauge": ["takavaste"], "referencing": ["referenssiajo"],
+           "profile": ["profiili"], "reference point": ["referenssipiste"], "user": ["käyttäjä"]},
+    "tr": {"clamping beam": ["üst kiriş"], "backgauge": ["arka dayama"], "referencing": ["referanslama"],
+           "profile": ["profil"], "reference point": ["referans noktası"], "user": ["kullanıcı"]},
+    "sv": {"clamping beam": ["överbalk"], "backgauge": ["bakanslag"], "referencing": ["referenskörning"],
+           "profile": ["profil"], "reference point": ["referenspunkt"], "user": ["användare"]},
 }
 
 
@@ -176,6 +185,22 @@ ENTRY_ROWS = [
     ("term in a plural form", "de", "%n profile(s)", True, ["%n Profil", "%n Stück"], "does not say \"profile\""),
     ("word that only starts like a term", "de", "Profiled sheet", False, "Blech", None),
     ("term in English", "en", "Backgauge values", False, "Back gauge values", "does not say \"backgauge\""),
+    # Terms in the forms a language's inflection rules give them.
+    ("weakened grade", "fi", "Clamping beam position", False, "Yläpalkin asento", None),
+    ("weakened grade in the plural", "fi", "Clamping beams", False, "Yläpalkit", None),
+    ("final vowel given way", "fi", "Profiles of the user", False, "Käyttäjän profiileja", None),
+    ("other word in Finnish", "fi", "Clamping beam up", False, "Ylälevy ylös", "does not say \"clamping beam\""),
+    ("word that only starts like a stem", "fi", "Profile deleted", False, "Profiloitu poistettu",
+     "does not say \"profile\""),
+    ("possessive given way", "tr", "Go to the reference points", False, "Referans noktalarına git", None),
+    ("term in Turkish capitals", "tr", "REFERENCE POINT", False, "REFERANS NOKTASI", None),
+    ("words of a term apart", "tr", "Reference point", False, "Referans yeri noktası",
+     "does not say \"reference point\""),
+    ("other word in Turkish", "tr", "Reference point", False, "Referans yeri", "does not say \"reference point\""),
+    ("first part of a compound", "sv", "User data", False, "Användardata", None),
+    ("other word in Swedish", "sv", "User data", False, "Brukardata", "does not say \"user\""),
+    ("no rule for an ending of another language", "de", "Clamping beam up", False, "Oberwang hoch",
+     "does not say \"clamping beam\""),
     # Unfinished entries.
     ("unfinished in a complete language", "de", "Unfinished text", False, None, "is unfinished"),
     ("unfinished elsewhere", "nb", "Unfinished text", False, None, None),
@@ -196,8 +221,8 @@ class EntryRules(unittest.TestCase):
         translations = {(language, "Row " + name, source): value
                         for name, language, source, _, value, _ in ENTRY_ROWS}
         translations[("de", "Other", "Online")] = "Online"
-        cls.tree = Tree(texts, translations, languages=("de", "en", "nb", "ru"), same=SAME)
-        cls.findings = cls.tree.check(complete=("de", "en", "ru"))
+        cls.tree = Tree(texts, translations, languages=("de", "en", "fi", "nb", "ru", "sv", "tr"), same=SAME)
+        cls.findings = cls.tree.check(complete=("de", "en", "fi", "ru", "sv", "tr"))
 
     @classmethod
     def tearDownClass(cls):
@@ -226,7 +251,8 @@ class EntryRules(unittest.TestCase):
                     or line == "pavrik_nb.ts: not in the form pavrik_lupdate writes":
                 continue
             with self.subTest(line):
-                self.assertRegex(line, r"^pavrik_(de|en|ru)\.ts: context '(Row [^']*|Other)': \".*\" is unfinished$")
+                self.assertRegex(line,
+                                 r"^pavrik_(de|en|fi|ru|sv|tr)\.ts: context '(Row [^']*|Other)': \".*\" is unfinished$")
 
 
 class CatalogueRules(unittest.TestCase):

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Adresář &apos;%1&apos; je dosažitelný jen přes odkaz; nic nebylo exportováno.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Používaná data nebylo možné předem zálohovat, proto nebylo nic nahrazeno.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Soubor je neúplný: chybí v něm tabulka %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Soubor je neúplný: v jeho tabulce %1 chybí sloupec %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Soubor obsahuje databázové triggery nebo pohledy, které by samy od sebe měnily data.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Pozor, může dojít k poškození stroje.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Leden</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ledna</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Únor</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>února</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Březen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>března</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Duben</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>dubna</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Květen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>května</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Červen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>června</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Červenec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>července</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Srpen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>srpna</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Září</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>září</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Říjen</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>října</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Listopad</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>listopadu</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Prosinec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>prosince</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <translation>Rok výroby</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Uložit změny?
         <translation>Magnetický ventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Spouštění</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Stroj zap.</translation>
     </message>
@@ -2308,6 +2348,16 @@ Uložit změny?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kód příčiny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>spouštění</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Uložit změny?
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Žádná síť WiFi v dosahu.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Uložit změny?
         <translation>Verze firmwaru</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostní řízení</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verze Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Uložit změny?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Rozbalený archiv aktualizace je větší, než udává, a nebyl načten.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Adresář &quot;%1&quot; vedle programu již existuje; archiv aktualizace nebyl načten.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostního řízení</translation>
     </message>
 </context>
 <context>
@@ -3475,6 +3536,10 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Soubor &apos;%1&apos; je odkaz a nebyl přepsán!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Soubor &apos;%1&apos; nebyl zapsán: adresář v jeho cestě je odkaz!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Der Ordner &apos;%1&apos; wird über eine Verknüpfung erreicht; es wurde nichts exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Die verwendeten Daten konnten vorher nicht gesichert werden, daher wurde nichts ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Die Datei ist unvollständig: Ihr fehlt die Tabelle %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Die Datei ist unvollständig: In ihrer Tabelle %1 fehlt die Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Die Datei enthält Datenbank-Trigger oder -Ansichten, die die Daten selbsttätig ändern würden.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ Achtung, die Maschine kann beschädigt werden.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>März</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>April</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>August</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>September</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>November</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Dezember</translation>
     </message>
 </context>
@@ -925,7 +963,13 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
         <translation>Baujahr</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
@@ -2206,10 +2250,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Absenken</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maschine ein</translation>
     </message>
@@ -2308,6 +2348,16 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>REASONCODE 1</source>
         <translation>Ursachencode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>Absenken</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sicherheitssteuerung</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Kein WLAN in Reichweite.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sicherheitssteuerung</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal-OS-Version</translation>
     </message>
@@ -2937,6 +2984,20 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Das Update-Archiv entpackt mehr, als es angibt, und wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Der Ordner &quot;%1&quot; neben dem Programm ist bereits vorhanden; das Update-Archiv wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Sicherheitssteuerung</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Die Datei &apos;%1&apos; ist eine Verknüpfung und wurde nicht überschrieben!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht geschrieben: Ein Ordner ihres Pfads ist eine Verknüpfung!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Folder &apos;%1&apos; is reached through a link; nothing was exported.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>The data in use could not be copied aside first, so nothing was replaced.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>The file is incomplete: it lacks the table %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>The file is incomplete: its table %1 lacks the column %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>The file holds database triggers or views, which would change the data by themselves.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ Attention, machine can get damaged.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>05</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>January</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>February</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>March</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>April</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>May</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>June</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>July</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>August</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>September</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>October</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>November</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>December</translation>
     </message>
 </context>
@@ -925,7 +963,13 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
         <translation>Year of manufacture</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Safety</translation>
     </message>
 </context>
@@ -2206,10 +2250,6 @@ Save changes?
         <translation>Magnetic valve</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Drop down</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine on</translation>
     </message>
@@ -2308,6 +2348,16 @@ Save changes?
     <message>
         <source>REASONCODE 1</source>
         <translation>Reason code 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>Drop down</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Save changes?
         <translation>Path</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Safety</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>No WiFi network in reach.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Save changes?
         <translation>Firmware version</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Safety</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS version</translation>
     </message>
@@ -2937,6 +2984,20 @@ Save changes?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>The update archive unpacks to more than it declares and was not loaded.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Rename the imported type or use the existing one?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>File &apos;%1&apos; is a link and was not overwritten!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>File &apos;%1&apos; was not written: a folder of its path is a link!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Se llega a la carpeta &apos;%1&apos; a través de un enlace; no se ha exportado nada.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>No se pudo hacer antes una copia de seguridad de los datos en uso, por lo que no se ha sustituido nada.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>El archivo está incompleto: le falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>El archivo está incompleto: a su tabla %1 le falta la columna %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>El archivo contiene disparadores o vistas de base de datos que modificarían los datos por sí solos.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Atención, la máquina puede sufrir daños.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 de %2 de %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Enero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febrero</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Abril</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mayo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Junio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Julio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septiembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octubre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Noviembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Diciembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>diciembre</translation>
     </message>
 </context>
 <context>
@@ -537,7 +575,7 @@ Atención, la máquina puede sufrir daños.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>El directorio estándar y los perfiles que contiene no se pueden modificar.</translation>
+        <translation>La carpeta estándar y los perfiles que contiene no se pueden modificar.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -825,7 +863,7 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
     </message>
     <message>
         <source>Reference</source>
-        <translation>Referenciado</translation>
+        <translation>Referenciar</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -925,8 +963,14 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <translation>Año de fabricación</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Control de seguridad</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -1253,15 +1297,15 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Velocidad automática</translation>
+        <translation>Velocidad en modo automático</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Modo potencia automático</translation>
+        <translation>Modo de fuerza automático</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V modo potencia</translation>
+        <translation>V en modo de fuerza</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1293,11 +1337,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation>Velocidad de salida reductor</translation>
+        <translation>Velocidad de salida del reductor</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation>Velocidad de salida engranaje</translation>
+        <translation>Velocidad de salida del engranaje</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
@@ -1393,11 +1437,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation>Subida abertura del dobladillo</translation>
+        <translation>Subida para la abertura del dobladillo</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Ángulo para despeje automático VS</translation>
+        <translation>Ángulo para el despeje automático de la viga superior</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1425,7 +1469,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation>Vigilancia 15 mm bajada</translation>
+        <translation>Vigilancia de 15&#xa0;mm en bajada</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
@@ -1433,7 +1477,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation>Vigilancia 15 mm subida</translation>
+        <translation>Vigilancia de 15&#xa0;mm en subida</translation>
     </message>
     <message>
         <source>Basic value</source>
@@ -1493,11 +1537,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Altura TT arriba</translation>
+        <translation>Altura superior del tope trasero</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Altura TT abajo</translation>
+        <translation>Altura inferior del tope trasero</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1505,11 +1549,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation>Distancia tope – centro husillo izquierdo</translation>
+        <translation>Distancia del tope al centro del husillo izquierdo</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation>Distancia tope – centro husillo derecho</translation>
+        <translation>Distancia del tope al centro del husillo derecho</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
@@ -1529,7 +1573,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Final de carrera por software normal para dedo especial</translation>
+        <translation>Final de carrera por software normal para el dedo especial</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1549,7 +1593,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Special finger difference</source>
-        <translation>Diferencia dedo especial</translation>
+        <translation>Diferencia del dedo especial</translation>
     </message>
     <message>
         <source>Automatic emergency stop</source>
@@ -1601,7 +1645,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Tope trasero tipo husillo / correa</translation>
+        <translation>Tipo de husillo / correa del tope trasero</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
@@ -1633,11 +1677,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation>Despeje dobladillos</translation>
+        <translation>Despeje de dobladillos</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation>Modo de ajuste barrera fotoeléctrica</translation>
+        <translation>Modo de ajuste de la barrera fotoeléctrica</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
@@ -1669,39 +1713,39 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Safety switch 15 mm</source>
-        <translation>Interruptor de seguridad 15 mm</translation>
+        <translation>Interruptor de seguridad de 15&#xa0;mm</translation>
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Final de carrera VP abajo</translation>
+        <translation>Final de carrera inferior de la viga de plegado</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Interruptor de referencia TT izquierdo</translation>
+        <translation>Interruptor de referencia izquierdo del tope trasero</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Interruptor de referencia TT derecho</translation>
+        <translation>Interruptor de referencia derecho del tope trasero</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Final de carrera TT abajo</translation>
+        <translation>Final de carrera inferior del tope trasero</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Pulsador TT adelante</translation>
+        <translation>Pulsador de avance del tope trasero</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Pulsador TT atrás</translation>
+        <translation>Pulsador de retroceso del tope trasero</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Pulsador TT rápido</translation>
+        <translation>Pulsador de marcha rápida del tope trasero</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Interruptor de llave máquina encendida</translation>
+        <translation>Interruptor de llave de encendido de la máquina</translation>
     </message>
     <message>
         <source>Push button reset</source>
@@ -1709,67 +1753,67 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation>Final de carrera cizalla</translation>
+        <translation>Final de carrera de la cizalla</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation>Cerrar VS</translation>
+        <translation>cerrar la viga superior</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>Abrir VP</translation>
+        <translation>abrir la viga de plegado</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>Abrir VS</translation>
+        <translation>abrir la viga superior</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>VS izquierda</translation>
+        <translation>Viga superior izquierda</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>VS derecha</translation>
+        <translation>Viga superior derecha</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Ajuste VS izquierda</translation>
+        <translation>Ajuste izquierdo de la viga superior</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Ajuste VS derecha</translation>
+        <translation>Ajuste derecho de la viga superior</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>VP izquierda</translation>
+        <translation>Viga de plegado izquierda</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>VP derecha</translation>
+        <translation>Viga de plegado derecha</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Ajuste VP izquierda</translation>
+        <translation>Ajuste izquierdo de la viga de plegado</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Ajuste VP derecha</translation>
+        <translation>Ajuste derecho de la viga de plegado</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>TT izquierdo</translation>
+        <translation>Tope trasero izquierdo</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>TT derecho</translation>
+        <translation>Tope trasero derecho</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation>Ajuste punto de giro izquierdo</translation>
+        <translation>Ajuste izquierdo del punto de giro</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation>Ajuste punto de giro derecho</translation>
+        <translation>Ajuste derecho del punto de giro</translation>
     </message>
     <message>
         <source>Pedal</source>
@@ -1928,87 +1972,87 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor VP/VS</translation>
+        <translation>Motor de la viga de plegado / viga superior</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor TT</translation>
+        <translation>Motor del tope trasero</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
-        <translation>N.º serie HMI</translation>
+        <translation>N.º de serie HMI</translation>
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>VS izquierda n.º motor</translation>
+        <translation>Viga superior izquierda, n.º de motor</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>VS izquierda n.º encoder</translation>
+        <translation>Viga superior izquierda, n.º de encoder</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>VS izquierda n.º accionamiento</translation>
+        <translation>Viga superior izquierda, n.º de accionamiento</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>VS derecha n.º motor</translation>
+        <translation>Viga superior derecha, n.º de motor</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>VS derecha n.º encoder</translation>
+        <translation>Viga superior derecha, n.º de encoder</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>VS derecha n.º accionamiento</translation>
+        <translation>Viga superior derecha, n.º de accionamiento</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Ajuste VS izquierda n.º motor</translation>
+        <translation>Ajuste izquierdo de la viga superior, n.º de motor</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Ajuste VS derecha n.º motor</translation>
+        <translation>Ajuste derecho de la viga superior, n.º de motor</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>VP izquierda n.º motor</translation>
+        <translation>Viga de plegado izquierda, n.º de motor</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>VP izquierda n.º encoder</translation>
+        <translation>Viga de plegado izquierda, n.º de encoder</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>VP izquierda n.º accionamiento</translation>
+        <translation>Viga de plegado izquierda, n.º de accionamiento</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>VP derecha n.º motor</translation>
+        <translation>Viga de plegado derecha, n.º de motor</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>VP derecha n.º encoder</translation>
+        <translation>Viga de plegado derecha, n.º de encoder</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>VP derecha n.º accionamiento</translation>
+        <translation>Viga de plegado derecha, n.º de accionamiento</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Ajuste VP izquierda n.º motor</translation>
+        <translation>Ajuste izquierdo de la viga de plegado, n.º de motor</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Ajuste VP derecha n.º motor</translation>
+        <translation>Ajuste derecho de la viga de plegado, n.º de motor</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>TT izquierdo n.º motor</translation>
+        <translation>Tope trasero izquierdo, n.º de motor</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>TT derecho n.º motor</translation>
+        <translation>Tope trasero derecho, n.º de motor</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2187,7 +2231,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation>Interruptor de referencia tope trasero izquierdo/derecho</translation>
+        <translation>Interruptor de referencia del tope trasero izquierdo/derecho</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
@@ -2206,10 +2250,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Electroválvula</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Descenso</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Máquina encendida</translation>
     </message>
@@ -2223,19 +2263,19 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Final de carrera de seguridad viga superior zona 15 mm</translation>
+        <translation>Final de carrera de seguridad de la viga superior, zona de 15&#xa0;mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO tope trasero</translation>
+        <translation>STO del tope trasero</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO convertidor de frecuencia viga de plegado</translation>
+        <translation>STO del convertidor de frecuencia de la viga de plegado</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO convertidor de frecuencia viga superior</translation>
+        <translation>STO del convertidor de frecuencia de la viga superior</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
@@ -2275,11 +2315,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Right</source>
-        <translation>Derecha</translation>
+        <translation>Dcha.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Izquierda</translation>
+        <translation>Izda.</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -2308,6 +2348,16 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>REASONCODE 1</source>
         <translation>Código de causa 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>de descenso</translation>
     </message>
 </context>
 <context>
@@ -2430,7 +2480,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Date/Time</source>
-        <translation>Fecha/Hora</translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message>
         <source>Skins</source>
@@ -2650,7 +2700,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Wireless</source>
-        <translation>Wi-Fi</translation>
+        <translation>Wifi</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2690,11 +2740,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Ajustes de fecha / hora</translation>
+        <translation>Ajustes de fecha/hora</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Fecha / hora automática</translation>
+        <translation>Fecha/hora automática</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2733,17 +2783,18 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
-        <translation>Ninguna red WiFi al alcance.</translation>
+        <translation>No hay ninguna red wifi al alcance.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 de %2 de %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -2758,11 +2809,11 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Machine runtime</source>
-        <translation>Tiempo de funcionamiento de la máquina</translation>
+        <translation>Funcionamiento de la máquina</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation>Tiempo de funcionamiento</translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -2790,7 +2841,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Informations</source>
-        <translation>Informaciones</translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <translation>Versión de firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Control de seguridad</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versión de Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Al descomprimirse, el archivo de actualización ocupa más de lo que declara y no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>La carpeta &quot;%1&quot; junto al programa ya existe; el archivo de actualización no se ha cargado.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del control de seguridad</translation>
     </message>
 </context>
 <context>
@@ -3033,7 +3094,7 @@ Move the axes of the machine?</source>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>El directorio estándar y los perfiles que contiene no se pueden modificar.</translation>
+        <translation>La carpeta estándar y los perfiles que contiene no se pueden modificar.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3064,11 +3125,11 @@ Move the axes of the machine?</source>
     </message>
     <message>
         <source>New directory</source>
-        <translation>Nuevo directorio</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation>El directorio estándar no se puede eliminar.</translation>
+        <translation>La carpeta estándar no se puede eliminar.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
@@ -3076,7 +3137,7 @@ Move the axes of the machine?</source>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>¿Eliminar definitivamente el directorio?</translation>
+        <translation>¿Eliminar definitivamente la carpeta?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
@@ -3257,7 +3318,7 @@ Move the axes of the machine?</source>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Espesor del material superior a %1 %2: el modo potencia de la viga de plegado está activo. Se recomienda cambiar a una herramienta de viga de plegado más ancha.</translation>
+        <translation>Espesor del material superior a %1 %2: el modo de fuerza de la viga de plegado está activo. Se recomienda cambiar a una herramienta de viga de plegado más ancha.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3472,6 +3533,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>¡El archivo &apos;%1&apos; es un enlace y no se ha sobrescrito!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>¡El archivo &apos;%1&apos; no se ha escrito: una carpeta de su ruta es un enlace!</translation>
     </message>
 </context>
 <context>
@@ -3763,11 +3828,11 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation>Error vigilancia interruptor 15 mm</translation>
+        <translation>Error en la vigilancia del interruptor de 15&#xa0;mm</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation>Error solicitud de freno</translation>
+        <translation>Error en la solicitud de freno</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
@@ -3879,7 +3944,7 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation>Fijar la posición %1 de %2 a %3</translation>
+        <translation>¿Fijar la posición %1 de %2 a %3</translation>
     </message>
     <message>
         <source>Up</source>
@@ -3898,11 +3963,11 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>viga de plegado izquierda</translation>
+        <translation>de la viga de plegado izquierda</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>viga de plegado derecha</translation>
+        <translation>de la viga de plegado derecha</translation>
     </message>
 </context>
 <context>
@@ -3928,11 +3993,11 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>viga superior izquierda</translation>
+        <translation>de la viga superior izquierda</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>viga superior derecha</translation>
+        <translation>de la viga superior derecha</translation>
     </message>
 </context>
 <context>
@@ -3955,7 +4020,7 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Paso%1</translation>
+        <translation>Paso %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4008,39 +4073,39 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>VS</translation>
+        <translation>Viga superior</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>VP</translation>
+        <translation>Viga de plegado</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>TT</translation>
+        <translation>Tope trasero</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>VP iniciar referenciado</translation>
+        <translation>Iniciar referenciado</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>VP mantener referenciado</translation>
+        <translation>Mantener para referenciar</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>VS iniciar referenciado</translation>
+        <translation>Iniciar referenciado</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>VS mantener referenciado</translation>
+        <translation>Mantener para referenciar</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>TT iniciar referenciado</translation>
+        <translation>Iniciar referenciado</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>Cerrar VP</translation>
+        <translation>Cerrar la viga de plegado</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4067,18 +4132,18 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation>punto de giro izquierdo</translation>
+        <translation>del punto de giro izquierdo</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation>punto de giro derecho</translation>
+        <translation>del punto de giro derecho</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation>Referenciado</translation>
+        <translation>Referenciar</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4163,7 +4228,7 @@ La entrada seleccionada daría resultados imposibles.</translation>
 Really reset?</source>
         <translation>¿Desea restablecer las conexiones (wifi y unidades de red)? Se eliminarán los datos guardados en la memoria segura.
 
-¿Restablecer realmente?</translation>
+¿Seguro que desea restablecerlas?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4270,7 +4335,7 @@ Really reset?</source>
     </message>
     <message>
         <source>Time</source>
-        <translation>Tiempo</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Controller</source>
@@ -4928,7 +4993,7 @@ La flecha se ha restablecido al valor máximo posible.</translation>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation>Nuevo directorio</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Kansioon &apos;%1&apos; päästään linkin kautta; mitään ei viety.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Käytössä olevia tietoja ei voitu ensin varmuuskopioida, joten mitään ei korvattu.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Tiedosto on puutteellinen: siitä puuttuu taulu %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Tiedosto on puutteellinen: sen taulusta %1 puuttuu sarake %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Tiedosto sisältää tietokannan liipaisimia tai näkymiä, jotka muuttaisivat tietoja itsestään.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ Huomio, kone voi vaurioitua.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>tammikuuta</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>helmikuuta</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>maaliskuuta</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>huhtikuuta</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>toukokuuta</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>kesäkuuta</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>heinäkuuta</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>elokuuta</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>syyskuuta</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>lokakuuta</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>marraskuuta</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>joulukuuta</translation>
     </message>
 </context>
@@ -925,8 +963,14 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <translation>Valmistusvuosi</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Turvaohjain</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Tallennetaanko muutokset?
         <translation>Magneettiventtiili</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Lasku</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Kone päällä</translation>
     </message>
@@ -2308,6 +2348,16 @@ Tallennetaanko muutokset?
     <message>
         <source>REASONCODE 1</source>
         <translation>Syykoodi 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>alaslasku</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Tallennetaanko muutokset?
         <translation>Polku</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Turvaohjain</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ei WiFi-verkkoa kantaman sisällä.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Tallennetaanko muutokset?
         <translation>Laiteohjelmistoversio</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Turvaohjain</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS -versio</translation>
     </message>
@@ -2937,6 +2984,20 @@ Tallennetaanko muutokset?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Päivitysarkisto purkautuu suuremmaksi kuin se ilmoittaa, eikä sitä ladattu.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Kansio &quot;%1&quot; on jo ohjelman vieressä; päivitysarkistoa ei ladattu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>turvaohjain</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Tiedosto &apos;%1&apos; on linkki, eikä sitä korvattu!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Tiedostoa &apos;%1&apos; ei kirjoitettu: sen polun kansio on linkki!</translation>
     </message>
 </context>
 <context>

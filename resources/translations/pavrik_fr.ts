@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Le dossier &apos;%1&apos; est atteint par un lien&#xa0;; rien n&apos;a été exporté.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Les données utilisées n&apos;ont pas pu être sauvegardées au préalable, rien n&apos;a donc été remplacé.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Le fichier est incomplet : la table %1 manque.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Le fichier est incomplet : la colonne %2 manque dans sa table %1.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Le fichier contient des déclencheurs ou des vues de base de données qui modifieraient les données d&apos;eux-mêmes.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Attention, la machine peut être endommagée.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Janvier</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Février</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Mars</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Avril</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mai</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juin</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juillet</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Août</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Septembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Octobre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Décembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <translation>Année de fabrication</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Commande de sécurité</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Électrovanne</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Abaissement</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine en marche</translation>
     </message>
@@ -2308,6 +2348,16 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>REASONCODE 1</source>
         <translation>Code de cause 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>d&apos;abaissement</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Enregistrer les modifications&#xa0;?
         <translation>Chemin</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Commande de sécurité</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Aucun réseau WiFi à portée.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Enregistrer les modifications&#xa0;?
         <translation>Version du firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Commande de sécurité</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Version de Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>L&apos;archive de mise à jour décompressée est plus volumineuse qu&apos;elle ne l&apos;indique et n&apos;a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Le dossier &quot;%1&quot; à côté du programme existe déjà&#xa0;; l&apos;archive de mise à jour n&apos;a pas été chargée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>du contrôleur de sécurité</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas été écrit&#xa0;: un dossier de son chemin est un lien&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>La cartella &apos;%1&apos; si raggiunge tramite un collegamento; non è stato esportato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Impossibile creare prima una copia di sicurezza dei dati in uso, quindi non è stato sostituito nulla.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Il file è incompleto: manca la tabella %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Il file è incompleto: nella sua tabella %1 manca la colonna %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Il file contiene trigger o viste di database che modificherebbero i dati da soli.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Attenzione, la macchina può essere danneggiata.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Gennaio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>gennaio</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Febbraio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>febbraio</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzo</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Aprile</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>aprile</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maggio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maggio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Giugno</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>giugno</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Luglio</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>luglio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Agosto</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Settembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>settembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Ottobre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ottobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Novembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Dicembre</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>dicembre</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <translation>Anno di costruzione</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Salvare le modifiche?
         <translation>Elettrovalvola</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Abbassamento</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Macchina accesa</translation>
     </message>
@@ -2308,6 +2348,16 @@ Salvare le modifiche?
     <message>
         <source>REASONCODE 1</source>
         <translation>Codice causa 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>di abbassamento</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Salvare le modifiche?
         <translation>Percorso</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Nessuna rete WiFi nel raggio.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Salvare le modifiche?
         <translation>Versione firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Controllo di sicurezza</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Versione Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Salvare le modifiche?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>L&apos;archivio di aggiornamento decompresso occupa più di quanto dichiara e non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>La cartella &quot;%1&quot; accanto al programma esiste già; l&apos;archivio di aggiornamento non è stato caricato.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>del controllore di sicurezza</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Il file &apos;%1&apos; è un collegamento e non è stato sovrascritto!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Il file &apos;%1&apos; non è stato scritto: una cartella del suo percorso è un collegamento!</translation>
     </message>
 </context>
 <context>

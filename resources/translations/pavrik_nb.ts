@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Mappen &apos;%1&apos; nås gjennom en lenke; ingenting ble eksportert.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Dataene i bruk kunne ikke sikkerhetskopieres først, derfor ble ingenting erstattet.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Filen er ufullstendig: tabellen %1 mangler.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Filen er ufullstendig: i tabellen %1 mangler kolonnen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Filen inneholder databasetriggere eller -visninger som ville endre dataene av seg selv.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ OBS: Maskinen kan bli skadet.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>januar</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>februar</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>april</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>august</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>september</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>november</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>desember</translation>
     </message>
 </context>
@@ -925,8 +963,14 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <translation>Produksjonsår</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Lagre endringene?
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Senking</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maskin på</translation>
     </message>
@@ -2308,6 +2348,16 @@ Lagre endringene?
     <message>
         <source>REASONCODE 1</source>
         <translation>Årsakskode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>for senking</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Lagre endringene?
         <translation>Bane</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Ingen WiFi-nettverk innen rekkevidde.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Lagre endringene?
         <translation>Fastvareversjon</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sikkerhetsstyring</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versjon</translation>
     </message>
@@ -2937,6 +2984,20 @@ Lagre endringene?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Oppdateringsarkivet tar mer plass utpakket enn det oppgir, og ble ikke lastet inn.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Mappen &quot;%1&quot; ved siden av programmet finnes allerede; oppdateringsarkivet ble ikke lastet inn.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>for sikkerhetsstyring</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; er en lenke og ble ikke overskrevet!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Filen &apos;%1&apos; ble ikke skrevet: en mappe i banen er en lenke!</translation>
     </message>
 </context>
 <context>

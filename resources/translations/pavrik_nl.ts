@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>De map &apos;%1&apos; wordt via een koppeling bereikt; er is niets geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Van de gebruikte gegevens kon vooraf geen back-up worden gemaakt, daarom is niets vervangen.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Het bestand is onvolledig: de tabel %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Het bestand is onvolledig: in de tabel %1 ontbreekt de kolom %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Het bestand bevat databasetriggers of -views die de gegevens uit zichzelf zouden wijzigen.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Let op, de machine kan beschadigd raken.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Januari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Februari</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Maart</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>April</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>april</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Mei</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mei</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Juni</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Juli</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Augustus</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>augustus</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>september</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Oktober</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>november</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>december</translation>
     </message>
 </context>
 <context>
@@ -825,7 +863,7 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
     </message>
     <message>
         <source>Reference</source>
-        <translation>Refereren</translation>
+        <translation>Referentierun</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -925,8 +963,14 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <translation>Bouwjaar</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1381,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation>Richting refereren</translation>
+        <translation>Richting referentierun</translation>
     </message>
     <message>
         <source>Long-term test</source>
@@ -1365,7 +1409,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation>Dynamisch laten zakken buigwang</translation>
+        <translation>Dynamisch zakken van de buigwang</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
@@ -1397,7 +1441,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Hoek voor automatische vrijstelling BVW</translation>
+        <translation>Hoek voor automatische vrijstelling van de bovenwang</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1445,7 +1489,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Richting refereren</translation>
+        <translation>Richting referentierun</translation>
     </message>
     <message>
         <source>Minimum Position</source>
@@ -1493,11 +1537,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Hoogte AA boven</translation>
+        <translation>Hoogte achteraanslag boven</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Hoogte AA onder</translation>
+        <translation>Hoogte achteraanslag onder</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1525,7 +1569,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Lowering active</source>
-        <translation>Laten zakken actief</translation>
+        <translation>Zakken actief</translation>
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
@@ -1537,7 +1581,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation>Laten zakken handmatig</translation>
+        <translation>Zakken handmatig</translation>
     </message>
     <message>
         <source>Finger length</source>
@@ -1673,31 +1717,31 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Eindschakelaar BGW onder</translation>
+        <translation>Eindschakelaar buigwang onder</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referentieschakelaar AA links</translation>
+        <translation>Referentieschakelaar achteraanslag links</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referentieschakelaar AA rechts</translation>
+        <translation>Referentieschakelaar achteraanslag rechts</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Eindschakelaar AA onder</translation>
+        <translation>Eindschakelaar achteraanslag onder</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Drukknop AA vooruit</translation>
+        <translation>Drukknop achteraanslag vooruit</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Drukknop AA achteruit</translation>
+        <translation>Drukknop achteraanslag achteruit</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Drukknop AA snel</translation>
+        <translation>Drukknop achteraanslag snel</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1713,55 +1757,55 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>CB close</source>
-        <translation>BVW sluiten</translation>
+        <translation>bovenwang sluiten</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BGW openen</translation>
+        <translation>buigwang openen</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>BVW openen</translation>
+        <translation>bovenwang openen</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>BVW links</translation>
+        <translation>Bovenwang links</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>BVW rechts</translation>
+        <translation>Bovenwang rechts</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>BVW-verstelling links</translation>
+        <translation>Bovenwangverstelling links</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>BVW-verstelling rechts</translation>
+        <translation>Bovenwangverstelling rechts</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BGW links</translation>
+        <translation>Buigwang links</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BGW rechts</translation>
+        <translation>Buigwang rechts</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BGW-verstelling links</translation>
+        <translation>Buigwangverstelling links</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BGW-verstelling rechts</translation>
+        <translation>Buigwangverstelling rechts</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>AA links</translation>
+        <translation>Achteraanslag links</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>AA rechts</translation>
+        <translation>Achteraanslag rechts</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1928,11 +1972,11 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BGW/BVW</translation>
+        <translation>Motor buigwang/bovenwang</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor AA</translation>
+        <translation>Motor achteraanslag</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1940,75 +1984,75 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>BVW links motornr.</translation>
+        <translation>Motornr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>BVW links encodernr.</translation>
+        <translation>Encodernr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>BVW links aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. bovenwang links</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>BVW rechts motornr.</translation>
+        <translation>Motornr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>BVW rechts encodernr.</translation>
+        <translation>Encodernr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>BVW rechts aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. bovenwang rechts</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>BVW-verstelling links motornr.</translation>
+        <translation>Motornr. bovenwangverstelling links</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>BVW-verstelling rechts motornr.</translation>
+        <translation>Motornr. bovenwangverstelling rechts</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BGW links motornr.</translation>
+        <translation>Motornr. buigwang links</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BGW links encodernr.</translation>
+        <translation>Encodernr. buigwang links</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BGW links aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. buigwang links</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BGW rechts motornr.</translation>
+        <translation>Motornr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BGW rechts encodernr.</translation>
+        <translation>Encodernr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BGW rechts aandrijvingnr.</translation>
+        <translation>Aandrijvingsnr. buigwang rechts</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BGW-verstelling links motornr.</translation>
+        <translation>Motornr. buigwangverstelling links</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BGW-verstelling rechts motornr.</translation>
+        <translation>Motornr. buigwangverstelling rechts</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>AA links motornr.</translation>
+        <translation>Motornr. achteraanslag links</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>AA rechts motornr.</translation>
+        <translation>Motornr. achteraanslag rechts</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2206,10 +2250,6 @@ Wijzigingen opslaan?
         <translation>Magneetventiel</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Laten zakken</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Machine aan</translation>
     </message>
@@ -2308,6 +2348,16 @@ Wijzigingen opslaan?
     <message>
         <source>REASONCODE 1</source>
         <translation>Oorzaakcode 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>voor neerlaten</translation>
     </message>
 </context>
 <context>
@@ -2694,7 +2744,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatische datum/tijd</translation>
+        <translation>Automatische tijd</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2733,17 +2783,18 @@ Wijzigingen opslaan?
         <translation>Pad</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Geen wifinetwerk binnen bereik.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Wijzigingen opslaan?
         <translation>Firmwareversie</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Veiligheidsbesturing</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-versie</translation>
     </message>
@@ -2937,6 +2984,20 @@ Wijzigingen opslaan?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Het updatearchief pakt meer uit dan het opgeeft en is niet geladen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>De map &quot;%1&quot; naast het programma bestaat al; het updatearchief is niet geladen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>van de veiligheidsbesturing</translation>
     </message>
 </context>
 <context>
@@ -3080,7 +3141,7 @@ Assen van de machine verplaatsen?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>Bij het openen van een bestand wordt het huidige profiel verworpen! Doorgaan?</translation>
+        <translation>Bij het openen van een bestand gaat het huidige profiel verloren! Doorgaan?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
@@ -3473,6 +3534,10 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Het bestand &apos;%1&apos; is een koppeling en is niet overschreven!</translation>
     </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Het bestand &apos;%1&apos; is niet geschreven: een map in het pad is een koppeling!</translation>
+    </message>
 </context>
 <context>
     <name>ProfileImporter</name>
@@ -3604,7 +3669,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation>Totaal profiel</translation>
+        <translation>Volledig profiel</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
@@ -3634,7 +3699,7 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation>Alleen huidig</translation>
+        <translation>Alleen huidig deel</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
@@ -3879,7 +3944,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation>Positie %1 van %2 op %3 instellen</translation>
+        <translation>Positie van %1 instellen van %2 op %3</translation>
     </message>
     <message>
         <source>Up</source>
@@ -3898,11 +3963,11 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>linker buigwang</translation>
+        <translation>de linker buigwang</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>rechter buigwang</translation>
+        <translation>de rechter buigwang</translation>
     </message>
 </context>
 <context>
@@ -3928,11 +3993,11 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>linker bovenwang</translation>
+        <translation>de linker bovenwang</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>rechter bovenwang</translation>
+        <translation>de rechter bovenwang</translation>
     </message>
 </context>
 <context>
@@ -3955,7 +4020,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Stap%1</translation>
+        <translation>Stap %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4004,43 +4069,43 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation>Status refereren</translation>
+        <translation>Status referentierun</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>BVW</translation>
+        <translation>Bovenwang</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BGW</translation>
+        <translation>Buigwang</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>AA</translation>
+        <translation>Achteraanslag</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BGW refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BGW refereren vasthouden</translation>
+        <translation>Referentierun vasthouden</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>BVW refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>BVW refereren vasthouden</translation>
+        <translation>Referentierun vasthouden</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>AA refereren starten</translation>
+        <translation>Referentierun starten</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BGW sluiten</translation>
+        <translation>Buigwang sluiten</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4052,7 +4117,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation>Stappen van het refereren</translation>
+        <translation>Stappen van de referentierun</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -4067,18 +4132,18 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation>linker draaipunt</translation>
+        <translation>het linker draaipunt</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation>rechter draaipunt</translation>
+        <translation>het rechter draaipunt</translation>
     </message>
 </context>
 <context>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation>Refereren</translation>
+        <translation>Referentierun</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4163,7 +4228,7 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
 Really reset?</source>
         <translation>Wilt u de verbindingen (wifi en netwerkstations) resetten? Daarbij worden de gegevens in de beveiligde opslag verwijderd.
 
-Echt resetten?</translation>
+Weet u zeker dat u wilt resetten?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4223,7 +4288,7 @@ Echt resetten?</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Bij het laden van het Easy-profiel worden de waarden van de achteraanslag verworpen.</translation>
+        <translation>Bij het laden van het Easy-profiel gaan de waarden van de achteraanslag verloren.</translation>
     </message>
     <message>
         <source>Home</source>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Katalog &apos;%1&apos; jest osiągany przez dowiązanie; niczego nie wyeksportowano.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Nie można było wcześniej utworzyć kopii zapasowej używanych danych, dlatego niczego nie zastąpiono.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Plik jest niekompletny: brakuje w nim tabeli %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Plik jest niekompletny: w jego tabeli %1 brakuje kolumny %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Plik zawiera wyzwalacze lub widoki bazy danych, które same zmieniałyby dane.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Uwaga, maszyna może zostać uszkodzona.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Styczeń</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>stycznia</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Luty</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>lutego</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marzec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marca</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Kwiecień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>kwietnia</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Maj</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>maja</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Czerwiec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>czerwca</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Lipiec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>lipca</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Sierpień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>sierpnia</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Wrzesień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>września</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Październik</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>października</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Listopad</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>listopada</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Grudzień</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>grudnia</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
         <translation>Rok produkcji</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Zapisać zmiany?
         <translation>Elektrozawór</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Opuszczanie</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maszyna wł.</translation>
     </message>
@@ -2308,6 +2348,16 @@ Zapisać zmiany?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kod przyczyny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>opuszczania</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Zapisać zmiany?
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Brak sieci WiFi w zasięgu.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Zapisać zmiany?
         <translation>Wersja firmware</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Sterownik bezpieczeństwa</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Wersja Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Zapisać zmiany?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Archiwum aktualizacji po rozpakowaniu jest większe, niż deklaruje, i nie zostało załadowane.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Katalog &quot;%1&quot; obok programu już istnieje; archiwum aktualizacji nie zostało załadowane.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>sterownika bezpieczeństwa</translation>
     </message>
 </context>
 <context>
@@ -3475,6 +3536,10 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Plik &apos;%1&apos; jest dowiązaniem i nie został nadpisany!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Plik &apos;%1&apos; nie został zapisany: katalog w jego ścieżce jest dowiązaniem!</translation>
     </message>
 </context>
 <context>

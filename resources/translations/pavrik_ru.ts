@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Папка &apos;%1&apos; доступна только через ссылку; ничего не экспортировано.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Не удалось заранее создать резервную копию используемых данных, поэтому ничего не заменено.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Файл неполный: в нём нет таблицы %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Файл неполный: в его таблице %1 нет столбца %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Файл содержит триггеры или представления базы данных, которые сами изменяли бы данные.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Attention, machine can get damaged.</source>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Январь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>января</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Февраль</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>февраля</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Март</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>марта</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Апрель</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>апреля</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Май</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>мая</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Июнь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>июня</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Июль</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>июля</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>Август</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>августа</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>Сентябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>сентября</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Октябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>октября</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>Ноябрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>ноября</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>Декабрь</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>декабря</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <translation>Год выпуска</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Save changes?
         <translation>Электроклапан</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Опускание</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Станок вкл.</translation>
     </message>
@@ -2308,6 +2348,16 @@ Save changes?
     <message>
         <source>REASONCODE 1</source>
         <translation>Код причины 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>опускания</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Save changes?
         <translation>Путь</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Нет сетей WiFi в зоне действия.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Save changes?
         <translation>Версия прошивки</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Контроллер безопасности</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Версия Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Save changes?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Архив обновления при распаковке занимает больше, чем в нем указано, и не был загружен.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Папка &quot;%1&quot; рядом с программой уже существует; архив обновления не был загружен.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>контроллера безопасности</translation>
     </message>
 </context>
 <context>
@@ -3475,6 +3536,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Файл &apos;%1&apos; является ссылкой и не был перезаписан!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Файл &apos;%1&apos; не записан: папка в его пути является ссылкой!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Adresár &apos;%1&apos; je dosiahnuteľný len cez odkaz; nič nebolo exportované.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Používané dáta nebolo možné vopred zálohovať, preto nebolo nič nahradené.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Súbor je neúplný: chýba v ňom tabuľka %1.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Súbor je neúplný: v jeho tabuľke %1 chýba stĺpec %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Súbor obsahuje databázové spúšťače alebo pohľady, ktoré by samy menili údaje.</translation>
     </message>
 </context>
 <context>
@@ -442,52 +458,74 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
-        <translation>Január</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>januára</translation>
     </message>
     <message>
         <source>February</source>
-        <translation>Február</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>februára</translation>
     </message>
     <message>
         <source>March</source>
-        <translation>Marec</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>marca</translation>
     </message>
     <message>
         <source>April</source>
-        <translation>Apríl</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>apríla</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>Máj</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>mája</translation>
     </message>
     <message>
         <source>June</source>
-        <translation>Jún</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>júna</translation>
     </message>
     <message>
         <source>July</source>
-        <translation>Júl</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>júla</translation>
     </message>
     <message>
         <source>August</source>
-        <translation>August</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>augusta</translation>
     </message>
     <message>
         <source>September</source>
-        <translation>September</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>septembra</translation>
     </message>
     <message>
         <source>October</source>
-        <translation>Október</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>októbra</translation>
     </message>
     <message>
         <source>November</source>
-        <translation>November</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>novembra</translation>
     </message>
     <message>
         <source>December</source>
-        <translation>December</translation>
+        <comment>the month&apos;s name as a date writes it</comment>
+        <translation>decembra</translation>
     </message>
 </context>
 <context>
@@ -925,8 +963,14 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <translation>Rok výroby</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Uložiť zmeny?
         <translation>Magnetický ventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Spúšťanie</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Stroj zap.</translation>
     </message>
@@ -2308,6 +2348,16 @@ Uložiť zmeny?
     <message>
         <source>REASONCODE 1</source>
         <translation>Kód príčiny 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>spúšťania</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Uložiť zmeny?
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Žiadna sieť WiFi v dosahu.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1. %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Uložiť zmeny?
         <translation>Verzia firmvéru</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Bezpečnostné riadenie</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Verzia Lasal OS</translation>
     </message>
@@ -2937,6 +2984,20 @@ Uložiť zmeny?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Rozbalený archív aktualizácie je väčší, než udáva, a nebol načítaný.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Adresár &quot;%1&quot; vedľa programu už existuje; archív aktualizácie nebol načítaný.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>bezpečnostného riadenia</translation>
     </message>
 </context>
 <context>
@@ -3475,6 +3536,10 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Súbor &apos;%1&apos; je odkaz a nebol prepísaný!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Súbor &apos;%1&apos; nebol zapísaný: adresár v jeho ceste je odkaz!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>Mappen &apos;%1&apos; nås via en länk; ingenting exporterades.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>De data som används kunde inte säkerhetskopieras först, därför ersattes ingenting.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Filen är ofullständig: tabellen %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Filen är ofullständig: i dess tabell %1 saknas kolumnen %2.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Filen innehåller databasutlösare eller vyer som skulle ändra data av sig själva.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ Obs! Maskinen kan skadas.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>januari</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>februari</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>april</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>maj</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>juni</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>juli</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>augusti</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>september</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>oktober</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>november</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>december</translation>
     </message>
 </context>
@@ -925,8 +963,14 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
         <translation>Tillverkningsår</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Spara ändringarna?
         <translation>Magnetventil</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>Sänkning</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Maskin till</translation>
     </message>
@@ -2308,6 +2348,16 @@ Spara ändringarna?
     <message>
         <source>REASONCODE 1</source>
         <translation>Orsakskod 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>för sänkning</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Spara ändringarna?
         <translation>Sökväg</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Inget WiFi-nätverk inom räckhåll.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Spara ändringarna?
         <translation>Firmwareversion</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Säkerhetsstyrning</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS-version</translation>
     </message>
@@ -2937,6 +2984,20 @@ Spara ändringarna?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Uppdateringsarkivet tar mer plats uppackat än det anger och lästes inte in.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Mappen &quot;%1&quot; bredvid programmet finns redan; uppdateringsarkivet lästes inte in.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>för säkerhetsstyrningen</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3533,10 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>Filen &apos;%1&apos; är en länk och skrevs inte över!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>Filen &apos;%1&apos; skrevs inte: en mapp i dess sökväg är en länk!</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
     </message>
+    <message>
+        <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
+        <translation>&apos;%1&apos; klasörüne bir bağlantı üzerinden ulaşılıyor; hiçbir şey dışa aktarılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationDataReplacer</name>
@@ -145,6 +149,18 @@
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
         <translation>Kullanılan veriler önceden yedeklenemedi, bu nedenle hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: it lacks the table %1.</source>
+        <translation>Dosya eksik: %1 tablosu yok.</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table %1 lacks the column %2.</source>
+        <translation>Dosya eksik: %1 tablosunda %2 sütunu yok.</translation>
+    </message>
+    <message>
+        <source>The file holds database triggers or views, which would change the data by themselves.</source>
+        <translation>Dosyada, verileri kendiliğinden değiştirecek veritabanı tetikleyicileri veya görünümleri var.</translation>
     </message>
 </context>
 <context>
@@ -442,51 +458,73 @@ Dikkat, makine hasar görebilir.</translation>
 <context>
     <name>DateTimeManager</name>
     <message>
+        <source>05</source>
+        <comment>date: the fifth day of a month as this language writes it in a date with the name of the month, 05 or 5</comment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>date: %1 the day of the month, %2 the name of the month, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
         <source>January</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Ocak</translation>
     </message>
     <message>
         <source>February</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Şubat</translation>
     </message>
     <message>
         <source>March</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Mart</translation>
     </message>
     <message>
         <source>April</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Nisan</translation>
     </message>
     <message>
         <source>May</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Mayıs</translation>
     </message>
     <message>
         <source>June</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Haziran</translation>
     </message>
     <message>
         <source>July</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Temmuz</translation>
     </message>
     <message>
         <source>August</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Ağustos</translation>
     </message>
     <message>
         <source>September</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Eylül</translation>
     </message>
     <message>
         <source>October</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Ekim</translation>
     </message>
     <message>
         <source>November</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Kasım</translation>
     </message>
     <message>
         <source>December</source>
+        <comment>the month&apos;s name as a date writes it</comment>
         <translation>Aralık</translation>
     </message>
 </context>
@@ -925,8 +963,14 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <translation>Üretim yılı</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
         <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>
@@ -2206,10 +2250,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Manyetik valf</translation>
     </message>
     <message>
-        <source>Drop down</source>
-        <translation>İndirme</translation>
-    </message>
-    <message>
         <source>Machine on</source>
         <translation>Makine açık</translation>
     </message>
@@ -2308,6 +2348,16 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>REASONCODE 1</source>
         <translation>Neden kodu 1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Drop down</source>
+        <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
+        <translation>indirme</translation>
     </message>
 </context>
 <context>
@@ -2733,17 +2783,18 @@ Değişiklikler kaydedilsin mi?
         <translation>Yol</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
-    </message>
-    <message>
         <source>No WiFi network in reach.</source>
         <translation>Menzilde WiFi ağı yok.</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <comment>date: the day of the month, the name of the month, the year</comment>
-        <translation>%1 %2 %3</translation>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>
@@ -2875,10 +2926,6 @@ Değişiklikler kaydedilsin mi?
         <translation>Firmware sürümü</translation>
     </message>
     <message>
-        <source>Safety</source>
-        <translation>Güvenlik kumandası</translation>
-    </message>
-    <message>
         <source>Lasal OS version</source>
         <translation>Lasal OS sürümü</translation>
     </message>
@@ -2937,6 +2984,20 @@ Değişiklikler kaydedilsin mi?
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
         <translation>Güncelleme arşivi açıldığında belirttiğinden daha fazla yer kaplıyor ve yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
+        <translation>Programın yanındaki &quot;%1&quot; klasörü zaten var; güncelleme arşivi yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <comment>the safety controller, in the form the caption of its firmware version needs</comment>
+        <translation>güvenlik kontrolörü</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3530,10 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
         <translation>&apos;%1&apos; dosyası bir bağlantı olduğundan üzerine yazılmadı!</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
+        <translation>&apos;%1&apos; dosyası yazılmadı: yolundaki bir klasör bağlantıdır!</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "appdata/databasefile.h"
 #include "appdata/exchangelog.h"
 #include "core/compressor.h"
+#include "core/linkfreefolder.h"
 #include "core/machineglobal.h"
 #include "core/pavriksettings.h"
 #include "core/systemdirectorymanager.h"
@@ -17,16 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -100,43 +95,71 @@ bool isBelow(const QString &path, const QString &folder)
     return canonicalPath == canonicalFolder || canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+const QString StagingPrefix = QStringLiteral("tmpExportFolder-");
+const QString PackingPrefix = QStringLiteral("tmpExportArchive-");
+
+// A staging or packing folder's name: its prefix and six letters or digits.
+bool isLeftoverName(const QString &name)
+{
+    for (const QString &prefix : {StagingPrefix, PackingPrefix}) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+    }
+    return false;
+}
+
+// What an export cut short (a kill, a power cut, a pulled stick) left in the
+// target: its staging folder with the copies of the stores and settings, and
+// its packing folder with a part of an archive. Nothing else goes: no other
+// name, no link of such a name, nothing a link leads to.
+void removeExportLeftovers(const utils::LinkFreeFolder &target)
+{
+    const QStringList names =
+        QDir(target.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString &name : names) {
+        const QString path = target.path() + QLatin1Char('/') + name;
+        if (!isLeftoverName(name) || target.isLink(name) || !utils::LinkFreeFolder(path).isOpen())
+            continue;
+        if (QDir(path).removeRecursively())
+            exchangelog::info(QStringLiteral("Folder '") + path + QStringLiteral("' left by an earlier export removed."));
+        else
+            exchangelog::warning(QStringLiteral("Folder '") + path
+                                 + QStringLiteral("' left by an earlier export could not be removed."));
+    }
+}
+
 enum class Packed { Written, IsLink, Failed };
 
-// Packs the staged folder into the archive. zip, when it is done, writes
-// through a link it finds under the archive's name, and the folder is a
-// stick or a network folder where one may stand or appear meanwhile. The
-// archive is packed in a private folder beside the name instead and renamed
-// over it: a link there beforehand is refused, one put there meanwhile is
-// replaced, never followed, and the name holds a whole archive or nothing.
-Packed packArchive(const QString &stagingPath, const QString &archive)
+// Packs the staged folder into the archive in the target folder. zip, when
+// it is done, writes through a link it finds under the archive's name, and
+// the folder is a stick or a network folder where one may stand or appear
+// meanwhile. The archive is packed in a private folder made in the target
+// instead and renamed over the name through the folders' handles: a link
+// there beforehand is refused, one put there meanwhile is replaced, never
+// followed, and the name holds a whole archive or nothing.
+Packed packArchive(const QString &stagingPath, const utils::LinkFreeFolder &target, const QString &archiveName)
 {
-    const QFileInfo target(archive);
-    QTemporaryDir packing(target.absolutePath() + QStringLiteral("/tmpExportArchive-XXXXXX"));
-    if (!packing.isValid())
+    const QString packingName = target.makeFolder(PackingPrefix);
+    if (packingName.isEmpty())
         return Packed::Failed;
-    const QString packed = packing.filePath(target.fileName());
+    const QString packingPath = target.path() + QLatin1Char('/') + packingName;
+    const auto removePacking = [&packingPath] { QDir(packingPath).removeRecursively(); };
+    const utils::LinkFreeFolder packing(packingPath);
     utils::Compressor compressor;
-    if (!compressor.compress(stagingPath, packed))
+    if (!packing.isOpen() || !compressor.compress(stagingPath, packingPath + QLatin1Char('/') + archiveName)) {
+        removePacking();
         return Packed::Failed;
-    // Looked at now, after packing, not when the name was made.
-    if (QFileInfo(archive).isSymLink())
-        return Packed::IsLink;
-#ifdef Q_OS_UNIX
-    if (std::rename(QFile::encodeName(packed).constData(), QFile::encodeName(archive).constData()) != 0)
-        return Packed::Failed;
-    // The stick may be pulled right after the report: the new name is
-    // flushed too, not only the archive's bytes.
-    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        (void)::fsync(folder);
-        ::close(folder);
     }
-#else
-    // Windows renames nothing over an existing name.
-    if ((QFileInfo::exists(archive) && !QFile::remove(archive)) || !QFile::rename(packed, archive))
-        return Packed::Failed;
-#endif
-    return Packed::Written;
+    // Looked at now, after packing, not when the name was made.
+    if (target.isLink(archiveName)) {
+        removePacking();
+        return Packed::IsLink;
+    }
+    const bool moved = target.moveHere(packing, archiveName, archiveName);
+    removePacking();
+    return moved ? Packed::Written : Packed::Failed;
 }
 
 } // namespace
@@ -190,19 +213,29 @@ QString ApplicationDataExporter::startExport()
     _d->_archive.clear();
     const PavrikSettings settings;
 
+    // The target is entered from the root of the file system down, never
+    // through a link: on a stick or a network share a link anywhere in its
+    // path could lead the copies and the archive elsewhere. Staging and
+    // archive are made in the folder so entered.
+    const QString stagingBase = _d->_target + QStringLiteral("/tmpExportFolder");
+    const utils::LinkFreeFolder target(_d->_target);
+    removeExportLeftovers(target);
     // A staging folder of this export's own, readable only by this user: a
     // leftover of an earlier export never blocks, and nobody else sees the
     // copies before they are packed.
-    const QString stagingBase = _d->_target + QStringLiteral("/tmpExportFolder");
-    QTemporaryDir staging(stagingBase + QStringLiteral("-XXXXXX"));
-    if (!QFileInfo(_d->_target).isDir() || !staging.isValid()) {
+    const QString stagingName = target.makeFolder(StagingPrefix);
+    if (stagingName.isEmpty()) {
         _d->_report = QStringLiteral("Export directory '") + stagingBase + QStringLiteral("' could not be created.");
         exchangelog::warning(_d->_report);
+        if (target.state() == utils::LinkFreeFolder::State::LinkInPath) {
+            exchangelog::warning(QStringLiteral("A folder of the path '") + _d->_target + QStringLiteral("' is a link."));
+            _d->_report += QLatin1Char('\n')
+                           + tr("Folder '%1' is reached through a link; nothing was exported.")
+                                 .arg(QDir::toNativeSeparators(_d->_target));
+        }
         return _d->_report;
     }
-    // Removed below, where a failure is logged.
-    staging.setAutoRemove(false);
-    const QString stagingPath = staging.path();
+    const QString stagingPath = target.path() + QLatin1Char('/') + stagingName;
     QDir stagingDir(stagingPath);
 
     const QStringList databases = {settings.databaseParameterDirectory(), QString(), QString(),
@@ -248,12 +281,12 @@ QString ApplicationDataExporter::startExport()
     for (const QString &entry : staged)
         exchangelog::info(entry + QStringLiteral(" got copied into tmp folder"));
 
-    const QString archive = _d->_target + QLatin1Char('/')
-                            + archiveName(int(_d->parameterValue(904)), _d->parameterValue(907),
-                                          _d->parameterValue(908), QDateTime::currentDateTime());
+    const QString name = archiveName(int(_d->parameterValue(904)), _d->parameterValue(907),
+                                     _d->parameterValue(908), QDateTime::currentDateTime());
+    const QString archive = _d->_target + QLatin1Char('/') + name;
     // zip would add to an archive that is already there; it packs a new one,
     // which replaces an archive of the same second.
-    switch (packArchive(stagingPath, archive)) {
+    switch (packArchive(stagingPath, target, name)) {
     case Packed::Written:
         _d->_archive = archive;
         exchangelog::info(QStringLiteral("Archive ") + archive + QStringLiteral(" written."));

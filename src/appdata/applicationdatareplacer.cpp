@@ -5,6 +5,7 @@
 #include "core/compressor.h"
 #include "core/freespace.h"
 #include "core/pavriksettings.h"
+#include "core/storefiles.h"
 #include "core/userrole.h"
 #include "material/materialdatabase.h"
 #include "parameter/parameterdatabase.h"
@@ -34,6 +35,7 @@ struct TargetTexts
     const char *ending;
     const char *table;
     SchemaFit (*fit)(int version);
+    SchemaTables (*schema)(int version);
     const char *startLog;
     const char *succeeded;
     const char *succeededLog;
@@ -44,31 +46,35 @@ struct TargetTexts
 const QList<TargetTexts> &targets()
 {
     static const QList<TargetTexts> texts = {
-        {Target::ParameterDb, "ParameterDb", "PARAMETERS", &ParameterDatabase::schemaFit, "Started to import ParameterDb.",
+        {Target::ParameterDb, "ParameterDb", "PARAMETERS", &ParameterDatabase::schemaFit, &ParameterDatabase::schemaOf,
+         "Started to import ParameterDb.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter database imported successfully."),
          "Replaced ParameterDb with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Parameter import failed."),
          "Could not replace ParameterDb with imported file."},
-        {Target::Settings, "pavrik.ini", nullptr, nullptr, "Started to import settings.",
+        {Target::Settings, "pavrik.ini", nullptr, nullptr, nullptr, "Started to import settings.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings imported successfully."),
          "Replaced pavrik.ini with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Settings import failed."),
          "Could not replace pavrik.ini with imported file."},
-        {Target::ToolDb, "ToolDb", "TOOLS", &tool::ToolDatabase::schemaFit, "Started to import ToolDB.",
+        {Target::ToolDb, "ToolDb", "TOOLS", &tool::ToolDatabase::schemaFit, &tool::ToolDatabase::schemaOf,
+         "Started to import ToolDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool database imported successfully."),
          "Replaced ToolDb with imported file.", QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Tool import failed."),
          "Could not replace ToolDb with imported file."},
-        {Target::MaterialDb, "MaterialDb", "MATERIALS", &MaterialDatabase::schemaFit, "Started to import MaterialDB.",
+        {Target::MaterialDb, "MaterialDb", "MATERIALS", &MaterialDatabase::schemaFit, &MaterialDatabase::schemaOf,
+         "Started to import MaterialDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material database imported successfully."),
          "Replaced MaterialDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Material import failed."),
          "Could not replaced MaterialDb with imported file."},
-        {Target::ProfileDb, "ProfileDb", "PROFILES", &profile::ProfileDatabase::schemaFit, "Started to import ProfileDB.",
+        {Target::ProfileDb, "ProfileDb", "PROFILES", &profile::ProfileDatabase::schemaFit,
+         &profile::ProfileDatabase::schemaOf, "Started to import ProfileDB.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile database imported successfully."),
          "Replaced ProfileDB with imported file.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Profile import failed."),
          "Could not replace ProfileDB with imported file."},
-        {Target::Assets, "machine_3d_assets.zip", nullptr, nullptr, nullptr,
+        {Target::Assets, "machine_3d_assets.zip", nullptr, nullptr, nullptr, nullptr,
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets imported successfully."),
          "Updated machine 3D assets with imported files.",
          QT_TRANSLATE_NOOP("ApplicationDataReplacer", "Machine 3D assets import failed."),
@@ -133,7 +139,7 @@ Refusal refusalOf(const QString &path, const TargetTexts &texts)
         return {QStringLiteral("its schema version cannot be read"), QString()};
     switch (texts.fit(version)) {
     case SchemaFit::Opens:
-        return {};
+        break;
     case SchemaFit::Newer:
         return {QStringLiteral("its schema version %1 is newer than this program reads").arg(version),
                 ApplicationDataReplacer::tr("The file comes from a newer program version, which this version cannot "
@@ -143,7 +149,66 @@ Refusal refusalOf(const QString &path, const TargetTexts &texts)
                 ApplicationDataReplacer::tr("The file comes from a program version too old to be updated by this "
                                             "one.")};
     }
+    // The store would read empty names or no points from what is missing,
+    // and could not save into it.
+    const databasefile::Missing missing = databasefile::missingOf(path, texts.schema(version));
+    if (!missing.table.isEmpty() && missing.column.isEmpty())
+        return {QStringLiteral("its schema version %1 has no table %2").arg(version).arg(missing.table),
+                ApplicationDataReplacer::tr("The file is incomplete: it lacks the table %1.").arg(missing.table)};
+    if (!missing.column.isEmpty())
+        return {QStringLiteral("its table %1 of schema version %2 has no column %3")
+                    .arg(missing.table)
+                    .arg(version)
+                    .arg(missing.column),
+                ApplicationDataReplacer::tr("The file is incomplete: its table %1 lacks the column %2.")
+                    .arg(missing.table, missing.column)};
+    // The program never makes any: they would act on the operator's data
+    // at the next save.
+    const QStringList active = databasefile::activeObjects(path);
+    if (!active.isEmpty())
+        return {QStringLiteral("it holds ") + active.join(QStringLiteral(", ")),
+                ApplicationDataReplacer::tr("The file holds database triggers or views, which would change the data "
+                                            "by themselves.")};
     return {};
+}
+
+// The bytes an import of the file takes: the file and what SQLite keeps of
+// its content beside it.
+qint64 wholeSize(const QString &path)
+{
+    qint64 size = QFileInfo(path).size();
+    for (const char *side : {"-wal", "-journal"}) {
+        const QFileInfo info(path + QLatin1String(side));
+        if (info.isFile())
+            size += info.size();
+    }
+    return size;
+}
+
+// Copies the live database aside to its previous file through a part file,
+// so that a copy cut short leaves the last previous file as it was. Never
+// over previous data that a cut-short run left and the start could not put
+// back.
+bool copyAside(const QString &live)
+{
+    const QString previous = storefiles::previousPath(live);
+    if (QFileInfo::exists(storefiles::pendingPath(live))) {
+        exchangelog::warning(QStringLiteral("The previous file ") + previous
+                             + QStringLiteral(" still holds the data of a run cut short; it is not replaced."));
+        return false;
+    }
+    const QString staged = storefiles::partPath(previous);
+    QFile::remove(staged);
+    if (!databasefile::backup(live, staged)) {
+        QFile::remove(staged + QStringLiteral("-journal"));
+        return false;
+    }
+    QFile::setPermissions(staged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(previous).constData()) != 0) {
+        QFile::remove(staged);
+        return false;
+    }
+    return true;
 }
 
 QString megabytes(qint64 bytes)
@@ -151,11 +216,13 @@ QString megabytes(qint64 bytes)
     return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
-// The given file beside the live one under a temporary name, checked there
-// and renamed over the live file in one step: the store never sees half a
-// file, and the live file stays when anything before the rename fails. The
-// live file is copied aside first unless the caller did so before it reset
-// the store (the copy aside would then hold only the reset content).
+// The given file beside the live one under a temporary name, made whole
+// there (its write-ahead log included), checked there and renamed over the
+// live file in one step: the store never sees half a file, and the live file
+// stays when anything before the rename fails. The live file is copied
+// aside just before, unless the caller did so before it reset the store (the
+// copy aside would then hold only the reset content); the caller's copy
+// stops standing in for the data once the replacement is in place.
 bool replaceDatabase(const QString &source, const QString &live, const TargetTexts &texts, bool keptAlready,
                      QString &reason)
 {
@@ -164,7 +231,7 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
         exchangelog::warning(QStringLiteral("The database folder ") + folder + QStringLiteral(" cannot be made."));
         return false;
     }
-    const qint64 size = QFileInfo(source).size();
+    const qint64 size = wholeSize(source);
     if (!utils::FreeSpace::leavesMargin(folder, size)) {
         const qint64 free = utils::FreeSpace::available(folder);
         exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" is not copied: ")
@@ -176,14 +243,6 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
                      .arg(megabytes(size), megabytes(std::max<qint64>(free, 0)));
         return false;
     }
-    if (!keptAlready && QFileInfo::exists(live)) {
-        const QString previous = ApplicationDataReplacer::previousPath(live);
-        QFile::remove(previous);
-        if (!QFile::copy(live, previous)) {
-            exchangelog::warning(QStringLiteral("The database ") + live + QStringLiteral(" could not be copied aside."));
-            return false;
-        }
-    }
     QString staged;
     {
         QTemporaryFile name(live + QStringLiteral(".import-XXXXXX"));
@@ -194,15 +253,22 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
         staged = name.fileName();
     }
     // The temporary name is free again; the copy takes it.
-    if (!QFile::copy(source, staged)) {
-        exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" could not be copied beside ") + live
-                   + QLatin1Char('.'));
+    const QString copied = databasefile::copyWhole(source, staged);
+    if (!copied.isEmpty()) {
+        exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" could not be copied beside ")
+                             + live + QStringLiteral(": ") + copied);
+        return false;
+    }
+    const Refusal refusal = refusalOf(staged, texts);
+    if (!refusal.log.isEmpty()) {
+        exchangelog::warning(QStringLiteral("The file ") + source + QStringLiteral(" cannot replace the ")
+                             + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
+        reason = refusal.line;
         QFile::remove(staged);
         return false;
     }
-    const QString damage = refusalOf(staged, texts).log;
-    if (!damage.isEmpty()) {
-        exchangelog::warning(QStringLiteral("The copy of ") + source + QStringLiteral(" is no usable database: ") + damage);
+    if (!keptAlready && QFileInfo::exists(live) && !copyAside(live)) {
+        exchangelog::warning(QStringLiteral("The database ") + live + QStringLiteral(" could not be copied aside."));
         QFile::remove(staged);
         return false;
     }
@@ -212,6 +278,8 @@ bool replaceDatabase(const QString &source, const QString &live, const TargetTex
         QFile::remove(staged);
         return false;
     }
+    if (keptAlready)
+        QFile::remove(storefiles::pendingPath(live));
     return true;
 }
 
@@ -290,6 +358,24 @@ bool installAssets(const QString &archive, QString &reason)
     return moved && files > 0;
 }
 
+// The refusal of the file as the import would find it, judged on a whole
+// private copy (a file in write-ahead mode holds its newest changes beside
+// it). Without the room for that copy nothing is refused here: the import
+// itself finds the disk too full.
+Refusal earlyRefusalOf(const QString &path, const TargetTexts &texts)
+{
+    if (!QFileInfo(path).isFile())
+        return refusalOf(path, texts);
+    QTemporaryDir folder;
+    if (!folder.isValid() || !utils::FreeSpace::leavesMargin(folder.path(), wholeSize(path)))
+        return {};
+    const QString copy = folder.filePath(QFileInfo(path).fileName());
+    const QString copied = databasefile::copyWhole(path, copy);
+    if (!copied.isEmpty())
+        return {copied, QString()};
+    return refusalOf(copy, texts);
+}
+
 // The line below a kept target's failure line, once its previous file is
 // back or could not be brought back.
 QString putBack(Target target)
@@ -348,7 +434,7 @@ QList<QString> ApplicationDataReplacer::usablePaths(const QList<QString> &paths,
         const Target target = targetOf(path);
         if (isDatabase(target)) {
             const TargetTexts &texts = *textsOf(target);
-            const Refusal refusal = refusalOf(path, texts);
+            const Refusal refusal = earlyRefusalOf(path, texts);
             if (!refusal.log.isEmpty()) {
                 exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
                            + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
@@ -370,19 +456,15 @@ bool ApplicationDataReplacer::keepPrevious(const QString &path, QString &report)
         return true;
     const QString live = livePath(target);
     const QString previous = previousPath(live);
-    // Staged, so that a copy that fails half-way leaves the last previous
-    // file as it was.
-    const QString staged = previous + QStringLiteral(".part");
-    QFile::remove(staged);
-    const bool copied = databasefile::backup(live, staged);
-    if (copied) {
-        QFile::setPermissions(staged, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(previous).constData()) == 0) {
+    // The pending mark makes the next start put the copy back should the run
+    // be cut short after the reset; so it stands before the reset does.
+    if (copyAside(live)) {
+        QFile mark(storefiles::pendingPath(live));
+        if (mark.open(QIODevice::WriteOnly) && mark.flush()) {
             exchangelog::info(QStringLiteral("The database ") + live
                               + QStringLiteral(" was copied aside before its store is reset for the import."));
             return true;
         }
-        QFile::remove(staged);
     }
     const TargetTexts &texts = *textsOf(target);
     exchangelog::warning(QStringLiteral("The ") + QLatin1String(texts.ending)
@@ -395,7 +477,7 @@ bool ApplicationDataReplacer::keepPrevious(const QString &path, QString &report)
 
 QString ApplicationDataReplacer::previousPath(const QString &livePath)
 {
-    return livePath + QStringLiteral(".previous");
+    return storefiles::previousPath(livePath);
 }
 
 bool ApplicationDataReplacer::restorePrevious(const QString &livePath)
@@ -405,6 +487,7 @@ bool ApplicationDataReplacer::restorePrevious(const QString &livePath)
         return false;
     if (std::rename(QFile::encodeName(previous).constData(), QFile::encodeName(livePath).constData()) != 0)
         return false;
+    QFile::remove(storefiles::pendingPath(livePath));
     exchangelog::warning(QStringLiteral("The database ") + livePath + QStringLiteral(" got its previous file back."));
     return true;
 }
@@ -443,13 +526,7 @@ void ApplicationDataReplacer::importPaths(QList<Target> &pending)
         bool imported = false;
         QString reason;
         if (isDatabase(target)) {
-            const Refusal refusal = refusalOf(path, texts);
-            reason = refusal.line;
-            if (refusal.log.isEmpty())
-                imported = replaceDatabase(path, livePath(target), texts, pending.contains(target), reason);
-            else
-                exchangelog::warning(QStringLiteral("The file ") + path + QStringLiteral(" cannot replace the ")
-                           + QLatin1String(texts.ending) + QStringLiteral(": ") + refusal.log);
+            imported = replaceDatabase(path, livePath(target), texts, pending.contains(target), reason);
         } else if (target == Target::Settings) {
             // The core's checked import keeps this installation's passwords,
             // secure storage and machine-local keys.

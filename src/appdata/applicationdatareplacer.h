@@ -39,16 +39,20 @@ public:
     static bool roleAllowsImport();
     // For the caller before it closes or resets any store: the paths without
     // the database files that cannot replace their store's (not SQLite, damaged,
-    // without the store's table, of a schema version the store refuses), whose
-    // failure lines are appended to report, with the reason where the store
-    // would refuse the version.
+    // without the store's table, of a schema version the store refuses,
+    // lacking a table or column the store reads in that version, holding
+    // triggers or views), whose failure lines are appended to report, with
+    // the reason where the operator can act on it. Each file is judged with
+    // its write-ahead log, as the import takes it.
     static QList<QString> usablePaths(const QList<QString> &paths, QString &report);
     // For the caller before it resets a store whose database the path
     // replaces: copies the live database aside to its previous path, whole
     // and consistent while the store is open, so that a failed replacement
-    // loses nothing (setKept). False, with the target's failure line and why
-    // appended to report, when no whole copy could be made: that store must
-    // then stay as it is.
+    // loses nothing (setKept), and marks the copy pending, so that a start
+    // after a run cut short puts it back (storefiles::settle). False, with
+    // the target's failure line and why appended to report, when no whole
+    // copy could be made or a cut-short run's copy still waits there: that
+    // store must then stay as it is.
     [[nodiscard]] static bool keepPrevious(const QString &path, QString &report);
     // The databases the caller copied aside with keepPrevious and then reset:
     // the next startImport moves each one back unless its replacement
@@ -57,8 +61,8 @@ public:
 
     // The live database as it was before its last replacement.
     static QString previousPath(const QString &livePath);
-    // Moves the previous file back over the live one; a rename, so that it
-    // also works on a full disk.
+    // Moves the previous file back over the live one and clears its pending
+    // mark; a rename, so that it also works on a full disk.
     [[nodiscard]] static bool restorePrevious(const QString &livePath);
 
 private:

@@ -50,6 +50,35 @@ int schemaVersion(sqlite3 *handle)
     return version;
 }
 
+// The side files SQLite may hold a database's newest content in.
+const char *const c_contentSides[] = {"-wal", "-journal"};
+const char *const c_allSides[] = {"-wal", "-journal", "-shm"};
+
+bool copyPlainFile(const QString &source, const QString &target)
+{
+    return QFile::copy(source, target) && QFileInfo(target).size() == QFileInfo(source).size();
+}
+
+void removeWithSides(const QString &path)
+{
+    QFile::remove(path);
+    for (const char *side : c_allSides)
+        QFile::remove(path + QLatin1String(side));
+}
+
+// The first column of the first row, as text; empty when there is none.
+QString firstText(sqlite3 *handle, const char *statementText)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, statementText, -1, &statement, nullptr) != SQLITE_OK)
+        return QString();
+    QString text;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return text;
+}
+
 } // namespace
 
 bool backup(const QString &source, const QString &target)
@@ -98,6 +127,91 @@ int schemaVersion(const QString &path)
         return -1;
     Connection connection(path, SQLITE_OPEN_READONLY);
     return connection.isOpen() ? schemaVersion(connection.handle()) : -1;
+}
+
+QString copyWhole(const QString &source, const QString &target)
+{
+    auto fail = [&](const QString &why) {
+        removeWithSides(target);
+        return why;
+    };
+    removeWithSides(target);
+    if (!QFileInfo(source).isFile())
+        return QStringLiteral("there is no such file");
+    if (!copyPlainFile(source, target))
+        return fail(QStringLiteral("it could not be copied"));
+    for (const char *side : c_contentSides) {
+        const QString from = source + QLatin1String(side);
+        if (QFileInfo(from).isFile() && !copyPlainFile(from, target + QLatin1String(side)))
+            return fail(QStringLiteral("its %1 file could not be copied").arg(QLatin1String(side)));
+    }
+    {
+        Connection connection(target, SQLITE_OPEN_READWRITE);
+        if (!connection.isOpen())
+            return fail(connection.error());
+        // Reading rolls an interrupted transaction back; leaving the
+        // write-ahead mode checkpoints the log into the file and deletes it.
+        if (sqlite3_exec(connection.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            return fail(connection.error());
+        if (firstText(connection.handle(), "PRAGMA journal_mode = DELETE").compare(QLatin1String("delete"),
+                                                                                   Qt::CaseInsensitive)
+            != 0)
+            return fail(QStringLiteral("it cannot leave its journal mode: ") + connection.error());
+    }
+    for (const char *side : c_allSides) {
+        const QString left = target + QLatin1String(side);
+        if (QFileInfo::exists(left) && !QFile::remove(left))
+            return fail(QStringLiteral("its %1 file stays beside the copy").arg(QLatin1String(side)));
+    }
+    return QString();
+}
+
+Missing missingOf(const QString &path, const SchemaTables &tables)
+{
+    Connection connection(path, SQLITE_OPEN_READONLY);
+    if (!connection.isOpen())
+        return {tables.isEmpty() ? QString() : tables.first().name, QString()};
+    for (const SchemaTable &table : tables) {
+        sqlite3_stmt *statement = nullptr;
+        // table_xinfo would also list hidden columns; the stores read none.
+        const QByteArray text = "SELECT name FROM pragma_table_info(?1) WHERE EXISTS (SELECT 1 FROM sqlite_master "
+                                "WHERE type = 'table' AND name = ?1 COLLATE NOCASE)";
+        if (sqlite3_prepare_v2(connection.handle(), text.constData(), -1, &statement, nullptr) != SQLITE_OK)
+            return {table.name, QString()};
+        const QByteArray name = table.name.toUtf8();
+        sqlite3_bind_text(statement, 1, name.constData(), name.size(), SQLITE_TRANSIENT);
+        QStringList held;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            held << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        if (held.isEmpty())
+            return {table.name, QString()};
+        for (const QString &column : table.columns) {
+            if (!held.contains(column, Qt::CaseInsensitive))
+                return {table.name, column};
+        }
+    }
+    return {};
+}
+
+QStringList activeObjects(const QString &path)
+{
+    Connection connection(path, SQLITE_OPEN_READONLY);
+    if (!connection.isOpen())
+        return {};
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(connection.handle(),
+                           "SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                           "ORDER BY type, name",
+                           -1, &statement, nullptr)
+        != SQLITE_OK)
+        return {connection.error()};
+    QStringList objects;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        objects << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return objects;
 }
 
 QString check(const QString &path, const QString &table)

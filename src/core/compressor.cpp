@@ -3,20 +3,25 @@
 #include "core/freespace.h"
 #include "core/pavriklogging.h"
 #include "core/plainfile.h"
+#include "core/privatefolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace utils {
@@ -34,12 +39,66 @@ struct ProcessResult
     QString error;
 };
 
+// unzip's exit code for a disk that filled up.
+constexpr int UnzipDiskFull = 50;
+
+// An archive tool that asks nobody anything: its standard input is empty,
+// so a question (the disk is full, go on?) reads no answer and ends it, and
+// it has no terminal of its own, so no password is asked there. It ends with
+// the program, which may be killed while it writes; and it writes no file
+// larger than it is allowed to.
+class QuietProcess : public QProcess
+{
+public:
+    QuietProcess()
+    {
+        setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+        _parent = ::getpid();
+#endif
+    }
+    // Every file the tool writes stops at that size; the write beyond fails
+    // as on a full disk.
+    void limitFileSize(qint64 bytes) { _maxFileBytes = bytes; }
+
+protected:
+    void setupChildProcess() override
+    {
+#ifdef Q_OS_UNIX
+        ::setsid();
+#ifdef Q_OS_LINUX
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program may have ended before the request took hold.
+        if (::getppid() != _parent)
+            ::_exit(127);
+#endif
+        // A write beyond the limit fails instead of ending the tool with a
+        // core file.
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (_maxFileBytes >= 0) {
+            rlimit limit;
+            if (::getrlimit(RLIMIT_FSIZE, &limit) == 0
+                && (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > rlim_t(_maxFileBytes))) {
+                limit.rlim_cur = rlim_t(_maxFileBytes);
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        }
+#endif
+    }
+
+private:
+    qint64 _maxFileBytes = -1;
+#ifdef Q_OS_UNIX
+    pid_t _parent = 0;
+#endif
+};
+
 // Runs the program directly with an argument list, without a shell, and waits
 // without time limit.
 ProcessResult run(const QString &program, const QStringList &arguments,
                   const QString &workingFolder = QString(), bool keepOutput = false)
 {
-    QProcess process;
+    QuietProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     if (!workingFolder.isEmpty())
@@ -78,6 +137,14 @@ QString asArgument(const QString &path)
 bool isFaithfulName(const QString &name)
 {
     return name.isValidUtf16() && !name.contains(QChar(0)) && QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
+// The listing gives names as the archive holds them. One that is no valid
+// UTF-8 reaches the disk under bytes Qt reads as other characters: such a
+// file can be neither measured nor removed by its name.
+bool isUtf8(const QByteArray &name)
+{
+    return QString::fromUtf8(name).toUtf8() == name;
 }
 
 bool hasParentComponent(const QString &name)
@@ -153,6 +220,8 @@ QString collectPlainTree(const QString &root, const QString &relative, QStringLi
             break;
         }
         case EntryKind::Missing:
+            // Its name on the disk reads as other characters.
+            return QStringLiteral("entry \"%1\" cannot be found under its name").arg(entry);
         case EntryKind::Other:
             return QStringLiteral("entry \"%1\" is a symbolic link or a special file").arg(entry);
         }
@@ -251,50 +320,46 @@ qint64 listedSize(const QByteArray &longListing)
     return size;
 }
 
-// What unzip has written below the folder so far.
-qint64 bytesBelow(const QString &folder)
-{
-    qint64 bytes = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        bytes += it.fileInfo().size();
-    }
-    return bytes;
-}
-
-enum class Unzipped { Done, Failed, LargerThanListed };
+enum class Unzipped { Done, Failed, LargerThanListed, Unexaminable };
 
 // Runs unzip with the arguments and stops it as soon as it has written more
 // below the folder than the listing declares: the entries' real sizes are in
-// their compressed data, which the listing does not vouch for.
+// their compressed data, which the listing does not vouch for. No single
+// file gets past that size even between two looks; what is written counts
+// by the files on the disk, whatever their names.
 Unzipped unzipWatched(const QStringList &arguments, const QString &folder, qint64 listed, ProcessResult &result)
 {
-    QProcess process;
+    QuietProcess process;
     process.setProgram(UNZIP);
     process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.limitFileSize(listed + 1);
     process.start();
     if (!process.waitForStarted(-1)) {
         result.error = process.errorString();
         return Unzipped::Failed;
     }
-    bool oversized = false;
+    const auto tooMuch = [&folder, listed]() {
+        const qint64 written = PrivateFolder::fileBytes(folder);
+        return written < 0 ? Unzipped::Unexaminable : written > listed ? Unzipped::LargerThanListed : Unzipped::Done;
+    };
+    Unzipped stopped = Unzipped::Done;
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(WatchIntervalMs)) {
-        if (bytesBelow(folder) > listed) {
-            oversized = true;
+        stopped = tooMuch();
+        if (stopped != Unzipped::Done) {
             process.kill();
             process.waitForFinished(-1);
             break;
         }
     }
-    result.ranToEnd = !oversized && process.exitStatus() == QProcess::NormalExit;
+    result.ranToEnd = stopped == Unzipped::Done && process.exitStatus() == QProcess::NormalExit;
     result.exitCode = result.ranToEnd ? process.exitCode() : -1;
     result.error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     // It may have ended faster than it was measured.
-    if (oversized || bytesBelow(folder) > listed)
-        return Unzipped::LargerThanListed;
+    if (stopped == Unzipped::Done)
+        stopped = tooMuch();
+    if (stopped != Unzipped::Done)
+        return stopped;
     return result.ranToEnd && result.exitCode == 0 ? Unzipped::Done : Unzipped::Failed;
 }
 
@@ -326,8 +391,15 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         return refuse(QStringLiteral("not a readable ZIP archive with entries (exit code %1) %2")
                           .arg(names.exitCode)
                           .arg(names.error));
-    const QStringList entries =
-        QString::fromLocal8Bit(names.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList entries;
+    for (const QByteArray &name : names.output.split('\n')) {
+        if (name.isEmpty())
+            continue;
+        if (!isUtf8(name))
+            return refuse(QStringLiteral("entry \"%1\" has a name that is no valid UTF-8")
+                              .arg(QString::fromLatin1(name.toPercentEncoding("/"))));
+        entries.append(QFile::decodeName(name));
+    }
     if (entries.isEmpty())
         return refuse(QStringLiteral("the archive holds no entries"));
     const QString unsafe = unsafeEntry(entries);
@@ -356,8 +428,9 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         return fail(Problem::NoSpace);
     }
     // Private (0700), fresh and on the target's own file system, so that the
-    // files can be renamed into place.
-    QTemporaryDir staging(QDir(folder).absoluteFilePath(QStringLiteral(".unpacking-XXXXXX")));
+    // files can be renamed into place; whatever is left in it goes with it.
+    PrivateFolder staging(QDir(folder).absoluteFilePath(QStringLiteral(".unpacking-XXXXXX")),
+                          PrivateFolder::Naming::Unique);
     if (!staging.isValid())
         return refuse(QStringLiteral("no folder to unpack into: %1").arg(staging.errorString()));
 
@@ -369,9 +442,13 @@ bool Compressor::decompress(const QString &archive, const QString &folder)
         refuse(QStringLiteral("it unpacks to more than the %1 bytes its listing declares").arg(listed));
         return fail(Problem::LargerThanListed);
     }
+    if (unzipped == Unzipped::Unexaminable)
+        return refuse(QStringLiteral("what it unpacked cannot be examined"));
     if (unzipped == Unzipped::Failed) {
         qCWarning(pavrik).noquote() << "Unpacking" << archive << "into" << folder
-                                    << "failed with exit code" << unzip.exitCode << ":" << unzip.error;
+                                    << (unzip.exitCode == UnzipDiskFull ? "failed, the disk is full, with exit code"
+                                                                        : "failed with exit code")
+                                    << unzip.exitCode << ":" << unzip.error;
         return fail(Problem::Failed);
     }
 

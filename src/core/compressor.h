@@ -11,8 +11,9 @@ namespace utils {
 // programs.
 //
 // Unpacking never writes outside the target folder. The listing is only a
-// first look: an archive with an absolute name, a ".." component or a
-// symbolic link among its entries is refused as a whole at once. What counts
+// first look: an archive with an absolute name, a ".." component, a name that
+// is no valid UTF-8 or a symbolic link among its entries is refused as a
+// whole at once. What counts
 // is what unzip really made: it unpacks into a fresh private folder inside
 // the target, and only when that holds nothing but plain files and folders
 // are they moved into the target, never through or over a link that is
@@ -21,7 +22,11 @@ namespace utils {
 // Nor does it fill the disk: an archive whose listing adds up to more than
 // the target's file system can take while keeping FreeSpace::Margin free is
 // refused before anything is written, and unzip is stopped, and nothing
-// taken over, as soon as it has written more than the listing declares.
+// taken over, as soon as it has written more than the listing declares:
+// counted by the files on the disk, whatever their names, and no single file
+// grows past it even between two looks. unzip is asked nothing and waits for
+// nobody: on a disk that fills up it ends. Whatever it wrote that is not
+// taken over is removed, whatever its name.
 //
 // Every operation blocks until the outside programs end; run them on a worker.
 class Compressor

@@ -3,6 +3,7 @@
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
 #include "core/statementbuilder.h"
+#include "core/storefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +155,10 @@ Database::Database(const QString &name, const QString &resourcePackage, const QS
     _d->_tableNames = tableNames;
     if (QFileInfo::exists(resourceFolder + name))
         _d->_installedPath = _d->_filePath;
+    // A replacement that a kill cut short left the data in use beside the
+    // file, or its temporaries; the store opens the data, never the run's
+    // half-way state.
+    (void)storefiles::settle(_d->_filePath);
     (void)open(false); // a failure is logged; every later statement reports it again
 }
 

@@ -27,7 +27,9 @@ class Database : public QObject
 public:
     explicit Database(QObject *parent = nullptr);
     // The store's database: <database folder>/<name>, connection <name>,
-    // initial data under <distribution folder>/<resourcePackage>. Opens at once.
+    // initial data under <distribution folder>/<resourcePackage>. Settles what
+    // a cut-short replacement left beside the file (storefiles::settle), then
+    // opens at once.
     Database(const QString &name, const QString &resourcePackage, const QStringList &tableNames,
              QObject *parent = nullptr);
     // Any file under its own connection name; nothing is installed. The third

@@ -135,9 +135,18 @@ QString DateTimeManager::DateTime::evaluateAmPm() const
     return _hours >= 12 ? QStringLiteral("PM") : QStringLiteral("AM");
 }
 
+// The date as the language writes it: the order of day, month and year and
+// the marks between them come from the catalogue ("18. Dezember 2026",
+// "18 de diciembre de 2026"), and so does whether a day below 10 keeps its
+// leading zero. Untranslated it reads "05 March 2024".
 QString DateTimeManager::DateTime::date() const
 {
-    return twoDigits(_day) + QLatin1Char(' ') + monthAsString(_month) + QLatin1Char(' ') + twoDigits(_year);
+    const bool leadingZero = DateTimeManager::tr("05", "date: the fifth day of a month as this language writes it "
+                                                       "in a date with the name of the month, 05 or 5")
+                                 .trimmed()
+                                 .startsWith(QLatin1Char('0'));
+    return DateTimeManager::tr("%1 %2 %3", "date: %1 the day of the month, %2 the name of the month, %3 the year")
+        .arg(leadingZero ? twoDigits(_day) : QString::number(_day), monthAsString(_month), twoDigits(_year));
 }
 
 QString DateTimeManager::DateTime::time() const
@@ -155,23 +164,29 @@ QString DateTimeManager::DateTime::datetimedata(bool format12h) const
     return text;
 }
 
+// The names exist for dates only: each is translated in the form it takes in
+// a date, "5. března", "18 grudnia", "18 de diciembre".
 QString DateTimeManager::DateTime::monthAsString(int month)
 {
-    switch (month) {
-    case 1: return DateTimeManager::tr("January");
-    case 2: return DateTimeManager::tr("February");
-    case 3: return DateTimeManager::tr("March");
-    case 4: return DateTimeManager::tr("April");
-    case 5: return DateTimeManager::tr("May");
-    case 6: return DateTimeManager::tr("June");
-    case 7: return DateTimeManager::tr("July");
-    case 8: return DateTimeManager::tr("August");
-    case 9: return DateTimeManager::tr("September");
-    case 10: return DateTimeManager::tr("October");
-    case 11: return DateTimeManager::tr("November");
-    case 12: return DateTimeManager::tr("December");
-    default: return QString();
-    }
+    static const struct
+    {
+        const char *source;
+        const char *comment;
+    } names[] = {QT_TRANSLATE_NOOP3("DateTimeManager", "January", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "February", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "March", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "April", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "May", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "June", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "July", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "August", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "September", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "October", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "November", "the month's name as a date writes it"),
+                 QT_TRANSLATE_NOOP3("DateTimeManager", "December", "the month's name as a date writes it")};
+    if (month < 1 || month > 12)
+        return QString();
+    return DateTimeManager::tr(names[month - 1].source, names[month - 1].comment);
 }
 
 // --- DateTimeManager --------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "core/logfilelogger.h"
 
+#include "core/controlcharacters.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
 
@@ -39,14 +40,27 @@ QString timeStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-// Outside text must not be able to forge or split log lines.
-QString escapeLineBreaks(const QString &message)
+// Outside text must not be able to forge or split log lines, nor steer the
+// terminal of whoever reads the file: every control character is written as
+// an escape ("\n", "\r", "\t", else "\x" and two hexadecimal digits).
+QString escapeControlCharacters(const QString &message)
 {
-    if (!message.contains(QLatin1Char('\n')) && !message.contains(QLatin1Char('\r')))
+    if (!utils::hasControlCharacter(message))
         return message;
-    QString escaped = message;
-    escaped.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QString escaped;
+    escaped.reserve(message.size() + 8);
+    for (const QChar c : message) {
+        if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            escaped += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
     return escaped;
 }
 
@@ -103,7 +117,7 @@ void LogfileLogger::log(const QString &message, LogLevel::LEVEL level, bool echo
     QMutexLocker locker(&s.mutex);
 
     const QString line = timeStamp() + QLatin1String(" [") + LogLevel::toString(level)
-            + QLatin1String("] : ") + escapeLineBreaks(message);
+            + QLatin1String("] : ") + escapeControlCharacters(message);
 
     switch (level) {
     case LogLevel::INFO:

@@ -6,6 +6,7 @@
 #include "core/pavriksettings.h"
 #include "core/programfolder.h"
 #include "core/qaesencryption.h"
+#include "core/savefiles.h"
 
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -120,6 +121,12 @@ SecureStorage::SecureStorage(QObject *parent)
     , _d(std::make_unique<Impl>())
 {
     QDir().mkpath(utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".config"));
+    // The store is opened once per run, before anything writes its files: a
+    // temporary beside one of them is what a write killed in its middle left,
+    // with part of a secret in it. The files themselves hold the old content
+    // or the new.
+    for (const QString &file : {secureFilePath(), systemPasswordFilePath(), masterPasswordFilePath()})
+        savefiles::removeLeftovers(file);
     const PavrikSettings settings;
     const QString hash = settings.secureStoragePwdHash();
     const QString iv = settings.secureStorageIvHash();

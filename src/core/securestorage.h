@@ -16,7 +16,7 @@
  * file that does not decrypt or parse is never overwritten: the store stays
  * locked until a successful unlock or a factory reset. A save is safe
  * against a crash at any moment: the store then opens with its content from
- * before or after that save.
+ * before or after that save, and removes what the save left beside its file.
  *
  * GUI thread only. No password, key or stored value is ever logged.
  */

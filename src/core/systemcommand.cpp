@@ -1,5 +1,7 @@
 #include "core/systemcommand.h"
 
+#include "core/controlcharacters.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -47,6 +49,10 @@ SystemCommand::Result SystemCommand::run(const QString &commandText, int timeLim
                                          const QByteArray &standardInput)
 {
     Result result;
+    // A line break in the text would start a command of its own; one in the
+    // input would hand what follows it to whatever reads on.
+    if (utils::hasControlCharacter(commandText) || !utils::isOneInputLine(standardInput))
+        return result;
     GroupLeaderProcess process;
     // The output is parsed by its English labels and numbers, whatever the
     // panel's language.

@@ -11,7 +11,9 @@
  * Every value that comes from the operator or from a file goes into the
  * command text through quoted(), so that the shell reads it as one word and
  * interprets none of its characters. Secrets go to the command's standard
- * input, never into the command text.
+ * input, never into the command text, as one line ended by a line break.
+ * A command text that holds a control character, or an input that is more
+ * than that one line, is not run at all (NotStarted).
  *
  * Commands run with LC_ALL=C, so that their output reads the same on every
  * panel, and in a process group of their own, which the time limit ends as a

@@ -3,6 +3,7 @@
 #include "core/httpdownloader.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/savefiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,6 +186,7 @@ void WebsiteIconDownloader::handleIconDownload(const QByteArray &content, const 
         return;
     }
     const QString path = iconFilePath(_siteName, _iconExtension);
+    savefiles::removeLeftovers(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         log(QStringLiteral("Could not open file for writing") + path, logging::LogLevel::WARNING);

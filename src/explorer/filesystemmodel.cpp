@@ -1,5 +1,6 @@
 #include "explorer/filesystemmodel.h"
 
+#include "core/linkfreefolder.h"
 #include "core/pavriksettings.h"
 #include "widgets/icon.h"
 
@@ -23,6 +24,14 @@ const char *const c_excludedPrefixes[] = {"/run", "/boot", "/efi", "/snap", "/va
 
 QMutex s_sourceMutex;
 VolumeSource s_source;
+
+// Whether the folder is reached from the root of the file system down
+// without a link: one that took a folder's place since it was read must
+// not lead a change elsewhere.
+bool leadsThroughNoLink(const QString &folder)
+{
+    return utils::LinkFreeFolder(folder).isOpen();
+}
 
 bool nameLess(const DirNode *a, const DirNode *b)
 {
@@ -175,7 +184,10 @@ void DirNode::load()
     if (_loaded)
         return;
     const QString base = path();
-    const QStringList folders = _directory.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    // A link is no folder of the volume: whatever is made, renamed or
+    // deleted in it lands where it leads, on the panel's own disk as well.
+    const QStringList folders =
+        _directory.entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
     _children.reserve(folders.size());
     for (const QString &name : folders)
         _children.append(new DirNode(base + QDir::separator() + name, this));
@@ -608,7 +620,7 @@ void FileSystemModel::addFolder(const QModelIndex &parent, const QString &name)
         emit error(tr("Creating directory failed: Invalid parent directory."));
         return;
     }
-    if (!parentNode->dir().mkdir(name)) {
+    if (!leadsThroughNoLink(parentNode->path()) || !parentNode->dir().mkdir(name)) {
         emit error(tr("Creating directory failed."));
         return;
     }
@@ -627,8 +639,10 @@ void FileSystemModel::deleteFolder(const QModelIndex &index)
         emit error(tr("Deleting directory failed: Invalid directory."));
         return;
     }
+    // Deleting a folder that a link took the place of would empty the
+    // folder it leads to.
     QDir folder = node->dir();
-    if (!folder.removeRecursively()) {
+    if (!leadsThroughNoLink(node->path()) || !folder.removeRecursively()) {
         emit error(tr("Deleting directory failed."));
         return;
     }
@@ -652,7 +666,8 @@ void FileSystemModel::renameFolder(const QModelIndex &index, const QString &name
     // Never onto an existing entry: on some systems a rename replaces an
     // empty folder of the new name.
     const QDir parentDir = parentNode->dir();
-    if (QFileInfo::exists(parentDir.filePath(name)) || !QFileInfo(parentDir.filePath(name)).symLinkTarget().isEmpty()
+    if (!leadsThroughNoLink(parentNode->path()) || QFileInfo::exists(parentDir.filePath(name))
+        || !QFileInfo(parentDir.filePath(name)).symLinkTarget().isEmpty()
         || !QDir(parentDir).rename(node->name(), name)) {
         emit error(tr("Renaming directory failed."));
         return;
@@ -685,7 +700,7 @@ void FileSystemModel::deleteFiles(const QModelIndex &index, const QStringList &f
     if (_loading)
         return;
     DirNode *node = isIndexInRange(index) ? toInternal(index) : nullptr;
-    if (!node) {
+    if (!node || !leadsThroughNoLink(node->path())) {
         emit error(tr("Deleting files in directory failed: Invalid directory."));
         return;
     }

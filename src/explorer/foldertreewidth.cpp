@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -12,9 +11,14 @@ FolderTreeWidth::FolderTreeWidth(QTreeView *tree, int least, int most)
     , _least(least)
     , _most(qMax(least, most))
 {
-    // Connected after the tree's own fitting of its column to the names, so
-    // the column holds them when the width is taken.
-    const auto refit = [this] { fit(); };
+    // Measuring the names lays the tree's rows out; the tree announces
+    // changes from inside its own layout (a folder opened, a folder list
+    // fetched), where that must not happen. The width is taken once the
+    // tree is done, and once for a burst of changes.
+    _refit.setSingleShot(true);
+    _refit.setInterval(0);
+    connect(&_refit, &QTimer::timeout, this, &FolderTreeWidth::fit);
+    const auto refit = [this] { fitLater(); };
     if (QAbstractItemModel *model = tree->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, refit);
         connect(model, &QAbstractItemModel::layoutChanged, this, refit);
@@ -34,8 +38,10 @@ FolderTreeWidth::~FolderTreeWidth() = default;
 
 int FolderTreeWidth::namesWidth(const QTreeView &tree)
 {
-    // The tree fits its one column to the names after every change.
-    const int names = tree.header()->sectionSize(0);
+    // The names' own width, not the column's: the tree's one column
+    // stretches over the whole tree, so its width would hold the tree as
+    // wide as it ever was after its folders were closed.
+    const int names = qMax(0, static_cast<const QAbstractItemView &>(tree).sizeHintForColumn(0));
     const QScrollBar *bar = tree.verticalScrollBar();
     const int barWidth = bar->isVisibleTo(&tree) ? bar->sizeHint().width() : 0;
     return names + 2 * tree.frameWidth() + barWidth;
@@ -48,8 +54,13 @@ bool FolderTreeWidth::eventFilter(QObject *watched, QEvent *event)
     // takes its share of the width whenever it shows.
     if ((watched == _tree && (type == QEvent::Show || type == QEvent::StyleChange))
         || (watched != _tree && (type == QEvent::Show || type == QEvent::Hide)))
-        fit();
+        fitLater();
     return QObject::eventFilter(watched, event);
+}
+
+void FolderTreeWidth::fitLater()
+{
+    _refit.start();
 }
 
 void FolderTreeWidth::fit()

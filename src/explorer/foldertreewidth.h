@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QTreeView;
 
@@ -9,7 +10,8 @@ class QTreeView;
 // leaves the tree little room; a name that needs more than the upper bound
 // scrolls sideways as before. The width follows every change of the model,
 // every folder opened or closed and the vertical scroll bar coming and
-// going. Made with the tree as parent, it lives as long as the tree.
+// going, and narrows again when the long names are no longer shown. Made
+// with the tree as parent, it lives as long as the tree.
 class FolderTreeWidth : public QObject
 {
 public:
@@ -24,9 +26,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitLater();
     void fit();
 
     QTreeView *_tree;
     int _least;
     int _most;
+    QTimer _refit;
 };

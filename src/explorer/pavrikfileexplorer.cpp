@@ -280,9 +280,25 @@ void PavrikFileExplorer::addFolder()
     dialog.setText(tr("New Directory"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    _model->addFolder(folder, dialog.text());
+    const QString name = dialog.text();
+    _model->addFolder(folder, name);
     if (insideSystemFolder(directory()))
         _systemDirectory.invalidateSize();
+    showNewFolder(folder, name);
+}
+
+void PavrikFileExplorer::showNewFolder(const QModelIndex &parent, const QString &name)
+{
+    // The new folder stands where the operator sees it, also below a folder
+    // that was closed, and is the chosen one, as in the profile explorer.
+    for (int row = 0; row < _model->rowCount(parent); ++row) {
+        const QModelIndex child = _model->index(row, 0, parent);
+        if (child.data(Qt::DisplayRole).toString() != name)
+            continue;
+        reselect(child);
+        _tree->scrollTo(child);
+        return;
+    }
 }
 
 void PavrikFileExplorer::renameFolder()

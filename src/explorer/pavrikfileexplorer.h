@@ -76,6 +76,7 @@ private:
     // the operator declines or anything fails.
     bool extract(const QString &archive);
     void reselect(const QModelIndex &index);
+    void showNewFolder(const QModelIndex &parent, const QString &name);
     void buildTreeCell(bool withCollapseButton);
 
     Globals::EXPLORER_MODE _mode;

@@ -124,6 +124,9 @@ bool write(const JobRecord &record)
     case utils::PlainFile::WriteResult::IsLink:
         logFailure(QStringLiteral("Job data export file is a link and was not overwritten: "), fileName);
         return false;
+    case utils::PlainFile::WriteResult::LinkInPath:
+        logFailure(QStringLiteral("Job data export file not written, a folder of its path is a link: "), fileName);
+        return false;
     case utils::PlainFile::WriteResult::Failed:
         break;
     }

@@ -414,6 +414,25 @@ SchemaFit MaterialDatabase::schemaFit(int version)
     return version > _schemaVersion ? SchemaFit::Newer : SchemaFit::Opens;
 }
 
+SchemaTables MaterialDatabase::schemaOf(int version)
+{
+    // Up to version 9 types and materials were keyed by name; version 10
+    // gave them ids, version 11 the deletable flag.
+    if (version <= 9) {
+        QStringList ranges = {_mName};
+        ranges << _msrColumnsRangesOnly;
+        return {{_materialTypes, {_mtName, _mtSpringBackBase}},
+                {_materials, {_mName, _mType, _mThickness, _mEModule, _mFavourite}},
+                {_materialSpringBackRanges, ranges}};
+    }
+    QStringList materials = _mColumns;
+    if (version == 10)
+        materials.removeAll(_mDeletable);
+    QStringList ranges = {_msrId};
+    ranges << _msrColumnsRangesOnly;
+    return {{_materialTypes, _mtColumns}, {_materials, materials}, {_materialSpringBackRanges, ranges}};
+}
+
 bool MaterialDatabase::refused() const
 {
     return _d->_refusedNewer;

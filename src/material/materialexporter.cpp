@@ -97,6 +97,10 @@ bool MaterialExporter::writeToResource(QString folder, Material material)
         logging::LogfileLogger::log(QStringLiteral("Material file ") + path
                                         + QStringLiteral(" is a link and was not overwritten."),
                                     logging::LogLevel::WARNING, true);
+    } else if (result == utils::PlainFile::WriteResult::LinkInPath) {
+        logging::LogfileLogger::log(QStringLiteral("Material file ") + path
+                                        + QStringLiteral(" not written: a folder of its path is a link."),
+                                    logging::LogLevel::WARNING, true);
     }
     const bool written = result == utils::PlainFile::WriteResult::Written;
     logging::LogfileLogger::log(QStringLiteral("Export of ") + name + QStringLiteral(" finished"),

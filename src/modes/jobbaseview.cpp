@@ -412,6 +412,13 @@ bool JobBaseView::holdsStep(int row) const
     return row >= 0 && row < _rowSteps.size() && _rowSteps.at(row) > 0;
 }
 
+bool JobBaseView::insertedRowIsStep(int row) const
+{
+    if (row < 0 || row > _rowSteps.size())
+        return false;
+    return row < _rowSteps.size() || !_model->getRow(row).isDefault();
+}
+
 void JobBaseView::rowInsertedAt(int row)
 {
     const int stepNr = row + 1;

@@ -146,6 +146,11 @@ protected:
     // steps into the rows between.
     int stepNumberOfRow(int row) const;
     bool holdsStep(int row) const;
+    // Whether a row a row operation inserted becomes a step: inside the
+    // program and in the first row below it, unless it is an empty row
+    // there, which ends the program as the rows below it do. A row further
+    // below is none, or the rows between would become steps.
+    bool insertedRowIsStep(int row) const;
     // A row operation inserted a row: the rows below it name the next steps
     // until the table is rewritten from the Pipeline.
     void rowInsertedAt(int row);

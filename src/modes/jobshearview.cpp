@@ -155,6 +155,10 @@ void JobShearView::slot_TableModel_dataChanged(const QModelIndex &topLeft, const
 
 void JobShearView::slot_TableModel_rowInserted(int row)
 {
+    if (!insertedRowIsStep(row)) {
+        requestRewrite();
+        return;
+    }
     const ProcessElement element = _model->getRow(row);
     const int stepNr = element.id().toInt();
     _pipeline->addStepWithBackgauge(stepNr, element.backgauge().toDouble(), 0.0);

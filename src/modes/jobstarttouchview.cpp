@@ -290,6 +290,11 @@ void JobStartTouchView::slot_TableModel_dataChanged(const QModelIndex &topLeft, 
 
 void JobStartTouchView::slot_TableModel_rowInserted(int row)
 {
+    if (!insertedRowIsStep(row)) {
+        // The table shows again what the Pipeline holds there: nothing.
+        requestRewrite();
+        return;
+    }
     const ProcessElement element = _model->getRow(row);
     const int stepNr = element.id().toInt();
     _pipeline->addStepWithBackgauge(stepNr, element.backgauge().toDouble(), element.bendingAngle().toDouble());

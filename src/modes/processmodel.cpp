@@ -683,11 +683,15 @@ void ProcessModel::insertNewRow(int row)
         return;
     {
         const ChangeGuard guard(_changing);
+        // Inside the program a new row starts where the row above stands;
+        // from the program's end on it stays an empty row. Asked before the
+        // last row drops out: in a full table a row inserted at the last one
+        // is still inside the program.
+        const bool insideProgram = lastNonDefaultProcessRow() >= row;
         pushIn(row, _defaultLine);
-        // Inside the program a new row starts where the row above stands.
         // The back gauge comes with the new row, unsignalled: a change of the
         // cell would read as an edit of the step that stood in the row before.
-        if (lastNonDefaultProcessRow() >= row)
+        if (insideProgram)
             _rows[row].element.setBackgauge(row > 0 ? _rows.at(row - 1).element.backgauge() : QVariant(0.0));
     }
     emit rowInserted(row);

@@ -280,6 +280,16 @@ SchemaFit ParameterDatabase::schemaFit(int version)
     return version > SUPPORTED_SCHEMA_VERSION ? SchemaFit::Newer : SchemaFit::Opens;
 }
 
+SchemaTables ParameterDatabase::schemaOf(int version)
+{
+    // The lock of a value came with the supported version; the update
+    // before it reads the other six.
+    QStringList columns = _mColumns;
+    if (version < SUPPORTED_SCHEMA_VERSION)
+        columns.removeAll(_mValueLocked);
+    return {{_parameters, columns}};
+}
+
 bool ParameterDatabase::newerThanSupported() const
 {
     return _newerThanSupported;

@@ -46,6 +46,9 @@ public:
     // Whether a file of that schema version can become this store's file:
     // every older one is migrated.
     static SchemaFit schemaFit(int version);
+    // The tables and columns this store reads from a file of that schema
+    // version (one it opens or migrates), each as that version left it.
+    static SchemaTables schemaOf(int version);
     // True when the file's schema is newer than this program understands.
     bool newerThanSupported() const;
 

@@ -156,5 +156,7 @@ bool ParameterExporter::writeToResource(const QString &path, const ParameterCont
     const utils::PlainFile::WriteResult written = utils::PlainFile::write(path, document.toString(1).toUtf8());
     if (written == utils::PlainFile::WriteResult::IsLink)
         qCWarning(pavrik).noquote() << QStringLiteral("Parameter file '%1' is a link and was not overwritten.").arg(path);
+    else if (written == utils::PlainFile::WriteResult::LinkInPath)
+        qCWarning(pavrik).noquote() << QStringLiteral("Parameter file '%1' not written: a folder of its path is a link.").arg(path);
     return written == utils::PlainFile::WriteResult::Written;
 }

@@ -81,8 +81,15 @@ void calculateStampingSteps(QVector<BendingStep> &steps, double precut, bool man
         }
         const Backgauge previous = k == 0 ? Backgauge(precut, precut) : steps.at(k - 1).backgaugeDistanceEnd();
         const Backgauge end = first.backgaugeDistanceEnd();
+        // A single cut of an entered profile keeps the width it was given:
+        // measured from the entry before it, it would take over the width of
+        // a cut inserted or removed in front of it, or of the strips a cut
+        // there gained or lost. Just loaded it holds none; its position tells
+        // it then.
+        const Backgauge given = first.backgaugeStamp();
+        const bool keepsWidth = manualProfile && first.stamping() == Stamping::SHEAR && !given.isNull();
         const Backgauge stamp = repetitions == 1
-            ? previous - end
+            ? (keepsWidth ? given : previous - end)
             : (end - steps.at(k + repetitions - 1).backgaugeDistanceEnd()) / double(repetitions - 1);
         for (int i = k; i < k + repetitions; ++i)
             steps[i].setBackgaugeStamp(stamp);

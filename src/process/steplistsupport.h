@@ -30,8 +30,10 @@ QPair<int, int> openAndCloseIndices(const QVector<BendingStep> &steps, int point
 void swapHemPointIndices(QVector<BendingStep> &steps, int pointIndex, PointIndexDirection direction);
 
 // Spaces the small bends of every arc: each run stores its mean advance as
-// stamp; manual profiles get their begin and end positions laid out again
-// from the previous position ((precut, precut) for the first entry).
+// stamp (a single small bend its distance from the previous position; a
+// single cut of a manual profile the width it holds); manual profiles get
+// their begin and end positions laid out again from the previous position
+// ((precut, precut) for the first entry).
 void calculateStampingSteps(QVector<BendingStep> &steps, double precut, bool manualProfile);
 
 // The flat outline with every hem gap closed: at each closing-hem point the

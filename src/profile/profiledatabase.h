@@ -81,6 +81,9 @@ public:
     static constexpr int c_oldestMigratedSchemaVersion = 13;
     // Whether a file of that schema version can become this store's file.
     static SchemaFit schemaFit(int version);
+    // The tables and columns this store reads from a file of that schema
+    // version (one it opens or migrates), each as that version left it.
+    static SchemaTables schemaOf(int version);
 
     static const QString _folders;
     static const QString _profiles;

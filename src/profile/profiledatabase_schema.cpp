@@ -43,6 +43,61 @@ SchemaFit ProfileDatabase::schemaFit(int version)
     return version < c_oldestMigratedSchemaVersion ? SchemaFit::Older : SchemaFit::Opens;
 }
 
+SchemaTables ProfileDatabase::schemaOf(int version)
+{
+    // Each migration step adds its columns, and the steps 14 to 15 and 15 to
+    // 16 rebuild the point and bend tables from the old columns they read.
+    QStringList profiles = {_pProfileId,   _pProfileName, _pPrecut,       _pLength,          _pThickness,
+                            _pProfileCorrectionAngle, _pCoating, _pMaterial, _pProfileCreator, _pProfileInfo,
+                            _pLinkedFile,  _pAppVersion,  _pXmlVersion,   _pProfilepointCount, _pProfileType,
+                            _pFolder,      _pReadOnly};
+    if (version >= 15)
+        profiles << _pOverlap << _pPieces << _pTotalLength << _pPlugSpacing << _pPlugSide << _pPlugFlow;
+    if (version >= 16)
+        profiles << _pPrecutType;
+    if (version >= 17)
+        profiles << _pPartialPiecePosition;
+    if (version >= 18)
+        profiles << _pPrecutFixed;
+    if (version >= 19)
+        profiles << _pPrecutAlignment;
+    if (version >= 20)
+        profiles << _pPlugViewUpsideDown;
+    if (version >= 21)
+        profiles << _pPrecutFixedFromProfile;
+
+    QStringList points = {_ppcProfileId, _ppcPointNumber, _ppcValueX, _ppcValueY, _ppcValueZ,
+                          _ppcTurnoverPoint, _ppcTurnoverType, _ppcArcMember, _ppcArcSegmentCount,
+                          _ppcArcRadius, _ppcArcAngle, _ppcArcRise, _ppcDimensionType};
+    if (version >= 15)
+        points << _ppcPieceNumber << _ppcPointSet;
+
+    QStringList bends = {_pbsProfileId,      _pbsBendNumber,      _pbsBend1,          _pbsBend2,
+                         _pbsBendPlane1,     _pbsBendPlane2,      _pbsPlane1,         _pbsPlane2,
+                         _pbsDirection,      _pbsBendingAngle,    _pbsInstruction,    _pbsUpperBeamUp,
+                         _pbsUpperBeamDown,  _pbsCorrectionAngle, _pbsCorrectionBackGauge,
+                         _pbsRetreatBackGauge, _pbsCorrectionClamping, _pbsCorrectionBBDrop,
+                         _pbsCorrectionPivot, _pbsStamp,          _pbsPowerMode,      _pbsSwap,
+                         _pbsRepetitions,    _pbsTeachin,         _pbsPointIndex,     _pbsHemType,
+                         _pbsStampIndex};
+    // Step 13 to 14 adds the column.
+    if (version >= 14)
+        bends << _pbsBackGaugeUnderTable;
+    if (version >= 15)
+        bends << _pbsPieceNumber;
+    if (version >= 16)
+        bends << _pbsBackGaugeLeft << _pbsBackGaugeRight << _pbsSideStop;
+    else
+        bends << _pbsBackGauge;
+    if (version <= 14)
+        bends << _pbsBackGaugeIdxLeft << _pbsBackGaugeIdxRight;
+
+    return {{_profiles, profiles},
+            {_profilesPointCollections, points},
+            {_profilesBendSequences, bends},
+            {_folders, {_fId, _fName, _fParentFolderId}}};
+}
+
 int ProfileDatabase::querySchemaVersion() const
 {
     const auto rows = _database->executeQuery(QStringLiteral("PRAGMA schema_version;"));

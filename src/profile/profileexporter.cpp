@@ -192,6 +192,8 @@ QString ProfileExporter::exportVersion(PavrikVersions::ProfileVersion version)
         return QString();
     case utils::PlainFile::WriteResult::IsLink:
         return tr("File '%1' is a link and was not overwritten!").arg(QDir::toNativeSeparators(path));
+    case utils::PlainFile::WriteResult::LinkInPath:
+        return tr("File '%1' was not written: a folder of its path is a link!").arg(QDir::toNativeSeparators(path));
     case utils::PlainFile::WriteResult::Failed:
         break;
     }

@@ -297,7 +297,13 @@ void ParamsDiagnostics::setLanguageResources()
     for (int valve = 1; valve <= 5; ++valve)
         label(QStringLiteral("LB_MBG_OUTLET%1").arg(valve))->setText(tr("Magnetic valve") + blank
                                                                      + QString::number(valve));
-    set("LB_MBG_STOP", tr("Drop down") + blank + tr("Magnetic valve"));
+    // Joined by the language's own pattern, "Drop down" in the form the
+    // label needs ("Électrovanne d'abaissement").
+    set("LB_MBG_STOP", tr("%1 %2", "label: the magnetic valve that drops the multistage backgauge; %1 \"Drop down\", "
+                                   "%2 \"Magnetic valve\"")
+                           .arg(tr("Drop down", "the drop-down of the multistage backgauge, in the form the label of "
+                                                "its magnetic valve needs"),
+                                tr("Magnetic valve")));
     set("LB_KS_MACHINE_ON", tr("Machine on"));
     set("LB_KS_ONETWO_OPEN", tr("Machine 1/2-man") + blank + contacts);
     _ui->GB_Operation->setTitle(tr("Operation"));

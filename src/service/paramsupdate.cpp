@@ -7,6 +7,7 @@
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/pavrikversions.h"
+#include "core/privatefolder.h"
 #include "core/signatureverifier.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -192,23 +194,20 @@ UnpackResult verifyAndUnpackCopy(const QString &archive, const QString &folder, 
     return result;
 }
 
-// Runs on the thread pool with copies of the paths: nothing is unpacked
-// unless the archive carries a good signature by the update key, and nothing
-// of a refused one stays.
-UnpackResult verifyAndUnpack(const QString &archive, const QString &folder, const QByteArray &key)
+// Runs on the thread pool with a copy of the path and its share of the
+// folder: nothing is unpacked unless the archive carries a good signature by
+// the update key, and nothing of a refused one stays.
+UnpackResult verifyAndUnpack(const QString &archive, const std::shared_ptr<utils::PrivateFolder> &folder,
+                             const QByteArray &key)
 {
     UnpackResult result;
     const QByteArray signature = readSignature(archive);
-    if (signature.isEmpty()) {
+    if (signature.isEmpty())
         result.state = Unpacked::BadSignature;
-        return result;
-    }
-    if (!QDir().mkpath(folder)
-        || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return result;
-    result = verifyAndUnpackCopy(archive, folder, signature, key);
+    else
+        result = verifyAndUnpackCopy(archive, folder->path(), signature, key);
     if (result.state != Unpacked::Done)
-        QDir(folder).removeRecursively();
+        folder->remove();
     return result;
 }
 
@@ -253,16 +252,25 @@ ParamsUpdate::ParamsUpdate(ScreenContext &context, QWidget *parent)
     , _updater(this)
     , _exit([](int code) { QCoreApplication::exit(code); })
 {
+    removeLeftUnpackFolders();
     _ui->setupUi(this);
     createUi();
     connect(&_updater, &ApplicationUpdater::signal_UpdateFinished, this, &ParamsUpdate::slot_UpdateFinished);
     setLanguageResources();
 }
 
-ParamsUpdate::~ParamsUpdate()
+// A page that goes while it unpacks leaves the folder to the unpacking,
+// which removes it when it ends.
+ParamsUpdate::~ParamsUpdate() = default;
+
+void ParamsUpdate::removeLeftUnpackFolders()
 {
-    if (!_unpackFolder.isNull())
-        QDir(_unpackFolder).removeRecursively();
+    static const QRegularExpression unpackFolder(QStringLiteral("^TORVANEK_UPDATE_\\d{14}$"));
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString &name : utils::PrivateFolder::removeAbandoned(folder, unpackFolder))
+        logging::LogfileLogger::log(QStringLiteral("Removed the update folder ") + folder + QLatin1Char('/') + name
+                                        + QStringLiteral(" that an earlier run left behind."),
+                                    logging::LogLevel::INFO);
 }
 
 // Read at every step: the role may have been changed meanwhile.
@@ -388,8 +396,13 @@ void ParamsUpdate::setLanguageResources()
     _currentHeading->setText(tr("Current versions"));
     _updateHeading->setText(tr("Update versions"));
     const QString colon = QStringLiteral(":");
-    const QString names[4] = {tr("Software version") + colon, tr("Firmware version") + colon,
-                              tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon,
+    // Joined by the language's own pattern: "Safety" takes the form the
+    // caption needs ("Wersja firmware sterownika bezpieczeństwa").
+    const QString safetyFirmware =
+        tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
+            .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
+                 tr("Firmware version"));
+    const QString names[4] = {tr("Software version") + colon, tr("Firmware version") + colon, safetyFirmware + colon,
                               tr("Lasal OS version") + colon};
     for (int i = 0; i < 4; ++i) {
         _currentNames[i]->setText(names[i]);
@@ -436,8 +449,8 @@ void ParamsUpdate::openExplorer()
     _chooseButton->setEnabled(false);
     _archiveLabel->setText(dialog.files().constFirst());
     if (!_archiveLabel->text().isEmpty()) {
-        decompressArchive();
         _clearButton->show();
+        decompressArchive();
     }
 }
 
@@ -450,6 +463,21 @@ void ParamsUpdate::decompressArchive()
     _unpackFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/TORVANEK_UPDATE_")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     _updateFolder = _unpackFolder;
+    // Whatever had the name already, a link or a folder planted there with
+    // files of its own, is neither used nor removed.
+    auto folder = std::make_shared<utils::PrivateFolder>(_unpackFolder);
+    if (!folder->isValid()) {
+        const bool planted = folder->error() == utils::PrivateFolder::Error::AlreadyExists;
+        logRefusal(_archiveLabel->text(), QStringLiteral("its unpack folder ") + _unpackFolder
+                                              + (planted ? QStringLiteral(" exists already")
+                                                         : QStringLiteral(" cannot be made: ") + folder->errorString()));
+        refresehUiInfo(false);
+        refuse(planted ? tr("The folder \"%1\" beside the program exists already; the update archive was not loaded.")
+                             .arg(QFileInfo(_unpackFolder).fileName())
+                       : tr("The update archive could not be unpacked."));
+        return;
+    }
+    _unpack = folder;
     _unpacking = true;
 
     const QByteArray key = trustedKey().isEmpty() ? builtInKey() : trustedKey();
@@ -480,7 +508,7 @@ void ParamsUpdate::decompressArchive()
             break;
         }
     });
-    watcher->setFuture(QtConcurrent::run(verifyAndUnpack, _archiveLabel->text(), _unpackFolder, key));
+    watcher->setFuture(QtConcurrent::run(verifyAndUnpack, _archiveLabel->text(), folder, key));
 }
 
 void ParamsUpdate::refresehUiInfo(bool unpacked)
@@ -585,8 +613,10 @@ void ParamsUpdate::prepareUpdate()
 
 void ParamsUpdate::doUpdate()
 {
-    // The role may have been changed while the question stood.
-    if (!roleMayUpdate()) {
+    // The role may have been changed while the question stood. An update
+    // already applied has gone; whatever stands under its name now is none
+    // of the page's.
+    if (!roleMayUpdate() || !_unpack) {
         slot_UpdateFinished(false, false);
         return;
     }
@@ -601,8 +631,8 @@ void ParamsUpdate::doUpdate()
 
 void ParamsUpdate::slot_UpdateFinished(bool successControl, bool successSoftware)
 {
-    if (!_unpackFolder.isNull() && QFileInfo::exists(_unpackFolder))
-        QDir(_unpackFolder).removeRecursively();
+    if (!_unpacking)
+        _unpack.reset();
     if (!_updateProgressDialog)
         return;
 
@@ -631,8 +661,8 @@ void ParamsUpdate::slot_UpdateFinished(bool successControl, bool successSoftware
 
 void ParamsUpdate::clearLoadedFile()
 {
-    if (!_unpackFolder.isNull() && !_unpacking)
-        QDir(_unpackFolder).removeRecursively();
+    if (!_unpacking)
+        _unpack.reset();
     _clearButton->hide();
     for (QLabel *value : _updateValues)
         value->clear();
@@ -646,7 +676,7 @@ void ParamsUpdate::refuse(const QString &message)
     ConfirmationDialog::message(message);
     if (_unpackFolder.isNull() || _unpacking)
         return;
-    QDir(_unpackFolder).removeRecursively();
+    _unpack.reset();
     _clearButton->hide();
     _archiveLabel->clear();
     _chooseButton->setEnabled(true);

@@ -15,6 +15,10 @@ class ScreenContext;
 class Ui_ParamsUpdate;
 class UpdateProgressDialog;
 
+namespace utils {
+class PrivateFolder;
+}
+
 /**
  * Installs a system update from an archive on a mounted volume: the archive
  * is copied once into the private unpack folder beside the program, and only
@@ -26,6 +30,12 @@ class UpdateProgressDialog;
  *
  * The Configuration screen puts a new page into a full-screen container for
  * each visit; hiding the page throws away whatever was unpacked.
+ *
+ * The unpack folder's name is known in advance: the page makes it new and
+ * for the program alone, and unpacks nothing into a folder or link that had
+ * the name before. It holds the folder while it lives; folders that a page
+ * of a run that was killed left behind go at the next start and the next
+ * visit.
  */
 class ParamsUpdate : public QWidget
 {
@@ -48,6 +58,10 @@ public:
     // What ends the program after an update; QCoreApplication::exit unless
     // replaced.
     void setExitFunction(std::function<void(int)> exit);
+
+    // Removes the unpack folders beside the program that no living page
+    // holds, whatever they hold; what is not the program's own stays.
+    static void removeLeftUnpackFolders();
 
 public slots:
     void slot_UpdateFinished(bool successControl, bool successSoftware);
@@ -75,6 +89,9 @@ private:
     ApplicationUpdater _updater;
     std::function<void(int)> _exit;
     QString _unpackFolder;
+    // Shared with the unpacking while it runs, which removes it should the
+    // page go first.
+    std::shared_ptr<utils::PrivateFolder> _unpack;
     QString _updateFolder;
     QPointer<ProgressDialog> _progressDialog;
     QPointer<UpdateProgressDialog> _updateProgressDialog;

@@ -1,5 +1,6 @@
 #include "settings/networkdrive.h"
 
+#include "core/controlcharacters.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using utils::hasControlCharacter;
+
 const QString Sudo = QStringLiteral("sudo");
 
 void log(const QString &message, logging::LogLevel::LEVEL level)
@@ -41,22 +44,18 @@ QString &mountTableFile()
     return file;
 }
 
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
-}
-
 // The mount folder from the settings, ending in "/". A relative folder, or
 // one that climbs with "..", would put the privileged mkdir and mount
 // somewhere nobody chose; the default stands in for it.
 QString configuredMountPointBase()
 {
     QString base = PavrikSettings().configNetworkMountPoint();
-    if (!base.startsWith(QLatin1Char('/')) || base.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+    if (hasControlCharacter(base)) {
+        log(QStringLiteral("Network drive mount folder '%1' holds a control character; '%2' is used instead.")
+                .arg(base, NetworkDrive::c_defaultMountPoint),
+            logging::LogLevel::WARNING);
+        base = NetworkDrive::c_defaultMountPoint;
+    } else if (!base.startsWith(QLatin1Char('/')) || base.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
         log(QStringLiteral("Network drive mount folder '%1' is not an absolute path without '..'; "
                            "'%2' is used instead.")
                 .arg(base, NetworkDrive::c_defaultMountPoint),
@@ -215,6 +214,8 @@ QString NetworkDrive::refusalReason(const DriveData &data)
 {
     if (data.name.isEmpty() || data.ip.isEmpty() || data.path.isEmpty())
         return QStringLiteral("name, server address or share path missing");
+    if (hasControlCharacter(data.ip) || hasControlCharacter(data.path))
+        return QStringLiteral("server address or share path holds a control character");
     if (data.name == QLatin1String(".") || data.name == QLatin1String("..") || data.name.contains(QLatin1Char('/'))
         || data.name.contains(QLatin1Char('\\')) || hasControlCharacter(data.name))
         return QStringLiteral("the name is no folder name");
@@ -416,6 +417,13 @@ bool NetworkDrive::checkIsMounted(const DriveData &data)
 
 bool NetworkDrive::executePrivileged(const QStringList &command, const QString &sudoPassword, int timeLimitMs)
 {
+    // sudo reads the password's first line; what follows a line break would
+    // be left for the command to read.
+    if (hasControlCharacter(sudoPassword)) {
+        log(QStringLiteral("The system password holds a control character; '%1' was not run.").arg(command.value(0)),
+            logging::LogLevel::WARNING);
+        return false;
+    }
     return ProgramCommand::run(Sudo, QStringList{QStringLiteral("-S")} + command, timeLimitMs,
                                sudoPassword.toUtf8() + '\n')
         .succeeded();

@@ -84,7 +84,8 @@ public:
     // Why a drive with these values may not be configured or mounted, in
     // plain English; empty when it may. The name must be one folder name;
     // user and domain go into the credentials file and may hold neither
-    // ',', '=' nor control characters.
+    // ',', '=' nor control characters; server address and share path hold
+    // no control character either.
     static QString refusalReason(const DriveData &data);
     QString refusal() const;
     // Why the password may not go into the credentials file (a line break or

@@ -17,10 +17,11 @@ class SecureStorage;
  * drive is still not mounted the attempt is repeated every retry interval,
  * five times at most. A reset of the storage forgets all drives.
  *
- * A drive is refused when its name is no single folder name, when its user,
- * domain or password could break the credentials handed to mount.cifs (a
- * control character such as a line break), or when the secure storage cannot
- * be unlocked; stored drives of that kind are skipped with a log line. GUI
+ * A drive is refused when its name is no single folder name, when any of
+ * its values holds a control character such as a line break (in the
+ * credentials handed to mount.cifs it would start a line of its own), when
+ * user or domain hold ',' or '=', or when the secure storage cannot be
+ * unlocked; stored drives of that kind are skipped with a log line. GUI
  * thread only.
  */
 class NetworkDriveHandler : public QObject

@@ -496,7 +496,13 @@ void ParamsProgram::setLanguageResources()
     _ui->GB_Versions->setTitle(tr("Versions"));
     _ui->LB_SoftwareVersion->setText(tr("Software version") + colon);
     _ui->LB_FirmwareVersion->setText(tr("Firmware version") + colon);
-    _ui->LB_SafetyFirmwareVersion->setText(tr("Safety") + QLatin1Char(' ') + tr("Firmware version") + colon);
+    // Joined by the language's own pattern: "Safety" takes the form the
+    // caption needs ("Wersja firmware sterownika bezpieczeństwa").
+    const QString safetyFirmware =
+        tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
+            .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
+                 tr("Firmware version"));
+    _ui->LB_SafetyFirmwareVersion->setText(safetyFirmware + colon);
     _ui->LB_LasalOsVersion->setText(tr("Lasal OS") + colon);
     _ui->BTN_System->setText(tr("System"));
     _ui->GB_UnitSystem->setTitle(tr("Unit system"));
@@ -1548,17 +1554,6 @@ void ParamsProgram::onTimezoneListUpdated(const QStringList &zones)
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);
 }
 
-// The date as the page's language writes it, "18. Dezember 2026" in German:
-// the record's own text puts day, month and year in the English order
-// without the marks another language sets between them.
-QString ParamsProgram::dateText(const DateTimeManager::DateTime &dateTime)
-{
-    return tr("%1 %2 %3", "date: the day of the month, the name of the month, the year")
-            .arg(dateTime.day(), 2, 10, QLatin1Char('0'))
-            .arg(DateTimeManager::DateTime::monthAsString(dateTime.month()))
-            .arg(dateTime.year(), 2, 10, QLatin1Char('0'));
-}
-
 // Showing the record changes nothing in the system.
 void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
 {
@@ -1569,7 +1564,7 @@ void ParamsProgram::onDateTimeEvaluated(DateTimeManager::DateTime dateTime)
     _ui->CB_DateTimeAutomatic->setChecked(dateTime.systemClockSynched());
     _ui->CB_Timezone->setCurrentText(dateTime.timezone());
     _ui->LB_CurrentTimezone->setText(dateTime.timezone());
-    _ui->LB_CurrentDate->setText(dateText(dateTime));
+    _ui->LB_CurrentDate->setText(dateTime.date());
     _ui->LB_CurrentTime->setText(dateTime.time());
     _ui->CB_TimeFormat->setCurrentIndex(dateTime.format());
     connect(_ui->CB_Timezone, &QComboBox::currentTextChanged, this, &ParamsProgram::changeTimezone);

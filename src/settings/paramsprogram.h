@@ -79,9 +79,6 @@ public:
     void updateBgFingerList();
     // The text's words joined by single blanks, the first one capitalised.
     QString capitalize(const QString &text) const;
-    // The clock's date in the order and with the marks of the page's
-    // language.
-    static QString dateText(const DateTimeManager::DateTime &dateTime);
     // Empty for an empty text and for a field's placeholder ("[Address]"):
     // a text that begins with "[" or ends with "]".
     QString networkText(const QString &text) const;

@@ -1,7 +1,11 @@
 #include "settings/programcommand.h"
 
+#include "core/controlcharacters.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -37,6 +41,9 @@ SystemCommand::Result ProgramCommand::run(const QString &program, const QStringL
                                           int timeLimitMs, const QByteArray &standardInput)
 {
     SystemCommand::Result result;
+    if (utils::hasControlCharacter(program) || !utils::isOneInputLine(standardInput)
+        || std::any_of(arguments.cbegin(), arguments.cend(), &utils::hasControlCharacter))
+        return result;
     ProcessGroupLeader process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

@@ -17,7 +17,11 @@
  * never for the GUI thread. Each argument reaches the program as it is, so an
  * operator value (a network name, an address) needs no quoting and can
  * never become a second command. Secrets go to the standard input, never
- * into the arguments.
+ * into the arguments, as one line ended by a line break. A program, an
+ * argument or an input that holds a control character (the input's closing
+ * line break aside) is not run at all (SystemCommand::NotStarted): a program
+ * reading line by line would take what follows a line break for a line of
+ * its own.
  *
  * Like SystemCommand the program runs with LC_ALL=C, so that its output
  * reads the same on every panel, and as the leader of a process group of its

@@ -1,5 +1,6 @@
 #include "settings/wifimanager.h"
 
+#include "core/controlcharacters.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
@@ -195,9 +196,26 @@ void WifiManager::connectToNetwork(const QString &ssid, const QString &password)
 {
     if (ssid.isEmpty())
         return;
+    // nmcli reads the password's first line; what follows a line break would
+    // be left on its input for its next question. Neither value reaches
+    // nmcli, the settings or the secure storage then.
+    const bool badName = utils::hasControlCharacter(ssid);
+    if (badName || utils::hasControlCharacter(password)) {
+        log(QStringLiteral("Connecting to '%1' refused - the %2 holds a control character.")
+                .arg(ssid, badName ? QStringLiteral("network name") : QStringLiteral("password")),
+            logging::LogLevel::WARNING);
+        emit connectingFailed(ssid);
+        return;
+    }
     QString secret = password;
     if (secret.isEmpty() && _storage && _knownNetworks.value(ssid).hasPassword)
         secret = _storage->value(storageKey(ssid));
+    if (utils::hasControlCharacter(secret)) {
+        log(QStringLiteral("Connecting to '%1' refused - the stored password holds a control character.").arg(ssid),
+            logging::LogLevel::WARNING);
+        emit connectingFailed(ssid);
+        return;
+    }
 
     emit connecting(ssid);
     const int timeLimit = _timeLimitMs;
@@ -337,6 +355,12 @@ void WifiManager::load()
     for (const QJsonValue &value : records) {
         const QJsonObject record = value.toObject();
         const QString ssid = record.value(c_ssid).toString();
+        // Such a name is never joined; saved again it would stay for good.
+        if (utils::hasControlCharacter(ssid)) {
+            log(QStringLiteral("A known network whose name holds a control character is forgotten."),
+                logging::LogLevel::WARNING);
+            continue;
+        }
         if (!ssid.isEmpty())
             _knownNetworks.insert(ssid, {ssid, record.value(c_hasPassword).toBool()});
     }

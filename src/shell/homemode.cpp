@@ -2,6 +2,7 @@
 
 #include "core/logfilelogger.h"
 #include "core/programfolder.h"
+#include "core/savefiles.h"
 #include "core/securestorage.h"
 #include "core/settingsservice.h"
 #include "machine/machinenodebase.h"
@@ -264,6 +265,9 @@ bool HomeMode::unpackLicenseFile() const
     const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  | QFileDevice::ReadUser | QFileDevice::ReadGroup
                                                  | QFileDevice::ReadOther;
+    // Whatever a write killed in its middle left beside the notice goes; the
+    // notice itself is whole, old or new.
+    savefiles::removeLeftovers(path);
     // A notice already in place as it would be written is left as it is:
     // the same file, without a write and a disk sync at every start.
     if (noticeIsInPlace(path, text.toUtf8(), permissions))

@@ -139,11 +139,16 @@ void LegalMode::setupMachineTab()
     const QString machineLength =
         UnitTransformer(parameterValue(907), UnitTransformer::METRIC).valueToString(-1) + QLatin1Char(' ')
         + UnitTransformer::label();
+    // Joined by the language's own pattern: "Safety" takes the form the
+    // caption needs ("Wersja firmware sterownika bezpieczeństwa").
+    const QString safetyFirmware =
+        tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
+            .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
+                 tr("Firmware version"));
     const QList<QPair<QString, QString>> rows = {
         {tr("Software version"), PavrikVersions::appVersion()},
         {tr("Firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersion)},
-        {tr("Safety") + QLatin1Char(' ') + tr("Firmware version"),
-         versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
+        {safetyFirmware, versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
         {tr("Lasal OS version"), versionText(_node, &machine::MachineNodeBase::getLasalOsVersion)},
         {tr("Machine type"), machine::MachineGlobal::machineTypeToString(int(parameterValue(904)))},
         {tr("Machine length"), machineLength},

@@ -7,6 +7,7 @@
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "machine/machinenodebase.h"
+#include "service/paramsupdate.h"
 
 #include <QFont>
 
@@ -58,6 +59,8 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
     logging::LogfileLogger::log(QStringLiteral("This is %1 version %2.")
                                     .arg(applicationName(), PavrikVersions::appVersion()),
                                 logging::LogLevel::INFO, true);
+    // An update's unpacking killed with the program left its folder.
+    ParamsUpdate::removeLeftUnpackFolders();
 
     machine::configureControl(machineSettings(settings));
     machine::control()->startStatusTimer();

@@ -2,6 +2,7 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
+#include "core/plainfile.h"
 #include "core/securestorage.h"
 #include "core/settingsfolder.h"
 #include "core/settingsservice.h"
@@ -60,6 +61,13 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     ConfirmationDialog::installAsOperatorQuestion();
     machine::installParameterSink();
 
+    // A factory reset killed while it copied the stores left its copy
+    // unfinished; the stores themselves settle what a cut-short run left
+    // beside their files when they open.
+    StoreBackup::removeUnfinished(PavrikSettings().databaseDirectory());
+    // The parameter file is written once, by the first-run configuration: a
+    // write of it killed in its middle would leave its temporary for good.
+    utils::PlainFile::removeLeftovers(PavrikSettings().parameterXmlFileInfo().absolutePath());
     // What the stores hold from earlier runs; the files they install now
     // hold nothing of the operator's.
     for (const QString &file : storeFiles()) {

@@ -20,6 +20,15 @@ SchemaFit ToolDatabase::schemaFit(int)
     return SchemaFit::Opens;
 }
 
+SchemaTables ToolDatabase::schemaOf(int)
+{
+    return {{ToolDatabaseModel::TOOLS,
+             {"tooluniqueid", "toolid", "type", "system", "model", "adjustment", "kinematics", "width", "height",
+              "angle", "radius", "xoffset", "yoffset", "pointcount"}},
+            {ToolDatabaseModel::TOOLSPOINTCOLLECTIONS,
+             {"tooluniqueid", "pointnumber", "arcposition", "arcangle", "xvalue", "yvalue", "zvalue"}}};
+}
+
 void ToolDatabase::myInit()
 {
     const bool seed = PavrikSettings().databaseInitTool();

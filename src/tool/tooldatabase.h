@@ -26,6 +26,9 @@ public:
 
     // The tool store keeps no schema version: it opens a file of any.
     static SchemaFit schemaFit(int version);
+    // The tables and columns this store reads from a file of that schema
+    // version (one it opens or migrates), each as that version left it.
+    static SchemaTables schemaOf(int version);
 
 private:
     void myInit();

@@ -48,6 +48,10 @@ void ToolExporter::writeToResource(QString path, ToolDescriptor tool, bool empty
         qCWarning(pavrik).noquote()
             << QStringLiteral("Resource tool file '") + path + QStringLiteral("' is a link and was not overwritten!");
         return;
+    case utils::PlainFile::WriteResult::LinkInPath:
+        qCWarning(pavrik).noquote() << QStringLiteral("Resource tool file '") + path
+                                           + QStringLiteral("' not written: a folder of its path is a link!");
+        return;
     case utils::PlainFile::WriteResult::Failed:
         break;
     }

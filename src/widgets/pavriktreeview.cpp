@@ -48,8 +48,18 @@ PavrikTreeView::PavrikTreeView(QWidget *parent)
 
     _hoverTimer.setSingleShot(true);
     connect(&_hoverTimer, &QTimer::timeout, this, &PavrikTreeView::openHoveredFolder);
-    connect(this, &QTreeView::expanded, this, [this] { resizeColumnToContents(0); });
-    connect(this, &QTreeView::collapsed, this, [this] { resizeColumnToContents(0); });
+
+    // Qt announces an opened folder from inside its layout of the rows,
+    // while it holds a pointer into its row list, and a folder list is
+    // fetched there too. Measuring the column at that moment laid the rows
+    // out anew beneath it: Qt then wrote into freed memory, and folders
+    // stood open without their subfolders. The column is fitted once the
+    // view is done, and a burst of changes is fitted once.
+    _columnFit.setSingleShot(true);
+    _columnFit.setInterval(0);
+    connect(&_columnFit, &QTimer::timeout, this, [this] { resizeColumnToContents(0); });
+    connect(this, &QTreeView::expanded, this, &PavrikTreeView::fitColumnLater);
+    connect(this, &QTreeView::collapsed, this, &PavrikTreeView::fitColumnLater);
 }
 
 PavrikTreeView::~PavrikTreeView()
@@ -64,13 +74,20 @@ void PavrikTreeView::setModel(QAbstractItemModel *newModel)
     QTreeView::setModel(newModel);
     if (!newModel)
         return;
-    const auto fit = [this] { resizeColumnToContents(0); };
-    connect(newModel, &QAbstractItemModel::layoutChanged, this, fit);
-    connect(newModel, &QAbstractItemModel::rowsInserted, this, fit);
-    connect(newModel, &QAbstractItemModel::rowsMoved, this, fit);
-    connect(newModel, &QAbstractItemModel::rowsRemoved, this, fit);
-    connect(newModel, &QAbstractItemModel::dataChanged, this, fit);
+    // A reset too: the column kept the width of the rows before it, such as
+    // the file tree's "Loading..." row, wider than the folders after it.
+    connect(newModel, &QAbstractItemModel::modelReset, this, &PavrikTreeView::fitColumnLater);
+    connect(newModel, &QAbstractItemModel::layoutChanged, this, &PavrikTreeView::fitColumnLater);
+    connect(newModel, &QAbstractItemModel::rowsInserted, this, &PavrikTreeView::fitColumnLater);
+    connect(newModel, &QAbstractItemModel::rowsMoved, this, &PavrikTreeView::fitColumnLater);
+    connect(newModel, &QAbstractItemModel::rowsRemoved, this, &PavrikTreeView::fitColumnLater);
+    connect(newModel, &QAbstractItemModel::dataChanged, this, &PavrikTreeView::fitColumnLater);
     resizeColumnToContents(0);
+}
+
+void PavrikTreeView::fitColumnLater()
+{
+    _columnFit.start();
 }
 
 void PavrikTreeView::setDragAndDropEnabled(bool enabled)
@@ -396,4 +413,29 @@ void PavrikTreeView::drawBranches(QPainter *painter, const QRect &rect, const QM
         utils::ColorSvg(isExpanded(index) ? Icon::Minus : Icon::Plus, color, QSize(side, side)).asPixmap();
     painter->drawPixmap(rect.width() - sign.width() - horizontalOffset(),
                         rect.y() + (rect.height() - sign.height()) / 2, sign);
+}
+
+QModelIndex PavrikTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveLeft && cursorAction != MoveRight) || !current.isValid() || !model())
+        return QTreeView::moveCursor(cursorAction, modifiers);
+    // Qt scrolls sideways where it has no folder to open, close or step to;
+    // on the small panel a few keys took every name out of sight.
+    const bool folds = itemsExpandable() && model()->hasChildren(current);
+    if (cursorAction == MoveRight) {
+        if (!folds)
+            return current;
+        if (!isExpanded(current)) {
+            expand(current);
+            return current;
+        }
+        return model()->index(0, 0, current);
+    }
+    if (folds && isExpanded(current)) {
+        collapse(current);
+        return current;
+    }
+    const QModelIndex parent = current.parent();
+    return parent.isValid() ? parent : current;
 }

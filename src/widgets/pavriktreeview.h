@@ -64,6 +64,10 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+    // Right opens a closed folder and steps into an open one, Left closes an
+    // open folder and steps out of any other; neither scrolls the tree
+    // sideways.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     // Whether a drag comes from one of the program's own views; another
     // application's drag has no source in this one.
     virtual bool isOwnDrag(const QDropEvent *event) const;
@@ -74,6 +78,7 @@ private:
     void clearMark(int role);
     void startDrag(const QModelIndex &index);
     void openHoveredFolder();
+    void fitColumnLater();
 
     QPoint _pressPosition;
     qint64 _pressTime = 0;
@@ -86,5 +91,6 @@ private:
     bool _moved = false;
     QTimer _hoverTimer;
     QPersistentModelIndex _hoverIndex;
+    QTimer _columnFit;
     std::unique_ptr<PavrikStyle> _style;
 };

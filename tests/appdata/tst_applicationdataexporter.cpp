@@ -2,11 +2,14 @@
 
 #include "appdata/appdatacase.h"
 #include "core/compressor.h"
+#include "core/plainfile.h"
 #include "core/pavriksettings.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/profileprovider.h"
+#include "testsupport/killedchild.h"
+#include "testsupport/linkedstick.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 
@@ -19,13 +22,38 @@
 namespace {
 
 const QList<QString> NAMES = {"ParameterDb", "pavrik.ini", "logfile", "ToolDb", "MaterialDb", "ProfileDb"};
+const QString EVERY_CATEGORY_EXPORTED = QStringLiteral("Parameter exported successfully.\n"
+                                                       "Settings exported successfully.\n"
+                                                       "Logfile exported successfully.\n"
+                                                       "Tools exported successfully.\n"
+                                                       "Materials exported successfully.\n"
+                                                       "Profiles exported successfully.\n");
 
 QDir archiveFolder(const QString &target)
 {
     return QDir(target, QStringLiteral("*.zip"), QDir::Name, QDir::Files);
 }
 
+// The step of the first exchange file's write at which the exporting child
+// ends itself.
+utils::PlainFile::WriteStep s_killStep = utils::PlainFile::WriteStep::TemporaryCreated;
+
+void killAtStep(utils::PlainFile::WriteStep step)
+{
+    if (step == s_killStep)
+        testsupport::killSelf();
+}
+
+// The export's own folders in the target, by the prefixes of their names.
+QStringList exportFolders(const QString &target)
+{
+    return QDir(target).entryList({QStringLiteral("tmpExport*")}, QDir::AllEntries | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(utils::PlainFile::WriteStep)
 
 class tst_ApplicationDataExporter : public QObject
 {
@@ -41,6 +69,8 @@ private slots:
     void archiveName();
     void archiveNeverGoesThroughALink_data();
     void archiveNeverGoesThroughALink();
+    void killedExportLeavesNoArchiveAndNextOneRemovesItsLeftovers_data();
+    void killedExportLeavesNoArchiveAndNextOneRemovesItsLeftovers();
 };
 
 void tst_ApplicationDataExporter::initTestCase()
@@ -115,12 +145,7 @@ void tst_ApplicationDataExporter::exportOfEveryCategoryHoldsTheExchangeFiles()
 {
     appdatatest::AppDataCase fixture;
     ApplicationDataExporter exporter(fixture.stores(), fixture.stick(), QList<bool>({true, true, true, true, true, true}), NAMES);
-    QCOMPARE(exporter.startExport(), QStringLiteral("Parameter exported successfully.\n"
-                                                    "Settings exported successfully.\n"
-                                                    "Logfile exported successfully.\n"
-                                                    "Tools exported successfully.\n"
-                                                    "Materials exported successfully.\n"
-                                                    "Profiles exported successfully.\n"));
+    QCOMPARE(exporter.startExport(), EVERY_CATEGORY_EXPORTED);
     const QStringList entries = testsupport::zipEntries(exporter.archivePath());
     for (const char *database : {"Tools/ToolDb", "Materials/MaterialDb", "Profiles/ProfileDb"})
         QVERIFY2(entries.contains(QLatin1String(database)), database);
@@ -286,6 +311,83 @@ void tst_ApplicationDataExporter::archiveNeverGoesThroughALink()
     QVERIFY(!left.isEmpty());
     for (const QFileInfo &entry : left)
         QVERIFY2(entry.isSymLink() && entry.symLinkTarget() == victim, qPrintable(entry.fileName()));
+}
+
+void tst_ApplicationDataExporter::killedExportLeavesNoArchiveAndNextOneRemovesItsLeftovers_data()
+{
+    QTest::addColumn<utils::PlainFile::WriteStep>("step");
+    QTest::addRow("killed as the first exchange file is begun") << utils::PlainFile::WriteStep::TemporaryCreated;
+    QTest::addRow("killed once it is in place") << utils::PlainFile::WriteStep::Renamed;
+}
+
+// An export killed while it stages its files leaves no archive, whole or in
+// part, but its staging folder with the copies of the stores; a packing
+// folder with a part of an archive stands for one killed while packing. The
+// next export into the folder removes both and nothing else: no name that
+// merely looks like theirs, no link of such a name, nothing it leads to.
+void tst_ApplicationDataExporter::killedExportLeavesNoArchiveAndNextOneRemovesItsLeftovers()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the exporting child is made with fork()");
+#else
+    QFETCH(utils::PlainFile::WriteStep, step);
+    appdatatest::AppDataCase fixture;
+    QVERIFY(fixture.configureMachine(3100, 1234));
+    const QString target = fixture.stick();
+    const QList<bool> categories{true, true, true, true, true, true};
+
+    s_killStep = step;
+    const testsupport::ChildEnd end = testsupport::runInChild([&] {
+        utils::PlainFile::setStepHook(&killAtStep);
+        ApplicationDataExporter exporter(fixture.stores(), target, categories, NAMES);
+        (void)exporter.startExport();
+    });
+    QVERIFY2(end.killed, end.describe());
+    QCOMPARE(archiveFolder(target).count(), 0u);
+    const QStringList staged = exportFolders(target);
+    QCOMPARE(staged.size(), 1);
+    QVERIFY(staged.first().startsWith(QLatin1String("tmpExportFolder-")));
+    QVERIFY(QFileInfo(target + QLatin1Char('/') + staged.first() + QStringLiteral("/Materials/MaterialDb")).isFile());
+
+    QVERIFY(QDir(target).mkpath(QStringLiteral("tmpExportArchive-Ab3dE9")));
+    QVERIFY(testsupport::LinkedStick::tree(target + QStringLiteral("/tmpExportArchive-Ab3dE9")).isEmpty());
+    QFile part(target + QStringLiteral("/tmpExportArchive-Ab3dE9/TORVANEK-EXPORT-KOR-3100-1234-20260131100000.zip"));
+    QVERIFY(part.open(QIODevice::WriteOnly));
+    QCOMPARE(part.write("PK\x03\x04 a part"), qint64(11));
+    part.close();
+    const QString elsewhere = fixture.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/inner")));
+    QFile victim(elsewhere + QStringLiteral("/inner/victim"));
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    QCOMPARE(victim.write("victim"), qint64(6));
+    victim.close();
+    const QStringList alike = {QStringLiteral("tmpExportFolder"), QStringLiteral("tmpExportFolder-abc12"),
+                               QStringLiteral("tmpExportFolder-abc1234"), QStringLiteral("tmpExportFolder_abc123"),
+                               QStringLiteral("mytmpExportFolder-abc123")};
+    for (const QString &name : alike)
+        QVERIFY(QDir(target).mkpath(name + QStringLiteral("/kept")));
+    QFile file(target + QStringLiteral("/tmpExportArchive-File12"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::link(elsewhere, target + QStringLiteral("/tmpExportFolder-Link12")));
+    const QStringList elsewhereBefore = testsupport::LinkedStick::tree(elsewhere);
+
+    ApplicationDataExporter exporter(fixture.stores(), target, categories, NAMES);
+    QCOMPARE(exporter.startExport(), EVERY_CATEGORY_EXPORTED);
+
+    QCOMPARE(archiveFolder(target).count(), 1u);
+    QVERIFY(testsupport::zipEntries(exporter.archivePath()).contains(QStringLiteral("Materials/MaterialDb")));
+    QCOMPARE(exportFolders(target), (QStringList{QStringLiteral("tmpExportArchive-File12"),
+                                                 QStringLiteral("tmpExportFolder"),
+                                                 QStringLiteral("tmpExportFolder-Link12"),
+                                                 QStringLiteral("tmpExportFolder-abc12"),
+                                                 QStringLiteral("tmpExportFolder-abc1234"),
+                                                 QStringLiteral("tmpExportFolder_abc123")}));
+    for (const QString &name : alike)
+        QVERIFY2(QFileInfo(target + QLatin1Char('/') + name + QStringLiteral("/kept")).isDir(), qPrintable(name));
+    QCOMPARE(QFileInfo(target + QStringLiteral("/tmpExportFolder-Link12")).symLinkTarget(), elsewhere);
+    QCOMPARE(testsupport::LinkedStick::tree(elsewhere), elsewhereBefore);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_ApplicationDataExporter)

@@ -6,16 +6,22 @@
 #include "core/freespace.h"
 #include "core/pavriksettings.h"
 #include "core/userrole.h"
+#include "material/materialdatabase.h"
 #include "material/materialprovider.h"
+#include "parameter/parameterdatabase.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/profiledatabase.h"
 #include "profile/profileprovider.h"
 #include "testsupport/schemaversion.h"
 #include "testsupport/testenvironment.h"
+#include "testsupport/rawtree.h"
 #include "testsupport/ziparchive.h"
 #include "tool/itoolpersistentstorage.h"
+#include "tool/tooldatabase.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ApplicationDataReplacer::Target)
@@ -64,6 +70,97 @@ void setRole(dx_core::UserRole::USER_ROLE role)
     PavrikSettings().setRole(role);
 }
 
+// Runs the statements on a database file through a connection of the
+// test's own; the first column of the last row that one of them gave, as
+// text, or "<failed>".
+QString runOn(const QString &file, const QStringList &statements)
+{
+    const QString connection = QStringLiteral("tst_applicationdatareplacer");
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        if (!db.open())
+            result = QStringLiteral("<failed>");
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (!db.isOpen() || !query.exec(statement)) {
+                result = QStringLiteral("<failed>");
+                break;
+            }
+            if (query.next())
+                result = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
+}
+
+// The store's own view of its tables in a file of that schema version.
+SchemaTables schemaOf(const QString &file, int version)
+{
+    if (file == QLatin1String("ProfileDb"))
+        return profile::ProfileDatabase::schemaOf(version);
+    if (file == QLatin1String("MaterialDb"))
+        return MaterialDatabase::schemaOf(version);
+    if (file == QLatin1String("ToolDb"))
+        return tool::ToolDatabase::schemaOf(version);
+    return ParameterDatabase::schemaOf(version);
+}
+
+// A table and a column per store whose value the tests change.
+QPair<QString, QString> markedColumn(const QString &file)
+{
+    if (file == QLatin1String("ProfileDb"))
+        return {"PROFILES", "length"};
+    if (file == QLatin1String("MaterialDb"))
+        return {"MATERIALS", "materialemodule"};
+    if (file == QLatin1String("ToolDb"))
+        return {"TOOLS", "width"};
+    return {"PARAMETERS", "Value"};
+}
+
+QString markerOf(const QString &path, const QString &file)
+{
+    const auto column = markedColumn(file);
+    return runOn(path, {QStringLiteral("SELECT group_concat(DISTINCT CAST(%1 AS INTEGER)) FROM %2")
+                            .arg(column.second, column.first)});
+}
+
+QStringList markStatements(const QString &file, int value)
+{
+    const auto column = markedColumn(file);
+    QStringList statements;
+    // The parameter store of a new case holds no row yet.
+    if (file == QLatin1String("ParameterDb"))
+        statements << QStringLiteral("INSERT OR REPLACE INTO PARAMETERS VALUES (907, 'length', 0, 0, 99999, 2, 0)");
+    statements << QStringLiteral("UPDATE %1 SET %2 = %3").arg(column.first, column.second).arg(value);
+    return statements;
+}
+
+void reopen(const DataProviders &stores, const QString &file, bool open)
+{
+    if (file == QLatin1String("ProfileDb"))
+        open ? stores.profileProvider()->openConnection() : stores.profileProvider()->closeConnection();
+    else if (file == QLatin1String("MaterialDb"))
+        open ? stores.materialProvider()->openConnection() : stores.materialProvider()->closeConnection();
+    else if (file == QLatin1String("ToolDb"))
+        open ? stores.toolProvider()->openConnection() : stores.toolProvider()->closeConnection();
+    else
+        open ? stores.parameterProvider()->openConnection() : stores.parameterProvider()->closeConnection();
+}
+
+// What the program leaves beside a live database besides the file itself.
+QStringList besideLive(const QString &live)
+{
+    QStringList names = QFileInfo(live).dir().entryList({QFileInfo(live).fileName() + QStringLiteral("*")},
+                                                        QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QFileInfo(live).fileName());
+    names.removeAll(ApplicationDataReplacer::previousPath(QFileInfo(live).fileName()));
+    return names;
+}
+
 } // namespace
 
 class tst_ApplicationDataReplacer : public QObject
@@ -75,11 +172,20 @@ private slots:
     void exportedFilesBringTheOldDataBack();
     void badInputLeavesLiveDataUntouched_data();
     void badInputLeavesLiveDataUntouched();
+    void storesCheckTheSchemaTheyUse_data();
+    void storesCheckTheSchemaTheyUse();
+    void incompleteOrActiveFileIsRefused_data();
+    void incompleteOrActiveFileIsRefused();
+    void completeFileOfAnOlderVersionIsImported_data();
+    void completeFileOfAnOlderVersionIsImported();
+    void writtenAheadChangesAreImported_data();
+    void writtenAheadChangesAreImported();
     void toolStoreTakesFilesOfAnyVersion();
     void lostPreviousFileIsNeverToldAsKept();
     void assetArchiveInstallsOnlyItsAssets();
     void assetArchiveNeverFillsTheDisk_data();
     void assetArchiveNeverFillsTheDisk();
+    void assetArchiveWithANameThatIsNoTextLeavesNothing();
     void recognisesFilesByTheEndOfTheirPath_data();
     void recognisesFilesByTheEndOfTheirPath();
 };
@@ -268,6 +374,256 @@ void tst_ApplicationDataReplacer::badInputLeavesLiveDataUntouched()
     QCOMPARE(checked, refusedEarly ? report : QString());
 }
 
+void tst_ApplicationDataReplacer::storesCheckTheSchemaTheyUse_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("version");
+    QTest::addRow("ProfileDb") << "ProfileDb" << profile::ProfileDatabase::c_currentSchemaVersion;
+    QTest::addRow("MaterialDb") << "MaterialDb" << MaterialDatabase::_schemaVersion;
+    QTest::addRow("ToolDb") << "ToolDb" << 0;
+    QTest::addRow("ParameterDb") << "ParameterDb" << int(ParameterDatabase::SUPPORTED_SCHEMA_VERSION);
+}
+
+// What an imported file of the current version must hold is exactly what
+// the store itself makes: no column it writes goes unchecked, and no check
+// refuses a file the store made.
+void tst_ApplicationDataReplacer::storesCheckTheSchemaTheyUse()
+{
+    QFETCH(QString, file);
+    QFETCH(int, version);
+    appdatatest::AppDataCase fixture;
+    const QString live = liveDatabase(file);
+    QStringList made;
+    for (const QString &table :
+         runOn(live, {"SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'table'"}).split(' ')) {
+        const QString columns =
+            runOn(live, {"SELECT group_concat(lower(name), ' ') FROM pragma_table_info('" + table + "')"});
+        QStringList sorted = columns.split(' ');
+        sorted.sort();
+        made << table + ": " + sorted.join(' ');
+    }
+    QStringList checked;
+    for (const SchemaTable &table : schemaOf(file, version)) {
+        QStringList columns;
+        for (const QString &column : table.columns)
+            columns << column.toLower();
+        columns.sort();
+        checked << table.name + ": " + columns.join(' ');
+    }
+    made.sort();
+    checked.sort();
+    QCOMPARE(checked, made);
+}
+
+void tst_ApplicationDataReplacer::incompleteOrActiveFileIsRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<int>("version"); // -1: the live file's
+    QTest::addColumn<QString>("report");
+
+    const QString active = "The file holds database triggers or views, which would change the data by themselves.\n";
+    // Every profile would read back without points, or without a name.
+    QTest::addRow("ProfileDb without its point table")
+        << "ProfileDb" << QStringList{"DROP TABLE PROFILESPOINTCOLLECTIONS"} << -1
+        << "Profile import failed.\nThe file is incomplete: it lacks the table PROFILESPOINTCOLLECTIONS.\n";
+    QTest::addRow("ProfileDb without profile names")
+        << "ProfileDb" << QStringList{"ALTER TABLE PROFILES DROP COLUMN profilename"} << -1
+        << "Profile import failed.\nThe file is incomplete: its table PROFILES lacks the column profilename.\n";
+    QTest::addRow("ProfileDb without its folders")
+        << "ProfileDb" << QStringList{"DROP TABLE FOLDERS"} << -1
+        << "Profile import failed.\nThe file is incomplete: it lacks the table FOLDERS.\n";
+    // Version 17 has the columns of the steps up to it; precuttype came with 16.
+    QTest::addRow("ProfileDb of version 17 without precuttype")
+        << "ProfileDb"
+        << QStringList{"ALTER TABLE PROFILES DROP COLUMN precutfixedfromprofile",
+                       "ALTER TABLE PROFILES DROP COLUMN plugviewupsidedown",
+                       "ALTER TABLE PROFILES DROP COLUMN precutaligment",
+                       "ALTER TABLE PROFILES DROP COLUMN precutfixed",
+                       "ALTER TABLE PROFILES DROP COLUMN precuttype"}
+        << 17 << "Profile import failed.\nThe file is incomplete: its table PROFILES lacks the column precuttype.\n";
+    QTest::addRow("ProfileDb whose insert deletes the other profiles")
+        << "ProfileDb"
+        << QStringList{"CREATE TRIGGER wipe AFTER INSERT ON PROFILES BEGIN DELETE FROM PROFILES WHERE profile_id <> "
+                       "NEW.profile_id; END"}
+        << -1 << "Profile import failed.\n" + active;
+    QTest::addRow("ProfileDb whose points rename every profile")
+        << "ProfileDb"
+        << QStringList{"CREATE TRIGGER rename AFTER INSERT ON PROFILESPOINTCOLLECTIONS BEGIN UPDATE PROFILES SET "
+                       "profilename = 'x'; END"}
+        << -1 << "Profile import failed.\n" + active;
+    QTest::addRow("ProfileDb with a view") << "ProfileDb"
+                                           << QStringList{"CREATE VIEW names AS SELECT profilename FROM PROFILES"}
+                                           << -1 << "Profile import failed.\n" + active;
+    QTest::addRow("MaterialDb without springback ranges")
+        << "MaterialDb" << QStringList{"DROP TABLE MATERIALSPRINGBACKRANGES"} << -1
+        << "Material import failed.\nThe file is incomplete: it lacks the table MATERIALSPRINGBACKRANGES.\n";
+    QTest::addRow("MaterialDb without the deletable flag")
+        << "MaterialDb" << QStringList{"ALTER TABLE MATERIALS DROP COLUMN materialdeletable"} << -1
+        << "Material import failed.\nThe file is incomplete: its table MATERIALS lacks the column "
+           "materialdeletable.\n";
+    QTest::addRow("MaterialDb of version 10 without colours")
+        << "MaterialDb"
+        << QStringList{"ALTER TABLE MATERIALS DROP COLUMN materialdeletable",
+                       "ALTER TABLE MATERIALS DROP COLUMN materialcolor"}
+        << 10
+        << "Material import failed.\nThe file is incomplete: its table MATERIALS lacks the column materialcolor.\n";
+    QTest::addRow("MaterialDb with a trigger")
+        << "MaterialDb"
+        << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON MATERIALS BEGIN DELETE FROM MATERIALTYPES; END"} << -1
+        << "Material import failed.\n" + active;
+    QTest::addRow("ToolDb without contours") << "ToolDb" << QStringList{"DROP TABLE TOOLSPOINTCOLLECTIONS"} << -1
+                                             << "Tool import failed.\nThe file is incomplete: it lacks the table "
+                                                "TOOLSPOINTCOLLECTIONS.\n";
+    QTest::addRow("ToolDb without widths") << "ToolDb" << QStringList{"ALTER TABLE TOOLS DROP COLUMN width"} << -1
+                                           << "Tool import failed.\nThe file is incomplete: its table TOOLS lacks the "
+                                              "column width.\n";
+    QTest::addRow("ToolDb with a view") << "ToolDb" << QStringList{"CREATE VIEW widths AS SELECT width FROM TOOLS"}
+                                        << -1 << "Tool import failed.\n" + active;
+    QTest::addRow("ParameterDb without value locks")
+        << "ParameterDb" << QStringList{"ALTER TABLE PARAMETERS DROP COLUMN ValueLocked"} << 4
+        << "Parameter import failed.\nThe file is incomplete: its table PARAMETERS lacks the column ValueLocked.\n";
+    QTest::addRow("ParameterDb with a trigger")
+        << "ParameterDb"
+        << QStringList{"CREATE TRIGGER zero AFTER UPDATE ON PARAMETERS BEGIN UPDATE PARAMETERS SET Value = 0; END"}
+        << -1 << "Parameter import failed.\n" + active;
+}
+
+// A file of a version the store takes, lacking what the store reads in that
+// version or holding code that runs by itself: refused before any store is
+// touched, and again by the import itself; the live file stays as it was.
+void tst_ApplicationDataReplacer::incompleteOrActiveFileIsRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, changes);
+    QFETCH(int, version);
+    QFETCH(QString, report);
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString live = liveDatabase(file);
+    const QString path = fixture.stick() + QLatin1Char('/') + file;
+    QVERIFY(QFile::copy(live, path));
+    const int liveVersion = runOn(live, {"PRAGMA schema_version"}).toInt();
+    QVERIFY(runOn(path, changes) != QLatin1String("<failed>"));
+    QVERIFY(testsupport::setSchemaVersion(path, version < 0 ? liveVersion : version));
+    const QList<QByteArray> before = liveHashes();
+
+    QString checked;
+    QCOMPARE(ApplicationDataReplacer::usablePaths({path}, checked), QList<QString>());
+    QCOMPARE(checked, report);
+    reopen(fixture.stores(), file, false);
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), report);
+    QCOMPARE(liveHashes(), before);
+    QCOMPARE(besideLive(live), QStringList());
+    reopen(fixture.stores(), file, true);
+}
+
+void tst_ApplicationDataReplacer::completeFileOfAnOlderVersionIsImported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("report");
+    QTest::addRow("ProfileDb of version 20")
+        << "ProfileDb" << QStringList{"ALTER TABLE PROFILES DROP COLUMN precutfixedfromprofile"} << 20
+        << "Profile database imported successfully.\n";
+    QTest::addRow("MaterialDb of version 10")
+        << "MaterialDb" << QStringList{"ALTER TABLE MATERIALS DROP COLUMN materialdeletable"} << 10
+        << "Material database imported successfully.\n";
+    QTest::addRow("ParameterDb of version 3")
+        << "ParameterDb" << QStringList{"ALTER TABLE PARAMETERS DROP COLUMN ValueLocked"} << 3
+        << "Parameter database imported successfully.\n";
+}
+
+// What an older version lacked is not asked of its files: the store migrates
+// them when it opens them.
+void tst_ApplicationDataReplacer::completeFileOfAnOlderVersionIsImported()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, changes);
+    QFETCH(int, version);
+    QFETCH(QString, report);
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString live = liveDatabase(file);
+    QVERIFY(runOn(live, markStatements(file, 111)) != QLatin1String("<failed>"));
+    const QString path = fixture.stick() + QLatin1Char('/') + file;
+    QVERIFY(QFile::copy(live, path));
+    QVERIFY(runOn(path, markStatements(file, 222) + changes) != QLatin1String("<failed>"));
+    QVERIFY(testsupport::setSchemaVersion(path, version));
+
+    QString checked;
+    QCOMPARE(ApplicationDataReplacer::usablePaths({path}, checked), QList<QString>{path});
+    reopen(fixture.stores(), file, false);
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), report);
+    reopen(fixture.stores(), file, true);
+    QCOMPARE(markerOf(live, file), QStringLiteral("222"));
+}
+
+void tst_ApplicationDataReplacer::writtenAheadChangesAreImported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("report");
+    QTest::addRow("ProfileDb") << "ProfileDb" << "Profile database imported successfully.\n";
+    QTest::addRow("MaterialDb") << "MaterialDb" << "Material database imported successfully.\n";
+    QTest::addRow("ToolDb") << "ToolDb" << "Tool database imported successfully.\n";
+    QTest::addRow("ParameterDb") << "ParameterDb" << "Parameter database imported successfully.\n";
+}
+
+// A file in write-ahead mode whose last change stands only in its log: the
+// store gets that change, in a file of its own mode, and nothing of the
+// copy stays beside it.
+void tst_ApplicationDataReplacer::writtenAheadChangesAreImported()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, report);
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString live = liveDatabase(file);
+    QVERIFY(runOn(live, markStatements(file, 111)) != QLatin1String("<failed>"));
+    const QString work = fixture.path() + QStringLiteral("/work/") + file;
+    QVERIFY(QDir().mkpath(QFileInfo(work).path()));
+    QVERIFY(QFile::copy(live, work));
+    const QString path = fixture.stick() + QLatin1Char('/') + file;
+    {
+        // The copy is taken while the writer still holds its log.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        db.setDatabaseName(work);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("PRAGMA journal_mode = WAL") && query.next()
+                && query.value(0).toString() == QLatin1String("wal"));
+        QVERIFY(query.exec("PRAGMA wal_autocheckpoint = 0"));
+        for (const QString &statement : markStatements(file, 222))
+            QVERIFY(query.exec(statement));
+        QVERIFY(QFile::copy(work, path));
+        QVERIFY(QFile::copy(work + QStringLiteral("-wal"), path + QStringLiteral("-wal")));
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    // The file alone does not hold the change.
+    const QString alone = fixture.path() + QStringLiteral("/alone");
+    QVERIFY(QFile::copy(path, alone));
+    QCOMPARE(markerOf(alone, file), QStringLiteral("111"));
+
+    QString checked;
+    QCOMPARE(ApplicationDataReplacer::usablePaths({path}, checked), QList<QString>{path});
+    QCOMPARE(checked, QString());
+    reopen(fixture.stores(), file, false);
+    ApplicationDataReplacer replacer(fixture.stores(), {path});
+    QCOMPARE(replacer.startImport(), report);
+    QCOMPARE(besideLive(live), QStringList());
+    QCOMPARE(runOn(live, {"PRAGMA journal_mode"}), QStringLiteral("delete"));
+    reopen(fixture.stores(), file, true);
+    QCOMPARE(markerOf(live, file), QStringLiteral("222"));
+    QCOMPARE(besideLive(live), QStringList());
+    // The operator's stick keeps the file as it was.
+    QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
+}
+
 // The tool store keeps no schema version: a file of another program version
 // is one it reads, so the version check must not refuse it.
 void tst_ApplicationDataReplacer::toolStoreTakesFilesOfAnyVersion()
@@ -393,6 +749,28 @@ void tst_ApplicationDataReplacer::assetArchiveNeverFillsTheDisk()
     QCOMPARE(QDir(fixture.path() + QStringLiteral("/app"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"assets"});
+}
+
+// unzip writes a name that is no valid UTF-8 as it stands, and Qt reads it
+// as other characters: an archive of some kilobytes whose listing lies wrote
+// megabytes below such a folder, where nothing measured or removed them.
+void tst_ApplicationDataReplacer::assetArchiveWithANameThatIsNoTextLeavesNothing()
+{
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build hostile archives");
+    appdatatest::AppDataCase fixture;
+    setRole(dx_core::UserRole::SUPERVISOR);
+    const QString archive = fixture.stick() + QStringLiteral("/machine_3d_assets.zip");
+    QVERIFY(testsupport::makeZip(archive, {QStringLiteral("assets/model.obj"),
+                                           QStringLiteral("bomb:67108864:assets/@/big.obj")}));
+    QVERIFY(testsupport::replaceInZipNames(archive, "@", "\xe9"));
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* has a name that is no valid UTF-8$"));
+
+    ApplicationDataReplacer replacer(fixture.stores(), {archive});
+    QCOMPARE(replacer.startImport(), QStringLiteral("Machine 3D assets import failed.\n\n"));
+    QCOMPARE(testsupport::rawTree(fixture.assets()), QList<QByteArray>());
+    QCOMPARE(testsupport::rawTree(fixture.path() + QStringLiteral("/app")), QList<QByteArray>{"assets"});
 }
 
 void tst_ApplicationDataReplacer::recognisesFilesByTheEndOfTheirPath_data()

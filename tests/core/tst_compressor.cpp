@@ -1,6 +1,8 @@
 #include "core/compressor.h"
 
 #include "core/freespace.h"
+#include "testsupport/fulldisk.h"
+#include "testsupport/rawtree.h"
 #include "testsupport/standingfifo.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
@@ -153,21 +155,38 @@ void tst_Compressor::refusedArchives_data()
 {
     QTest::addColumn<QStringList>("entries"); // empty: the archive is written below
     QTest::addColumn<QByteArray>("rawArchive");
+    QTest::addColumn<QByteArray>("at"); // the bytes each run of "@" in the entries' names stands for
     const QStringList none;
-    QTest::addRow("parent folder") << QStringList{"ok.txt", "../evil.txt"} << QByteArray();
-    QTest::addRow("nested parent folder") << QStringList{"ok.txt", "sub/../../evil.txt"} << QByteArray();
-    QTest::addRow("absolute") << QStringList{"ok.txt", "/tmp/pavrik-evil.txt"} << QByteArray();
-    QTest::addRow("backslash parent folder") << QStringList{"ok.txt", "..\\evil.txt"} << QByteArray();
+    const QByteArray plain;
+    QTest::addRow("parent folder") << QStringList{"ok.txt", "../evil.txt"} << QByteArray() << plain;
+    QTest::addRow("nested parent folder") << QStringList{"ok.txt", "sub/../../evil.txt"} << QByteArray() << plain;
+    QTest::addRow("absolute") << QStringList{"ok.txt", "/tmp/pavrik-evil.txt"} << QByteArray() << plain;
+    QTest::addRow("backslash parent folder") << QStringList{"ok.txt", "..\\evil.txt"} << QByteArray() << plain;
     QTest::addRow("symbolic link then a file through it")
-        << QStringList{"ok.txt", "link:up=..", "up/evil.txt"} << QByteArray();
-    QTest::addRow("symbolic link alone") << QStringList{"link:etc=/etc"} << QByteArray();
-    QTest::addRow("symbolic link made on VMS") << QStringList{"vmslink:up=.."} << QByteArray();
+        << QStringList{"ok.txt", "link:up=..", "up/evil.txt"} << QByteArray() << plain;
+    QTest::addRow("symbolic link alone") << QStringList{"link:etc=/etc"} << QByteArray() << plain;
+    QTest::addRow("symbolic link made on VMS") << QStringList{"vmslink:up=.."} << QByteArray() << plain;
     QTest::addRow("symbolic link made on VMS, after a file")
-        << QStringList{"ok.txt", "vmslink:etc=/etc"} << QByteArray();
-    QTest::addRow("not a zip") << none << QByteArray("just some text\n");
-    QTest::addRow("empty file") << none << QByteArray("");
-    QTest::addRow("archive without entries") << QStringList{"<none>"} << QByteArray();
-    QTest::addRow("missing archive") << none << QByteArray("<missing>");
+        << QStringList{"ok.txt", "vmslink:etc=/etc"} << QByteArray() << plain;
+    QTest::addRow("not a zip") << none << QByteArray("just some text\n") << plain;
+    QTest::addRow("empty file") << none << QByteArray("") << plain;
+    QTest::addRow("archive without entries") << QStringList{"<none>"} << QByteArray() << plain;
+    QTest::addRow("missing archive") << none << QByteArray("<missing>") << plain;
+
+    // unzip writes such a name as it stands; Qt reads it as other
+    // characters, so what lies below it could neither be measured nor
+    // removed, and a listing that lies filled the disk past every check.
+    QTest::addRow("listing lies, the bomb in a folder whose name is no valid UTF-8")
+        << QStringList{"ok.txt", "bomb:8388608:dir@/big.bin"} << QByteArray() << QByteArray("\xe9");
+    QTest::addRow("file name with a Latin-1 letter") << QStringList{"ok.txt", "caf@.txt"} << QByteArray()
+                                                     << QByteArray("\xe9");
+    QTest::addRow("folder name cut short in a letter") << QStringList{"dir@@/a.txt"} << QByteArray()
+                                                       << QByteArray("\xc3\x28");
+    QTest::addRow("lone continuation byte") << QStringList{"@/a.txt", "ok.txt"} << QByteArray()
+                                            << QByteArray("\x80");
+    QTest::addRow("surrogate written as UTF-8") << QStringList{"a@@@.txt"} << QByteArray()
+                                                << QByteArray("\xed\xa0\x80");
+    QTest::addRow("overlong slash") << QStringList{"a@@b.txt"} << QByteArray() << QByteArray("\xc0\xaf");
 }
 
 // Nothing at all is extracted from a refused archive, inside the target or
@@ -176,6 +195,7 @@ void tst_Compressor::refusedArchives()
 {
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, rawArchive);
+    QFETCH(QByteArray, at);
     testsupport::CaseDir dir;
     const QString archive = dir.filePath("in.zip");
     if (!entries.isEmpty()) {
@@ -184,6 +204,8 @@ void tst_Compressor::refusedArchives()
         if (entries == QStringList{"<none>"})
             entries.clear();
         QVERIFY(testsupport::makeZip(archive, entries));
+        if (!at.isEmpty())
+            QVERIFY(testsupport::replaceInZipNames(archive, QByteArray(at.size(), '@'), at));
     } else if (rawArchive != "<missing>") {
         QVERIFY(writeFile(archive, rawArchive));
     }
@@ -195,6 +217,9 @@ void tst_Compressor::refusedArchives()
     QCOMPARE(tree(target), QStringList());
     QCOMPARE(tree(dir.path()), QFileInfo::exists(archive) ? QStringList{"in.zip"} : QStringList());
     QVERIFY(!QFileInfo::exists("/tmp/pavrik-evil.txt"));
+    // Not even a folder, nor anything under a name Qt cannot read.
+    QCOMPARE(testsupport::rawTree(target), QList<QByteArray>());
+    QCOMPARE(testsupport::rawTree(dir.path()).size(), QFileInfo::exists(archive) ? 3 : 2);
 }
 
 void tst_Compressor::linksInTheTargetAreNeitherFollowedNorReplaced_data()
@@ -238,17 +263,23 @@ void tst_Compressor::unpackingKeepsRoomOnTheDisk_data()
 {
     QTest::addColumn<qint64>("declared"); // what the headers claim; -1: the true size
     QTest::addColumn<qint64>("spare");    // free beyond the unpacked size and the margin; none: the real disk
+    QTest::addColumn<qint64>("writable"); // what a file takes before the disk is full; -1: the real disk
     QTest::addColumn<int>("problem");
     const qint64 none = std::numeric_limits<qint64>::min();
+    const qint64 real = -1;
     using Problem = utils::Compressor::Problem;
-    QTest::addRow("fits and leaves the margin") << qint64(-1) << qint64(0) << int(Problem::None);
-    QTest::addRow("one byte too little left") << qint64(-1) << qint64(-1) << int(Problem::NoSpace);
-    QTest::addRow("disk nearly full") << qint64(-1) << -(qint64(8) << 20) - utils::FreeSpace::Margin + 1
+    QTest::addRow("fits and leaves the margin") << qint64(-1) << qint64(0) << real << int(Problem::None);
+    QTest::addRow("one byte too little left") << qint64(-1) << qint64(-1) << real << int(Problem::NoSpace);
+    QTest::addRow("disk nearly full") << qint64(-1) << -(qint64(8) << 20) - utils::FreeSpace::Margin + 1 << real
                                       << int(Problem::NoSpace);
     // The headers claim some bytes; unzip writes whatever the data inflate to.
-    QTest::addRow("unpacks past its listing") << qint64(1000) << none << int(Problem::LargerThanListed);
-    QTest::addRow("unpacks past its listing by one byte") << (qint64(8) << 20) - 1 << none
+    QTest::addRow("unpacks past its listing") << qint64(1000) << none << real << int(Problem::LargerThanListed);
+    QTest::addRow("unpacks past its listing by one byte") << (qint64(8) << 20) - 1 << none << real
                                                           << int(Problem::LargerThanListed);
+    // Others write to the disk as well: it may fill up after the check.
+    // unzip then asks whether to go on, and waited for an answer for good.
+    QTest::addRow("disk fills up while unpacking") << qint64(-1) << none << (qint64(1) << 20)
+                                                   << int(Problem::Failed);
 }
 
 // An archive may not fill the target's disk: not by what its listing says,
@@ -257,6 +288,7 @@ void tst_Compressor::unpackingKeepsRoomOnTheDisk()
 {
     QFETCH(qint64, declared);
     QFETCH(qint64, spare);
+    QFETCH(qint64, writable);
     QFETCH(int, problem);
     testsupport::CaseDir dir;
     const qint64 size = qint64(8) << 20;
@@ -272,10 +304,17 @@ void tst_Compressor::unpackingKeepsRoomOnTheDisk()
     auto restore = qScopeGuard([] { utils::FreeSpace::setProbe(nullptr); });
 
     using Problem = utils::Compressor::Problem;
-    if (problem != int(Problem::None))
+    if (problem == int(Problem::Failed))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unpacking .* failed, the disk is full, with exit code 50 "));
+    else if (problem != int(Problem::None))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Not unpacking .* : it unpacks to "));
     utils::Compressor compressor;
-    QCOMPARE(compressor.decompress(archive, target), problem == int(Problem::None));
+    {
+        std::unique_ptr<testsupport::FullDisk> full;
+        if (writable >= 0)
+            full = std::make_unique<testsupport::FullDisk>(rlim_t(writable));
+        QCOMPARE(compressor.decompress(archive, target), problem == int(Problem::None));
+    }
     QCOMPARE(int(compressor.problem()), problem);
     if (problem == int(Problem::None)) {
         QCOMPARE(tree(target), QStringList{"zeros.bin"});

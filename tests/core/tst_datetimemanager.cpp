@@ -2,6 +2,7 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 
 #include <QFile>
@@ -82,6 +83,8 @@ private slots:
 
     void texts_data();
     void texts();
+    void dateAsTheLanguageWritesIt_data();
+    void dateAsTheLanguageWritesIt();
     void editingSteps();
     void parsing_data();
     void parsing();
@@ -93,6 +96,7 @@ private slots:
     void timeFormatChangesNoSystemSetting();
     void changesSendExactArguments();
     void timeZoneNameIsOneArgument();
+    void timeZoneWithControlCharacterRunsNothing();
     void setTimeClampsDayAndSwitchesSynchronisationOff();
     void failedChangeIsLogged();
 
@@ -171,6 +175,46 @@ void tst_DateTimeManager::texts()
                                                .arg(hours, 2, 10, QLatin1Char('0'))
                                                .arg(minutes, 2, 10, QLatin1Char('0')));
     QCOMPARE(dateTime.date(), QStringLiteral("05 March 2024"));
+}
+
+void tst_DateTimeManager::dateAsTheLanguageWritesIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("earlyInMarch");   // 5 March 2024
+    QTest::addColumn<QString>("lateInDecember"); // 18 December 2026
+    QTest::addColumn<QString>("september");      // 30 September 2025
+    // English keeps the record's own two-digit day; German writes its day's
+    // dot; the inflecting languages take the month in the case a date gives
+    // it, the Romance languages and the Nordic ones in lower case.
+    QTest::newRow("cs") << "cs" << "5. března 2024" << "18. prosince 2026" << "30. září 2025";
+    QTest::newRow("da") << "da" << "5. marts 2024" << "18. december 2026" << "30. september 2025";
+    QTest::newRow("de") << "de" << "5. März 2024" << "18. Dezember 2026" << "30. September 2025";
+    QTest::newRow("en") << "en" << "05 March 2024" << "18 December 2026" << "30 September 2025";
+    QTest::newRow("es") << "es" << "5 de marzo de 2024" << "18 de diciembre de 2026" << "30 de septiembre de 2025";
+    QTest::newRow("fi") << "fi" << "5. maaliskuuta 2024" << "18. joulukuuta 2026" << "30. syyskuuta 2025";
+    QTest::newRow("fr") << "fr" << "5 mars 2024" << "18 décembre 2026" << "30 septembre 2025";
+    QTest::newRow("it") << "it" << "5 marzo 2024" << "18 dicembre 2026" << "30 settembre 2025";
+    QTest::newRow("nb") << "nb" << "5. mars 2024" << "18. desember 2026" << "30. september 2025";
+    QTest::newRow("nl") << "nl" << "5 maart 2024" << "18 december 2026" << "30 september 2025";
+    QTest::newRow("pl") << "pl" << "5 marca 2024" << "18 grudnia 2026" << "30 września 2025";
+    QTest::newRow("ru") << "ru" << "5 марта 2024" << "18 декабря 2026" << "30 сентября 2025";
+    QTest::newRow("sk") << "sk" << "5. marca 2024" << "18. decembra 2026" << "30. septembra 2025";
+    QTest::newRow("sv") << "sv" << "5 mars 2024" << "18 december 2026" << "30 september 2025";
+    QTest::newRow("tr") << "tr" << "5 Mart 2024" << "18 Aralık 2026" << "30 Eylül 2025";
+}
+
+// Through the program's own catalogues, as the Date/Time tab shows it.
+void tst_DateTimeManager::dateAsTheLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, earlyInMarch);
+    QFETCH(QString, lateInDecember);
+    QFETCH(QString, september);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    QCOMPARE(record(2024, 3, 5, 9, 7).date(), earlyInMarch);
+    QCOMPARE(record(2026, 12, 18, 9, 42).date(), lateInDecember);
+    QCOMPARE(record(2025, 9, 30, 23, 59).date(), september);
 }
 
 void tst_DateTimeManager::editingSteps()
@@ -350,6 +394,20 @@ void tst_DateTimeManager::timeZoneNameIsOneArgument()
     QVERIFY(!QFile::exists(marker));
     QVERIFY(logged(logging::LogfileLogger::getInfos(),
                    QStringLiteral("Changing of timezone to '%1' succeeded.").arg(zone)));
+}
+
+// The zones come from the tool's own listing, one a line; a name holding a
+// line break reaches neither timedatectl nor the log as it is.
+void tst_DateTimeManager::timeZoneWithControlCharacterRunsNothing()
+{
+    DateTimeManager manager;
+    QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
+    manager.changeTimezone(QStringLiteral("Europe/Berlin\nAmerica/New_York"));
+
+    QTRY_COMPARE(evaluated.count(), 1); // read again at once
+    QCOMPARE(calls(), QStringList{QStringLiteral("timedatectl")});
+    QVERIFY(logged(logging::LogfileLogger::getInfos(),
+                   QStringLiteral("Changing of timezone to 'Europe/Berlin\\nAmerica/New_York' failed.")));
 }
 
 void tst_DateTimeManager::setTimeClampsDayAndSwitchesSynchronisationOff()

@@ -54,6 +54,8 @@ private slots:
     void filterAndCounters_data();
     void filterAndCounters();
     void lineBreaksInMessagesAreEscaped();
+    void controlCharactersInMessagesAreEscaped_data();
+    void controlCharactersInMessagesAreEscaped();
     void echoGoesToDebugOutput();
     void unwritableFolderStillCounts();
     void concurrentCallsGiveWholeLines();
@@ -221,6 +223,37 @@ void tst_LogfileLogger::lineBreaksInMessagesAreEscaped()
     QVERIFY(lines.at(1).endsWith(
             QStringLiteral("[WARNING] : name\\n2024-01-01 00:00:00 [ERROR] : forged\\r\\nend")));
     QCOMPARE(LogfileLogger::getWarnings().last(), lines.at(1));
+}
+
+void tst_LogfileLogger::controlCharactersInMessagesAreEscaped_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written");
+    QTest::addRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\\tb");
+    QTest::addRow("terminal escape") << QStringLiteral("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
+    QTest::addRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("a\\x00b");
+    QTest::addRow("delete") << QStringLiteral("a\x7f" "b") << QStringLiteral("a\\x7fb");
+    QTest::addRow("C1 next line") << QStringLiteral("a\u0085b") << QStringLiteral("a\\x85b");
+    QTest::addRow("backspace over the level") << QStringLiteral("\b\b\b\bERROR") << QStringLiteral("\\x08\\x08\\x08\\x08ERROR");
+    QTest::addRow("umlauts stay") << QStringLiteral("Nutzlänge") << QStringLiteral("Nutzlänge");
+}
+
+// A value from a stick or the network, such as a network name, may hold
+// any character: none reaches the file that could steer the terminal of
+// whoever reads it or hide what stands before it.
+void tst_LogfileLogger::controlCharactersInMessagesAreEscaped()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, written);
+    testsupport::CaseDir dir;
+    LogfileLogger logger;
+    logger.init(dir.path(), QStringLiteral("DEBUG"));
+
+    LogfileLogger::log(message, LogLevel::WARNING, false);
+
+    const QStringList lines = readAll(dayFile(dir.path())).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(1).endsWith(QStringLiteral("[WARNING] : ") + written), qPrintable(lines.at(1)));
 }
 
 void tst_LogfileLogger::echoGoesToDebugOutput()

@@ -3,6 +3,8 @@
 #include "core/logfilelogger.h"
 #include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
+#include "core/settingsfolder.h"
+#include "testsupport/killsteps.h"
 #include "testsupport/opensslcipher.h"
 #include "testsupport/testenvironment.h"
 
@@ -12,11 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -102,10 +106,23 @@ private slots:
     void interruptedSaveOpensWithOldOrNewContent_data();
     void interruptedSaveOpensWithOldOrNewContent();
     void killedWhileSavingOpensWithOldOrNewContent();
+    void killedWriteLeavesOldOrNewAndNoLeftovers_data();
+    void killedWriteLeavesOldOrNewAndNoLeftovers();
 
 private:
     QString storePath() const;
     void clearFiles();
+    // For the kills at every step: the files before the write, in a home of
+    // its own, and what the next start finds.
+    bool placeFilesBeforeWrite();
+    int killedWork(const QString &scenario);
+    QString afterStart(const QString &scenario, QString *problem);
+
+    std::unique_ptr<testsupport::CaseDir> _dir;
+    int _homes = 0;
+    QByteArray _settingsBefore;
+    QByteArray _storeBefore;
+    QByteArray _handOverBefore;
 };
 
 void tst_SecureStorage::initTestCase()
@@ -738,6 +755,249 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
     const QStringList leftOver = folder.entryList({QStringLiteral("securestorage.*")}, QDir::Files | QDir::Hidden);
     for (const QString &name : leftOver)
         QFile::remove(folder.filePath(name));
+#endif
+}
+
+namespace {
+
+// Beside the store's files, not the program's: named like what a write
+// leaves, by folder; they must outlive every start.
+const QStringList c_besideStore = {"securestorage.bak", "securestorage.Abcdefg", "securestorage.Abc123",
+                                   "securestorage.key"};
+const QStringList c_besideProgram = {".sudopwd.txt.Abc123", ".sudopwd.txt.old"};
+const QStringList c_besideSettings = {"securestorage.key.Abc123", "securestorage.Abcdef"};
+// A folder and a link beside the store with a temporary's name.
+const QString c_folderBesideStore = QStringLiteral("securestorage.Folder");
+const QString c_linkBesideStore = QStringLiteral("securestorage.Linked");
+
+QByteArray unrelatedContent(const QString &name)
+{
+    return "not the program's: " + name.toUtf8();
+}
+
+QString storeFolder()
+{
+    return QFileInfo(SecureStorage::secureFilePath()).path();
+}
+
+QString programFolder()
+{
+    return QFileInfo(SecureStorage::systemPasswordFilePath()).path();
+}
+
+QString settingsFolder()
+{
+    return QFileInfo(PavrikSettings().fileName()).path();
+}
+
+// The entries of the folder whose names start with the prefix, sorted.
+QStringList entries(const QString &folder, const QString &prefix)
+{
+    QStringList found;
+    const QStringList all = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : all) {
+        if (name.startsWith(prefix))
+            found << name;
+    }
+    found.sort();
+    return found;
+}
+
+void removeEntries(const QString &folder, const QString &prefix)
+{
+    for (const QString &name : entries(folder, prefix)) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+}
+
+} // namespace
+
+bool tst_SecureStorage::placeFilesBeforeWrite()
+{
+    qputenv("HOME", QFile::encodeName(_dir->filePath(QStringLiteral("home-%1").arg(++_homes))));
+    if (!QDir().mkpath(settingsFolder()) || !writeFile(PavrikSettings().fileName(), _settingsBefore))
+        return false;
+    removeEntries(storeFolder(), QStringLiteral("securestorage"));
+    removeEntries(programFolder(), QStringLiteral(".sudopwd.txt"));
+    if (!writeFile(storePath(), _storeBefore) || !writeFile(SecureStorage::systemPasswordFilePath(), _handOverBefore))
+        return false;
+    const QList<QPair<QString, QStringList>> unrelated = {
+        {storeFolder(), c_besideStore}, {programFolder(), c_besideProgram}, {settingsFolder(), c_besideSettings}};
+    for (const auto &folder : unrelated) {
+        for (const QString &name : folder.second) {
+            if (!writeFile(QDir(folder.first).filePath(name), unrelatedContent(name)))
+                return false;
+        }
+    }
+    const QDir store(storeFolder());
+    return store.mkpath(c_folderBesideStore)
+           && writeFile(store.filePath(c_folderBesideStore + QStringLiteral("/inside")),
+                        unrelatedContent(c_folderBesideStore))
+           && writeFile(_dir->filePath(QStringLiteral("outside")), unrelatedContent(c_linkBesideStore))
+           && QFile::link(_dir->filePath(QStringLiteral("outside")), store.filePath(c_linkBesideStore));
+}
+
+int tst_SecureStorage::killedWork(const QString &scenario)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    SecureStorage storage;
+    if (scenario == QLatin1String("key")) {
+        testsupport::KillSteps::startCounting();
+        return SecureStorage::installationMasterPassword().isEmpty() ? 1 : 0;
+    }
+    if (!storage.setMasterPassword(Master))
+        return 2;
+    if (scenario == QLatin1String("handover") && !storage.setValueSudoPassword(QStringLiteral("sudo-new")))
+        return 3;
+    testsupport::KillSteps::startCounting();
+    if (scenario == QLatin1String("save"))
+        return storage.setValue(QStringLiteral("n"), QStringLiteral("new")) ? 0 : 4;
+    if (scenario == QLatin1String("reset")) {
+        storage.factoryReset();
+        return 0;
+    }
+    storage.writeSystemPasswordFile();
+    return 0;
+}
+
+QString tst_SecureStorage::afterStart(const QString &scenario, QString *problem)
+{
+    // As the program starts: the settings folder first, then the store.
+    if (!SettingsFolder::prepare(PavrikSettings().fileName()))
+        *problem += QStringLiteral(" the settings folder cannot be prepared");
+    SecureStorage start;
+
+    const auto expect = [&](const QString &folder, const QString &prefix, QStringList names,
+                            const QStringList &optional) {
+        for (const QString &name : optional) {
+            if (QFileInfo::exists(QDir(folder).filePath(name)))
+                names << name;
+        }
+        names.sort();
+        const QStringList found = entries(folder, prefix);
+        if (found != names)
+            *problem += QStringLiteral(" %1 holds %2").arg(folder, found.join(QLatin1Char(' ')));
+    };
+    QStringList besideStore = c_besideStore;
+    besideStore << c_folderBesideStore << c_linkBesideStore;
+    expect(storeFolder(), QString(), besideStore, {QStringLiteral("securestorage")});
+    expect(programFolder(), QStringLiteral(".sudopwd.txt"), c_besideProgram, {QStringLiteral(".sudopwd.txt")});
+    expect(settingsFolder(), QString(), c_besideSettings,
+           {QStringLiteral("pavrik.ini"), QStringLiteral("securestorage.key")});
+    const QList<QPair<QString, QStringList>> unrelated = {
+        {storeFolder(), c_besideStore}, {programFolder(), c_besideProgram}, {settingsFolder(), c_besideSettings}};
+    for (const auto &folder : unrelated) {
+        for (const QString &name : folder.second) {
+            if (readFile(QDir(folder.first).filePath(name)) != unrelatedContent(name))
+                *problem += QStringLiteral(" %1 changed").arg(name);
+        }
+    }
+    if (readFile(QDir(storeFolder()).filePath(c_folderBesideStore + QStringLiteral("/inside")))
+            != unrelatedContent(c_folderBesideStore)
+        || QFileInfo(QDir(storeFolder()).filePath(c_linkBesideStore)).symLinkTarget()
+               != _dir->filePath(QStringLiteral("outside"))
+        || readFile(_dir->filePath(QStringLiteral("outside"))) != unrelatedContent(c_linkBesideStore))
+        *problem += QStringLiteral(" the folder or the link beside the store changed");
+
+    if (scenario == QLatin1String("handover")) {
+        const QString path = SecureStorage::systemPasswordFilePath();
+        if (!QFileInfo::exists(path))
+            return QStringLiteral("<none>");
+        const QByteArray padded =
+            testsupport::aes256Cbc(false, readFile(path), testsupport::sha256(HandOverKey.toUtf8()),
+                                   testsupport::md5(HandOverIv.toUtf8()));
+        return QString::fromUtf8(testsupport::isoUnpad(padded));
+    }
+    if (scenario == QLatin1String("key")) {
+        const QString path = SecureStorage::masterPasswordFilePath();
+        if (!QFileInfo::exists(path))
+            return QStringLiteral("<none>");
+        return QByteArray::fromBase64(readFile(path)).size() == 32 ? QStringLiteral("<made>")
+                                                                  : QStringLiteral("<damaged>");
+    }
+    if (!start.setMasterPassword(Master))
+        return QStringLiteral("<does not open>");
+    const QString value = start.value(QStringLiteral("n"));
+    // Locked again, so that closing it writes nothing.
+    (void)start.unlock(QString());
+    return value;
+}
+
+void tst_SecureStorage::killedWriteLeavesOldOrNewAndNoLeftovers_data()
+{
+    QTest::addColumn<QString>("scenario");
+    // What the next start may find: before the write and after it.
+    QTest::addColumn<QStringList>("allowed");
+    QTest::addRow("a value saved") << "save" << QStringList{"old", "new"};
+    // The reset forgets the master password: the next one opens a new,
+    // empty store.
+    QTest::addRow("a factory reset") << "reset" << QStringList{"old", ""};
+    QTest::addRow("the system password handed over") << "handover" << QStringList{"sudo-old", "sudo-new"};
+    QTest::addRow("the installation's key made") << "key" << QStringList{"<none>", "<made>"};
+}
+
+// Every write of the store's files killed at each of its steps on the disk,
+// those of its settings included: the next start opens the old content or
+// the new, and removes what the write left beside the files, nothing else.
+void tst_SecureStorage::killedWriteLeavesOldOrNewAndNoLeftovers()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the child is killed at its steps through Linux's ptrace");
+#else
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, allowed);
+    _dir = std::make_unique<testsupport::CaseDir>();
+    QVERIFY(_dir->isValid());
+    const QByteArray home = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] {
+        removeEntries(storeFolder(), QStringLiteral("securestorage."));
+        removeEntries(programFolder(), QStringLiteral(".sudopwd.txt."));
+        qputenv("HOME", home);
+    });
+
+    qputenv("HOME", QFile::encodeName(_dir->filePath(QStringLiteral("home-before"))));
+    PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
+    PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
+    {
+        SecureStorage before;
+        QVERIFY(before.setMasterPassword(Master));
+        QVERIFY(before.setValue(QStringLiteral("n"), QStringLiteral("old")));
+        QVERIFY(before.setValueSudoPassword(QStringLiteral("sudo-old")));
+        before.writeSystemPasswordFile();
+        QVERIFY(!before.unlock(QString()));
+    }
+    _settingsBefore = readFile(PavrikSettings().fileName());
+    _storeBefore = readFile(storePath());
+    _handOverBefore = readFile(SecureStorage::systemPasswordFilePath());
+    QVERIFY(!_settingsBefore.isEmpty() && !_storeBefore.isEmpty() && !_handOverBefore.isEmpty());
+
+    // Run to the end once: the steps to kill at, and the write's outcome.
+    QVERIFY(placeFilesBeforeWrite());
+    const auto killer = [] { return testsupport::KillSteps({programFolder(), settingsFolder()}); };
+    const testsupport::KillSteps::Run whole = killer().run([&] { return killedWork(scenario); });
+    QVERIFY2(whole.problem.isEmpty(), qPrintable(whole.problem));
+    QCOMPARE(whole.exitCode, 0);
+    QVERIFY(!whole.steps.isEmpty());
+    QString problem;
+    QCOMPARE(afterStart(scenario, &problem), allowed.last());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    const QVector<int> points = testsupport::KillSteps::killPoints(whole.steps);
+    for (const int point : points) {
+        QVERIFY(placeFilesBeforeWrite());
+        const testsupport::KillSteps::Run cut = killer().run([&] { return killedWork(scenario); }, point);
+        const QByteArray where = testsupport::KillSteps::describeKill(whole.steps, point);
+        QVERIFY2(cut.killed && cut.problem.isEmpty(), where + ": " + testsupport::KillSteps::whyNotKilled(cut));
+        problem.clear();
+        const QString found = afterStart(scenario, &problem);
+        QVERIFY2(problem.isEmpty(), where + ":" + problem.toUtf8());
+        QVERIFY2(allowed.contains(found), where + ": the next start finds " + found.toUtf8());
+    }
+    qDebug("%s: %d steps, killed at %d of them", qPrintable(scenario), int(whole.steps.size()), int(points.size()));
 #endif
 }
 

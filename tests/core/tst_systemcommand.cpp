@@ -13,6 +13,8 @@ class tst_SystemCommand : public QObject
 private slots:
     void quotedValueReachesCommandAsOneWord_data();
     void quotedValueReachesCommandAsOneWord();
+    void controlCharacterRunsNothing_data();
+    void controlCharacterRunsNothing();
     void exitCodeAndStandardInput();
     void timeLimitKillsCommand();
     void timeLimitEndsWhatTheCommandStarted();
@@ -44,7 +46,6 @@ void tst_SystemCommand::quotedValueReachesCommandAsOneWord_data()
     QTest::addRow("single quotes") << QStringLiteral("it's 'quoted'");
     QTest::addRow("command injection") << QStringLiteral("a'; touch INJECTED; '");
     QTest::addRow("expansions") << QStringLiteral("$HOME `id` $(id) * ~ \\ \" !");
-    QTest::addRow("line feed") << QStringLiteral("first\nsecond");
     QTest::addRow("umlauts") << QStringLiteral("Nutzlänge");
 }
 
@@ -60,6 +61,40 @@ void tst_SystemCommand::quotedValueReachesCommandAsOneWord()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QString::fromUtf8(result.standardOutput), value + QLatin1Char('|'));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("INJECTED"))));
+}
+
+void tst_SystemCommand::controlCharacterRunsNothing_data()
+{
+    QTest::addColumn<QString>("value"); // quoted into the command text
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::addRow("line feed in a quoted value") << QStringLiteral("first\nsecond") << QByteArray();
+    QTest::addRow("carriage return") << QStringLiteral("first\rsecond") << QByteArray();
+    QTest::addRow("tab") << QStringLiteral("first\tsecond") << QByteArray();
+    QTest::addRow("escape") << QStringLiteral("first\x1b[2Jsecond") << QByteArray();
+    QTest::addRow("C1 control") << QStringLiteral("first\u0085second") << QByteArray();
+    QTest::addRow("input of two lines") << QStringLiteral("plain") << QByteArray("secret\nrest\n");
+    QTest::addRow("input with a carriage return") << QStringLiteral("plain") << QByteArray("secret\rrest\n");
+    QTest::addRow("input with an escape") << QStringLiteral("plain") << QByteArray("sec\x1bret\n");
+}
+
+// A line break starts a command of its own, or hands what follows it to
+// whatever reads on: a value or an input that holds a control character
+// runs nothing at all (the input's one closing line break aside).
+void tst_SystemCommand::controlCharacterRunsNothing()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, input);
+    testsupport::CaseDir dir;
+    const QString ran = dir.filePath(QStringLiteral("RAN"));
+
+    const SystemCommand::Result result = SystemCommand::run(
+        QStringLiteral("touch %1; printf '%s' %2; cat").arg(SystemCommand::quoted(ran), SystemCommand::quoted(value)),
+        10000, input);
+
+    QCOMPARE(result.exitCode, SystemCommand::NotStarted);
+    QVERIFY(!result.succeeded());
+    QVERIFY(!QFile::exists(ran));
 }
 
 void tst_SystemCommand::exitCodeAndStandardInput()

@@ -6,6 +6,8 @@
 #include "testsupport/testenvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private slots:
     void unknownExtensionsAreSkipped();
     void sitesOneAfterAnother();
     void clearedBookmarkDeletesIcons();
+    void nextWriteRemovesWhatACutShortOneLeft();
 
 private:
     // Runs a downloader over the given sites until `finished`.
@@ -174,6 +177,33 @@ void tst_WebsiteIconDownloader::clearedBookmarkDeletesIcons()
     QVERIFY(!QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website4"), QStringLiteral("ico"))));
     QVERIFY(!QFile::exists(WebsiteIconDownloader::iconFilePath(QStringLiteral("website4"), QStringLiteral("png"))));
     QVERIFY(_server->requests().isEmpty());
+}
+
+// A write of an icon killed in its middle left its temporary beside it: the
+// next write of that icon removes it, and nothing that only looks alike.
+void tst_WebsiteIconDownloader::nextWriteRemovesWhatACutShortOneLeft()
+{
+    const QString icon = WebsiteIconDownloader::iconFilePath(QStringLiteral("website2"), QStringLiteral("ico"));
+    const QString leftover = icon + QStringLiteral(".Abcdef");
+    const QStringList unrelated = {
+        icon + QStringLiteral(".Abc123"), icon + QStringLiteral(".Abcdefg"),
+        WebsiteIconDownloader::iconFilePath(QStringLiteral("website3"), QStringLiteral("ico")) + QStringLiteral(".Abcdef")};
+    const auto removeAll = qScopeGuard([&] {
+        for (const QString &path : unrelated + QStringList{leftover})
+            QFile::remove(path);
+    });
+    for (const QString &path : unrelated + QStringList{leftover}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("part") == 4);
+    }
+    _server->setPage(QStringLiteral("/"), "<link rel=\"icon\" href=\"/Icon.ICO\">");
+    _server->setPage(QStringLiteral("/Icon.ICO"), "ICON");
+    QVERIFY(run({{QStringLiteral("website2"), _server->url(QStringLiteral("/")).toString()}}));
+
+    QCOMPARE(testsupport::fileContent(icon), QByteArray("ICON"));
+    QVERIFY(!QFileInfo::exists(leftover));
+    for (const QString &path : unrelated)
+        QCOMPARE(testsupport::fileContent(path), QByteArray("part"));
 }
 
 QTEST_GUILESS_MAIN(tst_WebsiteIconDownloader)

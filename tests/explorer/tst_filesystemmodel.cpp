@@ -1,6 +1,7 @@
 #include "explorer/filesystemmodel.h"
 
 #include "core/pavriksettings.h"
+#include "testsupport/linkedstick.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/icon.h"
 
@@ -147,6 +148,9 @@ private slots:
     void lazyLoadingAndOrder();
     void folderOperations_data();
     void folderOperations();
+    void linkOnTheStickIsNoFolder();
+    void changesNeverGoThroughALink_data();
+    void changesNeverGoThroughALink();
     void renameAnnouncesNewRow();
     void deleteFiles_data();
     void deleteFiles();
@@ -430,6 +434,83 @@ void tst_FileSystemModel::folderOperations()
     }
     if (op == Op::Rename && message.isEmpty())
         QVERIFY(QFileInfo::exists(stick + "/" + name + "/keep.txt"));
+}
+
+namespace {
+enum class Change { NewFolder, Delete, Rename, DeleteFiles };
+}
+Q_DECLARE_METATYPE(Change)
+
+// A link on a stick leads off it, to the panel's own folders as well: it is
+// offered as no folder, so nothing is chosen, made or deleted through it.
+void tst_FileSystemModel::linkOnTheStickIsNoFolder()
+{
+    const testsupport::LinkedStick stick;
+    makeFolders(stick.stick(), {"a"});
+    QVERIFY(stick.plantLink(QStringLiteral("linked"), QString()));
+    s_volumes.add(stick.stick());
+
+    FileSystemModel model;
+    QVERIFY(waitReady(model));
+    const QModelIndex root = model.index(0, 0);
+    model.fetchMore(root);
+    QCOMPARE(rowTexts(model, root), QStringList{"a"});
+}
+
+void tst_FileSystemModel::changesNeverGoThroughALink_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("new folder") << Change::NewFolder << "Creating directory failed.";
+    QTest::addRow("delete") << Change::Delete << "Deleting directory failed.";
+    QTest::addRow("rename a folder inside") << Change::Rename << "Renaming directory failed.";
+    QTest::addRow("delete files") << Change::DeleteFiles << "Deleting files in directory failed: Invalid directory.";
+}
+
+// A folder the tree shows, put in the place of by a link after it was read:
+// no change lands where the link leads. Deleting it emptied that folder.
+void tst_FileSystemModel::changesNeverGoThroughALink()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, message);
+    const testsupport::LinkedStick stick;
+    makeFolders(stick.stick(), {"a/inner"});
+    makeFiles(stick.stick(), {"a/victim"});
+    makeFolders(stick.elsewhere(), {"inner"});
+    s_volumes.add(stick.stick());
+    FileSystemModel model;
+    QVERIFY(waitReady(model));
+    const QModelIndex root = model.index(0, 0);
+    model.fetchMore(root);
+    const QModelIndex folder = rowNamed(model, QStringLiteral("a"), root);
+    QVERIFY(folder.isValid());
+    model.fetchMore(folder);
+    const QModelIndex inner = rowNamed(model, QStringLiteral("inner"), folder);
+    QVERIFY(inner.isValid());
+
+    QVERIFY(QDir(stick.stick()).rename(QStringLiteral("a"), QStringLiteral("moved")));
+    QVERIFY(stick.plantLink(QStringLiteral("a"), QString()));
+    const QStringList elsewhere = testsupport::LinkedStick::tree(stick.elsewhere());
+    QSignalSpy errors(&model, &FileSystemModel::error);
+
+    switch (change) {
+    case Change::NewFolder:
+        model.addFolder(folder, QStringLiteral("new"));
+        break;
+    case Change::Delete:
+        model.deleteFolder(folder);
+        break;
+    case Change::Rename:
+        model.renameFolder(inner, QStringLiteral("renamed"));
+        break;
+    case Change::DeleteFiles:
+        model.deleteFiles(folder, {stick.onStick(QStringLiteral("a/victim"))});
+        break;
+    }
+
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), message);
+    QCOMPARE(testsupport::LinkedStick::tree(stick.elsewhere()), elsewhere);
 }
 
 void tst_FileSystemModel::renameAnnouncesNewRow()

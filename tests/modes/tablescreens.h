@@ -35,14 +35,19 @@ inline void storeTableParameters(const QSharedPointer<ParameterProvider> &parame
     }
 }
 
-inline QSharedPointer<Material> storedMaterial(const testsupport::ScreenFixture &fixture)
+inline QSharedPointer<Material> storedMaterial(const DataProviders &providers)
 {
-    const auto materials = fixture.providers().materialProvider()->materials();
+    const auto materials = providers.materialProvider()->materials();
     for (const auto &material : materials) {
         if (material->isValid())
             return material;
     }
     return {};
+}
+
+inline QSharedPointer<Material> storedMaterial(const testsupport::ScreenFixture &fixture)
+{
+    return storedMaterial(fixture.providers());
 }
 
 // Tools, material and the machine parameters the screens read.
@@ -54,21 +59,29 @@ inline void prepare(testsupport::ScreenFixture &fixture)
 
 // A stored profile of the creator with these steps (back gauge in mm, end
 // angle in degrees), entered as on the Easy screen.
-inline QSharedPointer<profile::ProfileDescriptor> storedBends(testsupport::ScreenFixture &fixture,
+inline QSharedPointer<profile::ProfileDescriptor> storedBends(const DataProviders &providers,
                                                               profile::ProfileDescriptor::CREATOR creator,
                                                               const QVector<QPair<double, double>> &bends,
                                                               const QString &name = QStringLiteral("Bends"))
 {
     auto descriptor = testsupport::manualProfile();
     descriptor->setCreator(creator);
-    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
-    Pipeline pipeline(fixture.providers());
+    descriptor->setMaterial(storedMaterial(providers)->id(), storedMaterial(providers)->thickness());
+    Pipeline pipeline(providers);
     pipeline.setProfile(descriptor);
     for (int step = 1; step <= bends.size(); ++step)
         pipeline.addStepWithBackgauge(step, bends.at(step - 1).first, bends.at(step - 1).second);
-    const auto profiles = fixture.providers().profileProvider();
+    const auto profiles = providers.profileProvider();
     const QUuid id = pipeline.saveProfileAs(name, profiles->ensureNonNullTargetFolder(QUuid()), QString());
     return profiles->profile(id);
+}
+
+inline QSharedPointer<profile::ProfileDescriptor> storedBends(testsupport::ScreenFixture &fixture,
+                                                              profile::ProfileDescriptor::CREATOR creator,
+                                                              const QVector<QPair<double, double>> &bends,
+                                                              const QString &name = QStringLiteral("Bends"))
+{
+    return storedBends(fixture.providers(), creator, bends, name);
 }
 
 // A stored profile of the creator with `bends` steps of 90 degrees, entered
@@ -91,24 +104,30 @@ struct Cut
 
 // A stored profile of cuts with its precut, each cut entered as the Shear
 // screen's table writes one.
-inline QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::ScreenFixture &fixture,
-                                                             const QVector<Cut> &cuts, double precut)
+inline QSharedPointer<profile::ProfileDescriptor> storedCuts(const DataProviders &providers, const QVector<Cut> &cuts,
+                                                             double precut)
 {
     auto descriptor = testsupport::manualProfile();
     descriptor->setCreator(profile::ProfileDescriptor::SHEAR_MODE);
     descriptor->setPrecut(precut);
-    descriptor->setMaterial(storedMaterial(fixture)->id(), storedMaterial(fixture)->thickness());
-    Pipeline pipeline(fixture.providers());
+    descriptor->setMaterial(storedMaterial(providers)->id(), storedMaterial(providers)->thickness());
+    Pipeline pipeline(providers);
     pipeline.setProfile(descriptor);
     for (int step = 1; step <= cuts.size(); ++step) {
         pipeline.addStepWithBackgauge(step, cuts.at(step - 1).width, 0.0);
         pipeline.updateStamping(step, Stamping::SHEAR);
         (void)pipeline.updateRepetitions(step, cuts.at(step - 1).quantity);
     }
-    const auto profiles = fixture.providers().profileProvider();
+    const auto profiles = providers.profileProvider();
     const QUuid id = pipeline.saveProfileAs(QStringLiteral("Strips"), profiles->ensureNonNullTargetFolder(QUuid()),
                                             QString());
     return profiles->profile(id);
+}
+
+inline QSharedPointer<profile::ProfileDescriptor> storedCuts(testsupport::ScreenFixture &fixture,
+                                                             const QVector<Cut> &cuts, double precut)
+{
+    return storedCuts(fixture.providers(), cuts, precut);
 }
 
 // What a profile screen writes into its job node before its job view starts,

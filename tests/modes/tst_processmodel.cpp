@@ -445,6 +445,15 @@ void tst_ProcessModel::rowOperationsKeepTheRowCount()
     QCOMPARE(_model->getRow(29).backgauge().toDouble(), 1.0);
     QCOMPARE(_model->getRow(28).backgauge().toDouble(), 29.0);
     QCOMPARE(_model->rowCount(), 30);
+
+    // A new row at the last row of a full table is inside the program,
+    // though the step it pushes out leaves nothing behind it.
+    _model->update(full);
+    _model->insertNewRow(29);
+    QCOMPARE(_model->getRow(29).backgauge().toDouble(), 29.0);
+    QCOMPARE(_model->getRow(29).bendingAngle().toDouble(), 0.0);
+    QCOMPARE(_model->getRow(28).backgauge().toDouble(), 29.0);
+    QCOMPARE(_model->getRow(28).bendingAngle().toDouble(), 90.0);
 }
 
 void tst_ProcessModel::hemInOneLine()

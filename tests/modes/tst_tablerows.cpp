@@ -9,14 +9,19 @@
 #include "modes/shearmode.h"
 #include "modes/starttouchmode.h"
 #include "process/pipeline.h"
+#include "screens/navigationtable.h"
+#include "screens/screencontext.h"
+#include "shell/pavrikmainwindow.h"
 #include "tablescreens.h"
 #include "testsupport/firstchoiceanswers.h"
+#include "testsupport/mainwindowcase.h"
 #include "testsupport/recordingsimulator.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/signallineedit.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -62,39 +67,17 @@ QString stepText(Kind kind, double backgauge, double angle, int powerMode, int q
     return {};
 }
 
-// One table screen on the simulated machine, showing a stored profile.
-class TableCase
+// Drives one table screen on the simulated machine by touch and reads back
+// its table, its Pipeline and the job the machine receives.
+class TableDriver
 {
 public:
-    // The Easy and StartTouch screens show these bends, the Shear screen
-    // the cuts 100 x 2 and 50 x 5.
-    explicit TableCase(Kind kind, const QVector<QPair<double, double>> &bends = c_bends)
+    explicit TableDriver(Kind kind)
         : kind(kind)
-        , fixture(testsupport::ScreenFixture::Stores::Open, s_simulator, machine::jobNode())
     {
-        prepare(fixture);
-        // The StartTouch screen runs on a start-touch machine, with its
-        // table of six rows.
-        fixture.settings().set(&PavrikSettings::setControlType, kind == Kind::StartTouch ? 2 : 0);
-        switch (kind) {
-        case Kind::Easy:
-            screen = std::make_unique<EasyMode>(fixture.context());
-            screen->openProfile(storedBends(fixture, profile::ProfileDescriptor::EASY_MODE, bends));
-            break;
-        case Kind::StartTouch:
-            screen = std::make_unique<StartTouchMode>(fixture.context());
-            screen->openProfile(storedBends(fixture, profile::ProfileDescriptor::SIMPLE_BEND_MODE, bends));
-            break;
-        case Kind::Shear:
-            screen = std::make_unique<ShearMode>(fixture.context());
-            screen->openProfile(storedCuts(fixture, {{100.0, 2}, {50.0, 5}}, 0.0));
-            break;
-        }
-        screen->setCheckForValidProfileBaseDataEnabled(false);
-        screen->resize(1920, 1080);
-        screen->show();
-        emit s_simulator->statusChanged(c_onlineReferenced);
     }
+    TableDriver(const TableDriver &) = delete;
+    TableDriver &operator=(const TableDriver &) = delete;
 
     JobBaseView *view() const { return screen->jobView(); }
     process::ProcessModel *model() const { return view()->model(); }
@@ -104,6 +87,9 @@ public:
     {
         // A tap on the current cell only selects it again.
         table()->setCurrentIndex({});
+        // Where the operator's swipe brings a row further down: to the top,
+        // or as far as the table goes, on whole rows as the table snaps.
+        table()->scrollTo(model()->index(row, column), QAbstractItemView::PositionAtTop);
         const QRect cell = table()->visualRect(model()->index(row, column));
         QVERIFY2(cell.isValid(), "cell not shown");
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -211,8 +197,101 @@ public:
     }
 
     const Kind kind;
+    TableScreen *screen = nullptr;
+};
+
+// One table screen on its own, showing a stored profile.
+class TableCase : public TableDriver
+{
+public:
+    // The Easy and StartTouch screens show these bends, the Shear screen
+    // the cuts 100 x 2 and 50 x 5.
+    explicit TableCase(Kind kind, const QVector<QPair<double, double>> &bends = c_bends)
+        : TableDriver(kind)
+        , fixture(testsupport::ScreenFixture::Stores::Open, s_simulator, machine::jobNode())
+    {
+        prepare(fixture);
+        // The StartTouch screen runs on a start-touch machine, with its
+        // table of six rows.
+        fixture.settings().set(&PavrikSettings::setControlType, kind == Kind::StartTouch ? 2 : 0);
+        switch (kind) {
+        case Kind::Easy:
+            owned = std::make_unique<EasyMode>(fixture.context());
+            owned->openProfile(storedBends(fixture, profile::ProfileDescriptor::EASY_MODE, bends));
+            break;
+        case Kind::StartTouch:
+            owned = std::make_unique<StartTouchMode>(fixture.context());
+            owned->openProfile(storedBends(fixture, profile::ProfileDescriptor::SIMPLE_BEND_MODE, bends));
+            break;
+        case Kind::Shear:
+            owned = std::make_unique<ShearMode>(fixture.context());
+            owned->openProfile(storedCuts(fixture, {{100.0, 2}, {50.0, 5}}, 0.0));
+            break;
+        }
+        screen = owned.get();
+        screen->setCheckForValidProfileBaseDataEnabled(false);
+        screen->resize(1920, 1080);
+        screen->show();
+        emit s_simulator->statusChanged(c_onlineReferenced);
+    }
+
     testsupport::ScreenFixture fixture;
-    std::unique_ptr<TableScreen> screen;
+    std::unique_ptr<TableScreen> owned;
+};
+
+// One table screen where it lives, in the main window over the window's own
+// stores, showing a stored profile that reached it as the explorer hands
+// one over.
+class WindowCase : public TableDriver
+{
+public:
+    WindowCase(Kind kind, const QVector<QPair<double, double>> &bends, const QVector<Cut> &cuts)
+        : TableDriver(kind)
+    {
+        {
+            // The StartTouch screen runs on a start-touch machine, with its
+            // table of six rows; the window's screens read it when made.
+            PavrikSettings settings;
+            settings.setControlType(kind == Kind::StartTouch ? 2 : 0);
+            settings.sync();
+        }
+        PavrikMainWindow &window = _case.open();
+        window.resize(1920, 1080);
+        const DataProviders &providers = window.dataProviders();
+        storeTableParameters(providers.parameterProvider());
+        testsupport::selectToolsAndMaterial(window.screenContext().settings(), storedMaterial(providers)->id());
+
+        QSharedPointer<profile::ProfileDescriptor> profile;
+        ScreenId id = ScreenId::Easy;
+        switch (kind) {
+        case Kind::Easy:
+            profile = storedBends(providers, profile::ProfileDescriptor::EASY_MODE, bends);
+            break;
+        case Kind::StartTouch:
+            profile = storedBends(providers, profile::ProfileDescriptor::SIMPLE_BEND_MODE, bends);
+            id = ScreenId::StartTouch;
+            break;
+        case Kind::Shear:
+            profile = storedCuts(providers, cuts, 0.0);
+            id = ScreenId::Shear;
+            break;
+        }
+        screen = qobject_cast<TableScreen *>(window.navigation().screen(id));
+        QVERIFY(screen);
+        screen->setCheckForValidProfileBaseDataEnabled(false);
+        QVERIFY(profile);
+        emit screen->openProfileRequested(profile);
+        QCOMPARE(window.navigation().currentScreen(), screen);
+        QCOMPARE(screen->currentProfile()->id(), profile->id());
+        emit s_simulator->statusChanged(c_onlineReferenced);
+        QVERIFY(screen->startJobButton()->isEnabled());
+        _case.asked().clear();
+    }
+
+    QStringList &asked() { return _case.asked(); }
+
+private:
+    testsupport::MainWindowCase _case;
 };
 
 } // namespace
@@ -229,6 +308,10 @@ private slots:
     void cleanup();
     void rowOperationReachesTheMachineAsShown_data();
     void rowOperationReachesTheMachineAsShown();
+    void rowOperationLeavesTheOtherRows_data();
+    void rowOperationLeavesTheOtherRows();
+    void editedCutLeavesTheOtherCuts_data();
+    void editedCutLeavesTheOtherCuts();
     void fullTableDropsTheStepPushedOut();
     void stampedRowKeepsItsStamping_data();
     void stampedRowKeepsItsStamping();
@@ -344,7 +427,7 @@ void tst_TableRows::rowOperationReachesTheMachineAsShown()
     QFETCH(QString, operation);
     QFETCH(QStringList, steps);
     TableCase s(kind);
-    QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(s.screen));
     const QStringList words = operation.split(QLatin1Char(' '));
     if (words.at(0) == QLatin1String("insert") && words.at(1) == QLatin1String("new")) {
         s.rowPopup(words.at(2).toInt(), "BTN_InsertRowNew");
@@ -375,6 +458,168 @@ void tst_TableRows::rowOperationReachesTheMachineAsShown()
     QCOMPARE(s.startedJob(), steps);
 }
 
+namespace {
+
+// The rows a table holds on its screen's machine: 6 on the start-touch
+// machine, 30 elsewhere.
+int fullTable(Kind kind)
+{
+    return kind == Kind::StartTouch ? Globals::NR_OF_PROCESSES_SC : Globals::NR_OF_PROCESSES_EC;
+}
+
+// A program of `count` bends (back gauge, angle), each value its own, so
+// that a row that took another's value shows.
+QVector<QPair<double, double>> programOfBends(int count)
+{
+    if (count == c_bends.size())
+        return c_bends;
+    QVector<QPair<double, double>> bends;
+    for (int k = 0; k < count; ++k)
+        bends.append({100.0 * (count - k), 120.0 - 3.0 * k});
+    return bends;
+}
+
+// Cuts of single and repeated strips mixed, so that every position has a
+// single strip behind it.
+QVector<Cut> programOfCuts(int count)
+{
+    if (count == 3)
+        return {{11.0, 2}, {12.0, 3}, {13.0, 1}};
+    if (count == 5)
+        return {{11.0, 2}, {12.0, 3}, {13.0, 1}, {14.0, 1}, {15.0, 2}};
+    QVector<Cut> cuts;
+    for (int k = 0; k < count; ++k)
+        cuts.append({11.0 + k, 1 + k % 3});
+    return cuts;
+}
+
+} // namespace
+
+void tst_TableRows::rowOperationLeavesTheOtherRows_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("row");
+    const QVector<QPair<Kind, const char *>> kinds{
+        {Kind::Easy, "easy"}, {Kind::StartTouch, "start-touch"}, {Kind::Shear, "shear"}};
+    for (const auto &kind : kinds) {
+        for (const int count : {3, 5, fullTable(kind.first)}) {
+            QVector<QPair<int, const char *>> positions{{0, "first"}, {count / 2, "middle"}, {count - 1, "last"}};
+            if (count < fullTable(kind.first))
+                positions.append({count, "below the program"});
+            if (count + 2 < fullTable(kind.first))
+                positions.append({count + 2, "further below"});
+            for (const auto &position : positions) {
+                for (const bool insert : {true, false}) {
+                    QTest::addRow("%s, %d steps: %s at %d (%s)", kind.second, count, insert ? "new row" : "delete",
+                                  position.first, position.second)
+                        << kind.first << count << insert << position.first;
+                }
+            }
+        }
+    }
+}
+
+// "Insert new row" at a row puts an empty row there and moves every later
+// row down unchanged; "delete" takes the row out and moves every later row
+// up unchanged; in the table, in the Pipeline and in the job the machine
+// receives. A new row inside the program starts at the back gauge of the
+// row above; just below the program a new row of bends stays an empty row,
+// which is no step, and a new row of cuts is the next cut at the width of
+// the cut above; further below neither is a step. Done in the main window
+// by touch on the row popup.
+void tst_TableRows::rowOperationLeavesTheOtherRows()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, count);
+    QFETCH(bool, insert);
+    QFETCH(int, row);
+    const QVector<QPair<double, double>> bends = programOfBends(count);
+    const QVector<Cut> cuts = programOfCuts(count);
+    QStringList steps;
+    for (int k = 0; k < count; ++k) {
+        steps << (kind == Kind::Shear ? stepText(kind, cuts.at(k).width, 0.0, 0, cuts.at(k).quantity)
+                                      : stepText(kind, bends.at(k).first, bends.at(k).second, 0, 0));
+    }
+    WindowCase s(kind, bends, cuts);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(s.tableRows(), steps);
+
+    s.rowPopup(row, insert ? "BTN_InsertRowNew" : "BTN_DeleteRow");
+    if (QTest::currentTestFailed())
+        return;
+    if (insert && (row < count || (row == count && kind == Kind::Shear))) {
+        const double above = row == 0                ? 0.0
+                             : kind == Kind::Shear ? cuts.at(row - 1).width
+                                                   : bends.at(row - 1).first;
+        steps.insert(row, stepText(kind, above, 0.0, 0, kind == Kind::Shear ? 1 : 0));
+        while (steps.size() > fullTable(kind))
+            steps.removeLast();
+    } else if (!insert && row < count) {
+        steps.removeAt(row);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(s.model()->rowCount(), fullTable(kind));
+    QCOMPARE(s.tableRows(), steps);
+    QCOMPARE(s.pipelineSteps(), steps);
+    for (int below = steps.size(); below < s.model()->rowCount(); ++below) {
+        QVERIFY2(s.model()->getRow(below).isDefault() || kind == Kind::Shear,
+                 qPrintable(QStringLiteral("row %1").arg(below)));
+        QVERIFY2(!s.model()->isValid(below), qPrintable(QStringLiteral("row %1").arg(below)));
+    }
+    if (insert && row == 0) {
+        // A table that starts with an empty row holds nothing to run yet:
+        // the start is refused with the reason.
+        QCOMPARE(s.startedJob(), QStringList{QStringLiteral("0 jobs sent")});
+        QCOMPARE(s.asked().size(), 1);
+        QVERIFY2(s.asked().first().startsWith(QStringLiteral("At least one backgauge value is too small!")),
+                 qPrintable(s.asked().first()));
+    } else {
+        QCOMPARE(s.startedJob(), steps);
+    }
+}
+
+void tst_TableRows::editedCutLeavesTheOtherCuts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("cuts");
+    // From the cuts 11 x 2, 12 x 3, 13 x 1.
+    QTest::addRow("more strips of the first cut")
+        << 0 << int(PT::IDX_REPETITIONS) << QStringLiteral("3")
+        << QStringList{QStringLiteral("11 x 3"), QStringLiteral("12 x 3"), QStringLiteral("13 x 1")};
+    QTest::addRow("fewer strips of the middle cut")
+        << 1 << int(PT::IDX_REPETITIONS) << QStringLiteral("1")
+        << QStringList{QStringLiteral("11 x 2"), QStringLiteral("12 x 1"), QStringLiteral("13 x 1")};
+    QTest::addRow("wider first cut") << 0 << int(PT::IDX_BACKGAUGE) << QStringLiteral("20")
+                                     << QStringList{QStringLiteral("20 x 2"), QStringLiteral("12 x 3"),
+                                                    QStringLiteral("13 x 1")};
+}
+
+// The width and the strips entered for one cut change that cut only; the
+// single cut behind it keeps its width.
+void tst_TableRows::editedCutLeavesTheOtherCuts()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, cuts);
+    WindowCase s(Kind::Shear, {}, programOfCuts(3));
+    if (QTest::currentTestFailed())
+        return;
+    s.enter(row, column, entry);
+    if (QTest::currentTestFailed())
+        return;
+    QCoreApplication::processEvents();
+    QCOMPARE(s.tableRows(), cuts);
+    QCOMPARE(s.pipelineSteps(), cuts);
+    QCOMPARE(s.startedJob(), cuts);
+}
+
 // A new row pushes the last row out of the table, and its step out of the
 // job with it.
 void tst_TableRows::fullTableDropsTheStepPushedOut()
@@ -386,7 +631,7 @@ void tst_TableRows::fullTableDropsTheStepPushedOut()
         steps << stepText(Kind::Easy, 100.0 + 10.0 * step, 90.0, 0, 0);
     }
     TableCase s(Kind::Easy, bends);
-    QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(s.screen));
     s.rowPopup(1, "BTN_InsertRowNew");
     steps.insert(1, stepText(Kind::Easy, 110.0, 0.0, 0, 0));
     steps.removeLast();
@@ -408,7 +653,7 @@ void tst_TableRows::stampedRowKeepsItsStamping()
 {
     QFETCH(Kind, kind);
     TableCase s(kind);
-    QVERIFY(QTest::qWaitForWindowExposed(s.screen.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(s.screen));
     s.tap(1, PT::IDX_ROW_EDITOR);
     auto *editor = s.view()->findChild<ProcessEditor *>();
     QVERIFY(editor && editor->isVisible());

@@ -44,6 +44,7 @@ private slots:
     void stampingOneSmallBend();
     void stampingRun();
     void stampingManualLayout();
+    void stampingSingleKeepsItsAdvance();
     void stampingRunCutShort();
     void compressed();
 };
@@ -126,6 +127,39 @@ void tst_StepListSupport::stampingManualLayout()
     calculateStampingSteps(shear, 1000.0, true);
     QVERIFY(near(shear.at(0).backgaugeDistanceEnd(), Backgauge(900)));
     QVERIFY(near(shear.at(1).backgaugeDistanceEnd(), Backgauge(800)));
+}
+
+// Cuts of 11 x 2, 12 x 3 and 13 x 1 from 1000, the first one taken out: the
+// run of three is laid out again from the precut, and the single cut after
+// it keeps its width of 13; measured from the run's new end it would be 35.
+void tst_StepListSupport::stampingSingleKeepsItsAdvance()
+{
+    const auto cut = [](int pointIndex, int repetitions, int stampIndex, double end, double width) {
+        BendingStep step = arcEntry(pointIndex, repetitions, stampIndex, Backgauge(end));
+        step.setStamping(Stamping::SHEAR);
+        step.setBackgaugeStamp(Backgauge(width));
+        return step;
+    };
+    QVector<BendingStep> steps{cut(1, 3, 3, 966, 12), cut(2, 3, 2, 954, 12), cut(3, 3, 1, 942, 12),
+                               cut(4, 1, 1, 929, 13)};
+    calculateStampingSteps(steps, 1000.0, true);
+    QVERIFY(near(steps.at(2).backgaugeDistanceEnd(), Backgauge(964)));
+    QVERIFY(near(steps.at(3).backgaugeStamp(), Backgauge(13)));
+    QVERIFY(near(steps.at(3).backgaugeDistanceBegin(), Backgauge(964)));
+    QVERIFY(near(steps.at(3).backgaugeDistanceEnd(), Backgauge(951)));
+
+    // A new precut moves the first cut, not its width.
+    QVector<BendingStep> first{cut(1, 1, 1, 987, 13)};
+    calculateStampingSteps(first, 1100.0, true);
+    QVERIFY(near(first.at(0).backgaugeStamp(), Backgauge(13)));
+    QVERIFY(near(first.at(0).backgaugeDistanceEnd(), Backgauge(1087)));
+
+    // Just read from a stored profile, a single cut holds no width yet: its
+    // position tells it.
+    QVector<BendingStep> stored{cut(1, 1, 1, 990, 0)};
+    calculateStampingSteps(stored, 1000.0, true);
+    QVERIFY(near(stored.at(0).backgaugeStamp(), Backgauge(10)));
+    QVERIFY(near(stored.at(0).backgaugeDistanceEnd(), Backgauge(990)));
 }
 
 void tst_StepListSupport::stampingRunCutShort()

@@ -9,6 +9,7 @@
 #include "testsupport/diagnosticnode.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
@@ -92,6 +93,8 @@ private slots:
     void incrementsFollowTheSelectedRow_data();
     void incrementsFollowTheSelectedRow();
     void languageChangeKeepsTheIndicators();
+    void valveLabelsAsTheLanguageJoinsThem_data();
+    void valveLabelsAsTheLanguageJoinsThem();
     void reachedByTouchFromTheParameterScreen();
     void drivesAndHearsTheNodeOfItsScreen();
 
@@ -344,6 +347,46 @@ void tst_ParamsDiagnostics::incrementsFollowTheSelectedRow()
 
 // Texts are set anew, every value reads "0", but a drive with a message keeps
 // its "E".
+void tst_ParamsDiagnostics::valveLabelsAsTheLanguageJoinsThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstValve");
+    QTest::addColumn<QString>("dropDownValve");
+    // German and English keep the two texts side by side; the others name
+    // the valve first and what it does after it, in the case their language
+    // needs, or in brackets where the valve's capital leads.
+    QTest::newRow("cs") << "cs" << "Magnetický ventil 1" << "Magnetický ventil spouštění";
+    QTest::newRow("da") << "da" << "Magnetventil 1" << "Magnetventil til sænkning";
+    QTest::newRow("de") << "de" << "Magnetventil 1" << "Absenken Magnetventil";
+    QTest::newRow("en") << "en" << "Magnetic valve 1" << "Drop down Magnetic valve";
+    QTest::newRow("es") << "es" << "Electroválvula 1" << "Electroválvula de descenso";
+    QTest::newRow("fi") << "fi" << "Magneettiventtiili 1" << "Magneettiventtiili (alaslasku)";
+    QTest::newRow("fr") << "fr" << "Électrovanne 1" << "Électrovanne d'abaissement";
+    QTest::newRow("it") << "it" << "Elettrovalvola 1" << "Elettrovalvola di abbassamento";
+    QTest::newRow("nb") << "nb" << "Magnetventil 1" << "Magnetventil for senking";
+    QTest::newRow("nl") << "nl" << "Magneetventiel 1" << "Magneetventiel voor neerlaten";
+    QTest::newRow("pl") << "pl" << "Elektrozawór 1" << "Elektrozawór opuszczania";
+    QTest::newRow("ru") << "ru" << "Электроклапан 1" << "Электроклапан опускания";
+    QTest::newRow("sk") << "sk" << "Magnetický ventil 1" << "Magnetický ventil spúšťania";
+    QTest::newRow("sv") << "sv" << "Magnetventil 1" << "Magnetventil för sänkning";
+    QTest::newRow("tr") << "tr" << "Manyetik valf 1" << "Manyetik valf (indirme)";
+}
+
+// Through the program's own catalogues: the drop-down valve's label joins
+// its two texts in the language's own order and case, and the numbered
+// valves keep the valve's own name.
+void tst_ParamsDiagnostics::valveLabelsAsTheLanguageJoinsThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstValve);
+    QFETCH(QString, dropDownValve);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    _page = std::make_unique<ParamsDiagnostics>(_fixture->context());
+    QCOMPARE(label(QStringLiteral("LB_MBG_OUTLET1"))->text(), firstValve);
+    QCOMPARE(label(QStringLiteral("LB_MBG_STOP"))->text(), dropDownValve);
+}
+
 void tst_ParamsDiagnostics::languageChangeKeepsTheIndicators()
 {
     std::vector<bool> inputs(100, true);

@@ -3,6 +3,7 @@
 #include "core/compressor.h"
 #include "core/freespace.h"
 #include "core/pavriksettings.h"
+#include "core/privatefolder.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/progressdialog.h"
@@ -10,16 +11,29 @@
 #include "dialogs/updateprogressdialog.h"
 #include "explorer/filedialog.h"
 #include "machine/machinenodesimulator.h"
+#include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
+#include "testsupport/joinedcaptions.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/programlanguage.h"
+#include "testsupport/rawtree.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/signingkey.h"
 #include "testsupport/testenvironment.h"
 #include "testsupport/ziparchive.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +132,129 @@ QString noFiles()
     return QStringLiteral("No files detected");
 }
 
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// The names beside the program that look like unpack folders, by their
+// bytes, links and files too.
+QList<QByteArray> unpackNames()
+{
+    QList<QByteArray> names;
+    for (const QByteArray &entry : testsupport::rawTree(programFolder())) {
+        if (entry.startsWith("TORVANEK_UPDATE_") && !entry.contains('/'))
+            names << entry;
+    }
+    return names;
+}
+
+// The unpack folder's name of a moment.
+QString unpackFolderAt(const QDateTime &time)
+{
+    return programFolder() + QStringLiteral("/TORVANEK_UPDATE_") + time.toString(QStringLiteral("yyyyMMddhhmmss"));
+}
+
+// Where the test's own program runs as the page of a run that is killed:
+// the moment it reports, and what it reports then.
+const char *const ChildStep = "PAVRIK_UPDATE_CHILD";
+const char *const ChildArchive = "PAVRIK_UPDATE_CHILD_ARCHIVE";
+const char *const ChildKey = "PAVRIK_UPDATE_CHILD_KEY";
+
+void report(const char *line)
+{
+    const size_t length = std::strlen(line);
+    if (::write(STDOUT_FILENO, line, length) != ssize_t(length))
+        ::_exit(3);
+}
+
+[[noreturn]] void standStill()
+{
+    for (;;)
+        ::pause();
+}
+
+// The unzip that the process started to unpack; 0 when there is none.
+pid_t unpackingUnzip(qint64 parent)
+{
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        bool isNumber = false;
+        const pid_t pid = pid_t(process.toInt(&isNumber));
+        if (!isNumber)
+            continue;
+        const QByteArray status = testsupport::fileContent(QStringLiteral("/proc/%1/status").arg(pid));
+        const QByteArray cmdline = testsupport::fileContent(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (status.contains(QByteArray("\nPPid:\t" + QByteArray::number(parent) + '\n'))
+            && cmdline.startsWith("/usr/bin/unzip")
+            && cmdline.contains(QByteArray("\0-oC\0", 5)))
+            return pid;
+    }
+    return 0;
+}
+
+// Gone, or ended and waiting for its parent to collect it.
+bool hasEnded(pid_t pid)
+{
+    const QByteArray status = testsupport::fileContent(QStringLiteral("/proc/%1/status").arg(pid));
+    return status.isEmpty() || status.contains("\nState:\tZ");
+}
+
+// The child: "start" starts the program as it starts on the panel and ends.
+// Any other step shows the page and chooses the archive; then "checked"
+// reports and stands still once the archive's signature was found good,
+// "unzipping" freezes the unzip that unpacks it wherever it has got to and
+// reports it, and "loaded" reports once the update is loaded (or "refused"
+// when it is not). Each then waits to be killed.
+int runChild(int argc, char **argv, const QByteArray &step)
+{
+    if (step == "start") {
+        PavrikApplication application(argc, argv);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QFile key(qEnvironmentVariable(ChildKey));
+    if (!key.open(QIODevice::ReadOnly))
+        return 2;
+    ParamsUpdate::setTrustedKey(key.readAll());
+    ConfirmationDialog::setAnswerProvider([](const QString &, const QStringList &) {
+        return int(ConfirmationDialog::FirstAccept);
+    });
+    const QString archive = qEnvironmentVariable(ChildArchive);
+    FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
+    ParamsUpdate::setSignatureCheckedHook([step]() {
+        if (step == "checked") {
+            report("checked\n");
+            standStill();
+        }
+        if (step != "unzipping")
+            return;
+        std::thread([]() {
+            for (;;) {
+                if (const pid_t unzip = unpackingUnzip(::getpid())) {
+                    ::kill(unzip, SIGSTOP);
+                    report(QByteArray("unzipping " + QByteArray::number(unzip) + '\n').constData());
+                    standStill();
+                }
+            }
+        }).detach();
+    });
+    testsupport::ScreenFixture stores(testsupport::ScreenFixture::Stores::None);
+    ParamsUpdate page(stores.context());
+    page.show();
+    QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate")), Qt::LeftButton);
+    if (!QTest::qWaitFor([&page]() {
+            const auto dialogs = page.findChildren<ProgressDialog *>();
+            return !dialogs.isEmpty() && !dialogs.constLast()->isVisible();
+        },
+                         600000))
+        return 4;
+    report(page.findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled() ? "loaded\n"
+                                                                                          : "refused\n");
+    standStill();
+}
+
 } // namespace
 
 class tst_ParamsUpdate : public QObject
@@ -131,7 +268,12 @@ private slots:
 
     void loadsOnlyGoodArchives_data();
     void loadsOnlyGoodArchives();
+    void refusesHostileArchive_data();
     void refusesHostileArchive();
+    void neverUnpacksIntoWhatHadTheFolderName_data();
+    void neverUnpacksIntoWhatHadTheFolderName();
+    void killedWhileUnpackingLeavesNothingBehind_data();
+    void killedWhileUnpackingLeavesNothingBehind();
     void unpacksOnlyWhatWasChecked();
     void refusesWhatCannotBeASignature_data();
     void refusesWhatCannotBeASignature();
@@ -142,12 +284,14 @@ private slots:
     void applyNeedsTheRoleAndTheAnswer();
     void secondApplyFailsWithoutTouchingSavedCopies();
     void configurationScreenOpensThePage();
+    void safetyCaptionAsTheLanguageJoinsIt_data();
+    void safetyCaptionAsTheLanguageJoinsIt();
 
 private:
     enum Signing { Signed, Unsigned, OtherKey, Tampered };
     QString makeArchive(const Files &files, Signing signing = Signed,
                         const QString &name = QStringLiteral("update.zip"));
-    QString makeHostileArchive(const QStringList &entries);
+    QString makeHostileArchive(const QStringList &entries, const QByteArray &at = QByteArray());
     // The page, shown, with the archive chosen and its unpacking ended.
     std::unique_ptr<ParamsUpdate> loadedPage(const QString &archive);
     QStringList updateValues(const ParamsUpdate &page) const;
@@ -195,8 +339,9 @@ void tst_ParamsUpdate::cleanup()
     utils::FreeSpace::setProbe(nullptr);
     ConfirmationDialog::setAnswerProvider(nullptr);
     FileDialog::setAnswerProvider(nullptr);
-    for (const QString &folder : unpackFolders())
-        QDir(QCoreApplication::applicationDirPath() + QLatin1Char('/') + folder).removeRecursively();
+    // Never through a link a case planted under such a name.
+    for (const QByteArray &name : unpackNames())
+        utils::PrivateFolder::removeTree(programFolder() + QLatin1Char('/') + QFile::decodeName(name));
     QDir(PavrikSettings().controllerDirectory()).removeRecursively();
     _stores.reset();
     _log.reset();
@@ -232,11 +377,14 @@ QString tst_ParamsUpdate::makeArchive(const Files &files, Signing signing, const
     return archive;
 }
 
-QString tst_ParamsUpdate::makeHostileArchive(const QStringList &entries)
+// With `at`, each run of "@" in the entries' names becomes those bytes.
+QString tst_ParamsUpdate::makeHostileArchive(const QStringList &entries, const QByteArray &at)
 {
     const QString archive = _dir->filePath(QStringLiteral("stick/hostile.zip"));
     QDir().mkpath(QFileInfo(archive).path());
     if (!testsupport::makeZip(archive, entries))
+        return {};
+    if (!at.isEmpty() && !testsupport::replaceInZipNames(archive, QByteArray(at.size(), '@'), at))
         return {};
     _key.signBeside(archive);
     return archive;
@@ -324,17 +472,166 @@ void tst_ParamsUpdate::loadsOnlyGoodArchives()
     }
 }
 
+void tst_ParamsUpdate::refusesHostileArchive_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("at"); // the bytes each run of "@" in the names stands for
+
+    QTest::addRow("entry outside the folder")
+        << QStringList{"UPDATE/repository/Updates.xml", "../escaped.txt"} << QByteArray();
+    // Some kilobytes that wrote 64 MB beside the program, which neither the
+    // watch on the unpacking nor the page's removal saw.
+    QTest::addRow("listing lies, the bomb in a folder whose name is no valid UTF-8")
+        << QStringList{"UPDATE/repository/Updates.xml", "bomb:67108864:UPDATE/repository/@/blob.bin"}
+        << QByteArray("\xe9");
+}
+
 void tst_ParamsUpdate::refusesHostileArchive()
 {
-    const QString archive =
-        makeHostileArchive({QStringLiteral("UPDATE/repository/Updates.xml"), QStringLiteral("../escaped.txt")});
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, at);
+    if (testsupport::zipPython().isEmpty())
+        QSKIP("python3 is needed to build hostile archives");
+    const QString archive = makeHostileArchive(entries, at);
     QVERIFY(!archive.isEmpty());
+    QVERIFY(QFileInfo(archive).size() < (qint64(1) << 20));
     auto page = loadedPage(archive);
 
     QCOMPARE(_messages, QStringList{QStringLiteral("The update archive could not be unpacked.")});
     QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
     QVERIFY(unpackFolders().isEmpty());
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/escaped.txt")));
+    page.reset();
+    QCOMPARE(unpackNames(), QList<QByteArray>());
+}
+
+void tst_ParamsUpdate::neverUnpacksIntoWhatHadTheFolderName_data()
+{
+    QTest::addColumn<bool>("link"); // else a folder open to all
+    QTest::addRow("link to a folder elsewhere") << true;
+    QTest::addRow("folder open to all, holding a controller project") << false;
+}
+
+// The unpack folder's name is known in advance. A link planted under it sent
+// the signed archive into the link's target, and closing the page removed
+// everything there; a folder planted under it was used with whatever it
+// held, and its controller project was offered for the update.
+void tst_ParamsUpdate::neverUnpacksIntoWhatHadTheFolderName()
+{
+    QFETCH(bool, link);
+    const QString elsewhere = _dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(testsupport::plantRawFile(elsewhere, "victim", "victim"));
+    const QString archive = makeArchive(softwareOnly());
+    QVERIFY(!archive.isEmpty());
+    // Under every name the page may choose from now on.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -2; second <= 180; ++second) {
+        const QString path = unpackFolderAt(now.addSecs(second));
+        if (link) {
+            QVERIFY(QFile::link(elsewhere, path));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(path));
+        for (const char *name : {"control/autoexec.lsl", "control/project.idx", "control/project.lob"})
+            QVERIFY(testsupport::plantRawFile(path, QByteArray("UPDATE/") + name, "planted"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
+    }
+    const QList<QByteArray> planted = testsupport::rawTree(programFolder());
+
+    auto page = loadedPage(archive);
+    QCOMPARE(_messages.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^The folder \"TORVANEK_UPDATE_\\d{14}\" beside the program exists "
+                                               "already; the update archive was not loaded\\.$"))
+                 .match(_messages.constFirst())
+                 .hasMatch(),
+             qPrintable(_messages.constFirst()));
+    QCOMPARE(updateValues(*page), QStringList({QString(), QString(), QString(), QString()}));
+    QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
+    QVERIFY(page->findChild<QToolButton *>(QStringLiteral("BTN_ChooseUpdate"))->isEnabled());
+    page->hide();
+    page.reset();
+
+    QCOMPARE(testsupport::rawTree(elsewhere), QList<QByteArray>{"victim"});
+    QCOMPARE(testsupport::fileContent(elsewhere + QStringLiteral("/victim")), QByteArray("victim"));
+    QCOMPARE(testsupport::rawTree(programFolder()), planted);
+}
+
+void tst_ParamsUpdate::killedWhileUnpackingLeavesNothingBehind_data()
+{
+    QTest::addColumn<QByteArray>("step"); // when the page's run is killed
+    QTest::addColumn<QByteArray>("next"); // what comes next: the program's start or a visit of the page
+
+    QTest::addRow("after the signature check, next start") << QByteArray("checked") << QByteArray("start");
+    QTest::addRow("while unzip writes, next visit") << QByteArray("unzipping") << QByteArray("visit");
+    QTest::addRow("while unzip writes, next start") << QByteArray("unzipping") << QByteArray("start");
+    QTest::addRow("with the update loaded, next visit") << QByteArray("loaded") << QByteArray("visit");
+}
+
+// kill -9 while an update unpacks left its folder of hundreds of megabytes
+// beside the program for good, and unzip writing on into it.
+void tst_ParamsUpdate::killedWhileUnpackingLeavesNothingBehind()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(QByteArray, next);
+    Files files = softwareOnly();
+    files[QStringLiteral("UPDATE/repository/blob.bin")] = QByteArray(64 << 20, '\0');
+    const QString archive = makeArchive(files);
+    QVERIFY(!archive.isEmpty());
+    const QString key = _dir->filePath(QStringLiteral("update-key.pem"));
+    QVERIFY(testsupport::plantRawFile(_dir->path(), "update-key.pem", _key.publicKeyPem()));
+    // A page of this run holds its folder; the next visit leaves it.
+    auto living = loadedPage(makeArchive(softwareOnly(), Signed, QStringLiteral("living.zip")));
+    const QStringList livingFolders = unpackFolders();
+    QCOMPARE(livingFolders.size(), 1);
+    // The child's page names its folder by a later second.
+    const QString livingSecond = livingFolders.constFirst().right(14);
+    QVERIFY(QTest::qWaitFor([&livingSecond]() {
+        return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) > livingSecond;
+    }));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(ChildStep), QString::fromLatin1(step));
+    environment.insert(QString::fromLatin1(ChildArchive), archive);
+    environment.insert(QString::fromLatin1(ChildKey), key);
+    environment.insert(QStringLiteral("HOME"), _dir->filePath(QStringLiteral("child")));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QByteArray reported;
+    while (!reported.contains('\n') && child.state() == QProcess::Running && child.waitForReadyRead(600000))
+        reported += child.readAllStandardOutput();
+    QVERIFY2(reported.startsWith(step + (step == "unzipping" ? " " : "\n")), reported.constData());
+    const pid_t unzip = step == "unzipping" ? pid_t(reported.mid(step.size() + 1).trimmed().toInt()) : 0;
+    QVERIFY(::kill(pid_t(child.processId()), SIGKILL) == 0);
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    if (unzip) {
+        // It does not write on after the program was killed.
+        const bool ended = QTest::qWaitFor([unzip]() { return hasEnded(unzip); }, 60000);
+        if (!ended)
+            ::kill(unzip, SIGKILL);
+        QVERIFY(ended);
+    }
+    const QStringList left = unpackFolders();
+    QCOMPARE(left.size(), 2);
+
+    if (next == "start") {
+        QProcess start;
+        environment.insert(QString::fromLatin1(ChildStep), QStringLiteral("start"));
+        start.setProcessEnvironment(environment);
+        start.setProcessChannelMode(QProcess::ForwardedChannels);
+        start.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(start.waitForFinished(600000));
+        QCOMPARE(start.exitCode(), 0);
+    } else {
+        ParamsUpdate visit(_stores->context());
+    }
+    QCOMPARE(unpackFolders(), livingFolders);
+    QCOMPARE(unpackNames().size(), 1);
+    QVERIFY(living->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate"))->isEnabled());
 }
 
 // The archive on the stick can be swapped at any moment: the one checked is
@@ -577,5 +874,48 @@ void tst_ParamsUpdate::configurationScreenOpensThePage()
     QVERIFY(held);
 }
 
-QTEST_MAIN(tst_ParamsUpdate)
+void tst_ParamsUpdate::safetyCaptionAsTheLanguageJoinsIt_data()
+{
+    testsupport::addSafetyFirmwareCaptionRows();
+}
+
+// Through the program's own catalogues, in both blocks of versions: each
+// language joins the two texts in its own order and case.
+void tst_ParamsUpdate::safetyCaptionAsTheLanguageJoinsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    ParamsUpdate page(_stores->context());
+    // The caption stands left of its value, in the value's grid.
+    const auto captionOf = [&page](const char *valueName) -> QString {
+        auto *value = page.findChild<QLabel *>(QLatin1String(valueName));
+        for (auto *grid : page.findChildren<QGridLayout *>()) {
+            const int index = grid->indexOf(value);
+            if (index < 0)
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            if (auto *caption = qobject_cast<QLabel *>(grid->itemAtPosition(row, column - 1)->widget()))
+                return caption->text();
+        }
+        return QStringLiteral("no caption beside %1").arg(QLatin1String(valueName));
+    };
+    QCOMPARE(captionOf("LB_CurrentValue2"), caption);
+    QCOMPARE(captionOf("LB_UpdateValue2"), caption);
+}
+
+int main(int argc, char *argv[])
+{
+    const QByteArray step = qgetenv(ChildStep);
+    if (!step.isEmpty())
+        return runChild(argc, argv, step);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_ParamsUpdate test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_paramsupdate.moc"

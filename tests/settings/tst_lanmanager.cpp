@@ -355,6 +355,15 @@ void tst_LanManager::badInputRunsNothing_data()
     QTest::addRow("gateway quote") << "manual" << "10.0.0.2" << "255.0.0.0" << "10.0.0.1'"
                                    << "invalid gateway '10.0.0.1''";
     QTest::addRow("method") << "shared" << "" << "" << "" << "unknown method 'shared'";
+    // A control character reaches neither nmcli nor the settings, and the
+    // log only escaped.
+    QTest::addRow("address with a line break") << "manual" << "10.0.0.2\n" << "255.0.0.0" << ""
+                                               << "invalid IPv4 address '10.0.0.2\\n'";
+    QTest::addRow("netmask with a tab") << "manual" << "10.0.0.2" << "255.0.0.0\t" << ""
+                                        << "invalid netmask '255.0.0.0\\t'";
+    QTest::addRow("gateway with an escape") << "manual" << "10.0.0.2" << "255.0.0.0" << "10.0.0.1\x1b"
+                                            << "invalid gateway '10.0.0.1\\x1b'";
+    QTest::addRow("method with a line break") << "auto\n" << "" << "" << "" << "unknown method 'auto\\n'";
 }
 
 void tst_LanManager::badInputRunsNothing()

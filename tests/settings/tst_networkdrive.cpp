@@ -13,6 +13,8 @@
 #include <QBrush>
 #include <QFileInfo>
 #include <QFutureWatcherBase>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -89,6 +91,7 @@ private slots:
     void storedText();
     void mountFolderSetting_data();
     void mountFolderSetting();
+    void mountFolderWithControlCharacter();
 
     void mountAndUnmount_data();
     void mountAndUnmount();
@@ -102,6 +105,8 @@ private slots:
     void neededPasswordMissing();
     void controlCharactersNeverReachTheCredentials_data();
     void controlCharactersNeverReachTheCredentials();
+    void controlCharactersRunNoCommand_data();
+    void controlCharactersRunNoCommand();
     void oneTaskAtATime();
     void destroyedDriveUnmountsOnce_data();
     void destroyedDriveUnmountsOnce();
@@ -235,6 +240,21 @@ void tst_NetworkDrive::mountFolderSetting()
                                               "'/mnt/networkdrives' is used instead.")
                                    .arg(setting.toString())};
     QCOMPARE(log.messages(QStringLiteral("WARNING")), warned ? expected : QStringList());
+}
+
+// The folder stands in the arguments of mkdir, mount and umount and in the
+// mount table, which escapes a line break; the default stands in for it.
+void tst_NetworkDrive::mountFolderWithControlCharacter()
+{
+    PavrikSettings().setConfigNetworkMountPoint(QStringLiteral("/srv/dri\nves"));
+    testsupport::CaseDir logDir;
+    testsupport::OperatorLog log(logDir.path());
+
+    const NetworkDrive drive(_storage, "Office", "nas", "share", "", "", "");
+    QCOMPARE(drive.folder(), QStringLiteral("/mnt/networkdrives/Office"));
+    QCOMPARE(log.messages(QStringLiteral("WARNING")),
+             QStringList{"Network drive mount folder '/srv/dri\\nves' holds a control character; "
+                         "'/mnt/networkdrives' is used instead."});
 }
 
 void tst_NetworkDrive::mountAndUnmount_data()
@@ -521,6 +541,52 @@ void tst_NetworkDrive::controlCharactersNeverReachTheCredentials()
     QVERIFY(!messages.join('\n').contains(password));
 }
 
+void tst_NetworkDrive::controlCharactersRunNoCommand_data()
+{
+    QTest::addColumn<QString>("source"); // "fields", "stored" (the settings' drive list) or "system password"
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("warnings");
+    const QString server = "Mounting network drive refused: server address or share path holds a control character.";
+    QTest::addRow("server address with a line break") << "fields" << "nas\nevil" << "share" << QStringList{server};
+    QTest::addRow("share path with an escape") << "fields" << "nas" << "sha\x1bre" << QStringList{server};
+    QTest::addRow("stored server address with a line break") << "stored" << "nas\nevil" << "share"
+                                                             << QStringList{server};
+    QTest::addRow("system password with a line break")
+        << "system password" << "nas" << "share"
+        << QStringList{"The system password holds a control character; 'mkdir' was not run.",
+                       "Creating the mount point directory failed.", "Mounting network drive 'Office' failed."};
+}
+
+// sudo reads the system password's first line and leaves the rest to the
+// command it runs; a server or path with a line break would stand in the
+// settings and the mount table as two lines. None of them runs a command.
+void tst_NetworkDrive::controlCharactersRunNoCommand()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, ip);
+    QFETCH(QString, path);
+    QFETCH(QStringList, warnings);
+    if (source == "system password")
+        QVERIFY(_storage->setValueSudoPassword(QStringLiteral("sudo\nsecret")));
+    testsupport::CaseDir logDir;
+    testsupport::OperatorLog log(logDir.path());
+
+    std::unique_ptr<NetworkDrive> drive;
+    if (source == "stored") {
+        const QJsonObject record{{"hasPasword", false}, {"ip", ip}, {"name", "Office"}, {"path", path}};
+        drive = std::make_unique<NetworkDrive>(_storage, QString::fromUtf8(QJsonDocument(record).toJson()));
+    } else {
+        drive = std::make_unique<NetworkDrive>(_storage, "Office", ip, path, "", "", "");
+    }
+    QCOMPARE(drive->mount(), source == "system password");
+    QTRY_VERIFY(idle(*drive));
+    QVERIFY(!drive->isMounted());
+    QCOMPARE(_fakes->calls(), QStringList());
+    QCOMPARE(_fakes->input(), QStringList());
+    QCOMPARE(log.messages(QStringLiteral("WARNING")), warnings);
+}
+
 void tst_NetworkDrive::oneTaskAtATime()
 {
     NetworkDrive drive(_storage, "Office", "10.0.0.5", "share", "", "", "");
@@ -632,6 +698,9 @@ void tst_NetworkDrive::handlerRefusesAdd_data()
                                         << "the password holds a line break";
     QTest::addRow("password with tab") << QStringList{"A", "bob", "pw\tx", "", "nas", "share"} << false
                                        << "the password holds a control character";
+    const QString server = "server address or share path holds a control character";
+    QTest::addRow("server with line") << QStringList{"A", "", "", "", "nas\n-o", "share"} << false << server;
+    QTest::addRow("path with tab") << QStringList{"A", "", "", "", "nas", "sha\tre"} << false << server;
     QTest::addRow("store locked") << QStringList{"A", "bob", "pw", "", "nas", "share"} << true
                                   << "the secure storage is locked";
 }

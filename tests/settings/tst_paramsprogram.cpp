@@ -20,9 +20,11 @@
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/fixedtranslator.h"
+#include "testsupport/joinedcaptions.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
@@ -167,6 +169,8 @@ private slots:
     void clockAndServiceBoxes();
     void versionsAndDatabases();
     void versionLabelsInThePagesLanguage();
+    void safetyCaptionAsTheLanguageJoinsIt_data();
+    void safetyCaptionAsTheLanguageJoinsIt();
     void languageButtons_data();
     void languageButtons();
     void storedLanguageIsChecked_data();
@@ -495,6 +499,25 @@ void tst_ParamsProgram::versionLabelsInThePagesLanguage()
     _page->show();
     QCOMPARE(child<QLabel>("LB_FirmwareVersion")->text(), QStringLiteral("Firmwareversion:"));
     QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), QStringLiteral("Sicherheitssteuerung Firmwareversion:"));
+}
+
+void tst_ParamsProgram::safetyCaptionAsTheLanguageJoinsIt_data()
+{
+    testsupport::addSafetyFirmwareCaptionRows();
+}
+
+// Through the program's own catalogues: each language joins the two texts
+// in its own order and case.
+void tst_ParamsProgram::safetyCaptionAsTheLanguageJoinsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
+    _page = std::make_unique<ParamsProgram>(_fixture->context());
+    QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), caption);
+    _page.reset();
 }
 
 void tst_ParamsProgram::languageButtons_data()

@@ -16,6 +16,7 @@
 #include "testsupport/directtaps.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/emptynotice.h"
@@ -69,8 +70,10 @@ public:
     QString translate(const char *context, const char *source, const char *disambiguation, int) const override
     {
         const QByteArray key = QByteArray(context) + '|' + source;
-        if (key == "ParamsProgram|%1 %2 %3" && disambiguation)
+        if (key == "DateTimeManager|%1 %2 %3" && disambiguation)
             return QStringLiteral("%1. %2 %3");
+        if (key == "DateTimeManager|05" && disambiguation)
+            return QStringLiteral("5");
         static const QMap<QByteArray, QString> words{{"DateTimeManager|March", QStringLiteral("März")},
                                                      {"ParamsProgram|24 hours", QStringLiteral("24 Stunden")},
                                                      {"ParamsProgram|12 hours", QStringLiteral("12 Stunden")}};
@@ -163,6 +166,8 @@ private slots:
     void clockShownWithoutChangingIt();
     void clockChangedByTheOperator();
     void clockInThePagesLanguage();
+    void dateAsThePagesLanguageWritesIt_data();
+    void dateAsThePagesLanguageWritesIt();
 
 private:
     void openPage(int role = UserRole::USER);
@@ -775,7 +780,7 @@ void tst_ParamsProgramNetwork::clockInThePagesLanguage()
     const auto removed = qScopeGuard([&german]() { QCoreApplication::removeTranslator(&german); });
     openPage();
     _page->changeCurrentTab(DateTimeTab);
-    QTRY_COMPARE_WITH_TIMEOUT(label("LB_CurrentDate"), QStringLiteral("05. März 2024"), CommandWait);
+    QTRY_COMPARE_WITH_TIMEOUT(label("LB_CurrentDate"), QStringLiteral("5. März 2024"), CommandWait);
     QVERIFY(commandsDone());
     auto *format = child<QComboBox>("CB_TimeFormat");
     QCOMPARE(format->itemText(0), QStringLiteral("24 Stunden"));
@@ -806,6 +811,35 @@ void tst_ParamsProgramNetwork::clockChangedByTheOperator()
     press(child<QWidget>("LB_CurrentTime"));
     QVERIFY(commandsDone());
     QCOMPARE(_system->calls(QStringLiteral("timedatectl")).filter(QStringLiteral("|set-time|")).size(), 0);
+}
+
+void tst_ParamsProgramNetwork::dateAsThePagesLanguageWritesIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reading"); // the date timedatectl reads
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de" << "2024-03-05" << "5. März 2024";
+    QTest::newRow("ru") << "ru" << "2026-12-18" << "18 декабря 2026";
+    QTest::newRow("es") << "es" << "2025-09-30" << "30 de septiembre de 2025";
+    QTest::newRow("en") << "en" << "2024-03-05" << "05 March 2024";
+}
+
+// The clock's reading in the page's language, through the program's own
+// catalogue: the month in the case a date gives it, the language's order.
+void tst_ParamsProgramNetwork::dateAsThePagesLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reading);
+    QFETCH(QString, shown);
+    QVERIFY(testsupport::FakeCommands::write(_system->filePath(QStringLiteral("status.txt")),
+                                             QByteArray(TimedatectlStatus).replace("2024-03-05", reading.toLatin1())));
+    const testsupport::ProgramLanguage catalogue(language);
+    QVERIFY(catalogue.isLoaded());
+    openPage();
+    _page->changeCurrentTab(DateTimeTab);
+    QTRY_COMPARE_WITH_TIMEOUT(label("LB_CurrentDate"), shown, CommandWait);
+    QVERIFY(commandsDone());
+    _page.reset();
 }
 
 QTEST_MAIN(tst_ParamsProgramNetwork)

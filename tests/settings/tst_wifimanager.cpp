@@ -50,6 +50,9 @@ private slots:
     void knownNetworkReconnectsWithStoredPassword();
     void failedConnectChangesNothing_data();
     void failedConnectChangesNothing();
+    void controlCharacterReachesNoCommandOrFile_data();
+    void controlCharacterReachesNoCommandOrFile();
+    void knownNetworkWithControlCharacterIsForgotten();
     void disconnectAndForget();
     void factoryResetEmptiesKeys();
 
@@ -281,6 +284,79 @@ void tst_WifiManager::failedConnectChangesNothing()
     QCOMPARE(_storage->value(WifiManager::c_wifihandler + "Office"), QString());
     QCOMPARE(log.messages(QStringLiteral("WARNING")),
              QStringList{"WifiManager: Connecting to 'Office' failed - " + reason + "."});
+}
+
+void tst_WifiManager::controlCharacterReachesNoCommandOrFile_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("password"); // typed by the operator
+    QTest::addColumn<QString>("stored");   // the known network's stored password
+    QTest::addColumn<QString>("refused");  // what the log names
+
+    const QString password = QStringLiteral("password");
+    QTest::addRow("line break in the password") << "Office" << "s3cret\nrest" << "" << password;
+    QTest::addRow("carriage return in the password") << "Office" << "s3cret\r" << "" << password;
+    QTest::addRow("tab in the password") << "Office" << "s3\tcret" << "" << password;
+    QTest::addRow("escape in the password") << "Office" << "s3\x1b[2Jcret" << "" << password;
+    QTest::addRow("NUL in the password") << "Office" << QStringLiteral("s3") + QChar(0) + QStringLiteral("cret") << ""
+                                         << password;
+    QTest::addRow("C1 control in the password") << "Office" << QStringLiteral("s3\u0085cret") << "" << password;
+    QTest::addRow("line break in the network name") << "Office\nEvil" << "s3cret" << "" << "network name";
+    QTest::addRow("line break in a stored password") << "Office" << "" << "s3cret\nrest" << "stored password";
+}
+
+// nmcli reads the password's first line and leaves the rest on its input
+// for whatever it asks next; a name with a line break would be stored and
+// logged as two lines. Such a value reaches no command, neither the
+// settings nor the secure storage, and the log only escaped.
+void tst_WifiManager::controlCharacterReachesNoCommandOrFile()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, password);
+    QFETCH(QString, stored);
+    QFETCH(QString, refused);
+    if (!stored.isEmpty()) {
+        QVERIFY(_storage->setValue(WifiManager::c_wifihandler + ssid, stored));
+        PavrikSettings().setWifiKnownSsids(QStringLiteral("[{\"hasPassword\":true,\"ssid\":\"Office\"}]"));
+    }
+    PavrikSettings().setWifiLastConnectedSsid("Home");
+    const QString known = PavrikSettings().wifiKnownSsids();
+    testsupport::CaseDir logDir;
+    testsupport::OperatorLog log(logDir.path());
+
+    WifiManager manager(_storage);
+    QSignalSpy connecting(&manager, &WifiManager::connecting);
+    QSignalSpy failed(&manager, &WifiManager::connectingFailed);
+    manager.connectToNetwork(ssid, password);
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), ssid);
+    QCOMPARE(connecting.count(), 0);
+    QVERIFY(idle(manager));
+    QCOMPARE(_nmcli->calls(), QStringList());
+    QCOMPARE(_nmcli->input(), QStringList());
+    QCOMPARE(PavrikSettings().wifiLastConnectedSsid(), QStringLiteral("Home"));
+    QCOMPARE(PavrikSettings().wifiKnownSsids(), known);
+    QCOMPARE(_storage->value(WifiManager::c_wifihandler + ssid), stored);
+    QString shown = ssid;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QCOMPARE(log.messages(QStringLiteral("WARNING")),
+             QStringList{"WifiManager: Connecting to '" + shown + "' refused - the " + refused
+                         + " holds a control character."});
+}
+
+// A known network of such a name, read from the settings, is never joined
+// and not written back.
+void tst_WifiManager::knownNetworkWithControlCharacterIsForgotten()
+{
+    PavrikSettings().setWifiKnownSsids(
+        QStringLiteral("[{\"hasPassword\":false,\"ssid\":\"Office\\nEvil\"},{\"hasPassword\":true,\"ssid\":\"Home\"}]"));
+    {
+        WifiManager manager(_storage);
+        QVERIFY(!manager.isKnownNetwork(QStringLiteral("Office\nEvil")));
+        QVERIFY(manager.isKnownNetwork(QStringLiteral("Home")));
+    }
+    QCOMPARE(PavrikSettings().wifiKnownSsids(), QStringLiteral("[{\"hasPassword\":true,\"ssid\":\"Home\"}]"));
 }
 
 void tst_WifiManager::disconnectAndForget()

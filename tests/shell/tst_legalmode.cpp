@@ -1,6 +1,8 @@
 #include "shell/legalmode.h"
 
 #include "testsupport/fixedtranslator.h"
+#include "testsupport/joinedcaptions.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 
 #include <QGridLayout>
@@ -22,6 +24,8 @@ private slots:
     void noticeLinesFitTheLabel_data();
     void noticeLinesFitTheLabel();
     void versionCaptionsInTheDialogsLanguage();
+    void safetyCaptionAsTheLanguageJoinsIt_data();
+    void safetyCaptionAsTheLanguageJoinsIt();
 };
 
 void tst_LegalMode::initTestCase()
@@ -129,6 +133,26 @@ void tst_LegalMode::versionCaptionsInTheDialogsLanguage()
     };
     QCOMPARE(caption(1), QStringLiteral("Firmwareversion:"));
     QCOMPARE(caption(2), QStringLiteral("Sicherheitssteuerung Firmwareversion:"));
+}
+
+void tst_LegalMode::safetyCaptionAsTheLanguageJoinsIt_data()
+{
+    testsupport::addSafetyFirmwareCaptionRows();
+}
+
+// Through the program's own catalogues: each language joins the two texts
+// in its own order and case.
+void tst_LegalMode::safetyCaptionAsTheLanguageJoinsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    LegalMode legal({}, nullptr, nullptr);
+    auto *value = legal.findChild<QLabel *>(QStringLiteral("LB_Value2"));
+    QVERIFY(value);
+    auto *grid = qobject_cast<QGridLayout *>(value->parentWidget()->layout());
+    QCOMPARE(qobject_cast<QLabel *>(grid->itemAtPosition(2, 0)->widget())->text(), caption);
 }
 
 QTEST_MAIN(tst_LegalMode)

@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsfolder.h"
 #include "core/translationloader.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/profilebase.h"
@@ -111,6 +112,7 @@ private slots:
     void homeFollowsAStatusReportedBeforeItWasBuilt();
     void licenceNoticeIsWrittenUnlessInPlace_data();
     void licenceNoticeIsWrittenUnlessInPlace();
+    void startRemovesWhatWritesCutShortLeft();
     void windowSizeIsStoredWhenItChanges();
 
 private:
@@ -579,6 +581,54 @@ void tst_PavrikMainWindow::licenceNoticeIsWrittenUnlessInPlace()
     QCOMPARE(QFile::permissions(path) & ~userBits,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     QCOMPARE(untouched(path), leftInPlace);
+}
+
+// Writes of the program's own files killed in their middle left their
+// temporaries beside them, and QSettings its lock, empty: the start removes
+// them all, and nothing that only looks alike.
+void tst_PavrikMainWindow::startRemovesWhatWritesCutShortLeft()
+{
+    const QString licence = QCoreApplication::applicationDirPath() + QStringLiteral("/LICENSE");
+    const QString settings = PavrikSettings().fileName();
+    const QString parameterFolder = PavrikSettings().parameterXmlFileInfo().absolutePath();
+    const QStringList leftovers = {licence + QStringLiteral(".Abcdef"),
+                                   SecureStorage::secureFilePath() + QStringLiteral(".Abcdef"),
+                                   SecureStorage::systemPasswordFilePath() + QStringLiteral(".Abcdef"),
+                                   SecureStorage::masterPasswordFilePath() + QStringLiteral(".Abcdef"),
+                                   settings + QStringLiteral(".Abcdef"),
+                                   settings + QStringLiteral(".lock"),
+                                   parameterFolder + QStringLiteral("/.parameter.xml.pavrik-Ab12Cd")};
+    const QStringList unrelated = {licence + QStringLiteral(".Abc123"),
+                                   licence + QStringLiteral(".txt"),
+                                   SecureStorage::secureFilePath() + QStringLiteral(".Abcdefg"),
+                                   SecureStorage::systemPasswordFilePath() + QStringLiteral(".bak"),
+                                   settings + QStringLiteral(".Abcde"),
+                                   // No write of the parameter file makes either.
+                                   parameterFolder + QStringLiteral("/parameter.xml.Abcdef"),
+                                   parameterFolder + QStringLiteral("/.parameter.xml.pavrik-Ab12")};
+    const auto removeAll = qScopeGuard([&] {
+        for (const QString &path : leftovers + unrelated)
+            QFile::remove(path);
+    });
+    QVERIFY(QDir().mkpath(QFileInfo(SecureStorage::secureFilePath()).path()));
+    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    for (const QString &path : leftovers + unrelated) {
+        QFile file(path);
+        // The lock of a writer killed before it wrote its name into it.
+        const QByteArray content = path.endsWith(QLatin1String(".lock")) ? QByteArray() : QByteArray("part");
+        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(), qPrintable(path));
+    }
+
+    // As the application object starts, before the main window.
+    QVERIFY(SettingsFolder::prepare(settings));
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
+        PavrikMainWindow window;
+    }
+    for (const QString &path : leftovers)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : unrelated)
+        QVERIFY2(contentOf(path) == "part", qPrintable(path));
 }
 
 // A start at the size the last one stored leaves the settings file alone;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace testsupport {
 
@@ -58,6 +59,28 @@ bool LinkedStick::elsewhereUntouched() const
 QStringList LinkedStick::stickEntries() const
 {
     return QDir(_stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList LinkedStick::tree(const QString &folder)
+{
+    QStringList lines;
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink()) {
+            lines << entry.fileName() + QStringLiteral(" link to ") + entry.symLinkTarget();
+        } else if (entry.isDir()) {
+            lines << entry.fileName() + QStringLiteral(" folder");
+            for (const QString &below : tree(entry.filePath()))
+                lines << entry.fileName() + QLatin1Char('/') + below;
+        } else {
+            QFile file(entry.filePath());
+            lines << entry.fileName() + QStringLiteral(" file ")
+                         + QString::fromUtf8(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+    }
+    return lines;
 }
 
 } // namespace testsupport

@@ -36,6 +36,12 @@ public:
     // Every entry on the stick, hidden ones too, sorted by name.
     QStringList stickEntries() const;
 
+    // Every entry below the folder, hidden ones too, links not followed, in
+    // name order: its path relative to the folder, " folder", " link to "
+    // and the link's target, or " file " and the content. Two calls compare
+    // equal exactly when nothing below the folder changed.
+    static QStringList tree(const QString &folder);
+
 private:
     CaseDir _dir;
     QString _stick;

@@ -1,5 +1,7 @@
 #include "testsupport/testenvironment.h"
 
+#include "core/privatefolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,9 +41,13 @@ CaseDir::CaseDir() = default;
 
 CaseDir::~CaseDir()
 {
-    setAutoRemove(!QTest::currentTestFailed());
+    setAutoRemove(false);
     if (QTest::currentTestFailed())
         qWarning("kept the failed case's folder %s", qPrintable(path()));
+    // Also what a case left under names that are no valid UTF-8, which
+    // QTemporaryDir cannot remove.
+    else if (isValid())
+        utils::PrivateFolder::removeTree(path());
 }
 
 QString CaseDir::filePath(const QString &name) const

@@ -139,6 +139,9 @@ private slots:
     void colours();
     void systemFolderAboveItsLimitIsRed();
     void destroyedWithAnOpenDropDown();
+    void openedTogetherClosesAndShowsItsRows_data();
+    void openedTogetherClosesAndShowsItsRows();
+    void columnFollowsTheShownNames();
 
 private:
     QPoint nameOf(QStandardItem *item) const
@@ -483,6 +486,67 @@ void tst_PavrikTreeView::destroyedWithAnOpenDropDown()
     _finger.reset();
     _view.reset();
     QVERIFY(combo.isNull());
+}
+
+void tst_PavrikTreeView::openedTogetherClosesAndShowsItsRows_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("all opened") << false;
+    QTest::addRow("branch opened by the asterisk key") << true;
+}
+
+// Folders opened together, by the view at once or by the asterisk key on the
+// current folder, each show their subfolders below them and close by a tap
+// on their sign. Fitting the column while the view opened them laid its rows
+// out under it: a folder stood open without its subfolders, or ignored the
+// tap that should close it.
+void tst_PavrikTreeView::openedTogetherClosesAndShowsItsRows()
+{
+    QFETCH(bool, byKey);
+    if (byKey) {
+        QTest::keyClick(_view.get(), Qt::Key_Home);
+        QCOMPARE(_view->currentIndex(), _a->index());
+        QTest::keyClick(_view.get(), Qt::Key_Asterisk);
+    } else {
+        _view->expandAll();
+    }
+    QVERIFY(_view->isExpanded(_a1->index()));
+    int open = 0;
+    for (QModelIndex index = _model->index(0, 0); index.isValid(); index = _view->indexBelow(index)) {
+        if (!_view->isExpanded(index) || !_model->hasChildren(index))
+            continue;
+        ++open;
+        QCOMPARE(_view->indexBelow(index), _model->index(0, 0, index));
+    }
+    QCOMPARE(open, byKey ? 2 : 3);
+
+    tap(signOf(_a), 1000);
+    QVERIFY(!_view->isExpanded(_a->index()));
+    QCOMPARE(_view->indexBelow(_a->index()), _b->index());
+    tap(signOf(_a), 1000);
+    QCOMPARE(_view->indexBelow(_a1->index()), _a11->index());
+}
+
+// The column is as wide as the names shown need, once the view has opened
+// or closed a folder, and as wide as the tree again once they are hidden.
+void tst_PavrikTreeView::columnFollowsTheShownNames()
+{
+    _a11->setText(QStringLiteral("Round gutters with brackets for the eaves of the north side"));
+    const int treeWide = _view->viewport()->width();
+    QTRY_COMPARE(_view->columnWidth(0), treeWide);
+
+    tap(signOf(_a), 1000);
+    tap(signOf(_a1), 1000);
+    QVERIFY(_view->visualRect(_a11->index()).isValid());
+    QStyleOptionViewItem option;
+    option.initFrom(_view.get());
+    const int needed = 3 * _view->indentation()
+        + _view->itemDelegateForColumn(0)->sizeHint(option, _a11->index()).width();
+    QVERIFY(needed > treeWide);
+    QTRY_VERIFY(_view->columnWidth(0) >= needed);
+
+    tap(signOf(_a), 1000);
+    QTRY_COMPARE(_view->columnWidth(0), treeWide);
 }
 
 QTEST_MAIN(tst_PavrikTreeView)
