@@ -261,12 +261,12 @@
     <name>ConfigureBb</name>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation>VAROVÁNÍ: Zkontrolujte polohu ohýbací lišty!
+        <translation>VAROVÁNÍ: Zkontrolujte polohu ohýbacího nosníku!
 Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation>Pokud může ohýbací lišta jet nahoru, stiskněte tlačítko:</translation>
+        <translation>Pokud může ohýbací nosník jet nahoru, stiskněte tlačítko:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
@@ -287,7 +287,7 @@ Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation>Pokud může ohýbací lišta jet dolů, stiskněte tlačítko:</translation>
+        <translation>Pokud může ohýbací nosník jet dolů, stiskněte tlačítko:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
@@ -335,12 +335,12 @@ Pozor, může dojít k poškození stroje.</translation>
     <name>ConfigureCb</name>
     <message>
         <source>Clamping beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation>VAROVÁNÍ: Zkontrolujte polohu přítlačné lišty!
+        <translation>VAROVÁNÍ: Zkontrolujte polohu přítlačného nosníku!
 Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
@@ -349,7 +349,7 @@ Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation>Pokud může přítlačná lišta jet nahoru, stiskněte tlačítko:</translation>
+        <translation>Pokud může přítlačný nosník jet nahoru, stiskněte tlačítko:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
@@ -361,7 +361,7 @@ Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation>Pokud může přítlačná lišta jet dolů, stiskněte tlačítko:</translation>
+        <translation>Pokud může přítlačný nosník jet dolů, stiskněte tlačítko:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
@@ -391,7 +391,7 @@ Pozor, může dojít k poškození stroje.</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih přítlačné lišty</translation>
+        <translation>Zdvih přítlačného nosníku</translation>
     </message>
     <message>
         <source>Clamping correction</source>
@@ -792,19 +792,19 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     </message>
     <message>
         <source>Bending beam down</source>
-        <translation>Ohýbací lišta dolů</translation>
+        <translation>Ohýbací nosník dolů</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation>Ohýbací lišta nahoru</translation>
+        <translation>Ohýbací nosník nahoru</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation>Přítlačná lišta dolů</translation>
+        <translation>Přítlačný nosník dolů</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation>Přítlačná lišta nahoru</translation>
+        <translation>Přítlačný nosník nahoru</translation>
     </message>
     <message>
         <source>Backward</source>
@@ -824,11 +824,11 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>Backgauge</source>
@@ -985,7 +985,7 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
     </message>
     <message>
         <source>Upper beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1293,11 @@ Uložit změny?
     </message>
     <message>
         <source>V manual</source>
-        <translation>V ruční</translation>
+        <translation>Rychlost v ručním režimu</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Rychlost automatika</translation>
+        <translation>Rychlost v automatickém režimu</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1305,7 +1305,7 @@ Uložit změny?
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V silový režim</translation>
+        <translation>Rychlost v silovém režimu</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1409,7 +1409,7 @@ Uložit změny?
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation>Dynamické snižování ohýbací lišty</translation>
+        <translation>Dynamické snižování ohýbacího nosníku</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
@@ -1441,7 +1441,7 @@ Uložit změny?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Úhel pro automatické uvolnění PL</translation>
+        <translation>Úhel pro automatické uvolnění přítlačného nosníku</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1501,7 +1501,7 @@ Uložit změny?
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
-        <translation>Přestavení přítlačné lišty pro lem</translation>
+        <translation>Přestavení přítlačného nosníku pro lem</translation>
     </message>
     <message>
         <source>Maximum input length</source>
@@ -1537,11 +1537,11 @@ Uložit změny?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Výška ZD nahoře</translation>
+        <translation>Výška zadního dorazu nahoře</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Výška ZD dole</translation>
+        <translation>Výška zadního dorazu dole</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1573,7 +1573,7 @@ Uložit změny?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Softwarový koncový spínač normál pro speciální prst</translation>
+        <translation>Normální softwarový koncový spínač pro speciální prst</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1633,7 +1633,7 @@ Uložit změny?
     </message>
     <message>
         <source>Bending beam pivot</source>
-        <translation>Bod otáčení ohýbací lišty</translation>
+        <translation>Bod otáčení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>Connection voltage</source>
@@ -1717,35 +1717,35 @@ Uložit změny?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Koncový spínač OL dole</translation>
+        <translation>Koncový spínač ohýbacího nosníku dole</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referenční spínač ZD vlevo</translation>
+        <translation>Referenční spínač zadního dorazu vlevo</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referenční spínač ZD vpravo</translation>
+        <translation>Referenční spínač zadního dorazu vpravo</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Koncový spínač ZD dole</translation>
+        <translation>Koncový spínač zadního dorazu dole</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Tlačítko ZD vpřed</translation>
+        <translation>Tlačítko zadního dorazu vpřed</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Tlačítko ZD vzad</translation>
+        <translation>Tlačítko zadního dorazu vzad</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Tlačítko ZD rychle</translation>
+        <translation>Tlačítko zadního dorazu rychle</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Klíčový spínač stroj zap.</translation>
+        <translation>Klíčový spínač zapnutí stroje</translation>
     </message>
     <message>
         <source>Push button reset</source>
@@ -1757,55 +1757,55 @@ Uložit změny?
     </message>
     <message>
         <source>CB close</source>
-        <translation>PL zavřít</translation>
+        <translation>zavřít přítlačný nosník</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>OL otevřít</translation>
+        <translation>otevřít ohýbací nosník</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>PL otevřít</translation>
+        <translation>otevřít přítlačný nosník</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>PL vlevo</translation>
+        <translation>Přítlačný nosník vlevo</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>PL vpravo</translation>
+        <translation>Přítlačný nosník vpravo</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Přestavení PL vlevo</translation>
+        <translation>Přestavení přítlačného nosníku vlevo</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Přestavení PL vpravo</translation>
+        <translation>Přestavení přítlačného nosníku vpravo</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>OL vlevo</translation>
+        <translation>Ohýbací nosník vlevo</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>OL vpravo</translation>
+        <translation>Ohýbací nosník vpravo</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Přestavení OL vlevo</translation>
+        <translation>Přestavení ohýbacího nosníku vlevo</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Přestavení OL vpravo</translation>
+        <translation>Přestavení ohýbacího nosníku vpravo</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>ZD vlevo</translation>
+        <translation>Zadní doraz vlevo</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>ZD vpravo</translation>
+        <translation>Zadní doraz vpravo</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1972,11 @@ Uložit změny?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor OL/PL</translation>
+        <translation>Motor ohýbacího/přítlačného nosníku</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor ZD</translation>
+        <translation>Motor zadního dorazu</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Uložit změny?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>PL vlevo č. motoru</translation>
+        <translation>Č. levého motoru přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>PL vlevo č. snímače</translation>
+        <translation>Č. levého snímače přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>PL vlevo č. pohonu</translation>
+        <translation>Č. levého pohonu přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>PL vpravo č. motoru</translation>
+        <translation>Č. pravého motoru přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>PL vpravo č. snímače</translation>
+        <translation>Č. pravého snímače přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>PL vpravo č. pohonu</translation>
+        <translation>Č. pravého pohonu přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Přestavení PL vlevo č. motoru</translation>
+        <translation>Č. levého motoru přestavení přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Přestavení PL vpravo č. motoru</translation>
+        <translation>Č. pravého motoru přestavení přítlačného nosníku</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>OL vlevo č. motoru</translation>
+        <translation>Č. levého motoru ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>OL vlevo č. snímače</translation>
+        <translation>Č. levého snímače ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>OL vlevo č. pohonu</translation>
+        <translation>Č. levého pohonu ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>OL vpravo č. motoru</translation>
+        <translation>Č. pravého motoru ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>OL vpravo č. snímače</translation>
+        <translation>Č. pravého snímače ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>OL vpravo č. pohonu</translation>
+        <translation>Č. pravého pohonu ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Přestavení OL vlevo č. motoru</translation>
+        <translation>Č. levého motoru přestavení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Přestavení OL vpravo č. motoru</translation>
+        <translation>Č. pravého motoru přestavení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>ZD vlevo č. motoru</translation>
+        <translation>Č. levého motoru zadního dorazu</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>ZD vpravo č. motoru</translation>
+        <translation>Č. pravého motoru zadního dorazu</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2171,15 +2171,15 @@ Uložit změny?
     </message>
     <message>
         <source>Breaker</source>
-        <translation>Rozpínací</translation>
+        <translation>rozpínací</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation>Spínací</translation>
+        <translation>spínací</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation>Kanál A/B</translation>
+        <translation>kanál A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
@@ -2211,19 +2211,19 @@ Uložit změny?
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation>Ohýbací lišta nahoru</translation>
+        <translation>Ohýbací nosník nahoru</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation>Přítlačná lišta dolů</translation>
+        <translation>Přítlačný nosník dolů</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation>Přítlačná lišta nahoru</translation>
+        <translation>Přítlačný nosník nahoru</translation>
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation>Ohýbací lišta dole</translation>
+        <translation>Ohýbací nosník dole</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
@@ -2235,7 +2235,7 @@ Uložit změny?
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation>Přítlačná lišta dole/nahoře</translation>
+        <translation>Přítlačný nosník dole/nahoře</translation>
     </message>
     <message>
         <source>Shear</source>
@@ -2251,43 +2251,43 @@ Uložit změny?
     </message>
     <message>
         <source>Machine on</source>
-        <translation>Stroj zap.</translation>
+        <translation>Stroj zapnut</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation>Stroj 1/2 osoby</translation>
+        <translation>Obsluha 1 nebo 2 osobami</translation>
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Tlačítko reset</translation>
+        <translation>Tlačítko kvitování</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Bezpečnostní koncový spínač přítlačné lišty, rozsah 15 mm</translation>
+        <translation>Bezpečnostní koncový spínač přítlačného nosníku, rozsah 15&#xa0;mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO zadní doraz</translation>
+        <translation>STO zadního dorazu</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO frekvenční měnič ohýbací lišty</translation>
+        <translation>STO frekvenčního měniče ohýbacího nosníku</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO frekvenční měnič přítlačné lišty</translation>
+        <translation>STO frekvenčního měniče přítlačného nosníku</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Nouzové tlačítko / nožní spínač</translation>
+        <translation>Tlačítko nouzového zastavení / nožní spínač</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
-        <translation>Přestavení ohýbací lišty vlevo/vpravo</translation>
+        <translation>Přestavení ohýbacího nosníku vlevo/vpravo</translation>
     </message>
     <message>
         <source>Bending beam left/right</source>
-        <translation>Ohýbací lišta vlevo/vpravo</translation>
+        <translation>Ohýbací nosník vlevo/vpravo</translation>
     </message>
     <message>
         <source>Backgauge left/right</source>
@@ -2295,11 +2295,11 @@ Uložit změny?
     </message>
     <message>
         <source>Clamping beam adjustment left/right</source>
-        <translation>Přestavení přítlačné lišty vlevo/vpravo</translation>
+        <translation>Přestavení přítlačného nosníku vlevo/vpravo</translation>
     </message>
     <message>
         <source>Clamping beam left/right</source>
-        <translation>Přítlačná lišta vlevo/vpravo</translation>
+        <translation>Přítlačný nosník vlevo/vpravo</translation>
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
@@ -2417,11 +2417,11 @@ Uložit změny?
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>Backgauge</source>
@@ -2433,11 +2433,11 @@ Uložit změny?
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Seřízení ohýbací lišty</translation>
+        <translation>Seřízení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Seřízení přítlačné lišty</translation>
+        <translation>Seřízení přítlačného nosníku</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
@@ -2740,11 +2740,11 @@ Uložit změny?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Datum / čas</translation>
+        <translation>Datum a čas</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatické datum / čas</translation>
+        <translation>Způsob nastavení</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2852,27 +2852,27 @@ Uložit změny?
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>Clamping beam tools</source>
-        <translation>Nástroje přítlačné lišty</translation>
+        <translation>Nástroje přítlačného nosníku</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Bending beam tools</source>
-        <translation>Nástroje ohýbací lišty</translation>
+        <translation>Nástroje ohýbacího nosníku</translation>
     </message>
     <message>
         <source>Lower beam</source>
-        <translation>Spodní lišta</translation>
+        <translation>Spodní nosník</translation>
     </message>
     <message>
         <source>Lower beam tools</source>
-        <translation>Nástroje spodní lišty</translation>
+        <translation>Nástroje spodního nosníku</translation>
     </message>
     <message>
         <source>Please note that the maximum bending angle has changed!</source>
@@ -2967,7 +2967,7 @@ Uložit změny?
     </message>
     <message>
         <source>Update failed at</source>
-        <translation>Aktualizace selhala při</translation>
+        <translation>Aktualizace selhala u těchto součástí</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2998,6 +2998,10 @@ Uložit změny?
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>bezpečnostního řízení</translation>
+    </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aktualizace softwaru byla úspěšně dokončena. Restartujte aplikaci.</translation>
     </message>
 </context>
 <context>
@@ -3289,11 +3293,11 @@ Pojíždět osami stroje?</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation>Snížení ohýbací lišty</translation>
+        <translation>Snížení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation>Korekce přítlačné lišty</translation>
+        <translation>Korekce přítlačného nosníku</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
@@ -3320,7 +3324,7 @@ Pojíždět osami stroje?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Tloušťka materiálu nad %1 %2: silový režim ohýbací lišty je aktivní. Doporučujeme širší nástroj ohýbací lišty.</translation>
+        <translation>Tloušťka materiálu nad %1 %2: silový režim ohýbacího nosníku je aktivní. Doporučujeme širší nástroj ohýbacího nosníku.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3471,11 +3475,11 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>První (vlevo)</translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Poslední (vpravo)</translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -3694,11 +3698,11 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>All (relative)</source>
-        <translation>Vše (relativně)</translation>
+        <translation>Všechny (relativně)</translation>
     </message>
     <message>
         <source>All (exact)</source>
-        <translation>Vše (přesně)</translation>
+        <translation>Všechny (přesně)</translation>
     </message>
     <message>
         <source>Current Only</source>
@@ -3710,7 +3714,7 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Vše</translation>
+        <translation>Všechny</translation>
     </message>
     <message>
         <source>Cannot process input:
@@ -3807,15 +3811,15 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     <name>QObject</name>
     <message>
         <source>Clamping beam insufficiently opened</source>
-        <translation>Přítlačná lišta nedostatečně otevřena</translation>
+        <translation>Přítlačný nosník nedostatečně otevřen</translation>
     </message>
     <message>
         <source>Clamping beam insufficiently closed</source>
-        <translation>Přítlačná lišta nedostatečně zavřena</translation>
+        <translation>Přítlačný nosník nedostatečně zavřen</translation>
     </message>
     <message>
         <source>Bending beam open</source>
-        <translation>Ohýbací lišta otevřena</translation>
+        <translation>Ohýbací nosník otevřen</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
@@ -3839,7 +3843,7 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation>Nouzový stop je aktivován!</translation>
+        <translation>Nouzové zastavení je aktivováno!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
@@ -3851,7 +3855,7 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>Unmonitored clamping beam movement</source>
-        <translation>Nekontrolovaný pohyb přítlačné lišty</translation>
+        <translation>Nemonitorovaný pohyb přítlačného nosníku</translation>
     </message>
     <message>
         <source>Safety hardware error</source>
@@ -3863,7 +3867,7 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation>Přestavení ohýbací lišty není synchronní</translation>
+        <translation>Přestavení ohýbacího nosníku není synchronní</translation>
     </message>
     <message>
         <source>Id</source>
@@ -3963,15 +3967,15 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Seřízení ohýbací lišty</translation>
+        <translation>Seřízení ohýbacího nosníku</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>levé ohýbací lišty</translation>
+        <translation>levého ohýbacího nosníku</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>pravé ohýbací lišty</translation>
+        <translation>pravého ohýbacího nosníku</translation>
     </message>
 </context>
 <context>
@@ -3993,22 +3997,22 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Seřízení přítlačné lišty</translation>
+        <translation>Seřízení přítlačného nosníku</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>levé přítlačné lišty</translation>
+        <translation>levého přítlačného nosníku</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>pravé přítlačné lišty</translation>
+        <translation>pravého přítlačného nosníku</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCbChange</name>
     <message>
         <source>Change clamping beam tool</source>
-        <translation>Vyměnit nástroj přítlačné lišty</translation>
+        <translation>Vyměnit nástroj přítlačného nosníku</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4038,7 +4042,7 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
-        <translation>Nastavte přítlačnou lištu do polohy, ve které lze vyjmout starý nástroj a nasadit nový.</translation>
+        <translation>Nastavte přítlačný nosník do polohy, ve které lze vyjmout starý nástroj a nasadit nový.</translation>
     </message>
     <message>
         <source>Step 2:
@@ -4061,11 +4065,11 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation>Resetovat referenční bod přítlačné lišty? Potvrďte prosím!</translation>
+        <translation>Resetovat referenční bod přítlačného nosníku? Potvrďte prosím!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation>Resetovat referenční bod ohýbací lišty? Potvrďte prosím!</translation>
+        <translation>Resetovat referenční bod ohýbacího nosníku? Potvrďte prosím!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
@@ -4077,39 +4081,39 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>PL</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>OL</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>ZD</translation>
+        <translation>Zadní doraz</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>OL spustit referencování</translation>
+        <translation>Spustit referencování</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>OL referencování (držet)</translation>
+        <translation>Referencování (držet)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>PL spustit referencování</translation>
+        <translation>Spustit referencování</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>PL referencování (držet)</translation>
+        <translation>Referencování (držet)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>ZD spustit referencování</translation>
+        <translation>Spustit referencování</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>OL zavřít</translation>
+        <translation>Zavřít ohýbací nosník</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4159,11 +4163,11 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Přítlačná lišta</translation>
+        <translation>Přítlačný nosník</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Pivot</source>
@@ -4407,7 +4411,7 @@ Opravdu resetovat?</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Neznámý</translation>
+        <translation>Neznámé</translation>
     </message>
 </context>
 <context>
@@ -4430,7 +4434,7 @@ Opravdu resetovat?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation>Hodnota zdvihu přítlačné lišty mimo rozsah!</translation>
+        <translation>Hodnota zdvihu přítlačného nosníku mimo rozsah!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>
@@ -4609,7 +4613,7 @@ Opravdu resetovat?</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbací lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Springback</source>
@@ -4621,7 +4625,7 @@ Opravdu resetovat?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih přítlačné lišty</translation>
+        <translation>Zdvih přítlačného nosníku</translation>
     </message>
     <message>
         <source>Clamping</source>
@@ -4971,7 +4975,7 @@ Vzepětí bylo nastaveno na maximální možnou hodnotu.</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih přítlačné lišty</translation>
+        <translation>Zdvih přítlačného nosníku</translation>
     </message>
     <message>
         <source>Hem gap</source>

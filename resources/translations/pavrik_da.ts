@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The previous data could not be put back: the data shipped with the program are in use.</source>
-        <translation>De tidligere data kunne ikke gendannes: De data, der blev leveret med programmet, bruges.</translation>
+        <translation>De tidligere data kunne ikke gendannes: De data, der blev leveret med programmet, bruges nu.</translation>
     </message>
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
@@ -406,11 +406,11 @@ Pas på, maskinen kan blive beskadiget.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>&apos;TORVANEK&apos; parametre eksporteret. OK!</translation>
+        <translation>&apos;TORVANEK&apos;-parametre eksporteret. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>&apos;TORVANEK&apos; parametre eksporteret. Fejl!</translation>
+        <translation>Eksport af &apos;TORVANEK&apos;-parametre mislykkedes!</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@ Pas på, maskinen kan blive beskadiget.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Slet sekvens?</translation>
+        <translation>Vil du slette sekvensen?</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@ Skift om nødvendigt side med knappen &apos;Samleside&apos;.</translation>
 Rename the imported material or assign the existing material to the imported profile?</source>
         <translation>Disse materialer har samme navn, men forskellige værdier.
 
-Omdøb det importerede materiale, eller tildel den importerede profil det eksisterende materiale?</translation>
+Vil du omdøbe det importerede materiale eller tildele den importerede profil det eksisterende materiale?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
@@ -1130,12 +1130,12 @@ Save changes?
 
 Det ændrer tilbagefjedringens basisværdier for ALLE materialer i denne kategori.
 
-Gem ændringerne?
+Vil du gemme ændringerne?
 </translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation>Slet det valgte materiale?</translation>
+        <translation>Vil du slette det valgte materiale?</translation>
     </message>
 </context>
 <context>
@@ -1301,11 +1301,11 @@ Gem ændringerne?
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Automatisk kraftmodus</translation>
+        <translation>Automatisk krafttilstand</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V kraftmodus</translation>
+        <translation>V krafttilstand</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1345,7 +1345,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation>Nominelt omdrejningstal motor</translation>
+        <translation>Nominelt motoromdrejningstal</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
@@ -1441,7 +1441,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Vinkel for automatisk OB-frigang</translation>
+        <translation>Vinkel for automatisk overbjælkefrigang</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1677,7 +1677,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation>Frigang false</translation>
+        <translation>Frigang for false</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
@@ -1717,7 +1717,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Endestop BB nede</translation>
+        <translation>Endestop bukkebjælke nede</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
@@ -1757,47 +1757,47 @@ Gem ændringerne?
     </message>
     <message>
         <source>CB close</source>
-        <translation>OB luk</translation>
+        <translation>luk overbjælke</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BB åbn</translation>
+        <translation>åbn bukkebjælke</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>OB åbn</translation>
+        <translation>åbn overbjælke</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>OB venstre</translation>
+        <translation>Overbjælke venstre</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>OB højre</translation>
+        <translation>Overbjælke højre</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>OB-justering venstre</translation>
+        <translation>Overbjælkejustering venstre</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>OB-justering højre</translation>
+        <translation>Overbjælkejustering højre</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BB venstre</translation>
+        <translation>Bukkebjælke venstre</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BB højre</translation>
+        <translation>Bukkebjælke højre</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BB-justering venstre</translation>
+        <translation>Bukkebjælkejustering venstre</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BB-justering højre</translation>
+        <translation>Bukkebjælkejustering højre</translation>
     </message>
     <message>
         <source>BG left</source>
@@ -1851,7 +1851,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerede filer overskriver eksisterende. Fortsæt?</translation>
+        <translation>Importerede filer overskriver eksisterende. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1941,7 +1941,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerede filer overskriver eksisterende. Fortsæt?</translation>
+        <translation>Importerede filer overskriver eksisterende. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1972,11 +1972,11 @@ Gem ændringerne?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BB/OB</translation>
+        <translation>Motor bukkebjælke/overbjælke</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor BS</translation>
+        <translation>Motor bagstop</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Gem ændringerne?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>OB venstre motornr.</translation>
+        <translation>Motornr. overbjælke venstre</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>OB venstre encodernr.</translation>
+        <translation>Encodernr. overbjælke venstre</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>OB venstre drevnr.</translation>
+        <translation>Drevnr. overbjælke venstre</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>OB højre motornr.</translation>
+        <translation>Motornr. overbjælke højre</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>OB højre encodernr.</translation>
+        <translation>Encodernr. overbjælke højre</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>OB højre drevnr.</translation>
+        <translation>Drevnr. overbjælke højre</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>OB-justering venstre motornr.</translation>
+        <translation>Motornr. overbjælkejustering venstre</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>OB-justering højre motornr.</translation>
+        <translation>Motornr. overbjælkejustering højre</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BB venstre motornr.</translation>
+        <translation>Motornr. bukkebjælke venstre</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BB venstre encodernr.</translation>
+        <translation>Encodernr. bukkebjælke venstre</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BB venstre drevnr.</translation>
+        <translation>Drevnr. bukkebjælke venstre</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BB højre motornr.</translation>
+        <translation>Motornr. bukkebjælke højre</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BB højre encodernr.</translation>
+        <translation>Encodernr. bukkebjælke højre</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BB højre drevnr.</translation>
+        <translation>Drevnr. bukkebjælke højre</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BB-justering venstre motornr.</translation>
+        <translation>Motornr. bukkebjælkejustering venstre</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BB-justering højre motornr.</translation>
+        <translation>Motornr. bukkebjælkejustering højre</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>BS venstre motornr.</translation>
+        <translation>Motornr. bagstop venstre</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>BS højre motornr.</translation>
+        <translation>Motornr. bagstop højre</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2259,7 +2259,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Reset-knap</translation>
+        <translation>Trykknap kvittering</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
@@ -2552,7 +2552,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation>Nulstil programmet til fabriksindstillinger? Bekræft venligst!</translation>
+        <translation>Vil du nulstille programmet til fabriksindstillingerne? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
@@ -2888,7 +2888,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Overskriv?</translation>
+        <translation>Vil du overskrive?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -2951,7 +2951,7 @@ Gem ændringerne?
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation>Installér opdateringen nu? Maskinen kan ikke bruges, før den er færdig.</translation>
+        <translation>Vil du installere opdateringen nu? Maskinen kan ikke bruges, før den er færdig.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2999,6 +2999,10 @@ Gem ændringerne?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>for sikkerhedsstyring</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Opdateringen af softwaren er gennemført. Genstart programmet.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
@@ -3020,7 +3024,7 @@ Gem ændringerne?
 Move the axes of the machine?</source>
         <translation>Aksen kører, så længe dens knap holdes inde. Sørg for, at intet er i vejen: Maskinen kan blive beskadiget.
 
-Kør maskinens akser?</translation>
+Vil du køre maskinens akser?</translation>
     </message>
     <message>
         <source>Move</source>
@@ -3098,7 +3102,7 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation>Kopiér eller flyt?</translation>
+        <translation>Vil du kopiere eller flytte?</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -3111,8 +3115,8 @@ Kør maskinens akser?</translation>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
         <translation>
-            <numerusform>Slet %n profil permanent?</numerusform>
-            <numerusform>Slet %n profiler permanent?</numerusform>
+            <numerusform>Vil du slette %n profil permanent?</numerusform>
+            <numerusform>Vil du slette %n profiler permanent?</numerusform>
         </translation>
     </message>
     <message>
@@ -3133,15 +3137,15 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation>Tøm papirkurven, og slet indholdet permanent?</translation>
+        <translation>Vil du tømme papirkurven og slette indholdet permanent?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Slet mappen permanent?</translation>
+        <translation>Vil du slette mappen permanent?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>Når en fil åbnes, kasseres den aktuelle profil! Fortsæt?</translation>
+        <translation>Når en fil åbnes, kasseres den aktuelle profil! Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
@@ -3184,13 +3188,13 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation>Slet mappen &quot;%1&quot; med hele dens indhold?</translation>
+        <translation>Vil du slette mappen &quot;%1&quot; med hele dens indhold?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
         <translation>
-            <numerusform>Slet %n fil?</numerusform>
-            <numerusform>Slet %n filer?</numerusform>
+            <numerusform>Vil du slette %n fil?</numerusform>
+            <numerusform>Vil du slette %n filer?</numerusform>
         </translation>
     </message>
     <message>
@@ -3199,7 +3203,7 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation>Mappen &quot;%1&quot; erstattes af arkivets indhold. Fortsæt?</translation>
+        <translation>Mappen &quot;%1&quot; erstattes af arkivets indhold. Vil du fortsætte?</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3299,7 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Bagstop-tilbagetræk</translation>
+        <translation>Tilbagekørsel bagstop</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3318,11 +3322,11 @@ Kør maskinens akser?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Materialetykkelse over %1 %2: Bukkebjælkens kraftmodus er aktiv. Et bredere bukkebjælkeværktøj anbefales.</translation>
+        <translation>Materialetykkelse over %1 %2: Bukkebjælkens krafttilstand er aktiv. Et bredere bukkebjælkeværktøj anbefales.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation>Opret ny profil, eller indlæs en eksisterende?</translation>
+        <translation>Vil du oprette en ny profil eller indlæse en eksisterende?</translation>
     </message>
     <message>
         <source>Create New</source>
@@ -3382,7 +3386,7 @@ Kør maskinens akser?</translation>
 Rename the imported type or use the existing one?</source>
         <translation>Den importerede materialetype &apos;%1&apos; har samme navn, men en anden basisværdi for tilbagefjedring (%2) end en eksisterende materialetype (&apos;%3&apos;, %4).
 
-Omdøb den importerede type, eller brug den eksisterende?</translation>
+Vil du omdøbe den importerede type eller bruge den eksisterende?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3687,7 +3691,7 @@ Omdøb den importerede type, eller brug den eksisterende?</translation>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Anvend ændringen på alle dele (som relativ ændring eller som nøjagtig værdi) eller kun på den aktuelle del?</translation>
+        <translation>Skal ændringen gælde for alle dele (som relativ ændring eller som nøjagtig værdi) eller kun for den aktuelle del?</translation>
     </message>
     <message>
         <source>All (relative)</source>
@@ -3703,7 +3707,7 @@ Omdøb den importerede type, eller brug den eksisterende?</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Anvend ændringen på alle dele eller kun på den aktuelle del?</translation>
+        <translation>Skal ændringen gælde for alle dele eller kun for den aktuelle del?</translation>
     </message>
     <message>
         <source>All</source>
@@ -3724,7 +3728,7 @@ Den valgte indtastning ville give umulige resultater.</translation>
     <name>ProfileTypeWidget</name>
     <message>
         <source>Not Pluggable</source>
-        <translation>Ikke sammensætbar</translation>
+        <translation>Ej sammensætbar</translation>
     </message>
     <message>
         <source>Pluggable</source>
@@ -4057,15 +4061,15 @@ Den valgte indtastning ville give umulige resultater.</translation>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation>Nulstil overbjælkens referencepunkt? Bekræft venligst!</translation>
+        <translation>Vil du nulstille overbjælkens referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation>Nulstil bukkebjælkens referencepunkt? Bekræft venligst!</translation>
+        <translation>Vil du nulstille bukkebjælkens referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation>Nulstil bagstoppets referencepunkt? Bekræft venligst!</translation>
+        <translation>Vil du nulstille bagstoppets referencepunkt? Bekræft venligst!</translation>
     </message>
     <message>
         <source>Referencing status</source>
@@ -4073,39 +4077,39 @@ Den valgte indtastning ville give umulige resultater.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>OB</translation>
+        <translation>Overbjælke</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BB</translation>
+        <translation>Bukkebjælke</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>BS</translation>
+        <translation>Bagstop</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BB start referencekørsel</translation>
+        <translation>Start referencekørsel</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BB hold for referencekørsel</translation>
+        <translation>Hold for referencekørsel</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>OB start referencekørsel</translation>
+        <translation>Start referencekørsel</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>OB hold for referencekørsel</translation>
+        <translation>Hold for referencekørsel</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>BS start referencekørsel</translation>
+        <translation>Start referencekørsel</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BB luk</translation>
+        <translation>Luk bukkebjælke</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4228,7 +4232,7 @@ Den valgte indtastning ville give umulige resultater.</translation>
 Really reset?</source>
         <translation>Skal forbindelserne (trådløst net og netværksdrev) nulstilles? Derved slettes de data, der er gemt i det sikre lager.
 
-Skal der virkelig nulstilles?</translation>
+Vil du virkelig nulstille?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4841,7 +4845,7 @@ Pilhøjden er sat tilbage til den maksimalt mulige værdi.</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation>Ingen fang</translation>
+        <translation>Fang ikke</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
-        <translation>Das Archiv entpackt mehr, als es angibt.</translation>
+        <translation>Das Archiv ergibt entpackt mehr Daten, als es angibt.</translation>
     </message>
     <message>
         <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation>Zöllige Maßeinheiten [inch]</translation>
+        <translation>Zöllige Maßeinheiten [Zoll]</translation>
     </message>
     <message>
         <source>Submit</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Do you really want to shut down the system?</source>
-        <translation>Wollen Sie das System wirklich herunterfahren?</translation>
+        <translation>Möchten Sie das System wirklich herunterfahren?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -395,7 +395,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>Clamping correction</source>
-        <translation>Klemmkorrektur</translation>
+        <translation>Oberwangenkorrektur</translation>
     </message>
     <message>
         <source>Hem gap</source>
@@ -575,7 +575,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+        <translation>Der Standardordner und die darin enthaltenen Profile können nicht geändert werden.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -664,7 +664,7 @@ Achtung, die Maschine kann beschädigt werden.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Sequenz löschen?</translation>
+        <translation>Biegefolge löschen?</translation>
     </message>
 </context>
 <context>
@@ -730,7 +730,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequenz</translation>
+        <translation>Biegefolge</translation>
     </message>
     <message>
         <source>Material</source>
@@ -836,7 +836,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     </message>
     <message>
         <source>The machine refused the move. The axis stays where it is.</source>
-        <translation>Die Maschine hat das Verfahren abgelehnt. Die Achse bleibt stehen.</translation>
+        <translation>Die Maschine hat den Verfahrbefehl abgelehnt. Die Achse bleibt stehen.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@ Falls nötig, wechseln Sie die Seite mit der Taste &apos;Steckseite&apos;.</tran
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>
@@ -1050,7 +1050,7 @@ Importiertes Material umbenennen oder dem importierten Profil das vorhandene Mat
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Basiswert</translation>
+        <translation>Grundwert</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1126,9 +1126,9 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation>Der Rückfederungs-Basiswert der gewählten Materialkategorie wurde geändert.
+        <translation>Der Rückfederungs-Grundwert der gewählten Materialkategorie wurde geändert.
 
-Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
+Dies ändert die Rückfederungs-Grundwerte ALLER Materialien dieser Kategorie.
 
 Änderungen speichern?
 </translation>
@@ -1146,7 +1146,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Material Type</source>
-        <translation>Materialart</translation>
+        <translation>Materialkategorie</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -1162,7 +1162,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Basiswert</translation>
+        <translation>Grundwert</translation>
     </message>
     <message>
         <source>Length</source>
@@ -1233,7 +1233,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation>Maschinenparameter und Terminalparameter stimmen nicht überein! Parameter übernehmen von:</translation>
+        <translation>Die Parameter der Maschine und des Panels stimmen nicht überein! Parameter übernehmen von:</translation>
     </message>
 </context>
 <context>
@@ -1301,11 +1301,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Automatischer Powermodus</translation>
+        <translation>Automatischer Kraftmodus</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V Powermodus</translation>
+        <translation>V Kraftmodus</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1333,7 +1333,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Encoder resolution</source>
-        <translation>Geberauflösung</translation>
+        <translation>Drehgeberauflösung</translation>
     </message>
     <message>
         <source>Output speed transmission</source>
@@ -1405,7 +1405,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Timeout</source>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Überwachungszeit</translation>
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
@@ -1441,7 +1441,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Winkel für automatische OW-Freistellung</translation>
+        <translation>Winkel für automatische Oberwangenfreistellung</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1489,7 +1489,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Referenzierrichtung</translation>
+        <translation>Richtung der Referenzierung</translation>
     </message>
     <message>
         <source>Minimum Position</source>
@@ -1517,7 +1517,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Move back</source>
-        <translation>Zurückfahren</translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <source>Maximum travel distance</source>
@@ -1537,11 +1537,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Anschlaghöhe oben</translation>
+        <translation>Hinteranschlaghöhe oben</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Anschlaghöhe unten</translation>
+        <translation>Hinteranschlaghöhe unten</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1597,7 +1597,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Automatic emergency stop</source>
-        <translation>Automatischer Not-Halt</translation>
+        <translation>Automatischer Not-Aus</translation>
     </message>
     <message>
         <source>Enable stamping</source>
@@ -1641,11 +1641,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation>Maschinen-Zeitüberschreitung</translation>
+        <translation>Überwachungszeit Maschine</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Hinteranschlag Spindel- / Riementyp</translation>
+        <translation>Spindel-/Riementyp des Hinteranschlags</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
@@ -1693,7 +1693,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation>Konfiguration elektrische Achsen</translation>
+        <translation>Konfiguration der elektrischen Achsen</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
@@ -1717,31 +1717,31 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Endschalter BW unten</translation>
+        <translation>Endschalter Biegewange unten</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referenzschalter Anschlag links</translation>
+        <translation>Referenzschalter HA links</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referenzschalter Anschlag rechts</translation>
+        <translation>Referenzschalter HA rechts</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Endschalter Anschlag unten</translation>
+        <translation>Endschalter Hinteranschlag unten</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Taster Anschlag vor</translation>
+        <translation>Taster Hinteranschlag vor</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Taster Anschlag zurück</translation>
+        <translation>Taster Hinteranschlag zurück</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Taster Anschlag Eilgang</translation>
+        <translation>Taster Hinteranschlag Eilgang</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1757,55 +1757,55 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>CB close</source>
-        <translation>OW schließen</translation>
+        <translation>Oberwange schließen</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BW öffnen</translation>
+        <translation>Biegewange öffnen</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>OW öffnen</translation>
+        <translation>Oberwange öffnen</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>OW links</translation>
+        <translation>Oberwange links</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>OW rechts</translation>
+        <translation>Oberwange rechts</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>OW-Verstellung links</translation>
+        <translation>Oberwangenverstellung links</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>OW-Verstellung rechts</translation>
+        <translation>Oberwangenverstellung rechts</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BW links</translation>
+        <translation>Biegewange links</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BW rechts</translation>
+        <translation>Biegewange rechts</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BW-Verstellung links</translation>
+        <translation>Biegewangenverstellung links</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BW-Verstellung rechts</translation>
+        <translation>Biegewangenverstellung rechts</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>Anschlag links</translation>
+        <translation>Hinteranschlag links</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>Anschlag rechts</translation>
+        <translation>Hinteranschlag rechts</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1828,7 +1828,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Only a supervisor or a developer may reset the application to its factory settings.</source>
-        <translation>Nur ein Supervisor oder Entwickler darf die Anwendung auf Werkseinstellungen zurücksetzen.</translation>
+        <translation>Nur ein Supervisor oder ein Entwickler darf die Anwendung auf Werkseinstellungen zurücksetzen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -1851,7 +1851,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+        <translation>Importierte Dateien überschreiben vorhandene Dateien. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1882,7 +1882,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Logfile</source>
-        <translation>Logdatei</translation>
+        <translation>Logdateien</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -1941,7 +1941,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importierte Dateien überschreiben vorhandene. Möchten Sie fortfahren?</translation>
+        <translation>Importierte Dateien überschreiben vorhandene Dateien. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1968,7 +1968,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Station</source>
-        <translation>Station</translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <source>Engine BB/CB</source>
@@ -1976,7 +1976,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor TA</translation>
+        <translation>Motor HA</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -2008,11 +2008,11 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>OW Verstellung links Motor-Nr.</translation>
+        <translation>OW-Verstellung links Motor-Nr.</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>OW Verstellung rechts Motor-Nr.</translation>
+        <translation>OW-Verstellung rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
@@ -2040,19 +2040,19 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BW Verstellung links Motor-Nr.</translation>
+        <translation>BW-Verstellung links Motor-Nr.</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BW Verstellung rechts Motor-Nr.</translation>
+        <translation>BW-Verstellung rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>TA links Motor-Nr.</translation>
+        <translation>HA links Motor-Nr.</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>TA rechts Motor-Nr.</translation>
+        <translation>HA rechts Motor-Nr.</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2259,7 +2259,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Reset-Taster</translation>
+        <translation>Taster Quittieren</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
@@ -2279,7 +2279,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Not-Halt-Taster / Fußschalter</translation>
+        <translation>Not-Aus-Taster / Fußschalter</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
@@ -2352,12 +2352,12 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Drop down</source>
         <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
-        <translation>Absenken</translation>
+        <translation>Absenkung</translation>
     </message>
 </context>
 <context>
@@ -2433,15 +2433,15 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Justierung Biegewange</translation>
+        <translation>Biegewangenverstellung</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Justierung Oberwange</translation>
+        <translation>Oberwangenverstellung</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
-        <translation>Justierung Drehpunkt</translation>
+        <translation>Drehpunktverstellung</translation>
     </message>
 </context>
 <context>
@@ -2536,7 +2536,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Imperial measurement units [inch]</source>
-        <translation>Zöllige Maßeinheiten [inch]</translation>
+        <translation>Zöllige Maßeinheiten [Zoll]</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -2592,7 +2592,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Hems in one process line</source>
-        <translation>Falze in einer Prozesszeile</translation>
+        <translation>Falze in einer Programmzeile</translation>
     </message>
     <message>
         <source>Backgauge finger selection</source>
@@ -2644,7 +2644,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Connecting</source>
-        <translation>Verbinde</translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -2736,15 +2736,15 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Export Directory</source>
-        <translation>Exportverzeichnis</translation>
+        <translation>Exportordner</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Datum / Uhrzeit</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatische Zeit</translation>
+        <translation>Datum/Uhrzeit stellen</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2789,7 +2789,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>
@@ -2907,7 +2907,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualisierung</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Current versions</source>
@@ -2931,7 +2931,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Apply update</source>
-        <translation>Update anwenden</translation>
+        <translation>Update ausführen</translation>
     </message>
     <message>
         <source>Loading files</source>
@@ -2951,7 +2951,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation>Update jetzt anwenden? Die Maschine kann bis zu seinem Ende nicht benutzt werden.</translation>
+        <translation>Update jetzt ausführen? Bis es abgeschlossen ist, kann die Maschine nicht benutzt werden.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2963,7 +2963,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation>Update erfolgreich abgeschlossen. Anwendung neu starten.</translation>
+        <translation>Update erfolgreich abgeschlossen. Bitte starten Sie die Anwendung neu.</translation>
     </message>
     <message>
         <source>Update failed at</source>
@@ -2983,7 +2983,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
-        <translation>Das Update-Archiv entpackt mehr, als es angibt, und wurde nicht geladen.</translation>
+        <translation>Das Update-Archiv ergibt entpackt mehr Daten, als es angibt, und wurde nicht geladen.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; beside the program exists already; the update archive was not loaded.</source>
@@ -2992,12 +2992,16 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 der %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>Sicherheitssteuerung</translation>
+    </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Update der Software erfolgreich abgeschlossen. Bitte starten Sie die Anwendung neu.</translation>
     </message>
 </context>
 <context>
@@ -3008,7 +3012,7 @@ Dies ändert die Rückfederungs-Basiswerte ALLER Materialien dieser Kategorie.
     </message>
     <message>
         <source>Only a supervisor or a developer may move the axes on this page.</source>
-        <translation>Nur ein Supervisor oder Entwickler darf auf dieser Seite die Achsen verfahren.</translation>
+        <translation>Nur ein Supervisor oder ein Entwickler darf auf dieser Seite die Achsen verfahren.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3094,7 +3098,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Das Standardverzeichnis und die darin enthaltenen Profile können nicht geändert werden.</translation>
+        <translation>Der Standardordner und die darin enthaltenen Profile können nicht geändert werden.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3125,11 +3129,11 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation>Neues Verzeichnis</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation>Das Standardverzeichnis kann nicht gelöscht werden.</translation>
+        <translation>Der Standardordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
@@ -3137,7 +3141,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Verzeichnis endgültig löschen?</translation>
+        <translation>Ordner endgültig löschen?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
@@ -3164,7 +3168,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Alle wählen</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -3287,15 +3291,15 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation>Absenkung Biegewange</translation>
+        <translation>Biegewangenabsenkung</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation>Korrektur Oberwange</translation>
+        <translation>Oberwangenkorrektur</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Hinteranschlag-Rückzug</translation>
+        <translation>Rückzug Hinteranschlag</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3318,7 +3322,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Materialstärke über %1 %2: Kraftmodus der Biegewange ist aktiv. Ein breiteres Biegewangenwerkzeug wird empfohlen.</translation>
+        <translation>Materialdicke über %1 %2: Der Kraftmodus der Biegewange ist aktiv. Ein breiteres Biegewangenwerkzeug wird empfohlen.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3334,7 +3338,7 @@ Achsen der Maschine verfahren?</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation>Das aktuelle Profil wird gelöscht. Möchten Sie es speichern?</translation>
+        <translation>Das aktuelle Profil wird verworfen. Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3380,9 +3384,9 @@ Achsen der Maschine verfahren?</translation>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation>Der importierte Materialtyp &apos;%1&apos; hat denselben Namen, aber einen anderen Rückfederungs-Grundwert (%2) als ein vorhandener Materialtyp (&apos;%3&apos;, %4).
+        <translation>Die importierte Materialkategorie &apos;%1&apos; hat denselben Namen, aber einen anderen Rückfederungs-Grundwert (%2) als eine vorhandene Materialkategorie (&apos;%3&apos;, %4).
 
-Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
+Die importierte Kategorie umbenennen oder die vorhandene verwenden?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3390,7 +3394,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation>Vorhandenen verwenden</translation>
+        <translation>Vorhandene verwenden</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
@@ -3606,7 +3610,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>no</source>
-        <translation>nein</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>partly</source>
@@ -3630,7 +3634,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation>Sequenziert</translation>
+        <translation>Biegefolge</translation>
     </message>
     <message>
         <source>determined from piece</source>
@@ -3654,7 +3658,7 @@ Den importierten Typ umbenennen oder den vorhandenen verwenden?</translation>
     </message>
     <message>
         <source>Subdivision</source>
-        <translation>Unterteilung</translation>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3789,7 +3793,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>rectangular</source>
-        <translation>rechtwinklig</translation>
+        <translation>rechteckig</translation>
     </message>
     <message>
         <source>tapered</source>
@@ -3804,7 +3808,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>QObject</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -3868,7 +3872,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation>Not-Aus ist aktiviert!</translation>
+        <translation>Not-Aus ist betätigt!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
@@ -3940,7 +3944,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation>Justierung</translation>
+        <translation>Verstellung</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
@@ -3959,15 +3963,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Justierung Biegewange</translation>
+        <translation>Biegewangenverstellung</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>linke Biegewange</translation>
+        <translation>der linken Biegewange</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>rechte Biegewange</translation>
+        <translation>der rechten Biegewange</translation>
     </message>
 </context>
 <context>
@@ -3989,15 +3993,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Justierung Oberwange</translation>
+        <translation>Oberwangenverstellung</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>linke Oberwange</translation>
+        <translation>der linken Oberwange</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>rechte Oberwange</translation>
+        <translation>der rechten Oberwange</translation>
     </message>
 </context>
 <context>
@@ -4020,7 +4024,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Schritt%1</translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4085,27 +4089,27 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BW Referenzieren starten</translation>
+        <translation>Biegewange referenzieren</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BW Referenzieren halten</translation>
+        <translation>BW referenzieren (halten)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>OW Referenzieren starten</translation>
+        <translation>Oberwange referenzieren</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>OW Referenzieren halten</translation>
+        <translation>OW referenzieren (halten)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>HA Referenzieren starten</translation>
+        <translation>Hinteranschlag referenzieren</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BW schließen</translation>
+        <translation>Biegewange schließen</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4128,15 +4132,15 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     <name>ReferencePivot</name>
     <message>
         <source>Pivot adjustment</source>
-        <translation>Justierung Drehpunkt</translation>
+        <translation>Drehpunktverstellung</translation>
     </message>
     <message>
         <source>left pivot</source>
-        <translation>linker Drehpunkt</translation>
+        <translation>des linken Drehpunkts</translation>
     </message>
     <message>
         <source>right pivot</source>
-        <translation>rechter Drehpunkt</translation>
+        <translation>des rechten Drehpunkts</translation>
     </message>
 </context>
 <context>
@@ -4284,11 +4288,11 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>EasyMode profile has to many steps to be loaded.</source>
-        <translation>Das Easy-Profil hat zu viele Schritte, um geladen zu werden.</translation>
+        <translation>Das Profil aus dem Easy-Modus hat zu viele Schritte und kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Loading EasyMode profile dismisses backgauge values.</source>
-        <translation>Beim Laden des Easy-Profils werden die Hinteranschlagwerte verworfen.</translation>
+        <translation>Beim Laden des Profils aus dem Easy-Modus werden die Hinteranschlagwerte verworfen.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4335,7 +4339,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Controller</source>
@@ -4437,7 +4441,7 @@ Wirklich zurücksetzen?</translation>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -4601,7 +4605,7 @@ Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation>Zurückfahren</translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <source>Bending beam</source>
@@ -4697,7 +4701,7 @@ Der Stich wurde auf den größtmöglichen Wert zurückgesetzt.</translation>
 Rise was reset to the maximum possible value.</source>
         <translation>Der Stich überschreitet die Grenzen dieses Bogens.
 
-Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
+Der Stich wurde auf den größtmöglichen Wert zurückgesetzt.</translation>
     </message>
 </context>
 <context>
@@ -4841,7 +4845,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation>Nicht fangen</translation>
+        <translation>Fangen aus</translation>
     </message>
 </context>
 <context>
@@ -4909,7 +4913,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation>Sequenz löschen</translation>
+        <translation>Biegefolge löschen</translation>
     </message>
     <message>
         <source>Clear last step</source>
@@ -4933,7 +4937,7 @@ Der Stich wurde auf den maximal möglichen Wert zurückgesetzt.</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sequenz</translation>
+        <translation>Biegefolge</translation>
     </message>
 </context>
 <context>

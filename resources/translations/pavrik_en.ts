@@ -5,7 +5,7 @@
     <name>ApplicationDataExporter</name>
     <message>
         <source>Parameter exported successfully.</source>
-        <translation>Parameter exported successfully.</translation>
+        <translation>Parameters exported successfully.</translation>
     </message>
     <message>
         <source>Parameter export failed.</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Logfile exported successfully.</source>
-        <translation>Logfile exported successfully.</translation>
+        <translation>Log files exported successfully.</translation>
     </message>
     <message>
         <source>Logfile export failed.</source>
-        <translation>Logfile export failed.</translation>
+        <translation>Log file export failed.</translation>
     </message>
     <message>
         <source>Tools exported successfully.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
-        <translation>Folder &apos;%1&apos; is reached through a link; nothing was exported.</translation>
+        <translation>The folder &apos;%1&apos; is reached through a link; nothing was exported.</translation>
     </message>
 </context>
 <context>
@@ -266,8 +266,8 @@
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation>WARNING: Verify the position of the bending beam!
-Attention, machine can get damaged.</translation>
+        <translation>WARNING: Check the position of the bending beam!
+Caution: the machine can be damaged.</translation>
     </message>
     <message>
         <source>Up</source>
@@ -275,11 +275,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation>When moving of bending beam upwards is possible, press button:</translation>
+        <translation>When the bending beam can move up, press the button:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation>Position has to increase:</translation>
+        <translation>The position must increase:</translation>
     </message>
     <message>
         <source>Down</source>
@@ -287,11 +287,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation>When moving of bending beam downwards is possible, press button:</translation>
+        <translation>When the bending beam can move down, press the button:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation>Position has to decrease:</translation>
+        <translation>The position must decrease:</translation>
     </message>
 </context>
 <context>
@@ -303,8 +303,8 @@ Attention, machine can get damaged.</translation>
     <message>
         <source>WARNING: Verify the position of the backgauge!
 Attention, machine can get damaged.</source>
-        <translation>WARNING: Verify the position of the backgauge!
-Attention, machine can get damaged.</translation>
+        <translation>WARNING: Check the position of the backgauge!
+Caution: the machine can be damaged.</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -312,11 +312,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of backgauge forward is possible, press button:</source>
-        <translation>When moving of backgauge forward is possible, press button:</translation>
+        <translation>When the backgauge can move forward, press the button:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation>Position has to decrease:</translation>
+        <translation>The position must decrease:</translation>
     </message>
     <message>
         <source>Backward</source>
@@ -324,11 +324,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of backgauge backward is possible, press button:</source>
-        <translation>When moving of backgauge backward is possible, press button:</translation>
+        <translation>When the backgauge can move backward, press the button:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation>Position has to increase:</translation>
+        <translation>The position must increase:</translation>
     </message>
 </context>
 <context>
@@ -340,8 +340,8 @@ Attention, machine can get damaged.</translation>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation>WARNING: Verify the position of the clamping beam!
-Attention, machine can get damaged.</translation>
+        <translation>WARNING: Check the position of the clamping beam!
+Caution: the machine can be damaged.</translation>
     </message>
     <message>
         <source>Up</source>
@@ -349,11 +349,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation>When moving of clamping beam upwards is possible, press button:</translation>
+        <translation>When the clamping beam can move up, press the button:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
-        <translation>Position has to increase:</translation>
+        <translation>The position must increase:</translation>
     </message>
     <message>
         <source>Down</source>
@@ -361,11 +361,11 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation>When moving of clamping beam downwards is possible, press button:</translation>
+        <translation>When the clamping beam can move down, press the button:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
-        <translation>Position has to decrease:</translation>
+        <translation>The position must decrease:</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>Profile does not contain backgauge values, please add them.</source>
-        <translation>Profile does not contain backgauge values, please add them.</translation>
+        <translation>The profile contains no backgauge values. Please add them.</translation>
     </message>
     <message>
         <source>Home</source>
@@ -575,7 +575,7 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>The default directory and the profiles contained therein cannot be changed.</translation>
+        <translation>The default folder and the profiles in it cannot be changed.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -586,7 +586,7 @@ Attention, machine can get damaged.</translation>
     <name>FileDialog</name>
     <message>
         <source>Import Materials</source>
-        <translation>Import Materials</translation>
+        <translation>Import materials</translation>
     </message>
     <message>
         <source>Export to version 4.3</source>
@@ -617,61 +617,61 @@ Attention, machine can get damaged.</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory or name.</source>
-        <translation>Creating directory failed: Invalid parent directory or name.</translation>
+        <translation>Creating the folder failed: invalid parent folder or name.</translation>
     </message>
     <message>
         <source>Creating directory failed: Invalid parent directory.</source>
-        <translation>Creating directory failed: Invalid parent directory.</translation>
+        <translation>Creating the folder failed: invalid parent folder.</translation>
     </message>
     <message>
         <source>Creating directory failed.</source>
-        <translation>Creating directory failed.</translation>
+        <translation>Creating the folder failed.</translation>
     </message>
     <message>
         <source>Deleting directory failed: Invalid directory.</source>
-        <translation>Deleting directory failed: Invalid directory.</translation>
+        <translation>Deleting the folder failed: invalid folder.</translation>
     </message>
     <message>
         <source>Deleting directory failed.</source>
-        <translation>Deleting directory failed.</translation>
+        <translation>Deleting the folder failed.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory or name.</source>
-        <translation>Renaming directory failed: Invalid directory or name.</translation>
+        <translation>Renaming the folder failed: invalid folder or name.</translation>
     </message>
     <message>
         <source>Renaming directory failed: Invalid directory.</source>
-        <translation>Renaming directory failed: Invalid directory.</translation>
+        <translation>Renaming the folder failed: invalid folder.</translation>
     </message>
     <message>
         <source>Renaming directory failed.</source>
-        <translation>Renaming directory failed.</translation>
+        <translation>Renaming the folder failed.</translation>
     </message>
     <message>
         <source>Reloading directory failed: Invalid directory.</source>
-        <translation>Reloading directory failed: Invalid directory.</translation>
+        <translation>Reloading the folder failed: invalid folder.</translation>
     </message>
     <message>
         <source>Deleting files in directory failed: Invalid directory.</source>
-        <translation>Deleting files in directory failed: Invalid directory.</translation>
+        <translation>Deleting the files in the folder failed: invalid folder.</translation>
     </message>
     <message>
         <source>Deleting files failed: %1</source>
-        <translation>Deleting files failed: %1</translation>
+        <translation>Deleting the files failed: %1</translation>
     </message>
 </context>
 <context>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Delete sequencing?</translation>
+        <translation>Delete the bending sequence?</translation>
     </message>
 </context>
 <context>
     <name>GraphicMeasure</name>
     <message>
         <source>Edit Profile</source>
-        <translation>Edit Profile</translation>
+        <translation>Edit profile</translation>
     </message>
     <message>
         <source>Measure</source>
@@ -697,9 +697,9 @@ Attention, machine can get damaged.</translation>
         <source>Please check whether the plug side was set correctly!
 
 If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
-        <translation>Please check whether the plug side was set correctly!
+        <translation>Please check whether the plug side is set correctly!
 
-If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
+If necessary, switch sides with the &apos;Plug side&apos; button.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     <name>GraphicSequence</name>
     <message>
         <source>Precut does not include all bends!</source>
-        <translation>Precut does not include all bends!</translation>
+        <translation>The precut does not include all bends!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -765,7 +765,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation>Unknown Error</translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>The side stop for the current step is invalid:
@@ -777,7 +777,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation>Fast Forward</translation>
+        <translation>Fast forward</translation>
     </message>
     <message>
         <source>Bending beam</source>
@@ -965,12 +965,12 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</translation>
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
     </message>
 </context>
 <context>
@@ -1000,19 +1000,19 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Imported Material</source>
-        <translation>Imported Material</translation>
+        <translation>Imported material</translation>
     </message>
     <message>
         <source>Existing Material</source>
-        <translation>Existing Material</translation>
+        <translation>Existing material</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
-        <translation>Rename Imported Material</translation>
+        <translation>Rename imported material</translation>
     </message>
     <message>
         <source>Assign Existing Material</source>
-        <translation>Assign Existing Material</translation>
+        <translation>Assign existing material</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1027,7 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Stainless Steel</source>
-        <translation>Stainless Steel</translation>
+        <translation>Stainless steel</translation>
     </message>
     <message>
         <source>Steel</source>
@@ -1050,7 +1050,7 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Base Value</translation>
+        <translation>Base value</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1078,11 +1078,11 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>New Category</source>
-        <translation>New Category</translation>
+        <translation>New category</translation>
     </message>
     <message>
         <source>A material category by this name already exists!</source>
-        <translation>A material category by this name already exists!</translation>
+        <translation>A material category with this name already exists!</translation>
     </message>
 </context>
 <context>
@@ -1128,9 +1128,9 @@ Save changes?
         <comment>MaterialMode</comment>
         <translation>The springback base value of the selected material category was changed.
 
-This will change the springback base values for ALL materials associated to this category.
+This will change the springback base values of ALL materials in this category.
 
-Save changes?
+Save the changes?
 </translation>
     </message>
     <message>
@@ -1146,7 +1146,7 @@ Save changes?
     </message>
     <message>
         <source>Material Type</source>
-        <translation>Material Type</translation>
+        <translation>Material category</translation>
     </message>
     <message>
         <source>Thickness</source>
@@ -1162,7 +1162,7 @@ Save changes?
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Base Value</translation>
+        <translation>Base value</translation>
     </message>
     <message>
         <source>Length</source>
@@ -1199,7 +1199,7 @@ Save changes?
     <name>NetworkDriveModel</name>
     <message>
         <source>Add Drive</source>
-        <translation>Add Drive</translation>
+        <translation>Add drive</translation>
     </message>
 </context>
 <context>
@@ -1233,7 +1233,7 @@ Save changes?
     </message>
     <message>
         <source>Mismatch between machine parameters and terminal parameters! Use parameters from:</source>
-        <translation>Mismatch between machine parameters and terminal parameters! Use parameters from:</translation>
+        <translation>The machine&apos;s parameters and the panel&apos;s parameters differ! Use the parameters from:</translation>
     </message>
 </context>
 <context>
@@ -1241,13 +1241,13 @@ Save changes?
     <message>
         <source>The following parameters are getting added: 
 </source>
-        <translation>The following parameters are getting added: 
+        <translation>The following parameters are being added: 
 </translation>
     </message>
     <message>
         <source>The following parameters are getting updated: 
 </source>
-        <translation>The following parameters are getting updated: 
+        <translation>The following parameters are being updated: 
 </translation>
     </message>
     <message>
@@ -1281,7 +1281,7 @@ Save changes?
     </message>
     <message>
         <source>ValueLocked</source>
-        <translation>ValueLocked</translation>
+        <translation>Value locked</translation>
     </message>
     <message>
         <source>Reference point</source>
@@ -1301,11 +1301,11 @@ Save changes?
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Automatic powermode</translation>
+        <translation>Automatic power mode</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V Powermode</translation>
+        <translation>V power mode</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1321,7 +1321,7 @@ Save changes?
     </message>
     <message>
         <source>Residence time</source>
-        <translation>Residence time</translation>
+        <translation>Dwell time</translation>
     </message>
     <message>
         <source>Zero-point tolerance</source>
@@ -1329,7 +1329,7 @@ Save changes?
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation>Minimum engine speed</translation>
+        <translation>Minimum motor speed</translation>
     </message>
     <message>
         <source>Encoder resolution</source>
@@ -1337,19 +1337,19 @@ Save changes?
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation>Output speed transmission</translation>
+        <translation>Gearbox output speed</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation>Output speed gear</translation>
+        <translation>Gear output speed</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation>Nominal engine speed</translation>
+        <translation>Nominal motor speed</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
-        <translation>Maximum eninge speed</translation>
+        <translation>Maximum motor speed</translation>
     </message>
     <message>
         <source>Increments per motor rotation</source>
@@ -1373,7 +1373,7 @@ Save changes?
     </message>
     <message>
         <source>Contouring tolerance</source>
-        <translation>Contouring tolerance</translation>
+        <translation>Following error tolerance</translation>
     </message>
     <message>
         <source>Positioning tolerance</source>
@@ -1437,11 +1437,11 @@ Save changes?
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation>Hemgap up</translation>
+        <translation>Hem gap up</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Angle for automatic CB-clearance</translation>
+        <translation>Angle for automatic clamping beam clearance</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1469,7 +1469,7 @@ Save changes?
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation>Monitoring 15mm down</translation>
+        <translation>Monitoring 15 mm down</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
@@ -1477,11 +1477,11 @@ Save changes?
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation>Monitoring 15mm up</translation>
+        <translation>Monitoring 15 mm up</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation>Basic value</translation>
+        <translation>Base value</translation>
     </message>
     <message>
         <source>Clamping pressure</source>
@@ -1489,15 +1489,15 @@ Save changes?
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Direction of referecing</translation>
+        <translation>Direction of referencing</translation>
     </message>
     <message>
         <source>Minimum Position</source>
-        <translation>Minimum Position</translation>
+        <translation>Minimum position</translation>
     </message>
     <message>
         <source>Maximum Position</source>
-        <translation>Maximum Position</translation>
+        <translation>Maximum position</translation>
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
@@ -1529,7 +1529,7 @@ Save changes?
     </message>
     <message>
         <source>Maximum engine speed</source>
-        <translation>Maximum engine speed</translation>
+        <translation>Maximum motor speed</translation>
     </message>
     <message>
         <source>Spindle pitch left</source>
@@ -1537,11 +1537,11 @@ Save changes?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>BG height top</translation>
+        <translation>Backgauge height top</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>BG height bottom</translation>
+        <translation>Backgauge height bottom</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1549,15 +1549,15 @@ Save changes?
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation>Distance stop spindle middle left</translation>
+        <translation>Distance from stop to spindle centre, left</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation>Distance stop spindle middle right</translation>
+        <translation>Distance from stop to spindle centre, right</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
-        <translation>Distance spindle middle</translation>
+        <translation>Spindle centre distance</translation>
     </message>
     <message>
         <source>Maximum backgauge offset</source>
@@ -1649,7 +1649,7 @@ Save changes?
     </message>
     <message>
         <source>Tapered Backgauge</source>
-        <translation>Tapered Backgauge</translation>
+        <translation>Tapered backgauge</translation>
     </message>
     <message>
         <source>Neutral plane</source>
@@ -1657,7 +1657,7 @@ Save changes?
     </message>
     <message>
         <source>K-Factor</source>
-        <translation>K-Factor</translation>
+        <translation>K-factor</translation>
     </message>
     <message>
         <source>Light barrier installed</source>
@@ -1681,27 +1681,27 @@ Save changes?
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation>Setup mode light barrier</translation>
+        <translation>Light barrier set-up mode</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
-        <translation>Sidestand offset</translation>
+        <translation>Side stop offset</translation>
     </message>
     <message>
         <source>Sequence diagnosis</source>
-        <translation>Sequence diagnosis</translation>
+        <translation>Sequence diagnostics</translation>
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation>Electric axis configuration</translation>
+        <translation>Electrical axis configuration</translation>
     </message>
     <message>
         <source>KT52 Upgrade</source>
-        <translation>KT52 Upgrade</translation>
+        <translation>KT52 upgrade</translation>
     </message>
     <message>
         <source>ZEM30 Upgrade</source>
-        <translation>ZEM30 Upgrade</translation>
+        <translation>ZEM30 upgrade</translation>
     </message>
     <message>
         <source>Exhibition mode</source>
@@ -1717,31 +1717,31 @@ Save changes?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Limit switch BB bottom</translation>
+        <translation>Limit switch bending beam bottom</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Reference switch BG left</translation>
+        <translation>Reference switch backgauge left</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Reference switch BG right</translation>
+        <translation>Reference switch backgauge right</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Limit switch BG bottom</translation>
+        <translation>Limit switch backgauge bottom</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Push button BG forwards</translation>
+        <translation>Push button backgauge forwards</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Push button BG backwards</translation>
+        <translation>Push button backgauge backwards</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Push button BG fast</translation>
+        <translation>Push button backgauge fast</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1757,55 +1757,55 @@ Save changes?
     </message>
     <message>
         <source>CB close</source>
-        <translation>CB close</translation>
+        <translation>Clamping beam close</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BB open</translation>
+        <translation>Bending beam open</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>CB open</translation>
+        <translation>Clamping beam open</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>CB left</translation>
+        <translation>Clamping beam left</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>CB right</translation>
+        <translation>Clamping beam right</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>CB adjustment left</translation>
+        <translation>Clamping beam adjustment left</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>CB adjustment right</translation>
+        <translation>Clamping beam adjustment right</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BB left</translation>
+        <translation>Bending beam left</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BB right</translation>
+        <translation>Bending beam right</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BB adjustment left</translation>
+        <translation>Bending beam adjustment left</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BB adjustment right</translation>
+        <translation>Bending beam adjustment right</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>BG left</translation>
+        <translation>Backgauge left</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>BG right</translation>
+        <translation>Backgauge right</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1839,7 +1839,7 @@ Save changes?
     <name>ParamsAssetImport</name>
     <message>
         <source>Asset Import File Path</source>
-        <translation>Asset Import File Path</translation>
+        <translation>Path of the 3D model file</translation>
     </message>
     <message>
         <source>Select ZIP file</source>
@@ -1870,7 +1870,7 @@ Save changes?
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1882,7 +1882,7 @@ Save changes?
     </message>
     <message>
         <source>Logfile</source>
-        <translation>Logfile</translation>
+        <translation>Log files</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -1933,7 +1933,7 @@ Save changes?
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <source>Start import</source>
@@ -2056,7 +2056,7 @@ Save changes?
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <source>Export datasheet</source>
@@ -2088,15 +2088,15 @@ Save changes?
     </message>
     <message>
         <source>Circuit Diagram</source>
-        <translation>Circuit Diagram</translation>
+        <translation>Circuit diagram</translation>
     </message>
     <message>
         <source>Machine Manual</source>
-        <translation>Machine Manual</translation>
+        <translation>Machine manual</translation>
     </message>
     <message>
         <source>Pavrik Manual</source>
-        <translation>Pavrik Manual</translation>
+        <translation>Pavrik manual</translation>
     </message>
     <message>
         <source>No machine number is set (parameter 908).</source>
@@ -2171,15 +2171,15 @@ Save changes?
     </message>
     <message>
         <source>Breaker</source>
-        <translation>Breaker</translation>
+        <translation>break</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation>Maker</translation>
+        <translation>make</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation>Channel A/B</translation>
+        <translation>channel A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
@@ -2247,7 +2247,7 @@ Save changes?
     </message>
     <message>
         <source>Magnetic valve</source>
-        <translation>Magnetic valve</translation>
+        <translation>Solenoid valve</translation>
     </message>
     <message>
         <source>Machine on</source>
@@ -2263,23 +2263,23 @@ Save changes?
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Safety limit switch Clamping beam 15 mm range</translation>
+        <translation>Safety limit switch clamping beam 15 mm range</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO Backgauge</translation>
+        <translation>STO backgauge</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO Frequency converter bending beam</translation>
+        <translation>STO bending beam frequency converter</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO Frequency converter clamping beam</translation>
+        <translation>STO clamping beam frequency converter</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Emergency Stop button / foot switch</translation>
+        <translation>Emergency stop button / foot switch</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
@@ -2303,7 +2303,7 @@ Save changes?
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
-        <translation>Pivot point adjustment left/right</translation>
+        <translation>Pivot adjustment left/right</translation>
     </message>
     <message>
         <source>General</source>
@@ -2311,7 +2311,7 @@ Save changes?
     </message>
     <message>
         <source>Handling</source>
-        <translation>Handling</translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Right</source>
@@ -2323,7 +2323,7 @@ Save changes?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Controls</translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>FW</source>
@@ -2352,12 +2352,12 @@ Save changes?
     <message>
         <source>%1 %2</source>
         <comment>label: the magnetic valve that drops the multistage backgauge; %1 &quot;Drop down&quot;, %2 &quot;Magnetic valve&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 for %1</translation>
     </message>
     <message>
         <source>Drop down</source>
         <comment>the drop-down of the multistage backgauge, in the form the label of its magnetic valve needs</comment>
-        <translation>Drop down</translation>
+        <translation>lowering</translation>
     </message>
 </context>
 <context>
@@ -2375,19 +2375,19 @@ Save changes?
     </message>
     <message>
         <source>User Export</source>
-        <translation>User Export</translation>
+        <translation>User export</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation>User Import</translation>
+        <translation>User import</translation>
     </message>
     <message>
         <source>3D Model Import</source>
-        <translation>3D Model Import</translation>
+        <translation>3D model import</translation>
     </message>
     <message>
         <source>Torvanek Export</source>
-        <translation>Torvanek Export</translation>
+        <translation>Torvanek export</translation>
     </message>
 </context>
 <context>
@@ -2406,7 +2406,7 @@ Save changes?
     </message>
     <message>
         <source>Electric axis configuration</source>
-        <translation>Electric axis configuration</translation>
+        <translation>Electrical axis configuration</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +2476,7 @@ Save changes?
     </message>
     <message>
         <source>Job Data</source>
-        <translation>Job Data</translation>
+        <translation>Job data</translation>
     </message>
     <message>
         <source>Date/Time</source>
@@ -2488,7 +2488,7 @@ Save changes?
     </message>
     <message>
         <source>Edit role</source>
-        <translation>Edit role</translation>
+        <translation>Change role</translation>
     </message>
     <message>
         <source>Change password</source>
@@ -2552,27 +2552,27 @@ Save changes?
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation>Reset application to factory setting? Please confirm!</translation>
+        <translation>Reset the application to its factory settings? Please confirm!</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
-        <translation>Touch Gestures</translation>
+        <translation>Touch gestures</translation>
     </message>
     <message>
         <source>Pinch Rotate Snap Angle</source>
-        <translation>Pinch Rotate Snap Angle</translation>
+        <translation>Snap angle of two-finger rotation</translation>
     </message>
     <message>
         <source>Draw Settings</source>
-        <translation>Draw Settings</translation>
+        <translation>Drawing settings</translation>
     </message>
     <message>
         <source>Grid Spacing</source>
-        <translation>Grid Spacing</translation>
+        <translation>Grid spacing</translation>
     </message>
     <message>
         <source>Precut Rounding</source>
-        <translation>Precut Rounding</translation>
+        <translation>Precut rounding</translation>
     </message>
     <message>
         <source>Show values as 0 if less than</source>
@@ -2588,7 +2588,7 @@ Save changes?
     </message>
     <message>
         <source>Profiles: EasyMode</source>
-        <translation>Profiles: EasyMode</translation>
+        <translation>Profiles: Easy Mode</translation>
     </message>
     <message>
         <source>Hems in one process line</source>
@@ -2608,7 +2608,7 @@ Save changes?
     </message>
     <message>
         <source>Netmask</source>
-        <translation>Netmask</translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -2656,11 +2656,11 @@ Save changes?
     </message>
     <message>
         <source>IP adresses</source>
-        <translation>IP adresses</translation>
+        <translation>IP addresses</translation>
     </message>
     <message>
         <source>MAC adresses</source>
-        <translation>MAC adresses</translation>
+        <translation>MAC addresses</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2680,7 +2680,7 @@ Save changes?
     </message>
     <message>
         <source>auto (DHCP)</source>
-        <translation>auto (DHCP)</translation>
+        <translation>automatic (DHCP)</translation>
     </message>
     <message>
         <source>manual</source>
@@ -2700,7 +2700,7 @@ Save changes?
     </message>
     <message>
         <source>Wireless</source>
-        <translation>Wireless</translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2708,11 +2708,11 @@ Save changes?
     </message>
     <message>
         <source>Reset Connections</source>
-        <translation>Reset Connections</translation>
+        <translation>Reset connections</translation>
     </message>
     <message>
         <source>Network Drives</source>
-        <translation>Network Drives</translation>
+        <translation>Network drives</translation>
     </message>
     <message>
         <source>Share</source>
@@ -2728,23 +2728,23 @@ Save changes?
     </message>
     <message>
         <source>Data Export</source>
-        <translation>Data Export</translation>
+        <translation>Data export</translation>
     </message>
     <message>
         <source>Export Job Data to XML</source>
-        <translation>Export Job Data to XML</translation>
+        <translation>Export job data as XML</translation>
     </message>
     <message>
         <source>Export Directory</source>
-        <translation>Export Directory</translation>
+        <translation>Export folder</translation>
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Date / Time Settings</translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatic date / time</translation>
+        <translation>Automatic date/time</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2752,7 +2752,7 @@ Save changes?
     </message>
     <message>
         <source>Timezone</source>
-        <translation>Timezone</translation>
+        <translation>Time zone</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2764,11 +2764,11 @@ Save changes?
     </message>
     <message>
         <source>24 hours</source>
-        <translation>24 hours</translation>
+        <translation>24-hour clock</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation>12 hours</translation>
+        <translation>12-hour clock</translation>
     </message>
     <message>
         <source>Unknown state</source>
@@ -2784,17 +2784,17 @@ Save changes?
     </message>
     <message>
         <source>No WiFi network in reach.</source>
-        <translation>No WiFi network in reach.</translation>
+        <translation>No WiFi network within range.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
     </message>
 </context>
 <context>
@@ -2841,7 +2841,7 @@ Save changes?
     </message>
     <message>
         <source>Informations</source>
-        <translation>Informations</translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -2880,11 +2880,11 @@ Save changes?
     </message>
     <message>
         <source>The file &apos;%1&apos; holds no tool with an id and was not imported.</source>
-        <translation>The file &apos;%1&apos; holds no tool with an id and was not imported.</translation>
+        <translation>The file &apos;%1&apos; holds no tool with an ID and was not imported.</translation>
     </message>
     <message>
         <source>A tool by the name &apos;%1&apos; already exists.</source>
-        <translation>A tool by the name &apos;%1&apos; already exists.</translation>
+        <translation>A tool named &apos;%1&apos; already exists.</translation>
     </message>
     <message>
         <source>Overwrite?</source>
@@ -2899,7 +2899,7 @@ Save changes?
     <name>ParamsUpdate</name>
     <message>
         <source>No files detected</source>
-        <translation>No files detected</translation>
+        <translation>No files found</translation>
     </message>
     <message>
         <source>Select update</source>
@@ -2963,11 +2963,11 @@ Save changes?
     </message>
     <message>
         <source>Update finished successfully. Restart application.</source>
-        <translation>Update finished successfully. Restart application.</translation>
+        <translation>The update finished successfully. Please restart the application.</translation>
     </message>
     <message>
         <source>Update failed at</source>
-        <translation>Update failed at</translation>
+        <translation>The update failed for</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2992,12 +2992,16 @@ Save changes?
     <message>
         <source>%1 %2</source>
         <comment>caption: the firmware version of the safety controller; %1 &quot;Safety&quot;, %2 &quot;Firmware version&quot;</comment>
-        <translation>%1 %2</translation>
+        <translation>%2 of the %1</translation>
     </message>
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>Safety</translation>
+        <translation>safety controller</translation>
+    </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>The software update finished successfully. Please restart the application.</translation>
     </message>
 </context>
 <context>
@@ -3035,7 +3039,7 @@ Move the axes of the machine?</translation>
     <name>PasswordChangeDialog</name>
     <message>
         <source>Please enter current password!</source>
-        <translation>Please enter current password!</translation>
+        <translation>Please enter the current password!</translation>
     </message>
     <message>
         <source>Please enter your new password!</source>
@@ -3043,7 +3047,7 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>Please confirm new password!</source>
-        <translation>Please confirm new password!</translation>
+        <translation>Please confirm the new password!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
@@ -3070,11 +3074,11 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Deselect All</translation>
+        <translation>Deselect all</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -3094,7 +3098,7 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>The default directory and the profiles contained therein cannot be changed.</translation>
+        <translation>The default folder and the profiles in it cannot be changed.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3125,11 +3129,11 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation>New directory</translation>
+        <translation>New folder</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation>The default directory cannot be deleted.</translation>
+        <translation>The default folder cannot be deleted.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
@@ -3137,15 +3141,15 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Permanently delete directory?</translation>
+        <translation>Permanently delete the folder?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>Opening a file will discard current profile! Continue?</translation>
+        <translation>Opening a file will discard the current profile! Continue?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
-        <translation>Profile export aborted. Filename contains unsupported characters. Please rename.</translation>
+        <translation>Profile export aborted. The file name contains unsupported characters. Please rename it.</translation>
     </message>
 </context>
 <context>
@@ -3164,27 +3168,27 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Select All</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Deselect All</translation>
+        <translation>Deselect all</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation>Delete File</translation>
+        <translation>Delete file</translation>
     </message>
     <message>
         <source>Extract Zip File</source>
-        <translation>Extract Zip File</translation>
+        <translation>Extract ZIP file</translation>
     </message>
     <message>
         <source>New Directory</source>
-        <translation>New Directory</translation>
+        <translation>New folder</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation>Delete the directory &quot;%1&quot; and all its contents?</translation>
+        <translation>Delete the folder &quot;%1&quot; and all its contents?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
@@ -3218,7 +3222,7 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>The stored data could not be copied to %1, so it was not reset.</source>
-        <translation>The stored data could not be copied to %1, so it was not reset.</translation>
+        <translation>The stored data could not be copied to %1, so they were not reset.</translation>
     </message>
     <message>
         <source>A copy of the previous data was kept in %1.</source>
@@ -3318,23 +3322,23 @@ Move the axes of the machine?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</translation>
+        <translation>Material thickness over %1 %2: the bending beam&apos;s power mode is active. A wider bending beam tool is recommended.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation>Create new profile or load an existing one?</translation>
+        <translation>Create a new profile or load an existing one?</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation>Create New</translation>
+        <translation>Create new</translation>
     </message>
     <message>
         <source>Load Existing</source>
-        <translation>Load Existing</translation>
+        <translation>Load existing</translation>
     </message>
     <message>
         <source>The current profile is deleted. Do you want to save it?</source>
-        <translation>The current profile is deleted. Do you want to save it?</translation>
+        <translation>The current profile will be discarded. Do you want to save it?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3380,9 +3384,9 @@ Move the axes of the machine?</translation>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
+        <translation>The imported material category &apos;%1&apos; has the same name as an existing material category (&apos;%3&apos;, %4) but a different springback base value (%2).
 
-Rename the imported type or use the existing one?</translation>
+Rename the imported category or use the existing one?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3390,15 +3394,15 @@ Rename the imported type or use the existing one?</translation>
     </message>
     <message>
         <source>Use Existing</source>
-        <translation>Use Existing</translation>
+        <translation>Use existing</translation>
     </message>
     <message>
         <source>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</source>
-        <translation>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2.&apos;</translation>
+        <translation>An error occurred while saving material &apos;%1&apos; imported with profile &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>An error occurred while saving profile &apos;%1.&apos;</source>
-        <translation>An error occurred while saving profile &apos;%1.&apos;</translation>
+        <translation>An error occurred while saving profile &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -3449,7 +3453,7 @@ Rename the imported type or use the existing one?</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation>Total Length</translation>
+        <translation>Total length</translation>
     </message>
     <message>
         <source>Overlap</source>
@@ -3469,11 +3473,11 @@ Rename the imported type or use the existing one?</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>First (Left)</translation>
+        <translation>First (left)</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Last (Right)</translation>
+        <translation>Last (right)</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -3516,7 +3520,7 @@ Rename the imported type or use the existing one?</translation>
     <name>ProfileExporter</name>
     <message>
         <source>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</source>
-        <translation>Cannot export tapered and/or pluggable profile &apos;%1&apos; to version %2!</translation>
+        <translation>The tapered or pluggable profile &apos;%1&apos; cannot be exported to version %2!</translation>
     </message>
     <message>
         <source>Invalid material in exported profile &apos;%1&apos;!</source>
@@ -3638,7 +3642,7 @@ Rename the imported type or use the existing one?</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation>Total Length</translation>
+        <translation>Total length</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -3669,11 +3673,11 @@ Rename the imported type or use the existing one?</translation>
     <name>ProfilePieceIndicator</name>
     <message>
         <source>Total Profile</source>
-        <translation>Total Profile</translation>
+        <translation>Whole profile</translation>
     </message>
     <message>
         <source>Part %1 of %2</source>
-        <translation>Part %1 of %2</translation>
+        <translation>Piece %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3691,7 @@ Rename the imported type or use the existing one?</translation>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Apply change to all pieces (as relative change or as exact value) or only to current piece?</translation>
+        <translation>Apply the change to all pieces (as a relative change or as an exact value) or only to the current piece?</translation>
     </message>
     <message>
         <source>All (relative)</source>
@@ -3699,11 +3703,11 @@ Rename the imported type or use the existing one?</translation>
     </message>
     <message>
         <source>Current Only</source>
-        <translation>Current Only</translation>
+        <translation>Current only</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Apply change to all pieces or only to current piece?</translation>
+        <translation>Apply the change to all pieces or only to the current piece?</translation>
     </message>
     <message>
         <source>All</source>
@@ -3724,7 +3728,7 @@ The selected input would lead to impossible results.</translation>
     <name>ProfileTypeWidget</name>
     <message>
         <source>Not Pluggable</source>
-        <translation>Not Pluggable</translation>
+        <translation>Not pluggable</translation>
     </message>
     <message>
         <source>Pluggable</source>
@@ -3732,7 +3736,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Not Tapered</source>
-        <translation>Not Tapered</translation>
+        <translation>Not tapered</translation>
     </message>
     <message>
         <source>Tapered</source>
@@ -3804,7 +3808,7 @@ The selected input would lead to impossible results.</translation>
     <name>QObject</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -3812,7 +3816,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation>Kinematic</translation>
+        <translation>Kinematics</translation>
     </message>
     <message>
         <source>Adjustment</source>
@@ -3848,23 +3852,23 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
-        <translation>Position changed in switched off state (left)</translation>
+        <translation>Position changed while switched off (left)</translation>
     </message>
     <message>
         <source>Position changed in switched off state (right)</source>
-        <translation>Position changed in switched off state (right)</translation>
+        <translation>Position changed while switched off (right)</translation>
     </message>
     <message>
         <source>CAN Error</source>
-        <translation>CAN Error</translation>
+        <translation>CAN error</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation>Error 15mm switch monitoring</translation>
+        <translation>Error in 15 mm switch monitoring</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation>Error Brake Request</translation>
+        <translation>Brake request error</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
@@ -3892,11 +3896,11 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation>Bending Beam Adjustment not synchronous</translation>
+        <translation>Bending beam adjustment not synchronous</translation>
     </message>
     <message>
         <source>Calculation impossible</source>
-        <translation>Calculation impossible</translation>
+        <translation>Calculation not possible</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) at %1 %2</source>
@@ -4020,11 +4024,11 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Step%1</translation>
+        <translation>Step %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
-        <translation>Remove old tool. Then install new tool.</translation>
+        <translation>Remove the old tool. Then install the new tool.</translation>
     </message>
     <message>
         <source>Step 1:
@@ -4085,27 +4089,27 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BB start referencing</translation>
+        <translation>Bending beam referencing</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BB hold referencing</translation>
+        <translation>BB referencing (hold)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>CB start referencing</translation>
+        <translation>Clamping beam referencing</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>CB hold referencing</translation>
+        <translation>CB referencing (hold)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>BG start referencing</translation>
+        <translation>Backgauge referencing</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BB close</translation>
+        <translation>Close bending beam</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4186,7 +4190,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation>Please enter current password!</translation>
+        <translation>Please enter the current password!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
@@ -4213,7 +4217,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>Please enter current password!</source>
-        <translation>Please enter current password!</translation>
+        <translation>Please enter the current password!</translation>
     </message>
     <message>
         <source>The password you entered is incorrect!</source>
@@ -4226,9 +4230,9 @@ The selected input would lead to impossible results.</translation>
         <source>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
 
 Really reset?</source>
-        <translation>Do you want to reset connections (wifi and network drives)? This removes the data stored within the secure storage.
+        <translation>Do you want to reset the connections (WiFi and network drives)? This removes the data kept in the secure storage.
 
-Really reset?</translation>
+Do you really want to reset them?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4251,7 +4255,7 @@ Really reset?</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation>Edit Profile</translation>
+        <translation>Edit profile</translation>
     </message>
     <message>
         <source>Select</source>
@@ -4273,7 +4277,7 @@ Really reset?</translation>
     <name>SheetPositionView</name>
     <message>
         <source>Part %1 of %2</source>
-        <translation>Part %1 of %2</translation>
+        <translation>Piece %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -4371,19 +4375,19 @@ Really reset?</translation>
     </message>
     <message>
         <source>Not tapered, Not pluggable</source>
-        <translation>Not tapered, Not pluggable</translation>
+        <translation>Not tapered, not pluggable</translation>
     </message>
     <message>
         <source>Tapered, Not pluggable</source>
-        <translation>Tapered, Not pluggable</translation>
+        <translation>Tapered, not pluggable</translation>
     </message>
     <message>
         <source>Not tapered, Pluggable</source>
-        <translation>Not tapered, Pluggable</translation>
+        <translation>Not tapered, pluggable</translation>
     </message>
     <message>
         <source>Tapered, Pluggable</source>
-        <translation>Tapered, Pluggable</translation>
+        <translation>Tapered, pluggable</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -4410,7 +4414,7 @@ Really reset?</translation>
     <name>TableModel</name>
     <message>
         <source>Executed profile will be different to defined profile.</source>
-        <translation>Executed profile will be different to defined profile.</translation>
+        <translation>The bent profile will differ from the defined profile.</translation>
     </message>
     <message>
         <source>At least one backgauge value is too small!</source>
@@ -4437,7 +4441,7 @@ Really reset?</translation>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
-        <translation>Id</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>System</source>
@@ -4445,7 +4449,7 @@ Really reset?</translation>
     </message>
     <message>
         <source>Kinematic</source>
-        <translation>Kinematic</translation>
+        <translation>Kinematics</translation>
     </message>
     <message>
         <source>Height</source>
@@ -4581,11 +4585,11 @@ Really reset?</translation>
     </message>
     <message>
         <source>Basic value (left)</source>
-        <translation>Basic value (left)</translation>
+        <translation>Base value (left)</translation>
     </message>
     <message>
         <source>Basic value</source>
-        <translation>Basic value</translation>
+        <translation>Base value</translation>
     </message>
     <message>
         <source>Backgauge (right)</source>
@@ -4593,7 +4597,7 @@ Really reset?</translation>
     </message>
     <message>
         <source>Basic value (right)</source>
-        <translation>Basic value (right)</translation>
+        <translation>Base value (right)</translation>
     </message>
     <message>
         <source>Correction</source>
@@ -4687,17 +4691,17 @@ Really reset?</translation>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the possible maximum value.</source>
-        <translation>The rise value exceeds the limits for this arc.
+        <translation>The rise exceeds the limits of this arc.
 
-Rise was reset to the possible maximum value.</translation>
+The rise was reset to the largest possible value.</translation>
     </message>
     <message>
         <source>The rise value exceeds the limits for this arc.
 
 Rise was reset to the maximum possible value.</source>
-        <translation>The rise value exceeds the limits for this arc.
+        <translation>The rise exceeds the limits of this arc.
 
-Rise was reset to the maximum possible value.</translation>
+The rise was reset to the largest possible value.</translation>
     </message>
 </context>
 <context>
@@ -4715,7 +4719,7 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation>Delete All</translation>
+        <translation>Delete all</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4734,7 +4738,7 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Capture</translation>
+        <translation>Snap</translation>
     </message>
 </context>
 <context>
@@ -4775,7 +4779,7 @@ Rise was reset to the maximum possible value.</translation>
     <name>navigation::MainMeasurePage</name>
     <message>
         <source>Plug Side</source>
-        <translation>Plug Side</translation>
+        <translation>Plug side</translation>
     </message>
     <message>
         <source>Flow</source>
@@ -4783,7 +4787,7 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>Upside</source>
-        <translation>Upside</translation>
+        <translation>Top side</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -4821,11 +4825,11 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>Change Precut</source>
-        <translation>Change Precut</translation>
+        <translation>Change precut</translation>
     </message>
     <message>
         <source>Move Profile</source>
-        <translation>Move Profile</translation>
+        <translation>Move profile</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4833,15 +4837,15 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>Align Precut</source>
-        <translation>Align Precut</translation>
+        <translation>Align precut</translation>
     </message>
     <message>
         <source>Snap to Points</source>
-        <translation>Snap to Points</translation>
+        <translation>Snap to points</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation>No Snapping</translation>
+        <translation>Snapping off</translation>
     </message>
 </context>
 <context>
@@ -4894,11 +4898,11 @@ Rise was reset to the maximum possible value.</translation>
     <name>navigation::ProfileTabPage</name>
     <message>
         <source>Mirror Horizontally</source>
-        <translation>Mirror Horizontally</translation>
+        <translation>Mirror horizontally</translation>
     </message>
     <message>
         <source>Mirror Vertically</source>
-        <translation>Mirror Vertically</translation>
+        <translation>Mirror vertically</translation>
     </message>
     <message>
         <source>Start</source>
@@ -4986,22 +4990,22 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>My Profiles</translation>
+        <translation>My profiles</translation>
     </message>
 </context>
 <context>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation>New directory</translation>
+        <translation>New folder</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>
-        <translation>The directory cannot be renamed.</translation>
+        <translation>The folder cannot be renamed.</translation>
     </message>
     <message>
         <source>The default directory cannot be changed.</source>
-        <translation>The default directory cannot be changed.</translation>
+        <translation>The default folder cannot be changed.</translation>
     </message>
     <message>
         <source>The recycle bin cannot be moved.</source>
@@ -5009,11 +5013,11 @@ Rise was reset to the maximum possible value.</translation>
     </message>
     <message>
         <source>The directory is invalid.</source>
-        <translation>The directory is invalid.</translation>
+        <translation>The folder is invalid.</translation>
     </message>
     <message>
         <source>The directory cannot be moved into itself.</source>
-        <translation>The directory cannot be moved into itself.</translation>
+        <translation>The folder cannot be moved into itself.</translation>
     </message>
 </context>
 <context>

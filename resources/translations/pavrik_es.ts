@@ -2999,6 +2999,10 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>del control de seguridad</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Actualización del software finalizada correctamente. Reinicie la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Tallennetaanko muutokset?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>turvaohjain</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Ohjelmistopäivitys valmis. Käynnistä sovellus uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

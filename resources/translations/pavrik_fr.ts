@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
+        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé&#xa0;!</translation>
     </message>
     <message>
         <source>Folder &apos;%1&apos; is reached through a link; nothing was exported.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>The archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation>L&apos;archive nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme.</translation>
+        <translation>L&apos;archive nécessite %1 Mo sur le disque du panneau, qui dispose de %2 Mo libres&#xa0;: il resterait trop peu de place pour les données du programme.</translation>
     </message>
     <message>
         <source>The archive unpacks to more than it declares.</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>The file needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data.</source>
-        <translation>Le fichier nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme.</translation>
+        <translation>Le fichier nécessite %1 Mo sur le disque du panneau, qui dispose de %2 Mo libres&#xa0;: il resterait trop peu de place pour les données du programme.</translation>
     </message>
     <message>
         <source>The previous data were kept.</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The previous data could not be put back: the data shipped with the program are in use.</source>
-        <translation>Les données précédentes n&apos;ont pas pu être restaurées : les données livrées avec le programme sont utilisées.</translation>
+        <translation>Les données précédentes n&apos;ont pas pu être restaurées&#xa0;: les données livrées avec le programme sont utilisées.</translation>
     </message>
     <message>
         <source>The data in use could not be copied aside first, so nothing was replaced.</source>
@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>The file is incomplete: it lacks the table %1.</source>
-        <translation>Le fichier est incomplet : la table %1 manque.</translation>
+        <translation>Le fichier est incomplet&#xa0;: la table %1 manque.</translation>
     </message>
     <message>
         <source>The file is incomplete: its table %1 lacks the column %2.</source>
-        <translation>Le fichier est incomplet : la colonne %2 manque dans sa table %1.</translation>
+        <translation>Le fichier est incomplet&#xa0;: la colonne %2 manque dans sa table %1.</translation>
     </message>
     <message>
         <source>The file holds database triggers or views, which would change the data by themselves.</source>
@@ -387,7 +387,7 @@ Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>Backgauge correction</source>
-        <translation>Correction de butée arrière</translation>
+        <translation>Correction de la butée arrière</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
@@ -406,11 +406,11 @@ Attention, la machine peut être endommagée.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>Paramètres &apos;TORVANEK&apos; exportés. OK&#xa0;!</translation>
+        <translation>Exportation des paramètres &apos;TORVANEK&apos;. OK&#xa0;!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>Paramètres &apos;TORVANEK&apos; exportés. Erreur&#xa0;!</translation>
+        <translation>Exportation des paramètres &apos;TORVANEK&apos;. Échec&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Le répertoire standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
+        <translation>Le dossier standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -675,7 +675,7 @@ Attention, la machine peut être endommagée.</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation>Coter</translation>
+        <translation>Cotation</translation>
     </message>
     <message>
         <source>Tapered</source>
@@ -924,7 +924,7 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     <name>LegalMode</name>
     <message>
         <source>Machine information</source>
-        <translation>Informations machine</translation>
+        <translation>Informations sur la machine</translation>
     </message>
     <message>
         <source>Legal information</source>
@@ -970,7 +970,7 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>du contrôleur de sécurité</translation>
+        <translation>de l&apos;automate de sécurité</translation>
     </message>
 </context>
 <context>
@@ -1301,11 +1301,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Mode puissance automatique</translation>
+        <translation>Mode force automatique</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V mode puissance</translation>
+        <translation>V mode force</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1329,7 +1329,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation>Vitesse moteur minimale</translation>
+        <translation>Vitesse minimale du moteur</translation>
     </message>
     <message>
         <source>Encoder resolution</source>
@@ -1337,23 +1337,23 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation>Vitesse de sortie réducteur</translation>
+        <translation>Vitesse de sortie du réducteur</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation>Vitesse de sortie pignon</translation>
+        <translation>Vitesse de sortie du pignon</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
-        <translation>Vitesse nominale moteur</translation>
+        <translation>Vitesse nominale du moteur</translation>
     </message>
     <message>
         <source>Maximum eninge speed</source>
-        <translation>Vitesse moteur maximale</translation>
+        <translation>Vitesse maximale du moteur</translation>
     </message>
     <message>
         <source>Increments per motor rotation</source>
-        <translation>Incréments par tour moteur</translation>
+        <translation>Incréments par tour de moteur</translation>
     </message>
     <message>
         <source>Dead time</source>
@@ -1437,11 +1437,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation>Montée ouverture d&apos;ourlet</translation>
+        <translation>Montée pour l&apos;ouverture d&apos;ourlet</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Angle pour dégagement automatique TS</translation>
+        <translation>Angle du dégagement automatique du tablier supérieur</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1469,7 +1469,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation>Surveillance 15 mm descente</translation>
+        <translation>Surveillance 15 mm en descente</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
@@ -1477,7 +1477,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation>Surveillance 15 mm montée</translation>
+        <translation>Surveillance 15 mm en montée</translation>
     </message>
     <message>
         <source>Basic value</source>
@@ -1529,7 +1529,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Maximum engine speed</source>
-        <translation>Vitesse moteur maximale</translation>
+        <translation>Vitesse maximale du moteur</translation>
     </message>
     <message>
         <source>Spindle pitch left</source>
@@ -1537,15 +1537,15 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Hauteur BA haut</translation>
+        <translation>Hauteur de la butée arrière en haut</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Hauteur BA bas</translation>
+        <translation>Hauteur de la butée arrière en bas</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation>Pas de vis droite</translation>
+        <translation>Pas de vis droit</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
@@ -1573,7 +1573,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Fin de course logiciel normal pour doigt spécial</translation>
+        <translation>Fin de course logiciel normal pour le doigt spécial</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1585,7 +1585,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Finger length</source>
-        <translation>Longueur de doigt</translation>
+        <translation>Longueur du doigt</translation>
     </message>
     <message>
         <source>Finger selected</source>
@@ -1593,7 +1593,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Special finger difference</source>
-        <translation>Différence doigt spécial</translation>
+        <translation>Différence du doigt spécial</translation>
     </message>
     <message>
         <source>Automatic emergency stop</source>
@@ -1641,11 +1641,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Machine timeout</source>
-        <translation>Temporisation machine</translation>
+        <translation>Temporisation de la machine</translation>
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Butée arrière type vis / courroie</translation>
+        <translation>Butée arrière à vis / à courroie</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
@@ -1665,7 +1665,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Machine configuration</source>
-        <translation>Configuration machine</translation>
+        <translation>Configuration de la machine</translation>
     </message>
     <message>
         <source>Backgauge configuration</source>
@@ -1677,15 +1677,15 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Clearance hems</source>
-        <translation>Dégagement ourlets</translation>
+        <translation>Dégagement des ourlets</translation>
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation>Mode réglage barrière lumineuse</translation>
+        <translation>Mode de réglage de la barrière lumineuse</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
-        <translation>Décalage butée latérale</translation>
+        <translation>Décalage de la butée latérale</translation>
     </message>
     <message>
         <source>Sequence diagnosis</source>
@@ -1717,103 +1717,103 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Fin de course TP bas</translation>
+        <translation>Fin de course du tablier de pliage en bas</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Contact de référence BA gauche</translation>
+        <translation>Contact de référence de la butée arrière gauche</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Contact de référence BA droit</translation>
+        <translation>Contact de référence de la butée arrière droite</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Fin de course BA bas</translation>
+        <translation>Fin de course de la butée arrière en bas</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Bouton BA avant</translation>
+        <translation>Bouton d&apos;avance de la butée arrière</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Bouton BA arrière</translation>
+        <translation>Bouton de recul de la butée arrière</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Bouton BA rapide</translation>
+        <translation>Bouton rapide de la butée arrière</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Commutateur à clé machine en marche</translation>
+        <translation>Commutateur à clé de mise en marche</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation>Bouton d&apos;acquittement</translation>
+        <translation>Bouton de réarmement</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation>Fin de course cisaille</translation>
+        <translation>Fin de course de la cisaille</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation>Fermer TS</translation>
+        <translation>Fermer le tablier supérieur</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>Ouvrir TP</translation>
+        <translation>Ouvrir le tablier de pliage</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>Ouvrir TS</translation>
+        <translation>Ouvrir le tablier supérieur</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>TS gauche</translation>
+        <translation>Tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>TS droit</translation>
+        <translation>Tablier supérieur droit</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Réglage TS gauche</translation>
+        <translation>Réglage du tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Réglage TS droit</translation>
+        <translation>Réglage du tablier supérieur droit</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>TP gauche</translation>
+        <translation>Tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>TP droit</translation>
+        <translation>Tablier de pliage droit</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Réglage TP gauche</translation>
+        <translation>Réglage du tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Réglage TP droit</translation>
+        <translation>Réglage du tablier de pliage droit</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>BA gauche</translation>
+        <translation>Butée arrière gauche</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>BA droite</translation>
+        <translation>Butée arrière droite</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation>Réglage pivot gauche</translation>
+        <translation>Réglage du pivot gauche</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation>Réglage pivot droit</translation>
+        <translation>Réglage du pivot droit</translation>
     </message>
     <message>
         <source>Pedal</source>
@@ -1972,11 +1972,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Moteur TP/TS</translation>
+        <translation>Moteur du tablier de pliage/supérieur</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Moteur BA</translation>
+        <translation>Moteur de la butée arrière</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>TS gauche n° moteur</translation>
+        <translation>N° du moteur du tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>TS gauche n° codeur</translation>
+        <translation>N° du codeur du tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>TS gauche n° variateur</translation>
+        <translation>N° du variateur du tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>TS droit n° moteur</translation>
+        <translation>N° du moteur du tablier supérieur droit</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>TS droit n° codeur</translation>
+        <translation>N° du codeur du tablier supérieur droit</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>TS droit n° variateur</translation>
+        <translation>N° du variateur du tablier supérieur droit</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Réglage TS gauche n° moteur</translation>
+        <translation>N° du moteur de réglage du tablier supérieur gauche</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Réglage TS droit n° moteur</translation>
+        <translation>N° du moteur de réglage du tablier supérieur droit</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>TP gauche n° moteur</translation>
+        <translation>N° du moteur du tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>TP gauche n° codeur</translation>
+        <translation>N° du codeur du tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>TP gauche n° variateur</translation>
+        <translation>N° du variateur du tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>TP droit n° moteur</translation>
+        <translation>N° du moteur du tablier de pliage droit</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>TP droit n° codeur</translation>
+        <translation>N° du codeur du tablier de pliage droit</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>TP droit n° variateur</translation>
+        <translation>N° du variateur du tablier de pliage droit</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Réglage TP gauche n° moteur</translation>
+        <translation>N° du moteur de réglage du tablier de pliage gauche</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Réglage TP droit n° moteur</translation>
+        <translation>N° du moteur de réglage du tablier de pliage droit</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>BA gauche n° moteur</translation>
+        <translation>N° du moteur de la butée arrière gauche</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>BA droite n° moteur</translation>
+        <translation>N° du moteur de la butée arrière droite</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2112,11 +2112,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>The machine catalogue &quot;%1&quot; is missing or cannot be read, so the sheet holds no data from it.</source>
-        <translation>Le catalogue des machines &quot;%1&quot; est absent ou illisible, la fiche technique ne contient donc aucune donnée de celui-ci.</translation>
+        <translation>Le catalogue des machines &quot;%1&quot; est absent ou illisible, la fiche technique ne contient donc aucune de ses données.</translation>
     </message>
     <message>
         <source>The machine catalogue &quot;%1&quot; holds no record of this machine, so the sheet holds no data from it.</source>
-        <translation>Le catalogue des machines &quot;%1&quot; ne contient aucune entrée pour cette machine, la fiche technique ne contient donc aucune donnée de celui-ci.</translation>
+        <translation>Le catalogue des machines &quot;%1&quot; ne contient aucune entrée pour cette machine, la fiche technique ne contient donc aucune de ses données.</translation>
     </message>
 </context>
 <context>
@@ -2207,7 +2207,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Controller</source>
-        <translation>Commande</translation>
+        <translation>Automate</translation>
     </message>
     <message>
         <source>Bending beam up</source>
@@ -2231,7 +2231,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation>Contact de référence butée arrière gauche/droite</translation>
+        <translation>Contact de référence de la butée arrière gauche/droite</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
@@ -2259,23 +2259,23 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Bouton de réinitialisation</translation>
+        <translation>Bouton de réarmement</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Fin de course de sécurité tablier supérieur plage 15 mm</translation>
+        <translation>Fin de course de sécurité du tablier supérieur, plage de 15 mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO butée arrière</translation>
+        <translation>STO de la butée arrière</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO variateur de fréquence tablier de pliage</translation>
+        <translation>STO du variateur de fréquence du tablier de pliage</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO variateur de fréquence tablier supérieur</translation>
+        <translation>STO du variateur de fréquence du tablier supérieur</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
@@ -2323,11 +2323,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Commande</translation>
+        <translation>Automate</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation>Micrologiciel</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>HW</source>
@@ -2740,11 +2740,11 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Réglages date / heure</translation>
+        <translation>Réglage de la date et de l&apos;heure</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Date / heure automatique</translation>
+        <translation>Mise à l&apos;heure</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2784,7 +2784,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>No WiFi network in reach.</source>
-        <translation>Aucun réseau WiFi à portée.</translation>
+        <translation>Aucun réseau Wi-Fi à portée.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2794,7 +2794,7 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>du contrôleur de sécurité</translation>
+        <translation>de l&apos;automate de sécurité</translation>
     </message>
 </context>
 <context>
@@ -2979,7 +2979,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>The update archive needs %1 MB on the panel&apos;s disk, which has %2 MB free: too little would be left for the program&apos;s data. It was not loaded.</source>
-        <translation>L&apos;archive de mise à jour nécessite %1 MB sur le disque du panneau, qui dispose de %2 MB libres : il resterait trop peu de place pour les données du programme. Elle n&apos;a pas été chargée.</translation>
+        <translation>L&apos;archive de mise à jour nécessite %1 Mo sur le disque du panneau, qui dispose de %2 Mo libres&#xa0;: il resterait trop peu de place pour les données du programme. Elle n&apos;a pas été chargée.</translation>
     </message>
     <message>
         <source>The update archive unpacks to more than it declares and was not loaded.</source>
@@ -2997,7 +2997,11 @@ Enregistrer les modifications&#xa0;?
     <message>
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
-        <translation>du contrôleur de sécurité</translation>
+        <translation>de l&apos;automate de sécurité</translation>
+    </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Mise à jour du logiciel terminée avec succès. Redémarrez l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -3094,7 +3098,7 @@ Déplacer les axes de la machine&#xa0;?</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>Le répertoire standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
+        <translation>Le dossier standard et les profils qu&apos;il contient ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3318,7 +3322,7 @@ Déplacer les axes de la machine&#xa0;?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Épaisseur du matériau supérieure à %1 %2&#xa0;: le mode puissance du tablier de pliage est actif. Il est recommandé de passer à un outil de tablier de pliage plus large.</translation>
+        <translation>Épaisseur du matériau supérieure à %1 %2&#xa0;: le mode force du tablier de pliage est actif. Il est recommandé de passer à un outil de tablier de pliage plus large.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3453,7 +3457,7 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation>Chevauchement</translation>
+        <translation>Recouvrement</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -3469,11 +3473,11 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>Premier (gauche)</translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Dernier (droite)</translation>
+        <translation>À droite</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -3532,7 +3536,7 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; is a link and was not overwritten!</source>
-        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé !</translation>
+        <translation>Le fichier &apos;%1&apos; est un lien et n&apos;a pas été écrasé&#xa0;!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; was not written: a folder of its path is a link!</source>
@@ -3646,7 +3650,7 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation>Chevauchement</translation>
+        <translation>Recouvrement</translation>
     </message>
     <message>
         <source>Spacing</source>
@@ -3816,11 +3820,11 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
-        <translation>Position modifiée machine hors tension (gauche)</translation>
+        <translation>Position modifiée hors tension (gauche)</translation>
     </message>
     <message>
         <source>Position changed in switched off state (right)</source>
-        <translation>Position modifiée machine hors tension (droite)</translation>
+        <translation>Position modifiée hors tension (droite)</translation>
     </message>
     <message>
         <source>CAN Error</source>
@@ -3828,11 +3832,11 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Error 15mm switch monitoring</source>
-        <translation>Erreur surveillance interrupteur 15 mm</translation>
+        <translation>Erreur de surveillance de l&apos;interrupteur 15 mm</translation>
     </message>
     <message>
         <source>Error Brake Request</source>
-        <translation>Erreur demande de frein</translation>
+        <translation>Erreur de demande de frein</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
@@ -3840,7 +3844,7 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
-        <translation>Cisaille pas en position de parking</translation>
+        <translation>Cisaille hors de sa position de repos</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
@@ -3944,7 +3948,7 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation>Définir la position %1 de %2 à %3</translation>
+        <translation>Définir la position du %1 de %2 à %3</translation>
     </message>
     <message>
         <source>Up</source>
@@ -4020,7 +4024,7 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Étape%1</translation>
+        <translation>Étape %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4073,39 +4077,39 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>TS</translation>
+        <translation>Tablier supérieur</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>TP</translation>
+        <translation>Tablier de pliage</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>BA</translation>
+        <translation>Butée arrière</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>TP démarrer prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>TP maintenir prise d&apos;origine</translation>
+        <translation>Prise d&apos;origine (maintenir)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>TS démarrer prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>TS maintenir prise d&apos;origine</translation>
+        <translation>Prise d&apos;origine (maintenir)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>BA démarrer prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>Fermer TP</translation>
+        <translation>Fermer le tablier de pliage</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4335,11 +4339,11 @@ Vraiment réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Temps</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation>Commande</translation>
+        <translation>Automate</translation>
     </message>
     <message>
         <source>Type</source>

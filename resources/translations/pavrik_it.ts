@@ -406,11 +406,11 @@ Attenzione, la macchina può essere danneggiata.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>Parametri &apos;TORVANEK&apos; esportati. OK!</translation>
+        <translation>Esportazione dei parametri &apos;TORVANEK&apos;. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>Parametri &apos;TORVANEK&apos; esportati. Errore!</translation>
+        <translation>Esportazione dei parametri &apos;TORVANEK&apos; non riuscita!</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@ Attenzione, la macchina può essere danneggiata.</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>La directory standard e i profili in essa contenuti non possono essere modificati.</translation>
+        <translation>La cartella standard e i profili in essa contenuti non possono essere modificati.</translation>
     </message>
     <message>
         <source>The profile cannot be saved to the recycle bin.</source>
@@ -675,7 +675,7 @@ Attenzione, la macchina può essere danneggiata.</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation>Quotare</translation>
+        <translation>Quotatura</translation>
     </message>
     <message>
         <source>Tapered</source>
@@ -1441,7 +1441,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Angolo per apertura automatica PL</translation>
+        <translation>Angolo per apertura automatica premilamiera</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1469,7 +1469,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation>Sorveglianza 15 mm discesa</translation>
+        <translation>Sorveglianza 15 mm in discesa</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
@@ -1477,7 +1477,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation>Sorveglianza 15 mm salita</translation>
+        <translation>Sorveglianza 15 mm in salita</translation>
     </message>
     <message>
         <source>Basic value</source>
@@ -1537,11 +1537,11 @@ Salvare le modifiche?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Altezza RP alto</translation>
+        <translation>Altezza registro posteriore in alto</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Altezza RP basso</translation>
+        <translation>Altezza registro posteriore in basso</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1645,7 +1645,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Backgauge spindle / belt type</source>
-        <translation>Registro posteriore tipo vite / cinghia</translation>
+        <translation>Registro posteriore a vite / a cinghia</translation>
     </message>
     <message>
         <source>Tapered Backgauge</source>
@@ -1681,7 +1681,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Setup mode light barrier</source>
-        <translation>Attrezzaggio barriera fotoelettrica</translation>
+        <translation>Modalità attrezzaggio barriera fotoelettrica</translation>
     </message>
     <message>
         <source>Sidestand offset</source>
@@ -1717,31 +1717,31 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Finecorsa TP basso</translation>
+        <translation>Finecorsa trave di piegatura in basso</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Interruttore di riferimento RP sinistro</translation>
+        <translation>Interruttore di riferimento registro posteriore sinistro</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Interruttore di riferimento RP destro</translation>
+        <translation>Interruttore di riferimento registro posteriore destro</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Finecorsa RP basso</translation>
+        <translation>Finecorsa registro posteriore in basso</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Pulsante RP avanti</translation>
+        <translation>Pulsante registro posteriore avanti</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Pulsante RP indietro</translation>
+        <translation>Pulsante registro posteriore indietro</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Pulsante RP rapido</translation>
+        <translation>Pulsante registro posteriore rapido</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
@@ -1757,55 +1757,55 @@ Salvare le modifiche?
     </message>
     <message>
         <source>CB close</source>
-        <translation>Chiudi PL</translation>
+        <translation>Chiudi premilamiera</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>Apri TP</translation>
+        <translation>Apri trave di piegatura</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>Apri PL</translation>
+        <translation>Apri premilamiera</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>PL sinistro</translation>
+        <translation>Premilamiera sinistro</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>PL destro</translation>
+        <translation>Premilamiera destro</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Regolazione PL sinistra</translation>
+        <translation>Regolazione premilamiera sinistra</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Regolazione PL destra</translation>
+        <translation>Regolazione premilamiera destra</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>TP sinistra</translation>
+        <translation>Trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>TP destra</translation>
+        <translation>Trave di piegatura destra</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Regolazione TP sinistra</translation>
+        <translation>Regolazione trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Regolazione TP destra</translation>
+        <translation>Regolazione trave di piegatura destra</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>RP sinistro</translation>
+        <translation>Registro posteriore sinistro</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>RP destro</translation>
+        <translation>Registro posteriore destro</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1972,11 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motore TP/PL</translation>
+        <translation>Motore trave di piegatura/premilamiera</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motore RP</translation>
+        <translation>Motore registro posteriore</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Salvare le modifiche?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>PL sinistro n. motore</translation>
+        <translation>N. motore premilamiera sinistro</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>PL sinistro n. encoder</translation>
+        <translation>N. encoder premilamiera sinistro</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>PL sinistro n. azionamento</translation>
+        <translation>N. azionamento premilamiera sinistro</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>PL destro n. motore</translation>
+        <translation>N. motore premilamiera destro</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>PL destro n. encoder</translation>
+        <translation>N. encoder premilamiera destro</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>PL destro n. azionamento</translation>
+        <translation>N. azionamento premilamiera destro</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Regolazione PL sinistra n. motore</translation>
+        <translation>N. motore regolazione premilamiera sinistra</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Regolazione PL destra n. motore</translation>
+        <translation>N. motore regolazione premilamiera destra</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>TP sinistra n. motore</translation>
+        <translation>N. motore trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>TP sinistra n. encoder</translation>
+        <translation>N. encoder trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>TP sinistra n. azionamento</translation>
+        <translation>N. azionamento trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>TP destra n. motore</translation>
+        <translation>N. motore trave di piegatura destra</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>TP destra n. encoder</translation>
+        <translation>N. encoder trave di piegatura destra</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>TP destra n. azionamento</translation>
+        <translation>N. azionamento trave di piegatura destra</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Regolazione TP sinistra n. motore</translation>
+        <translation>N. motore regolazione trave di piegatura sinistra</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Regolazione TP destra n. motore</translation>
+        <translation>N. motore regolazione trave di piegatura destra</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>RP sinistro n. motore</translation>
+        <translation>N. motore registro posteriore sinistro</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>RP destro n. motore</translation>
+        <translation>N. motore registro posteriore destro</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2207,7 +2207,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Controller</source>
-        <translation>Controllo</translation>
+        <translation>Controllore</translation>
     </message>
     <message>
         <source>Bending beam up</source>
@@ -2323,7 +2323,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Controllo</translation>
+        <translation>Controllore</translation>
     </message>
     <message>
         <source>FW</source>
@@ -2784,7 +2784,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>No WiFi network in reach.</source>
-        <translation>Nessuna rete WiFi nel raggio.</translation>
+        <translation>Nessuna rete Wi-Fi raggiungibile.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -2999,6 +2999,10 @@ Salvare le modifiche?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>del controllore di sicurezza</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aggiornamento del software completato correttamente. Riavviare l&apos;applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
@@ -3094,7 +3098,7 @@ Muovere gli assi della macchina?</translation>
     </message>
     <message>
         <source>The default directory and the profiles contained therein cannot be changed.</source>
-        <translation>La directory standard e i profili in essa contenuti non possono essere modificati.</translation>
+        <translation>La cartella standard e i profili in essa contenuti non possono essere modificati.</translation>
     </message>
     <message>
         <source>Copy or move?</source>
@@ -3125,11 +3129,11 @@ Muovere gli assi della macchina?</translation>
     </message>
     <message>
         <source>New directory</source>
-        <translation>Nuova directory</translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>The default directory cannot be deleted.</source>
-        <translation>La directory standard non può essere eliminata.</translation>
+        <translation>La cartella standard non può essere eliminata.</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
@@ -3137,7 +3141,7 @@ Muovere gli assi della macchina?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Eliminare definitivamente la directory?</translation>
+        <translation>Eliminare definitivamente la cartella?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
@@ -3453,7 +3457,7 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation>Sovrapposizione</translation>
+        <translation>Sormonto</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -3469,11 +3473,11 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>Primo (sinistra)</translation>
+        <translation>A sinistra</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Ultimo (destra)</translation>
+        <translation>A destra</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -3646,7 +3650,7 @@ Rinominare il tipo importato o usare quello esistente?</translation>
     </message>
     <message>
         <source>Overlap</source>
-        <translation>Sovrapposizione</translation>
+        <translation>Sormonto</translation>
     </message>
     <message>
         <source>Spacing</source>
@@ -3840,7 +3844,7 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
-        <translation>Cesoia non in posizione di parcheggio</translation>
+        <translation>Cesoia non in posizione di riposo</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
@@ -3944,7 +3948,7 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>Set %1 position from %2 to %3</source>
-        <translation>Imposta la posizione %1 da %2 a %3</translation>
+        <translation>Impostare la posizione %1 da %2 a %3</translation>
     </message>
     <message>
         <source>Up</source>
@@ -4020,7 +4024,7 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Passo%1</translation>
+        <translation>Passo %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4073,39 +4077,39 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>PL</translation>
+        <translation>Premilamiera</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>TP</translation>
+        <translation>Trave di piegatura</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>RP</translation>
+        <translation>Registro posteriore</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>TP avvia azzeramento</translation>
+        <translation>Avvia azzeramento</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>TP mantieni azzeramento</translation>
+        <translation>Azzeramento (mantenere)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>PL avvia azzeramento</translation>
+        <translation>Avvia azzeramento</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>PL mantieni azzeramento</translation>
+        <translation>Azzeramento (mantenere)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>RP avvia azzeramento</translation>
+        <translation>Avvia azzeramento</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>Chiudi TP</translation>
+        <translation>Chiudi trave di piegatura</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4335,11 +4339,11 @@ Ripristinare davvero?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Tempo</translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation>Controllo</translation>
+        <translation>Controllore</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4993,7 +4997,7 @@ La freccia è stata riportata al valore massimo possibile.</translation>
     <name>profile::ProfileFolderModel</name>
     <message>
         <source>New directory</source>
-        <translation>Nuova directory</translation>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
         <source>The directory cannot be renamed.</source>

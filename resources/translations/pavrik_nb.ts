@@ -406,11 +406,11 @@ OBS: Maskinen kan bli skadet.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>&apos;TORVANEK&apos; parametere eksportert. OK!</translation>
+        <translation>&apos;TORVANEK&apos;-parametere eksportert. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>&apos;TORVANEK&apos; parametere eksportert. Feil!</translation>
+        <translation>Eksport av &apos;TORVANEK&apos;-parametere mislyktes!</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@ OBS: Maskinen kan bli skadet.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Slette sekvens?</translation>
+        <translation>Vil du slette sekvensen?</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
 Rename the imported material or assign the existing material to the imported profile?</source>
         <translation>Disse materialene har samme navn, men ulike verdier.
 
-Gi det importerte materialet nytt navn, eller tilordne det eksisterende materialet til den importerte profilen?</translation>
+Vil du gi det importerte materialet nytt navn eller tilordne det eksisterende materialet til den importerte profilen?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
@@ -1130,12 +1130,12 @@ Save changes?
 
 Dette endrer basisverdiene for tilbakefjæring for ALLE materialer i denne kategorien.
 
-Lagre endringene?
+Vil du lagre endringene?
 </translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation>Slette det valgte materialet?</translation>
+        <translation>Vil du slette det valgte materialet?</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Vinkel for automatisk OB-klaring</translation>
+        <translation>Vinkel for automatisk overbjelkeklaring</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1717,7 +1717,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Endebryter BB nede</translation>
+        <translation>Endebryter bukkebjelke nede</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
@@ -1757,47 +1757,47 @@ Lagre endringene?
     </message>
     <message>
         <source>CB close</source>
-        <translation>OB lukk</translation>
+        <translation>lukk overbjelke</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BB åpne</translation>
+        <translation>åpne bukkebjelke</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>OB åpne</translation>
+        <translation>åpne overbjelke</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>OB venstre</translation>
+        <translation>Overbjelke venstre</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>OB høyre</translation>
+        <translation>Overbjelke høyre</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>OB-justering venstre</translation>
+        <translation>Overbjelkejustering venstre</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>OB-justering høyre</translation>
+        <translation>Overbjelkejustering høyre</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BB venstre</translation>
+        <translation>Bukkebjelke venstre</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BB høyre</translation>
+        <translation>Bukkebjelke høyre</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BB-justering venstre</translation>
+        <translation>Bukkebjelkejustering venstre</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BB-justering høyre</translation>
+        <translation>Bukkebjelkejustering høyre</translation>
     </message>
     <message>
         <source>BG left</source>
@@ -1851,7 +1851,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerte filer overskriver eksisterende. Fortsette?</translation>
+        <translation>Importerte filer overskriver eksisterende. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1941,7 +1941,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerte filer overskriver eksisterende. Fortsette?</translation>
+        <translation>Importerte filer overskriver eksisterende. Vil du fortsette?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1972,11 +1972,11 @@ Lagre endringene?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BB/OB</translation>
+        <translation>Motor bukkebjelke/overbjelke</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor BA</translation>
+        <translation>Motor bakanlegg</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Lagre endringene?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>OB venstre motornr.</translation>
+        <translation>Motornr. overbjelke venstre</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>OB venstre givernr.</translation>
+        <translation>Givernr. overbjelke venstre</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>OB venstre drivnr.</translation>
+        <translation>Drivnr. overbjelke venstre</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>OB høyre motornr.</translation>
+        <translation>Motornr. overbjelke høyre</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>OB høyre givernr.</translation>
+        <translation>Givernr. overbjelke høyre</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>OB høyre drivnr.</translation>
+        <translation>Drivnr. overbjelke høyre</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>OB-justering venstre motornr.</translation>
+        <translation>Motornr. overbjelkejustering venstre</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>OB-justering høyre motornr.</translation>
+        <translation>Motornr. overbjelkejustering høyre</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BB venstre motornr.</translation>
+        <translation>Motornr. bukkebjelke venstre</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BB venstre givernr.</translation>
+        <translation>Givernr. bukkebjelke venstre</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BB venstre drivnr.</translation>
+        <translation>Drivnr. bukkebjelke venstre</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BB høyre motornr.</translation>
+        <translation>Motornr. bukkebjelke høyre</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BB høyre givernr.</translation>
+        <translation>Givernr. bukkebjelke høyre</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BB høyre drivnr.</translation>
+        <translation>Drivnr. bukkebjelke høyre</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BB-justering venstre motornr.</translation>
+        <translation>Motornr. bukkebjelkejustering venstre</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BB-justering høyre motornr.</translation>
+        <translation>Motornr. bukkebjelkejustering høyre</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>BA venstre motornr.</translation>
+        <translation>Motornr. bakanlegg venstre</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>BA høyre motornr.</translation>
+        <translation>Motornr. bakanlegg høyre</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2259,7 +2259,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Reset-knapp</translation>
+        <translation>Trykknapp kvittering</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
@@ -2552,7 +2552,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation>Tilbakestille programmet til fabrikkinnstillinger? Bekreft!</translation>
+        <translation>Vil du tilbakestille programmet til fabrikkinnstillingene? Bekreft!</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
@@ -2888,7 +2888,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Overskrive?</translation>
+        <translation>Vil du overskrive?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -2951,7 +2951,7 @@ Lagre endringene?
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation>Installere oppdateringen nå? Maskinen kan ikke brukes før den er ferdig.</translation>
+        <translation>Vil du installere oppdateringen nå? Maskinen kan ikke brukes før den er ferdig.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2999,6 +2999,10 @@ Lagre endringene?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>for sikkerhetsstyring</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Oppdateringen av programvaren er fullført. Start programmet på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
@@ -3020,7 +3024,7 @@ Lagre endringene?
 Move the axes of the machine?</source>
         <translation>Aksen kjører så lenge knappen holdes inne. Sørg for at ingenting er i veien: Maskinen kan bli skadet.
 
-Kjøre maskinens akser?</translation>
+Vil du kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Move</source>
@@ -3098,7 +3102,7 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation>Kopiere eller flytte?</translation>
+        <translation>Vil du kopiere eller flytte?</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -3111,8 +3115,8 @@ Kjøre maskinens akser?</translation>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
         <translation>
-            <numerusform>Slette %n profil permanent?</numerusform>
-            <numerusform>Slette %n profiler permanent?</numerusform>
+            <numerusform>Vil du slette %n profil permanent?</numerusform>
+            <numerusform>Vil du slette %n profiler permanent?</numerusform>
         </translation>
     </message>
     <message>
@@ -3133,15 +3137,15 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation>Tømme papirkurven og slette innholdet permanent?</translation>
+        <translation>Vil du tømme papirkurven og slette innholdet permanent?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Slette mappen permanent?</translation>
+        <translation>Vil du slette mappen permanent?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>Når en fil åpnes, forkastes gjeldende profil! Fortsette?</translation>
+        <translation>Når en fil åpnes, forkastes gjeldende profil! Vil du fortsette?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
@@ -3184,13 +3188,13 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation>Slette mappen &quot;%1&quot; med alt innhold?</translation>
+        <translation>Vil du slette mappen &quot;%1&quot; med alt innhold?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
         <translation>
-            <numerusform>Slette %n fil?</numerusform>
-            <numerusform>Slette %n filer?</numerusform>
+            <numerusform>Vil du slette %n fil?</numerusform>
+            <numerusform>Vil du slette %n filer?</numerusform>
         </translation>
     </message>
     <message>
@@ -3199,7 +3203,7 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation>Mappen &quot;%1&quot; erstattes av innholdet i arkivet. Fortsette?</translation>
+        <translation>Mappen &quot;%1&quot; erstattes av innholdet i arkivet. Vil du fortsette?</translation>
     </message>
 </context>
 <context>
@@ -3295,7 +3299,7 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
-        <translation>Bakanlegg-tilbaketrekk</translation>
+        <translation>Tilbakekjøring bakanlegg</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3322,7 +3326,7 @@ Kjøre maskinens akser?</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation>Opprette ny profil eller laste inn en eksisterende?</translation>
+        <translation>Vil du opprette en ny profil eller laste inn en eksisterende?</translation>
     </message>
     <message>
         <source>Create New</source>
@@ -3382,7 +3386,7 @@ Kjøre maskinens akser?</translation>
 Rename the imported type or use the existing one?</source>
         <translation>Den importerte materialtypen &apos;%1&apos; har samme navn, men en annen basisverdi for tilbakefjæring (%2) enn en eksisterende materialtype (&apos;%3&apos;, %4).
 
-Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
+Vil du gi den importerte typen nytt navn eller bruke den eksisterende?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3498,7 +3502,7 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation>med %1 %2 til rest</translation>
+        <translation>med %1 %2 til overs</translation>
     </message>
 </context>
 <context>
@@ -3687,7 +3691,7 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Bruke endringen på alle deler (som relativ endring eller som eksakt verdi) eller bare på gjeldende del?</translation>
+        <translation>Skal endringen gjelde alle deler (som relativ endring eller som eksakt verdi) eller bare gjeldende del?</translation>
     </message>
     <message>
         <source>All (relative)</source>
@@ -3703,7 +3707,7 @@ Gi den importerte typen nytt navn, eller bruke den eksisterende?</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Bruke endringen på alle deler eller bare på gjeldende del?</translation>
+        <translation>Skal endringen gjelde alle deler eller bare gjeldende del?</translation>
     </message>
     <message>
         <source>All</source>
@@ -3740,7 +3744,7 @@ De valgte inndataene ville gi umulige resultater.</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation>Gjennomgående</translation>
+        <translation>Kontinuerlig</translation>
     </message>
 </context>
 <context>
@@ -3781,7 +3785,7 @@ De valgte inndataene ville gi umulige resultater.</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation>gjennomgående</translation>
+        <translation>kontinuerlig</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -3913,7 +3917,7 @@ De valgte inndataene ville gi umulige resultater.</translation>
     <message>
         <source>with %1 %2 remaining</source>
         <comment>with &lt;length&gt; &lt;length unit&gt; remaining</comment>
-        <translation>med %1 %2 til rest</translation>
+        <translation>med %1 %2 til overs</translation>
     </message>
 </context>
 <context>
@@ -4057,15 +4061,15 @@ De valgte inndataene ville gi umulige resultater.</translation>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation>Tilbakestille overbjelkens referansepunkt? Bekreft!</translation>
+        <translation>Vil du tilbakestille overbjelkens referansepunkt? Bekreft!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation>Tilbakestille bukkebjelkens referansepunkt? Bekreft!</translation>
+        <translation>Vil du tilbakestille bukkebjelkens referansepunkt? Bekreft!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation>Tilbakestille bakanleggets referansepunkt? Bekreft!</translation>
+        <translation>Vil du tilbakestille bakanleggets referansepunkt? Bekreft!</translation>
     </message>
     <message>
         <source>Referencing status</source>
@@ -4073,39 +4077,39 @@ De valgte inndataene ville gi umulige resultater.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>OB</translation>
+        <translation>Overbjelke</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BB</translation>
+        <translation>Bukkebjelke</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>BA</translation>
+        <translation>Bakanlegg</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BB start referansekjøring</translation>
+        <translation>Start referansekjøring</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BB hold for referansekjøring</translation>
+        <translation>Hold for referansekjøring</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>OB start referansekjøring</translation>
+        <translation>Start referansekjøring</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>OB hold for referansekjøring</translation>
+        <translation>Hold for referansekjøring</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>BA start referansekjøring</translation>
+        <translation>Start referansekjøring</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BB lukk</translation>
+        <translation>Lukk bukkebjelke</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4228,7 +4232,7 @@ De valgte inndataene ville gi umulige resultater.</translation>
 Really reset?</source>
         <translation>Skal tilkoblingene (trådløst nett og nettverksstasjoner) tilbakestilles? Da fjernes dataene som er lagret i det sikre lageret.
 
-Virkelig tilbakestille?</translation>
+Vil du virkelig tilbakestille?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4387,7 +4391,7 @@ Virkelig tilbakestille?</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation>Gjennomgående</translation>
+        <translation>Kontinuerlig</translation>
     </message>
     <message>
         <source>Online</source>
@@ -4734,7 +4738,7 @@ Pilhøyden ble satt tilbake til maksimalt mulig verdi.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation>Fest</translation>
+        <translation>Festing</translation>
     </message>
 </context>
 <context>

@@ -2999,6 +2999,10 @@ Wijzigingen opslaan?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>van de veiligheidsbesturing</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Update van de software met succes voltooid. Start de applicatie opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -2999,6 +2999,10 @@ Zapisać zmiany?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>sterownika bezpieczeństwa</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aktualizacja oprogramowania zakończona pomyślnie. Uruchom ponownie aplikację.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

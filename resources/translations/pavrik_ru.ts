@@ -2999,6 +2999,10 @@ Save changes?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>контроллера безопасности</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Обновление программного обеспечения успешно завершено. Перезапустите приложение.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

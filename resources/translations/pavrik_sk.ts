@@ -261,21 +261,21 @@
     <name>ConfigureBb</name>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the bending beam!
 Attention, machine can get damaged.</source>
-        <translation>VAROVANIE: Skontrolujte polohu ohýbacej lišty!
+        <translation>VAROVANIE: Skontrolujte polohu ohýbacieho nosníka!
 Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hore</translation>
+        <translation>Nahor</translation>
     </message>
     <message>
         <source>When moving of bending beam upwards is possible, press button:</source>
-        <translation>Ak sa ohýbacia lišta môže pohnúť nahor, stlačte tlačidlo:</translation>
+        <translation>Ak sa ohýbací nosník môže pohnúť nahor, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
@@ -283,11 +283,11 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Dole</translation>
+        <translation>Nadol</translation>
     </message>
     <message>
         <source>When moving of bending beam downwards is possible, press button:</source>
-        <translation>Ak sa ohýbacia lišta môže pohnúť nadol, stlačte tlačidlo:</translation>
+        <translation>Ak sa ohýbací nosník môže pohnúť nadol, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
@@ -335,21 +335,21 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
     <name>ConfigureCb</name>
     <message>
         <source>Clamping beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>WARNING: Verify the position of the clamping beam!
 Attention, machine can get damaged.</source>
-        <translation>VAROVANIE: Skontrolujte polohu prítlačnej lišty!
+        <translation>VAROVANIE: Skontrolujte polohu prítlačného nosníka!
 Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hore</translation>
+        <translation>Nahor</translation>
     </message>
     <message>
         <source>When moving of clamping beam upwards is possible, press button:</source>
-        <translation>Ak sa prítlačná lišta môže pohnúť nahor, stlačte tlačidlo:</translation>
+        <translation>Ak sa prítlačný nosník môže pohnúť nahor, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to increase:</source>
@@ -357,11 +357,11 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Dole</translation>
+        <translation>Nadol</translation>
     </message>
     <message>
         <source>When moving of clamping beam downwards is possible, press button:</source>
-        <translation>Ak sa prítlačná lišta môže pohnúť nadol, stlačte tlačidlo:</translation>
+        <translation>Ak sa prítlačný nosník môže pohnúť nadol, stlačte tlačidlo:</translation>
     </message>
     <message>
         <source>Position has to decrease:</source>
@@ -391,7 +391,7 @@ Pozor, môže dôjsť k poškodeniu stroja.</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih prítlačnej lišty</translation>
+        <translation>Zdvih prítlačného nosníka</translation>
     </message>
     <message>
         <source>Clamping correction</source>
@@ -792,19 +792,19 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     </message>
     <message>
         <source>Bending beam down</source>
-        <translation>Ohýbacia lišta nadol</translation>
+        <translation>Ohýbací nosník nadol</translation>
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation>Ohýbacia lišta nahor</translation>
+        <translation>Ohýbací nosník nahor</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation>Prítlačná lišta nadol</translation>
+        <translation>Prítlačný nosník nadol</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation>Prítlačná lišta nahor</translation>
+        <translation>Prítlačný nosník nahor</translation>
     </message>
     <message>
         <source>Backward</source>
@@ -824,11 +824,11 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>Backgauge</source>
@@ -985,7 +985,7 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
     </message>
     <message>
         <source>Upper beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1293,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>V manual</source>
-        <translation>V ručne</translation>
+        <translation>Rýchlosť v ručnom režime</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Rýchlosť automatika</translation>
+        <translation>Rýchlosť v automatickom režime</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1305,7 +1305,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V silový režim</translation>
+        <translation>Rýchlosť v silovom režime</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1409,7 +1409,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Dynamic bending beam lowering</source>
-        <translation>Dynamické znižovanie ohýbacej lišty</translation>
+        <translation>Dynamické znižovanie ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>Spindle pitch</source>
@@ -1433,15 +1433,15 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Automatic up</source>
-        <translation>Automaticky hore</translation>
+        <translation>Automaticky nahor</translation>
     </message>
     <message>
         <source>Hemgap up</source>
-        <translation>Medzera lemu hore</translation>
+        <translation>Medzera lemu nahor</translation>
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Uhol pre automatické uvoľnenie PL</translation>
+        <translation>Uhol pre automatické uvoľnenie prítlačného nosníka</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1469,7 +1469,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Monitoring 15mm down</source>
-        <translation>Kontrola 15 mm dole</translation>
+        <translation>Kontrola 15 mm nadol</translation>
     </message>
     <message>
         <source>Safety closing speed</source>
@@ -1477,7 +1477,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Monitoring 15mm up</source>
-        <translation>Kontrola 15 mm hore</translation>
+        <translation>Kontrola 15 mm nahor</translation>
     </message>
     <message>
         <source>Basic value</source>
@@ -1501,7 +1501,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Clamping beam adjustment for hem</source>
-        <translation>Prestavenie prítlačnej lišty pre lem</translation>
+        <translation>Prestavenie prítlačného nosníka pre lem</translation>
     </message>
     <message>
         <source>Maximum input length</source>
@@ -1537,11 +1537,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Výška ZD hore</translation>
+        <translation>Výška zadného dorazu hore</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Výška ZD dole</translation>
+        <translation>Výška zadného dorazu dole</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1573,7 +1573,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Softvérový koncový spínač normál pre špeciálny prst</translation>
+        <translation>Normálny softvérový koncový spínač pre špeciálny prst</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1633,7 +1633,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Bending beam pivot</source>
-        <translation>Bod otáčania ohýbacej lišty</translation>
+        <translation>Bod otáčania ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>Connection voltage</source>
@@ -1717,39 +1717,39 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Koncový spínač OL dole</translation>
+        <translation>Koncový spínač ohýbacieho nosníka dole</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referenčný spínač ZD vľavo</translation>
+        <translation>Referenčný spínač zadného dorazu vľavo</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referenčný spínač ZD vpravo</translation>
+        <translation>Referenčný spínač zadného dorazu vpravo</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Koncový spínač ZD dole</translation>
+        <translation>Koncový spínač zadného dorazu dole</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Tlačidlo ZD dopredu</translation>
+        <translation>Tlačidlo zadného dorazu dopredu</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Tlačidlo ZD dozadu</translation>
+        <translation>Tlačidlo zadného dorazu dozadu</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Tlačidlo ZD rýchlo</translation>
+        <translation>Tlačidlo zadného dorazu rýchlo</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Kľúčový spínač stroj zap.</translation>
+        <translation>Kľúčový spínač zapnutia stroja</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation>Tlačidlo potvrdenia</translation>
+        <translation>Tlačidlo reset</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
@@ -1757,55 +1757,55 @@ Uložiť zmeny?
     </message>
     <message>
         <source>CB close</source>
-        <translation>PL zatvoriť</translation>
+        <translation>zatvoriť prítlačný nosník</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>OL otvoriť</translation>
+        <translation>otvoriť ohýbací nosník</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>PL otvoriť</translation>
+        <translation>otvoriť prítlačný nosník</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>PL vľavo</translation>
+        <translation>Prítlačný nosník vľavo</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>PL vpravo</translation>
+        <translation>Prítlačný nosník vpravo</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Prestavenie PL vľavo</translation>
+        <translation>Prestavenie prítlačného nosníka vľavo</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Prestavenie PL vpravo</translation>
+        <translation>Prestavenie prítlačného nosníka vpravo</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>OL vľavo</translation>
+        <translation>Ohýbací nosník vľavo</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>OL vpravo</translation>
+        <translation>Ohýbací nosník vpravo</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Prestavenie OL vľavo</translation>
+        <translation>Prestavenie ohýbacieho nosníka vľavo</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Prestavenie OL vpravo</translation>
+        <translation>Prestavenie ohýbacieho nosníka vpravo</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>ZD vľavo</translation>
+        <translation>Zadný doraz vľavo</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>ZD vpravo</translation>
+        <translation>Zadný doraz vpravo</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1972,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor OL/PL</translation>
+        <translation>Motor ohýbacieho/prítlačného nosníka</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor ZD</translation>
+        <translation>Motor zadného dorazu</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Uložiť zmeny?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>PL vľavo č. motora</translation>
+        <translation>Č. ľavého motora prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>PL vľavo č. snímača</translation>
+        <translation>Č. ľavého snímača prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>PL vľavo č. pohonu</translation>
+        <translation>Č. ľavého pohonu prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>PL vpravo č. motora</translation>
+        <translation>Č. pravého motora prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>PL vpravo č. snímača</translation>
+        <translation>Č. pravého snímača prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>PL vpravo č. pohonu</translation>
+        <translation>Č. pravého pohonu prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Prestavenie PL vľavo č. motora</translation>
+        <translation>Č. ľavého motora prestavenia prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Prestavenie PL vpravo č. motora</translation>
+        <translation>Č. pravého motora prestavenia prítlačného nosníka</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>OL vľavo č. motora</translation>
+        <translation>Č. ľavého motora ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>OL vľavo č. snímača</translation>
+        <translation>Č. ľavého snímača ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>OL vľavo č. pohonu</translation>
+        <translation>Č. ľavého pohonu ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>OL vpravo č. motora</translation>
+        <translation>Č. pravého motora ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>OL vpravo č. snímača</translation>
+        <translation>Č. pravého snímača ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>OL vpravo č. pohonu</translation>
+        <translation>Č. pravého pohonu ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Prestavenie OL vľavo č. motora</translation>
+        <translation>Č. ľavého motora prestavenia ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Prestavenie OL vpravo č. motora</translation>
+        <translation>Č. pravého motora prestavenia ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>ZD vľavo č. motora</translation>
+        <translation>Č. ľavého motora zadného dorazu</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>ZD vpravo č. motora</translation>
+        <translation>Č. pravého motora zadného dorazu</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2171,15 +2171,15 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Breaker</source>
-        <translation>Rozpínací</translation>
+        <translation>rozpínací</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation>Spínací</translation>
+        <translation>spínací</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation>Kanál A/B</translation>
+        <translation>kanál A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
@@ -2211,19 +2211,19 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Bending beam up</source>
-        <translation>Ohýbacia lišta nahor</translation>
+        <translation>Ohýbací nosník nahor</translation>
     </message>
     <message>
         <source>Clamping beam down</source>
-        <translation>Prítlačná lišta nadol</translation>
+        <translation>Prítlačný nosník nadol</translation>
     </message>
     <message>
         <source>Clamping beam up</source>
-        <translation>Prítlačná lišta nahor</translation>
+        <translation>Prítlačný nosník nahor</translation>
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation>Ohýbacia lišta dole</translation>
+        <translation>Ohýbací nosník dole</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
@@ -2235,7 +2235,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation>Prítlačná lišta dole/hore</translation>
+        <translation>Prítlačný nosník dole/hore</translation>
     </message>
     <message>
         <source>Shear</source>
@@ -2251,11 +2251,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Machine on</source>
-        <translation>Stroj zap.</translation>
+        <translation>Stroj zapnutý</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation>Stroj 1/2 osoby</translation>
+        <translation>Obsluha 1 alebo 2 osobami</translation>
     </message>
     <message>
         <source>Reset button</source>
@@ -2263,31 +2263,31 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Bezpečnostný koncový spínač prítlačnej lišty, rozsah 15 mm</translation>
+        <translation>Bezpečnostný koncový spínač prítlačného nosníka, rozsah 15&#xa0;mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO zadný doraz</translation>
+        <translation>STO zadného dorazu</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO frekvenčný menič ohýbacej lišty</translation>
+        <translation>STO frekvenčného meniča ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO frekvenčný menič prítlačnej lišty</translation>
+        <translation>STO frekvenčného meniča prítlačného nosníka</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Núdzové tlačidlo / nožný spínač</translation>
+        <translation>Tlačidlo núdzového zastavenia / nožný spínač</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
-        <translation>Prestavenie ohýbacej lišty vľavo/vpravo</translation>
+        <translation>Prestavenie ohýbacieho nosníka vľavo/vpravo</translation>
     </message>
     <message>
         <source>Bending beam left/right</source>
-        <translation>Ohýbacia lišta vľavo/vpravo</translation>
+        <translation>Ohýbací nosník vľavo/vpravo</translation>
     </message>
     <message>
         <source>Backgauge left/right</source>
@@ -2295,11 +2295,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Clamping beam adjustment left/right</source>
-        <translation>Prestavenie prítlačnej lišty vľavo/vpravo</translation>
+        <translation>Prestavenie prítlačného nosníka vľavo/vpravo</translation>
     </message>
     <message>
         <source>Clamping beam left/right</source>
-        <translation>Prítlačná lišta vľavo/vpravo</translation>
+        <translation>Prítlačný nosník vľavo/vpravo</translation>
     </message>
     <message>
         <source>Pivot point adjustment left/right</source>
@@ -2417,11 +2417,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>Backgauge</source>
@@ -2433,11 +2433,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Nastavenie ohýbacej lišty</translation>
+        <translation>Nastavenie ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Nastavenie prítlačnej lišty</translation>
+        <translation>Nastavenie prítlačného nosníka</translation>
     </message>
     <message>
         <source>Pivot adjustment</source>
@@ -2740,11 +2740,11 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Dátum / čas</translation>
+        <translation>Dátum a čas</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatický dátum / čas</translation>
+        <translation>Spôsob nastavenia</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2852,27 +2852,27 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>Clamping beam tools</source>
-        <translation>Nástroje prítlačnej lišty</translation>
+        <translation>Nástroje prítlačného nosníka</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Bending beam tools</source>
-        <translation>Nástroje ohýbacej lišty</translation>
+        <translation>Nástroje ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>Lower beam</source>
-        <translation>Spodná lišta</translation>
+        <translation>Spodný nosník</translation>
     </message>
     <message>
         <source>Lower beam tools</source>
-        <translation>Nástroje spodnej lišty</translation>
+        <translation>Nástroje spodného nosníka</translation>
     </message>
     <message>
         <source>Please note that the maximum bending angle has changed!</source>
@@ -2967,7 +2967,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Update failed at</source>
-        <translation>Aktualizácia zlyhala pri</translation>
+        <translation>Aktualizácia zlyhala pri týchto súčastiach</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -2998,6 +2998,10 @@ Uložiť zmeny?
         <source>Safety</source>
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>bezpečnostného riadenia</translation>
+    </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Aktualizácia softvéru bola úspešne dokončená. Reštartujte aplikáciu.</translation>
     </message>
 </context>
 <context>
@@ -3289,11 +3293,11 @@ Pohybovať osami stroja?</translation>
     </message>
     <message>
         <source>Bending beam drop</source>
-        <translation>Zníženie ohýbacej lišty</translation>
+        <translation>Zníženie ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>Clamping beam correction</source>
-        <translation>Korekcia prítlačnej lišty</translation>
+        <translation>Korekcia prítlačného nosníka</translation>
     </message>
     <message>
         <source>Backgauge moveback</source>
@@ -3320,7 +3324,7 @@ Pohybovať osami stroja?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Hrúbka materiálu nad %1 %2: silový režim ohýbacej lišty je aktívny. Odporúčame širší nástroj ohýbacej lišty.</translation>
+        <translation>Hrúbka materiálu nad %1 %2: silový režim ohýbacieho nosníka je aktívny. Odporúčame širší nástroj ohýbacieho nosníka.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -3471,11 +3475,11 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>Prvý (vľavo)</translation>
+        <translation>Vľavo</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Posledný (vpravo)</translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -3807,15 +3811,15 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     <name>QObject</name>
     <message>
         <source>Clamping beam insufficiently opened</source>
-        <translation>Prítlačná lišta nedostatočne otvorená</translation>
+        <translation>Prítlačný nosník nedostatočne otvorený</translation>
     </message>
     <message>
         <source>Clamping beam insufficiently closed</source>
-        <translation>Prítlačná lišta nedostatočne zatvorená</translation>
+        <translation>Prítlačný nosník nedostatočne zatvorený</translation>
     </message>
     <message>
         <source>Bending beam open</source>
-        <translation>Ohýbacia lišta otvorená</translation>
+        <translation>Ohýbací nosník otvorený</translation>
     </message>
     <message>
         <source>Position changed in switched off state (left)</source>
@@ -3839,7 +3843,7 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>Emergency stop is activated!</source>
-        <translation>Núdzový stop je aktivovaný!</translation>
+        <translation>Núdzové zastavenie je aktivované!</translation>
     </message>
     <message>
         <source>Shear not in parking position</source>
@@ -3847,11 +3851,11 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>No configuration loaded</source>
-        <translation>Nenačítaná žiadna konfigurácia</translation>
+        <translation>Nie je načítaná žiadna konfigurácia</translation>
     </message>
     <message>
         <source>Unmonitored clamping beam movement</source>
-        <translation>Nekontrolovaný pohyb prítlačnej lišty</translation>
+        <translation>Nemonitorovaný pohyb prítlačného nosníka</translation>
     </message>
     <message>
         <source>Safety hardware error</source>
@@ -3863,7 +3867,7 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>Bending Beam Adjustment not synchronous</source>
-        <translation>Prestavenie ohýbacej lišty nie je synchrónne</translation>
+        <translation>Prestavenie ohýbacieho nosníka nie je synchrónne</translation>
     </message>
     <message>
         <source>Id</source>
@@ -3952,26 +3956,26 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hore</translation>
+        <translation>Nahor</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Dole</translation>
+        <translation>Nadol</translation>
     </message>
 </context>
 <context>
     <name>ReferenceBb</name>
     <message>
         <source>Bending beam adjustment</source>
-        <translation>Nastavenie ohýbacej lišty</translation>
+        <translation>Nastavenie ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>left bending beam</source>
-        <translation>ľavej ohýbacej lišty</translation>
+        <translation>ľavého ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>right bending beam</source>
-        <translation>pravej ohýbacej lišty</translation>
+        <translation>pravého ohýbacieho nosníka</translation>
     </message>
 </context>
 <context>
@@ -3993,22 +3997,22 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     <name>ReferenceCb</name>
     <message>
         <source>Clamping beam adjustment</source>
-        <translation>Nastavenie prítlačnej lišty</translation>
+        <translation>Nastavenie prítlačného nosníka</translation>
     </message>
     <message>
         <source>left clamping beam</source>
-        <translation>ľavej prítlačnej lišty</translation>
+        <translation>ľavého prítlačného nosníka</translation>
     </message>
     <message>
         <source>right clamping beam</source>
-        <translation>pravej prítlačnej lišty</translation>
+        <translation>pravého prítlačného nosníka</translation>
     </message>
 </context>
 <context>
     <name>ReferenceCbChange</name>
     <message>
         <source>Change clamping beam tool</source>
-        <translation>Vymeniť nástroj prítlačnej lišty</translation>
+        <translation>Vymeniť nástroj prítlačného nosníka</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4038,7 +4042,7 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>Position clamping beam in a way  that allows the old tool to be removed and the new one to be installed.</source>
-        <translation>Nastavte prítlačnú lištu do polohy, v ktorej možno vybrať starý nástroj a nasadiť nový.</translation>
+        <translation>Nastavte prítlačný nosník do polohy, v ktorej možno vybrať starý nástroj a nasadiť nový.</translation>
     </message>
     <message>
         <source>Step 2:
@@ -4061,11 +4065,11 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation>Resetovať referenčný bod prítlačnej lišty? Potvrďte, prosím!</translation>
+        <translation>Resetovať referenčný bod prítlačného nosníka? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation>Resetovať referenčný bod ohýbacej lišty? Potvrďte, prosím!</translation>
+        <translation>Resetovať referenčný bod ohýbacieho nosníka? Potvrďte, prosím!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
@@ -4077,39 +4081,39 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>PL</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>OL</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>ZD</translation>
+        <translation>Zadný doraz</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>OL spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>OL referencovanie (držať)</translation>
+        <translation>Referencovanie (držať)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>PL spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>PL referencovanie (držať)</translation>
+        <translation>Referencovanie (držať)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>ZD spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>OL zatvoriť</translation>
+        <translation>Zatvoriť ohýbací nosník</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4159,11 +4163,11 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>Clamping beam</source>
-        <translation>Prítlačná lišta</translation>
+        <translation>Prítlačný nosník</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Pivot</source>
@@ -4407,7 +4411,7 @@ Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation>Neznámy</translation>
+        <translation>Neznáme</translation>
     </message>
 </context>
 <context>
@@ -4430,7 +4434,7 @@ Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up value out of range!</source>
-        <translation>Hodnota zdvihu prítlačnej lišty mimo rozsahu!</translation>
+        <translation>Hodnota zdvihu prítlačného nosníka mimo rozsahu!</translation>
     </message>
     <message>
         <source>Hem gap value out of range!</source>
@@ -4609,7 +4613,7 @@ Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Bending beam</source>
-        <translation>Ohýbacia lišta</translation>
+        <translation>Ohýbací nosník</translation>
     </message>
     <message>
         <source>Springback</source>
@@ -4621,7 +4625,7 @@ Naozaj resetovať?</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih prítlačnej lišty</translation>
+        <translation>Zdvih prítlačného nosníka</translation>
     </message>
     <message>
         <source>Clamping</source>
@@ -4971,7 +4975,7 @@ Vzopätie bolo nastavené na maximálnu možnú hodnotu.</translation>
     </message>
     <message>
         <source>Clamping beam lift-up</source>
-        <translation>Zdvih prítlačnej lišty</translation>
+        <translation>Zdvih prítlačného nosníka</translation>
     </message>
     <message>
         <source>Hem gap</source>

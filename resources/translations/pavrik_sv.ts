@@ -406,11 +406,11 @@ Obs! Maskinen kan skadas.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>&apos;TORVANEK&apos; parametrar exporterade. OK!</translation>
+        <translation>&apos;TORVANEK&apos;-parametrar exporterade. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>&apos;TORVANEK&apos; parametrar exporterade. Fel!</translation>
+        <translation>Export av &apos;TORVANEK&apos;-parametrar misslyckades!</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@ Obs! Maskinen kan skadas.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Ta bort sekvens?</translation>
+        <translation>Vill du ta bort sekvensen?</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@ Byt vid behov sida med knappen &apos;Skarvsida&apos;.</translation>
 Rename the imported material or assign the existing material to the imported profile?</source>
         <translation>Dessa material har samma namn men olika värden.
 
-Byta namn på det importerade materialet eller tilldela den importerade profilen det befintliga materialet?</translation>
+Vill du byta namn på det importerade materialet eller tilldela den importerade profilen det befintliga materialet?</translation>
     </message>
     <message>
         <source>Rename Imported Material</source>
@@ -1130,12 +1130,12 @@ Save changes?
 
 Detta ändrar basvärdena för återfjädring för ALLA material i denna kategori.
 
-Spara ändringarna?
+Vill du spara ändringarna?
 </translation>
     </message>
     <message>
         <source>Delete the selected material?</source>
-        <translation>Ta bort det valda materialet?</translation>
+        <translation>Vill du ta bort det valda materialet?</translation>
     </message>
 </context>
 <context>
@@ -1441,7 +1441,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Vinkel för automatisk ÖB-frigång</translation>
+        <translation>Vinkel för automatisk överbalksfrigång</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1717,7 +1717,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Gränslägesbrytare BB nere</translation>
+        <translation>Gränslägesbrytare bockbalk nere</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
@@ -1757,47 +1757,47 @@ Spara ändringarna?
     </message>
     <message>
         <source>CB close</source>
-        <translation>ÖB stäng</translation>
+        <translation>stäng överbalk</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BB öppna</translation>
+        <translation>öppna bockbalk</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>ÖB öppna</translation>
+        <translation>öppna överbalk</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>ÖB vänster</translation>
+        <translation>Överbalk vänster</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>ÖB höger</translation>
+        <translation>Överbalk höger</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>ÖB-justering vänster</translation>
+        <translation>Överbalksjustering vänster</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>ÖB-justering höger</translation>
+        <translation>Överbalksjustering höger</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BB vänster</translation>
+        <translation>Bockbalk vänster</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BB höger</translation>
+        <translation>Bockbalk höger</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BB-justering vänster</translation>
+        <translation>Bockbalksjustering vänster</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BB-justering höger</translation>
+        <translation>Bockbalksjustering höger</translation>
     </message>
     <message>
         <source>BG left</source>
@@ -1851,7 +1851,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerade filer skriver över befintliga. Fortsätta?</translation>
+        <translation>Importerade filer skriver över befintliga. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1941,7 +1941,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Imported files overwrite existing ones. Do you want to continue?</source>
-        <translation>Importerade filer skriver över befintliga. Fortsätta?</translation>
+        <translation>Importerade filer skriver över befintliga. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Files are being imported.</source>
@@ -1972,11 +1972,11 @@ Spara ändringarna?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BB/ÖB</translation>
+        <translation>Motor bockbalk/överbalk</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor BA</translation>
+        <translation>Motor bakanslag</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1984,75 @@ Spara ändringarna?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>ÖB vänster motornr</translation>
+        <translation>Motornr överbalk vänster</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>ÖB vänster pulsgivarnr</translation>
+        <translation>Pulsgivarnr överbalk vänster</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>ÖB vänster drivenhetsnr</translation>
+        <translation>Drivenhetsnr överbalk vänster</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>ÖB höger motornr</translation>
+        <translation>Motornr överbalk höger</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>ÖB höger pulsgivarnr</translation>
+        <translation>Pulsgivarnr överbalk höger</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>ÖB höger drivenhetsnr</translation>
+        <translation>Drivenhetsnr överbalk höger</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>ÖB-justering vänster motornr</translation>
+        <translation>Motornr överbalksjustering vänster</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>ÖB-justering höger motornr</translation>
+        <translation>Motornr överbalksjustering höger</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BB vänster motornr</translation>
+        <translation>Motornr bockbalk vänster</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BB vänster pulsgivarnr</translation>
+        <translation>Pulsgivarnr bockbalk vänster</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BB vänster drivenhetsnr</translation>
+        <translation>Drivenhetsnr bockbalk vänster</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BB höger motornr</translation>
+        <translation>Motornr bockbalk höger</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BB höger pulsgivarnr</translation>
+        <translation>Pulsgivarnr bockbalk höger</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BB höger drivenhetsnr</translation>
+        <translation>Drivenhetsnr bockbalk höger</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BB-justering vänster motornr</translation>
+        <translation>Motornr bockbalksjustering vänster</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BB-justering höger motornr</translation>
+        <translation>Motornr bockbalksjustering höger</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>BA vänster motornr</translation>
+        <translation>Motornr bakanslag vänster</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>BA höger motornr</translation>
+        <translation>Motornr bakanslag höger</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2259,7 +2259,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Återställningsknapp</translation>
+        <translation>Tryckknapp kvittering</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
@@ -2327,11 +2327,11 @@ Spara ändringarna?
     </message>
     <message>
         <source>FW</source>
-        <translation>Fast programvara</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation>Maskinvara</translation>
+        <translation>Hårdvara</translation>
     </message>
     <message>
         <source>SERIAL</source>
@@ -2552,7 +2552,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Reset application to factory setting? Please confirm!</source>
-        <translation>Återställa programmet till fabriksinställningar? Bekräfta!</translation>
+        <translation>Vill du återställa programmet till fabriksinställningarna? Bekräfta!</translation>
     </message>
     <message>
         <source>Touch Gestures</source>
@@ -2888,7 +2888,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Overwrite?</source>
-        <translation>Skriva över?</translation>
+        <translation>Vill du skriva över?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -2951,7 +2951,7 @@ Spara ändringarna?
     </message>
     <message>
         <source>Apply the update now? The machine cannot be used until it has finished.</source>
-        <translation>Installera uppdateringen nu? Maskinen kan inte användas förrän den är klar.</translation>
+        <translation>Vill du installera uppdateringen nu? Maskinen kan inte användas förrän den är klar.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2999,6 +2999,10 @@ Spara ändringarna?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>för säkerhetsstyrningen</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Uppdateringen av programvaran har slutförts. Starta om programmet.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>
@@ -3020,7 +3024,7 @@ Spara ändringarna?
 Move the axes of the machine?</source>
         <translation>Axeln rör sig så länge dess knapp hålls intryckt. Se till att ingenting är i vägen: Maskinen kan skadas.
 
-Köra maskinens axlar?</translation>
+Vill du köra maskinens axlar?</translation>
     </message>
     <message>
         <source>Move</source>
@@ -3098,7 +3102,7 @@ Köra maskinens axlar?</translation>
     </message>
     <message>
         <source>Copy or move?</source>
-        <translation>Kopiera eller flytta?</translation>
+        <translation>Vill du kopiera eller flytta?</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -3111,8 +3115,8 @@ Köra maskinens axlar?</translation>
     <message numerus="yes">
         <source>Permanently delete %n profile(s)?</source>
         <translation>
-            <numerusform>Ta bort %n profil permanent?</numerusform>
-            <numerusform>Ta bort %n profiler permanent?</numerusform>
+            <numerusform>Vill du ta bort %n profil permanent?</numerusform>
+            <numerusform>Vill du ta bort %n profiler permanent?</numerusform>
         </translation>
     </message>
     <message>
@@ -3133,15 +3137,15 @@ Köra maskinens axlar?</translation>
     </message>
     <message>
         <source>Empty the recycle bin and permanently delete its contents?</source>
-        <translation>Tömma papperskorgen och ta bort innehållet permanent?</translation>
+        <translation>Vill du tömma papperskorgen och ta bort innehållet permanent?</translation>
     </message>
     <message>
         <source>Permanently delete directory?</source>
-        <translation>Ta bort mappen permanent?</translation>
+        <translation>Vill du ta bort mappen permanent?</translation>
     </message>
     <message>
         <source>Opening a file will discard current profile! Continue?</source>
-        <translation>När en fil öppnas förkastas den aktuella profilen! Fortsätta?</translation>
+        <translation>När en fil öppnas förkastas den aktuella profilen! Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Profile export aborted. Filename contains unsupported characters. Please rename.</source>
@@ -3184,13 +3188,13 @@ Köra maskinens axlar?</translation>
     </message>
     <message>
         <source>Delete the directory &quot;%1&quot; and all its contents?</source>
-        <translation>Ta bort mappen &quot;%1&quot; med hela dess innehåll?</translation>
+        <translation>Vill du ta bort mappen &quot;%1&quot; med hela dess innehåll?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n file(s)?</source>
         <translation>
-            <numerusform>Ta bort %n fil?</numerusform>
-            <numerusform>Ta bort %n filer?</numerusform>
+            <numerusform>Vill du ta bort %n fil?</numerusform>
+            <numerusform>Vill du ta bort %n filer?</numerusform>
         </translation>
     </message>
     <message>
@@ -3199,7 +3203,7 @@ Köra maskinens axlar?</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; will be replaced by the archive&apos;s content. Continue?</source>
-        <translation>Mappen &quot;%1&quot; ersätts av arkivets innehåll. Fortsätta?</translation>
+        <translation>Mappen &quot;%1&quot; ersätts av arkivets innehåll. Vill du fortsätta?</translation>
     </message>
 </context>
 <context>
@@ -3322,7 +3326,7 @@ Köra maskinens axlar?</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
-        <translation>Skapa ny profil eller läsa in en befintlig?</translation>
+        <translation>Vill du skapa en ny profil eller läsa in en befintlig?</translation>
     </message>
     <message>
         <source>Create New</source>
@@ -3382,7 +3386,7 @@ Köra maskinens axlar?</translation>
 Rename the imported type or use the existing one?</source>
         <translation>Den importerade materialtypen &apos;%1&apos; har samma namn men ett annat basvärde för återfjädring (%2) än en befintlig materialtyp (&apos;%3&apos;, %4).
 
-Byta namn på den importerade typen eller använda den befintliga?</translation>
+Vill du byta namn på den importerade typen eller använda den befintliga?</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3687,7 +3691,7 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
     <name>ProfileState</name>
     <message>
         <source>Apply change to all pieces (as relative change or as exact value) or only to current piece?</source>
-        <translation>Tillämpa ändringen på alla delar (som relativ ändring eller som exakt värde) eller bara på aktuell del?</translation>
+        <translation>Ska ändringen gälla alla delar (som relativ ändring eller som exakt värde) eller bara den aktuella delen?</translation>
     </message>
     <message>
         <source>All (relative)</source>
@@ -3703,7 +3707,7 @@ Byta namn på den importerade typen eller använda den befintliga?</translation>
     </message>
     <message>
         <source>Apply change to all pieces or only to current piece?</source>
-        <translation>Tillämpa ändringen på alla delar eller bara på aktuell del?</translation>
+        <translation>Ska ändringen gälla alla delar eller bara den aktuella delen?</translation>
     </message>
     <message>
         <source>All</source>
@@ -4057,15 +4061,15 @@ Den valda inmatningen skulle ge omöjliga resultat.</translation>
     <name>ReferenceGeneral</name>
     <message>
         <source>Reset clamping beam reference point? Please confirm!</source>
-        <translation>Återställa överbalkens referenspunkt? Bekräfta!</translation>
+        <translation>Vill du återställa överbalkens referenspunkt? Bekräfta!</translation>
     </message>
     <message>
         <source>Reset bending beam reference point? Please confirm!</source>
-        <translation>Återställa bockbalkens referenspunkt? Bekräfta!</translation>
+        <translation>Vill du återställa bockbalkens referenspunkt? Bekräfta!</translation>
     </message>
     <message>
         <source>Reset backgauge reference point? Please confirm!</source>
-        <translation>Återställa bakanslagets referenspunkt? Bekräfta!</translation>
+        <translation>Vill du återställa bakanslagets referenspunkt? Bekräfta!</translation>
     </message>
     <message>
         <source>Referencing status</source>
@@ -4073,39 +4077,39 @@ Den valda inmatningen skulle ge omöjliga resultat.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>ÖB</translation>
+        <translation>Överbalk</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BB</translation>
+        <translation>Bockbalk</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>BA</translation>
+        <translation>Bakanslag</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BB starta referenskörning</translation>
+        <translation>Starta referenskörning</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BB håll för referenskörning</translation>
+        <translation>Håll för referenskörning</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>ÖB starta referenskörning</translation>
+        <translation>Starta referenskörning</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>ÖB håll för referenskörning</translation>
+        <translation>Håll för referenskörning</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>BA starta referenskörning</translation>
+        <translation>Starta referenskörning</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BB stäng</translation>
+        <translation>Stäng bockbalk</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4228,7 +4232,7 @@ Den valda inmatningen skulle ge omöjliga resultat.</translation>
 Really reset?</source>
         <translation>Ska anslutningarna (trådlöst nätverk och nätverksenheter) återställas? Då tas de data bort som finns i det säkra lagret.
 
-Verkligen återställa?</translation>
+Vill du verkligen återställa?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -4841,7 +4845,7 @@ Pilhöjden har återställts till maximalt möjliga värde.</translation>
     </message>
     <message>
         <source>No Snapping</source>
-        <translation>Ingen fästning</translation>
+        <translation>Fäst inte</translation>
     </message>
 </context>
 <context>

@@ -2999,6 +2999,10 @@ Değişiklikler kaydedilsin mi?
         <comment>the safety controller, in the form the caption of its firmware version needs</comment>
         <translation>güvenlik kontrolörü</translation>
     </message>
+    <message>
+        <source>Software update finished successfully. Restart application.</source>
+        <translation>Yazılım güncellemesi başarıyla tamamlandı. Uygulamayı yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>ParamsUpgradekits</name>

@@ -651,7 +651,7 @@ void ParamsUpdate::slot_UpdateFinished(bool successControl, bool successSoftware
     if (!successControl)
         text += bullet + tr("Machine") + QLatin1Char('\n');
     if (!successControl && successSoftware)
-        text += QStringLiteral("Software update finished successfully. Restart application.");
+        text += tr("Software update finished successfully. Restart application.");
     if (!successSoftware)
         text += bullet + tr("Software");
     _updateProgressDialog->setText(text);

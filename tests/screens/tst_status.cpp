@@ -142,7 +142,7 @@ void tst_Status::controllerReportsFollowTheLanguage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(part<QLabel>(QStringLiteral("TL_Controller"))->text(), QStringLiteral("Steuerung:"));
     QCOMPARE(state->text(), QStringLiteral("Unbekannt"));
-    QVERIFY2(messages->text().contains(QStringLiteral("Not-Aus ist aktiviert!")), qPrintable(messages->text()));
+    QVERIFY2(messages->text().contains(QStringLiteral("Not-Aus ist betätigt!")), qPrintable(messages->text()));
     QCOMPARE(currentPage(), static_cast<QWidget *>(messages));
 }
 

@@ -352,13 +352,13 @@ void tst_ParamsDiagnostics::valveLabelsAsTheLanguageJoinsThem_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("firstValve");
     QTest::addColumn<QString>("dropDownValve");
-    // German and English keep the two texts side by side; the others name
-    // the valve first and what it does after it, in the case their language
-    // needs, or in brackets where the valve's capital leads.
+    // Every language names the valve first and what it does after it, in the
+    // case its language needs, or in brackets where the valve's capital
+    // leads.
     QTest::newRow("cs") << "cs" << "Magnetický ventil 1" << "Magnetický ventil spouštění";
     QTest::newRow("da") << "da" << "Magnetventil 1" << "Magnetventil til sænkning";
-    QTest::newRow("de") << "de" << "Magnetventil 1" << "Absenken Magnetventil";
-    QTest::newRow("en") << "en" << "Magnetic valve 1" << "Drop down Magnetic valve";
+    QTest::newRow("de") << "de" << "Magnetventil 1" << "Magnetventil Absenkung";
+    QTest::newRow("en") << "en" << "Solenoid valve 1" << "Solenoid valve for lowering";
     QTest::newRow("es") << "es" << "Electroválvula 1" << "Electroválvula de descenso";
     QTest::newRow("fi") << "fi" << "Magneettiventtiili 1" << "Magneettiventtiili (alaslasku)";
     QTest::newRow("fr") << "fr" << "Électrovanne 1" << "Électrovanne d'abaissement";

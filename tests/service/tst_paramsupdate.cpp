@@ -26,12 +26,14 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/types.h>
+
 #include <thread>
 #include <unistd.h>
 
@@ -59,13 +61,15 @@ public:
     {
         QMutexLocker lock(&_mutex);
         _calls << QStringLiteral("project");
-        return true;
+        return !projectFails;
     }
     QStringList takeCalls()
     {
         QMutexLocker lock(&_mutex);
         return std::exchange(_calls, {});
     }
+
+    bool projectFails = false;
 
 private:
     QMutex _mutex;
@@ -281,6 +285,8 @@ private slots:
     void refusesArchivesThatWouldFillTheDisk();
     void appliesTheUpdate_data();
     void appliesTheUpdate();
+    void failedControllerPartReadsInThePagesLanguage_data();
+    void failedControllerPartReadsInThePagesLanguage();
     void applyNeedsTheRoleAndTheAnswer();
     void secondApplyFailsWithoutTouchingSavedCopies();
     void configurationScreenOpensThePage();
@@ -804,6 +810,40 @@ void tst_ParamsUpdate::appliesTheUpdate()
     }
     QCOMPARE(_node->takeCalls(), calls);
     QVERIFY(_messages.contains(QStringLiteral("Apply the update now? The machine cannot be used until it has finished.")));
+}
+
+void tst_ParamsUpdate::failedControllerPartReadsInThePagesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("de") << "de"
+                        << QStringLiteral("Update fehlgeschlagen bei\n\u2022 Maschine\n"
+                                          "Update der Software erfolgreich abgeschlossen. Bitte starten Sie die "
+                                          "Anwendung neu.");
+    QTest::newRow("fr") << "fr"
+                        << QStringLiteral("Échec de la mise à jour pour\n\u2022 Machine\n"
+                                          "Mise à jour du logiciel terminée avec succès. Redémarrez l'application.");
+}
+
+// Only the controller part failed: the software part's success, and the
+// restart it needs, read in the page's language like the lines above them.
+void tst_ParamsUpdate::failedControllerPartReadsInThePagesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    _node->projectFails = true;
+    const auto restore = qScopeGuard([this] { _node->projectFails = false; });
+
+    auto page = loadedPage(makeArchive(controllerAndSoftware("5.2")));
+    QList<int> exits;
+    page->setExitFunction([&exits](int code) { exits << code; });
+    QString shownText;
+    pressOkWhenOffered(page.get(), &shownText);
+    QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ApplyUpdate")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(exits, QList<int>{1}, 20000);
+    QCOMPARE(shownText, text);
 }
 
 void tst_ParamsUpdate::applyNeedsTheRoleAndTheAnswer()

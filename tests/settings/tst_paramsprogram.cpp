@@ -391,8 +391,8 @@ void tst_ParamsProgram::factoryReset()
 
     _answer = answer;
     tap("BTN_ApplicationReset");
-    QCOMPARE(_asked, asked ? QStringList(QStringLiteral("Reset application to factory setting? Please confirm!"))
-                           : QStringList());
+    const QString question = QStringLiteral("Reset the application to its factory settings? Please confirm!");
+    QCOMPARE(_asked, asked ? QStringList(question) : QStringList());
     QCOMPARE(requested.count(), reset ? 1 : 0);
     QCOMPARE(QFile::exists(parameters), !reset);
     QCOMPARE(QFile::exists(settingsFile), !reset);
@@ -414,7 +414,8 @@ void tst_ParamsProgram::factoryResetShowsTheConfigurationScreen()
     auto *page = window.parameterScreen()->findChild<ParamsProgram *>();
     QVERIFY(page->isVisible());
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("BTN_ApplicationReset")), Qt::LeftButton);
-    QCOMPARE(windowCase.asked().first(), QStringLiteral("Reset application to factory setting? Please confirm!"));
+    QCOMPARE(windowCase.asked().first(),
+             QStringLiteral("Reset the application to its factory settings? Please confirm!"));
     QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
     QVERIFY(!parameters.exists());
     QVERIFY(!PavrikSettings().configDone());
@@ -488,17 +489,19 @@ void tst_ParamsProgram::versionsAndDatabases()
 }
 
 // The safety firmware label is the page's own "Safety" and "Firmware
-// version", so that it reads wholly in the page's language.
+// version", joined by the page's own pattern, so that it reads wholly in the
+// page's language.
 void tst_ParamsProgram::versionLabelsInThePagesLanguage()
 {
     const testsupport::FixedTranslator german(
-        {{{"ParamsProgram", "Safety"}, QStringLiteral("Sicherheitssteuerung")},
+        {{{"ParamsProgram", "%1 %2"}, QStringLiteral("%2 der %1")},
+         {{"ParamsProgram", "Safety"}, QStringLiteral("Sicherheitssteuerung")},
          {{"ParamsProgram", "Firmware version"}, QStringLiteral("Firmwareversion")}});
     _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     _page->show();
     QCOMPARE(child<QLabel>("LB_FirmwareVersion")->text(), QStringLiteral("Firmwareversion:"));
-    QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), QStringLiteral("Sicherheitssteuerung Firmwareversion:"));
+    QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), QStringLiteral("Firmwareversion der Sicherheitssteuerung:"));
 }
 
 void tst_ParamsProgram::safetyCaptionAsTheLanguageJoinsIt_data()

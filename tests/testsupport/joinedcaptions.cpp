@@ -8,20 +8,20 @@ void addSafetyFirmwareCaptionRows()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("caption");
-    // German and English keep the two texts side by side; the others name
-    // the version first and the controller after it in the case their
-    // language needs, or in brackets where the version's capital leads.
+    // Every language but Finnish and Turkish names the version first and the
+    // controller after it, in the case its language needs; those two put the
+    // controller in brackets where the version's capital leads.
     const struct
     {
         const char *language;
         const char *caption;
     } rows[] = {{"cs", "Verze firmwaru bezpečnostního řízení:"},
                 {"da", "Firmwareversion for sikkerhedsstyring:"},
-                {"de", "Sicherheitssteuerung Firmwareversion:"},
-                {"en", "Safety Firmware version:"},
+                {"de", "Firmwareversion der Sicherheitssteuerung:"},
+                {"en", "Firmware version of the safety controller:"},
                 {"es", "Versión de firmware del control de seguridad:"},
                 {"fi", "Laiteohjelmistoversio (turvaohjain):"},
-                {"fr", "Version du firmware du contrôleur de sécurité:"},
+                {"fr", "Version du firmware de l'automate de sécurité:"},
                 {"it", "Versione firmware del controllore di sicurezza:"},
                 {"nb", "Fastvareversjon for sikkerhetsstyring:"},
                 {"nl", "Firmwareversie van de veiligheidsbesturing:"},
