@@ -6,6 +6,7 @@
 #include "samplemachine.h"
 
 #include "core/pavriksettings.h"
+#include "dialogs/confirmationdialog.h"
 #include "material/material.h"
 #include "modes/easymode.h"
 #include "modes/handmode.h"
@@ -202,6 +203,19 @@ std::unique_ptr<QWidget> buildTableScreen(const gallery::Context &context)
     return gallery::withNoticesAnswered(std::move(screen));
 }
 
+// The start's notice where the profiles an interrupted import had set aside
+// could not be put back, as the operator reads it over Home.
+std::unique_ptr<QWidget> buildStartNotice(const gallery::Context &)
+{
+    const QString kept = QStringLiteral("/home/operator/.config/Torvanek/Pavrik/database/ProfileDb.previous");
+    ConfirmationDialog dialog(QCoreApplication::translate("PavrikMainWindow",
+                                                          "The profiles in use before an interrupted import could not "
+                                                          "be put back; they are kept in %1. Please call service.")
+                                  .arg(kept),
+                              QCoreApplication::translate("ConfirmationDialog", "OK"), QString(), QString());
+    return gallery::picture(dialog);
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_configuration"), &buildConfiguration});
     gallery::addPage({QStringLiteral("shell_configuration_backup"),
@@ -214,6 +228,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_legal_notice"),
                       [](const gallery::Context &context) { return buildLegal(context, true); }});
     gallery::addPage({QStringLiteral("shell_status"), &buildStatus});
+    gallery::addPage({QStringLiteral("shell_start_notice"), &buildStartNotice});
     gallery::addPage({QStringLiteral("modes_easy"), &buildTableScreen<EasyMode>});
     gallery::addPage({QStringLiteral("modes_starttouch"), &buildTableScreen<StartTouchMode>});
     gallery::addPage({QStringLiteral("modes_shear"), &buildTableScreen<ShearMode>});

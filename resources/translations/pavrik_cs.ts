@@ -3238,6 +3238,18 @@ Pojíždět osami stroje?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Databáze profilů %1 je poškozená a nelze ji přečíst. Zůstala beze změny; profily nelze otevírat ani ukládat.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profily používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materiály používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nástroje používané před přerušeným importem nebylo možné obnovit; jsou uloženy v %1. Zavolejte servis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Vil du køre maskinens akser?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 er beskadiget og kan ikke læses. Den er efterladt uændret; profiler kan hverken åbnes eller gemmes.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De profiler, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De materialer, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De værktøjer, der var i brug før en afbrudt import, kunne ikke gendannes; de opbevares i %1. Kontakt service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Achsen der Maschine verfahren?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Die Profildatenbank %1 ist beschädigt und kann nicht gelesen werden. Sie wurde unverändert gelassen; Profile können weder geöffnet noch gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Profile konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Materialien konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Die vor einem abgebrochenen Import verwendeten Werkzeuge konnten nicht wiederhergestellt werden; sie liegen in %1. Bitte den Service rufen.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Move the axes of the machine?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Move the axes of the machine?</source>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>La base de datos de perfiles %1 está dañada y no se puede leer. Se ha dejado tal como está; los perfiles no se pueden abrir ni guardar.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar los perfiles en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar los materiales en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>No se pudieron restaurar las herramientas en uso antes de una importación interrumpida; se conservan en %1. Llame al servicio técnico.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

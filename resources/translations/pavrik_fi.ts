@@ -3236,6 +3236,18 @@ Ajetaanko koneen akseleita?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profiilitietokanta %1 on vaurioitunut, eikä sitä voi lukea. Se jätettiin ennalleen; profiileja ei voi avata eikä tallentaa.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä profiileja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä materiaaleja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Keskeytynyttä tuontia edeltäneitä työkaluja ei voitu palauttaa; ne on säilytetty tiedostossa %1. Ota yhteys huoltoon.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Déplacer les axes de la machine&#xa0;?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>La base de données des profils %1 est endommagée et illisible. Elle a été laissée telle quelle&#xa0;; les profils ne peuvent être ni ouverts ni enregistrés.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les profils utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les matériaux utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Les outils utilisés avant une importation interrompue n&apos;ont pas pu être restaurés&#xa0;; ils sont conservés dans %1. Veuillez appeler le service après-vente.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Muovere gli assi della macchina?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Il database dei profili %1 è danneggiato e non può essere letto. È stato lasciato invariato; i profili non possono essere né aperti né salvati.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare i profili in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare i materiali in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Impossibile ripristinare gli utensili in uso prima di un&apos;importazione interrotta; sono conservati in %1. Chiamare l&apos;assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

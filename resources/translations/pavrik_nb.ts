@@ -3236,6 +3236,18 @@ Vil du kjøre maskinens akser?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 er skadet og kan ikke leses. Den ble latt uendret; profiler kan verken åpnes eller lagres.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profilene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materialene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Verktøyene som var i bruk før en avbrutt import, kunne ikke gjenopprettes; de er tatt vare på i %1. Ring service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

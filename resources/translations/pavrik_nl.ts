@@ -3236,6 +3236,18 @@ Assen van de machine verplaatsen?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>De profieldatabase %1 is beschadigd en kan niet worden gelezen. Ze is ongewijzigd gelaten; profielen kunnen niet worden geopend of opgeslagen.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De profielen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De materialen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>De gereedschappen die vóór een onderbroken import in gebruik waren, konden niet worden teruggezet; ze worden bewaard in %1. Bel de servicedienst.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3238,6 +3238,18 @@ Przesuwać osie maszyny?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Baza danych profili %1 jest uszkodzona i nie można jej odczytać. Pozostawiono ją bez zmian; profili nie można ani otwierać, ani zapisywać.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

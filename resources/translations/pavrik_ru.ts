@@ -3238,6 +3238,18 @@ Move the axes of the machine?</source>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>База данных профилей %1 повреждена и не может быть прочитана. Она оставлена без изменений; профили нельзя ни открывать, ни сохранять.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить профили, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить материалы, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Не удалось восстановить инструменты, использовавшиеся до прерванного импорта; они хранятся в %1. Вызовите сервисную службу.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3238,6 +3238,18 @@ Pohybovať osami stroja?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Databáza profilov %1 je poškodená a nemožno ju prečítať. Zostala bez zmeny; profily nemožno otvárať ani ukladať.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profily používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materiály používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Nástroje používané pred prerušeným importom nebolo možné obnoviť; sú uložené v %1. Zavolajte servis.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3236,6 +3236,18 @@ Vill du köra maskinens axlar?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>Profildatabasen %1 är skadad och kan inte läsas. Den har lämnats oförändrad; profiler kan varken öppnas eller sparas.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Profilerna som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Materialen som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Verktygen som användes före en avbruten import kunde inte återställas; de finns kvar i %1. Ring service.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

@@ -3234,6 +3234,18 @@ Makinenin eksenleri hareket ettirilsin mi?</translation>
         <source>The profile database %1 is damaged and cannot be read. It was left as it is; profiles can neither be opened nor saved.</source>
         <translation>%1 profil veritabanı hasarlı ve okunamıyor. Olduğu gibi bırakıldı; profiller ne açılabilir ne de kaydedilebilir.</translation>
     </message>
+    <message>
+        <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan profiller geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
+    <message>
+        <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan malzemeler geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
+    <message>
+        <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
+        <translation>Yarıda kesilen bir içe aktarmadan önce kullanılan kalıplar geri yüklenemedi; %1 içinde saklanıyorlar. Lütfen servisi arayın.</translation>
+    </message>
 </context>
 <context>
     <name>PrecutDialog</name>

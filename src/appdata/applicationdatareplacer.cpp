@@ -5,6 +5,7 @@
 #include "core/compressor.h"
 #include "core/freespace.h"
 #include "core/pavriksettings.h"
+#include "core/privatefolder.h"
 #include "core/storefiles.h"
 #include "core/userrole.h"
 #include "material/materialdatabase.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -293,7 +295,9 @@ bool installAssets(const QString &archive, QString &reason)
         exchangelog::warning(QStringLiteral("The assets folder ") + assets + QStringLiteral(" cannot be made."));
         return false;
     }
-    QTemporaryDir unpacked(QFileInfo(assets).absolutePath() + QStringLiteral("/.assets-import-XXXXXX"));
+    ApplicationDataReplacer::removeLeftAssetFolders();
+    utils::PrivateFolder unpacked(QFileInfo(assets).absolutePath() + QStringLiteral("/.assets-import-XXXXXX"),
+                                  utils::PrivateFolder::Naming::Unique);
     if (!unpacked.isValid()) {
         exchangelog::warning(QStringLiteral("No private folder for the 3D assets can be made beside ") + assets
                    + QLatin1Char('.'));
@@ -473,6 +477,15 @@ bool ApplicationDataReplacer::keepPrevious(const QString &path, QString &report)
     report += failureLine(texts)
               + tr("The data in use could not be copied aside first, so nothing was replaced.") + QLatin1Char('\n');
     return false;
+}
+
+void ApplicationDataReplacer::removeLeftAssetFolders()
+{
+    static const QRegularExpression unpackFolder(QStringLiteral("^\\.assets-import-[A-Za-z0-9]{6}$"));
+    const QString folder = QFileInfo(PavrikSettings().assetsDirectory()).absolutePath();
+    for (const QString &name : utils::PrivateFolder::removeAbandoned(folder, unpackFolder))
+        exchangelog::info(QStringLiteral("Removed the 3D asset folder ") + folder + QLatin1Char('/') + name
+                          + QStringLiteral(" that an import cut short left behind."));
 }
 
 QString ApplicationDataReplacer::previousPath(const QString &livePath)

@@ -59,6 +59,11 @@ public:
     // succeeds, and says so below the failure line.
     void setKept(const QList<Target> &kept);
 
+    // Removes the folders beside the assets folder that 3D asset imports
+    // cut short by the program's end left, with all they had unpacked;
+    // for the start and before each import.
+    static void removeLeftAssetFolders();
+
     // The live database as it was before its last replacement.
     static QString previousPath(const QString &livePath);
     // Moves the previous file back over the live one and clears its pending

@@ -13,6 +13,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -175,6 +176,24 @@ qint64 bytesAt(const QByteArray &path)
     return bytes;
 }
 
+// A placeBeside() cut short between its two renames left the old folder in
+// the private folder open at fd as PreviousName and the new one under its
+// own name, and nothing of that name beside: the new one goes out.
+void finishPlacing(int parentFd, int fd)
+{
+    const QByteArray previous(PrivateFolder::PreviousName);
+    QList<QByteArray> names;
+    if (!entryNames(fd, names) || names.size() != 2 || !names.contains(previous))
+        return;
+    const QByteArray name = names.at(0) == previous ? names.at(1) : names.at(0);
+    struct stat status;
+    if (::fstatat(fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    if (::fstatat(parentFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return;
+    (void)::renameat(fd, name.constData(), parentFd, name.constData());
+}
+
 #endif
 
 } // namespace
@@ -262,6 +281,8 @@ bool PrivateFolder::remove()
 {
     if (_fd < 0)
         return true;
+    if (_keep)
+        return false;
 #ifdef Q_OS_UNIX
     bool removed = removeContents(_fd);
     // Only the folder that was made goes, not whatever took its name.
@@ -278,6 +299,55 @@ bool PrivateFolder::remove()
 #else
     _fd = -1;
     return QDir(_path).removeRecursively();
+#endif
+}
+
+bool PrivateFolder::placeBeside(const QString &name)
+{
+    if (_fd < 0 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name == QLatin1String(PreviousName))
+        return false;
+#ifdef Q_OS_UNIX
+    const QByteArray entry = QFile::encodeName(name);
+    const int parentFd =
+        ::open(QFile::encodeName(QFileInfo(_path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0)
+        return false;
+    bool placed = false;
+    struct stat beside;
+    if (::fstatat(parentFd, entry.constData(), &beside, AT_SYMLINK_NOFOLLOW) != 0) {
+        placed = errno == ENOENT && ::renameat(_fd, entry.constData(), parentFd, entry.constData()) == 0;
+    } else if (S_ISDIR(beside.st_mode)) {
+        bool swapsNames = false;
+#ifdef RENAME_EXCHANGE
+        placed = ::renameat2(_fd, entry.constData(), parentFd, entry.constData(), RENAME_EXCHANGE) == 0;
+        // A stick's FAT and network folders swap no names.
+        swapsNames = placed || (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP);
+#endif
+        if (!swapsNames && ::renameat(parentFd, entry.constData(), _fd, PreviousName) == 0) {
+            placed = ::renameat(_fd, entry.constData(), parentFd, entry.constData()) == 0;
+            // Where not even the old folder can go back, both stay in here
+            // for removeAbandoned() to put the new one out.
+            if (!placed && ::renameat(_fd, PreviousName, parentFd, entry.constData()) != 0)
+                _keep = true;
+        }
+    }
+    ::close(parentFd);
+    return placed;
+#else
+    const QString target = QFileInfo(_path).absoluteDir().filePath(name);
+    const QFileInfo info(target);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return false;
+    if (!info.exists())
+        return QDir().rename(filePath(name), target);
+    if (!QDir().rename(target, filePath(QLatin1String(PreviousName))))
+        return false;
+    if (QDir().rename(filePath(name), target))
+        return true;
+    if (!QDir().rename(filePath(QLatin1String(PreviousName)), target))
+        _keep = true;
+    return false;
 #endif
 }
 
@@ -321,7 +391,7 @@ qint64 PrivateFolder::fileBytes(const QString &path)
 #endif
 }
 
-QStringList PrivateFolder::removeAbandoned(const QString &parent, const QRegularExpression &names)
+QStringList PrivateFolder::removeAbandoned(const QString &parent, const QRegularExpression &names, Abandoned what)
 {
     QStringList removed;
 #ifdef Q_OS_UNIX
@@ -343,8 +413,13 @@ QStringList PrivateFolder::removeAbandoned(const QString &parent, const QRegular
             continue;
         struct stat opened;
         // A living holder keeps its lock until it has removed the folder.
-        if (::fstat(fd, &opened) == 0 && sameEntry(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-            && removeContents(fd) && ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR) == 0)
+        if (::fstat(fd, &opened) != 0 || !sameEntry(opened, named) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        if (what == Abandoned::FinishPlacing)
+            finishPlacing(parentFd, fd);
+        if (removeContents(fd) && ::unlinkat(parentFd, entry.constData(), AT_REMOVEDIR) == 0)
             removed.append(name);
         ::close(fd);
     }
@@ -353,6 +428,7 @@ QStringList PrivateFolder::removeAbandoned(const QString &parent, const QRegular
     // Without a lock to tell a living holder, nothing is taken for abandoned.
     Q_UNUSED(parent)
     Q_UNUSED(names)
+    Q_UNUSED(what)
 #endif
     return removed;
 }

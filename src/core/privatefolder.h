@@ -43,12 +43,27 @@ public:
     QString path() const { return _path; }
     QString filePath(const QString &name) const;
 
-    // Removes the folder with everything in it now; false when anything
-    // stayed. The object is no longer valid afterwards.
+    // Removes the folder with everything in it now, unless it is kept;
+    // false when anything stayed. The object is no longer valid afterwards.
     bool remove();
     // Leaves the folder in place when the object goes, for a caller that
     // moved it where it belongs.
     void keep() { _keep = true; }
+
+    // The name under which placeBeside() keeps the folder it replaces where
+    // the file system cannot swap two names.
+    static constexpr const char *PreviousName = ".previous";
+    // Puts the folder `name` inside this one in the place of the entry of
+    // that name beside this folder, a folder or nothing; never over a link
+    // or a file. Where the file system swaps two names in one step, the old
+    // folder takes the new one's place in here and goes with this folder:
+    // at no instant does the name beside hold neither. Elsewhere the old one
+    // first moves in as PreviousName; a kill before the new one is out
+    // leaves both in here, and removeAbandoned() moves the new one out
+    // before it removes the rest. False, and the name beside holding what it
+    // held, when it fails; should not even the old one go back, this folder
+    // is kept with both.
+    [[nodiscard]] bool placeBeside(const QString &name);
 
     // Removes the entry at the path with everything below it, whatever the
     // names; a link is removed itself, never followed. True when nothing
@@ -61,8 +76,12 @@ public:
     // Removes the folders directly in the parent whose names match and that
     // look like this program's own: real folders (no links) of this user,
     // open to nobody else, and held by no living PrivateFolder of any
-    // process. Returns the names removed.
-    static QStringList removeAbandoned(const QString &parent, const QRegularExpression &names);
+    // process. With FinishPlacing, a folder whose placeBeside() was cut
+    // short between its two steps moves the new folder out beside it first,
+    // where nothing has that name. Returns the names removed.
+    enum class Abandoned { Remove, FinishPlacing };
+    static QStringList removeAbandoned(const QString &parent, const QRegularExpression &names,
+                                       Abandoned what = Abandoned::Remove);
 
 private:
     QString _path;

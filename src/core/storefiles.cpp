@@ -51,6 +51,12 @@ bool isLeftover(const QString &storeName, const QString &fileName)
     return leftover.match(fileName).hasMatch();
 }
 
+bool previousWaits(const QString &livePath)
+{
+    const QFileInfo pending(pendingPath(livePath));
+    return (pending.isFile() || pending.isSymLink()) && isPlainFile(previousPath(livePath));
+}
+
 bool settle(const QString &livePath)
 {
     const QFileInfo live(livePath);

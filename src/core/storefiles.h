@@ -29,5 +29,8 @@ bool isLeftover(const QString &storeName, const QString &fileName);
 // is touched. False when the previous data could not be moved back: the
 // pending mark then stays, so that no later run replaces them.
 bool settle(const QString &livePath);
+// Whether previous data that a cut-short run left still wait to go back in
+// place of the live file: after settle(), that it could not move them.
+bool previousWaits(const QString &livePath);
 
 } // namespace storefiles

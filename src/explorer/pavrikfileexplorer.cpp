@@ -1,7 +1,9 @@
 #include "explorer/pavrikfileexplorer.h"
 
 #include "core/compressor.h"
+#include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "core/privatefolder.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "dialogs/progressdialog.h"
@@ -23,7 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -378,6 +380,15 @@ bool PavrikFileExplorer::extract(const QString &archive)
         handleError(failed);
         return false;
     }
+    // An extraction here that the program's end cut short left its folder
+    // beside the archive, with all it had unpacked; where it had taken the
+    // old folder aside already, the new one is put in its place first.
+    static const QRegularExpression extractionFolder(QStringLiteral("^\\.extract-[A-Za-z0-9]{6}$"));
+    for (const QString &left : utils::PrivateFolder::removeAbandoned(info.absolutePath(), extractionFolder,
+                                                                      utils::PrivateFolder::Abandoned::FinishPlacing))
+        qCInfo(pavrik).noquote() << "Removed" << info.absolutePath() + QLatin1Char('/') + left
+                                 << "that an extraction cut short left.";
+
     const QString target = info.absolutePath() + QLatin1Char('/') + name;
     const QFileInfo targetInfo(target);
     // Never through or over something that is not a plain folder.
@@ -393,10 +404,17 @@ bool PavrikFileExplorer::extract(const QString &archive)
             != ConfirmationDialog::FirstAccept)
         return false;
 
-    // Unpacked beside the target first: the folder it replaces goes only
-    // once the archive's content stands complete.
-    QTemporaryDir staging(info.absolutePath() + QStringLiteral("/.extract-XXXXXX"));
-    if (!staging.isValid()) {
+    // Unpacked into a private folder beside the target first: the folder it
+    // replaces gives way only once the archive's content stands complete,
+    // and ends inside the private folder, which goes with whatever it holds.
+    utils::PrivateFolder staging(info.absolutePath() + QStringLiteral("/.extract-XXXXXX"),
+                                 utils::PrivateFolder::Naming::Unique);
+    const QString unpacked = staging.filePath(name);
+    // The unpacked folder is an ordinary folder of the volume once in place.
+    if (!staging.isValid() || !QDir().mkdir(unpacked)
+        || !QFile::setPermissions(unpacked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther)) {
         handleError(failed);
         return false;
     }
@@ -405,29 +423,18 @@ bool PavrikFileExplorer::extract(const QString &archive)
     QFutureWatcher<bool> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<bool>::finished, &loop, &QEventLoop::quit);
-    const QString stagingPath = staging.path();
-    watcher.setFuture(QtConcurrent::run([archive, stagingPath]() {
+    watcher.setFuture(QtConcurrent::run([archive, unpacked]() {
         utils::Compressor compressor;
-        return compressor.decompress(archive, stagingPath);
+        return compressor.decompress(archive, unpacked);
     }));
     if (!watcher.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     progress.close();
 
-    bool done = watcher.result();
-    if (done) {
-        if (targetInfo.exists())
-            done = QDir(target).removeRecursively();
-        done = done && QDir().rename(stagingPath, target);
-        if (done) {
-            staging.setAutoRemove(false);
-            // The staging folder was private; the unpacked one is an
-            // ordinary folder of the volume.
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        }
-    }
+    const bool done = watcher.result() && staging.placeBeside(name);
+    // The old folder or a failed unpacking, whatever their names.
+    if (!staging.remove())
+        qCWarning(pavrik).noquote() << "The extraction folder" << staging.path() << "could not be removed whole.";
     if (insideSystemFolder(info.absolutePath()))
         _systemDirectory.invalidateSize();
     if (!done)

@@ -3,6 +3,7 @@
 #include "core/controlcharacters.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/privatefolder.h"
 #include "core/securestorage.h"
 #include "settings/programcommand.h"
 
@@ -14,12 +15,14 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtConcurrent>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+#include <memory>
 
 namespace {
 
@@ -85,6 +88,30 @@ QString unescapedMountField(const QByteArray &field)
         text += field.at(i);
     }
     return QString::fromUtf8(text);
+}
+
+// The folders of the credentials files, known as the program's own by their
+// name: a kill during a mount leaves one with the password in it in the
+// system's temporary folder, for the next mount or start to remove.
+const QString CredentialsFolderPrefix = QStringLiteral("pavrik-credentials-");
+
+// A folder removed as abandoned while a mount had just made its own but did
+// not hold it yet would fail that mount: within the program, removal and
+// making take turns.
+QMutex &credentialsFolderMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+void removeAbandonedCredentialFolders()
+{
+    static const QRegularExpression names(QLatin1Char('^') + CredentialsFolderPrefix + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QString parent = QDir::tempPath();
+    for (const QString &name : utils::PrivateFolder::removeAbandoned(parent, names))
+        log(QStringLiteral("Removed the network drive credentials folder %1 that a mount cut short left behind.")
+                .arg(parent + QLatin1Char('/') + name),
+            logging::LogLevel::INFO);
 }
 
 // The mount.cifs options; the credentials file stands in for user,
@@ -358,11 +385,19 @@ bool NetworkDrive::doMount(const DriveData &data, const QString &password, const
     }
 
     // Lives until the mount has read it; its folder goes with it.
-    QTemporaryDir credentialsFolder;
+    std::unique_ptr<utils::PrivateFolder> credentialsFolder;
     QString credentialsFile;
-    if (!data.user.isEmpty() || !password.isEmpty() || !data.domain.isEmpty()) {
-        credentialsFile = credentialsFolder.filePath(QStringLiteral("credentials"));
-        if (!credentialsFolder.isValid() || !writeCredentials(credentialsFile, data, password)) {
+    {
+        QMutexLocker locker(&credentialsFolderMutex());
+        removeAbandonedCredentialFolders();
+        if (!data.user.isEmpty() || !password.isEmpty() || !data.domain.isEmpty())
+            credentialsFolder = std::make_unique<utils::PrivateFolder>(
+                QDir::tempPath() + QLatin1Char('/') + CredentialsFolderPrefix + QStringLiteral("XXXXXX"),
+                utils::PrivateFolder::Naming::Unique);
+    }
+    if (credentialsFolder) {
+        credentialsFile = credentialsFolder->filePath(QStringLiteral("credentials"));
+        if (!credentialsFolder->isValid() || !writeCredentials(credentialsFile, data, password)) {
             log(QStringLiteral("Writing the credentials of network drive '%1' failed.").arg(data.name),
                 logging::LogLevel::WARNING);
             return false;
@@ -372,6 +407,12 @@ bool NetworkDrive::doMount(const DriveData &data, const QString &password, const
                               QStringLiteral("-o"), mountOptions(credentialsFile),
                               QStringLiteral("//") + data.ip + QLatin1Char('/') + data.path, folder},
                              sudoPassword, MountTimeLimitMs);
+}
+
+void NetworkDrive::removeLeftCredentialFolders()
+{
+    QMutexLocker locker(&credentialsFolderMutex());
+    removeAbandonedCredentialFolders();
 }
 
 bool NetworkDrive::doUnmount(const DriveData &data, const QString &sudoPassword)

@@ -21,7 +21,9 @@ class QFutureWatcher;
  * lists on the global thread pool, so no operator value ever reaches a
  * shell. The system password goes to sudo's standard input; user, password
  * and domain reach mount.cifs in a credentials file only the program's user
- * may read, removed right after the mount; none of them may hold a control
+ * may read, in a folder of the program's own in the system's temporary
+ * folder, removed right after the mount; one that a kill during the mount
+ * left goes at the next mount or start. None of them may hold a control
  * character, as each is one line of that file. No password is ever logged.
  *
  * One task per drive at a time: a mount or unmount asked for while the
@@ -91,6 +93,11 @@ public:
     // Why the password may not go into the credentials file (a line break or
     // another control character); empty when it may.
     static QString passwordRefusal(const QString &password);
+
+    // Removes the credentials folders that mounts cut short by a kill left,
+    // with a password in them; the program's own only, of this user and
+    // held by no mount under way.
+    static void removeLeftCredentialFolders();
 
     // The kernel's table of mounted file systems, /proc/self/mounts; tests
     // give a file of their own before any drive works.

@@ -1,5 +1,6 @@
 #include "shell/pavrikapplication.h"
 
+#include "appdata/applicationdatareplacer.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
@@ -8,6 +9,7 @@
 #include "core/unittransformer.h"
 #include "machine/machinenodebase.h"
 #include "service/paramsupdate.h"
+#include "settings/networkdrive.h"
 
 #include <QFont>
 
@@ -59,8 +61,11 @@ PavrikApplication::PavrikApplication(int &argc, char **argv)
     logging::LogfileLogger::log(QStringLiteral("This is %1 version %2.")
                                     .arg(applicationName(), PavrikVersions::appVersion()),
                                 logging::LogLevel::INFO, true);
-    // An update's unpacking killed with the program left its folder.
+    // An update's unpacking, a 3D asset import or a network drive's mount
+    // killed with the program left its folder.
     ParamsUpdate::removeLeftUnpackFolders();
+    ApplicationDataReplacer::removeLeftAssetFolders();
+    NetworkDrive::removeLeftCredentialFolders();
 
     machine::configureControl(machineSettings(settings));
     machine::control()->startStatusTimer();

@@ -7,6 +7,7 @@
 #include "core/settingsfolder.h"
 #include "core/settingsservice.h"
 #include "core/storebackup.h"
+#include "core/storefiles.h"
 #include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "machine/machinenodebase.h"
@@ -315,6 +316,27 @@ void PavrikMainWindow::noteStartProblems(const profile::ProfileDatabase &profile
         _startNotices << tr("The settings cannot be saved in %1. Every start begins with the first-run configuration "
                             "until the folder can be written.")
                              .arg(folder);
+    }
+    // An import cut short had set the data in use aside and reset the store;
+    // this start could not move them back. They wait, and no import
+    // replaces them, until service has looked.
+    static const struct
+    {
+        const char *store;
+        const char *notice;
+    } waiting[] = {
+        {"ProfileDb", QT_TR_NOOP("The profiles in use before an interrupted import could not be put back; they are "
+                                 "kept in %1. Please call service.")},
+        {"MaterialDb", QT_TR_NOOP("The materials in use before an interrupted import could not be put back; they "
+                                  "are kept in %1. Please call service.")},
+        {"ToolDb", QT_TR_NOOP("The tools in use before an interrupted import could not be put back; they are kept "
+                              "in %1. Please call service.")},
+    };
+    const QDir databases(settings.databaseDirectory());
+    for (const auto &store : waiting) {
+        const QString live = databases.filePath(QLatin1String(store.store));
+        if (storefiles::previousWaits(live))
+            _startNotices << tr(store.notice).arg(QDir::toNativeSeparators(storefiles::previousPath(live)));
     }
     if (profiles.schemaState() == profile::ProfileDatabase::SchemaState::Damaged) {
         const QString file = QDir::toNativeSeparators(profiles.fileName());

@@ -1,5 +1,7 @@
 #include "core/privatefolder.h"
 
+#include "testsupport/killedchild.h"
+#include "testsupport/noswapfilesystem.h"
 #include "testsupport/rawtree.h"
 #include "testsupport/testenvironment.h"
 
@@ -64,6 +66,10 @@ private slots:
     void goesWithWhateverItHolds();
     void countsTheBytesOfItsFiles();
     void removesOnlyAbandonedFolders();
+    void placesItsFolderBeside_data();
+    void placesItsFolderBeside();
+    void finishesAPlacingCutShort_data();
+    void finishesAPlacingCutShort();
 };
 
 void tst_PrivateFolder::initTestCase()
@@ -260,6 +266,146 @@ void tst_PrivateFolder::removesOnlyAbandonedFolders()
     QCOMPARE(utils::PrivateFolder::removeAbandoned(parent, QRegularExpression(QStringLiteral("^UNPACK_\\d$"))),
              QStringList{"UNPACK_3"});
     QVERIFY(!exists(parent + QStringLiteral("/UNPACK_3")));
+}
+
+void tst_PrivateFolder::placesItsFolderBeside_data()
+{
+    QTest::addColumn<QByteArray>("beside"); // what has the name beside: "", "folder", "link", "file"
+    QTest::addColumn<bool>("swapsNames");   // whether the file system swaps two names in one step
+    QTest::addColumn<bool>("placed");
+
+    QTest::addRow("nothing beside") << QByteArray() << true << true;
+    QTest::addRow("a folder beside") << QByteArray("folder") << true << true;
+    QTest::addRow("a folder beside, where no names are swapped") << QByteArray("folder") << false << true;
+    QTest::addRow("nothing beside, where no names are swapped") << QByteArray() << false << true;
+    QTest::addRow("a link to a folder elsewhere") << QByteArray("link") << true << false;
+    QTest::addRow("a file") << QByteArray("file") << true << false;
+}
+
+// The new folder takes the old one's place, whose names need not be text;
+// the old one ends inside the private folder and goes with it. What is no
+// folder beside is never replaced, nor what a link leads to.
+void tst_PrivateFolder::placesItsFolderBeside()
+{
+    QFETCH(QByteArray, beside);
+    QFETCH(bool, swapsNames);
+    QFETCH(bool, placed);
+    testsupport::CaseDir dir;
+    const QString elsewhere = plantElsewhere(dir);
+    QVERIFY(!elsewhere.isEmpty());
+    const QString parent = dir.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(parent));
+    const QString target = parent + QStringLiteral("/update");
+    if (beside == "folder")
+        QVERIFY(QDir().mkpath(target) && testsupport::plantRawFile(target, "old\xe9/old.bin", "old"));
+    else if (beside == "link")
+        QVERIFY(QFile::link(elsewhere, target));
+    else if (beside == "file")
+        QVERIFY(testsupport::plantRawFile(parent, "update", "a file"));
+    const RawNames before = testsupport::rawTree(parent);
+
+    const QString folderPath = parent + QStringLiteral("/.place-XXXXXX");
+    QString made;
+    const auto place = [&]() {
+        utils::PrivateFolder folder(folderPath, utils::PrivateFolder::Naming::Unique);
+        made = folder.path();
+        if (!folder.isValid() || !testsupport::plantRawFile(folder.path(), "update/new.bin", "new"))
+            return 2;
+        const bool done = folder.placeBeside(QStringLiteral("update"));
+        // For a look at what it holds now.
+        folder.keep();
+        return done ? 0 : 1;
+    };
+    if (swapsNames) {
+        QCOMPARE(place(), placed ? 0 : 1);
+    } else {
+        // The child's folder has a name known beforehand, for the look at
+        // it afterwards.
+        const QString fixed = parent + QStringLiteral("/.place-child");
+        const testsupport::ChildEnd end = testsupport::runInChild([&]() {
+            if (!testsupport::actAsFileSystemWithoutNameSwaps())
+                ::_exit(3);
+            utils::PrivateFolder folder(fixed);
+            if (!folder.isValid() || !testsupport::plantRawFile(folder.path(), "update/new.bin", "new"))
+                ::_exit(2);
+            const bool done = folder.placeBeside(QStringLiteral("update"));
+            folder.keep();
+            ::_exit(done ? 0 : 1);
+        });
+        if (end.exited && end.exitCode == 3)
+            QSKIP("this system cannot refuse to swap names");
+        QVERIFY2(end.exited && end.exitCode == (placed ? 0 : 1), end.describe().constData());
+        made = fixed;
+    }
+    const QString madeName = made.section(QLatin1Char('/'), -1);
+    const QByteArray madeRaw = QFile::encodeName(madeName);
+    if (placed) {
+        QCOMPARE(testsupport::fileContent(target + QStringLiteral("/new.bin")), QByteArray("new"));
+        RawNames expected = {madeRaw, "update", "update/new.bin"};
+        if (beside == "folder") {
+            // The old folder, inside the private one.
+            const QByteArray old = swapsNames ? QByteArray("update") : QByteArray(utils::PrivateFolder::PreviousName);
+            expected << madeRaw + '/' + old << madeRaw + '/' + old + "/old\xe9" << madeRaw + '/' + old + "/old\xe9/old.bin";
+        }
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(testsupport::rawTree(parent), expected);
+    } else {
+        RawNames expected = before;
+        expected << madeRaw << madeRaw + "/update" << madeRaw + "/update/new.bin";
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(testsupport::rawTree(parent), expected);
+    }
+    QVERIFY(utils::PrivateFolder::removeTree(made));
+    QCOMPARE(testsupport::rawTree(parent).contains(madeRaw), false);
+    QVERIFY(elsewhereUntouched(elsewhere));
+}
+
+void tst_PrivateFolder::finishesAPlacingCutShort_data()
+{
+    QTest::addColumn<RawNames>("left");   // what the abandoned folder holds
+    QTest::addColumn<bool>("besideTaken"); // whether "update" stands beside it
+    QTest::addColumn<bool>("finish");     // removed with FinishPlacing
+    QTest::addColumn<bool>("movedOut");
+
+    const RawNames between = {".previous/old.bin", "update/new.bin"};
+    QTest::addRow("between its two steps") << between << false << true << true;
+    QTest::addRow("between its two steps, removed only") << between << false << false << false;
+    QTest::addRow("between its two steps, the name beside taken since") << between << true << true << false;
+    QTest::addRow("before it began") << RawNames{"update/new.bin"} << false << true << false;
+    QTest::addRow("after it ended") << RawNames{".previous/old.bin"} << false << true << false;
+    QTest::addRow("with something else beside") << RawNames{".previous/old.bin", "update/new.bin", "more.bin"}
+                                               << false << true << false;
+}
+
+// Where the file system swaps no names, a kill between the old folder's way
+// in and the new one's way out leaves neither beside: the next removal of
+// abandoned folders puts the new one there first, and only then.
+void tst_PrivateFolder::finishesAPlacingCutShort()
+{
+    QFETCH(RawNames, left);
+    QFETCH(bool, besideTaken);
+    QFETCH(bool, finish);
+    QFETCH(bool, movedOut);
+    testsupport::CaseDir dir;
+    const QString parent = dir.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(parent));
+    const QByteArray raw = QFile::encodeName(parent);
+    QVERIFY(::mkdir(raw + "/.place-abc123", 0700) == 0);
+    for (const QByteArray &file : qAsConst(left))
+        QVERIFY(testsupport::plantRawFile(parent + QStringLiteral("/.place-abc123"), file, file));
+    if (besideTaken)
+        QVERIFY(testsupport::plantRawFile(parent, "update/mine.bin", "mine"));
+
+    const QStringList removed = utils::PrivateFolder::removeAbandoned(
+        parent, QRegularExpression(QStringLiteral("^\\.place-[a-z0-9]{6}$")),
+        finish ? utils::PrivateFolder::Abandoned::FinishPlacing : utils::PrivateFolder::Abandoned::Remove);
+    QCOMPARE(removed, QStringList{".place-abc123"});
+    if (movedOut)
+        QCOMPARE(testsupport::rawTree(parent), (RawNames{"update", "update/new.bin"}));
+    else if (besideTaken)
+        QCOMPARE(testsupport::rawTree(parent), (RawNames{"update", "update/mine.bin"}));
+    else
+        QCOMPARE(testsupport::rawTree(parent), RawNames());
 }
 
 QTEST_GUILESS_MAIN(tst_PrivateFolder)

@@ -30,6 +30,7 @@ public:
             "    stat -c %a \"$file\" \"$(dirname \"$file\")\" > \"$dir/credentials.modes\" ;;\n"
             "  esac\n"
             "done\n"
+            "if [ -e \"$dir/kill.caller\" ]; then rm -f \"$dir/kill.caller\"; kill -9 \"$PPID\"; exit 1; fi\n"
             "escaped() { printf '%s' \"$1\" | sed 's/ /\\\\040/g'; }\n"
             "if [ \"$code\" = 0 ]; then\n"
             "  printf '%s %s cifs rw 0 0\\n' \"$(escaped \"${@: -2:1}\")\" \"$(escaped \"${@: -1}\")\" \\\n"
@@ -64,6 +65,10 @@ public:
         QFile in(filePath(QStringLiteral("credentials.seen")));
         return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
     }
+    // The next mount, once it has recorded the credentials file, kills the
+    // program that runs it (sudo runs it in its own place), as a kill -9
+    // during the mount would.
+    bool killCallerAtNextMount() { return write(filePath(QStringLiteral("kill.caller")), QByteArray()); }
     // The modes of the credentials file and of its folder, "600 700".
     QString credentialsModes() const { return lines(QStringLiteral("credentials.modes")).join(' '); }
 

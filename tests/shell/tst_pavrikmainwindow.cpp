@@ -1,5 +1,6 @@
 #include "shell/pavrikmainwindow.h"
 
+#include "core/database.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
@@ -39,6 +40,11 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +89,51 @@ void leaveStoresOfAPreviousRun()
     QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 7")));
 }
 
+int applicationId(const QString &file)
+{
+    int id = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("PRAGMA application_id")) && query.next())
+            id = query.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    return id;
+}
+
+bool setApplicationId(const QString &file, int id)
+{
+    bool set = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mark"));
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        set = db.open() && query.exec(QStringLiteral("PRAGMA application_id = %1").arg(id));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mark"));
+    return set && applicationId(file) == id;
+}
+
+// Pins the file (or frees it again): nothing renames or removes it, root
+// neither, as on a file system that went read-only under it. False where the
+// file system or the user cannot.
+bool pin(const QString &path, bool pinned)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = pinned ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
 } // namespace
 
 class tst_PavrikMainWindow : public QObject
@@ -109,6 +160,8 @@ private slots:
     void damagedProfileDatabaseIsToldAndLeftAlone_data();
     void damagedProfileDatabaseIsToldAndLeftAlone();
     void unwritableSettingsFolderIsTold();
+    void dataThatCouldNotGoBackAreTold_data();
+    void dataThatCouldNotGoBackAreTold();
     void homeFollowsAStatusReportedBeforeItWasBuilt();
     void licenceNoticeIsWrittenUnlessInPlace_data();
     void licenceNoticeIsWrittenUnlessInPlace();
@@ -497,6 +550,66 @@ void tst_PavrikMainWindow::unwritableSettingsFolderIsTold()
                                       .arg(QDir::toNativeSeparators(folder))});
     QVERIFY(logging::LogfileLogger::getErrors().join(QLatin1Char('\n'))
                 .contains(QStringLiteral("] : The settings folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder))));
+}
+
+void tst_PavrikMainWindow::dataThatCouldNotGoBackAreTold_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("notice");
+    QTest::addRow("profiles") << "ProfileDb"
+                              << "The profiles in use before an interrupted import could not be put back; they are "
+                                 "kept in %1. Please call service.";
+    QTest::addRow("materials") << "MaterialDb"
+                               << "The materials in use before an interrupted import could not be put back; they "
+                                  "are kept in %1. Please call service.";
+    QTest::addRow("tools") << "ToolDb"
+                           << "The tools in use before an interrupted import could not be put back; they are kept "
+                              "in %1. Please call service.";
+}
+
+// An import cut short had set the data in use aside and reset the store; a
+// start that cannot move them back opened the shipped data and said only
+// in the log why every later import of that store is refused.
+void tst_PavrikMainWindow::dataThatCouldNotGoBackAreTold()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, notice);
+    leaveStoresOfAPreviousRun();
+    const QString live = _case->dir().filePath(store);
+    const QString previous = live + QStringLiteral(".previous");
+    const QString pending = previous + QStringLiteral(".pending");
+    QVERIFY(QFile::copy(live, previous));
+    // The operator's data tell themselves apart by a mark in the file's
+    // header that no store writes.
+    QVERIFY(setApplicationId(previous, 111));
+    const QByteArray kept = contentOf(previous);
+    QVERIFY(QFile(pending).open(QIODevice::WriteOnly));
+    QVERIFY(database::Database::installDbFileTo(store, live));
+    QCOMPARE(applicationId(live), 0);
+    if (!pin(previous, true))
+        QSKIP("this file system or user cannot pin a file");
+    auto unpin = qScopeGuard([&previous] { pin(previous, false); });
+    const QString told = notice.arg(QDir::toNativeSeparators(previous));
+    {
+        PavrikMainWindow window;
+        QCOMPARE(window.startNotices(), QStringList{told});
+        window.showStartNotices();
+        QCOMPARE(_case->asked(), QStringList{told});
+    }
+    QVERIFY(QFileInfo::exists(pending));
+    QCOMPARE(contentOf(previous), kept);
+
+    // Once they can move, the next start puts them back and has nothing to
+    // tell.
+    QVERIFY(pin(previous, false));
+    _case->asked().clear();
+    {
+        PavrikMainWindow window;
+        QCOMPARE(window.startNotices(), QStringList());
+    }
+    QVERIFY(!QFileInfo::exists(pending));
+    QVERIFY(!QFileInfo::exists(previous));
+    QCOMPARE(applicationId(live), 111);
 }
 
 void tst_PavrikMainWindow::homeFollowsAStatusReportedBeforeItWasBuilt()

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -247,7 +248,12 @@ KillSteps::Run KillSteps::run(const std::function<int()> &work, int killAt) cons
     int status = 0;
     bool counting = false;
     for (;;) {
-        if (::waitpid(child, &status, 0) != child) {
+        // A test that ran a QProcess before has a SIGCHLD handler, which
+        // interrupts the wait.
+        pid_t waited = -1;
+        while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+        }
+        if (waited != child) {
             result.problem = QStringLiteral("the child was lost");
             ::kill(child, SIGKILL);
             return result;
@@ -278,7 +284,8 @@ KillSteps::Run KillSteps::run(const std::function<int()> &work, int killAt) cons
                     result.steps.append(step);
                     if (killAt >= 0 && result.steps.size() == killAt + 1) {
                         ::kill(child, SIGKILL);
-                        ::waitpid(child, &status, 0);
+                        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+                        }
                         result.killed = true;
                         return result;
                     }
