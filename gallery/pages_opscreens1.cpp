@@ -25,7 +25,9 @@
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPointF>
 #include <QPointer>
 #include <QTableView>
@@ -95,6 +97,8 @@ const QVector<Step> c_dripEdge{
 // Strips cut from a sheet: the width is the back gauge of each cut.
 const QVector<Step> c_strips{{250.0, 0.0, 2}, {120.0, 0.0, 5}, {85.5, 0.0, 3}};
 constexpr double c_stripsPrecut = 12.5;
+// The sheets they are cut from.
+constexpr double c_stripsLength = 2500.0;
 
 void enter(Pipeline &pipeline, const QVector<Step> &steps, bool cuts)
 {
@@ -120,6 +124,8 @@ std::unique_ptr<Screen> tableScreen(const gallery::Context &context, const QVect
     if (cuts)
         (void)pipeline.setPrecut(c_stripsPrecut);
     enter(pipeline, steps, cuts);
+    if (cuts)
+        screen->setSheetLength(c_stripsLength);
     return screen;
 }
 
@@ -269,6 +275,23 @@ std::unique_ptr<QWidget> easyProfileOnStartTouch(const gallery::Context &context
     return gallery::pictureMessage([&screen, &profile] { screen.openProfile(profile); });
 }
 
+// The message a tap on the grey start button of the Easy screen brings: the
+// gallery's machine has no tools chosen.
+std::unique_ptr<QWidget> greyStartMessage(const gallery::Context &context)
+{
+    std::unique_ptr<EasyMode> screen = tableScreen<EasyMode>(context, c_box);
+    PavrikToolButton *start = screen->startJobButton();
+    return gallery::pictureMessage([start] {
+        const QPoint centre = start->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, start->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, start->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(start, &press);
+        QCoreApplication::sendEvent(start, &release);
+    });
+}
+
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("opscreens1_easy_profile"), [](const gallery::Context &context) {
                           return editing(tableScreen<EasyMode>(context, c_box), 2, PT::IDX_BACKGAUGE);
@@ -295,6 +318,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("progress-side-menu"), &progressSideMenu});
     gallery::addPage({QStringLiteral("opscreens1_message_easyprofile"),
                       [](const gallery::Context &context) { return easyProfileOnStartTouch(context, c_box.size()); }});
+    gallery::addPage({QStringLiteral("opscreens1_message_greystart"), &greyStartMessage});
     gallery::addPage({QStringLiteral("opscreens1_message_toomanysteps"), [](const gallery::Context &context) {
                           // More bends than the StartTouch table has rows.
                           return easyProfileOnStartTouch(context, Globals::NR_OF_PROCESSES_SC + 1);

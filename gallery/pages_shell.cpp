@@ -7,6 +7,7 @@
 
 #include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
+#include "machine/machinenodebase.h"
 #include "material/material.h"
 #include "modes/easymode.h"
 #include "modes/handmode.h"
@@ -19,11 +20,11 @@
 #include "process/processcontainer.h"
 #include "referencing/referencingmode.h"
 #include "screens/screencontext.h"
+#include "screens/status.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
 #include "shell/pavrikmainwindow.h"
-#include "screens/status.h"
 #include "widgets/style.h"
 
 #include <QCoreApplication>
@@ -72,12 +73,53 @@ std::unique_ptr<QWidget> configuredWindow()
 
 std::unique_ptr<QWidget> buildHome(const gallery::Context &)
 {
+    {
+        // No network set up, whatever a page before left behind.
+        PavrikSettings settings;
+        settings.setConfigNetworkDrives({});
+        settings.setWifiKnownSsids(QString());
+        settings.sync();
+    }
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
     main->homeScreen()->statusChanged(1 + 32);
-    // The WiFi and drive buttons show the settings page's network state,
-    // which the window asks for on every show; without that page they stay
-    // empty.
+    // With nothing set up the WiFi and drive buttons show no icon.
+    main->showHomeMode();
+    return window;
+}
+
+// Takes the network set up for one page away again when the page goes, after
+// the drives and the WiFi networks were written back at their end, so the
+// pages after it start without.
+class NetworkSetUpRemover : public QObject
+{
+public:
+    using QObject::QObject;
+    ~NetworkSetUpRemover() override
+    {
+        PavrikSettings settings;
+        settings.setConfigNetworkDrives({});
+        settings.setWifiKnownSsids(QString());
+        settings.sync();
+    }
+};
+
+// Home on a panel with a network drive and a WiFi network set up, neither
+// in reach at start: the two buttons between Info and Shut down show them in
+// red.
+std::unique_ptr<QWidget> buildHomeNetwork(const gallery::Context &)
+{
+    {
+        PavrikSettings settings;
+        settings.setConfigNetworkDrives(
+                {QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})")});
+        settings.setWifiKnownSsids(QStringLiteral(R"([{"hasPassword":true,"ssid":"Workshop"}])"));
+        settings.sync();
+    }
+    auto window = configuredWindow();
+    new NetworkSetUpRemover(window.get());
+    auto *main = static_cast<PavrikMainWindow *>(window.get());
+    main->homeScreen()->statusChanged(1 + 32);
     main->showHomeMode();
     return window;
 }
@@ -115,8 +157,11 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     page->setObjectName(QStringLiteral("LegalBackdrop"));
     auto window = configuredWindow();
     auto *main = static_cast<PavrikMainWindow *>(window.get());
-    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), main->screenContext().machineNode(),
-                                page.get());
+    // A machine whose controller tells its versions, as the program settings
+    // and the update page picture it.
+    machine::MachineNodeBase *controller = gallery::versionedController().release();
+    controller->setParent(page.get());
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), controller, page.get());
     legal->setWindowFlags(Qt::Widget);
     const int offset = context.screen.height() / 5;
     legal->setFixedSize(int(0.8 * context.screen.width()), context.screen.height() - offset);
@@ -223,6 +268,7 @@ const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("shell_configuration_nobackup"),
                       [](const gallery::Context &) { return buildConfigurationAfterReset(true); }});
     gallery::addPage({QStringLiteral("shell_home"), &buildHome});
+    gallery::addPage({QStringLiteral("shell_home_network"), &buildHomeNetwork});
     gallery::addPage({QStringLiteral("shell_legal_machine"),
                       [](const gallery::Context &context) { return buildLegal(context, false); }});
     gallery::addPage({QStringLiteral("shell_legal_notice"),

@@ -200,18 +200,29 @@ QDialog *embeddedDialog()
     return dialog;
 }
 
-// Pages of cells, three to a row, the cells sharing the space evenly.
-std::unique_ptr<QWidget> cellPage(const QList<QWidget *> &cells)
+// Pages of cells, three to a row, the cells sharing the space evenly. With
+// `firstAlongside` the first cell takes the whole left column and the others
+// stand two to a row beside it.
+std::unique_ptr<QWidget> cellPage(const QList<QWidget *> &cells, bool firstAlongside = false)
 {
     auto page = std::make_unique<QWidget>();
     auto *grid = new QGridLayout(page.get());
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(8);
-    for (int i = 0; i < cells.size(); ++i)
-        grid->addWidget(cells.at(i), i / 3, i % 3);
+    const int rows = firstAlongside ? cells.size() / 2 : (cells.size() + 2) / 3;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (!firstAlongside)
+            grid->addWidget(cells.at(i), i / 3, i % 3);
+        else if (i == 0)
+            grid->addWidget(cells.at(i), 0, 0, rows, 1);
+        else
+            grid->addWidget(cells.at(i), (i - 1) / 2, 1 + (i - 1) % 2);
+    }
+    // The column to itself is a little wider: the first cell holds a row of
+    // tabs.
     for (int column = 0; column < 3; ++column)
-        grid->setColumnStretch(column, 1);
-    for (int line = 0; line < (cells.size() + 2) / 3; ++line)
+        grid->setColumnStretch(column, firstAlongside && column == 0 ? 4 : 3);
+    for (int line = 0; line < rows; ++line)
         grid->setRowStretch(line, 1);
     return page;
 }
@@ -229,13 +240,18 @@ std::unique_ptr<QWidget> dialogSheets(const gallery::Context &context)
     tabs->setExpanding(true);
 
     const QString disabled = gallery::sample(context, "Disabled");
-    // The application's check marks belong on grey group boxes.
+    // The application's check marks belong on grey group boxes. On the small
+    // panel the application's sample has the page's left column to itself and
+    // its check boxes stand one below the other: two abreast, a long
+    // language's texts ran out of a third of the panel.
+    const bool small = context.screen == Globals::SIZE_MIN;
     auto *group = new QGroupBox(gallery::sample(context, "Group box"));
     auto *groupLayout = new QGridLayout(group);
-    groupLayout->addWidget(checkBox(gallery::sample(context, "Checked"), true), 0, 0);
-    groupLayout->addWidget(checkBox(gallery::sample(context, "Unchecked"), false), 0, 1);
-    groupLayout->addWidget(checkBox(disabled, true, false), 1, 0);
-    groupLayout->addWidget(checkBox(disabled, false, false), 1, 1);
+    const QList<QCheckBox *> boxes{checkBox(gallery::sample(context, "Checked"), true),
+                                   checkBox(gallery::sample(context, "Unchecked"), false),
+                                   checkBox(disabled, true, false), checkBox(disabled, false, false)};
+    for (int i = 0; i < boxes.size(); ++i)
+        groupLayout->addWidget(boxes.at(i), small ? i : i / 2, small ? 0 : i % 2);
 
     QWidget *application = sample(QString(), {
         tabs,
@@ -290,7 +306,8 @@ std::unique_ptr<QWidget> dialogSheets(const gallery::Context &context)
                      cell(QStringLiteral("CSS_FULL_SCREEN_DIALOG_BLUE"), blue),
                      cell(QStringLiteral("CSS_MESSAGEDIALOG"), message),
                      cell(QStringLiteral("CSS_INPUTDIALOG"), input),
-                     cell(QStringLiteral("CSS_CONFIGURATIONMODE"), configuration)});
+                     cell(QStringLiteral("CSS_CONFIGURATIONMODE"), configuration)},
+                    small);
 }
 
 // Entry fields, keys, item views and generated button sheets.

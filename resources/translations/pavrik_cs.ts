@@ -744,6 +744,10 @@ V případě potřeby přepněte stranu tlačítkem &apos;Strana zasunutí&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatím není sekvencován žádný ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3530,6 +3534,14 @@ Přejmenovat importovaný druh, nebo použít stávající?</translation>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4454,6 +4466,17 @@ Opravdu resetovat?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žádné spojení se strojem.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj není referencován.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Opravdu resetovat?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>není k dispozici</translation>
     </message>
 </context>
 <context>

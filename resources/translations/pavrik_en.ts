@@ -744,6 +744,10 @@ If necessary, switch sides with the &apos;Plug side&apos; button.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>No bend is sequenced yet.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Rename the imported category or use the existing one?</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profile data</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Do you really want to reset them?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>No connection to the machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>The machine is not referenced.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Do you really want to reset them?</translation>
     <message>
         <source>Step</source>
         <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>not available</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Si es necesario, cambie de lado con la tecla &apos;Lado de encaje&apos;.</transl
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Todavía no hay ningún pliegue secuenciado.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Datos del perfil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Perfil nuevo</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Sin conexión con la máquina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La máquina no está referenciada.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Really reset?</source>
     <message>
         <source>Step</source>
         <translation>Paso</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>no disponible</translation>
     </message>
 </context>
 <context>

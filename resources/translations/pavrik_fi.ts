@@ -744,6 +744,10 @@ Vaihda tarvittaessa puolta painikkeella &apos;Liitospuoli&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Yhtään taivutusta ei ole vielä järjestetty.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profiilin tiedot</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Uusi profiili</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Nollataanko varmasti?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ei yhteyttä koneeseen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Koneelle ei ole tehty referenssiajoa.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Nollataanko varmasti?</translation>
     <message>
         <source>Step</source>
         <translation>Vaihe</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>ei saatavilla</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Si nécessaire, changez de côté avec la touche &apos;Côté emboîtement&apos;
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Aucun pli n&apos;est encore séquencé.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Renommer le type importé ou utiliser le type existant&#xa0;?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Données du profil</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Vraiment réinitialiser&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Pas de connexion avec la machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La prise d&apos;origine de la machine n&apos;est pas faite.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Vraiment réinitialiser&#xa0;?</translation>
     <message>
         <source>Step</source>
         <translation>Étape</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>non disponible</translation>
     </message>
 </context>
 <context>

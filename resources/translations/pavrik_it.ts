@@ -744,6 +744,10 @@ Se necessario, cambiare lato con il tasto &apos;Lato innesto&apos;.</translation
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Nessuna piega è ancora in sequenza.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Rinominare il tipo importato o usare quello esistente?</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dati del profilo</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nuovo profilo</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Ripristinare davvero?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Nessun collegamento con la macchina.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>La macchina non è azzerata.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Ripristinare davvero?</translation>
     <message>
         <source>Step</source>
         <translation>Passo</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>non disponibile</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Bytt om nødvendig side med knappen &apos;Skjøteside&apos;.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ingen bukking er sekvensert ennå.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Vil du gi den importerte typen nytt navn eller bruke den eksisterende?</translat
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profildata</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Ny profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Vil du virkelig tilbakestille?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Ingen forbindelse med maskinen.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maskinen er ikke referansekjørt.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Vil du virkelig tilbakestille?</translation>
     <message>
         <source>Step</source>
         <translation>Trinn</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>ikke tilgjengelig</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Wissel indien nodig van zijde met de toets &apos;Insteekzijde&apos;.</translatio
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Voor nog geen enkele buiging is de volgorde bepaald.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3527,6 +3531,14 @@ Het geïmporteerde type hernoemen of het bestaande gebruiken?</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profielgegevens</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nieuw profiel</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4450,6 +4462,17 @@ Weet u zeker dat u wilt resetten?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Geen verbinding met de machine.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>De machine is niet gerefereerd.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4668,6 +4691,13 @@ Weet u zeker dat u wilt resetten?</translation>
     <message>
         <source>Step</source>
         <translation>Stap</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niet beschikbaar</translation>
     </message>
 </context>
 <context>

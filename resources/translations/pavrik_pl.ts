@@ -406,11 +406,11 @@ Uwaga, maszyna może zostać uszkodzona.</translation>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>&apos;TORVANEK&apos; parametry wyeksportowane. OK!</translation>
+        <translation>Parametry &apos;TORVANEK&apos; wyeksportowane. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>&apos;TORVANEK&apos; parametry wyeksportowane. Błąd!</translation>
+        <translation>Eksport parametrów &apos;TORVANEK&apos;: błąd!</translation>
     </message>
 </context>
 <context>
@@ -743,6 +743,10 @@ W razie potrzeby zmienić stronę przyciskiem &apos;Strona wsuwania&apos;.</tran
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Żadne gięcie nie jest jeszcze w sekwencji.</translation>
     </message>
 </context>
 <context>
@@ -1293,11 +1297,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>V manual</source>
-        <translation>V ręcznie</translation>
+        <translation>V w trybie ręcznym</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Prędkość automatyczna</translation>
+        <translation>Prędkość w trybie automatycznym</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1305,7 +1309,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V tryb siłowy</translation>
+        <translation>V w trybie siłowym</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1441,7 +1445,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Kąt automatycznego odsunięcia BD</translation>
+        <translation>Kąt automatycznego odsunięcia belki dociskowej</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1509,11 +1513,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation>Programowy wyłącznik krańcowy przód</translation>
+        <translation>Programowy wyłącznik krańcowy z przodu</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation>Programowy wyłącznik krańcowy tył</translation>
+        <translation>Programowy wyłącznik krańcowy z tyłu</translation>
     </message>
     <message>
         <source>Move back</source>
@@ -1525,7 +1529,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation>Zderzak tylny wył.</translation>
+        <translation>Zderzak tylny wyłączony</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
@@ -1537,11 +1541,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Wysokość ZT góra</translation>
+        <translation>Wysokość zderzaka tylnego u góry</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Wysokość ZT dół</translation>
+        <translation>Wysokość zderzaka tylnego u dołu</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1573,7 +1577,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Programowy wyłącznik krańcowy normalny dla palca specjalnego</translation>
+        <translation>Normalny programowy wyłącznik krańcowy dla palca specjalnego</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1601,7 +1605,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Zezwolenie na tłoczenie</translation>
+        <translation>Zezwolenie na gięcie krokowe</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1717,39 +1721,39 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Wyłącznik krańcowy BG dół</translation>
+        <translation>Wyłącznik krańcowy belki gnącej na dole</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Wyłącznik referencyjny ZT lewy</translation>
+        <translation>Wyłącznik referencyjny zderzaka tylnego z lewej</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Wyłącznik referencyjny ZT prawy</translation>
+        <translation>Wyłącznik referencyjny zderzaka tylnego z prawej</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Wyłącznik krańcowy ZT dół</translation>
+        <translation>Wyłącznik krańcowy zderzaka tylnego na dole</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Przycisk ZT do przodu</translation>
+        <translation>Przycisk zderzaka tylnego do przodu</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Przycisk ZT do tyłu</translation>
+        <translation>Przycisk zderzaka tylnego do tyłu</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Przycisk ZT szybko</translation>
+        <translation>Przycisk szybkiego ruchu zderzaka tylnego</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Przełącznik kluczykowy maszyna wł.</translation>
+        <translation>Przełącznik kluczykowy włączenia maszyny</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation>Przycisk kwitowania</translation>
+        <translation>Przycisk reset</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
@@ -1757,55 +1761,55 @@ Zapisać zmiany?
     </message>
     <message>
         <source>CB close</source>
-        <translation>BD zamknij</translation>
+        <translation>Zamykanie belki dociskowej</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BG otwórz</translation>
+        <translation>Otwieranie belki gnącej</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>BD otwórz</translation>
+        <translation>Otwieranie belki dociskowej</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>BD lewa</translation>
+        <translation>Belka dociskowa z lewej</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>BD prawa</translation>
+        <translation>Belka dociskowa z prawej</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Przestawienie BD lewe</translation>
+        <translation>Przestawienie belki dociskowej z lewej</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Przestawienie BD prawe</translation>
+        <translation>Przestawienie belki dociskowej z prawej</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BG lewa</translation>
+        <translation>Belka gnąca z lewej</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BG prawa</translation>
+        <translation>Belka gnąca z prawej</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Przestawienie BG lewe</translation>
+        <translation>Przestawienie belki gnącej z lewej</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Przestawienie BG prawe</translation>
+        <translation>Przestawienie belki gnącej z prawej</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>ZT lewy</translation>
+        <translation>Zderzak tylny z lewej</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>ZT prawy</translation>
+        <translation>Zderzak tylny z prawej</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1976,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Silnik BG/BD</translation>
+        <translation>Silnik belki gnącej / belki dociskowej</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Silnik ZT</translation>
+        <translation>Silnik zderzaka tylnego</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1988,75 @@ Zapisać zmiany?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>BD lewa nr silnika</translation>
+        <translation>Nr silnika belki dociskowej z lewej</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>BD lewa nr enkodera</translation>
+        <translation>Nr enkodera belki dociskowej z lewej</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>BD lewa nr napędu</translation>
+        <translation>Nr napędu belki dociskowej z lewej</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>BD prawa nr silnika</translation>
+        <translation>Nr silnika belki dociskowej z prawej</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>BD prawa nr enkodera</translation>
+        <translation>Nr enkodera belki dociskowej z prawej</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>BD prawa nr napędu</translation>
+        <translation>Nr napędu belki dociskowej z prawej</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Przestawienie BD lewe nr silnika</translation>
+        <translation>Nr silnika przestawienia belki dociskowej z lewej</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Przestawienie BD prawe nr silnika</translation>
+        <translation>Nr silnika przestawienia belki dociskowej z prawej</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BG lewa nr silnika</translation>
+        <translation>Nr silnika belki gnącej z lewej</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BG lewa nr enkodera</translation>
+        <translation>Nr enkodera belki gnącej z lewej</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BG lewa nr napędu</translation>
+        <translation>Nr napędu belki gnącej z lewej</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BG prawa nr silnika</translation>
+        <translation>Nr silnika belki gnącej z prawej</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BG prawa nr enkodera</translation>
+        <translation>Nr enkodera belki gnącej z prawej</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BG prawa nr napędu</translation>
+        <translation>Nr napędu belki gnącej z prawej</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Przestawienie BG lewe nr silnika</translation>
+        <translation>Nr silnika przestawienia belki gnącej z lewej</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Przestawienie BG prawe nr silnika</translation>
+        <translation>Nr silnika przestawienia belki gnącej z prawej</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>ZT lewy nr silnika</translation>
+        <translation>Nr silnika zderzaka tylnego z lewej</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>ZT prawy nr silnika</translation>
+        <translation>Nr silnika zderzaka tylnego z prawej</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2171,15 +2175,15 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Breaker</source>
-        <translation>Rozwierny</translation>
+        <translation>rozwierny</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation>Zwierny</translation>
+        <translation>zwierny</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation>Kanał A/B</translation>
+        <translation>kanał A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
@@ -2223,11 +2227,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Bending beam bottom</source>
-        <translation>Belka gnąca dół</translation>
+        <translation>Belka gnąca na dole</translation>
     </message>
     <message>
         <source>Backgauge bottom (stage)</source>
-        <translation>Zderzak tylny dół (stopień)</translation>
+        <translation>Zderzak tylny na dole (stopień)</translation>
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
@@ -2235,7 +2239,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
-        <translation>Belka dociskowa dół/góra</translation>
+        <translation>Belka dociskowa na dole/na górze</translation>
     </message>
     <message>
         <source>Shear</source>
@@ -2251,11 +2255,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Machine on</source>
-        <translation>Maszyna wł.</translation>
+        <translation>Maszyna włączona</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation>Maszyna 1/2 osoby</translation>
+        <translation>Obsługa 1/2-osobowa</translation>
     </message>
     <message>
         <source>Reset button</source>
@@ -2267,15 +2271,15 @@ Zapisać zmiany?
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO zderzak tylny</translation>
+        <translation>STO zderzaka tylnego</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO falownik belki gnącej</translation>
+        <translation>STO falownika belki gnącej</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO falownik belki dociskowej</translation>
+        <translation>STO falownika belki dociskowej</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
@@ -2315,11 +2319,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Right</source>
-        <translation>Prawo</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Lewo</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Controls</source>
@@ -2327,7 +2331,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>FW</source>
-        <translation>Oprogramowanie układowe</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>HW</source>
@@ -2375,11 +2379,11 @@ Zapisać zmiany?
     </message>
     <message>
         <source>User Export</source>
-        <translation>Eksport użytkownika</translation>
+        <translation>Eksport danych użytkownika</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation>Import użytkownika</translation>
+        <translation>Import danych użytkownika</translation>
     </message>
     <message>
         <source>3D Model Import</source>
@@ -2744,7 +2748,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Automatyczna data / godzina</translation>
+        <translation>Ustawianie czasu</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2784,7 +2788,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>No WiFi network in reach.</source>
-        <translation>Brak sieci WiFi w zasięgu.</translation>
+        <translation>Brak sieci Wi-Fi w zasięgu.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -3001,7 +3005,7 @@ Zapisać zmiany?
     </message>
     <message>
         <source>Software update finished successfully. Restart application.</source>
-        <translation>Aktualizacja oprogramowania zakończona pomyślnie. Uruchom ponownie aplikację.</translation>
+        <translation>Aktualizacja oprogramowania zakończona pomyślnie. Uruchomić ponownie aplikację.</translation>
     </message>
 </context>
 <context>
@@ -3240,15 +3244,15 @@ Przesuwać osie maszyny?</translation>
     </message>
     <message>
         <source>The profiles in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić profili używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
     <message>
         <source>The materials in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić materiałów używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
     <message>
         <source>The tools in use before an interrupted import could not be put back; they are kept in %1. Please call service.</source>
-        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Wezwij serwis.</translation>
+        <translation>Nie można przywrócić narzędzi używanych przed przerwanym importem; są przechowywane w %1. Proszę wezwać serwis.</translation>
     </message>
 </context>
 <context>
@@ -3467,7 +3471,7 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation>Długość całkowita</translation>
+        <translation>Cała długość</translation>
     </message>
     <message>
         <source>Overlap</source>
@@ -3529,6 +3533,14 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Dane profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nowy profil</translation>
     </message>
 </context>
 <context>
@@ -3657,7 +3669,7 @@ Zmienić nazwę importowanego rodzaju czy użyć istniejącego?</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation>Długość całkowita</translation>
+        <translation>Cała długość</translation>
     </message>
     <message>
         <source>Pieces</source>
@@ -3940,11 +3952,11 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     <name>ReferenceBase</name>
     <message>
         <source>Left</source>
-        <translation>Lewo</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Prawo</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4028,11 +4040,11 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation>Lewo</translation>
+        <translation>Lewa</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Prawo</translation>
+        <translation>Prawa</translation>
     </message>
     <message>
         <source>Set position</source>
@@ -4093,39 +4105,39 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>BD</translation>
+        <translation>Belka dociskowa</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BG</translation>
+        <translation>Belka gnąca</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>ZT</translation>
+        <translation>Zderzak tylny</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BG rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BG bazowanie (przytrzymać)</translation>
+        <translation>Bazowanie (przytrzymać)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>BD rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>BD bazowanie (przytrzymać)</translation>
+        <translation>Bazowanie (przytrzymać)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>ZT rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BG zamknij</translation>
+        <translation>Zamknij belkę gnącą</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4454,6 +4466,17 @@ Na pewno zresetować?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Brak połączenia z maszyną.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Maszyna nie jest zbazowana.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Na pewno zresetować?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>niedostępna</translation>
     </message>
 </context>
 <context>

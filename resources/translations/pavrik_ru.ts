@@ -406,11 +406,11 @@ Attention, machine can get damaged.</source>
     <name>DataSheetAssembly</name>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. OK!</source>
-        <translation>&apos;TORVANEK&apos; параметры экспортированы. OK!</translation>
+        <translation>Параметры &apos;TORVANEK&apos; экспортированы. OK!</translation>
     </message>
     <message>
         <source>&apos;TORVANEK&apos; Parameter exported. Failure!</source>
-        <translation>&apos;TORVANEK&apos; параметры экспортированы. Ошибка!</translation>
+        <translation>Экспорт параметров &apos;TORVANEK&apos;: ошибка!</translation>
     </message>
 </context>
 <context>
@@ -744,6 +744,10 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Ни один гиб ещё не включён в последовательность.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -863,7 +867,7 @@ If necessary use the button &apos;Plug Side&apos; to switch sides.</source>
     </message>
     <message>
         <source>Reference</source>
-        <translation>Реферирование</translation>
+        <translation>Референцирование</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -1293,11 +1297,11 @@ Save changes?
     </message>
     <message>
         <source>V manual</source>
-        <translation>V ручной</translation>
+        <translation>V в ручном режиме</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Скорость автомат</translation>
+        <translation>Скорость в автоматическом режиме</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1305,7 +1309,7 @@ Save changes?
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V силовой режим</translation>
+        <translation>V в силовом режиме</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1381,7 +1385,7 @@ Save changes?
     </message>
     <message>
         <source>Direction of referencing</source>
-        <translation>Направление реферирования</translation>
+        <translation>Направление референцирования</translation>
     </message>
     <message>
         <source>Long-term test</source>
@@ -1441,7 +1445,7 @@ Save changes?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Угол автоматического отвода ПБ</translation>
+        <translation>Угол автоматического отвода прижимной балки</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1489,7 +1493,7 @@ Save changes?
     </message>
     <message>
         <source>Direction of referecing</source>
-        <translation>Направление реферирования</translation>
+        <translation>Направление референцирования</translation>
     </message>
     <message>
         <source>Minimum Position</source>
@@ -1509,11 +1513,11 @@ Save changes?
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation>Прогр. концевой выключатель спереди</translation>
+        <translation>Программный предел хода спереди</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation>Прогр. концевой выключатель сзади</translation>
+        <translation>Программный предел хода сзади</translation>
     </message>
     <message>
         <source>Move back</source>
@@ -1525,7 +1529,7 @@ Save changes?
     </message>
     <message>
         <source>Backgauge off</source>
-        <translation>Задний упор выкл.</translation>
+        <translation>Задний упор выключен</translation>
     </message>
     <message>
         <source>Maximum engine speed</source>
@@ -1537,11 +1541,11 @@ Save changes?
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Высота ЗУ вверху</translation>
+        <translation>Высота заднего упора вверху</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Высота ЗУ внизу</translation>
+        <translation>Высота заднего упора внизу</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
@@ -1573,7 +1577,7 @@ Save changes?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Прогр. концевой выключатель норм. для спец. пальца</translation>
+        <translation>Обычный программный предел хода для специального пальца</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1601,7 +1605,7 @@ Save changes?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Разрешить чеканку</translation>
+        <translation>Разрешить ступенчатую гибку</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1717,39 +1721,39 @@ Save changes?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Концевой выключатель ГБ внизу</translation>
+        <translation>Концевой выключатель гибочной балки внизу</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Референтный выключатель ЗУ слева</translation>
+        <translation>Референтный выключатель заднего упора слева</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Референтный выключатель ЗУ справа</translation>
+        <translation>Референтный выключатель заднего упора справа</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Концевой выключатель ЗУ внизу</translation>
+        <translation>Концевой выключатель заднего упора внизу</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Кнопка ЗУ вперед</translation>
+        <translation>Кнопка перемещения заднего упора вперед</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Кнопка ЗУ назад</translation>
+        <translation>Кнопка перемещения заднего упора назад</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Кнопка ЗУ быстро</translation>
+        <translation>Кнопка быстрого хода заднего упора</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Ключевой выключатель станок вкл.</translation>
+        <translation>Ключевой выключатель включения станка</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation>Кнопка квитирования</translation>
+        <translation>Кнопка сброса</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
@@ -1757,55 +1761,55 @@ Save changes?
     </message>
     <message>
         <source>CB close</source>
-        <translation>ПБ закрыть</translation>
+        <translation>Закрытие прижимной балки</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>ГБ открыть</translation>
+        <translation>Открытие гибочной балки</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>ПБ открыть</translation>
+        <translation>Открытие прижимной балки</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>ПБ слева</translation>
+        <translation>Прижимная балка слева</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>ПБ справа</translation>
+        <translation>Прижимная балка справа</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>Регулировка ПБ слева</translation>
+        <translation>Регулировка прижимной балки слева</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>Регулировка ПБ справа</translation>
+        <translation>Регулировка прижимной балки справа</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>ГБ слева</translation>
+        <translation>Гибочная балка слева</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>ГБ справа</translation>
+        <translation>Гибочная балка справа</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>Регулировка ГБ слева</translation>
+        <translation>Регулировка гибочной балки слева</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>Регулировка ГБ справа</translation>
+        <translation>Регулировка гибочной балки справа</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>ЗУ слева</translation>
+        <translation>Задний упор слева</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>ЗУ справа</translation>
+        <translation>Задний упор справа</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
@@ -1972,11 +1976,11 @@ Save changes?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Двигатель ГБ/ПБ</translation>
+        <translation>Двигатель гибочной / прижимной балки</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Двигатель ЗУ</translation>
+        <translation>Двигатель заднего упора</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1984,75 +1988,75 @@ Save changes?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>ПБ слева № двигателя</translation>
+        <translation>№ двигателя прижимной балки слева</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>ПБ слева № энкодера</translation>
+        <translation>№ энкодера прижимной балки слева</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>ПБ слева № привода</translation>
+        <translation>№ привода прижимной балки слева</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>ПБ справа № двигателя</translation>
+        <translation>№ двигателя прижимной балки справа</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>ПБ справа № энкодера</translation>
+        <translation>№ энкодера прижимной балки справа</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>ПБ справа № привода</translation>
+        <translation>№ привода прижимной балки справа</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>Регулировка ПБ слева № двигателя</translation>
+        <translation>№ двигателя регулировки прижимной балки слева</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>Регулировка ПБ справа № двигателя</translation>
+        <translation>№ двигателя регулировки прижимной балки справа</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>ГБ слева № двигателя</translation>
+        <translation>№ двигателя гибочной балки слева</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>ГБ слева № энкодера</translation>
+        <translation>№ энкодера гибочной балки слева</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>ГБ слева № привода</translation>
+        <translation>№ привода гибочной балки слева</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>ГБ справа № двигателя</translation>
+        <translation>№ двигателя гибочной балки справа</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>ГБ справа № энкодера</translation>
+        <translation>№ энкодера гибочной балки справа</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>ГБ справа № привода</translation>
+        <translation>№ привода гибочной балки справа</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>Регулировка ГБ слева № двигателя</translation>
+        <translation>№ двигателя регулировки гибочной балки слева</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>Регулировка ГБ справа № двигателя</translation>
+        <translation>№ двигателя регулировки гибочной балки справа</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>ЗУ слева № двигателя</translation>
+        <translation>№ двигателя заднего упора слева</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>ЗУ справа № двигателя</translation>
+        <translation>№ двигателя заднего упора справа</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2171,15 +2175,15 @@ Save changes?
     </message>
     <message>
         <source>Breaker</source>
-        <translation>Размыкающий</translation>
+        <translation>размыкающий</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation>Замыкающий</translation>
+        <translation>замыкающий</translation>
     </message>
     <message>
         <source>Channel A/B</source>
-        <translation>Канал A/B</translation>
+        <translation>канал A/B</translation>
     </message>
     <message>
         <source>Foot switch</source>
@@ -2251,11 +2255,11 @@ Save changes?
     </message>
     <message>
         <source>Machine on</source>
-        <translation>Станок вкл.</translation>
+        <translation>Станок включен</translation>
     </message>
     <message>
         <source>Machine 1/2-man</source>
-        <translation>Станок 1/2 человека</translation>
+        <translation>Станок на 1/2 оператора</translation>
     </message>
     <message>
         <source>Reset button</source>
@@ -2263,19 +2267,19 @@ Save changes?
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Предохр. концевой выключатель прижимной балки, зона 15 mm</translation>
+        <translation>Предохранительный концевой выключатель прижимной балки, зона 15 mm</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO задний упор</translation>
+        <translation>STO заднего упора</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO ПЧ гибочной балки</translation>
+        <translation>STO преобразователя частоты гибочной балки</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO ПЧ прижимной балки</translation>
+        <translation>STO преобразователя частоты прижимной балки</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
@@ -2375,11 +2379,11 @@ Save changes?
     </message>
     <message>
         <source>User Export</source>
-        <translation>Экспорт пользователя</translation>
+        <translation>Экспорт данных пользователя</translation>
     </message>
     <message>
         <source>User Import</source>
-        <translation>Импорт пользователя</translation>
+        <translation>Импорт данных пользователя</translation>
     </message>
     <message>
         <source>3D Model Import</source>
@@ -2744,7 +2748,7 @@ Save changes?
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Авто дата / время</translation>
+        <translation>Установка времени</translation>
     </message>
     <message>
         <source>auto</source>
@@ -2784,7 +2788,7 @@ Save changes?
     </message>
     <message>
         <source>No WiFi network in reach.</source>
-        <translation>Нет сетей WiFi в зоне действия.</translation>
+        <translation>Нет сетей Wi-Fi в зоне действия.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -3001,7 +3005,7 @@ Save changes?
     </message>
     <message>
         <source>Software update finished successfully. Restart application.</source>
-        <translation>Обновление программного обеспечения успешно завершено. Перезапустите приложение.</translation>
+        <translation>Обновление ПО успешно завершено. Перезапустите приложение.</translation>
     </message>
 </context>
 <context>
@@ -3529,6 +3533,14 @@ Rename the imported type or use the existing one?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Данные профиля</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Новый профиль</translation>
     </message>
 </context>
 <context>
@@ -4089,43 +4101,43 @@ The selected input would lead to impossible results.</source>
     </message>
     <message>
         <source>Referencing status</source>
-        <translation>Состояние реферирования</translation>
+        <translation>Состояние референцирования</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>ПБ</translation>
+        <translation>Прижимная балка</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>ГБ</translation>
+        <translation>Гибочная балка</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>ЗУ</translation>
+        <translation>Задний упор</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>ГБ начать реферирование</translation>
+        <translation>Пуск референцирования</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>ГБ реферирование (удерживать)</translation>
+        <translation>Референцирование</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>ПБ начать реферирование</translation>
+        <translation>Пуск референцирования</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>ПБ реферирование (удерживать)</translation>
+        <translation>Референцирование</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>ЗУ начать реферирование</translation>
+        <translation>Пуск референцирования</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>ГБ закрыть</translation>
+        <translation>Закрыть гибочную балку</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4137,7 +4149,7 @@ The selected input would lead to impossible results.</source>
     </message>
     <message>
         <source>Referencing workflow steps</source>
-        <translation>Ход реферирования</translation>
+        <translation>Шаги референцирования</translation>
     </message>
     <message>
         <source>Repeat</source>
@@ -4163,7 +4175,7 @@ The selected input would lead to impossible results.</source>
     <name>ReferencingMode</name>
     <message>
         <source>Reference</source>
-        <translation>Реферирование</translation>
+        <translation>Референцирование</translation>
     </message>
     <message>
         <source>Home</source>
@@ -4454,6 +4466,17 @@ Really reset?</source>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Нет связи со станком.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Станок не реферирован.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Really reset?</source>
     <message>
         <source>Step</source>
         <translation>Шаг</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>недоступна</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ V prípade potreby prepnite stranu tlačidlom &apos;Strana zasunutia&apos;.</tra
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Zatiaľ nie je sekvencovaný žiadny ohyb.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3530,6 +3534,14 @@ Premenovať importovaný druh, alebo použiť existujúci?</translation>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Údaje profilu</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nový profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4454,6 +4466,17 @@ Naozaj resetovať?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Žiadne spojenie so strojom.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Stroj nie je referencovaný.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4672,6 +4695,13 @@ Naozaj resetovať?</translation>
     <message>
         <source>Step</source>
         <translation>Krok</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>nie je k dispozícii</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,10 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>No bend is sequenced yet.</source>
+        <translation>Henüz hiçbir büküm sıralanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>GraphicSequence</name>
@@ -3524,6 +3528,14 @@ Rename the imported type or use the existing one?</source>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>Profile data</source>
+        <translation>Profil verileri</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Yeni profil</translation>
+    </message>
 </context>
 <context>
     <name>ProfileExporter</name>
@@ -4446,6 +4458,17 @@ Gerçekten sıfırlansın mı?</translation>
     </message>
 </context>
 <context>
+    <name>TableScreen</name>
+    <message>
+        <source>No connection to the machine.</source>
+        <translation>Makineyle bağlantı yok.</translation>
+    </message>
+    <message>
+        <source>The machine is not referenced.</source>
+        <translation>Makine referanslanmadı.</translation>
+    </message>
+</context>
+<context>
     <name>ToolDescriptor</name>
     <message>
         <source>Id</source>
@@ -4664,6 +4687,13 @@ Gerçekten sıfırlansın mı?</translation>
     <message>
         <source>Step</source>
         <translation>Adım</translation>
+    </message>
+</context>
+<context>
+    <name>machine::ControllerVersions</name>
+    <message>
+        <source>not available</source>
+        <translation>mevcut değil</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,9 @@ constexpr int c_maxStablePasses = 9;
 constexpr double c_itemsMargin = 100.0;
 constexpr int c_viewportMargin = 100;
 constexpr int c_buttonsGap = 10;
+// The step label and the indicators stand off the view's left and bottom
+// edges: flush with the tile's edge the step label read as cut off.
+constexpr int c_leftColumnMargin = 10;
 
 double fitFactor(const QRectF &target, const QRectF &items, double fallback)
 {
@@ -244,6 +247,7 @@ void GraphicView::setLeftLayout(QVBoxLayout *leftColumn)
     _rightColumn->addStretch(1);
     _rightColumn->addWidget(_settingsButton, 0, Qt::AlignRight | Qt::AlignTop);
 
+    leftColumn->setContentsMargins(c_leftColumnMargin, 0, 0, c_leftColumnMargin);
     _mainRow = new QHBoxLayout;
     _mainRow->setContentsMargins(0, 0, 0, 0);
     _mainRow->addLayout(leftColumn);

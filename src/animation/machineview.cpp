@@ -698,15 +698,19 @@ QRectF MachineView::sceneItemsBoundingRect() const
 
 void MachineView::fitProfileInViewHook()
 {
-    if (isBigGraphicView())
-        forceFitProfileInViewHook();
-    else
-        fitMachineInView(shownStep().backgaugeDistanceEnd().right(), false);
+    forceFitProfileInViewHook();
 }
 
 void MachineView::forceFitProfileInViewHook()
 {
-    auxFitProfileInView();
+    // The small view shows the machine around the bending line, also when
+    // it is fitted anew on a show. Fitted to the part's outlines there, the
+    // thumbnail framed the part instead: on the small panel the lower tools
+    // stood cut at the tile's left until the view was next resized.
+    if (isBigGraphicView())
+        auxFitProfileInView();
+    else
+        fitMachineInView(shownStep().backgaugeDistanceEnd().right(), false);
 }
 
 double MachineView::fitMachineInView(double distance, bool animated)

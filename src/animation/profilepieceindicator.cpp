@@ -111,26 +111,45 @@ void ProfilePieceIndicator::setReservedRight(int pixels)
     update();
 }
 
-QRectF ProfilePieceIndicator::bandRect(double *scale) const
+ProfilePieceIndicator::Layout ProfilePieceIndicator::layout() const
 {
     const double w = bandWidth();
-    const int room = width() - _reservedRight;
-    const double factor = room > 0 ? std::min(1.0, room / w) : 1.0;
-    double left = 0.5 * (width() - w * factor);
-    if (room > 0 && left + w * factor > room)
-        left = 0.5 * (room - w * factor);
-    if (scale)
-        *scale = factor;
-    return QRectF(left, _textOnly ? 5 : 20, w * factor, (_textOnly ? 40 : 80) * factor);
+    const double top = _textOnly ? 5 : 20;
+    // Never flush with the tile's edge: the symbols' outline stood half
+    // outside it there.
+    const int room = width() - _reservedRight - c_edgeMargin;
+    const double fits = room > c_edgeMargin ? (room - c_edgeMargin) / w : 1.0;
+    const double factor = std::min(1.0, fits);
+    const double symbolsWidth = w * factor;
+    double left = 0.5 * (width() - symbolsWidth);
+    if (room > c_edgeMargin && left + symbolsWidth > room)
+        left = 0.5 * (c_edgeMargin + room - symbolsWidth);
+
+    // Only the symbols give way to a narrow tile; the caption keeps its size,
+    // a scaled one came down to some 8 px. A caption wider than the band
+    // (a long language's "Total Profile") stands centred over it.
+    const QFontMetricsF metrics(QFont(QGuiApplication::font().family(), c_textSize));
+    const double captionWidth =
+        std::max(symbolsWidth, metrics.horizontalAdvance(caption()) + 2 * c_backingPadding);
+    double captionLeft = left + 0.5 * (symbolsWidth - captionWidth);
+    if (room > c_edgeMargin)
+        captionLeft = std::max<double>(c_edgeMargin, std::min(captionLeft, room - captionWidth));
+    const double symbolsHeight = _textOnly ? 0.0 : c_symbolsHeight * factor;
+    Layout result;
+    result.scale = factor;
+    result.symbols = QRectF(left, top, symbolsWidth, symbolsHeight);
+    result.caption = QRectF(captionLeft, top + symbolsHeight, captionWidth, c_captionHeight);
+    return result;
 }
 
 QRect ProfilePieceIndicator::contentRect() const
 {
     if (!isShown())
         return QRect();
-    const QRectF band = bandRect(nullptr);
-    return QRect(int(std::floor(band.left())), int(band.top()), int(std::ceil(band.width())),
-                 int(std::ceil(band.height())));
+    const Layout band = layout();
+    const QRectF painted = _textOnly ? band.caption : band.symbols.united(band.caption);
+    return QRect(int(std::floor(painted.left())), int(painted.top()), int(std::ceil(painted.width())),
+                 int(std::ceil(painted.height())));
 }
 
 QString ProfilePieceIndicator::caption() const
@@ -149,13 +168,12 @@ void ProfilePieceIndicator::paintEvent(QPaintEvent *)
     const QPen outline(QBrush(c_textColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
     painter.setPen(outline);
     painter.setFont(symbolFont());
-    const int w = bandWidth();
-    double scale = 1.0;
-    painter.translate(bandRect(&scale).topLeft());
-    painter.scale(scale, scale);
-    const QRectF captionRect = _textOnly ? QRectF(0, 0, w, 40) : QRectF(0, 40, w, 40);
+    const Layout band = layout();
 
     if (!_textOnly) {
+        painter.save();
+        painter.translate(band.symbols.topLeft());
+        painter.scale(band.scale, band.scale);
         const bool flowFirst = _plugFlow == PlugFlow::FIRST;
         const bool many = _pieceCount >= 3;
         const auto symbol = [&painter](const QPolygonF &shape, const QString &text, bool highlighted) {
@@ -195,8 +213,10 @@ void ProfilePieceIndicator::paintEvent(QPaintEvent *)
             second();
             first();
         }
+        painter.restore();
     }
 
+    const QRectF captionRect = band.caption;
     painter.save();
     const QFont captionFont(QGuiApplication::font().family(), _textSize);
     const QString text = caption();

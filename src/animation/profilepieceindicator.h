@@ -35,8 +35,9 @@ public:
     QRect contentRect() const;
     // The width at the right edge kept for the buttons laid over the same
     // view. The band stands centred while it stays clear of them; otherwise
-    // it is centred on the room left of them, and drawn smaller where even
-    // that room is narrower than the band.
+    // it is centred on the room left of them, and its symbols are drawn
+    // smaller where even that room is narrower than the band; the caption
+    // keeps its size.
     void setReservedRight(int pixels);
     int reservedRight() const { return _reservedRight; }
 
@@ -51,9 +52,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the symbols (unscaled 40 high) and the caption are painted, in
+    // widget coordinates, and the scale of the symbols.
+    struct Layout
+    {
+        QRectF symbols;
+        QRectF caption;
+        double scale = 1.0;
+    };
+    static constexpr int c_edgeMargin = 8;
+    static constexpr double c_symbolsHeight = 40.0;
+    static constexpr double c_captionHeight = 40.0;
+
     int bandWidth() const;
-    // Where the band is painted and at which scale.
-    QRectF bandRect(double *scale) const;
+    Layout layout() const;
     bool isShown() const;
 
     int _pieceIndex = -1;

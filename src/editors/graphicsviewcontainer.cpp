@@ -202,9 +202,14 @@ void GraphicsViewContainer::resizeSmallAndBigView(int width, int height)
     big->setObjectName(c_bigViewName);
     if (big->styleSheet() != Style::CSS_GRAPHICS_VIEW)
         big->setStyleSheet(Style::CSS_GRAPHICS_VIEW);
-    // The left margin follows the height too: it keeps the picture clear of
-    // the thumbnail, which is as high as that.
-    big->setViewportMargins(QMargins(share(height), share(height), c_bigViewMargin, c_bigViewMargin));
+    // The picture keeps clear of the thumbnail in the top-left corner. In a
+    // tile at least as wide as high the left margin follows the height, like
+    // the top one. In a taller tile (the small panel with the bend table
+    // open) that margin is wider than the thumbnail itself and left the
+    // picture a sliver under the table's edge; the top margin alone keeps it
+    // below the thumbnail there.
+    const int left = width >= height ? share(height) : c_bigViewMargin;
+    big->setViewportMargins(QMargins(left, share(height), c_bigViewMargin, c_bigViewMargin));
     big->setZoomAllowed(true);
     big->setPanningAllowed(true);
     big->setGeometry(0, 0, width, height);

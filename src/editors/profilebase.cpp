@@ -28,8 +28,10 @@
 #include "widgets/screentitlebar.h"
 #include "widgets/style.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -239,6 +241,44 @@ void ProfileBase::setUpStartJobButton()
                                                  Style::BLUE_6, Style::BLUE_6, Style::ICON_SIZE_60));
     _startJobButton->setChecked(false);
     _startJobButton->setEnabled(false);
+    // A grey button takes no tap: the screen hears it and says why.
+    _startJobButton->installEventFilter(this);
+}
+
+bool ProfileBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != _startJobButton || _startJobButton->isEnabled())
+        return Screen::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        _refusedStartPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool tapped = _refusedStartPressed && mouse->button() == Qt::LeftButton
+                            && _startJobButton->rect().contains(mouse->pos());
+        _refusedStartPressed = false;
+        const QString refusal = tapped ? startRefusal() : QString();
+        if (refusal.isEmpty())
+            return true;
+        // The grey button takes no focus. With none in the window, the
+        // window would hand it to its first field once the message is
+        // gone, and a field of the side menu would open its digit pad.
+        if (!QApplication::focusWidget())
+            setFocus(Qt::OtherFocusReason);
+        ConfirmationDialog::message(refusal, tr("OK"));
+        return true;
+    }
+    default:
+        return Screen::eventFilter(watched, event);
+    }
+}
+
+QString ProfileBase::startRefusal() const
+{
+    if (!_toolsSelected)
+        return tr("No tools selected!");
+    return QString();
 }
 
 void ProfileBase::setGuiJobStarted(bool started)
@@ -372,23 +412,29 @@ void ProfileBase::updateStatusInfo()
         showMaterialSelectionDialog();
         material = _pipeline->material();
     }
-    job::JobNode *node = context().jobNode();
-    if (node) {
+    if (job::JobNode *node = context().jobNode()) {
         node->setMode(Globals::EM_BEND);
-        if (_currentProfile)
-            node->setJob(process::ProcessContainer(*_currentProfile));
-        if (material)
-            node->setMaterial(material);
-        node->setJobLength(_pipeline->length(c_allPieces));
-        if (_currentProfile)
-            node->setJobCoating(_currentProfile->getCoating());
-        node->setJobAngleCorrection(_pipeline->profileCorrection());
-        node->setJobProfileType(_pipeline->profileType());
+        writeJob(*node, material);
     }
     if (material) {
         _pipeline->setMaterial(material);
         springBackFor(material);
     }
+}
+
+void ProfileBase::writeJob(job::JobNode &node, const QSharedPointer<Material> &material) const
+{
+    if (_currentProfile)
+        node.setJob(process::ProcessContainer(*_currentProfile));
+    if (material)
+        node.setMaterial(material);
+    // The Pipeline's length: the profile record keeps the length it was
+    // loaded or stored with, not the one entered since.
+    node.setJobLength(_pipeline->length(c_allPieces));
+    if (_currentProfile)
+        node.setJobCoating(_currentProfile->getCoating());
+    node.setJobAngleCorrection(_pipeline->profileCorrection());
+    node.setJobProfileType(_pipeline->profileType());
 }
 
 void ProfileBase::showMaterialSelectionDialog()
@@ -445,8 +491,9 @@ void ProfileBase::parameterChanged(int id, double value)
 
 void ProfileBase::machineStatusChanged(int status)
 {
-    const bool reachable = (status & machine::MachineNodeBase::ONLINE) || (status & machine::MachineNodeBase::ERROR);
-    _machineReady = reachable && (status & machine::MachineNodeBase::REFERENCED);
+    _machineReachable = (status & machine::MachineNodeBase::ONLINE) || (status & machine::MachineNodeBase::ERROR);
+    _machineReferenced = status & machine::MachineNodeBase::REFERENCED;
+    _machineReady = _machineReachable && _machineReferenced;
 }
 
 // Base data ---------------------------------------------------------------------------
@@ -650,6 +697,12 @@ void ProfileBase::deleteProfile()
     updateSaveButtons();
 }
 
+bool ProfileBase::holdsProfile() const
+{
+    const QSharedPointer<profile::ProfileDescriptor> profile = _pipeline->profile();
+    return profile && (profile->getPointCount(TaperedPointSet::MAIN) > 0 || profile->getBendCount() > 0);
+}
+
 void ProfileBase::clearCurrentProfile()
 {
     // The last profile comes with the content: cleared before, it would come
@@ -662,6 +715,7 @@ void ProfileBase::showExplorer()
 {
     ProfileSelectionDialog dialog(context().providers());
     placeOn(&dialog, dialogRect());
+    dialog.setAskBeforeOpening(holdsProfile());
     connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, &ProfileBase::openProfileRequested);
     connect(&dialog, &ProfileSelectionDialog::exportProfilesRequested, this, &ProfileBase::exportProfiles);
     connect(&dialog, &ProfileSelectionDialog::importProfilesRequested, this, &ProfileBase::importProfiles);

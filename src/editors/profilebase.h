@@ -22,6 +22,10 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
+namespace job {
+class JobNode;
+}
+
 namespace profile {
 class ProfileDescriptor;
 struct ProfileBaseData;
@@ -59,10 +63,15 @@ public:
     QSharedPointer<profile::ProfileDescriptor> currentProfile();
     const std::shared_ptr<Pipeline> &pipeline();
     bool isMachineReady() const { return _machineReady; }
+    // Why the start button is grey, for the operator who taps it; empty
+    // when nothing the screen knows of holds it back.
+    virtual QString startRefusal() const;
     bool toolsSelected() const { return _toolsSelected; }
     bool isSavable() const { return _savable; }
     bool isModified() const { return _modified; }
     bool isGraphicScreen() const { return _graphicScreen; }
+    // A profile with points or bends: what opening another one discards.
+    bool holdsProfile() const;
     using Screen::titleBar;
     // The header above the content; asking for it makes the content.
     Status *statusHeader();
@@ -108,6 +117,7 @@ protected:
     virtual void updateSaveButtons() {}
     void retranslate() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The content between the header and the bottom bar, with the bottom bar.
     void setupTableViewUi(QWidget *content);
@@ -116,6 +126,10 @@ protected:
     void setUpToolButton(QToolButton *button, Icon::Name icon);
     void setUpTabButton(QToolButton *button, Icon::Name icon);
     void setUpStartJobButton();
+
+    // The screen's profile as the job of the job node's mode: record,
+    // material, length, coating, angle correction and profile type.
+    void writeJob(job::JobNode &node, const QSharedPointer<Material> &material) const;
 
     bool checkForPowermode();
     profile::ProfileBaseData profileBaseData() const;
@@ -135,6 +149,10 @@ protected:
     std::shared_ptr<Pipeline> _pipeline;
     QSharedPointer<profile::ProfileDescriptor> _currentProfile;
     bool _machineReady = false;
+    // The machine node's last status, whether it reached the machine and
+    // whether the axes are referenced.
+    bool _machineReachable = false;
+    bool _machineReferenced = false;
     bool _toolsSelected = false;
     bool _savable = false;
     bool _modified = false;
@@ -190,6 +208,8 @@ private:
     const bool _graphicScreen;
     bool _checkForValidProfileBaseData = true;
     bool _hasContent = false;
+    // A press on the grey start button, waiting for its release.
+    bool _refusedStartPressed = false;
 };
 
 // Import comparisons: equal in every value but the name, and equal names.

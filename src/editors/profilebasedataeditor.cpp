@@ -71,6 +71,7 @@ constexpr int c_compactGridVerticalSpacing = 6;
 // boxes their room inside the page.
 constexpr int c_compactGridHorizontalSpacing = 4;
 constexpr int c_compactSideMargin = 8;
+constexpr int c_compactMaterialSpacing = 8;
 constexpr int c_compactTopMargin = 8;
 
 const QRect c_defaultDialogRect(0, 0, 1920, 1080);
@@ -150,6 +151,15 @@ QLabel *ProfileBaseDataEditor::createLabel(const QString &text, Qt::Alignment al
     auto *label = new QLabel(text);
     label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     label->setAlignment(alignment);
+    // Half the small panel cannot give every language its captions, the
+    // material's name, a summary and the boxes on one line each: a text that
+    // does not fit takes a second line in its row rather than pushing the
+    // boxes out of the page, so its one line is what it prefers, not what it
+    // needs.
+    if (_compact) {
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    }
     return label;
 }
 
@@ -235,14 +245,19 @@ void ProfileBaseDataEditor::createUi(const profile::ProfileBaseData &data)
     _materialCaption = createLabel(tr("Material") + QLatin1Char(':'));
     _materialArea = new QWidget;
     _materialArea->setObjectName(QStringLiteral("materialArea"));
-    _materialArea->setMinimumWidth(_compact ? c_compactFieldMaximum : c_wideMinimum);
+    // On the small panel the area is as wide as its name and patch need.
+    if (!_compact)
+        _materialArea->setMinimumWidth(c_wideMinimum);
     _materialName = createLabel(QString());
     _materialName->setObjectName(QStringLiteral("materialName"));
     _materialName->setWordWrap(true);
+    // The name takes one line in a row no higher than its button: it keeps
+    // the room it needs, the patch moves closer on the small panel.
+    _materialName->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     _materialColor = new ColorPatch(c_colorPatchSize.width(), c_colorPatchSize.height(), QColor());
     auto *materialLayout = new QHBoxLayout(_materialArea);
     materialLayout->setContentsMargins(0, 0, 0, 0);
-    materialLayout->setSpacing(c_materialSpacing);
+    materialLayout->setSpacing(_compact ? c_compactMaterialSpacing : c_materialSpacing);
     materialLayout->addWidget(_materialName, 0, Qt::AlignCenter);
     materialLayout->addWidget(_materialColor, 0, Qt::AlignCenter);
     _materialArea->installEventFilter(this);

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 
 namespace {
@@ -71,19 +72,29 @@ void ProfileBaseDataWizard::createUi(bool edit)
     _okButton = dialogButton(this, tr("OK"), "acceptBtn");
     _okButton->setEnabled(_editorPage->inputIsAcceptable());
 
+    // A full-screen dialog without a title would leave the operator to
+    // guess from its fields what it is for.
+    auto *title = new QLabel(edit ? tr("Profile data") : tr("New profile"), this);
+    title->setObjectName(QStringLiteral("LB_Title"));
+    title->setStyleSheet(
+        QStringLiteral("QLabel#LB_Title { background-color: transparent; color: %1; font-size: %2px; }")
+            .arg(Style::WHITE.name())
+            .arg(Style::FONTSIZE_25));
+
     auto *grid = new QGridLayout(this);
     grid->setSpacing(8);
     grid->setContentsMargins(16, 16, 16, 16);
+    grid->addWidget(title, 0, 0, 1, _typePageShown ? 2 : 1);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     if (_typePageShown) {
         _okButton->hide();
         _typePage = new ProfileTypeSelection(_baseData.type, this);
-        grid->addWidget(_typePage, 0, 0);
-        grid->addWidget(_editorPage, 0, 1);
+        grid->addWidget(_typePage, 1, 0);
+        grid->addWidget(_editorPage, 1, 1);
         connect(_typePage, &ProfileTypeSelection::selectionComplete, this, &ProfileBaseDataWizard::typeSelected);
     } else {
-        grid->addWidget(_editorPage, 0, 0);
+        grid->addWidget(_editorPage, 1, 0);
         buttonRow->addStretch(0);
     }
     buttonRow->addWidget(_okButton);
@@ -95,7 +106,7 @@ void ProfileBaseDataWizard::createUi(bool edit)
     _buttonBar = new QWidget(this);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     _buttonBar->setLayout(buttonRow);
-    grid->addWidget(_buttonBar, 1, 0, 1, _typePageShown ? 2 : 1);
+    grid->addWidget(_buttonBar, 2, 0, 1, _typePageShown ? 2 : 1);
 
     // OK follows the editor from the first type on.
     connect(_editorPage, &ProfileBaseDataEditor::inputChanged, _okButton, &QWidget::setEnabled);

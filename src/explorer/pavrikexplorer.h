@@ -56,6 +56,9 @@ public:
     bool isTrashFolderSelected() const;
     // Placed under the tile grid; the previous one is deleted later.
     void setAdditionalContent(QWidget *widget);
+    // Whether opening a profile first asks to discard the owner's current
+    // one; an owner holding no profile has nothing to discard.
+    void setAskBeforeOpening(bool ask) { _askBeforeOpening = ask; }
 
     // The characters a profile name may hold.
     QRegExp regExp() const;
@@ -147,4 +150,5 @@ private:
     PavrikToolButton *_importButton = nullptr;
     PavrikToolButton *_infoButton = nullptr;
     QPointer<QWidget> _additionalContent;
+    bool _askBeforeOpening = true;
 };

@@ -278,9 +278,10 @@ void PavrikExplorer::openProfile(const QSharedPointer<profile::ProfileDescriptor
 {
     if (!profile || profile->id().isNull())
         return;
-    if (ConfirmationDialog::question(tr("Opening a file will discard current profile! Continue?"), okCaption(),
-                                     QString(), cancelCaption())
-        == ConfirmationDialog::FirstAccept)
+    if (!_askBeforeOpening
+        || ConfirmationDialog::question(tr("Opening a file will discard current profile! Continue?"), okCaption(),
+                                        QString(), cancelCaption())
+               == ConfirmationDialog::FirstAccept)
         emit openProfileRequested(profile);
 }
 

@@ -72,6 +72,11 @@ bool ProfileSelectionDialog::isTrashFolderSelected() const
     return _explorer->isTrashFolderSelected();
 }
 
+void ProfileSelectionDialog::setAskBeforeOpening(bool ask)
+{
+    _explorer->setAskBeforeOpening(ask);
+}
+
 void ProfileSelectionDialog::refresh()
 {
     _explorer->refresh();

@@ -37,6 +37,9 @@ public:
     QVector<QSharedPointer<profile::ProfileDescriptor>> selectedProfiles() const;
     bool isStandardFolderSelected() const;
     bool isTrashFolderSelected() const;
+    // Whether opening a profile asks first to discard the owner's current
+    // one (it does unless told otherwise).
+    void setAskBeforeOpening(bool ask);
 
 signals:
     void openProfileRequested(QSharedPointer<profile::ProfileDescriptor> profile);

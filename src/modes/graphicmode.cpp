@@ -66,6 +66,14 @@ QString GraphicMode::title() const
     return tr("Graphic Mode");
 }
 
+QString GraphicMode::startRefusal() const
+{
+    const QString refusal = ProfileBase::startRefusal();
+    if (refusal.isEmpty() && !_sequenced)
+        return tr("No bend is sequenced yet.");
+    return refusal;
+}
+
 GraphicDraw *GraphicMode::drawTab()
 {
     ensureContent();

@@ -47,6 +47,7 @@ public:
     ~GraphicMode() override;
 
     QString title() const override;
+    QString startRefusal() const override;
     int state() const { return _state; }
     // The tabs; made first when the screen has not been shown yet.
     GraphicDraw *drawTab();

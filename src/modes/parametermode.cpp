@@ -43,6 +43,10 @@ ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     setObjectName(QStringLiteral("ParameterMode"));
     keepStatusReports();
     connect(_network.data(), &PanelNetwork::networkStateChanged, this, &ParameterMode::networkStateChanged);
+    // Home reads the state when the window is built: a drive set up or a
+    // known WiFi network shows there from the start, not only after a first
+    // mount or connection, which an unmounted drive may never see.
+    _network->updateNetworkState();
     addPageRows();
     connectMachine();
     requestsScreen(&ParameterMode::homeModeRequested, ScreenId::Home);

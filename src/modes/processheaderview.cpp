@@ -3,8 +3,10 @@
 #include "modes/processtable.h"
 #include "screens/screencontext.h"
 #include "widgets/colorsvg.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QToolButton>
@@ -115,10 +117,21 @@ void ProcessHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
     if (smallPanel)
         return;
     painter->save();
+    // The caption keeps one line under its icon: one too long for the
+    // section at the header's size takes a smaller step of the font, down
+    // to the smallest a caption is read in, and is elided only below that.
+    const QString caption = tr(section.caption);
     QFont font = painter->font();
-    font.setPixelSize(c_captionFontSize);
+    int pixels = c_captionFontSize;
+    for (;; --pixels) {
+        font.setPixelSize(pixels);
+        if (pixels <= PavrikToolButton::c_smallestCaptionFontSize
+            || QFontMetrics(font).horizontalAdvance(caption) <= captionArea.width())
+            break;
+    }
     painter->setFont(font);
-    painter->drawText(captionArea, Qt::AlignTop | Qt::AlignRight, tr(section.caption));
+    painter->drawText(captionArea, Qt::AlignTop | Qt::AlignRight,
+                      QFontMetrics(font).elidedText(caption, Qt::ElideRight, captionArea.width()));
     painter->restore();
 }
 

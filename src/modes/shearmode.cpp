@@ -4,7 +4,6 @@
 #include "job/jobnode.h"
 #include "modes/jobshearview.h"
 #include "process/pipeline.h"
-#include "process/processcontainer.h"
 #include "screens/screencontext.h"
 
 const QUuid ShearMode::c_temporaryProfileId(QStringLiteral("{01801299-a4e6-43a4-a2c4-d4dcd01ae177}"));
@@ -65,9 +64,8 @@ void ShearMode::updateStatusInfo()
     if (!node || !_currentProfile)
         return;
     node->setMode(Globals::EM_SHEAR);
-    node->setJob(process::ProcessContainer(*_currentProfile));
-    if (const QSharedPointer<Material> material = _pipeline->material())
-        node->setMaterial(material);
+    // The same job as the bend job, length and coating with it.
+    writeJob(*node, _pipeline->material());
     node->setJobPrecut(_pipeline->precut(), _pipeline->precut());
 }
 

@@ -111,6 +111,18 @@ TableScreen::~TableScreen()
         _jobView->disconnect(this);
 }
 
+QString TableScreen::startRefusal() const
+{
+    const QString refusal = ProfileBase::startRefusal();
+    if (!refusal.isEmpty())
+        return refusal;
+    if (!_machineReachable)
+        return tr("No connection to the machine.");
+    if (!_machineReferenced)
+        return tr("The machine is not referenced.");
+    return QString();
+}
+
 JobBaseView *TableScreen::jobView()
 {
     ensureContent();

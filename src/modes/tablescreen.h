@@ -50,6 +50,7 @@ public:
                 QWidget *parent = nullptr);
     ~TableScreen() override;
 
+    QString startRefusal() const override;
     // The content's parts; asking for one makes the content.
     JobBaseView *jobView();
     PavrikToolButton *startJobButton();

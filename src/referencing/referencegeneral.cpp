@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using logging::LogfileLogger;
 using logging::LogLevel;
@@ -30,12 +33,54 @@ constexpr int ClampingBeam = 0x3;
 constexpr int BendingBeam = 0x30;
 constexpr int StartReferencing = 0x100000;
 constexpr int NoBackgauge = -1;
+constexpr int c_stepBorder = 5;
+constexpr int c_stepTextMargin = 1;
 
 double parameterValue(const ScreenContext &context, double number)
 {
     const auto provider = context.providers().parameterProvider();
     return provider ? provider->parameter(number)->getValueAsPrimitiveType() : 0.0;
 }
+
+// The words split into at most the given number of lines so that the widest
+// line is as narrow as it can be; the lines and that width.
+std::pair<QStringList, int> balancedLines(const QStringList &words, int lines, const QFontMetrics &metrics)
+{
+    const QString whole = words.join(QLatin1Char(' '));
+    std::pair<QStringList, int> best{{whole}, metrics.horizontalAdvance(whole)};
+    if (lines < 2)
+        return best;
+    for (int first = 1; first < words.size(); ++first) {
+        const QString top = words.mid(0, first).join(QLatin1Char(' '));
+        auto rest = balancedLines(words.mid(first), lines - 1, metrics);
+        const int wider = qMax(metrics.horizontalAdvance(top), rest.second);
+        if (wider < best.second) {
+            rest.first.prepend(top);
+            best = {rest.first, wider};
+        }
+    }
+    return best;
+}
+
+// A step button's caption stands under its icon, where there is room for
+// three lines: one too long for a line breaks between its words onto as few
+// lines as take it, each as wide as the others, so that a beam's name and
+// the action both stand whole instead of elided.
+void setStepCaption(QToolButton *button, const QString &caption)
+{
+    button->ensurePolished();
+    const QFontMetrics metrics(button->font());
+    // The room inside the button's 5 px border and the margin its label keeps.
+    const int room = button->width() - 2 * (c_stepBorder + c_stepTextMargin);
+    const int height = button->height() - button->iconSize().height() - 2 * c_stepBorder;
+    const int most = qMax(1, height / metrics.lineSpacing());
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto shown = balancedLines(words, 1, metrics);
+    for (int lines = 2; lines <= most && shown.second > room; ++lines)
+        shown = balancedLines(words, lines, metrics);
+    button->setText(shown.first.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 struct ReferenceGeneral::Ui
@@ -275,11 +320,11 @@ void ReferenceGeneral::setLanguageResources()
     _ui->BTN_CbReferenced->setText(tr("CB"));
     _ui->BTN_BbReferenced->setText(tr("BB"));
     _ui->BTN_BgLeftReferenced->setText(tr("BG"));
-    _ui->BTN_BbReferenceStart->setText(tr("BB start referencing"));
-    _ui->BTN_BbReferenceHold->setText(tr("BB hold referencing"));
-    _ui->BTN_CbReferenceStart->setText(tr("CB start referencing"));
-    _ui->BTN_CbReferenceHold->setText(tr("CB hold referencing"));
-    _ui->BTN_BgReferenceStart->setText(tr("BG start referencing"));
+    setStepCaption(_ui->BTN_BbReferenceStart, tr("BB start referencing"));
+    setStepCaption(_ui->BTN_BbReferenceHold, tr("BB hold referencing"));
+    setStepCaption(_ui->BTN_CbReferenceStart, tr("CB start referencing"));
+    setStepCaption(_ui->BTN_CbReferenceHold, tr("CB hold referencing"));
+    setStepCaption(_ui->BTN_BgReferenceStart, tr("BG start referencing"));
     _ui->BTN_BbClose->setText(tr("BB close"));
     _ui->BTN_Done->setText(tr("Completed"));
     _ui->BTN_Error->setText(tr("Error"));

@@ -5,9 +5,9 @@
 #include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
-#include "core/settingsservice.h"
 #include "core/pavrikversions.h"
 #include "core/privatefolder.h"
+#include "core/settingsservice.h"
 #include "core/signatureverifier.h"
 #include "core/userrole.h"
 #include "dialogs/confirmationdialog.h"
@@ -15,6 +15,7 @@
 #include "dialogs/rolechangedialog.h"
 #include "dialogs/updateprogressdialog.h"
 #include "explorer/filedialog.h"
+#include "machine/controllerversions.h"
 #include "machine/machinenodebase.h"
 #include "screens/screencontext.h"
 #include "widgets/guiutilities.h"
@@ -216,11 +217,6 @@ QString megabytes(qint64 bytes)
     return QLocale().toString((bytes + 1024 * 1024 - 1) / (1024 * 1024));
 }
 
-QString versionText(int major, int minor, int patch)
-{
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
-}
-
 // Missing parts of a shorter version read as 0; text that is no number too.
 bool sameVersion(const QString &version, int major, int minor, int patch)
 {
@@ -414,15 +410,11 @@ void ParamsUpdate::setLanguageResources()
 
 void ParamsUpdate::showEvent(QShowEvent *event)
 {
-    int version[3][3] = {};
-    if (machine::MachineNodeBase *node = _context.machineNode()) {
-        node->getFirmwareVersion(version[0][0], version[0][1], version[0][2]);
-        node->getFirmwareVersionSty(version[1][0], version[1][1], version[1][2]);
-        node->getLasalOsVersion(version[2][0], version[2][1], version[2][2]);
-    }
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
     _currentValues[0]->setText(PavrikVersions::longAppVersion());
-    for (int i = 0; i < 3; ++i)
-        _currentValues[1 + i]->setText(versionText(version[i][0], version[i][1], version[i][2]));
+    _currentValues[1]->setText(versions.firmware);
+    _currentValues[2]->setText(versions.safetyFirmware);
+    _currentValues[3]->setText(versions.lasalOs);
     QWidget::showEvent(event);
 }
 

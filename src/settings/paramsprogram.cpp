@@ -14,6 +14,7 @@
 #include "dialogs/passwordchangedialog.h"
 #include "dialogs/rolechangedialog.h"
 #include "explorer/filedialog.h"
+#include "machine/controllerversions.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
@@ -287,11 +288,6 @@ void setColumnStretches(QGridLayout *grid, std::initializer_list<int> stretches)
     int column = 0;
     for (int stretch : stretches)
         grid->setColumnStretch(column++, stretch);
-}
-
-QString versionText(int first, int second, int third)
-{
-    return QStringLiteral("%1.%2.%3").arg(first).arg(second).arg(third);
 }
 
 } // namespace
@@ -1033,28 +1029,13 @@ void ParamsProgram::hideEvent(QHideEvent *event)
     _wifiManager->stopScanning();
 }
 
-// A node that cannot tell a version shows 0.0.0.
 void ParamsProgram::showVersions()
 {
     _ui->LB_SoftwareVersion_fill->setText(PavrikVersions::appVersion());
-    machine::MachineNodeBase *node = _context.machineNode();
-    const struct
-    {
-        bool (machine::MachineNodeBase::*read)(int &, int &, int &);
-        QLabel *label;
-    } versions[] = {
-        {&machine::MachineNodeBase::getFirmwareVersion, _ui->LB_FirmwareVersion_fill},
-        {&machine::MachineNodeBase::getFirmwareVersionSty, _ui->LB_SafetyFirmwareVersion_fill},
-        {&machine::MachineNodeBase::getLasalOsVersion, _ui->LB_LasalOsVersion_fill},
-    };
-    for (const auto &version : versions) {
-        int first = 0;
-        int second = 0;
-        int third = 0;
-        if (node)
-            (node->*version.read)(first, second, third);
-        version.label->setText(versionText(first, second, third));
-    }
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
+    _ui->LB_FirmwareVersion_fill->setText(versions.firmware);
+    _ui->LB_SafetyFirmwareVersion_fill->setText(versions.safetyFirmware);
+    _ui->LB_LasalOsVersion_fill->setText(versions.lasalOs);
 }
 
 // A stored language the page offers no button for shows as English.

@@ -79,7 +79,7 @@ QGroupBox *group(QWidget *parent, const char *name, QSizePolicy::Policy horizont
 // panel's General tab.
 QScrollArea *touchScrollArea(QWidget *parent, const char *name)
 {
-    auto *area = new QScrollArea(parent);
+    auto *area = new WholeRowScrollArea(parent);
     if (name)
         area->setObjectName(QLatin1String(name));
     area->setFrameShape(QFrame::NoFrame);
@@ -765,6 +765,9 @@ void Ui_ParamsProgram::setupDateTimeTab(QWidget *tabs)
         value->setFixedWidth(250);
         value->setPadding(8, 8);
         value->setMinimumHeight(TouchHeight);
+        // A date as long as "18 de diciembre de 2026" takes a smaller step
+        // of the font in its fixed box rather than losing its year.
+        value->setSmallestFontSize(Style::FONTSIZE_18);
     }
     grid->addWidget(LB_CurrentDate, 1, 1, cell);
     grid->addWidget(expanding(LB_Time), 2, 0, cell);

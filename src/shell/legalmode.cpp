@@ -3,7 +3,7 @@
 #include "core/machineglobal.h"
 #include "core/pavrikversions.h"
 #include "core/unittransformer.h"
-#include "machine/machinenodebase.h"
+#include "machine/controllerversions.h"
 #include "parameter/parameterprovider.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavrikpushbutton.h"
@@ -27,22 +27,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-
-namespace {
-
-QString versionText(machine::MachineNodeBase *node, bool (machine::MachineNodeBase::*read)(int &, int &, int &))
-{
-    int major = 0;
-    int minor = 0;
-    int patch = 0;
-    if (node)
-        (void)(node->*read)(major, minor, patch);
-    if (major == 0 && minor == 0 && patch == 0)
-        return QString();
-    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
-}
-
-} // namespace
 
 QString LegalMode::licenseText()
 {
@@ -145,11 +129,12 @@ void LegalMode::setupMachineTab()
         tr("%1 %2", "caption: the firmware version of the safety controller; %1 \"Safety\", %2 \"Firmware version\"")
             .arg(tr("Safety", "the safety controller, in the form the caption of its firmware version needs"),
                  tr("Firmware version"));
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(_node);
     const QList<QPair<QString, QString>> rows = {
         {tr("Software version"), PavrikVersions::appVersion()},
-        {tr("Firmware version"), versionText(_node, &machine::MachineNodeBase::getFirmwareVersion)},
-        {safetyFirmware, versionText(_node, &machine::MachineNodeBase::getFirmwareVersionSty)},
-        {tr("Lasal OS version"), versionText(_node, &machine::MachineNodeBase::getLasalOsVersion)},
+        {tr("Firmware version"), versions.firmware},
+        {safetyFirmware, versions.safetyFirmware},
+        {tr("Lasal OS version"), versions.lasalOs},
         {tr("Machine type"), machine::MachineGlobal::machineTypeToString(int(parameterValue(904)))},
         {tr("Machine length"), machineLength},
         {tr("Machine number"), QString::number(parameterValue(908), 'g', 6)},

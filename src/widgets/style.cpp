@@ -568,6 +568,7 @@ QCheckBox::indicator:disabled:checked { image: url(:/Icons/resources/icons/ok_gr
 QCheckBox::indicator:disabled:unchecked { image: url(:/Icons/resources/icons/cancel_grey.png); }
 QFrame { border: none; }
 QGroupBox { background-color: %4; border: 1px solid %5; color: %3; font-size: 22px; margin-top: 16px; padding: 10px 0px 0px 0px; }
+QGroupBox::title { background-color: %4; }
 QLabel { border: none; color: %6; font-size: 28px; }
 QLabel::disabled { color: %3; }
 QLineEdit { background-color: %6; border: none; color: %2; font-size: 22px; }

@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,11 @@ void TiledView::refreshGrid()
         return;
     _rows = int(std::lround(std::sqrt(double(count))));
     _columns = count / _rows + (count % _rows ? 1 : 0);
+    // A view taller than wide (the measure tab on the small panel, between
+    // its side tabs and side menu) stands its tiles one above the other:
+    // side by side, two profile views there were slivers of some 200 px.
+    if (height() > width())
+        std::swap(_rows, _columns);
     _tileWidth = (width() - (_columns - 1) * _spacing) / _columns;
     _tileHeight = (height() - (_rows - 1) * _spacing) / _rows;
     for (int i = 0; i < count; ++i) {

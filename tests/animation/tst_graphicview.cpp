@@ -98,6 +98,7 @@ private slots:
     void settingsDialogTextsStandOut();
     void stepLabel_data();
     void stepLabel();
+    void stepLabelStandsOffTheEdges();
     void rightColumnInsertsAboveSettings();
     void wheelZoomsAboutThePointUnderIt_data();
     void wheelZoomsAboutThePointUnderIt();
@@ -276,6 +277,18 @@ void tst_GraphicView::stepLabel()
     Fixture f;
     f.view.updateBendingStep(5, stamp);
     QCOMPARE(f.view.stepLabel()->text(), text);
+}
+
+// Flush with the tile's left edge the step label read as cut off.
+void tst_GraphicView::stepLabelStandsOffTheEdges()
+{
+    Fixture f;
+    f.view.updateBendingStep(12, 0);
+    f.view.layout()->activate();
+    const QRect label = f.view.stepLabel()->geometry();
+    QVERIFY(f.view.stepLabel()->isVisibleTo(&f.view));
+    QVERIFY2(label.left() >= 8, qPrintable(QString::number(label.left())));
+    QVERIFY2(f.view.height() - 1 - label.bottom() >= 8, qPrintable(QString::number(label.bottom())));
 }
 
 void tst_GraphicView::rightColumnInsertsAboveSettings()

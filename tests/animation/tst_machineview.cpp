@@ -184,6 +184,8 @@ private slots:
     void indicatorsBlinkInTheBigViewOnly();
     void smallViewZoomsOntoTheBackgauge_data();
     void smallViewZoomsOntoTheBackgauge();
+    void smallViewShownAfterAResizeCentresTheBendingLine_data();
+    void smallViewShownAfterAResizeCentresTheBendingLine();
     void partialRepaintsMatchAFullPicture_data();
     void partialRepaintsMatchAFullPicture();
     void repaintedPartsHoldNothingOfTheOldPicture();
@@ -549,6 +551,44 @@ void tst_MachineView::smallViewZoomsOntoTheBackgauge()
         QTest::qWait(10);
     }
     QTRY_VERIFY2(std::abs(c.view->viewScale() - scale) < 1e-9, qPrintable(QString::number(c.view->viewScale())));
+}
+
+void tst_MachineView::smallViewShownAfterAResizeCentresTheBendingLine_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("stepIndex");
+    // The thumbnail of the large panel's Graphic screen with the bend table
+    // open, and of the small panel's, higher than wide.
+    QTest::addRow("wider than high") << QSize(460, 370) << 1;
+    QTest::addRow("higher than wide") << QSize(143, 263) << 1;
+    QTest::addRow("first step") << QSize(143, 263) << 0;
+}
+
+// A tile shown with its bend table already open lays the thumbnail out
+// before it shows it; the show's own fit must leave the machine around the
+// bending line, as every resize fits it.
+void tst_MachineView::smallViewShownAfterAResizeCentresTheBendingLine()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, stepIndex);
+    Case c(uProfile());
+    c.progress->setState(stepIndex, 0);
+    c.view->hide();
+    c.view->setBigGraphicView(false);
+    c.view->resize(size);
+    c.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.view.get()));
+    const double distance = std::max(100.0, c.step(stepIndex).backgaugeDistanceEnd().right());
+    const QRect port = c.view->viewport()->rect();
+    const double scale = 0.95 * std::min(4.0, port.width() / 2.0 / distance);
+    const double shown = c.view->transform().m11();
+    QVERIFY2(std::abs(shown - scale) < 1e-9, qPrintable(QString::number(shown)));
+    // The bending line in the middle, the back gauge near the right border;
+    // the scroll bars place the centre to a whole pixel.
+    const QPointF centre = c.view->mapToScene(port).boundingRect().center();
+    const QPointF off = (centre - QPointF(0.0, -50 / scale)) * scale; // in pixels
+    QVERIFY2(std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0,
+             qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
 }
 
 void tst_MachineView::partialRepaintsMatchAFullPicture_data()

@@ -26,7 +26,44 @@ private slots:
     void highlightedSymbols();
     void captionReadsOnWhatLiesBehind_data();
     void captionReadsOnWhatLiesBehind();
+    void narrowTileKeepsTheCaptionSize_data();
+    void narrowTileKeepsTheCaptionSize();
 };
+
+namespace {
+
+// The indicator at rest after its flash, painted on a transparent image.
+QImage painted(ProfilePieceIndicator &indicator)
+{
+    indicator.findChild<QParallelAnimationGroup *>()->stop();
+    for (auto *curve : indicator.findChildren<QVariantAnimation *>())
+        curve->setCurrentTime(ProfilePieceIndicator::c_animationDuration);
+    QImage image(indicator.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    indicator.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// Rows between the first and the last one holding a pixel of the caption's
+// grey or darker inside the area.
+int inkHeight(const QImage &image, const QRect &area)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y) {
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 128 && pixel.lightness() <= QColor(Style::GREY_12).lightness() + 40) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
 
 void tst_ProfilePieceIndicator::pieceData_data()
 {
@@ -191,6 +228,61 @@ void tst_ProfilePieceIndicator::captionReadsOnWhatLiesBehind()
     const QRect text = metrics.boundingRect(captionBand, Qt::AlignCenter, indicator.caption());
     const double contrast = testsupport::drawnContrast(image, text);
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast)));
+}
+
+void tst_ProfilePieceIndicator::narrowTileKeepsTheCaptionSize_data()
+{
+    QTest::addColumn<bool>("textOnly");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("reserved");
+    QTest::addColumn<bool>("roomForCaption");
+
+    // A sheet tile of some 230 px, its buttons on the right; and one too
+    // narrow for the caption beside them, as the sequence tab's grid of four
+    // beside the open bend table on the small panel, where the caption
+    // keeps its size all the same.
+    QTest::addRow("with symbols, narrow tile") << false << 230 << 60 << true;
+    QTest::addRow("caption only, narrow tile") << true << 230 << 60 << true;
+    QTest::addRow("with symbols, very narrow tile") << false << 134 << 60 << false;
+    QTest::addRow("caption only, very narrow tile") << true << 134 << 60 << false;
+}
+
+// Where the tile is narrower than the band, the symbols give way and the
+// caption keeps its size: drawn scaled with the symbols, "Part 1 of 3" came
+// down to some 8 px. Nothing is painted on the tile's edge, nor under the
+// buttons beside it where the caption finds room left of them: the first
+// symbol's outline stood half outside the tile.
+void tst_ProfilePieceIndicator::narrowTileKeepsTheCaptionSize()
+{
+    QFETCH(bool, textOnly);
+    QFETCH(int, width);
+    QFETCH(int, reserved);
+    QFETCH(bool, roomForCaption);
+
+    const auto captionInk = [textOnly](int tileWidth, int tileReserved, QImage *image) {
+        ProfilePieceIndicator indicator;
+        indicator.resize(tileWidth, 200);
+        indicator.setPieceData(0, 3, PlugFlow::FIRST);
+        indicator.setTextOnly(textOnly);
+        indicator.setReservedRight(tileReserved);
+        *image = painted(indicator);
+        const QRect band = indicator.contentRect();
+        return inkHeight(*image, QRect(band.left(), band.bottom() - 35, band.width(), 36));
+    };
+    QImage wide;
+    QImage narrow;
+    const int resting = captionInk(600, 0, &wide);
+    QVERIFY(resting >= 8);
+    QCOMPARE(captionInk(width, reserved, &narrow), resting);
+
+    for (int y = 0; y < narrow.height(); ++y) {
+        for (int x : {0, 1, 2, 3}) {
+            QVERIFY2(narrow.pixelColor(x, y).alpha() == 0, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+        for (int x = width - reserved; roomForCaption && x < width; ++x) {
+            QVERIFY2(narrow.pixelColor(x, y).alpha() == 0, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_ProfilePieceIndicator)

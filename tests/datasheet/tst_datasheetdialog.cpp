@@ -315,6 +315,44 @@ private slots:
         QCOMPARE(dialog.pos(), QPoint((centredOn.width() - dialog.width()) / 2,
                                       (centredOn.height() - dialog.height()) / 2));
     }
+
+    // A form taller than the dialog ends on a whole row, with the handle
+    // saying more follows; a field cut in mid-line read as the last.
+    void pagesEndOnWholeRows_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addRow("general") << int(DataSheetDialog::GeneralPage);
+        QTest::addRow("control") << int(DataSheetDialog::ControlPage);
+        QTest::addRow("counter-bending drives") << int(DataSheetDialog::DrivesCbPage);
+        QTest::addRow("bending-beam drives") << int(DataSheetDialog::DrivesBbPage);
+        QTest::addRow("back-gauge drives") << int(DataSheetDialog::DrivesBgPage);
+    }
+    void pagesEndOnWholeRows()
+    {
+        QFETCH(int, page);
+        PavrikSettings().setFullScreenSize({1024, 768});
+        DataSheetDialog dialog(nullptr);
+        dialog.setTorvanekData(everyTagFilled());
+        dialog.setPage(DataSheetDialog::DataSheetPage(page));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        auto *area = dialog.findChild<QScrollArea *>();
+        QWidget *content = area->widget();
+        const int viewBottom = area->viewport()->height();
+        QVERIFY(content->height() > viewBottom);
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        auto *shown = dialog.findChild<QStackedWidget *>()->currentWidget();
+        for (const QWidget *row : shown->findChildren<QWidget *>()) {
+            if (!row->isVisibleTo(content) || !(qobject_cast<const QLabel *>(row) || qobject_cast<const QLineEdit *>(row)))
+                continue;
+            const int top = row->mapTo(content, QPoint(0, 0)).y();
+            QVERIFY2(top >= viewBottom || top + row->height() <= viewBottom,
+                     qPrintable(QStringLiteral("%1 from %2 to %3 is cut at %4")
+                                        .arg(row->objectName(), QString::number(top),
+                                             QString::number(top + row->height()), QString::number(viewBottom))));
+        }
+    }
 };
 
 QTEST_MAIN(tst_DataSheetDialog)

@@ -1,5 +1,9 @@
 #include "editors/graphic_measure.h"
 
+#include "animation/graphicview.h"
+#include "animation/measureprofileitem.h"
+#include "animation/profilemeasureview.h"
+#include "animation/profilesheetview.h"
 #include "animation/profilestate.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
@@ -23,6 +27,8 @@
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -137,6 +143,8 @@ private slots:
     void hideWritesOnlyEdits();
     void pieceStepsWrapOnlyOnThePiecesTab();
     void columnTapNarrowsAndWidens();
+    void piecesTilesUseTheirRoom_data();
+    void piecesTilesUseTheirRoom();
     void malformedProfilesAndIds_data();
     void malformedProfilesAndIds();
     void precutDialogWritesOnlyWhenAccepted_data();
@@ -256,6 +264,61 @@ void tst_GraphicMeasure::pieceStepsWrapOnlyOnThePiecesTab()
     QCOMPARE(tab.state().pieceIndex(), last);
     tab.tap(tab.menuButton("nextPieceButton"));
     QCOMPARE(tab.state().pieceIndex(), -1);
+}
+
+void tst_GraphicMeasure::piecesTilesUseTheirRoom_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    // The tab as the Graphic screen holds it on either panel (as a window of
+    // its own the small one stands a little higher, at the tab's least
+    // height).
+    QTest::addRow("small panel") << QSize(1002, 540);
+    QTest::addRow("large panel") << QSize(1900, 850);
+}
+
+// The "Pieces" side tab shows the measure view and the sheet view side by
+// side in the grid, between the side tabs and the side menu. On the small
+// panel they were two slivers of some 220 x 540: the profile tiny, its
+// dimension labels touching, the piece band squeezed. Neither tile may be
+// much higher than wide, the profile takes at least half its tile's width,
+// and no two of its labels overlap.
+void tst_GraphicMeasure::piecesTilesUseTheirRoom()
+{
+    QFETCH(QSize, size);
+
+    TabFixture tab(ProfileType::TAPERED_PLUGGABLE);
+    tab.tab->resize(size);
+    tab.tap(tab.sideTab(GraphicMeasure::Pieces));
+    auto *measure = tab.tab->findChild<ProfileMeasureView *>();
+    auto *sheet = tab.tab->findChild<ProfileSheetView *>();
+    QVERIFY(measure && sheet);
+    // The tiled view lays out 100 ms after its last resize.
+    QTRY_VERIFY(measure->isVisible() && sheet->isVisible() && !measure->geometry().intersects(sheet->geometry())
+                && measure->width() + sheet->width() <= tab.tab->width());
+    QTRY_VERIFY(measure->geometry().united(sheet->geometry()).width() > size.width() / 3);
+    for (const QWidget *tile : {static_cast<QWidget *>(measure), static_cast<QWidget *>(sheet)})
+        QVERIFY2(tile->height() <= 3 * tile->width() / 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(tile->width()).arg(tile->height())));
+
+    measure->fitProfileInView();
+    const graphics::GraphicView *view = measure->graphicView();
+    const QTransform toView = view->viewportTransform();
+    const animation::MeasureProfileItem *item = measure->profileItem();
+    const QRectF outline = toView.mapRect(item->mapToScene(item->profile().asPolygon()).boundingRect());
+    QVERIFY2(outline.width() >= measure->width() / 2, qPrintable(QString::number(outline.width())));
+    QList<QRectF> labels;
+    const QList<QGraphicsItem *> items = view->scene()->items();
+    for (const QGraphicsItem *child : items) {
+        if (child->isVisible() && child->type() == QGraphicsSimpleTextItem::Type && !child->boundingRect().isEmpty())
+            labels.append(child->deviceTransform(toView).mapRect(child->boundingRect()));
+    }
+    QVERIFY(labels.size() >= 3);
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int k = i + 1; k < labels.size(); ++k)
+            QVERIFY2(!labels.at(i).intersects(labels.at(k)),
+                     qPrintable(QStringLiteral("labels %1 and %2").arg(i).arg(k)));
+    }
 }
 
 void tst_GraphicMeasure::columnTapNarrowsAndWidens()

@@ -3,6 +3,9 @@
 #include "core/globals.h"
 #include "process/processcontainer.h"
 #include "animation/progressstate.h"
+#include "animation/sequenceprofileitem.h"
+#include "animation/sequenceprofileitemimpl.h"
+#include "animation/sequenceview.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/bendmodel.h"
 #include "editors/bendtableview.h"
@@ -25,6 +28,8 @@
 #include "view3d/profileview3d.h"
 #include "widgets/tiledview.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -131,6 +136,8 @@ private slots:
     void precutMustHoldEveryBend();
     void nextAndPreviousStepStopAtTheEnds();
     void tappingABendColumnGoesToItsStep();
+    void pictureStandsBesideTheOpenTable_data();
+    void pictureStandsBesideTheOpenTable();
 
 private:
     QStringList _messages;
@@ -465,6 +472,58 @@ void tst_GraphicSequence::tappingABendColumnGoesToItsStep()
     QCOMPARE(t.tab->currentStepNumber(), 2);
     QCOMPARE(t.tab->sequenceSideMenu()->bendNumber(), 2);
     QCOMPARE(t.tab->progressState()->stepIndex(), t.pipeline->firstStepIndexForStepNumber(2, 0));
+}
+
+void tst_GraphicSequence::pictureStandsBesideTheOpenTable_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    // The tab as the Graphic screen holds it on either panel.
+    QTest::addRow("small panel") << QSize(1002, 540);
+    QTest::addRow("large panel") << QSize(1900, 850);
+}
+
+// With the bend table open the sequence view's tile is what is left beside
+// the table and the side menu: on the small panel a strip higher than wide.
+// The bent profile with its step badges stands inside that tile, clear of
+// the thumbnail, and is drawn across at least half the tile's width; the
+// strip's picture was some 30 px wide, its badges cut by the table's edge.
+void tst_GraphicSequence::pictureStandsBesideTheOpenTable()
+{
+    QFETCH(QSize, size);
+
+    Tab t(plain(4));
+    t.tab->resize(size);
+    t.tab->viewContainer()->bendTableToggle()->click();
+    QVERIFY(QTest::qWaitForWindowExposed(t.tab.get()));
+    GraphicsViewContainer *tile = t.tab->viewContainer();
+    bend::BendTableView *table = t.tab->bendTable();
+    QVERIFY(table->isVisible());
+    // The tiled view lays out 100 ms after its last resize.
+    QTRY_COMPARE(tile->width(), t.tab->tiledView()->width());
+    QVERIFY(tile->mapTo(t.tab.get(), QPoint(tile->width(), 0)).x() <= table->x());
+
+    animation::SequenceView *view = tile->sequenceView;
+    QCOMPARE(tile->bigView(), static_cast<graphics::GraphicView *>(view));
+    const QTransform toTile = view->viewportTransform()
+                              * QTransform::fromTranslate(view->viewport()->mapTo(tile, QPoint()).x(),
+                                                          view->viewport()->mapTo(tile, QPoint()).y());
+    QRect badges;
+    const QList<QGraphicsItem *> items = view->scene()->items();
+    for (const QGraphicsItem *item : items) {
+        if (item->isVisible() && item->parentItem())
+            badges = badges.united(item->deviceTransform(toTile).mapRect(item->boundingRect()).toRect());
+    }
+    const animation::SequenceProfileItem *item = view->profileItem();
+    const QRectF part = toTile.mapRect(item->mapToScene(item->impl()->_polygon.asPolygon()).boundingRect());
+    const QRect thumbnail = tile->smallView()->geometry();
+    const auto text = [](const QRectF &r) {
+        return QStringLiteral("%1, %2 %3 x %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY(!badges.isEmpty());
+    QVERIFY2(tile->rect().contains(badges), qPrintable(text(badges)));
+    QVERIFY2(!badges.intersects(thumbnail) && !part.intersects(thumbnail), qPrintable(text(part)));
+    QVERIFY2(part.width() >= tile->width() / 2, qPrintable(text(part)));
 }
 
 QTEST_MAIN(tst_GraphicSequence)

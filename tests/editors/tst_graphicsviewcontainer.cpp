@@ -8,9 +8,13 @@
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(QMargins)
 
 // The sequence tab's first tile: which view is big, where the thumbnail
 // sits and the margins that keep the picture clear of it, and when the
@@ -26,6 +30,8 @@ private slots:
     void flipsSwapTheViews();
     void bringingAViewToFrontFlipsOnlyWhenNeeded();
     void layoutOfAThousandBySixHundred();
+    void pictureKeepsClearOfTheThumbnail_data();
+    void pictureKeepsClearOfTheThumbnail();
     void toggleShowsOnTheMaximisedOrTopRightTile_data();
     void toggleShowsOnTheMaximisedOrTopRightTile();
     void settingTheToggleDoesNotEchoIt();
@@ -110,6 +116,62 @@ void tst_GraphicsViewContainer::layoutOfAThousandBySixHundred()
         QCOMPARE(_container->pieceIndicator->size(), QSize(1000, 600));
         _container->flipSmallAndBigView();
     }
+}
+
+void tst_GraphicsViewContainer::pictureKeepsClearOfTheThumbnail_data()
+{
+    QTest::addColumn<QSize>("tile");
+    QTest::addColumn<QMargins>("margins");
+
+    QTest::addRow("wider than high") << QSize(1000, 600) << QMargins(210, 210, 20, 20);
+    QTest::addRow("square") << QSize(600, 600) << QMargins(210, 210, 20, 20);
+    // The Graphic screen's tab on the small panel with the bend table open,
+    // and the tile beside the whole table there.
+    QTest::addRow("small panel beside the table") << QSize(272, 540) << QMargins(20, 189, 20, 20);
+    QTest::addRow("beside three columns") << QSize(408, 752) << QMargins(20, 263, 20, 20);
+}
+
+// The big view's picture is fitted inside its margins: wherever the tile's
+// shape puts the thumbnail, the picture stays clear of it and of the tile's
+// edges, and keeps most of the tile's width. A tile higher than wide left it
+// a few pixels, and the badges ran on under the bend table.
+void tst_GraphicsViewContainer::pictureKeepsClearOfTheThumbnail()
+{
+    QFETCH(QSize, tile);
+    QFETCH(QMargins, margins);
+
+    _container->resize(tile);
+    QCoreApplication::processEvents();
+    for (int flip = 0; flip < 2; ++flip) {
+        graphics::GraphicView *big = _container->bigView();
+        const QRect thumbnail = _container->smallView()->geometry();
+        const QRect free = big->viewport()->rect().marginsRemoved(big->viewportMargins());
+        QVERIFY(!free.intersects(thumbnail));
+        QVERIFY2(free.width() >= tile.width() / 2, qPrintable(QString::number(free.width())));
+        QCOMPARE(big->viewportMargins(), margins);
+        _container->flipSmallAndBigView();
+    }
+
+    // The profile with its step badges, drawn in the sequence view.
+    animation::SequenceView *view = _container->sequenceView;
+    QCOMPARE(_container->bigView(), static_cast<graphics::GraphicView *>(view));
+    view->forceFitProfileInView();
+    QRect drawn;
+    const QList<QGraphicsItem *> items = view->scene()->items();
+    for (const QGraphicsItem *item : items) {
+        if (!item->isVisible() || item->boundingRect().isEmpty())
+            continue;
+        const QRect mapped = item->deviceTransform(view->viewportTransform()).mapRect(item->boundingRect()).toRect();
+        drawn = drawn.united(mapped.translated(view->viewport()->mapTo(_container.get(), QPoint())));
+    }
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(_container->rect().contains(drawn), qPrintable(QStringLiteral("drawn %1, %2 %3 x %4")
+                                                                 .arg(drawn.left())
+                                                                 .arg(drawn.top())
+                                                                 .arg(drawn.width())
+                                                                 .arg(drawn.height())));
+    QVERIFY(!drawn.intersects(_container->smallView()->geometry()));
+    QVERIFY2(drawn.width() >= tile.width() / 2, qPrintable(QString::number(drawn.width())));
 }
 
 void tst_GraphicsViewContainer::toggleShowsOnTheMaximisedOrTopRightTile_data()

@@ -8,10 +8,13 @@
 #include "parameter/parameterprovider.h"
 
 #include "profilescreen.h"
+#include "testsupport/panelsize.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -39,6 +42,21 @@ void tapTiles(QWidget *wizard, const QStringList &tiles)
         tap(wizard->findChild<ProfileTypeWidget *>(QStringLiteral("TILE_") + name));
 }
 
+// The room a label's text takes at the given width, wrapped as the label
+// paints it: the height of its lines and the widest word, which no line can
+// break.
+QSize textSize(const QLabel *label, int width)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    if (!label->wordWrap())
+        return metrics.size(Qt::TextSingleLine, label->text());
+    int widest = 0;
+    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, label->text());
+    return QSize(widest, wrapped.height());
+}
+
 } // namespace
 
 class tst_ProfileBaseDataWizard : public QObject
@@ -53,6 +71,10 @@ private slots:
     void typePageShowsTheEditorOnceComplete();
     void editingKeepsThePrecutTypeAndHasCancel();
     void okFollowsTheEditorsInput();
+    void titleSaysWhatTheDialogIsFor_data();
+    void titleSaysWhatTheDialogIsFor();
+    void editorFitsThePanelInEveryLanguage_data();
+    void editorFitsThePanelInEveryLanguage();
 };
 
 void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain_data()
@@ -175,6 +197,127 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     data.length = 99999.0;
     editor->setBaseData(data);
     QVERIFY(!okButton(&wizard)->isEnabled());
+}
+
+void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<double>("parameter914");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("title");
+    const QString created = ProfileBaseDataWizard::tr("New profile");
+    const QString edited = ProfileBaseDataWizard::tr("Profile data");
+    for (const QSize panel : {QSize(1920, 1080), QSize(1024, 768)}) {
+        const QByteArray size = QByteArray::number(panel.width());
+        QTest::addRow("new, base data only, %s", size.constData()) << false << 0.0 << panel << created;
+        QTest::addRow("new, with the type page, %s", size.constData()) << false << 1.0 << panel << created;
+        QTest::addRow("edit, with the type page, %s", size.constData()) << true << 1.0 << panel << edited;
+    }
+}
+
+// The dialog covers the whole panel: its title stands above the pages, on
+// the blue band, where a screen has its own.
+void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor()
+{
+    QFETCH(bool, edit);
+    QFETCH(double, parameter914);
+    QFETCH(QSize, panel);
+    QFETCH(QString, title);
+    testsupport::ScreenFixture fixture;
+    setProfileTypesParameter(fixture, parameter914);
+    profile::ProfileBaseData data;
+    if (edit) {
+        data.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+        data.precutType = PrecutType::TAPERED;
+        data.length = 1000.0;
+    }
+    ProfileBaseDataWizard wizard(data, fixture.providers(), edit, true);
+    wizard.setFixedSize(panel);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *label = wizard.findChild<QLabel *>(QStringLiteral("LB_Title"));
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), title);
+    QVERIFY(label->fontMetrics().horizontalAdvance(title) <= label->contentsRect().width());
+    QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+    // Above every page, whichever shows.
+    const int below = label->geometry().bottom();
+    for (QWidget *page : {static_cast<QWidget *>(wizard.findChild<ProfileBaseDataEditor *>()),
+                          static_cast<QWidget *>(wizard.findChild<ProfileTypeSelection *>())}) {
+        if (page && page->isVisible())
+            QVERIFY2(page->geometry().top() > below, page->metaObject()->className());
+    }
+}
+
+void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QString>("language");
+    for (const auto &panel : testsupport::PanelSize::both()) {
+        for (const QString &code : testsupport::ProgramLanguage::codes())
+            QTest::addRow("%s %s", panel.name.constData(), qPrintable(code)) << panel.size << code;
+    }
+}
+
+// The pluggable profile shows every row of the editor beside the type
+// tiles: no box, button or field may stand past the editor's edge and no
+// caption may lose its glyphs, whatever the language's words.
+void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage()
+{
+    QFETCH(QSize, panel);
+    QFETCH(QString, language);
+    const testsupport::PanelSize size(panel);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    testsupport::ScreenFixture fixture;
+    setProfileTypesParameter(fixture, 1.0);
+    const auto materials = fixture.providers().materialProvider()->materials();
+    QVERIFY(!materials.isEmpty());
+    profile::ProfileBaseData data;
+    data.type = ProfileType::NOT_TAPERED_PLUGGABLE;
+    data.materialId = materials.first()->id();
+    data.precutType = PrecutType::RECTANGULAR;
+    data.length = 2000.0;
+    data.overlap = 100.0;
+    data.plugSpacing = 0.5;
+    data.totalLength = 5000.0;
+    data.pieces = 3.0;
+    data.partialPiecePosition = PartialPiecePosition::LAST;
+    ProfileBaseDataWizard wizard(data, fixture.providers(), true, true);
+    wizard.setFixedSize(panel);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
+    QVERIFY(editor->isVisible());
+    QVERIFY(wizard.rect().contains(QRect(editor->mapTo(&wizard, QPoint()), editor->size())));
+    QVERIFY(wizard.findChild<QComboBox *>(QStringLiteral("subdivisionPartialPositionCB"))->isVisible());
+
+    for (QWidget *widget : editor->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(editor) || widget->size().isEmpty())
+            continue;
+        const QRect place(widget->mapTo(editor, QPoint()), widget->size());
+        QVERIFY2(editor->rect().contains(place),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 stands past the editor's %7 px")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(editor->width())));
+        const auto *label = qobject_cast<QLabel *>(widget);
+        if (!label || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QSize needed = textSize(label, room.width());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 x %3 px in its %4 x %5 px")
+                                .arg(label->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
 }
 
 QTEST_MAIN(tst_ProfileBaseDataWizard)

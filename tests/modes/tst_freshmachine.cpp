@@ -1,6 +1,11 @@
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
+#include "dialogs/confirmationdialog.h"
 #include "editors/graphicsequence.h"
+#include "editors/profilebasedatawizard.h"
+#include "explorer/explorerprofileitem.h"
+#include "explorer/pavrikexplorer.h"
+#include "explorer/profileselectiondialog.h"
 #include "machine/machinenodebase.h"
 #include "material/materialprovider.h"
 #include "modes/graphicmode.h"
@@ -8,21 +13,30 @@
 #include "modes/processmodel.h"
 #include "modes/tablescreen.h"
 #include "process/pipeline.h"
+#include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screencontext.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/pavrikmainwindow.h"
+#include "tablescreens.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/directtaps.h"
 #include "testsupport/firstchoiceanswers.h"
+#include "testsupport/modaldriver.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
+#include "widgets/pavriktreeview.h"
+#include "widgets/quantityedit.h"
 #include "widgets/signallineedit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QtTest>
@@ -32,7 +46,9 @@
 // A machine just configured by its first run, as the operator meets it on
 // the simulator: what the program fills in by itself lies within the
 // machine's limits, so a job of freshly entered steps starts without a
-// warning.
+// warning; a start it holds back says why, a profile opened on a screen
+// that holds none opens without a warning, a new profile's length reaches
+// every table screen, and every page reads the controller's versions alike.
 
 using PT = process::ProcessTable;
 
@@ -48,6 +64,13 @@ private slots:
     void tableJobOfNewStepsStartsUnwarned();
     void graphicJobOfADrawnProfileStartsUnwarned_data();
     void graphicJobOfADrawnProfileStartsUnwarned();
+    void greyStartSaysWhy_data();
+    void greyStartSaysWhy();
+    void openingAsksOnlyWithAProfileToDiscard_data();
+    void openingAsksOnlyWithAProfileToDiscard();
+    void newProfileTakesItsLengthOnEveryTableScreen_data();
+    void newProfileTakesItsLengthOnEveryTableScreen();
+    void controllerVersionsReadAlikeOnEveryPage();
 
 private:
     // The first valid material of the store, of the thickness when one is
@@ -59,6 +82,16 @@ private:
     // The main window through the first run's configuration of a KOR of
     // 2500 mm in metric units, on the Home screen afterwards.
     void configure();
+    // The main window, not configured yet: the configuration screen.
+    void openUnconfigured();
+    // configure(), then the built-in tools of the KOR chosen unless told
+    // otherwise, a sheet of 1.5 mm as the last material, the machine ready.
+    void configureForWork(bool tools = true);
+    // The profile screen of the id shown, without the first show's
+    // questions about its empty profile.
+    ProfileBase *showProfileScreen(ScreenId id);
+    // A drawn Z of two bends, stored; sequenced or not.
+    QSharedPointer<profile::ProfileDescriptor> storedZ(bool sequenced, const QUuid &folder = QUuid()) const;
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<PavrikMainWindow> _window;
@@ -90,12 +123,17 @@ void tst_FreshMachine::cleanup()
     _dir.reset();
 }
 
-void tst_FreshMachine::configure()
+void tst_FreshMachine::openUnconfigured()
 {
     _window = std::make_unique<PavrikMainWindow>();
     _window->resize(1920, 1080);
     _window->show();
     QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+}
+
+void tst_FreshMachine::configure()
+{
+    openUnconfigured();
     ConfigurationMode *configuration = _window->configurationScreen();
     QCOMPARE(_window->screenStack()->currentWidget(), configuration);
     // A radio button takes a tap on its indicator, at the left.
@@ -111,6 +149,21 @@ void tst_FreshMachine::configure()
     QVERIFY(submit && submit->isEnabled());
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(_window->screenStack()->currentWidget(), _window->homeScreen());
+}
+
+void tst_FreshMachine::configureForWork(bool tools)
+{
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    QVERIFY(sheet);
+    _window->screenContext().settings().write([tools, &sheet](PavrikSettings &values) {
+        if (tools)
+            testsupport::chooseBuiltInKorTools(values);
+        values.setLastSelectedMaterial(sheet->id());
+    });
+    machineReady();
 }
 
 QSharedPointer<Material> tst_FreshMachine::storedSheet(double thickness) const
@@ -238,6 +291,285 @@ void tst_FreshMachine::graphicJobOfADrawnProfileStartsUnwarned()
     QTest::mouseClick(start, Qt::LeftButton);
     QVERIFY2(_asked.isEmpty(), qPrintable(_asked.join(QLatin1Char('\n'))));
     QVERIFY(graphic->sequenceTab()->isJobRunning());
+}
+
+ProfileBase *tst_FreshMachine::showProfileScreen(ScreenId id)
+{
+    auto *screen = qobject_cast<ProfileBase *>(_window->navigation().screen(id));
+    if (!screen)
+        return nullptr;
+    screen->setCheckForValidProfileBaseDataEnabled(false);
+    _window->navigation().show(id);
+    return _window->screenStack()->currentWidget() == screen ? screen : nullptr;
+}
+
+QSharedPointer<profile::ProfileDescriptor> tst_FreshMachine::storedZ(bool sequenced, const QUuid &folder) const
+{
+    using namespace testsupport;
+    const QSharedPointer<Material> sheet = storedSheet(1.5);
+    if (!sheet)
+        return {};
+    SequencedProfile z;
+    z.points = {endPoint(0.0, 0.0),
+                bendPoint(100.0, 0.0, 1, sequenced ? 1 : -1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                bendPoint(100.0, 60.0, 2, sequenced ? 2 : -1, PointIndexDirection::FORWARD, Instruction::NO_ACTION),
+                endPoint(180.0, 60.0)};
+    const QSharedPointer<profile::ProfileDescriptor> drawn = descriptorOf(z, QStringLiteral("Z"), sheet->id(), 1.5);
+    const auto profiles = _window->dataProviders().profileProvider();
+    const QUuid id = profiles->save(drawn, drawn->getName(), folder, QString());
+    return profiles->profile(id);
+}
+
+void tst_FreshMachine::greyStartSaysWhy_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("tools");
+    // What the machine node reports last.
+    QTest::addColumn<int>("status");
+    // The reason told, by its translation context and source text.
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("reason");
+    using M = machine::MachineNodeBase;
+    const int ready = M::ONLINE | M::REFERENCED;
+    QTest::addRow("graphic: no tools") << int(ScreenId::Graphic) << false << ready << QByteArray("ProfileBase")
+                                       << QByteArray("No tools selected!");
+    QTest::addRow("graphic: no bend sequenced") << int(ScreenId::Graphic) << true << ready << QByteArray("GraphicMode")
+                                                << QByteArray("No bend is sequenced yet.");
+    QTest::addRow("easy: no tools") << int(ScreenId::Easy) << false << ready << QByteArray("ProfileBase")
+                                    << QByteArray("No tools selected!");
+    QTest::addRow("easy: axes not referenced")
+        << int(ScreenId::Easy) << true << int(M::ONLINE | M::NOT_REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("The machine is not referenced.");
+    QTest::addRow("shear: controller offline")
+        << int(ScreenId::Shear) << true << int(M::OFFLINE | M::REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("No connection to the machine.");
+    QTest::addRow("start-touch: controller in error, not referenced")
+        << int(ScreenId::StartTouch) << true << int(M::ERROR | M::NOT_REFERENCED) << QByteArray("TableScreen")
+        << QByteArray("The machine is not referenced.");
+}
+
+// The grey start button takes a tap as any other: the operator is told
+// what holds the job back, and nothing starts.
+void tst_FreshMachine::greyStartSaysWhy()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, tools);
+    QFETCH(int, status);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, reason);
+    configureForWork(tools);
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    emit machine::control()->statusChanged(status);
+
+    ProfileBase *shown = showProfileScreen(ScreenId(screen));
+    QVERIFY(shown);
+    PavrikToolButton *start = shown->findChild<PavrikToolButton *>(QStringLiteral("BTN_StartJob"));
+    if (auto *graphic = qobject_cast<GraphicMode *>(shown)) {
+        // A Z sequenced where the tools are missing, so that they alone
+        // hold the start back; else not sequenced at all.
+        graphic->openProfile(storedZ(!tools));
+        QTest::mouseClick(graphic->findChild<PavrikToolButton *>(QStringLiteral("BTN_Sequence")), Qt::LeftButton);
+        QCOMPARE(graphic->state(), int(GraphicMode::Sequence));
+    } else {
+        const auto table = qobject_cast<TableScreen *>(shown);
+        QVERIFY(table);
+        table->openProfile(storedBends(window.dataProviders(),
+                                       profile::ProfileDescriptor::CREATOR(table->currentProfile()->getCreator()),
+                                       {{300.0, 90.0}, {200.0, 60.0}}));
+        QCOMPARE(window.screenStack()->currentWidget(), shown);
+    }
+    QVERIFY(start->isVisible());
+    QVERIFY(!start->isEnabled());
+
+    _asked.clear();
+    QTest::mouseClick(start, Qt::LeftButton);
+    // In the panel's language, German.
+    QCOMPARE(_asked, QStringList(QCoreApplication::translate(context.constData(), reason.constData())));
+    QVERIFY(!start->isChecked());
+    QCOMPARE(machine::control()->mode() == machine::PROCESS, false);
+    // A press that leaves the button before it lifts is no tap.
+    _asked.clear();
+    QTest::mousePress(start, Qt::LeftButton);
+    QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width() + 10, start->height() / 2));
+    QCOMPARE(_asked, QStringList());
+}
+
+void tst_FreshMachine::openingAsksOnlyWithAProfileToDiscard_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("holding");
+    QTest::addRow("graphic: nothing drawn") << int(ScreenId::Graphic) << false;
+    QTest::addRow("graphic: a drawn profile") << int(ScreenId::Graphic) << true;
+    QTest::addRow("easy: no row entered") << int(ScreenId::Easy) << false;
+    QTest::addRow("easy: a profile of two bends") << int(ScreenId::Easy) << true;
+}
+
+// The explorer's question before it opens a profile warns of the profile
+// the screen holds; a screen that holds none has nothing to lose.
+void tst_FreshMachine::openingAsksOnlyWithAProfileToDiscard()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, holding);
+    configureForWork();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    auto *graphic = qobject_cast<ProfileBase *>(window.navigation().screen(ScreenId::Graphic));
+    graphic->setCheckForValidProfileBaseDataEnabled(false);
+    ProfileBase *shown = showProfileScreen(ScreenId(screen));
+    QVERIFY(shown);
+
+    // The profile to open waits in a folder of its own.
+    const auto profiles = window.dataProviders().profileProvider();
+    const auto folders = profiles->folderTreeModel();
+    const QUuid roofing = folders->folderId(folders->newFolder(QStringLiteral("Roofing"), QUuid()));
+    const bool drawn = screen == int(ScreenId::Graphic);
+    const QSharedPointer<profile::ProfileDescriptor> wanted = drawn ? storedZ(true, roofing)
+                                                                    : storedBends(window.dataProviders(),
+                                                                                  profile::ProfileDescriptor::EASY_MODE,
+                                                                                  {{250.0, 45.0}},
+                                                                                  QStringLiteral("Ridge"));
+    if (!drawn)
+        QVERIFY(profiles->moveProfiles({wanted}, roofing));
+    if (holding) {
+        shown->openProfile(drawn ? storedZ(true)
+                                 : storedBends(window.dataProviders(), profile::ProfileDescriptor::EASY_MODE,
+                                               {{300.0, 90.0}, {200.0, 60.0}}));
+    }
+    const QSharedPointer<profile::ProfileDescriptor> held = shown->pipeline()->profile();
+    QVERIFY(held);
+    QCOMPARE(held->getBendCount() > 0, holding);
+
+    _asked.clear();
+    bool opened = false;
+    testsupport::whenModalShown<ProfileSelectionDialog>([&](ProfileSelectionDialog *dialog) {
+        testsupport::takeTapsDirectly(*dialog);
+        auto *explorer = dialog->findChild<PavrikExplorer *>();
+        auto *tree = explorer->findChild<PavrikTreeView *>(QStringLiteral("folderTreeView"));
+        const QModelIndex folder = folders->index(roofing);
+        tree->expandParentFolders(folder);
+        tree->scrollTo(folder);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(folder).center());
+        QCOMPARE(explorer->selectedFolderId(), roofing);
+        const QList<ExplorerProfileItem *> tiles = explorer->findChildren<ExplorerProfileItem *>();
+        const auto tile = std::find_if(tiles.cbegin(), tiles.cend(), [&wanted](ExplorerProfileItem *each) {
+            return each->isVisible() && each->profile()->id() == wanted->id();
+        });
+        QVERIFY(tile != tiles.cend());
+        // A double tap.
+        const QPoint middle((*tile)->width() / 2, (*tile)->height() - 20);
+        QTest::mouseClick(*tile, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(*tile, Qt::LeftButton, {}, middle);
+        opened = true;
+        if (dialog->isVisible())
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("closeBtn")), Qt::LeftButton);
+    });
+    QTest::mouseClick(shown->findChild<PavrikToolButton *>(QStringLiteral("BTN_Explorer")), Qt::LeftButton);
+    QTRY_VERIFY(opened);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QStringList question{PavrikExplorer::tr("Opening a file will discard current profile! Continue?")};
+    QCOMPARE(_asked, holding ? question : QStringList());
+    // Opened either way, on the screen it belongs to.
+    QCOMPARE(window.screenStack()->currentWidget(), shown);
+    QCOMPARE(shown->currentProfile()->id(), wanted->id());
+}
+
+void tst_FreshMachine::newProfileTakesItsLengthOnEveryTableScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addRow("easy") << int(ScreenId::Easy);
+    QTest::addRow("start-touch") << int(ScreenId::StartTouch);
+    QTest::addRow("shear") << int(ScreenId::Shear);
+}
+
+// "New" on the side menu opens the titled base-data page; its length, the
+// machine's, is what the side menu then shows, on every table screen.
+void tst_FreshMachine::newProfileTakesItsLengthOnEveryTableScreen()
+{
+    QFETCH(int, screen);
+    configureForWork();
+    if (QTest::currentTestFailed())
+        return;
+    PavrikMainWindow &window = *_window;
+    auto *table = qobject_cast<TableScreen *>(showProfileScreen(ScreenId(screen)));
+    QVERIFY(table);
+
+    QString title;
+    QString length;
+    testsupport::whenModalShown<ProfileBaseDataWizard>([&title, &length](ProfileBaseDataWizard *wizard) {
+        if (auto *label = wizard->findChild<QLabel *>(QStringLiteral("LB_Title")))
+            title = label->isVisible() ? label->text() : QString();
+        if (auto *field = wizard->findChild<QLineEdit *>(QStringLiteral("lengthVE")))
+            length = field->text();
+        auto *ok = wizard->findChild<QPushButton *>(QStringLiteral("acceptBtn"));
+        if (ok && ok->isEnabled())
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            wizard->reject();
+    });
+    auto *newButton = table->jobView()->findChild<QToolButton *>(QStringLiteral("createNewBtn"));
+    QVERIFY(newButton && newButton->isVisible());
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const double machineLength = window.dataProviders().parameterProvider()->parameter(907)->getValueAsPrimitiveType();
+    QVERIFY(machineLength > 0.0);
+    const QString expected = QString::number(machineLength, 'f', 1);
+    QCOMPARE(length, expected);
+    QCOMPARE(table->pipeline()->length(-1), machineLength);
+    auto *shown = table->jobView()->findChild<QuantityEdit *>(QStringLiteral("lengthQE"));
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->findChild<QLineEdit *>(QStringLiteral("value"))->text(), expected);
+    QCOMPARE(title, ProfileBaseDataWizard::tr("New profile"));
+}
+
+// The Info dialog of Home, the program settings page and the update page
+// of the configuration screen show the simulated machine's versions alike.
+void tst_FreshMachine::controllerVersionsReadAlikeOnEveryPage()
+{
+    openUnconfigured();
+    const QString none = QCoreApplication::translate("machine::ControllerVersions", "not available");
+    const QStringList expected{none, none, none};
+    const auto texts = [](QWidget *root, const QStringList &names) {
+        QStringList found;
+        for (const QString &name : names) {
+            auto *label = root->findChild<QLabel *>(name);
+            found << (label ? label->text() : QStringLiteral("(no %1)").arg(name));
+        }
+        return found;
+    };
+
+    QStringList update;
+    testsupport::whenModalShown([&update, &texts](QWidget *container) {
+        update = texts(container, {QStringLiteral("LB_CurrentValue1"), QStringLiteral("LB_CurrentValue2"),
+                                   QStringLiteral("LB_CurrentValue3")});
+        QTest::mouseClick(container->findChild<QPushButton *>(QStringLiteral("BTN_CloseUpdate")), Qt::LeftButton);
+    });
+    QTest::mouseClick(_window->configurationScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Update")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(update, expected);
+
+    _window.reset();
+    configure();
+    if (QTest::currentTestFailed())
+        return;
+    QStringList info;
+    testsupport::whenModalShown([&info, &texts](QWidget *legal) {
+        info = texts(legal, {QStringLiteral("LB_Value1"), QStringLiteral("LB_Value2"), QStringLiteral("LB_Value3")});
+        QTest::mouseClick(legal->findChild<QPushButton *>(QStringLiteral("BTN_OK")), Qt::LeftButton);
+    });
+    QTest::mouseClick(_window->homeScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Legal")), Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(info, expected);
+
+    QTest::mouseClick(_window->homeScreen()->findChild<QToolButton *>(QStringLiteral("BTN_Parameter")), Qt::LeftButton);
+    QWidget *program = _window->screenStack()->currentWidget()->findChild<QWidget *>(QStringLiteral("ParamsProgram"));
+    QVERIFY(program && program->isVisible());
+    QCOMPARE(texts(program, {QStringLiteral("LB_FirmwareVersion_fill"), QStringLiteral("LB_SafetyFirmwareVersion_fill"),
+                             QStringLiteral("LB_LasalOsVersion_fill")}),
+             expected);
 }
 
 QTEST_MAIN(tst_FreshMachine)

@@ -35,6 +35,7 @@
 #include "widgets/pavriktableview.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
+#include "widgets/style.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -104,6 +105,8 @@ private slots:
     void factoryResetIsPassedOnOnlyInARoleThatMayReset();
     void contentIsMadeAtTheFirstShow();
     void networkStateReachesHomeBeforeTheFirstShow();
+    void homeShowsTheNetworkSetUpAtStart_data();
+    void homeShowsTheNetworkSetUpAtStart();
     void firstShowAfterAnEventShowsWhatAShownScreenShows_data();
     void firstShowAfterAnEventShowsWhatAShownScreenShows();
     void withoutStoresTheScreenTakesWhatComesBeforeItsFirstShow_data();
@@ -392,30 +395,87 @@ void tst_ParameterMode::contentIsMadeAtTheFirstShow()
     QVERIFY(made.first()->isVisible());
 }
 
+namespace {
+
+const QString c_publicDrive =
+        QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})");
+
+// The colour a Home network button's icon is drawn in, invalid when it
+// shows none: the most opaque pixel of the icon as the button paints it.
+QColor iconColour(const QAbstractButton *button)
+{
+    if (button->icon().isNull())
+        return {};
+    const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+    QColor found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > found.alpha() || !found.isValid())
+                found = pixel;
+        }
+    }
+    return found.alpha() == 255 ? QColor(found.rgb()) : QColor();
+}
+
+} // namespace
+
 // The drives are mounted from Home, and Home shows their state, while the
 // program settings page that edits them was never made.
 void tst_ParameterMode::networkStateReachesHomeBeforeTheFirstShow()
 {
-    PavrikSettings().setConfigNetworkDrives(
-            {QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"nas","name":"Public","path":"public","user":""})")});
+    PavrikSettings().setConfigNetworkDrives({c_publicDrive});
     _window = &_case->open();
     _screen = _window->parameterScreen();
     auto *drives = _window->homeScreen()->findChild<QAbstractButton *>(QStringLiteral("BTN_Networkdrives"));
-    QCOMPARE(_screen->networkStateFlags(), Globals::NetworkStateFlags());
-    QVERIFY(drives->icon().isNull());
+    QCOMPARE(_screen->networkStateFlags(), Globals::NetworkStateFlags(Globals::NetworkDrivesConfigured));
+    QCOMPARE(iconColour(drives), Style::RED_2);
     int changes = 0;
     connect(_screen, &ParameterMode::networkStateChanged, this, [&changes]() { ++changes; });
     QTest::mouseClick(drives, Qt::LeftButton);
     QTRY_COMPARE(_screen->networkStateFlags(),
                  Globals::NetworkStateFlags(Globals::NetworkDrivesConfigured | Globals::NetworkDriveMounted));
     QVERIFY(changes > 0);
-    QVERIFY(!drives->icon().isNull());
+    QCOMPARE(iconColour(drives), Style::GREEN);
     QVERIFY(!_screen->hasContent());
 
     // The page made later shows the drive the screen mounted.
     _window->showParameterMode();
     QCOMPARE(qobject_cast<ParamsProgram *>(_screen->page(ParameterMode::Program))->networkStateFlags(),
              _screen->networkStateFlags());
+}
+
+// What is set up shows on Home from the start: a drive not yet mounted and a
+// known WiFi network not in reach in red. With nothing set up a button shows
+// no icon, an empty square in the bar's blue.
+void tst_ParameterMode::homeShowsTheNetworkSetUpAtStart_data()
+{
+    QTest::addColumn<bool>("drive");
+    QTest::addColumn<bool>("wifi");
+    QTest::newRow("nothing set up") << false << false;
+    QTest::newRow("a drive") << true << false;
+    QTest::newRow("a WiFi network") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void tst_ParameterMode::homeShowsTheNetworkSetUpAtStart()
+{
+    QFETCH(bool, drive);
+    QFETCH(bool, wifi);
+    {
+        PavrikSettings settings;
+        if (drive)
+            settings.setConfigNetworkDrives({c_publicDrive});
+        if (wifi)
+            settings.setWifiKnownSsids(QStringLiteral(R"([{"hasPassword":false,"ssid":"Workshop"}])"));
+    }
+    _window = &_case->open();
+    QCOMPARE(_window->screenStack()->currentWidget(), _window->homeScreen());
+    const QColor off;
+    QCOMPARE(iconColour(_window->homeScreen()->findChild<QAbstractButton *>(QStringLiteral("BTN_Networkdrives"))),
+             drive ? Style::RED_2 : off);
+    QCOMPARE(iconColour(_window->homeScreen()->findChild<QAbstractButton *>(QStringLiteral("BTN_Wifi"))),
+             wifi ? Style::RED_2 : off);
 }
 
 void tst_ParameterMode::happen(Before event)

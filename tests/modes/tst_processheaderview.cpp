@@ -4,11 +4,13 @@
 #include "core/settingsservice.h"
 #include "modes/processmodel.h"
 #include "screens/screencontext.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTextItem>
@@ -27,6 +29,9 @@ class PaintRecord : public QPaintDevice
 {
 public:
     QStringList texts;
+    // Where each text starts on its baseline, and its width in its font.
+    QList<QPointF> textOrigins;
+    QList<qreal> textWidths;
     QList<QRectF> pixmaps;
 
     QPaintEngine *paintEngine() const override { return &_engine; }
@@ -65,7 +70,12 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
         void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override { _record.pixmaps.append(rect); }
-        void drawTextItem(const QPointF &, const QTextItem &item) override { _record.texts.append(item.text()); }
+        void drawTextItem(const QPointF &origin, const QTextItem &item) override
+        {
+            _record.texts.append(item.text());
+            _record.textOrigins.append(origin);
+            _record.textWidths.append(item.width());
+        }
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         Type type() const override { return User; }
 
@@ -92,6 +102,8 @@ private slots:
     void sections_data();
     void sections();
     void powerModeAllButton();
+    void captionsStandWholeInEveryLanguage_data();
+    void captionsStandWholeInEveryLanguage();
 
 private:
     std::unique_ptr<testsupport::ScreenFixture> _fixture;
@@ -160,6 +172,58 @@ void tst_ProcessHeaderView::sections()
     QCOMPARE(drawn.right(), 230.0);
     QCOMPARE(drawn.top(), icon.top());
     QCOMPARE(drawn.height(), icon.height());
+}
+
+void tst_ProcessHeaderView::captionsStandWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &code : testsupport::ProgramLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// A caption longer than its section, as "Clamping beam lift-up" is in
+// Spanish, Russian, French, Czech and Slovak, stands whole inside the section
+// in a smaller step of the font rather than cut at its left.
+void tst_ProcessHeaderView::captionsStandWholeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    _fixture->settings().set(&PavrikSettings::setFullScreenSize, QSize(1920, 1080));
+    ProcessHeaderView header(_fixture->context(), Qt::Horizontal);
+    // A value column of the table on the large panel.
+    const QRect rect(100, 0, 175, 86);
+    const struct
+    {
+        int section;
+        const char *caption;
+    } sections[] = {
+            {PT::IDX_REPETITIONS, "Quantity"},
+            {PT::IDX_BACKGAUGE, "Backgauge"},
+            {PT::IDX_BENDING_ANGLE, "Bending angle"},
+            {PT::IDX_UPPER_BEAM, "Clamping beam lift-up"},
+            {PT::IDX_HEM_GAP, "Hem gap"},
+    };
+    for (const auto &section : sections) {
+        PaintRecord record;
+        QPainter painter(&record);
+        header.paintSection(&painter, rect, section.section);
+        painter.end();
+        const QString caption = QCoreApplication::translate("process::ProcessHeaderView", section.caption);
+        QCOMPARE(record.texts.join(QString()), caption);
+        const qreal left = record.textOrigins.first().x();
+        const qreal right = record.textOrigins.last().x() + record.textWidths.last();
+        QVERIFY2(left >= rect.left() && right <= rect.right() + 1,
+                 qPrintable(QStringLiteral("\"%1\" painted from %2 to %3 in %4 to %5")
+                                .arg(caption)
+                                .arg(left)
+                                .arg(right)
+                                .arg(rect.left())
+                                .arg(rect.right() + 1)));
+    }
 }
 
 void tst_ProcessHeaderView::powerModeAllButton()

@@ -20,8 +20,10 @@
 #include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
+#include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/referencingnode.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/screenstates.h"
@@ -156,6 +158,27 @@ struct Answers
     QStringList questions;
 };
 
+// The caption stands whole on the step button: its lines, joined, are the
+// caption, each inside the button's 5 px border and all of them under the
+// icon.
+void verifyStepCaption(QWidget *page, const char *name, const QString &caption)
+{
+    auto *button = page->findChild<QToolButton *>(QLatin1String(name));
+    QVERIFY(button);
+    const QStringList lines = button->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.join(QLatin1Char(' ')), caption);
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - 2 * 6;
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= room,
+                 qPrintable(QStringLiteral("%1: \"%2\" needs %3 of %4 px")
+                                .arg(QLatin1String(name), line)
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(room)));
+    QVERIFY(lines.size() * metrics.lineSpacing() <= button->height() - button->iconSize().height() - 2 * 5);
+}
+
+
 } // namespace
 
 class tst_ReferencingMode : public QObject
@@ -170,6 +193,10 @@ private slots:
     void mainRoadThroughTheMainWindow();
     void stepsShowTheirButton_data();
     void stepsShowTheirButton();
+    void stepCaptionsStandWhole_data();
+    void stepCaptionsStandWhole();
+    void stepCaptionsNameTheBeamWhole_data();
+    void stepCaptionsNameTheBeamWhole();
     void holdsStopOnEveryWayOut_data();
     void holdsStopOnEveryWayOut();
     void resetAsksFirst_data();
@@ -352,6 +379,73 @@ void tst_ReferencingMode::stepsShowTheirButton()
     page.hide();
     QVERIFY(!page.process().isRunning());
     QCOMPARE(bench.node->mode(), machine::IDLE);
+}
+
+void tst_ReferencingMode::stepCaptionsStandWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &code : testsupport::ProgramLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// The 200 px step buttons have more than one line of room under their icon:
+// every caption stands whole there, in lines inside the button's border,
+// however long the language's words for the beam and the action.
+void tst_ReferencingMode::stepCaptionsStandWhole()
+{
+    QFETCH(QString, language);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    // The program's font, which the captions are measured in.
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    Bench bench;
+    ReferencingMode screen(bench.fixture.context());
+    screen.show();
+    screen.activate();
+    auto *page = screen.findChild<ReferenceGeneral *>();
+    QVERIFY(page);
+    const struct
+    {
+        const char *button;
+        const char *caption;
+    } steps[] = {
+            {"BTN_BbReferenceStart", "BB start referencing"}, {"BTN_BbReferenceHold", "BB hold referencing"},
+            {"BTN_CbReferenceStart", "CB start referencing"}, {"BTN_CbReferenceHold", "CB hold referencing"},
+            {"BTN_BgReferenceStart", "BG start referencing"},
+    };
+    for (const auto &step : steps)
+        verifyStepCaption(page, step.button, QCoreApplication::translate("ReferenceGeneral", step.caption));
+}
+
+void tst_ReferencingMode::stepCaptionsNameTheBeamWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    // What the reviewers of these languages would write with room for it.
+    QTest::newRow("es") << QStringLiteral("Viga de plegado: mantener para referenciar");
+    QTest::newRow("fr") << QStringLiteral("Tablier supérieur : prise d'origine (maintenir)");
+    QTest::newRow("it") << QStringLiteral("Premilamiera: azzeramento (tenere premuto)");
+    QTest::newRow("cs") << QStringLiteral("Přítlačný nosník: referencování (držet)");
+    QTest::newRow("ru") << QStringLiteral("Прижимная балка: удерживать для референцирования");
+}
+
+// A caption that names the beam as well as the action takes more lines of
+// the button, never its ellipsis.
+void tst_ReferencingMode::stepCaptionsNameTheBeamWhole()
+{
+    QFETCH(QString, caption);
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::FixedTranslator translator({{{"ReferenceGeneral", "CB hold referencing"}, caption}});
+    Bench bench;
+    ReferencingMode screen(bench.fixture.context());
+    screen.show();
+    screen.activate();
+    auto *page = screen.findChild<ReferenceGeneral *>();
+    QVERIFY(page);
+    verifyStepCaption(page, "BTN_CbReferenceHold", caption);
 }
 
 void tst_ReferencingMode::holdsStopOnEveryWayOut_data()

@@ -18,6 +18,9 @@
 #include "settings/fakenmcli.h"
 #include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
+#include "core/datetimemanager.h"
+#include "widgets/pavriklabel.h"
+#include "widgets/style.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/joinedcaptions.h"
@@ -40,6 +43,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -171,6 +175,8 @@ private slots:
     void versionLabelsInThePagesLanguage();
     void safetyCaptionAsTheLanguageJoinsIt_data();
     void safetyCaptionAsTheLanguageJoinsIt();
+    void currentDateStandsWhole_data();
+    void currentDateStandsWhole();
     void languageButtons_data();
     void languageButtons();
     void storedLanguageIsChecked_data();
@@ -480,8 +486,11 @@ void tst_ParamsProgram::versionsAndDatabases()
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     _page->show();
     QCOMPARE(child<QLabel>("LB_SoftwareVersion_fill")->text(), PavrikVersions::appVersion());
+    // A node that tells no version reads as the Info dialog and the update
+    // page read it.
     for (const char *name : {"LB_FirmwareVersion_fill", "LB_SafetyFirmwareVersion_fill", "LB_LasalOsVersion_fill"})
-        QCOMPARE(child<QLabel>(name)->text(), QStringLiteral("0.0.0"));
+        QCOMPARE(child<QLabel>(name)->text(),
+                 QCoreApplication::translate("machine::ControllerVersions", "not available"));
     QCOMPARE(child<QLabel>("LB_MaterialDb")->text(), QStringLiteral("/data/stores/MaterialDb"));
     QCOMPARE(child<QLabel>("LB_ProfileDb")->text(), QStringLiteral("/data/stores/ProfileDb"));
     QCOMPARE(child<QLabel>("LB_ToolDb")->text(), _fixture->providers().toolProvider()->getName());
@@ -520,6 +529,46 @@ void tst_ParamsProgram::safetyCaptionAsTheLanguageJoinsIt()
     _fixture = std::make_unique<testsupport::ScreenFixture>(testsupport::ScreenFixture::Stores::Open, _node);
     _page = std::make_unique<ParamsProgram>(_fixture->context());
     QCOMPARE(child<QLabel>("LB_SafetyFirmwareVersion")->text(), caption);
+    _page.reset();
+}
+
+void tst_ParamsProgram::currentDateStandsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("month");
+    for (const QString &code : testsupport::ProgramLanguage::codes()) {
+        // December as the gallery shows it, September the longest month in
+        // several languages.
+        for (int month : {9, 12})
+            QTest::addRow("%s, month %d", qPrintable(code), month) << code << month;
+    }
+}
+
+// The date in its fixed 250 px box reads whole in every language, however
+// long the language writes it ("18 de diciembre de 2026"): never without
+// its year.
+void tst_ParamsProgram::currentDateStandsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, month);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    openPage();
+    DateTimeManager::DateTime now;
+    now.setYear(2026);
+    now.setMonth(month);
+    now.setDay(28);
+    now.setHours(9);
+    now.setMinutes(42);
+    now.setTimezone(QStringLiteral("Europe/Berlin"));
+    QVERIFY(QMetaObject::invokeMethod(_page.get(), "onDateTimeEvaluated", Q_ARG(DateTimeManager::DateTime, now)));
+    auto *date = child<PavrikLabel>("LB_CurrentDate");
+    QVERIFY(!date->text().isEmpty());
+    QCOMPARE(date->shownText(), date->text());
+    QVERIFY(date->shownFont().pixelSize() >= Style::FONTSIZE_18);
     _page.reset();
 }
 

@@ -5,6 +5,10 @@
 #include "fingerinput.h"
 #include "testsupport/testenvironment.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QScroller>
@@ -19,6 +23,8 @@ private slots:
     void initTestCase();
 
     void scrollAreaScrollsOnlyDownwards();
+    void viewEndsBelowWholeRow_data();
+    void viewEndsBelowWholeRow();
     void explorerAreaKeepsItsContentSize();
     void toolAreaHasNoScroller();
     void fingerDragScrolls();
@@ -58,6 +64,88 @@ void tst_PavrikScroller::scrollAreaScrollsOnlyDownwards()
     // The others keep the scroller's defaults.
     QCOMPARE(properties.scrollMetric(QScrollerProperties::MaximumVelocity),
              QScrollerProperties().scrollMetric(QScrollerProperties::MaximumVelocity));
+}
+
+// A form as the parameter pages build it: captions centred beside 40 px
+// fields, 10 px apart, inside a group box. The view's bottom edge is placed
+// `edgeOffset` below the top of the field in row `edgeRow`.
+void tst_PavrikScroller::viewEndsBelowWholeRow_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("tallRow");
+    QTest::addColumn<int>("edgeRow");
+    QTest::addColumn<int>("edgeOffset");
+    QTest::addColumn<bool>("trimmed");
+
+    QTest::addRow("edge through a field") << 12 << -1 << 5 << 25 << true;
+    QTest::addRow("edge through a caption's row only") << 12 << -1 << 5 << 12 << true;
+    QTest::addRow("edge between rows") << 12 << -1 << 5 << 45 << false;
+    QTest::addRow("content fits") << 3 << -1 << 2 << 200 << false;
+    // A 300 px field is an area of its own: trimming the view above it
+    // would leave the view nearly empty.
+    QTest::addRow("a row taller than a third of the view stays cut") << 6 << 0 << 0 << 200 << false;
+    QTest::addRow("a caption beside a tall field ends whole") << 6 << 0 << 0 << 150 << true;
+}
+
+void tst_PavrikScroller::viewEndsBelowWholeRow()
+{
+    QFETCH(int, rows);
+    QFETCH(int, tallRow);
+    QFETCH(int, edgeRow);
+    QFETCH(int, edgeOffset);
+    QFETCH(bool, trimmed);
+
+    QWidget parent;
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QGroupBox(QStringLiteral("Group"), content);
+    contentLayout->addWidget(group);
+    auto *grid = new QGridLayout(group);
+    grid->setVerticalSpacing(10);
+    QVector<QLineEdit *> fields;
+    for (int row = 0; row < rows; ++row) {
+        auto *caption = new QLabel(QStringLiteral("Caption %1:").arg(row), group);
+        caption->setFixedHeight(20);
+        auto *field = new QLineEdit(group);
+        field->setFixedHeight(row == tallRow ? 300 : 40);
+        grid->addWidget(caption, row, 0, Qt::AlignVCenter);
+        grid->addWidget(field, row, 1);
+        fields.append(field);
+    }
+    contentLayout->addStretch();
+    QScrollArea *area = PavrikScroller().setupScrollArea(&parent, content, nullptr);
+    area->setGeometry(0, 0, 300, 3000);
+    parent.resize(300, 3000);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCoreApplication::processEvents();
+    const int edge = fields[edgeRow]->mapTo(content, QPoint(0, 0)).y() + edgeOffset;
+    area->resize(300, edge);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    auto *trimmer = qobject_cast<WholeRowScrollArea *>(area);
+    QVERIFY(trimmer);
+    QCOMPARE(trimmer->trimmedHeight() > 0, trimmed);
+    const int viewBottom = area->viewport()->height();
+    QCOMPARE(viewBottom, edge - trimmer->trimmedHeight());
+    for (const QWidget *row : group->findChildren<QWidget *>()) {
+        if (tallRow >= 0 && row == fields[tallRow])
+            continue;
+        const int top = row->mapTo(content, QPoint(0, 0)).y();
+        QVERIFY2(top >= viewBottom || top + row->height() <= viewBottom,
+                 qPrintable(QStringLiteral("a row from %1 to %2 is cut at %3")
+                                    .arg(top)
+                                    .arg(top + row->height())
+                                    .arg(viewBottom)));
+    }
+    // More follows: the handle shows, and the last row scrolls into view
+    // whole.
+    QCOMPARE(area->verticalScrollBar()->isVisible(), content->height() > viewBottom);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(fields.last()->mapTo(area->viewport(), QPoint(0, fields.last()->height())).y() <= viewBottom);
 }
 
 void tst_PavrikScroller::explorerAreaKeepsItsContentSize()

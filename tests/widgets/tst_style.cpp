@@ -1,5 +1,6 @@
 #include "widgets/style.h"
 
+#include "testsupport/drawncontrast.h"
 #include "testsupport/testenvironment.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -186,6 +188,7 @@ private slots:
     void profileTypeWidgetStyle_data();
     void profileTypeWidgetStyle();
     void makeTransparent();
+    void groupBoxTitleStandsOnTheBox();
 };
 
 void tst_Style::initTestCase()
@@ -463,6 +466,50 @@ void tst_Style::makeTransparent()
     QVERIFY(qAbs(half.green() - Style::BLUE.green()) <= 1);
     QVERIFY(qAbs(half.blue() - Style::BLUE.blue()) <= 1);
     QCOMPARE(qAlpha(result.pixel(6, 1)), 0);
+}
+
+// A group box under the application's sheet on its blue: its title stands
+// at the box's top, half above the frame, as on every grey page. Without a
+// ground of its own the upper half of the title stood on the blue beside
+// the button row above it, its blue letters barely to be seen and read as
+// cut off by that row.
+void tst_Style::groupBoxTitleStandsOnTheBox()
+{
+    class TitledBox : public QGroupBox
+    {
+    public:
+        using QGroupBox::QGroupBox;
+        QRect titleRect() const
+        {
+            QStyleOptionGroupBox option;
+            initStyleOption(&option);
+            return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        }
+    };
+
+    QWidget page;
+    page.setStyleSheet(Style::CSS_APPLICATION);
+    auto *layout = new QVBoxLayout(&page);
+    auto *row = new QPushButton(QStringLiteral("Push"));
+    layout->addWidget(row);
+    auto *box = new TitledBox(QStringLiteral("Group box"));
+    (new QVBoxLayout(box))->addWidget(new QCheckBox(QStringLiteral("Checked")));
+    layout->addWidget(box);
+    layout->addStretch(1);
+    page.resize(400, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QRect title = box->titleRect().translated(box->pos());
+    QVERIFY(!title.isEmpty());
+    QVERIFY(!title.intersects(row->geometry()));
+    QVERIFY(box->geometry().contains(title));
+    const QImage picture = page.grab().toImage();
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+        for (int x = title.left(); x <= title.right(); ++x)
+            QVERIFY2(picture.pixelColor(x, y) != Style::BLUE, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+    }
+    QVERIFY(testsupport::drawnContrast(picture, title) >= 4.5);
 }
 
 QTEST_MAIN(tst_Style)

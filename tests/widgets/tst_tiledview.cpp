@@ -54,7 +54,7 @@ private slots:
 
 private:
     // A shown view of 1000 x 600 holding `count` tiles.
-    void fill(TiledView &view, int count, QVector<Tile *> *tiles);
+    void fill(TiledView &view, int count, QVector<Tile *> *tiles, const QSize &size = QSize(1000, 600));
 };
 
 void tst_TiledView::initTestCase()
@@ -62,9 +62,9 @@ void tst_TiledView::initTestCase()
     testsupport::isolateStandardPaths();
 }
 
-void tst_TiledView::fill(TiledView &view, int count, QVector<Tile *> *tiles)
+void tst_TiledView::fill(TiledView &view, int count, QVector<Tile *> *tiles, const QSize &size)
 {
-    view.resize(1000, 600);
+    view.resize(size);
     for (int i = 0; i < count; ++i) {
         tiles->append(new Tile);
         view.addWidget(tiles->last());
@@ -79,13 +79,21 @@ void tst_TiledView::grid_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QSize>("tileSize");
+    QTest::addColumn<QSize>("viewSize");
 
-    QTest::addRow("1") << 1 << 1 << 1 << QSize(1000, 600);
-    QTest::addRow("2") << 2 << 1 << 2 << QSize(498, 600);
-    QTest::addRow("3") << 3 << 2 << 2 << QSize(498, 298);
-    QTest::addRow("5") << 5 << 2 << 3 << QSize(330, 298);
-    QTest::addRow("7") << 7 << 3 << 3 << QSize(330, 197);
-    QTest::addRow("10") << 10 << 3 << 4 << QSize(247, 197);
+    const QSize wide(1000, 600);
+    QTest::addRow("1") << 1 << 1 << 1 << QSize(1000, 600) << wide;
+    QTest::addRow("2") << 2 << 1 << 2 << QSize(498, 600) << wide;
+    QTest::addRow("3") << 3 << 2 << 2 << QSize(498, 298) << wide;
+    QTest::addRow("5") << 5 << 2 << 3 << QSize(330, 298) << wide;
+    QTest::addRow("7") << 7 << 3 << 3 << QSize(330, 197) << wide;
+    QTest::addRow("10") << 10 << 3 << 4 << QSize(247, 197) << wide;
+    // A view higher than wide stands its tiles one above the other: the
+    // measure tab on the small panel, between its side tabs and side menu.
+    QTest::addRow("2, higher than wide") << 2 << 2 << 1 << QSize(463, 382) << QSize(463, 768);
+    QTest::addRow("3, higher than wide") << 3 << 2 << 2 << QSize(229, 382) << QSize(463, 768);
+    QTest::addRow("5, higher than wide") << 5 << 3 << 2 << QSize(298, 330) << QSize(600, 1000);
+    QTest::addRow("2, square") << 2 << 1 << 2 << QSize(298, 600) << QSize(600, 600);
 }
 
 void tst_TiledView::grid()
@@ -94,10 +102,11 @@ void tst_TiledView::grid()
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(QSize, tileSize);
+    QFETCH(QSize, viewSize);
 
     TiledView view;
     QVector<Tile *> placed;
-    fill(view, tiles, &placed);
+    fill(view, tiles, &placed, viewSize);
     QCOMPARE(view.rows(), rows);
     QCOMPARE(view.columns(), columns);
     QCOMPARE(view.tileSize(), tileSize);
