@@ -1297,11 +1297,11 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>V manual</source>
-        <translation>V käsi</translation>
+        <translation>V käsiajossa</translation>
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Nopeus automaatti</translation>
+        <translation>Nopeus automaattiajossa</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1341,11 +1341,11 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation>Lähtökierrosluku vaihteisto</translation>
+        <translation>Vaihteiston lähtökierrosluku</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation>Lähtökierrosluku hammaspyörä</translation>
+        <translation>Hammaspyörän lähtökierrosluku</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
@@ -1393,11 +1393,11 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Reference point left</source>
-        <translation>Referenssipiste vasen</translation>
+        <translation>Vasen referenssipiste</translation>
     </message>
     <message>
         <source>Reference point right</source>
-        <translation>Referenssipiste oikea</translation>
+        <translation>Oikea referenssipiste</translation>
     </message>
     <message>
         <source>Minimum position</source>
@@ -1445,7 +1445,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Kulma autom. YP-vapautukselle</translation>
+        <translation>Yläpalkin automaattisen vapautuksen kulma</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1537,27 +1537,27 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Spindle pitch left</source>
-        <translation>Karan nousu vasen</translation>
+        <translation>Vasemman karan nousu</translation>
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Vastekorkeus ylä</translation>
+        <translation>Takavasteen korkeus ylhäällä</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Vastekorkeus ala</translation>
+        <translation>Takavasteen korkeus alhaalla</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation>Karan nousu oikea</translation>
+        <translation>Oikean karan nousu</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation>Etäisyys vaste–karan keskiö vasen</translation>
+        <translation>Vasemman vasteen etäisyys karan keskiöön</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation>Etäisyys vaste–karan keskiö oikea</translation>
+        <translation>Oikean vasteen etäisyys karan keskiöön</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
@@ -1577,7 +1577,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Ohjelmarajakytkin normaali erikoissormelle</translation>
+        <translation>Normaali ohjelmarajakytkin erikoissormelle</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1585,7 +1585,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation>Lasku käsin</translation>
+        <translation>Lasku käsiajossa</translation>
     </message>
     <message>
         <source>Finger length</source>
@@ -1721,35 +1721,35 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Rajakytkin TP ala</translation>
+        <translation>Taivutuspalkin alarajakytkin</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referenssikytkin TV vasen</translation>
+        <translation>Takavasteen vasen referenssikytkin</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referenssikytkin TV oikea</translation>
+        <translation>Takavasteen oikea referenssikytkin</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Rajakytkin TV ala</translation>
+        <translation>Takavasteen alarajakytkin</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Painike TV eteen</translation>
+        <translation>Takavaste eteen -painike</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Painike TV taakse</translation>
+        <translation>Takavaste taakse -painike</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Painike TV pikaliike</translation>
+        <translation>Takavaste pikaliike -painike</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Avainkytkin kone päälle</translation>
+        <translation>Kone päälle -avainkytkin</translation>
     </message>
     <message>
         <source>Push button reset</source>
@@ -1757,67 +1757,67 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation>Rajakytkin leikkuri</translation>
+        <translation>Leikkurin rajakytkin</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation>YP kiinni</translation>
+        <translation>Yläpalkki kiinni</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>TP auki</translation>
+        <translation>Taivutuspalkki auki</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>YP auki</translation>
+        <translation>Yläpalkki auki</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>YP vasen</translation>
+        <translation>Vasen yläpalkki</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>YP oikea</translation>
+        <translation>Oikea yläpalkki</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>YP-säätö vasen</translation>
+        <translation>Yläpalkin vasen säätö</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>YP-säätö oikea</translation>
+        <translation>Yläpalkin oikea säätö</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>TP vasen</translation>
+        <translation>Vasen taivutuspalkki</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>TP oikea</translation>
+        <translation>Oikea taivutuspalkki</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>TP-säätö vasen</translation>
+        <translation>Taivutuspalkin vasen säätö</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>TP-säätö oikea</translation>
+        <translation>Taivutuspalkin oikea säätö</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>TV vasen</translation>
+        <translation>Vasen takavaste</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>TV oikea</translation>
+        <translation>Oikea takavaste</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation>Kääntöpisteen säätö vasen</translation>
+        <translation>Kääntöpisteen vasen säätö</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation>Kääntöpisteen säätö oikea</translation>
+        <translation>Kääntöpisteen oikea säätö</translation>
     </message>
     <message>
         <source>Pedal</source>
@@ -1976,11 +1976,11 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Moottori TP/YP</translation>
+        <translation>Taivutuspalkin/yläpalkin moottori</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Moottori TV</translation>
+        <translation>Takavasteen moottori</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1988,75 +1988,75 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>YP vasen moottorin nro</translation>
+        <translation>Vasemman yläpalkin moottorin nro</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>YP vasen anturin nro</translation>
+        <translation>Vasemman yläpalkin anturin nro</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>YP vasen käytön nro</translation>
+        <translation>Vasemman yläpalkin käytön nro</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>YP oikea moottorin nro</translation>
+        <translation>Oikean yläpalkin moottorin nro</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>YP oikea anturin nro</translation>
+        <translation>Oikean yläpalkin anturin nro</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>YP oikea käytön nro</translation>
+        <translation>Oikean yläpalkin käytön nro</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>YP-säätö vasen moottorin nro</translation>
+        <translation>Yläpalkin vasemman säädön moottorin nro</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>YP-säätö oikea moottorin nro</translation>
+        <translation>Yläpalkin oikean säädön moottorin nro</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>TP vasen moottorin nro</translation>
+        <translation>Vasemman taivutuspalkin moottorin nro</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>TP vasen anturin nro</translation>
+        <translation>Vasemman taivutuspalkin anturin nro</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>TP vasen käytön nro</translation>
+        <translation>Vasemman taivutuspalkin käytön nro</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>TP oikea moottorin nro</translation>
+        <translation>Oikean taivutuspalkin moottorin nro</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>TP oikea anturin nro</translation>
+        <translation>Oikean taivutuspalkin anturin nro</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>TP oikea käytön nro</translation>
+        <translation>Oikean taivutuspalkin käytön nro</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>TP-säätö vasen moottorin nro</translation>
+        <translation>Taivutuspalkin vasemman säädön moottorin nro</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>TP-säätö oikea moottorin nro</translation>
+        <translation>Taivutuspalkin oikean säädön moottorin nro</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>TV vasen moottorin nro</translation>
+        <translation>Vasemman takavasteen moottorin nro</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>TV oikea moottorin nro</translation>
+        <translation>Oikean takavasteen moottorin nro</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2235,7 +2235,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation>Referenssikytkin takavaste vasen/oikea</translation>
+        <translation>Takavasteen referenssikytkin vasen/oikea</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
@@ -2267,19 +2267,19 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Turvarajakytkin yläpalkki 15 mm:n alue</translation>
+        <translation>Yläpalkin 15 mm:n alueen turvarajakytkin</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO takavaste</translation>
+        <translation>Takavasteen STO</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO taajuusmuuttaja taivutuspalkki</translation>
+        <translation>Taivutuspalkin taajuusmuuttajan STO</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO taajuusmuuttaja yläpalkki</translation>
+        <translation>Yläpalkin taajuusmuuttajan STO</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
@@ -2327,7 +2327,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Ohjaus</translation>
+        <translation>Ohjain</translation>
     </message>
     <message>
         <source>FW</source>
@@ -3489,11 +3489,11 @@ Nimetäänkö tuotu tyyppi uudelleen vai käytetäänkö olemassa olevaa?</trans
     </message>
     <message>
         <source>First (Left)</source>
-        <translation>Ensimmäinen (vasen)</translation>
+        <translation>Alussa (vasen)</translation>
     </message>
     <message>
         <source>Last (Right)</source>
-        <translation>Viimeinen (oikea)</translation>
+        <translation>Lopussa (oikea)</translation>
     </message>
     <message>
         <source>0 pieces</source>
@@ -4048,7 +4048,7 @@ Valittu syöte johtaisi mahdottomiin tuloksiin.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Vaihe%1</translation>
+        <translation>Vaihe %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4101,39 +4101,39 @@ Valittu syöte johtaisi mahdottomiin tuloksiin.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>YP</translation>
+        <translation>Yläpalkki</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>TP</translation>
+        <translation>Taivutuspalkki</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>TV</translation>
+        <translation>Takavaste</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>TP aloita referenssiajo</translation>
+        <translation>Aloita referenssiajo</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>TP referenssiajo (pidä)</translation>
+        <translation>Referenssiajo (pidä)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>YP aloita referenssiajo</translation>
+        <translation>Aloita referenssiajo</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>YP referenssiajo (pidä)</translation>
+        <translation>Referenssiajo (pidä)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>TV aloita referenssiajo</translation>
+        <translation>Aloita referenssiajo</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>TP sulje</translation>
+        <translation>Sulje taivutuspalkki</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4363,7 +4363,7 @@ Nollataanko varmasti?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Aika</translation>
+        <translation>Kellonaika</translation>
     </message>
     <message>
         <source>Controller</source>

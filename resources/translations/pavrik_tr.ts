@@ -664,7 +664,7 @@ Dikkat, makine hasar görebilir.</translation>
     <name>GraphicDraw</name>
     <message>
         <source>Delete sequencing?</source>
-        <translation>Sıralama silinsin mi?</translation>
+        <translation>Büküm sırası silinsin mi?</translation>
     </message>
 </context>
 <context>
@@ -730,7 +730,7 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sıralama</translation>
+        <translation>Büküm sırası</translation>
     </message>
     <message>
         <source>Material</source>
@@ -746,7 +746,7 @@ Gerekirse &apos;Geçme tarafı&apos; düğmesiyle tarafı değiştirin.</transla
     </message>
     <message>
         <source>No bend is sequenced yet.</source>
-        <translation>Henüz hiçbir büküm sıralanmadı.</translation>
+        <translation>Henüz büküm sırası oluşturulmadı.</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1054,7 @@ Rename the imported material or assign the existing material to the imported pro
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Taban değer</translation>
+        <translation>Temel değer</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1130,9 +1130,9 @@ This will change the springback base values for ALL materials associated to this
 Save changes?
 </source>
         <comment>MaterialMode</comment>
-        <translation>Seçilen malzeme kategorisinin geri yaylanma taban değeri değiştirildi.
+        <translation>Seçilen malzeme kategorisinin geri yaylanma temel değeri değiştirildi.
 
-Bu, bu kategoriye ait TÜM malzemelerin geri yaylanma taban değerlerini değiştirir.
+Bu, bu kategoriye ait TÜM malzemelerin geri yaylanma temel değerlerini değiştirir.
 
 Değişiklikler kaydedilsin mi?
 </translation>
@@ -1166,7 +1166,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Base Value</source>
-        <translation>Taban değer</translation>
+        <translation>Temel değer</translation>
     </message>
     <message>
         <source>Length</source>
@@ -1301,7 +1301,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Speed automatic</source>
-        <translation>Hız otomatik</translation>
+        <translation>Otomatik hız</translation>
     </message>
     <message>
         <source>Automatic powermode</source>
@@ -1341,11 +1341,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Output speed transmission</source>
-        <translation>Çıkış devri redüktör</translation>
+        <translation>Redüktör çıkış devri</translation>
     </message>
     <message>
         <source>Output speed gear</source>
-        <translation>Çıkış devri dişli</translation>
+        <translation>Dişli çıkış devri</translation>
     </message>
     <message>
         <source>Nominal engine speed</source>
@@ -1393,11 +1393,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Reference point left</source>
-        <translation>Referans noktası sol</translation>
+        <translation>Sol referans noktası</translation>
     </message>
     <message>
         <source>Reference point right</source>
-        <translation>Referans noktası sağ</translation>
+        <translation>Sağ referans noktası</translation>
     </message>
     <message>
         <source>Minimum position</source>
@@ -1445,7 +1445,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Angle for automatic CB-clearance</source>
-        <translation>Otomatik ÜK boşluğu için açı</translation>
+        <translation>Otomatik üst kiriş boşluğu için açı</translation>
     </message>
     <message>
         <source>Drilling hole distance</source>
@@ -1513,11 +1513,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Software limit switch front</source>
-        <translation>Yazılım limit şalteri ön</translation>
+        <translation>Ön yazılım limit şalteri</translation>
     </message>
     <message>
         <source>Software limit switch rear</source>
-        <translation>Yazılım limit şalteri arka</translation>
+        <translation>Arka yazılım limit şalteri</translation>
     </message>
     <message>
         <source>Move back</source>
@@ -1537,27 +1537,27 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Spindle pitch left</source>
-        <translation>Mil adımı sol</translation>
+        <translation>Sol mil adımı</translation>
     </message>
     <message>
         <source>BG height top</source>
-        <translation>Dayama yüksekliği üst</translation>
+        <translation>Arka dayama yüksekliği (üst)</translation>
     </message>
     <message>
         <source>BG height bottom</source>
-        <translation>Dayama yüksekliği alt</translation>
+        <translation>Arka dayama yüksekliği (alt)</translation>
     </message>
     <message>
         <source>Spindle pitch right</source>
-        <translation>Mil adımı sağ</translation>
+        <translation>Sağ mil adımı</translation>
     </message>
     <message>
         <source>Distance stop spindle middle left</source>
-        <translation>Dayama–mil ortası mesafesi sol</translation>
+        <translation>Sol dayama–mil ortası mesafesi</translation>
     </message>
     <message>
         <source>Distance stop spindle middle right</source>
-        <translation>Dayama–mil ortası mesafesi sağ</translation>
+        <translation>Sağ dayama–mil ortası mesafesi</translation>
     </message>
     <message>
         <source>Distance spindle middle</source>
@@ -1577,7 +1577,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Software limit switch normal for special finger</source>
-        <translation>Özel parmak için yazılım limit şalteri normal</translation>
+        <translation>Özel parmak için normal yazılım limit şalteri</translation>
     </message>
     <message>
         <source>Lowering point</source>
@@ -1585,7 +1585,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Lowering manual</source>
-        <translation>İndirme manuel</translation>
+        <translation>Manuel indirme</translation>
     </message>
     <message>
         <source>Finger length</source>
@@ -1721,103 +1721,103 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Limit switch BB bottom</source>
-        <translation>Limit şalteri BK alt</translation>
+        <translation>Büküm kirişi alt limit şalteri</translation>
     </message>
     <message>
         <source>Reference switch BG left</source>
-        <translation>Referans şalteri AD sol</translation>
+        <translation>Arka dayama sol referans şalteri</translation>
     </message>
     <message>
         <source>Reference switch BG right</source>
-        <translation>Referans şalteri AD sağ</translation>
+        <translation>Arka dayama sağ referans şalteri</translation>
     </message>
     <message>
         <source>Limit switch BG bottom</source>
-        <translation>Limit şalteri AD alt</translation>
+        <translation>Arka dayama alt limit şalteri</translation>
     </message>
     <message>
         <source>Push button BG forwards</source>
-        <translation>Buton AD ileri</translation>
+        <translation>Arka dayama ileri düğmesi</translation>
     </message>
     <message>
         <source>Push button BG backwards</source>
-        <translation>Buton AD geri</translation>
+        <translation>Arka dayama geri düğmesi</translation>
     </message>
     <message>
         <source>Push button BG fast</source>
-        <translation>Buton AD hızlı</translation>
+        <translation>Arka dayama hızlı düğmesi</translation>
     </message>
     <message>
         <source>Key switch machine on</source>
-        <translation>Anahtarlı şalter makine açık</translation>
+        <translation>Makine açma anahtarlı şalteri</translation>
     </message>
     <message>
         <source>Push button reset</source>
-        <translation>Onay butonu</translation>
+        <translation>Reset düğmesi</translation>
     </message>
     <message>
         <source>Limit switch shear</source>
-        <translation>Limit şalteri makas</translation>
+        <translation>Makas limit şalteri</translation>
     </message>
     <message>
         <source>CB close</source>
-        <translation>ÜK kapat</translation>
+        <translation>Üst kiriş kapatma</translation>
     </message>
     <message>
         <source>BB open</source>
-        <translation>BK aç</translation>
+        <translation>Büküm kirişi açma</translation>
     </message>
     <message>
         <source>CB open</source>
-        <translation>ÜK aç</translation>
+        <translation>Üst kiriş açma</translation>
     </message>
     <message>
         <source>CB left</source>
-        <translation>ÜK sol</translation>
+        <translation>Sol üst kiriş</translation>
     </message>
     <message>
         <source>CB right</source>
-        <translation>ÜK sağ</translation>
+        <translation>Sağ üst kiriş</translation>
     </message>
     <message>
         <source>CB adjustment left</source>
-        <translation>ÜK ayarı sol</translation>
+        <translation>Sol üst kiriş ayarı</translation>
     </message>
     <message>
         <source>CB adjustment right</source>
-        <translation>ÜK ayarı sağ</translation>
+        <translation>Sağ üst kiriş ayarı</translation>
     </message>
     <message>
         <source>BB left</source>
-        <translation>BK sol</translation>
+        <translation>Sol büküm kirişi</translation>
     </message>
     <message>
         <source>BB right</source>
-        <translation>BK sağ</translation>
+        <translation>Sağ büküm kirişi</translation>
     </message>
     <message>
         <source>BB adjustment left</source>
-        <translation>BK ayarı sol</translation>
+        <translation>Sol büküm kirişi ayarı</translation>
     </message>
     <message>
         <source>BB adjustment right</source>
-        <translation>BK ayarı sağ</translation>
+        <translation>Sağ büküm kirişi ayarı</translation>
     </message>
     <message>
         <source>BG left</source>
-        <translation>AD sol</translation>
+        <translation>Sol arka dayama</translation>
     </message>
     <message>
         <source>BG right</source>
-        <translation>AD sağ</translation>
+        <translation>Sağ arka dayama</translation>
     </message>
     <message>
         <source>Pivot adjustment left</source>
-        <translation>Dönme noktası ayarı sol</translation>
+        <translation>Sol dönme noktası ayarı</translation>
     </message>
     <message>
         <source>Pivot adjustment right</source>
-        <translation>Dönme noktası ayarı sağ</translation>
+        <translation>Sağ dönme noktası ayarı</translation>
     </message>
     <message>
         <source>Pedal</source>
@@ -1976,11 +1976,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Engine BB/CB</source>
-        <translation>Motor BK/ÜK</translation>
+        <translation>Büküm kirişi/üst kiriş motoru</translation>
     </message>
     <message>
         <source>Engine BG</source>
-        <translation>Motor AD</translation>
+        <translation>Arka dayama motoru</translation>
     </message>
     <message>
         <source>HMI-S/N</source>
@@ -1988,75 +1988,75 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>CB Left Engine-no.</source>
-        <translation>ÜK sol motor no.</translation>
+        <translation>Sol üst kiriş motor no.</translation>
     </message>
     <message>
         <source>CB Left Encoder-no.</source>
-        <translation>ÜK sol enkoder no.</translation>
+        <translation>Sol üst kiriş enkoder no.</translation>
     </message>
     <message>
         <source>CB Left Drive-no.</source>
-        <translation>ÜK sol sürücü no.</translation>
+        <translation>Sol üst kiriş sürücü no.</translation>
     </message>
     <message>
         <source>CB Right Engine-no.</source>
-        <translation>ÜK sağ motor no.</translation>
+        <translation>Sağ üst kiriş motor no.</translation>
     </message>
     <message>
         <source>CB Right Encoder-no.</source>
-        <translation>ÜK sağ enkoder no.</translation>
+        <translation>Sağ üst kiriş enkoder no.</translation>
     </message>
     <message>
         <source>CB Right Drive-no.</source>
-        <translation>ÜK sağ sürücü no.</translation>
+        <translation>Sağ üst kiriş sürücü no.</translation>
     </message>
     <message>
         <source>CB Adjustment Left Engine-no.</source>
-        <translation>ÜK ayarı sol motor no.</translation>
+        <translation>Sol üst kiriş ayar motoru no.</translation>
     </message>
     <message>
         <source>CB Adjustment Right Engine-no.</source>
-        <translation>ÜK ayarı sağ motor no.</translation>
+        <translation>Sağ üst kiriş ayar motoru no.</translation>
     </message>
     <message>
         <source>BB Left Engine-no.</source>
-        <translation>BK sol motor no.</translation>
+        <translation>Sol büküm kirişi motor no.</translation>
     </message>
     <message>
         <source>BB Left Encoder-no.</source>
-        <translation>BK sol enkoder no.</translation>
+        <translation>Sol büküm kirişi enkoder no.</translation>
     </message>
     <message>
         <source>BB Left Drive-no.</source>
-        <translation>BK sol sürücü no.</translation>
+        <translation>Sol büküm kirişi sürücü no.</translation>
     </message>
     <message>
         <source>BB Right Engine-no.</source>
-        <translation>BK sağ motor no.</translation>
+        <translation>Sağ büküm kirişi motor no.</translation>
     </message>
     <message>
         <source>BB Right Encoder-no.</source>
-        <translation>BK sağ enkoder no.</translation>
+        <translation>Sağ büküm kirişi enkoder no.</translation>
     </message>
     <message>
         <source>BB Right Drive-no.</source>
-        <translation>BK sağ sürücü no.</translation>
+        <translation>Sağ büküm kirişi sürücü no.</translation>
     </message>
     <message>
         <source>BB Adjustment Left Engine-no.</source>
-        <translation>BK ayarı sol motor no.</translation>
+        <translation>Sol büküm kirişi ayar motoru no.</translation>
     </message>
     <message>
         <source>BB Adjustment Right Engine-no.</source>
-        <translation>BK ayarı sağ motor no.</translation>
+        <translation>Sağ büküm kirişi ayar motoru no.</translation>
     </message>
     <message>
         <source>BG Left Engine-no.</source>
-        <translation>AD sol motor no.</translation>
+        <translation>Sol arka dayama motor no.</translation>
     </message>
     <message>
         <source>BG Right Engine-no.</source>
-        <translation>AD sağ motor no.</translation>
+        <translation>Sağ arka dayama motor no.</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -2076,7 +2076,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Kumanda</translation>
+        <translation>Kontrol sistemi</translation>
     </message>
     <message>
         <source>Drives</source>
@@ -2211,7 +2211,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Controller</source>
-        <translation>Kumanda</translation>
+        <translation>Kontrolör</translation>
     </message>
     <message>
         <source>Bending beam up</source>
@@ -2235,7 +2235,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Reference switch backgauge left/right</source>
-        <translation>Referans şalteri arka dayama sol/sağ</translation>
+        <translation>Arka dayama sol/sağ referans şalteri</translation>
     </message>
     <message>
         <source>Clamping beam bottom/top</source>
@@ -2263,27 +2263,27 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Reset button</source>
-        <translation>Reset butonu</translation>
+        <translation>Reset düğmesi</translation>
     </message>
     <message>
         <source>Safety limit switch Clamping beam 15 mm range</source>
-        <translation>Güvenlik limit şalteri üst kiriş 15 mm bölgesi</translation>
+        <translation>Üst kiriş 15 mm bölgesi güvenlik limit şalteri</translation>
     </message>
     <message>
         <source>STO Backgauge</source>
-        <translation>STO arka dayama</translation>
+        <translation>Arka dayama STO</translation>
     </message>
     <message>
         <source>STO Frequency converter bending beam</source>
-        <translation>STO frekans konvertörü büküm kirişi</translation>
+        <translation>Büküm kirişi frekans konvertörü STO</translation>
     </message>
     <message>
         <source>STO Frequency converter clamping beam</source>
-        <translation>STO frekans konvertörü üst kiriş</translation>
+        <translation>Üst kiriş frekans konvertörü STO</translation>
     </message>
     <message>
         <source>Emergency Stop button / foot switch</source>
-        <translation>Acil durdurma butonu / ayak şalteri</translation>
+        <translation>Acil durdurma düğmesi / ayak şalteri</translation>
     </message>
     <message>
         <source>Bending beam adjustment left/right</source>
@@ -2327,11 +2327,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Controls</source>
-        <translation>Kumanda</translation>
+        <translation>Kontrolör</translation>
     </message>
     <message>
         <source>FW</source>
-        <translation>Donanım yazılımı</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>HW</source>
@@ -2744,11 +2744,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Date / Time Settings</source>
-        <translation>Tarih / saat</translation>
+        <translation>Tarih / saat ayarları</translation>
     </message>
     <message>
         <source>Automatic date / time</source>
-        <translation>Otomatik saat</translation>
+        <translation>Otomatik tarih / saat</translation>
     </message>
     <message>
         <source>auto</source>
@@ -3398,7 +3398,7 @@ Makinenin eksenleri hareket ettirilsin mi?</translation>
         <source>The imported material type &apos;%1&apos; has the same name but a different springback base value (%2) as an existing material type (&apos;%3&apos;, %4).
 
 Rename the imported type or use the existing one?</source>
-        <translation>İçe aktarılan &apos;%1&apos; malzeme türü, mevcut bir malzeme türüyle (&apos;%3&apos;, %4) aynı ada ancak farklı bir geri yaylanma taban değerine (%2) sahip.
+        <translation>İçe aktarılan &apos;%1&apos; malzeme türü, mevcut bir malzeme türüyle (&apos;%3&apos;, %4) aynı ada ancak farklı bir geri yaylanma temel değerine (%2) sahip.
 
 İçe aktarılan tür yeniden adlandırılsın mı, yoksa mevcut tür mü kullanılsın?</translation>
     </message>
@@ -3505,12 +3505,12 @@ Rename the imported type or use the existing one?</source>
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
         <translation>
-            <numerusform>%1 %2 boyunda %n parça</numerusform>
+            <numerusform>%n parça × %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>1 piece at %1 %2</source>
-        <translation>%1 %2 boyunda 1 parça</translation>
+        <translation>1 parça × %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
@@ -3631,7 +3631,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>no</source>
-        <translation>hayır</translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>partly</source>
@@ -3655,7 +3655,7 @@ Rename the imported type or use the existing one?</source>
     </message>
     <message>
         <source>Sequenced</source>
-        <translation>Sıralandı</translation>
+        <translation>Büküm sırası</translation>
     </message>
     <message>
         <source>determined from piece</source>
@@ -3927,12 +3927,12 @@ Seçilen giriş imkânsız sonuçlara yol açar.</translation>
         <source>%n piece(s) at %1 %2</source>
         <comment>&lt;amount&gt; pieces at &lt;length&gt; &lt;length unit&gt;</comment>
         <translation>
-            <numerusform>%1 %2 boyunda %n parça</numerusform>
+            <numerusform>%n parça × %1 %2</numerusform>
         </translation>
     </message>
     <message>
         <source>and 1 piece at %1 %2</source>
-        <translation>ve %1 %2 boyunda 1 parça</translation>
+        <translation>ve 1 parça × %1 %2</translation>
     </message>
     <message>
         <source>with %1 %2 remaining</source>
@@ -4044,7 +4044,7 @@ Seçilen giriş imkânsız sonuçlara yol açar.</translation>
     </message>
     <message>
         <source>Step%1</source>
-        <translation>Adım%1</translation>
+        <translation>Adım %1</translation>
     </message>
     <message>
         <source>Remove old tool. Then install new tool.</source>
@@ -4097,39 +4097,39 @@ Seçilen giriş imkânsız sonuçlara yol açar.</translation>
     </message>
     <message>
         <source>CB</source>
-        <translation>ÜK</translation>
+        <translation>Üst kiriş</translation>
     </message>
     <message>
         <source>BB</source>
-        <translation>BK</translation>
+        <translation>Büküm kirişi</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation>AD</translation>
+        <translation>Arka dayama</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>BK referanslamayı başlat</translation>
+        <translation>Referanslamayı başlat</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BK referanslama (basılı tut)</translation>
+        <translation>Referanslama (basılı tut)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>ÜK referanslamayı başlat</translation>
+        <translation>Referanslamayı başlat</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>ÜK referanslama (basılı tut)</translation>
+        <translation>Referanslama (basılı tut)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>AD referanslamayı başlat</translation>
+        <translation>Referanslamayı başlat</translation>
     </message>
     <message>
         <source>BB close</source>
-        <translation>BK kapat</translation>
+        <translation>Büküm kirişini kapat</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -4359,11 +4359,11 @@ Gerçekten sıfırlansın mı?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Süre</translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation>Kumanda</translation>
+        <translation>Kontrolör</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4951,7 +4951,7 @@ Yay yüksekliği izin verilen maksimum değere sıfırlandı.</translation>
     <name>navigation::SequenceSideMenu</name>
     <message>
         <source>Clear sequence</source>
-        <translation>Sıralamayı temizle</translation>
+        <translation>Büküm sırasını temizle</translation>
     </message>
     <message>
         <source>Clear last step</source>
@@ -4975,7 +4975,7 @@ Yay yüksekliği izin verilen maksimum değere sıfırlandı.</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation>Sıralama</translation>
+        <translation>Büküm sırası</translation>
     </message>
 </context>
 <context>
