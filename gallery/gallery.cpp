@@ -1,4 +1,5 @@
 #include "gallery.h"
+#include "lint/sampletable.h"
 
 #include "animation/graphicview.h"
 #include "animation/graphicviewport.h"
@@ -62,145 +63,21 @@ std::function<void(QWidget &)> &inspector()
     return current;
 }
 
-// The gallery's sample material in the languages beside German and English
-// that it pictures, keyed by the English text: names a shop in Finland or
-// Russia would give its profiles, folders and materials, and what an
-// operator there would have typed.
-struct SampleText
+// The sample data, read once; and the samples pages asked for that it
+// lacks, each once.
+struct Samples
 {
-    const char *english;
-    const char *finnish;
-    const char *russian;
+    SampleTable table{languages()};
+    QStringList missing;
+
+    Samples() { (void)table.load(QStringLiteral(PAVRIK_GALLERY_SAMPLES)); }
 };
 
-const SampleText c_samples[] = {
-    // Folders, files and network drives.
-    {"/media/usb0/Orders", "/media/usb0/Tilaukset", "/media/usb0/Заказы"},
-    {"Archive", "Arkisto", "Архив"},
-    {"archive", "arkisto", "архив"},
-    {"Backups", "Varmuuskopiot", "Резервные копии"},
-    {"bending", "taivutus", "гибка"},
-    {"cad/profiles", "cad/profiilit", "cad/профили"},
-    {"Customer Berger", "Asiakas Berger", "Заказчик Бергер"},
-    {"December", "Joulukuu", "Декабрь"},
-    {"Design", "Suunnittelu", "КБ"},
-    {"Facade", "Julkisivu", "Фасад"},
-    {"Facades", "Julkisivut", "Фасады"},
-    {"Flashings", "Pellitykset", "Доборные элементы"},
-    {"Gutters", "Kourut", "Желоба"},
-    {"Panels", "Paneelit", "Панели"},
-    {"PLANT", "TEHDAS", "ЗАВОД"},
-    {"Profiles", "Profiilit", "Профили"},
-    {"Ridges", "Harjat", "Коньки"},
-    {"Roof", "Katto", "Кровля"},
-    {"Roofing", "Kattotyöt", "Кровельные работы"},
-    {"Service report.txt", "Huoltoraportti.txt", "Сервисный отчет.txt"},
-    // Profiles and jobs.
-    {"Angle 40x40 galvanised", "Kulmaprofiili 40x40 sinkitty", "Уголок 40x40 оцинкованный"},
-    {"Box 500", "Kotelo 500", "Короб 500"},
-    {"Drip edge", "Tippalista", "Капельник"},
-    {"Eaves flashing", "Räystäspelti", "Карнизная планка"},
-    {"Eaves flashing 1.xml", "Räystäspelti 1.xml", "Карнизная планка 1.xml"},
-    {"Eaves flashing 2", "Räystäspelti 2", "Карнизная планка 2"},
-    {"Eaves flashing 4", "Räystäspelti 4", "Карнизная планка 4"},
-    {"Gutter bracket", "Kourukannake", "Кронштейн желоба"},
-    {"Gutter bracket 3.xml", "Kourukannake 3.xml", "Кронштейн желоба 3.xml"},
-    {"House Berger, north side", "Talo Berger, pohjoispuoli", "Дом Бергер, северная сторона"},
-    {"House Berger, south side", "Talo Berger, eteläpuoli", "Дом Бергер, южная сторона"},
-    {"Order 2026-118", "Tilaus 2026-118", "Заказ 2026-118"},
-    {"Parapet cover", "Muurinpelti", "Парапетная крышка"},
-    {"Parapet, double", "Kaksoismuurinpelti", "Парапет двойной"},
-    {"Ridge cap", "Harjapelti", "Коньковая планка"},
-    {"Ridge cap 2.xml", "Harjapelti 2.xml", "Коньковая планка 2.xml"},
-    {"Valley gutter", "Jiirikouru", "Ендова"},
-    {"Verge trim", "Päätypelti", "Фронтонная планка"},
-    {"Wall coping", "Muurinpelti", "Парапетная крышка"},
-    {"Wall coping 1", "Muurinpelti 1", "Парапетная крышка 1"},
-    {"Wall coping 2.xml", "Muurinpelti 2.xml", "Парапетная крышка 2.xml"},
-    {"Window sill", "Ikkunapelti", "Оконный отлив"},
-    {"Window sill 1.xml", "Ikkunapelti 1.xml", "Оконный отлив 1.xml"},
-    // Materials.
-    {"Aluminium", "Alumiini", "Алюминий"},
-    {"Copper", "Kupari", "Медь"},
-    {"Galvanised steel", "Sinkitty teräs", "Сталь оцинк."},
-    {"Prepatinated copper 0.7", "Esipatinoitu kupari 0,7", "Медь предпатинированная 0,7"},
-    {"Roofing titanium zinc", "Kattotitaanisinkki", "Кровля титан-цинк"},
-    {"Stainless steel", "RST-teräs", "Нерж. сталь"},
-    {"Steel", "Teräs", "Сталь"},
-    {"Zinc", "Sinkki", "Цинк"},
-    // What an operator typed, and messages of the dialog pages.
-    {"Discard", "Hylkää", "Не сохранять"},
-    {"Exporting application data. Please wait ...", "Sovelluksen tietoja viedään. Odota ...",
-     "Экспорт данных приложения. Подождите ..."},
-    {"File 'Gutter 2.xml' is not a profile exchange file.", "Tiedosto 'Kouru 2.xml' ei ole profiilien siirtotiedosto.",
-     "Файл 'Желоб 2.xml' не является файлом обмена профилями."},
-    {"Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02.",
-     "Kone asennettu halliin 3.\nTaivutuspalkin työkalu 30° vaihdettu 2.5.2024.",
-     "Станок установлен в цехе 3.\nИнструмент гибочной балки 30° заменен 02.05.2024."},
-    {"The application data was exported to TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip.",
-     "Sovelluksen tiedot vietiin tiedostoon TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip.",
-     "Данные приложения экспортированы в TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip."},
-    {"The controller could not be updated. Please contact the service.",
-     "Ohjausta ei voitu päivittää. Ota yhteyttä huoltoon.",
-     "Не удалось обновить систему управления. Обратитесь в сервисную службу."},
-    {"The profile has been changed. Do you want to save it before opening another profile?",
-     "Profiilia on muutettu. Haluatko tallentaa sen ennen toisen profiilin avaamista?",
-     "Профиль был изменен. Сохранить его перед открытием другого профиля?"},
-    // The touch widget page's own captions and samples.
-    {"A profile name far too long for its label scrolls", "Aivan liian pitkä profiilin nimi vierii kentässään",
-     "Слишком длинное имя профиля прокручивается в поле"},
-    {"Apply", "Ota käyttöön", "Применить"},
-    {"Back gauge type", "Takavasteen tyyppi", "Тип заднего упора"},
-    {"Back gauge under the table", "Takavaste pöydän alla", "Задний упор под столом"},
-    {"Centred", "Keskitetty", "По центру"},
-    {"K factor", "K-kerroin", "K-фактор"},
-    {"Labels", "Tekstit", "Надписи"},
-    {"Linked", "Kytketty", "Связаны"},
-    {"Off", "Pois", "Выкл."},
-    {"On", "Päällä", "Вкл."},
-    {"Open", "Avaa", "Открыть"},
-    {"Pressed", "Painettu", "Нажата"},
-    {"Profile", "Profiili", "Профиль"},
-    {"Separate", "Erillään", "Раздельно"},
-    {"Sheet", "Levy", "Лист"},
-    {"Small controls and line edits", "Pienet säätimet ja syöttökentät", "Малые элементы и поля ввода"},
-    {"Springback correction", "Takaisinjouston korjaus", "Коррекция пружинения"},
-    {"Tap to choose the material", "Valitse materiaali napauttamalla", "Нажмите, чтобы выбрать материал"},
-    {"Tiled view", "Ruutunäkymä", "Плиточный вид"},
-    {"Touch buttons", "Kosketuspainikkeet", "Сенсорные кнопки"},
-    {"Touch list", "Kosketusluettelo", "Сенсорный список"},
-    {"Touch table", "Kosketustaulukko", "Сенсорная таблица"},
-    {"Touch tree", "Kosketuspuu", "Сенсорное дерево"},
-    {"Unit", "Yksikkö", "Единица"},
-    {"Value fields", "Arvokentät", "Поля значений"},
-    // The style-sheet sample pages' widgets.
-    {"Back gauge", "Takavaste", "Задний упор"},
-    {"Checked", "Valittu", "Отмечено"},
-    {"Copper 0.8 mm", "Kupari 0.8 mm", "Медь 0.8 mm"},
-    {"Custom", "Mukautettu", "Пользовательский"},
-    {"Delete the profile?", "Poistetaanko profiili?", "Удалить профиль?"},
-    {"Disabled", "Ei käytössä", "Недоступно"},
-    {"Disabled, checked", "Ei käytössä, valittu", "Недоступно, отмечено"},
-    {"Draw", "Piirrä", "Чертеж"},
-    {"Gauge", "Vaste", "Упор"},
-    {"Group box", "Ryhmäkehys", "Группа"},
-    {"Gutter 120", "Kouru 120", "Желоб 120"},
-    {"Hem", "Taite", "Фальц"},
-    {"Imperial", "Tuumat", "Дюймовая"},
-    {"Label", "Teksti", "Надпись"},
-    {"Label on blue", "Teksti sinisellä", "Надпись на синем"},
-    {"Metric", "Metrinen", "Метрическая"},
-    {"New folder", "Uusi kansio", "Новая папка"},
-    {"Orange label", "Oranssi teksti", "Оранжевая надпись"},
-    {"Profile name", "Profiilin nimi", "Имя профиля"},
-    {"Push", "Paina", "Нажать"},
-    {"Red label", "Punainen teksti", "Красная надпись"},
-    {"Released", "Vapautettu", "Отпущена"},
-    {"Roof edges", "Räystäät", "Края кровли"},
-    {"Steel 1.5 mm", "Teräs 1.5 mm", "Сталь 1.5 mm"},
-    {"Taper", "Kartiomainen", "Конический"},
-    {"Unchecked", "Ei valittu", "Не отмечено"},
-};
+Samples &samples()
+{
+    static Samples read;
+    return read;
+}
 
 class Backdrop : public QWidget
 {
@@ -370,20 +247,33 @@ void addDisplayPage(Page page)
     addPage(std::move(page));
 }
 
-QString sample(const Context &context, const char *english, const char *german)
+const QStringList &languages()
 {
-    if (context.language == QLatin1String("de"))
-        return QString::fromUtf8(german);
-    const bool finnish = context.language == QLatin1String("fi");
-    if (finnish || context.language == QLatin1String("ru")) {
-        for (const SampleText &text : c_samples) {
-            if (qstrcmp(text.english, english) == 0)
-                return QString::fromUtf8(finnish ? text.finnish : text.russian);
-        }
-        // The page's lint names the English text that then stands.
-        qWarning("The gallery has no sample \"%s\" in %s", english, qPrintable(context.language));
-    }
-    return QString::fromUtf8(english);
+    static const QStringList codes{QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
+                                   QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
+                                   QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nb"),
+                                   QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru"),
+                                   QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("tr")};
+    return codes;
+}
+
+QString sample(const Context &context, const char *english)
+{
+    const QString key = QString::fromUtf8(english);
+    Samples &all = samples();
+    const QString text = all.table.text(key, context.language);
+    if (!text.isEmpty())
+        return text;
+    const QString missing = QStringLiteral("the gallery has no sample \"%1\" in %2").arg(key, context.language);
+    if (!all.missing.contains(missing))
+        all.missing << missing;
+    return key;
+}
+
+QStringList sampleFaults()
+{
+    const Samples &all = samples();
+    return all.table.errors() + all.missing;
 }
 
 std::unique_ptr<QWidget> withNoticesAnswered(std::unique_ptr<QWidget> page)
@@ -396,7 +286,7 @@ QSharedPointer<Material> sampleMaterial(const Context &context)
     auto material = QSharedPointer<Material>::create();
     material->setId(QUuid(QStringLiteral("{3d7c2a10-5b8e-4f61-9a0c-2e4b6d8f1a35}")));
     material->setType(QUuid(QStringLiteral("{8f1e4c22-7a3b-4d95-b6e0-5c9a1d3f7e48}")),
-                      sample(context, "Galvanised steel", "Stahl verzinkt"), 1.0);
+                      sample(context, "Galvanised steel"), 1.0);
     material->setName(Material::createName(material->type().name, 1.5));
     material->setThickness(1.5);
     material->setColor(Material::Zinc);

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <QSharedPointer>
 
@@ -64,12 +65,20 @@ ScreenContext &screenContext();
 // The same settings and nodes over the stores of a page of its own.
 std::unique_ptr<ScreenContext> screenContext(const DataProviders &providers);
 
+// The codes of the program's languages, each of which the gallery renders:
+// cs, da, de, en, es, fi, fr, it, nb, nl, pl, ru, sk, sv, tr.
+const QStringList &languages();
+
 // Sample data of a page (what an operator might have typed, a folder or a
 // material of their own) in the page's language. The program's catalogues
-// hold only the program's texts, so the gallery brings its own: the German
-// at the call, the Finnish and Russian in its table keyed by the English.
-// A text the program shows itself is taken from its catalogue instead.
-QString sample(const Context &context, const char *english, const char *german);
+// hold only the program's texts, so the gallery brings its own, in its list
+// gallery/samples.txt keyed by the English (see lint/sampletable.h). A text
+// the program shows itself is taken from its catalogue instead.
+QString sample(const Context &context, const char *english);
+// What is wrong with the sample data: the list's unreadable lines, each
+// sample it lacks a language of, and each sample a page asked for that it
+// does not hold (the page then shows the English).
+QStringList sampleFaults();
 
 // The page in a frame that answers the notices it shows when it is shown
 // (OK to "No tools selected!" in the gallery's own settings) while it stands,

@@ -2,7 +2,7 @@
 //
 //   pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... [--language CODE]... [--list]
 //                  [--lint [--allow FILE] [--words FILE] [--record FILE] [--timings]]
-//                  [--shard K/N] [--display-pages]
+//                  [--shard K/N] [--display-pages] [--display-texts]
 //   pavrik_gallery --stale --allow FILE RECORD...
 //
 // Without choices it renders every page at 1920x1080 and 1024x768, in German
@@ -28,7 +28,12 @@
 //
 // A page that draws with OpenGL (the 3D tiles) needs a display: on the
 // offscreen platform it is listed as skipped; --display-pages takes only such
-// pages, for a run on a display (QT_QPA_PLATFORM=xcb under Xvfb).
+// pages, for a run on a display (QT_QPA_PLATFORM=xcb under Xvfb). With
+// --lint, --display-texts checks them on the offscreen platform as well, for
+// what their language changes only (see PageLint::textKinds): their texts
+// and widgets are laid out there as on the panel, while what they paint
+// through OpenGL is not, so their colours are for a run on a display to
+// judge. It pictures none of them.
 
 #include "gallery.h"
 #include "lint/allowlist.h"
@@ -57,21 +62,17 @@ namespace {
 const QList<QSize> ALL_SIZES{QSize(1920, 1080), QSize(1024, 768)};
 const QStringList ALL_LANGUAGES{QStringLiteral("de"), QStringLiteral("en")};
 // The sizes and languages the gallery is linted at: German and English at
-// both sizes, Finnish and Russian on the small panel, where a text runs out
-// of room first. An allow-list line may name any of them, and is judged
-// unused only once runs of every one it names are read.
-const QList<QPair<QString, QString>> LINTED{{QStringLiteral("1920x1080"), QStringLiteral("de")},
-                                            {QStringLiteral("1920x1080"), QStringLiteral("en")},
-                                            {QStringLiteral("1024x768"), QStringLiteral("de")},
-                                            {QStringLiteral("1024x768"), QStringLiteral("en")},
-                                            {QStringLiteral("1024x768"), QStringLiteral("fi")},
-                                            {QStringLiteral("1024x768"), QStringLiteral("ru")}};
-// The languages the program carries a catalogue for.
-const QStringList KNOWN_LANGUAGES{QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
-                                  QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
-                                  QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nb"),
-                                  QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("ru"),
-                                  QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("tr")};
+// both sizes, every language on the small panel, where a text runs out of
+// room first. An allow-list line may name any of them, and is judged unused
+// only once runs of every one it names are read.
+QList<QPair<QString, QString>> linted()
+{
+    QList<QPair<QString, QString>> pairs{{QStringLiteral("1920x1080"), QStringLiteral("de")},
+                                         {QStringLiteral("1920x1080"), QStringLiteral("en")}};
+    for (const QString &language : gallery::languages())
+        pairs.append({QStringLiteral("1024x768"), language});
+    return pairs;
+}
 
 struct Options
 {
@@ -85,6 +86,7 @@ struct Options
     bool stale = false;
     bool timings = false;
     bool display = false;
+    bool displayTexts = false;
     int shard = 0;
     int shards = 1;
     QString allow;
@@ -121,6 +123,8 @@ bool parseOptions(const QStringList &arguments, Options *options)
             options->timings = true;
         } else if (argument == QLatin1String("--display-pages")) {
             options->display = true;
+        } else if (argument == QLatin1String("--display-texts")) {
+            options->displayTexts = true;
         } else if (argument == QLatin1String("--shard") && hasValue) {
             const QStringList parts = arguments.at(++i).split(QLatin1Char('/'));
             bool indexOk = false;
@@ -144,7 +148,7 @@ bool parseOptions(const QStringList &arguments, Options *options)
         } else if (argument == QLatin1String("--language") && hasValue) {
             // A code the program has no catalogue for would show the pages
             // in English under another name.
-            if (!KNOWN_LANGUAGES.contains(arguments.at(i + 1)))
+            if (!gallery::languages().contains(arguments.at(i + 1)))
                 return false;
             options->languages << arguments.at(++i);
         } else if (argument == QLatin1String("--size") && hasValue) {
@@ -240,7 +244,7 @@ int checkStale(const Options &options)
             ok = false;
         }
     }
-    const QStringList stale = report.staleLines(screenPages(), LINTED);
+    const QStringList stale = report.staleLines(screenPages(), linted());
     for (const QString &line : stale)
         std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
@@ -266,7 +270,7 @@ int main(int argc, char *argv[])
     if (!parseOptions(QCoreApplication::arguments(), &options)) {
         std::fprintf(stderr, "usage: pavrik_gallery [--out DIR] [--page NAME]... [--size WxH]... "
                              "[--language CODE]... [--list] [--lint [--allow FILE] [--words FILE]\n"
-                             "                      [--record FILE] [--timings]] [--shard K/N] [--display-pages]\n"
+                             "                      [--record FILE] [--timings]] [--shard K/N] [--display-pages] [--display-texts]\n"
                              "       pavrik_gallery --stale --allow FILE RECORD...\n");
         return 2;
     }
@@ -284,6 +288,8 @@ int main(int argc, char *argv[])
     if (options.lint) {
         if (!vocabulary.loadCatalogues(QStringLiteral(PAVRIK_TRANSLATIONS_DIR)))
             std::printf("no catalogues to tell the languages' words by\n");
+        if (!vocabulary.loadSameAsSource(QStringLiteral(PAVRIK_TRANSLATIONS_DIR "/same-as-source.tsv")))
+            std::printf("no list of the words the languages share with English\n");
         QStringList shown = ALL_LANGUAGES;
         for (const QString &language : qAsConst(options.languages)) {
             if (!shown.contains(language))
@@ -308,7 +314,6 @@ int main(int argc, char *argv[])
     if (options.lint)
         gallery::setInspector([&lint](QWidget &window) { lint.inspect(window); });
     const bool pictures = !options.lint || options.outGiven;
-    QString catalogueLanguage;
 
     bool ok = true;
     int screenPageIndex = -1;
@@ -318,12 +323,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot create %s\n", qPrintable(options.out));
         return 1;
     }
+    // The screen pages this run takes; any other page is rendered once.
+    QList<const gallery::Page *> chosen;
     for (const gallery::Page &page : gallery::pages()) {
         if (!options.pages.isEmpty() && !options.pages.contains(page.name))
             continue;
         if (options.display && !page.display)
             continue;
-        if (page.display && offscreen) {
+        if (page.display && offscreen && !(options.lint && options.displayTexts)) {
             std::printf("skipped %s: draws with OpenGL, needs a display\n", qPrintable(page.name));
             continue;
         }
@@ -337,54 +344,64 @@ int main(int argc, char *argv[])
             ok = render(*widget, out.filePath(page.name + QLatin1String(".png"))) && ok;
             continue;
         }
-        if (++screenPageIndex % options.shards != options.shard)
-            continue;
+        if (++screenPageIndex % options.shards == options.shard)
+            chosen << &page;
+    }
+    // Language by language, so that the catalogue the translations are
+    // checked against is read once for each.
+    for (const QString &language : qAsConst(options.languages)) {
+        if (options.lint && !spy.loadCatalogue(catalogueFile(language)))
+            std::printf("%s: no catalogue to check translations against\n", qPrintable(language));
         for (const QSize &size : qAsConst(options.sizes)) {
-            for (const QString &language : qAsConst(options.languages)) {
+            for (const gallery::Page *page : qAsConst(chosen)) {
                 const gallery::Context context{size, language};
                 applyContext(context);
-                const QString fileName = QStringLiteral("%1_%2_%3.png").arg(page.name, sizeName(size), language);
+                const QString fileName = QStringLiteral("%1_%2_%3.png").arg(page->name, sizeName(size), language);
                 if (!options.lint) {
-                    const std::unique_ptr<QWidget> window = gallery::PageLint::frame(page.build(context), size,
+                    const std::unique_ptr<QWidget> window = gallery::PageLint::frame(page->build(context), size,
                                                                                      Style::CSS_APPLICATION);
-                    ok = render(*window, out.filePath(fileName)) && onItsPlatform(page, *window) && ok;
+                    ok = render(*window, out.filePath(fileName)) && onItsPlatform(*page, *window) && ok;
                     continue;
-                }
-                if (language != catalogueLanguage) {
-                    catalogueLanguage = language;
-                    if (!spy.loadCatalogue(catalogueFile(language)))
-                        std::printf("%s: no catalogue to check translations against\n", qPrintable(language));
                 }
                 // Asked before the program's translator, which the context
                 // has just installed anew, the spy sees every request.
                 QCoreApplication::removeTranslator(&spy);
                 QCoreApplication::installTranslator(&spy);
                 spy.forgetRequests();
-                lint.begin(page.name, size, language);
+                // Off the display, what a display page paints through OpenGL
+                // is not as the panel shows it: only its texts are judged.
+                lint.setKinds(page->display && offscreen ? gallery::PageLint::textKinds() : QStringList());
+                lint.begin(page->name, size, language);
                 QElapsedTimer clock;
                 clock.start();
                 {
                     const std::unique_ptr<QWidget> window =
-                        lint.check([&page, &context] { return page.build(context); }, Style::CSS_APPLICATION);
-                    if (window && pictures)
+                        lint.check([page, &context] { return page->build(context); }, Style::CSS_APPLICATION);
+                    if (window && pictures && !(page->display && offscreen))
                         ok = render(*window, out.filePath(fileName)) && ok;
                     if (window)
-                        ok = onItsPlatform(page, *window) && ok;
+                        ok = onItsPlatform(*page, *window) && ok;
                 }
                 if (options.timings)
-                    std::fprintf(stderr, "timing %s %s %s %lld ms\n", qPrintable(page.name),
+                    std::fprintf(stderr, "timing %s %s %s %lld ms\n", qPrintable(page->name),
                                  qPrintable(sizeName(size)), qPrintable(language), clock.elapsed());
-                report.add(page.name, sizeName(size), language, lint.findings());
+                report.add(page->name, sizeName(size), language, lint.findings());
             }
         }
     }
+    // A sample the gallery lacks in a page's language shows the English
+    // there: a fault of the gallery's own, whether it pictures or checks.
+    const QStringList sampleFaults = gallery::sampleFaults();
+    for (const QString &fault : sampleFaults)
+        std::printf("%s\n", qPrintable(fault));
+    ok = sampleFaults.isEmpty() && ok;
     if (!options.lint)
         return ok ? 0 : 1;
 
     gallery::setInspector({});
     for (const QString &failure : report.failures())
         std::printf("%s\n", qPrintable(failure));
-    const QStringList stale = report.staleLines(screenPages(), LINTED);
+    const QStringList stale = report.staleLines(screenPages(), linted());
     for (const QString &line : stale)
         std::printf("%s\n", qPrintable(line));
     std::printf("lint: %d findings, %d allowed\n", int(report.failures().size()) + report.allowedCount(),

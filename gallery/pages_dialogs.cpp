@@ -53,9 +53,8 @@ std::unique_ptr<QWidget> messageBox(const gallery::Context &)
 std::unique_ptr<QWidget> questionBox(const gallery::Context &context)
 {
     ConfirmationDialog dialog(
-        sample(context, "The profile has been changed. Do you want to save it before opening another profile?",
-               "Das Profil wurde geändert. Möchten Sie es speichern, bevor ein anderes Profil geöffnet wird?"),
-        text("navigation::EasyActionBar", "Save"), sample(context, "Discard", "Verwerfen"),
+        sample(context, "The profile has been changed. Do you want to save it before opening another profile?"),
+        text("navigation::EasyActionBar", "Save"), sample(context, "Discard"),
         text("ConfirmationDialog", "Cancel"));
     return picture(dialog);
 }
@@ -63,8 +62,7 @@ std::unique_ptr<QWidget> questionBox(const gallery::Context &context)
 std::unique_ptr<QWidget> progressBusy(const gallery::Context &context)
 {
     ProgressDialog dialog;
-    dialog.setText(sample(context, "Exporting application data. Please wait ...",
-                          "Die Anwendungsdaten werden exportiert. Bitte warten ..."),
+    dialog.setText(sample(context, "Exporting application data. Please wait ..."),
                    true);
     return picture(dialog);
 }
@@ -73,9 +71,7 @@ std::unique_ptr<QWidget> progressFinished(const gallery::Context &context)
 {
     ProgressDialog dialog;
     dialog.setText(sample(context,
-                          "The application data was exported to TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip.",
-                          "Die Anwendungsdaten wurden nach TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip "
-                          "exportiert."),
+                          "The application data was exported to TORVANEK-EXPORT-TBS3200-4711-20240612-093015.zip."),
                    false);
     return picture(dialog);
 }
@@ -101,8 +97,7 @@ std::unique_ptr<QWidget> updateFailed(const gallery::Context &context)
     dialog.startStep3();
     dialog.findChild<QProgressBar *>(QStringLiteral("PB_Step3"))->setValue(2);
     dialog.stopStep6();
-    dialog.setText(sample(context, "The controller could not be updated. Please contact the service.",
-                          "Die Steuerung konnte nicht aktualisiert werden. Bitte wenden Sie sich an den Service."));
+    dialog.setText(sample(context, "The controller could not be updated. Please contact the service."));
     return picture(dialog);
 }
 
@@ -137,15 +132,14 @@ std::unique_ptr<QWidget> colorPicker(const gallery::Context &)
 std::unique_ptr<QWidget> textEntry(const gallery::Context &context)
 {
     InputDialog dialog(false, InputDialogBase::SingleLine);
-    dialog.setText(sample(context, "Angle 40x40 galvanised", "Winkelprofil 40x40 verzinkt"));
+    dialog.setText(sample(context, "Angle 40x40 galvanised"));
     return picture(dialog);
 }
 
 std::unique_ptr<QWidget> textEntryMultiLine(const gallery::Context &context)
 {
     InputDialog dialog(true, InputDialogBase::MultiLine);
-    dialog.setText(sample(context, "Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02.",
-                          "Maschine in Halle 3 aufgestellt.\nBiegewangenwerkzeug 30° am 02.05.2024 getauscht."));
+    dialog.setText(sample(context, "Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02."));
     return picture(dialog);
 }
 

@@ -37,8 +37,8 @@ constexpr int c_loadWait = 10000;
 // the tiles.
 QStringList deepBackup(const gallery::Context &context)
 {
-    return {sample(context, "Backups", "Sicherungen"), QStringLiteral("2026"), sample(context, "December", "Dezember"),
-            sample(context, "Customer Berger", "Kunde Berger"), sample(context, "Gutters", "Rinnen")};
+    return {sample(context, "Backups"), QStringLiteral("2026"), sample(context, "December"),
+            sample(context, "Customer Berger"), sample(context, "Gutters")};
 }
 
 // The stick, filled once in the page's language; removed with the
@@ -59,16 +59,16 @@ QString stick(const gallery::Context &context)
         return root;
     language = context.language;
     QDir(root).removeRecursively();
-    const QString profiles = sample(context, "Profiles", "Profile");
+    const QString profiles = sample(context, "Profiles");
     const QStringList files{QStringLiteral("TORVANEK_UPDATE_4.4.0.zip"),
                             QStringLiteral("Tools_KOR.xml"),
                             QStringLiteral("Parameter_2026-12-01.zip"),
-                            sample(context, "Service report.txt", "Servicebericht.txt"),
-                            profiles + QLatin1Char('/') + sample(context, "Eaves flashing 1.xml", "Traufblech 1.xml"),
-                            profiles + QLatin1Char('/') + sample(context, "Ridge cap 2.xml", "Firstkappe 2.xml"),
-                            profiles + QLatin1Char('/') + sample(context, "Window sill 1.xml", "Fensterbank 1.xml"),
-                            profiles + QLatin1Char('/') + sample(context, "Gutter bracket 3.xml", "Rinnenhalter 3.xml"),
-                            profiles + QLatin1Char('/') + sample(context, "Wall coping 2.xml", "Mauerabdeckung 2.xml")};
+                            sample(context, "Service report.txt"),
+                            profiles + QLatin1Char('/') + sample(context, "Eaves flashing 1.xml"),
+                            profiles + QLatin1Char('/') + sample(context, "Ridge cap 2.xml"),
+                            profiles + QLatin1Char('/') + sample(context, "Window sill 1.xml"),
+                            profiles + QLatin1Char('/') + sample(context, "Gutter bracket 3.xml"),
+                            profiles + QLatin1Char('/') + sample(context, "Wall coping 2.xml")};
     for (const QString &name : files) {
         const QString path = root + QLatin1Char('/') + name;
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -151,9 +151,9 @@ std::unique_ptr<QWidget> fileManager(const gallery::Context &context, bool colla
     auto explorer = std::make_unique<PavrikFileExplorer>(Globals::FILE_MANAGER, QString());
     explorer->resize(context.screen);
     if (!loading) {
-        openFolder(*explorer, sample(context, "Profiles", "Profile"));
-        tapFiles(*explorer, {sample(context, "Ridge cap 2.xml", "Firstkappe 2.xml"),
-                             sample(context, "Wall coping 2.xml", "Mauerabdeckung 2.xml")});
+        openFolder(*explorer, sample(context, "Profiles"));
+        tapFiles(*explorer, {sample(context, "Ridge cap 2.xml"),
+                             sample(context, "Wall coping 2.xml")});
     }
     if (collapsed) {
         // The explorer lays the tiles out again for the width the tiles get
@@ -168,13 +168,13 @@ std::unique_ptr<QWidget> fileManager(const gallery::Context &context, bool colla
 const gallery::Registration registration([] {
     gallery::addPage({QStringLiteral("filedialog_export"), [](const gallery::Context &context) {
                           return fileDialog(context, Globals::EXPORT_PROFILES, QString(),
-                                            sample(context, "Profiles", "Profile"), {});
+                                            sample(context, "Profiles"), {});
                       }});
     gallery::addPage({QStringLiteral("filedialog_import"), [](const gallery::Context &context) {
                           return fileDialog(context, Globals::IMPORT_PROFILES, QStringLiteral("xml"),
-                                            sample(context, "Profiles", "Profile"),
-                                            {sample(context, "Eaves flashing 1.xml", "Traufblech 1.xml"),
-                                             sample(context, "Window sill 1.xml", "Fensterbank 1.xml")});
+                                            sample(context, "Profiles"),
+                                            {sample(context, "Eaves flashing 1.xml"),
+                                             sample(context, "Window sill 1.xml")});
                       }});
     gallery::addPage({QStringLiteral("filedialog_directory"), [](const gallery::Context &context) {
                           return fileDialog(context, Globals::SELECT_DIRECTORY, QString(), QString(), {});

@@ -62,7 +62,7 @@ enum class Cover { Plain, Pluggable, LongerThanTheMachine };
 
 QSharedPointer<profile::ProfileDescriptor> cover(const gallery::Context &context, Cover kind)
 {
-    auto cover = testsupport::hemmedCover(gallery::sample(context, "Parapet cover", "Mauerabdeckung"));
+    auto cover = testsupport::hemmedCover(gallery::sample(context, "Parapet cover"));
     if (kind == Cover::LongerThanTheMachine) {
         cover->setLength(c_machineLength + 500.0);
     } else if (kind == Cover::Pluggable) {

@@ -32,7 +32,7 @@ QSharedPointer<MaterialProvider> materialStore(const gallery::Context &context)
     auto provider = QSharedPointer<MaterialProvider>::create(QSharedPointer<MaterialDatabase>::create());
     auto roofSheet = QSharedPointer<Material>::create();
     roofSheet->setId(c_roofSheetId);
-    roofSheet->setName(gallery::sample(context, "Roofing titanium zinc", "Dachblech Titanzink"));
+    roofSheet->setName(gallery::sample(context, "Roofing titanium zinc"));
     for (const Material::Type &type : provider->materialTypes()) {
         if (type.id == c_zincTypeId)
             roofSheet->setType(type);

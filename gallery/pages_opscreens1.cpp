@@ -261,7 +261,7 @@ QSharedPointer<profile::ProfileDescriptor> easyProfile(const gallery::Context &c
         steps << step;
     auto profile = testsupport::makeProfile(outline, steps);
     profile->setCreator(profile::ProfileDescriptor::EASY_MODE);
-    profile->setName(gallery::sample(context, "Box 500", "Kasten 500"));
+    profile->setName(gallery::sample(context, "Box 500"));
     return profile;
 }
 

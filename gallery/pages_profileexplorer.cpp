@@ -82,19 +82,19 @@ Workshop &workshop(const gallery::Context &context)
     profiles->forceDeleteProfiles(profiles->profilesInFolder(folders->myProfilesFolderId()));
     shop.language = context.language;
     shop.roofing = folders->folderId(
-        folders->newFolder(sample(context, "Roofing", "Dachdeckung"), folders->myProfilesFolderId()));
+        folders->newFolder(sample(context, "Roofing"), folders->myProfilesFolderId()));
     shop.facades = folders->folderId(
-        folders->newFolder(sample(context, "Facades", "Fassaden"), folders->myProfilesFolderId()));
-    folders->newFolder(sample(context, "Customer Berger", "Kunde Berger"), shop.roofing);
+        folders->newFolder(sample(context, "Facades"), folders->myProfilesFolderId()));
+    folders->newFolder(sample(context, "Customer Berger"), shop.roofing);
     const QVector<ProfilePtr> templates = profiles->profilesInFolder(folders->standardFolderId());
-    const QStringList names{sample(context, "Eaves flashing", "Traufblech"),
-                            sample(context, "Ridge cap", "Firstkappe"),
-                            sample(context, "Wall coping", "Mauerabdeckung"),
-                            sample(context, "Window sill", "Fensterbank"),
-                            sample(context, "Gutter bracket", "Rinnenhalter"),
-                            sample(context, "Verge trim", "Ortgangblech"),
-                            sample(context, "Drip edge", "Tropfkante"),
-                            sample(context, "Valley gutter", "Kehlrinne")};
+    const QStringList names{sample(context, "Eaves flashing"),
+                            sample(context, "Ridge cap"),
+                            sample(context, "Wall coping"),
+                            sample(context, "Window sill"),
+                            sample(context, "Gutter bracket"),
+                            sample(context, "Verge trim"),
+                            sample(context, "Drip edge"),
+                            sample(context, "Valley gutter")};
     if (templates.isEmpty() || !profiles->beginBatch())
         return shop;
     for (int i = 0; i < 24; ++i) {
@@ -102,7 +102,7 @@ Workshop &workshop(const gallery::Context &context)
         copy->setId(QUuid::createUuid());
         const QString name = names.at(i % names.size()) + QStringLiteral(" %1").arg(1 + i / names.size());
         (void)profiles->save(copy, name, i < 16 ? shop.roofing : folders->myProfilesFolderId(),
-                             sample(context, "House Berger, north side", "Haus Berger, Nordseite"));
+                             sample(context, "House Berger, north side"));
     }
     (void)profiles->commitBatch();
     return shop;
@@ -138,17 +138,17 @@ std::unique_ptr<QWidget> saveAsDialog(const gallery::Context &context)
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog, &context] {
         dialog.findChild<QLineEdit *>(QStringLiteral("LE_Name"))
-            ->setText(sample(context, "Eaves flashing 4", "Traufblech 4"));
+            ->setText(sample(context, "Eaves flashing 4"));
         dialog.findChild<QLineEdit *>(QStringLiteral("LE_Info"))
-            ->setText(sample(context, "House Berger, south side", "Haus Berger, Südseite"));
+            ->setText(sample(context, "House Berger, south side"));
     });
 }
 
 QSharedPointer<Material> ownMaterial(const gallery::Context &context)
 {
     auto material = QSharedPointer<Material>::create();
-    material->setName(sample(context, "Prepatinated copper 0.7", "Kupfer vorpatiniert 0,7"));
-    material->setType(QUuid::createUuid(), sample(context, "Copper", "Kupfer"), 1.5);
+    material->setName(sample(context, "Prepatinated copper 0.7"));
+    material->setType(QUuid::createUuid(), sample(context, "Copper"), 1.5);
     material->setThickness(0.7);
     material->setColor(Material::Copper);
     return material;
@@ -157,7 +157,7 @@ QSharedPointer<Material> ownMaterial(const gallery::Context &context)
 std::unique_ptr<QWidget> pluggableInfo(const gallery::Context &context)
 {
     auto profile = ProfilePtr::create();
-    profile->setName(sample(context, "Eaves flashing 2", "Traufblech 2"));
+    profile->setName(sample(context, "Eaves flashing 2"));
     profile->setType(ProfileType::NOT_TAPERED_PLUGGABLE);
     profile->setLength(1000.0);
     profile->setTotalLength(3000.0);
@@ -173,7 +173,7 @@ std::unique_ptr<QWidget> pluggableInfo(const gallery::Context &context)
 std::unique_ptr<QWidget> plainInfo(const gallery::Context &context)
 {
     auto profile = ProfilePtr::create();
-    profile->setName(sample(context, "Wall coping 1", "Mauerabdeckung 1"));
+    profile->setName(sample(context, "Wall coping 1"));
     profile->setType(ProfileType::NOT_TAPERED_NOT_PLUGGABLE);
     profile->setLength(2500.0);
     profile->setPrecut(0.0);

@@ -168,11 +168,10 @@ std::unique_ptr<QWidget> createOrLoad(const gallery::Context &)
 std::unique_ptr<QWidget> importSummary(const gallery::Context &context)
 {
     ConfirmationDialog dialog(text("ProfileBase", "Import finished with errors:\n")
-                                  + sample(context, "File 'Gutter 2.xml' is not a profile exchange file.",
-                                           "Die Datei 'Rinne 2.xml' ist keine Profil-Austauschdatei.")
+                                  + sample(context, "File 'Gutter 2.xml' is not a profile exchange file.")
                                   + QLatin1Char('\n')
                                   + text("ProfileBase", "An error occurred while saving profile '%1.'")
-                                        .arg(sample(context, "Eaves flashing", "Traufblech")),
+                                        .arg(sample(context, "Eaves flashing")),
                               text("ProfileBase", "OK"));
     return picture(dialog);
 }

@@ -182,14 +182,14 @@ std::unique_ptr<ParameterMode> buildScreen(const gallery::Context &page)
         values.setConfigNetworkDrives(
                 {QStringLiteral(R"({"domain":"%1","hasPasword":true,"ip":"192.168.10.5","name":"%2",)"
                                 R"("path":"%3","user":"%4"})")
-                         .arg(gallery::sample(page, "PLANT", "WERK"), gallery::sample(page, "Design", "Konstruktion"),
-                              gallery::sample(page, "cad/profiles", "cad/profile"),
-                              gallery::sample(page, "bending", "biegen")),
+                         .arg(gallery::sample(page, "PLANT"), gallery::sample(page, "Design"),
+                              gallery::sample(page, "cad/profiles"),
+                              gallery::sample(page, "bending")),
                  QStringLiteral(R"({"domain":"","hasPasword":false,"ip":"192.168.10.5","name":"%1",)"
                                 R"("path":"%2","user":""})")
-                         .arg(gallery::sample(page, "Archive", "Archiv"), gallery::sample(page, "archive", "archiv"))});
+                         .arg(gallery::sample(page, "Archive"), gallery::sample(page, "archive"))});
         values.setJobDataExportEnabled(true);
-        values.setJobDataExportDirectory(gallery::sample(page, "/media/usb0/Orders", "/media/usb0/Aufträge"));
+        values.setJobDataExportDirectory(gallery::sample(page, "/media/usb0/Orders"));
     });
     auto screen = std::make_unique<ParameterMode>(context);
     restorer->setParent(screen.get());

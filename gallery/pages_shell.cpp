@@ -180,12 +180,12 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
 process::ProcessContainer exampleJob(const gallery::Context &context)
 {
     auto material = QSharedPointer<Material>::create();
-    material->setName(gallery::sample(context, "Galvanised steel", "Stahl verzinkt"));
+    material->setName(gallery::sample(context, "Galvanised steel"));
     material->setThickness(1.5);
     material->setColor(Material::Zinc);
     process::ProcessContainer job;
-    job.setProcessHeader(gallery::sample(context, "Parapet, double", "Attika 2-fach"),
-                         gallery::sample(context, "Order 2026-118", "Auftrag 2026-118"), material, 120.0, 2500.0,
+    job.setProcessHeader(gallery::sample(context, "Parapet, double"),
+                         gallery::sample(context, "Order 2026-118"), material, 120.0, 2500.0,
                          Coating::TOP, 0.0, QStringLiteral("4.3"));
     job.setPrecutRemaining(45.0);
     job.setType(ProfileType(3));

@@ -99,17 +99,17 @@ QWidget *buttons(const gallery::Context &context, bool small)
     };
     PavrikToolButton *turn = toolButton(Icon::CommandFlip, programText("Status", "Turn"));
     PavrikToolButton *gauge = toolButton(Icon::MachineBackGauge,
-                                         sample(context, "Back gauge under the table", "Anschlag unter dem Tisch"));
+                                         sample(context, "Back gauge under the table"));
     PavrikToolButton *checked = toolButton(Icon::MaterialChoose, programText("Status", "Material"));
     checked->setCheckable(true);
     checked->setChecked(true);
-    PavrikToolButton *disabled = toolButton(Icon::Folder, sample(context, "Open", "Öffnen"));
+    PavrikToolButton *disabled = toolButton(Icon::Folder, sample(context, "Open"));
     disabled->setEnabled(false);
 
     auto *state = new StateToolButton(nullptr, StateToolButton::STATE(0));
     state->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     state->setIconSize(iconSize);
-    state->setLabel(sample(context, "Linked", "Gekoppelt"), sample(context, "Separate", "Getrennt"));
+    state->setLabel(sample(context, "Linked"), sample(context, "Separate"));
     state->setIcon(icons.icon(Icon::Linked, Style::WHITE, iconSize), icons.icon(Icon::LinkedOff, Style::WHITE, iconSize));
     state->setState(StateToolButton::STATE(0));
     state->setStyleSheet(Style::createToolButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), Style::FONTSIZE_16,
@@ -119,10 +119,10 @@ QWidget *buttons(const gallery::Context &context, bool small)
 
     auto *apply = new PavrikPushButton(nullptr, Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                        Style::FONTSIZE_21);
-    apply->setText(sample(context, "Apply", "Übernehmen"));
+    apply->setText(sample(context, "Apply"));
     auto *pressed = new PavrikPushButton(nullptr, Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                          Style::FONTSIZE_21);
-    pressed->setText(sample(context, "Pressed", "Gedrückt"));
+    pressed->setText(sample(context, "Pressed"));
     // The look of a finger still on the button.
     pressed->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), small ? 10 : 20,
                                                         true, Style::FONTSIZE_21));
@@ -133,7 +133,7 @@ QWidget *buttons(const gallery::Context &context, bool small)
     content->addLayout(line({turn, checked}), 1);
     content->addLayout(line({gauge, disabled, state}), 1);
     content->addLayout(line({apply, pressed}));
-    return panel(sample(context, "Touch buttons", "Touch-Schaltflächen"), content);
+    return panel(sample(context, "Touch buttons"), content);
 }
 
 QWidget *labels(const gallery::Context &context)
@@ -153,19 +153,18 @@ QWidget *labels(const gallery::Context &context)
     pressable->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; font-size: %2px; }")
                                  .arg(Style::BLUE.name())
                                  .arg(Style::FONTSIZE_16));
-    pressable->setText(sample(context, "Tap to choose the material", "Tippen, um das Material zu wählen"));
+    pressable->setText(sample(context, "Tap to choose the material"));
     pressable->setFixedHeight(30);
 
     auto *content = new QVBoxLayout;
     content->addWidget(label(programText("ParamsDiagnostics", "Left"), Qt::AlignLeft));
-    content->addWidget(label(sample(context, "Centred", "Zentriert"), Qt::AlignCenter));
+    content->addWidget(label(sample(context, "Centred"), Qt::AlignCenter));
     content->addWidget(label(programText("ParamsDiagnostics", "Right"), Qt::AlignRight));
-    content->addWidget(label(sample(context, "A profile name far too long for its label scrolls",
-                                    "Ein viel zu langer Profilname läuft durch sein Feld"),
+    content->addWidget(label(sample(context, "A profile name far too long for its label scrolls"),
                              Qt::AlignLeft));
     content->addWidget(pressable);
     content->addStretch(1);
-    return panel(sample(context, "Labels", "Beschriftungen"), content);
+    return panel(sample(context, "Labels"), content);
 }
 
 QWidget *smallControls(const gallery::Context &context)
@@ -173,7 +172,7 @@ QWidget *smallControls(const gallery::Context &context)
     auto *on = new SwitchBox;
     on->setChecked(true);
     auto *off = new SwitchBox;
-    auto *switches = line({on, caption(sample(context, "On", "Ein")), off, caption(sample(context, "Off", "Aus"))});
+    auto *switches = line({on, caption(sample(context, "On")), off, caption(sample(context, "Off"))});
     switches->addStretch(1);
 
     auto *patches = line({new ColorPatch(30, 30, Style::ORANGE), new ColorPatch(30, 30, Style::GREEN),
@@ -209,7 +208,7 @@ QWidget *smallControls(const gallery::Context &context)
     content->addWidget(combo(ComboBox::NotOk));
     content->addLayout(form);
     content->addStretch(1);
-    return panel(sample(context, "Small controls and line edits", "Kleine Bedienelemente und Eingabefelder"), content);
+    return panel(sample(context, "Small controls and line edits"), content);
 }
 
 QWidget *valueFields(const gallery::Context &context, bool small)
@@ -232,12 +231,12 @@ QWidget *valueFields(const gallery::Context &context, bool small)
     fields->setSpacing(6);
     fields->addWidget(quantity(programText("QObject", "Angle"), QStringLiteral("°"), QStringLiteral("90.0"), true),
                       0, 0);
-    fields->addWidget(quantity(sample(context, "Springback correction", "Rückfederungskorrektur"), QStringLiteral("°"),
+    fields->addWidget(quantity(sample(context, "Springback correction"), QStringLiteral("°"),
                                QStringLiteral("1.5"), false),
                       1, 0);
 
     fields->setRowStretch(2, 1);
-    return panel(sample(context, "Value fields", "Wertfelder"), fields);
+    return panel(sample(context, "Value fields"), fields);
 }
 
 // A tile of the tiled view: a coloured area with its name.
@@ -260,12 +259,12 @@ public:
 QWidget *tiles(const gallery::Context &context)
 {
     auto *view = new TiledView;
-    view->addWidget(new Tile(sample(context, "Profile", "Profil"), Style::WHITE));
-    view->addWidget(new Tile(sample(context, "Sheet", "Blech"), Style::GREY_2));
+    view->addWidget(new Tile(sample(context, "Profile"), Style::WHITE));
+    view->addWidget(new Tile(sample(context, "Sheet"), Style::GREY_2));
     view->addWidget(new Tile(programText("ConfigurationMode", "Machine"), Style::GREY_2));
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(sample(context, "Tiled view", "Kachelansicht"), content);
+    return panel(sample(context, "Tiled view"), content);
 }
 
 QWidget *list(const gallery::Context &context)
@@ -278,8 +277,8 @@ QWidget *list(const gallery::Context &context)
     divider->setData(int(PavrikItemModel::Divider), PavrikItemModel::ItemTypeRole);
     divider->setFlags(Qt::ItemIsEnabled);
     model->appendRow(divider);
-    for (const QString &name : {programText("MaterialDatabase", "Steel"), sample(context, "Stainless steel", "Edelstahl"),
-                                sample(context, "Aluminium", "Aluminium"), programText("MaterialDatabase", "Copper"),
+    for (const QString &name : {programText("MaterialDatabase", "Steel"), sample(context, "Stainless steel"),
+                                sample(context, "Aluminium"), programText("MaterialDatabase", "Copper"),
                                 programText("MaterialDatabase", "Zinc")})
         model->appendRow(new QStandardItem(name));
     auto *view = new PavrikListView;
@@ -288,7 +287,7 @@ QWidget *list(const gallery::Context &context)
     view->setCurrentIndex(model->index(3, 0));
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(sample(context, "Touch list", "Touch-Liste"), content);
+    return panel(sample(context, "Touch list"), content);
 }
 
 QWidget *table(const gallery::Context &context)
@@ -297,7 +296,7 @@ QWidget *table(const gallery::Context &context)
     model->setHorizontalHeaderLabels({programText("bend::BendModel", "No."), programText("ParameterDatabase", "Name"),
                                       programText("ParameterDatabase", "Value"),
                                       programText("ParameterDatabase", "Minimum"),
-                                      programText("ParameterDatabase", "Maximum"), sample(context, "Unit", "Einheit")});
+                                      programText("ParameterDatabase", "Maximum"), sample(context, "Unit")});
     auto add = [model](double number, const QString &name, const QVariant &value, const QVariant &minimum,
                        const QVariant &maximum, ParameterType::PARAMETERTYPE type, bool locked) {
         QList<QStandardItem *> row;
@@ -315,12 +314,12 @@ QWidget *table(const gallery::Context &context)
     add(102, programText("ParameterDatabase", "Maximum bending angle"), 135.0, 0.0, 180.0, ParameterType::ANGLE,
         true);
     add(304, programText("HandMode", "Clamping beam up"), 20.0, 0.0, 200.0, ParameterType::LENGTH, false);
-    add(551, sample(context, "Back gauge type", "Anschlagtyp"), QStringLiteral("MULTI"), QStringLiteral("STANDARD"),
+    add(551, sample(context, "Back gauge type"), QStringLiteral("MULTI"), QStringLiteral("STANDARD"),
         QStringLiteral("SINK"), ParameterType::DIGIT, false);
     add(903.13, programText("ConfigurationMode", "Shear"), 1.0, 0.0, 1.0, ParameterType::BOOL, false);
     add(904, programText("ParameterDatabase", "Machine type"), QStringLiteral("KOR"), QStringLiteral("KEL"),
         QStringLiteral("KEL34"), ParameterType::DIGIT, false);
-    add(916, sample(context, "K factor", "K-Faktor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
+    add(916, sample(context, "K factor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
     auto *view = new PavrikTableView;
     model->setParent(view);
     view->setModel(model);
@@ -330,7 +329,7 @@ QWidget *table(const gallery::Context &context)
     view->selectRow(1);
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(sample(context, "Touch table", "Touch-Tabelle"), content);
+    return panel(sample(context, "Touch table"), content);
 }
 
 QWidget *tree(const gallery::Context &context)
@@ -341,14 +340,14 @@ QWidget *tree(const gallery::Context &context)
         item->setData(int(Icon::Folder), Qt::DecorationRole);
         return item;
     };
-    QStandardItem *roof = folder(sample(context, "Roof", "Dach"));
-    roof->appendRow(folder(sample(context, "Gutters", "Rinnen")));
-    roof->appendRow(folder(sample(context, "Ridges", "Firste")));
-    QStandardItem *facade = folder(sample(context, "Facade", "Fassade"));
-    facade->appendRow(folder(sample(context, "Panels", "Paneele")));
+    QStandardItem *roof = folder(sample(context, "Roof"));
+    roof->appendRow(folder(sample(context, "Gutters")));
+    roof->appendRow(folder(sample(context, "Ridges")));
+    QStandardItem *facade = folder(sample(context, "Facade"));
+    facade->appendRow(folder(sample(context, "Panels")));
     model->appendRow(roof);
     model->appendRow(facade);
-    model->appendRow(folder(sample(context, "Flashings", "Kantteile")));
+    model->appendRow(folder(sample(context, "Flashings")));
     auto *view = new PavrikTreeView;
     model->setParent(view);
     view->setModel(model);
@@ -357,7 +356,7 @@ QWidget *tree(const gallery::Context &context)
     view->selectionModel()->select(roof->child(0)->index(), QItemSelectionModel::ClearAndSelect);
     auto *content = new QVBoxLayout;
     content->addWidget(view, 1);
-    return panel(sample(context, "Touch tree", "Touch-Baum"), content);
+    return panel(sample(context, "Touch tree"), content);
 }
 
 std::unique_ptr<QWidget> touchWidgets(const gallery::Context &context)

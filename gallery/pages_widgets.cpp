@@ -187,7 +187,7 @@ QCheckBox *checkBox(const QString &text, bool checked, bool enabled = true)
 QComboBox *comboBox(const gallery::Context &context, int stateHint = 0)
 {
     auto *box = new QComboBox;
-    box->addItems({gallery::sample(context, "Steel 1.5 mm", "Stahl 1.5 mm"), gallery::sample(context, "Copper 0.8 mm", "Kupfer 0.8 mm")});
+    box->addItems({gallery::sample(context, "Steel 1.5 mm"), gallery::sample(context, "Copper 0.8 mm")});
     box->setProperty("stateHint", stateHint);
     return box;
 }
@@ -234,38 +234,38 @@ std::unique_ptr<QWidget> dialogSheets(const gallery::Context &context)
     const QIcon toggle = icons.icon(Icon::ModeDrawing, Style::GREEN, Style::WHITE, Style::BLUE_3, Style::BLUE_3,
                                     Style::ICON_SIZE_50);
     auto *tabs = new QTabBar;
-    tabs->addTab(gallery::sample(context, "Draw", "Zeichnen"));
+    tabs->addTab(gallery::sample(context, "Draw"));
     tabs->addTab(programText("GraphicMeasure", "Measure"));
     tabs->addTab(programText("GraphicMode", "Sequence"));
     tabs->setExpanding(true);
 
-    const QString disabled = gallery::sample(context, "Disabled", "Gesperrt");
+    const QString disabled = gallery::sample(context, "Disabled");
     // The application's check marks belong on grey group boxes. On the small
     // panel the application's sample has the page's left column to itself and
     // its check boxes stand one below the other: two abreast, a long
     // language's texts ran out of a third of the panel.
     const bool small = context.screen == Globals::SIZE_MIN;
-    auto *group = new QGroupBox(gallery::sample(context, "Group box", "Gruppenfeld"));
+    auto *group = new QGroupBox(gallery::sample(context, "Group box"));
     auto *groupLayout = new QGridLayout(group);
-    const QList<QCheckBox *> boxes{checkBox(gallery::sample(context, "Checked", "Aktiviert"), true),
-                                   checkBox(gallery::sample(context, "Unchecked", "Nicht aktiviert"), false),
+    const QList<QCheckBox *> boxes{checkBox(gallery::sample(context, "Checked"), true),
+                                   checkBox(gallery::sample(context, "Unchecked"), false),
                                    checkBox(disabled, true, false), checkBox(disabled, false, false)};
     for (int i = 0; i < boxes.size(); ++i)
         groupLayout->addWidget(boxes.at(i), small ? i : i / 2, small ? 0 : i % 2);
 
     QWidget *application = sample(QString(), {
         tabs,
-        row({toolButton(gallery::sample(context, "On", "Ein"), toggle, true), toolButton(gallery::sample(context, "Off", "Aus"), toggle, false),
+        row({toolButton(gallery::sample(context, "On"), toggle, true), toolButton(gallery::sample(context, "Off"), toggle, false),
              toolButton(disabled, toggle, false, false)}),
-        new QLabel(gallery::sample(context, "Label on blue", "Beschriftung auf Blau")),
-        row({pushButton(gallery::sample(context, "Push", "Drücken")), pushButton(disabled, false)}),
+        new QLabel(gallery::sample(context, "Label on blue")),
+        row({pushButton(gallery::sample(context, "Push")), pushButton(disabled, false)}),
         group,
     });
 
     QWidget *fullScreen = sample(Style::CSS_FULL_SCREEN_DIALOG, {
-        new QLabel(gallery::sample(context, "Profile name", "Profilname")),
-        lineEdit(gallery::sample(context, "Gutter 120", "Rinne 120")),
-        row({pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
+        new QLabel(gallery::sample(context, "Profile name")),
+        lineEdit(gallery::sample(context, "Gutter 120")),
+        row({pushButton(programText("ConfirmationDialog", "OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
     });
 
     auto *blue = new QWidget;
@@ -275,29 +275,29 @@ std::unique_ptr<QWidget> dialogSheets(const gallery::Context &context)
     sample(Style::CSS_FULL_SCREEN_DIALOG_BLUE, {
         content,
         row({toolButton(QString(), icons.icon(Icon::Folder, Style::WHITE, Style::ICON_SIZE_50), false),
-             pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"))}),
+             pushButton(programText("ConfirmationDialog", "OK")), pushButton(programText("ConfirmationDialog", "Cancel"))}),
     }, blue);
 
     QDialog *message = embeddedDialog();
     sample(Style::CSS_MESSAGEDIALOG, {
-        new QLabel(gallery::sample(context, "Delete the profile?", "Das Profil löschen?")),
+        new QLabel(gallery::sample(context, "Delete the profile?")),
         row({pushButton(programText("ProfileBase", "Yes")), pushButton(programText("ProfileBase", "No"))}),
     }, message);
 
     QDialog *input = embeddedDialog();
     sample(Style::CSS_INPUTDIALOG, {
-        new QLabel(gallery::sample(context, "New folder", "Neuer Ordner")),
-        lineEdit(gallery::sample(context, "Roof edges", "Dachränder")),
-        row({pushButton(QStringLiteral("OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
+        new QLabel(gallery::sample(context, "New folder")),
+        lineEdit(gallery::sample(context, "Roof edges")),
+        row({pushButton(programText("ConfirmationDialog", "OK")), pushButton(programText("ConfirmationDialog", "Cancel"), false)}),
     }, input);
 
-    auto *radio = new QRadioButton(gallery::sample(context, "Metric", "Metrisch"));
+    auto *radio = new QRadioButton(gallery::sample(context, "Metric"));
     radio->setChecked(true);
     // The configuration form's controls sit on frames.
     QWidget *configuration = sample(Style::CSS_CONFIGURATIONMODE, {
         new QLabel(programText("ConfigurationMode", "Machine type")),
-        row({checkBox(gallery::sample(context, "Back gauge", "Anschlag"), true), checkBox(programText("ConfigurationMode", "Shear"), false)}),
-        row({radio, new QRadioButton(gallery::sample(context, "Imperial", "Zoll"))}),
+        row({checkBox(gallery::sample(context, "Back gauge"), true), checkBox(programText("ConfigurationMode", "Shear"), false)}),
+        row({radio, new QRadioButton(gallery::sample(context, "Imperial"))}),
         comboBox(context),
     }, new QFrame);
 
@@ -319,17 +319,23 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
         row({lineEdit(QStringLiteral("1250.0")), lineEdit(QStringLiteral("90.0"), 1)}),
         row({lineEdit(QStringLiteral("-3"), 2), lineEdit(QStringLiteral("0.8"), 0, false)}),
         comboBox(context, 1),
-        row({checkBox(gallery::sample(context, "Hem", "Falz"), true), checkBox(gallery::sample(context, "Taper", "Konisch"), false)}),
-        new QLabel(gallery::sample(context, "Label", "Beschriftung")),
+        // One below the other: a row of two leaves either too little room
+        // for the term of a longer language.
+        checkBox(gallery::sample(context, "Hem"), true),
+        checkBox(gallery::sample(context, "Taper"), false),
+        new QLabel(gallery::sample(context, "Label")),
     });
 
     auto *refused = lineEdit(QStringLiteral("abc"));
     refused->setStyleSheet(Style::CSS_LINEEDIT_ERROR);
-    auto *red = new QLabel(gallery::sample(context, "Red label", "Rote Beschriftung"));
+    auto *red = new QLabel(gallery::sample(context, "Red label"));
     red->setStyleSheet(Style::CSS_LABEL_RED);
-    auto *orange = new QLabel(gallery::sample(context, "Orange label", "Orange Beschriftung"));
+    auto *orange = new QLabel(gallery::sample(context, "Orange label"));
     orange->setStyleSheet(Style::CSS_LABEL_ORANGE);
-    auto *grey = new QCheckBox(gallery::sample(context, "Disabled, checked", "Gesperrt, aktiviert"));
+    // The sheets' large letters take two lines in a longer language.
+    red->setWordWrap(true);
+    orange->setWordWrap(true);
+    auto *grey = new QCheckBox(gallery::sample(context, "Disabled, checked"));
     grey->setChecked(true);
     grey->setEnabled(false);
     QWidget *states = sample(Style::CSS_VIEWSETTINGS, {refused, red, orange, grey});
@@ -358,7 +364,7 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
 
     auto *table = new QTableWidget(6, 3);
     table->setHorizontalHeaderLabels(
-        {programText("graphics::GraphicView", "Step"), programText("QObject", "Angle"), gallery::sample(context, "Back gauge", "Anschlag")});
+        {programText("graphics::GraphicView", "Step"), programText("QObject", "Angle"), gallery::sample(context, "Back gauge")});
     for (int r = 0; r < 6; ++r) {
         table->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
         table->setItem(r, 1, new QTableWidgetItem(QString::number(90 - 15 * r) + QStringLiteral("°")));
@@ -371,8 +377,8 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
 
     auto *list = new QListWidget;
     list->addItems({programText("MaterialDatabase", "Steel"), programText("MaterialDatabase", "Copper"),
-                    gallery::sample(context, "Stainless steel", "Edelstahl"), programText("MaterialDatabase", "Zinc"),
-                    gallery::sample(context, "Aluminium", "Aluminium"), gallery::sample(context, "Custom", "Benutzerdefiniert")});
+                    gallery::sample(context, "Stainless steel"), programText("MaterialDatabase", "Zinc"),
+                    gallery::sample(context, "Aluminium"), gallery::sample(context, "Custom")});
     list->setCurrentRow(2);
     list->setStyleSheet(Style::CSS_LISTVIEW);
 
@@ -389,15 +395,15 @@ std::unique_ptr<QWidget> controlSheets(const gallery::Context &context)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         return button;
     };
-    auto *pressed = new QPushButton(gallery::sample(context, "Pressed", "Gedrückt"));
+    auto *pressed = new QPushButton(gallery::sample(context, "Pressed"));
     pressed->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), 10, true,
                                                         Style::FONTSIZE_21));
-    auto *released = new QPushButton(gallery::sample(context, "Released", "Losgelassen"));
+    auto *released = new QPushButton(gallery::sample(context, "Released"));
     released->setStyleSheet(Style::createPushButtonStyle(Style::BLUE_2.name(), Style::WHITE.name(), 10, false,
                                                          Style::FONTSIZE_21));
     QWidget *buttons = sample(QString(), {
         row({sideButton(Icon::CommandTurn, programText("Status", "Turn"), true, true),
-             sideButton(Icon::MachineBackGauge, gallery::sample(context, "Gauge", "Anschlag"), false, true),
+             sideButton(Icon::MachineBackGauge, gallery::sample(context, "Gauge"), false, true),
              sideButton(Icon::Trash, programText("PavrikExplorer", "Delete"), false, false)}),
         row({pressed, released}),
     });

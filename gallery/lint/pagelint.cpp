@@ -464,6 +464,7 @@ struct PageLint::Impl
     Settle _settle;
     Grab _grab;
     bool _judgesFill = false;
+    QSet<QString> _kinds; // empty: all
     QString _page;
     QSize _screen;
     QString _language;
@@ -531,6 +532,8 @@ struct PageLint::Impl
     void add(const QWidget *widget, const QString &kind, const QString &text, const QString &detail,
              const QString &sharedKey, bool shared)
     {
+        if (!looksFor(kind))
+            return;
         Finding finding{_page,     QStringLiteral("%1x%2").arg(_screen.width()).arg(_screen.height()),
                         _language, widget ? path(widget) : QStringLiteral("-"),
                         kind,      quoted(text),
@@ -547,6 +550,12 @@ struct PageLint::Impl
         }
     }
 
+    // A page that could not be rendered is told whatever is looked for.
+    bool looksFor(const QString &kind) const
+    {
+        return _kinds.isEmpty() || _kinds.contains(kind) || kind == QLatin1String("unrenderable");
+    }
+
     QPoint offsetOf(const QWidget *widget) const { return widget->mapTo(_window, QPoint(0, 0)); }
 
     QRect inWindow(const QWidget *widget, const QRect &rect) const { return rect.translated(offsetOf(widget)); }
@@ -554,6 +563,10 @@ struct PageLint::Impl
     void checkContrast(const QWidget *owner, const QWidget *painter, const QString &text, const QColor &colour,
                        const QRectF &place, bool low)
     {
+        // Each text's background is counted out of the picture only where
+        // contrast is looked for.
+        if (!looksFor(QStringLiteral("contrast")))
+            return;
         const QRect inWindow(painter->mapTo(_window, place.topLeft().toPoint()), place.size().toSize());
         const QColor back = background(_image, inWindow, colour);
         const QColor front = over(colour, back);
@@ -1371,6 +1384,18 @@ void PageLint::setJudgesFill(bool judges)
 void PageLint::setGrab(Grab grab)
 {
     _d->_grab = std::move(grab);
+}
+
+void PageLint::setKinds(const QStringList &kinds)
+{
+    _d->_kinds = QSet<QString>(kinds.cbegin(), kinds.cend());
+}
+
+QStringList PageLint::textKinds()
+{
+    return {QStringLiteral("cut"),      QStringLiteral("elided"),   QStringLiteral("room"),
+            QStringLiteral("overlap"),  QStringLiteral("oversize"), QStringLiteral("outside"),
+            QStringLiteral("language"), QStringLiteral("untranslated")};
 }
 
 void PageLint::unrenderable(const QString &why)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -87,6 +88,14 @@ public:
     // How a shown window is pictured, as a person sees it (what a 3D window
     // in it drew included); by default the window's own grab.
     void setGrab(Grab grab);
+
+    // The kinds looked for (see above); none named: every kind. A page
+    // pictured where its colours are not the panel's (a display page on the
+    // offscreen platform) is checked only for what its texts do.
+    void setKinds(const QStringList &kinds);
+    // The kinds a page's language changes: its texts' room, their place
+    // among the widgets and icons, their language and translation.
+    static QStringList textKinds();
 
     // Builds the page, shows it framed and checks it, with any popup it left
     // open. A page that cannot be built gives one finding. Returns the shown

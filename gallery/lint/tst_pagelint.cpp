@@ -1,6 +1,7 @@
 #include "lint/allowlist.h"
 #include "lint/lintreport.h"
 #include "lint/pagelint.h"
+#include "lint/sampletable.h"
 #include "lint/translationspy.h"
 #include "lint/vocabulary.h"
 
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -183,6 +185,7 @@ private slots:
     void anUnrenderablePageIsOneFinding_data();
     void anUnrenderablePageIsOneFinding();
     void findingLineNamesPlaceKindAndAmount();
+    void looksOnlyForTheKindsAsked();
 
     void judgesHowMuchOfThePanelAPageFills_data();
     void judgesHowMuchOfThePanelAPageFills();
@@ -190,7 +193,12 @@ private slots:
     void vocabularyTellsForeignWords();
     void vocabularyJudgesEnglishPagesByTheLanguagesShown();
     void vocabularyLeavesCopiedTranslationsOut();
+    void vocabularyKnowsTheWordsALanguageSharesWithEnglish();
     void unreadableAllowedWordsAreErrors();
+
+    void sampleTableTellsWhatASampleLacks_data();
+    void sampleTableTellsWhatASampleLacks();
+    void everySampleIsGivenInEveryLanguage();
 
     void allowListMatches_data();
     void allowListMatches();
@@ -864,6 +872,29 @@ void tst_PageLint::vocabularyLeavesCopiedTranslationsOut()
     QVERIFY(!vocabulary.loadCatalogue(QStringLiteral("de"), QStringLiteral("/nonexistent/catalogue.ts")));
 }
 
+void tst_PageLint::vocabularyKnowsTheWordsALanguageSharesWithEnglish()
+{
+    // The catalogue copies "Safety" and "Hardware"; the catalogues' list of
+    // entries that rightly read as their source vouches for "Hardware" in
+    // German (and for "Safety" only in Dutch).
+    gallery::Vocabulary vocabulary;
+    QVERIFY(vocabulary.loadCatalogue(QStringLiteral("de"), QFINDTESTDATA("testdata/vocabulary_de.ts")));
+    vocabulary.parseSameAsSource(QStringLiteral("# language, context, source, reason\n"
+                                                "de\tParamsDiagnostics\tHardware\tGerman usage\n"
+                                                "nl\tParamsDiagnostics\tSafety\tDutch usage\n"
+                                                "a line that is no entry\n"
+                                                "\n"));
+    const QList<gallery::Vocabulary::Foreign> foreign = vocabulary.foreignWords(QStringLiteral("Safety Hardware"),
+                                                                                QStringLiteral("de"));
+    QCOMPARE(foreign.size(), 1);
+    QCOMPARE(foreign.first().word, QStringLiteral("Safety"));
+    // The words stay English: no English page reads them as another
+    // language's.
+    vocabulary.setShownLanguages({QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("nl")});
+    QVERIFY(vocabulary.foreignWords(QStringLiteral("Safety Hardware"), QStringLiteral("en")).isEmpty());
+    QVERIFY(!vocabulary.loadSameAsSource(QStringLiteral("/nonexistent/same-as-source.tsv")));
+}
+
 void tst_PageLint::unreadableAllowedWordsAreErrors()
 {
     gallery::Vocabulary vocabulary;
@@ -877,6 +908,78 @@ void tst_PageLint::unreadableAllowedWordsAreErrors()
              QStringList({"words.txt:1: no reason (a line ends with | and why the words may stand)",
                           "words.txt:2: no words after the language",
                           "words.txt:4: no reason (a line ends with | and why the words may stand)"}));
+}
+
+void tst_PageLint::sampleTableTellsWhatASampleLacks_data()
+{
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QStringList>("errors");
+
+    QTest::addRow("every language") << "# a comment\n"
+                                       "en Gutter bracket\n"
+                                       "de Rinnenhalter\n"
+                                       "fr Crochet de gouttière\n"
+                                    << QStringList();
+    QTest::addRow("a language missing") << "en Gutter bracket\n"
+                                           "de Rinnenhalter\n"
+                                           "\n"
+                                           "en Ridge cap\n"
+                                           "fr Faîtière\n"
+                                        << QStringList{"samples.txt:1: \"Gutter bracket\" has no text in fr",
+                                                       "samples.txt:4: \"Ridge cap\" has no text in de"};
+    QTest::addRow("a language given twice") << "en Ridge cap\n"
+                                               "de Firstkappe\n"
+                                               "de Firstblech\n"
+                                               "fr Faîtière\n"
+                                            << QStringList{"samples.txt:3: a second de text of \"Ridge cap\""};
+    QTest::addRow("an English text given twice")
+        << "en Ridge cap\nde Firstkappe\nfr Faîtière\nen Ridge cap\nde Firstkappe\nfr Faîtière\n"
+        << QStringList{"samples.txt:4: \"Ridge cap\" stands twice"};
+    QTest::addRow("a text before its English") << "de Firstkappe\n"
+                                                  "en Ridge cap\n"
+                                                  "de Firstkappe\n"
+                                                  "fr Faîtière\n"
+                                               << QStringList{"samples.txt:1: a de text before any English one"};
+    QTest::addRow("no language of the program") << "en Ridge cap\n"
+                                                   "de Firstkappe\n"
+                                                   "fr Faîtière\n"
+                                                   "xx Ridge\n"
+                                                << QStringList{"samples.txt:4: \"xx\" is no language of the program"};
+    QTest::addRow("a language without its text") << "en Ridge cap\n"
+                                                    "de\n"
+                                                    "fr Faîtière\n"
+                                                 << QStringList{"samples.txt:2: no text after the language",
+                                                                "samples.txt:1: \"Ridge cap\" has no text in de"};
+}
+
+void tst_PageLint::sampleTableTellsWhatASampleLacks()
+{
+    QFETCH(QString, contents);
+    QFETCH(QStringList, errors);
+
+    gallery::SampleTable table({QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr")});
+    table.parse(contents, QStringLiteral("samples.txt"));
+    QCOMPARE(table.errors(), errors);
+}
+
+void tst_PageLint::everySampleIsGivenInEveryLanguage()
+{
+    // The gallery's own list, in every language the program has a catalogue
+    // for; a line break written as "\n".
+    QStringList languages;
+    const QStringList catalogues = QDir(QStringLiteral(PAVRIK_TRANSLATIONS_DIR))
+                                       .entryList({QStringLiteral("pavrik_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &catalogue : catalogues)
+        languages << catalogue.mid(7, catalogue.size() - 10);
+    QCOMPARE(languages.size(), 15);
+    gallery::SampleTable table(languages);
+    QVERIFY2(table.load(QStringLiteral(PAVRIK_GALLERY_SAMPLES)), qPrintable(table.errors().join(QLatin1Char('\n'))));
+    QVERIFY(table.contains(QStringLiteral("Galvanised steel")));
+    QCOMPARE(table.text(QStringLiteral("Galvanised steel"), QStringLiteral("en")), QStringLiteral("Galvanised steel"));
+    QCOMPARE(table.text(QStringLiteral("Galvanised steel"), QStringLiteral("de")), QStringLiteral("Stahl verzinkt"));
+    const QString message = QStringLiteral("Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02.");
+    QVERIFY(table.text(message, QStringLiteral("fr")).contains(QLatin1Char('\n')));
+    QVERIFY(table.text(QStringLiteral("no sample of the gallery"), QStringLiteral("fr")).isEmpty());
 }
 
 void tst_PageLint::anUnrenderablePageIsOneFinding_data()
@@ -921,6 +1024,42 @@ void tst_PageLint::findingLineNamesPlaceKindAndAmount()
     // alone names it.
     QCOMPARE(lint.findings().first().line(),
              QStringLiteral("buttons 1024x768 de QWidget#page/QPushButton target: 36 x 30 px, 10 px short of 40"));
+}
+
+void tst_PageLint::looksOnlyForTheKindsAsked()
+{
+    // A button too small to tap whose caption is cut: two findings of which
+    // only the text's is one its language makes.
+    const PageLint::Builder build = [] {
+        auto *button = new QPushButton(QStringLiteral("Verbindungen zurücksetzen"));
+        button->setFixedSize(36, 30);
+        return page({button});
+    };
+    const auto kinds = [](const PageLint &lint) {
+        QStringList found;
+        for (const gallery::Finding &finding : lint.findings())
+            found << finding.kind;
+        found.sort();
+        return found;
+    };
+    PageLint lint;
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut", "target"}));
+
+    lint.setKinds(PageLint::textKinds());
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut"}));
+    // A page that could not be built is told whatever is looked for.
+    lint.begin(QStringLiteral("broken"), SMALL, QStringLiteral("de"));
+    QVERIFY(!lint.check([] { return std::unique_ptr<QWidget>(); }, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"unrenderable"}));
+
+    lint.setKinds({});
+    lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
+    QVERIFY(lint.check(build, FRAME_SHEET));
+    QCOMPARE(kinds(lint), QStringList({"cut", "target"}));
 }
 
 void tst_PageLint::allowListMatches_data()

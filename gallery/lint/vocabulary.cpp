@@ -79,7 +79,9 @@ QString withoutMarkup(const QString &text)
 QStringList Vocabulary::judgedWords(const QString &text)
 {
     QStringList words;
-    const QStringList chunks = withoutMarkup(text).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // Made once: every text of fifteen catalogues passes through here.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList chunks = withoutMarkup(text).split(blanks, Qt::SkipEmptyParts);
     for (const QString &chunk : chunks) {
         if (isCode(chunk))
             continue;
@@ -125,6 +127,30 @@ bool Vocabulary::loadCatalogue(const QString &language, const QString &fileName)
             addText(language, message.translation);
     }
     return true;
+}
+
+bool Vocabulary::loadSameAsSource(const QString &fileName)
+{
+    QString contents;
+    if (!readListFile(fileName, &contents))
+        return false;
+    parseSameAsSource(contents);
+    return true;
+}
+
+void Vocabulary::parseSameAsSource(const QString &contents)
+{
+    for (const QString &line : contents.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 3 || fields.at(0).trimmed().isEmpty())
+            continue;
+        // "\n" in the source is a line break, which judges no word.
+        QString source = fields.at(2);
+        source.replace(QLatin1String("\\n"), QLatin1String(" ")).replace(QLatin1String("\\t"), QLatin1String(" "));
+        addText(fields.at(0).trimmed(), source);
+    }
 }
 
 void Vocabulary::addText(const QString &language, const QString &text)

@@ -28,6 +28,11 @@ namespace gallery {
 // an upper-case word with hyphens, anything in a file name, path or
 // address) and the piece of a word cut by an ellipsis are never judged.
 //
+// The catalogues' own list of entries that rightly read as their English
+// source in a language (same-as-source.tsv: a name, a unit, a word the
+// language says the same, each with its reason) adds those words to the
+// language's: "Pedal" is Turkish, "Info" Polish, "Service" Dutch.
+//
 // Names, units and codes that read the same in every language stand in a
 // list of their own, a line each:
 //
@@ -54,6 +59,13 @@ public:
     // Reads one catalogue (a Qt Linguist file) of the language; false when it
     // cannot be read.
     [[nodiscard]] bool loadCatalogue(const QString &language, const QString &fileName);
+    // Reads the catalogues' list of entries that read as their source
+    // (tab-separated: language, context, source, reason; # starts a comment)
+    // and adds each source's words to its language's; false when it cannot
+    // be read. The translations test judges the list's lines.
+    [[nodiscard]] bool loadSameAsSource(const QString &fileName);
+    void parseSameAsSource(const QString &contents);
+
     // A text of the language, as a catalogue would hold it.
     void addText(const QString &language, const QString &text);
 
