@@ -1,7 +1,6 @@
 #include "explorer/explorerfileitem.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMimeData>
 
 ExplorerFileItem::ExplorerFileItem(const QString &filePath, QWidget *parent)
@@ -35,6 +34,7 @@ QMimeData *ExplorerFileItem::mimeData() const
 
 QString ExplorerFileItem::itemText() const
 {
-    const QString name = QFileInfo(_filePath).fileName();
-    return fontMetrics().elidedText(name, Qt::ElideRight, c_drawingRect.width() - 2 * c_drawingOffset.x());
+    // Parameter files and update archives differ late in their names: the
+    // band shows as much of the name as its lines hold, cut at the right.
+    return fitCaption(QFileInfo(_filePath).fileName());
 }

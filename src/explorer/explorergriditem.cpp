@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QDrag>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -172,12 +174,48 @@ void ExplorerGridItem::drawItemPixmap(QPixmap &pixmap)
         band = c_disabledBackgroundColor;
     painter.fillRect(c_textItemRect, band);
 
-    QFont font = painter.font();
-    font.setPixelSize(Style::FONTSIZE_22);
-    painter.setFont(font);
+    painter.setFont(captionFont());
     painter.setPen(c_textColor);
-    painter.drawText(c_textItemRect.adjusted(4, 0, -4, 0),
-                     Qt::AlignCenter | Qt::TextWrapAnywhere, itemText());
+    painter.drawText(captionRect(), Qt::AlignCenter | Qt::TextWrapAnywhere, itemText());
+}
+
+QFont ExplorerGridItem::captionFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(Style::FONTSIZE_22);
+    return font;
+}
+
+QRect ExplorerGridItem::captionRect()
+{
+    return c_textItemRect.adjusted(4, 0, -4, 0);
+}
+
+QString ExplorerGridItem::fitCaption(const QString &text)
+{
+    // Measured with the band's own font and wrapping, so that a name is cut
+    // only where the band really runs out of lines, never mid-line at its edge.
+    const QFontMetrics metrics(captionFont());
+    const QRect room = captionRect();
+    const auto fits = [&](const QString &candidate) {
+        const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWrapAnywhere, candidate);
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    if (fits(text))
+        return text;
+    const QChar ellipsis(0x2026);
+    int kept = 0;
+    int tooMany = text.size();
+    while (tooMany - kept > 1) {
+        const int middle = (kept + tooMany) / 2;
+        if (fits(text.left(middle) + ellipsis))
+            kept = middle;
+        else
+            tooMany = middle;
+    }
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + ellipsis;
 }
 
 QMimeData *ExplorerGridItem::mimeData() const

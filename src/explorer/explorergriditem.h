@@ -3,6 +3,7 @@
 #include "widgets/icon.h"
 #include "widgets/style.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -79,6 +80,13 @@ public:
     virtual QMimeData *mimeData() const;
     // The caption in the text band.
     virtual QString itemText() const;
+
+    // The font and the room the text band draws its caption in.
+    static QFont captionFont();
+    static QRect captionRect();
+    // The text whole when it fits the band's lines, else cut at its right end
+    // with an ellipsis so that what stands fits them.
+    static QString fitCaption(const QString &text);
 
 signals:
     void clicked();

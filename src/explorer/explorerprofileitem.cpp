@@ -3,7 +3,6 @@
 #include "profile/profiledescriptor.h"
 #include "widgets/colorsvg.h"
 
-#include <QFontMetrics>
 #include <QMatrix4x4>
 #include <QMimeData>
 #include <QPainter>
@@ -174,7 +173,5 @@ QString ExplorerProfileItem::itemText() const
 {
     if (!_profile)
         return QString();
-    // The band wraps the caption over two lines.
-    const int width = 2 * (c_drawingRect.width() - 2 * c_drawingOffset.x());
-    return fontMetrics().elidedText(_profile->getName(), Qt::ElideRight, width);
+    return fitCaption(_profile->getName());
 }

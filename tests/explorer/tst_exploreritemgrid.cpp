@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollArea>
@@ -54,6 +56,8 @@ private slots:
     void creatorAndTypeIcons_data();
     void creatorAndTypeIcons();
     void badRecordsAndDrops();
+    void captionsUseTheBandsLines_data();
+    void captionsUseTheBandsLines();
 };
 
 namespace {
@@ -754,4 +758,54 @@ void tst_ExplorerItemGrid::badRecordsAndDrops()
 }
 
 QTEST_MAIN(tst_ExplorerItemGrid)
+void tst_ExplorerItemGrid::captionsUseTheBandsLines_data()
+{
+    QTest::addColumn<bool>("fileTile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+
+    // Names that tell parameter files and update archives apart only late.
+    QTest::newRow("parameter file") << true << QStringLiteral("Parameter_2026-03-14_1030.zip") << true;
+    QTest::newRow("update archive") << true << QStringLiteral("TORVANEK_UPDATE_2.4.1.tar.gz") << true;
+    QTest::newRow("profile file") << true << QStringLiteral("Mauerabdeckung_links.pav") << true;
+    QTest::newRow("profile name") << false << QStringLiteral("Hat section 20x40x6 / 0") << true;
+    QTest::newRow("file name too long") << true << QString(80, QLatin1Char('W')) << false;
+    QTest::newRow("profile name too long") << false << QStringLiteral("Mauerabdeckung ").repeated(8) << false;
+}
+
+void tst_ExplorerItemGrid::captionsUseTheBandsLines()
+{
+    QFETCH(bool, fileTile);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+
+    QScopedPointer<ExplorerGridItem> tile;
+    if (fileTile)
+        tile.reset(new ExplorerFileItem(QStringLiteral("/media/usb0/") + name));
+    else
+        tile.reset(new ExplorerProfileItem(makeProfile(name)));
+    const QString caption = tile->itemText();
+
+    // The band draws at 22 px, wrapped anywhere, 4 px in from either side.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(22);
+    const QFontMetrics metrics(font);
+    const QRect band = ExplorerGridItem::c_textItemRect.adjusted(4, 0, -4, 0);
+    const QRect needed = metrics.boundingRect(band, Qt::AlignCenter | Qt::TextWrapAnywhere, caption);
+    QVERIFY2(needed.height() <= band.height(), qPrintable(caption));
+    QVERIFY2(metrics.lineSpacing() * 2 <= band.height(), "the band holds two lines");
+
+    if (whole) {
+        QCOMPARE(caption, name);
+    } else {
+        QVERIFY(caption.endsWith(QChar(0x2026)));
+        const QString kept = caption.chopped(1);
+        QVERIFY(name.startsWith(kept));
+        // Cut only where the band runs out: one more character would not fit.
+        const QString oneMore = name.left(kept.size() + 1) + QChar(0x2026);
+        QVERIFY(metrics.boundingRect(band, Qt::AlignCenter | Qt::TextWrapAnywhere, oneMore).height()
+                > band.height());
+    }
+}
+
 #include "tst_exploreritemgrid.moc"
