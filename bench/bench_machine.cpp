@@ -8,6 +8,7 @@
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinenodefactory.h"
 #include "machine/machinetracerecorder.h"
 #include "machine/simulatorclock.h"
 #include "material/material.h"
@@ -73,14 +74,16 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
 
     machine::SimulatorClock clock;
-    machine::MachineNodeBase *node = machine::control();
+    // The node the program makes where no controller answers: the simulator.
+    const std::unique_ptr<machine::MachineNodeBase> node = machine::createMachineNode(machine::MachineSettings());
     node->stopStatusTimer();
     auto sheet = QSharedPointer<Material>::create();
     sheet->setThickness(1.5);
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setMaterial(sheet);
+    job::JobNode jobNode;
+    jobNode.setMode(Globals::EM_BEND);
+    jobNode.setMaterial(sheet);
 
-    job::JobProcess runner(*machine::control(), *machine::jobNode());
+    job::JobProcess runner(*node, jobNode);
     runner.connectSignals();
     // 40 bends: 136 s of simulated bending, more than the ticks below.
     constexpr int ticks = 4000;
@@ -89,7 +92,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     node->stopStatusTimer();
-    const Figures plain = play(node, clock, ticks);
+    const Figures plain = play(node.get(), clock, ticks);
 
     // The same with the run trace recording into memory for a stick.
     const struct passwd *account = getpwuid(getuid());
@@ -101,7 +104,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the job did not start again\n");
         return 1;
     }
-    const Figures traced = play(node, clock, ticks);
+    const Figures traced = play(node.get(), clock, ticks);
     runner.stopJob();
 
     std::printf("status tick, job runner connected:   %.1f us\n", plain.tickUs);

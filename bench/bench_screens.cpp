@@ -17,6 +17,7 @@
 #include "machine/machinenodebase.h"
 #include "screens/navigationtable.h"
 #include "screens/screen.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikapplication.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/testenvironment.h"
@@ -112,7 +113,7 @@ int main(int argc, char *argv[])
         std::printf("  %-12s there %6.2f ms, back %6.2f ms\n", nameOf(row.id), median(there), median(back));
     }
 
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &window.screenContext().machineNode();
     node->stopStatusTimer();
     switchTo(ScreenId::Hand);
     std::vector<double> ticks;

@@ -15,6 +15,7 @@
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
 #include "machine/machinenodebase.h"
+#include "machine/machinenodefactory.h"
 #include "material/material.h"
 #include "process/pipeline.h"
 #include "process/processcontainer.h"
@@ -50,12 +51,15 @@ int main(int argc, char *argv[])
     auto material = QSharedPointer<Material>::create();
     material->setThickness(1.5);
     (void)pipeline->setMaterial(material);
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-    machine::jobNode()->setMaterial(material);
+    // The node the program makes where no controller answers: the simulator.
+    const std::unique_ptr<machine::MachineNodeBase> node = machine::createMachineNode(machine::MachineSettings());
+    job::JobNode jobNode;
+    jobNode.setMode(Globals::EM_BEND);
+    jobNode.setJob(process::ProcessContainer(*pipeline->profile()));
+    jobNode.setMaterial(material);
 
     SettingsService settings;
-    ScreenContext context(providers, settings, *machine::control(), *machine::jobNode());
+    ScreenContext context(providers, settings, *node, jobNode);
     GraphicSequence tab(context, pipeline, nullptr);
     tab.resize(1920, 1000);
     tab.show();

@@ -132,7 +132,7 @@ int benchDiagnostics(TimedNode &node)
     node.modules = std::vector<int>(60, 1000);
     node.increments = std::vector<int>(32, 12000);
 
-    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None, machine::control());
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None, &node);
     ParamsDiagnostics page(fixture.context());
     page.resize(1530, 880);
     page.show();
@@ -203,7 +203,7 @@ QString makeArchive(const QTemporaryDir &folder, qint64 bytes, const testsupport
     return key.signBeside(archive) ? archive : QString();
 }
 
-int benchUpdate(qint64 megabytes)
+int benchUpdate(TimedNode &node, qint64 megabytes)
 {
     QTemporaryDir folder;
     testsupport::SigningKey key;
@@ -225,7 +225,7 @@ int benchUpdate(qint64 megabytes)
     });
     FileDialog::setAnswerProvider([archive](FileDialog &) { return FileDialog::Answer{QString(), {archive}}; });
 
-    testsupport::ScreenFixture stores(testsupport::ScreenFixture::Stores::None, machine::control());
+    testsupport::ScreenFixture stores(testsupport::ScreenFixture::Stores::None, &node);
     ParamsUpdate page(stores.context());
     page.resize(1920, 1080);
     page.show();
@@ -327,13 +327,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const qint64 megabytes = argc >= 2 ? std::max<qint64>(1, QByteArray(argv[1]).toLongLong()) : 500;
 
-    // One node for the whole run: the pages take the process-wide node when
-    // they are made.
-    auto owned = std::make_unique<TimedNode>();
-    TimedNode &node = *owned;
-    machine::installControl(std::move(owned));
-
+    // One node for the whole run, handed to each page's context.
+    TimedNode node;
     if (const int failed = benchDiagnostics(node))
         return failed;
-    return benchUpdate(megabytes);
+    return benchUpdate(node, megabytes);
 }

@@ -31,8 +31,8 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 20;
     constexpr int c_bends = 30;
 
-    machine::installControl(std::make_unique<testsupport::RecordingSimulator>());
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, machine::control());
+    testsupport::RecordingSimulator simulator;
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, &simulator);
     const QSharedPointer<Material> material = storedMaterial(fixture);
     if (!material) {
         out << QStringLiteral("no valid material in the store") << Qt::endl;

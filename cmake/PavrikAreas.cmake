@@ -13,11 +13,18 @@
 #   QT       the Qt modules <area> adds to those of the areas it depends on
 #            (Core, Gui, Widgets, ...).
 #   LIBS     further libraries only <area> itself uses (such as OpenSSL).
+#   WITHHOLDS headers of <area>'s own folder (file names) that no other area
+#            sees unless its row names them under SEES, and that nothing
+#            linking libPavrik sees.
+#   SEES     withheld headers (<area>/<file>) of the areas <area> depends on
+#            that <area> may include after all. Not passed on to the areas
+#            that depend on <area>.
 #
 # An area sees no src/ include directory. It gets an include root of its own
 # in the build tree that holds a link to its own folder and to the folders of
 # the areas it may use and nothing else, so `#include "dialogs/x.h"` from an
-# area below the dialogs does not resolve and the build fails. Each area's
+# area below the dialogs does not resolve and the build fails. A folder with
+# withheld headers is a folder of links to its entries but those. Each area's
 # precompiled header holds only the Qt modules it may use; areas with the same
 # Qt modules share one precompiled header.
 
@@ -31,7 +38,7 @@ set(PAVRIK_PRECOMPILED_QT_MODULES Core Gui Widgets Sql Xml)
 set_property(GLOBAL PROPERTY PAVRIK_AREAS "")
 
 function(pavrik_area name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS;QT;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS;QT;LIBS;WITHHOLDS;SEES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "pavrik_area(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -61,6 +68,20 @@ function(pavrik_area name)
   list(SORT qt)
   set_property(GLOBAL PROPERTY PAVRIK_AREA_${name}_VISIBLE ${visible})
   set_property(GLOBAL PROPERTY PAVRIK_AREA_${name}_QT ${qt})
+  foreach(header IN LISTS arg_WITHHOLDS)
+    if(header MATCHES "/" OR NOT EXISTS ${dir}/${header})
+      message(FATAL_ERROR "pavrik_area(${name}): WITHHOLDS names no file of src/${name}/: '${header}'")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY PAVRIK_AREA_${name}_WITHHELD ${arg_WITHHOLDS})
+  foreach(seen IN LISTS arg_SEES)
+    string(REGEX REPLACE "/.*" "" seen_area "${seen}")
+    string(REGEX REPLACE "^[^/]*/" "" seen_header "${seen}")
+    get_property(seen_withheld GLOBAL PROPERTY PAVRIK_AREA_${seen_area}_WITHHELD)
+    if(NOT seen_area IN_LIST visible OR NOT seen_header IN_LIST seen_withheld)
+      message(FATAL_ERROR "pavrik_area(${name}): SEES names no withheld header of an area it depends on: '${seen}'")
+    endif()
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY PAVRIK_AREAS ${name})
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui)
@@ -77,15 +98,7 @@ function(pavrik_area name)
 
   # The area's own include root: links to the folders it may see.
   set(root ${PAVRIK_AREA_INCLUDE_ROOT}/${name})
-  file(REMOVE_RECURSE ${root})
-  file(MAKE_DIRECTORY ${root})
-  set(linked TRUE)
-  foreach(area IN LISTS visible)
-    file(CREATE_LINK ${PAVRIK_AREA_SOURCE_ROOT}/${area} ${root}/${area} SYMBOLIC RESULT result)
-    if(NOT result STREQUAL "0")
-      set(linked FALSE)
-    endif()
-  endforeach()
+  pavrik_make_include_root(${root} "${visible}" "${name}" "${arg_SEES}" linked)
   if(linked)
     target_include_directories(${target} PRIVATE ${root})
   else()
@@ -115,6 +128,64 @@ function(pavrik_area name)
   endif()
 endfunction()
 
+# Makes <root> an include root of links to the folders src/<area>/ of
+# <areas>. A folder with withheld headers becomes a folder of links to its
+# other entries, unless it is <own> area's; <seen> names withheld headers
+# (<area>/<file>) linked after all. Sets <result> to whether every link was
+# made.
+function(pavrik_make_include_root root areas own seen result)
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  set(linked TRUE)
+  foreach(area IN LISTS areas)
+    set(folder ${PAVRIK_AREA_SOURCE_ROOT}/${area})
+    set(withheld)
+    if(NOT area STREQUAL own)
+      get_property(withheld GLOBAL PROPERTY PAVRIK_AREA_${area}_WITHHELD)
+      list(TRANSFORM withheld PREPEND ${area}/)
+      if(seen)
+        list(REMOVE_ITEM withheld ${seen})
+      endif()
+    endif()
+    if(withheld)
+      file(MAKE_DIRECTORY ${root}/${area})
+      file(GLOB entries RELATIVE ${folder} LIST_DIRECTORIES true ${folder}/*)
+      list(TRANSFORM entries PREPEND ${area}/)
+      list(REMOVE_ITEM entries ${withheld})
+    else()
+      set(entries ${area})
+    endif()
+    foreach(entry IN LISTS entries)
+      file(CREATE_LINK ${PAVRIK_AREA_SOURCE_ROOT}/${entry} ${root}/${entry} SYMBOLIC RESULT made)
+      if(NOT made STREQUAL "0")
+        set(linked FALSE)
+      endif()
+    endforeach()
+  endforeach()
+  set(${result} ${linked} PARENT_SCOPE)
+endfunction()
+
+# The include root of what links the library (launcher, tests, benches,
+# gallery): every area's folder without its withheld headers. A target that
+# must see them after all adds pavrik_withheld_include_root().
+function(pavrik_public_include_root target)
+  set(root ${PAVRIK_AREA_INCLUDE_ROOT}/public)
+  get_property(areas GLOBAL PROPERTY PAVRIK_AREAS)
+  pavrik_make_include_root(${root} "${areas}" "" "" linked)
+  if(linked)
+    target_include_directories(${target} PUBLIC ${root})
+  else()
+    message(WARNING "No links in ${root}: withheld headers are seen by everything that links ${target}.")
+    target_include_directories(${target} PUBLIC ${PAVRIK_AREA_SOURCE_ROOT})
+  endif()
+endfunction()
+
+# The include directory that shows the withheld headers too, for the few
+# targets outside the library that test what they declare.
+function(pavrik_withheld_include_root target)
+  target_include_directories(${target} PRIVATE ${PAVRIK_AREA_SOURCE_ROOT})
+endfunction()
+
 # Fails the configuration when a folder below src/ has no row: its sources
 # would otherwise silently stay out of the library.
 function(pavrik_check_areas)
@@ -138,7 +209,8 @@ endfunction()
 
 # pavrik_add_layer_test(<name> [ALLOWED <area>:<header>...] [REFUSED <area>:<header>...]
 #                       [UNNAMED <area>:<identifier>...]
-#                       [UNCALLED <function>... ABOVE <area> [CALLED_IN <path>...]])
+#                       [UNCALLED <function>... ABOVE <area> [CALLED_IN <path>...]]
+#                       [OUTSIDE <header>... [SHOWN_TO <path>...]])
 #
 # The CTest test <name> that proves the layers hold: a source of <area> that
 # includes <header> compiles for each ALLOWED pair and fails for each REFUSED
@@ -150,10 +222,27 @@ endfunction()
 # (later in the area table) calls an UNCALLED function (a qualified name such
 # as machine::control), except the sources CALLED_IN names by their path from
 # src/; each of those must still call one, so that the list shrinks with the
-# calls.
+# calls. An OUTSIDE header (one an area withholds) fails to compile in a
+# source that links libPavrik, as it does in an area, and no test, bench or
+# gallery source includes it but those SHOWN_TO names by their path from the
+# project's root (tests/<area>/tst_<name>.cpp); the tests among them see it
+# (pavrik_add_test), and each must still include it.
 function(pavrik_add_layer_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ABOVE" "ALLOWED;REFUSED;UNNAMED;UNCALLED;CALLED_IN")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ABOVE" "ALLOWED;REFUSED;UNNAMED;UNCALLED;CALLED_IN;OUTSIDE;SHOWN_TO")
+  set_property(GLOBAL APPEND PROPERTY PAVRIK_WITHHELD_SHOWN_TO ${arg_SHOWN_TO})
   set(probes)
+  foreach(header IN LISTS arg_OUTSIDE)
+    string(MAKE_C_IDENTIFIER "${name}_outside_${header}" target)
+    set(source ${PROJECT_BINARY_DIR}/layerprobes/${target}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+    # What a test sees of the library, without waiting for it to build.
+    get_target_property(includes libPavrik INTERFACE_INCLUDE_DIRECTORIES)
+    target_include_directories(${target} PRIVATE ${includes})
+    target_link_libraries(${target} PRIVATE Qt5::Core)
+    pavrik_target_settings(${target})
+    list(APPEND probes "REFUSED:${target}:${header}")
+  endforeach()
   foreach(kind ALLOWED REFUSED)
     foreach(pair IN LISTS arg_${kind})
       string(REPLACE ":" ";" parts ${pair})
@@ -199,10 +288,13 @@ function(pavrik_add_layer_test name)
   string(JOIN "|" uncalled ${arg_UNCALLED})
   string(JOIN "|" above ${above})
   string(JOIN "|" called_in ${arg_CALLED_IN})
+  string(JOIN "|" outside ${arg_OUTSIDE})
+  string(JOIN "|" shown_to ${arg_SHOWN_TO})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG> "-DPROBES=${probes}"
     -DSOURCE_ROOT=${PAVRIK_AREA_SOURCE_ROOT} "-DAREA_QT=${area_qt}" "-DUNNAMED=${unnamed}"
     "-DUNCALLED=${uncalled}" "-DUNCALLED_AREAS=${above}" "-DCALLED_IN=${called_in}"
+    -DPROJECT_ROOT=${PROJECT_SOURCE_DIR} "-DOUTSIDE=${outside}" "-DSHOWN_TO=${shown_to}"
     -P ${PROJECT_SOURCE_DIR}/cmake/PavrikLayerProbes.cmake)
   set_tests_properties(${name} PROPERTIES LABELS build TIMEOUT 600)
 endfunction()

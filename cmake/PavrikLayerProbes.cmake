@@ -3,6 +3,8 @@
 # one must fail because HEADER is not found, not for any other reason. Then
 # reads the includes of every area: none goes up from the file, and none
 # names a Qt module outside the area's set (AREA_QT: area:Module,Module|...).
+# Last, no test, bench or gallery source includes a withheld header (OUTSIDE)
+# but those shown it (SHOWN_TO).
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
@@ -79,6 +81,41 @@ foreach(entry IN LISTS UNNAMED)
   endforeach()
 endforeach()
 
+# Fails for each line matching <regex> in <sources> (paths below <root>),
+# unless <allowed> names its source; <what> says what the line may not do.
+# The allowed sources that still match are appended to the list <found>.
+function(refuse_lines root sources regex allowed what found)
+  set(matched ${${found}})
+  foreach(source IN LISTS sources)
+    file(STRINGS ${root}/${source} lines REGEX "${regex}")
+    if(NOT lines)
+      continue()
+    endif()
+    if(source IN_LIST allowed)
+      list(APPEND matched ${source})
+      continue()
+    endif()
+    foreach(line IN LISTS lines)
+      message(SEND_ERROR "${source}: ${what}: ${line}")
+      math(EXPR failures "${failures} + 1")
+    endforeach()
+  endforeach()
+  set(${found} ${matched} PARENT_SCOPE)
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+# Fails for each source <listed> that <found> lacks: an exception that is no
+# longer needed leaves its list. <what> names the list and what it allows.
+function(refuse_stale listed found what)
+  foreach(source IN LISTS listed)
+    if(NOT source IN_LIST found)
+      message(SEND_ERROR "${source} ${what}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
 # Functions the areas above a layer must not call, and the few sources that
 # still may; each of those must still call one.
 string(REPLACE "|" ";" UNCALLED "${UNCALLED}")
@@ -93,27 +130,26 @@ string(JOIN ", " uncalled_text ${UNCALLED})
 set(still_calling)
 foreach(area IN LISTS UNCALLED_AREAS)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/${area}/*.h ${SOURCE_ROOT}/${area}/*.cpp)
-  foreach(source IN LISTS sources)
-    file(STRINGS ${SOURCE_ROOT}/${source} lines REGEX "(^|[^A-Za-z0-9_:]|(^|[^A-Za-z0-9_])::)(${calls})")
-    if(NOT lines)
-      continue()
-    endif()
-    if(source IN_LIST CALLED_IN)
-      list(APPEND still_calling ${source})
-      continue()
-    endif()
-    foreach(line IN LISTS lines)
-      message(SEND_ERROR "${source}: area '${area}' may not call ${uncalled_text}: ${line}")
-      math(EXPR failures "${failures} + 1")
-    endforeach()
-  endforeach()
+  refuse_lines(${SOURCE_ROOT} "${sources}" "(^|[^A-Za-z0-9_:]|(^|[^A-Za-z0-9_])::)(${calls})" "${CALLED_IN}"
+               "area '${area}' may not call ${uncalled_text}" still_calling)
 endforeach()
-foreach(source IN LISTS CALLED_IN)
-  if(NOT source IN_LIST still_calling)
-    message(SEND_ERROR "${source} calls none of ${uncalled_text} (any longer): take it off the CALLED_IN list")
-    math(EXPR failures "${failures} + 1")
-  endif()
+refuse_stale("${CALLED_IN}" "${still_calling}"
+             "calls none of ${uncalled_text} (any longer): take it off the CALLED_IN list")
+
+# Withheld headers outside the library: only the sources shown them include
+# them, and each of those still does.
+string(REPLACE "|" ";" OUTSIDE "${OUTSIDE}")
+string(REPLACE "|" ";" SHOWN_TO "${SHOWN_TO}")
+set(still_including)
+foreach(header IN LISTS OUTSIDE)
+  string(REPLACE "." "\\." pattern "${header}")
+  file(GLOB_RECURSE sources RELATIVE ${PROJECT_ROOT} ${PROJECT_ROOT}/tests/*.h ${PROJECT_ROOT}/tests/*.cpp
+       ${PROJECT_ROOT}/bench/*.h ${PROJECT_ROOT}/bench/*.cpp ${PROJECT_ROOT}/gallery/*.h ${PROJECT_ROOT}/gallery/*.cpp)
+  refuse_lines(${PROJECT_ROOT} "${sources}" "^[ \t]*#[ \t]*include[ \t]*[\"<]${pattern}[\">]" "${SHOWN_TO}"
+               "may not include ${header}, which the library withholds" still_including)
 endforeach()
+refuse_stale("${SHOWN_TO}" "${still_including}"
+             "includes none of ${OUTSIDE} (any longer): take it off the SHOWN_TO list")
 
 if(failures)
   message(FATAL_ERROR "${failures} layer probe(s) failed")

@@ -28,6 +28,7 @@
 #include "profile/profileenums.h"
 #include "profile/profilepoint.h"
 #include "screens/navigationtable.h"
+#include "screens/screencontext.h"
 #include "screens/screenid.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/modaldriver.h"
@@ -193,7 +194,7 @@ protected:
         GraphicSequence *tab = _screen->sequenceTab();
         for (int played = 0; played < 8000 && tab->currentStepNumber() != shownStep; played += tick) {
             clock->advanceBy(tick);
-            machine::control()->handleMachineUpdates();
+            _screen->context().machineNode().handleMachineUpdates();
         }
         if (!tab->isJobRunning() || tab->currentStepNumber() != shownStep)
             qWarning("the cover's job stands at step %d, running: %d", tab->currentStepNumber(), tab->isJobRunning());

@@ -10,6 +10,7 @@
 #include "modes/parametermode.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 
 #include <QLabel>
@@ -43,9 +44,9 @@ std::unique_ptr<QWidget> buildHand(HandVariant variant)
     // The pages share the gallery's stores: each sets the back-gauge type.
     setParameter(*main, 551, variant == HandVariant::WithoutBackGauge ? -1 : 0);
     main->showHandMode();
-    emit machine::control()->machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
+    emit main->screenContext().machineNode().machineOnlineStatusChanged(machine::MachineNodeBase::ONLINE);
     if (variant == HandVariant::Remote)
-        emit machine::control()->remoteChanged(1);
+        emit main->screenContext().machineNode().remoteChanged(1);
     // As the simulator answers every move: the screen tells the refusal.
     if (variant == HandVariant::Refused) {
         if (auto *refusal = main->findChild<QLabel *>(QStringLiteral("LB_MoveRefused")))
@@ -62,7 +63,7 @@ std::unique_ptr<QWidget> buildParameter(int page)
     gallery::configureKorMachine(main->dataProviders());
     emit main->parameterScreen()->parameterInitialized();
     main->showParameterMode();
-    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit main->screenContext().machineNode().statusChanged(machine::MachineNodeBase::ONLINE);
     gallery::showParameterPage(*main->parameterScreen(), page);
     return main;
 }

@@ -12,6 +12,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "referencing/referencingmode.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 #include "testsupport/builtintools.h"
 #include "testsupport/referencingnode.h"
@@ -119,10 +120,10 @@ std::unique_ptr<PavrikMainWindow> buildPage(ReferencingMode::Page page)
     positions[9] = 250.3;
     positions[10] = 3.2;
     positions[11] = 3.1;
-    emit machine::control()->positionsChanged(positions);
+    machine::MachineNodeBase *node = &window->screenContext().machineNode();
+    emit node->positionsChanged(positions);
     // The side menu's live values of the same machine: back gauge, beam at
     // rest, clamping beam open, no stamp running.
-    machine::MachineNodeBase *node = machine::control();
     emit node->backgaugeDistanceChanged(positions[8], positions[9]);
     emit node->bendingAngleChanged(0.0);
     emit node->upperBeamClearanceChanged(42.0);
@@ -147,7 +148,7 @@ std::unique_ptr<QWidget> buildPadOpen(const gallery::Context &)
 std::unique_ptr<QWidget> buildToolChange(const gallery::Context &)
 {
     auto window = referencingWindow();
-    if (auto *node = dynamic_cast<testsupport::ReferencingNode *>(machine::control())) {
+    if (auto *node = dynamic_cast<testsupport::ReferencingNode *>(&window->screenContext().machineNode())) {
         node->positions[2] = 12.5;
         node->positions[3] = 12.7;
     }

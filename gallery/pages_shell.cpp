@@ -161,7 +161,7 @@ std::unique_ptr<QWidget> buildLegal(const gallery::Context &context, bool notice
     // and the update page picture it.
     machine::MachineNodeBase *controller = gallery::versionedController().release();
     controller->setParent(page.get());
-    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), controller, page.get());
+    auto *legal = new LegalMode(main->dataProviders().parameterProvider(), *controller, page.get());
     legal->setWindowFlags(Qt::Widget);
     const int offset = context.screen.height() / 5;
     legal->setFixedSize(int(0.8 * context.screen.width()), context.screen.height() - offset);

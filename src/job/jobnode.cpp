@@ -1,5 +1,7 @@
 #include "job/jobnode.h"
 
+#include "machine/processnodes.h"
+
 #include <QCoreApplication>
 
 #include <memory>

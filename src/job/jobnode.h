@@ -59,11 +59,3 @@ private:
 };
 
 } // namespace job
-
-namespace machine {
-
-// The process-wide job node, created on first use and destroyed with the
-// application object, before it. Never null.
-job::JobNode *jobNode();
-
-} // namespace machine

@@ -10,12 +10,12 @@ namespace {
 
 using Reader = bool (MachineNodeBase::*)(int &, int &, int &);
 
-QString readVersion(MachineNodeBase *node, Reader reader)
+QString readVersion(MachineNodeBase &node, Reader reader)
 {
     int major = 0;
     int minor = 0;
     int patch = 0;
-    const bool read = node && (node->*reader)(major, minor, patch);
+    const bool read = (node.*reader)(major, minor, patch);
     // A failed read still fills parts, from whatever came back.
     if (!read || (major == 0 && minor == 0 && patch == 0))
         return QCoreApplication::translate("machine::ControllerVersions", "not available");
@@ -24,7 +24,7 @@ QString readVersion(MachineNodeBase *node, Reader reader)
 
 } // namespace
 
-ControllerVersions ControllerVersions::read(MachineNodeBase *node)
+ControllerVersions ControllerVersions::read(MachineNodeBase &node)
 {
     ControllerVersions versions;
     versions.firmware = readVersion(node, &MachineNodeBase::getFirmwareVersion);

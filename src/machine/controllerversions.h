@@ -17,8 +17,8 @@ struct ControllerVersions
     QString safetyFirmware;
     QString lasalOs;
 
-    // Asks the node each time; without a node nothing is known.
-    static ControllerVersions read(MachineNodeBase *node);
+    // Asks the node each time.
+    static ControllerVersions read(MachineNodeBase &node);
 };
 
 } // namespace machine

@@ -6,6 +6,7 @@
 #include "core/pavrikloggingcategory.h"
 #include "machine/machinenodefactory.h"
 #include "machine/machinetracerecorder.h"
+#include "machine/processnodes.h"
 #include "parameter/parametercontainer.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametersink.h"

@@ -166,12 +166,6 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-// The process-wide machine node: the controller node when the controller's
-// client library can be loaded, else the simulator. Created on first use from
-// the settings given to configureControl (the defaults without), and
-// destroyed with the application object, before it. Never null.
-MachineNodeBase *control();
-
 // The settings the process-wide node is made from; the application gives
 // them before anything asks for the node. Later calls do not change a node
 // that was made already.

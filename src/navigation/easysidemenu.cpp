@@ -22,7 +22,7 @@ constexpr int c_digitPadToggleHeight = 70;
 
 EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _materialPage(new MaterialPage(&context.jobNode(), this))
+    , _materialPage(new MaterialPage(context.jobNode(), this))
     , _actionBar(new EasyActionBar(this))
     , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
     , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))

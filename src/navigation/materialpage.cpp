@@ -24,7 +24,7 @@ Qt::ToolButtonStyle buttonStyle()
 
 } // namespace
 
-MaterialPage::MaterialPage(const job::JobNode *jobNode, QWidget *parent)
+MaterialPage::MaterialPage(const job::JobNode &jobNode, QWidget *parent)
     : QWidget(parent)
     , _jobNode(jobNode)
     , _precut(createEntry("precutQE"), QuantityField::Kind::Length)
@@ -71,10 +71,8 @@ QuantityEdit *MaterialPage::createEntry(const char *name)
 
 void MaterialPage::setUnitResources()
 {
-    if (_jobNode) {
-        _precut.setValue(_jobNode->getJobPrecut());
-        _length.setValue(_jobNode->getJobLength());
-    }
+    _precut.setValue(_jobNode.getJobPrecut());
+    _length.setValue(_jobNode.getJobLength());
     for (QuantityField *field : {&_precut, &_length, &_correction})
         field->applyUnit();
 }

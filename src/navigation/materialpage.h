@@ -27,7 +27,7 @@ class MaterialPage : public QWidget
 
 public:
     // Shows the jobs of the job node.
-    explicit MaterialPage(const job::JobNode *jobNode, QWidget *parent = nullptr);
+    explicit MaterialPage(const job::JobNode &jobNode, QWidget *parent = nullptr);
     ~MaterialPage() override;
 
     // Ranges and units in the display unit system; the precut and length of
@@ -58,7 +58,7 @@ protected:
 private:
     QuantityEdit *createEntry(const char *name);
 
-    const job::JobNode *_jobNode;
+    const job::JobNode &_jobNode;
     QuantityField _precut;
     QuantityField _length;
     QuantityField _correction;

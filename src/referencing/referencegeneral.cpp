@@ -201,7 +201,7 @@ struct ReferenceGeneral::Ui
 };
 
 ReferenceGeneral::ReferenceGeneral(ScreenContext &context, QWidget *parent)
-    : ReferenceGeneral(context, std::make_unique<ReferencingProcess>(&context.machineNode()), nullptr, parent)
+    : ReferenceGeneral(context, std::make_unique<ReferencingProcess>(context.machineNode()), nullptr, parent)
 {
 }
 

@@ -51,7 +51,7 @@ PavrikToolButton *barButton(QWidget *parent, bool checkable)
 
 ReferencingMode::ReferencingMode(ScreenContext &context, QWidget *parent)
     : AxesScreen(ScreenId::Referencing, context, false, parent)
-    , _process(std::make_unique<referencing::ReferencingProcess>(&context.machineNode()))
+    , _process(std::make_unique<referencing::ReferencingProcess>(context.machineNode()))
 {
     setObjectName(QStringLiteral("ReferencingMode"));
     machine::MachineNodeBase *node = &context.machineNode();

@@ -30,8 +30,8 @@ RefState::REFSTATE stateOf(int done, bool conical)
 }
 } // namespace
 
-ReferencingProcess::ReferencingProcess(machine::MachineNodeBase *node)
-    : _interval(node ? node->delay(machine::REFERENCE) : 30)
+ReferencingProcess::ReferencingProcess(machine::MachineNodeBase &node)
+    : _interval(node.delay(machine::REFERENCE))
     , _node(node)
 {
     qRegisterMetaType<RefState::REFSTATE>();
@@ -135,7 +135,7 @@ void ReferencingProcess::timerSlot()
 {
     _timer.start(_interval);
     int done = 0;
-    const bool queried = _node && _node->getReferencingState(done);
+    const bool queried = _node.getReferencingState(done);
     evaluateState(queried, done);
     referenceState();
     LogfileLogger::log(QStringLiteral("ReferencingState queried ..."), LogLevel::DEBUG, false);
@@ -144,7 +144,7 @@ void ReferencingProcess::timerSlot()
 void ReferencingProcess::command(int element, int move)
 {
     _timer.stop();
-    if (_node && _node->moveElement(element, move)) {
+    if (_node.moveElement(element, move)) {
         _timer.start(_interval);
         return;
     }

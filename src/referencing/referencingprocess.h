@@ -3,7 +3,6 @@
 #include "referencing/refstate.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -34,7 +33,7 @@ class ReferencingProcess : public QObject
     Q_OBJECT
 
 public:
-    explicit ReferencingProcess(machine::MachineNodeBase *node);
+    explicit ReferencingProcess(machine::MachineNodeBase &node);
     ~ReferencingProcess() override;
 
     void start();
@@ -87,7 +86,7 @@ private:
     QString _description;
     QTimer _timer;
     int _interval;
-    QPointer<machine::MachineNodeBase> _node;
+    machine::MachineNodeBase &_node;
 };
 
 } // namespace referencing

@@ -82,7 +82,7 @@ ScreenTitleBar *Screen::titleBar()
 void Screen::keepStatusReports()
 {
     if (!_statusReports)
-        _statusReports = std::make_unique<StatusRecord>(&_context.machineNode(), &_context.jobNode());
+        _statusReports = std::make_unique<StatusRecord>(_context.machineNode(), _context.jobNode());
 }
 
 Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)

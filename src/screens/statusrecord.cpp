@@ -5,18 +5,13 @@
 #include "machine/machinenodebase.h"
 #include "screens/status.h"
 
-StatusRecord::StatusRecord(machine::MachineNodeBase *machine, job::JobNode *jobs, QObject *parent)
+StatusRecord::StatusRecord(machine::MachineNodeBase &machine, job::JobNode &jobs, QObject *parent)
     : QObject(parent)
 {
-    if (machine) {
-        connect(machine, &machine::MachineNodeBase::messageReceived, this, &StatusRecord::takeMessages);
-        connect(machine, &machine::MachineNodeBase::bendingStepUpdated, this,
-                [this](int piece, int) { takePiece(piece); });
-    }
-    if (jobs) {
-        connect(jobs, &job::JobNode::jobChanged, this, &StatusRecord::takeJob);
-        connect(jobs, &job::JobNode::jobPreview, this, &StatusRecord::takePreview);
-    }
+    connect(&machine, &machine::MachineNodeBase::messageReceived, this, &StatusRecord::takeMessages);
+    connect(&machine, &machine::MachineNodeBase::bendingStepUpdated, this, [this](int piece, int) { takePiece(piece); });
+    connect(&jobs, &job::JobNode::jobChanged, this, &StatusRecord::takeJob);
+    connect(&jobs, &job::JobNode::jobPreview, this, &StatusRecord::takePreview);
 }
 
 StatusRecord::~StatusRecord() = default;

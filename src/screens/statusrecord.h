@@ -27,7 +27,7 @@ class StatusRecord : public QObject
     Q_OBJECT
 
 public:
-    StatusRecord(machine::MachineNodeBase *machine, job::JobNode *jobs, QObject *parent = nullptr);
+    StatusRecord(machine::MachineNodeBase &machine, job::JobNode &jobs, QObject *parent = nullptr);
     ~StatusRecord() override;
 
     // Tells the header made now what was recorded; the header takes the

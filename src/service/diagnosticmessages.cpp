@@ -3,15 +3,14 @@
 #include "diagnose/messagebox.h"
 #include "machine/machinenodebase.h"
 
-DiagnosticMessages::DiagnosticMessages(machine::MachineNodeBase *node, QObject *parent)
+DiagnosticMessages::DiagnosticMessages(machine::MachineNodeBase &node, QObject *parent)
     : QObject(parent)
 {
     // The twelve drive elements, in the order of their bits.
     for (quint32 bit = 1; bit <= 2048; bit <<= 1)
         _texts.insert(Element(bit), QString());
     _texts.insert(Element::GENERAL, QString());
-    if (node)
-        connect(node, &machine::MachineNodeBase::diagnosticMessageReceived, this, &DiagnosticMessages::take);
+    connect(&node, &machine::MachineNodeBase::diagnosticMessageReceived, this, &DiagnosticMessages::take);
 }
 
 DiagnosticMessages::~DiagnosticMessages() = default;

@@ -27,8 +27,7 @@ class DiagnosticMessages : public QObject
 public:
     using Element = machine::MachineGlobal::ELEMENT;
 
-    // Without a node it only takes what it is handed.
-    explicit DiagnosticMessages(machine::MachineNodeBase *node, QObject *parent = nullptr);
+    explicit DiagnosticMessages(machine::MachineNodeBase &node, QObject *parent = nullptr);
     ~DiagnosticMessages() override;
 
     // Every element with a text, empty while it has no message: the twelve

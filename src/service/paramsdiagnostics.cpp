@@ -159,7 +159,7 @@ const char *indicatorOf(Element element)
 } // namespace
 
 ParamsDiagnostics::ParamsDiagnostics(ScreenContext &context, QWidget *parent)
-    : ParamsDiagnostics(context, QSharedPointer<DiagnosticMessages>::create(&context.machineNode()), parent)
+    : ParamsDiagnostics(context, QSharedPointer<DiagnosticMessages>::create(context.machineNode()), parent)
 {
 }
 

@@ -410,7 +410,7 @@ void ParamsUpdate::setLanguageResources()
 
 void ParamsUpdate::showEvent(QShowEvent *event)
 {
-    const machine::ControllerVersions versions = machine::ControllerVersions::read(&_context.machineNode());
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
     _currentValues[0]->setText(PavrikVersions::longAppVersion());
     _currentValues[1]->setText(versions.firmware);
     _currentValues[2]->setText(versions.safetyFirmware);

@@ -1031,7 +1031,7 @@ void ParamsProgram::hideEvent(QHideEvent *event)
 void ParamsProgram::showVersions()
 {
     _ui->LB_SoftwareVersion_fill->setText(PavrikVersions::appVersion());
-    const machine::ControllerVersions versions = machine::ControllerVersions::read(&_context.machineNode());
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(_context.machineNode());
     _ui->LB_FirmwareVersion_fill->setText(versions.firmware);
     _ui->LB_SafetyFirmwareVersion_fill->setText(versions.safetyFirmware);
     _ui->LB_LasalOsVersion_fill->setText(versions.lasalOs);

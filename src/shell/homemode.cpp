@@ -408,7 +408,7 @@ void HomeMode::legalButtonPressed()
 {
     const int offset = _ui->LB_Logo->geometry().bottom() + 32;
     const QRect window = GuiUtilities::mainWindowRect(QRect(0, 0, 1920, 1080));
-    LegalMode legal(_parameterProvider, &context().machineNode(), this);
+    LegalMode legal(_parameterProvider, context().machineNode(), this);
     legal.setFixedSize(int(0.8 * window.width()), window.height() - offset);
     const QPoint centre = geometry().center();
     const int width = legal.width();

@@ -41,7 +41,7 @@ QString LegalMode::licenseText()
     return collected + QStringLiteral("\n\n");
 }
 
-LegalMode::LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase *node, QWidget *parent)
+LegalMode::LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase &node, QWidget *parent)
     : QDialog(parent)
     , _parameterProvider(std::move(parameterProvider))
     , _node(node)

@@ -32,9 +32,8 @@ public:
     enum PagingChange { REFRESH = 0, FIRST_PAGE, PAGE_UP, LINE_UP, LINE_DOWN, PAGE_DOWN, LAST_PAGE };
     Q_ENUM(PagingChange)
 
-    // The versions are read from the machine node; without one they stay
-    // empty.
-    LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase *node,
+    // The versions are read from the machine node.
+    LegalMode(QSharedPointer<ParameterProvider> parameterProvider, machine::MachineNodeBase &node,
               QWidget *parent = nullptr);
     ~LegalMode() override;
 
@@ -63,7 +62,7 @@ private:
     QToolButton *createPagingButton(Icon::Name name, const QString &objectName) const;
 
     QSharedPointer<ParameterProvider> _parameterProvider;
-    machine::MachineNodeBase *_node;
+    machine::MachineNodeBase &_node;
     QTabWidget *_tabWidget = nullptr;
     QGridLayout *_tabLayout = nullptr;
     PavrikToolButton *_machineTabButton = nullptr;

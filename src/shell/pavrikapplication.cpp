@@ -8,6 +8,7 @@
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "machine/machinenodebase.h"
+#include "machine/processnodes.h"
 #include "service/paramsupdate.h"
 #include "settings/networkdrive.h"
 

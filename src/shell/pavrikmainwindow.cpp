@@ -11,6 +11,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "job/jobnode.h"
 #include "machine/machinenodebase.h"
+#include "machine/processnodes.h"
 #include "material/materialdatabase.h"
 #include "modes/easymode.h"
 #include "modes/graphicmode.h"

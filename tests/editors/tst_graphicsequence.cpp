@@ -17,6 +17,7 @@
 #include "navigation/sequencesidemenu.h"
 #include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
+#include "screens/screencontext.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/pipelinestore.h"
 #include "testsupport/recordingsimulator.h"
@@ -74,7 +75,7 @@ class Tab : public testsupport::SequenceTabCase
 {
 public:
     explicit Tab(const QSharedPointer<profile::ProfileDescriptor> &descriptor)
-        : SequenceTabCase(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, descriptor)
+        : SequenceTabCase(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, descriptor, *s_simulator)
     {
         // The seeded machine names no back-gauge maximum for the table.
         tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
@@ -278,7 +279,7 @@ void tst_GraphicSequence::jobRunsOnTheMachineOfItsContext()
 {
     RecordingSimulator own;
     job::JobNode jobNode;
-    testsupport::SequenceTabCase t(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, plain(3), &own,
+    testsupport::SequenceTabCase t(testsupport::machine(), PipelineStore::Tools::OneClampingBeamTool, plain(3), own,
                                    &jobNode);
     t.tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_LEFT, 5.9, 750.0);
     t.tab->bendTable()->setLimitValues(bend::BendModel::BG_DEPTH_RIGHT, 5.9, 750.0);
@@ -413,8 +414,7 @@ void tst_GraphicSequence::outOfRangeValuesAreAsked()
 void tst_GraphicSequence::refusedJobPausesAndSaysSo()
 {
     Tab t(plain(3));
-    machine::jobNode()->setMaterial(QSharedPointer<Material>());
-
+    t.context->jobNode().setMaterial(QSharedPointer<Material>());
     QVERIFY(!t.tab->startJob());
     QCOMPARE(_messages.last(), QStringLiteral("The job could not be sent to the machine."));
     QVERIFY(!t.tab->isJobRunning());

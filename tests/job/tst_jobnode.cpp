@@ -1,6 +1,7 @@
 #include "core/globals.h"
 #include "job/jobmodel.h"
 #include "job/jobnode.h"
+#include "machine/processnodes.h"
 #include "process/processcontainer.h"
 #include "testsupport/testenvironment.h"
 

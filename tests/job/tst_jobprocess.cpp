@@ -76,6 +76,7 @@ private:
     void prepareJob(JobProcess &runner, const QVector<BendingStep> &steps);
 
     RecordingNode *_node = nullptr;
+    std::unique_ptr<job::JobNode> _jobNode;
 };
 
 void tst_JobProcess::init()
@@ -83,8 +84,9 @@ void tst_JobProcess::init()
     auto node = std::make_unique<RecordingNode>();
     _node = node.get();
     machine::installControl(std::move(node));
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setMaterial(material(1.5));
+    _jobNode = std::make_unique<job::JobNode>();
+    _jobNode->setMode(Globals::EM_BEND);
+    _jobNode->setMaterial(material(1.5));
 }
 
 void tst_JobProcess::prepareJob(JobProcess &runner, const QVector<BendingStep> &steps)
@@ -196,7 +198,7 @@ void tst_JobProcess::stepBlocks()
     QFETCH(double, precut);
     QFETCH(Expected, expected);
 
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     const std::vector<int> block = runner.machineEncoding(mode, step, parameter340, precut, material(thickness));
     QCOMPARE(block.size(), std::size_t(25));
     for (int offset = 0; offset < 25; ++offset)
@@ -209,7 +211,7 @@ void tst_JobProcess::stepBlocks()
 
 void tst_JobProcess::initSendsTheJobVector()
 {
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     BendingStep hem = plainStep(2);
     hem.setHemGap(0.5, 10, 4, 6, false);
     BendingStep turned = plainStep(3);
@@ -270,9 +272,9 @@ void tst_JobProcess::refusedJobsAreNotStarted()
     QFETCH(int, sent);
     QFETCH(QString, error);
     if (!withMaterial)
-        machine::jobNode()->setMaterial(QSharedPointer<Material>());
+        _jobNode->setMaterial(QSharedPointer<Material>());
     _node->acceptJobs = nodeTakesJobs;
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     QVector<BendingStep> list;
     for (int k = 1; k <= steps; ++k)
         list << plainStep(k);
@@ -291,7 +293,7 @@ void tst_JobProcess::refusedJobsAreNotStarted()
 
 void tst_JobProcess::startJumpsToATask()
 {
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     QVERIFY(runner.init(Globals::JOB_BEND, {plainStep(1), plainStep(2), plainStep(3)}, 2.0, 0.0));
     QSignalSpy instruction(&runner, &JobProcess::instructionUpdated);
     QVERIFY(runner.startJobAtTask(1));
@@ -318,7 +320,7 @@ void tst_JobProcess::refusedStartsLeaveTheMode()
     QFETCH(bool, nodeTakesSteps);
     QFETCH(QString, error);
     _node->acceptProcesses = nodeTakesSteps;
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     QVERIFY(runner.init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     QVERIFY(!runner.startJobAtTask(task));
     QVERIFY(logging::LogfileLogger::getErrors().last().endsWith(error));
@@ -329,7 +331,7 @@ void tst_JobProcess::refusedStartsLeaveTheMode()
 
 void tst_JobProcess::reportsMoveTheRunningTask()
 {
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     prepareJob(runner, {plainStep(1), plainStep(2), plainStep(3)});
     QSignalSpy updated(&runner, &JobProcess::bendingStepUpdated);
     QSignalSpy finished(&runner, &JobProcess::jobFinished);
@@ -365,7 +367,7 @@ void tst_JobProcess::lastStrokeEndsTheJob()
     BendingStep arc = plainStep(2);
     arc.setStampRepetitions(3, false);
     arc.setStampIndex(3);
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     prepareJob(runner, {plainStep(1), arc});
     emit _node->bendingStepUpdated(0, 1);
     QSignalSpy strokes(&runner, &JobProcess::bendingStepFinished);
@@ -394,7 +396,7 @@ void tst_JobProcess::closingHemTurnsTheProfile()
 {
     BendingStep hem = plainStep(2);
     hem.setHemGap(0.5, 10, 4, 6, false);
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     prepareJob(runner, {plainStep(1), hem});
     QSignalSpy clearance(&runner, &JobProcess::upperBeamClearanceChanged);
     QSignalSpy angle(&runner, &JobProcess::bendingAngleChanged);
@@ -418,7 +420,7 @@ void tst_JobProcess::closingHemTurnsTheProfile()
 
 void tst_JobProcess::pauseAndStopEndTheRun()
 {
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     prepareJob(runner, {plainStep(1), plainStep(2)});
     emit _node->bendingStepUpdated(0, 1);
     QSignalSpy standard(&runner, &JobProcess::defaultStatusUpdated);
@@ -438,7 +440,7 @@ void tst_JobProcess::pauseAndStopEndTheRun()
 
 void tst_JobProcess::disconnectedRunnerHearsNothing()
 {
-    JobProcess runner(*machine::control(), *machine::jobNode());
+    JobProcess runner(*_node, *_jobNode);
     prepareJob(runner, {plainStep(1), plainStep(2)});
     QSignalSpy backgauge(&runner, &JobProcess::backgaugeDistanceChanged);
     QSignalSpy adjust(&runner, &JobProcess::bendingBeamAdjustChanged);

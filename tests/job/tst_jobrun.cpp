@@ -58,7 +58,8 @@ QString accountName()
 }
 
 // Everything one run needs: the store with the stored profile, its computed
-// steps, the simulator as the process-wide node and the job runner on it.
+// steps, the simulator as the process-wide node, a job node and the job runner
+// on both.
 class Run
 {
 public:
@@ -89,10 +90,10 @@ public:
         parameter340 = _store.providers().parameterProvider()->parameter(340)->getValueAsPrimitiveType();
 
         // What a profile screen does before its job view starts.
-        machine::jobNode()->setMode(Globals::EM_BEND);
-        machine::jobNode()->setJob(process::ProcessContainer(*pipeline->profile()));
-        machine::jobNode()->setMaterial(pipeline->material());
-        runner = std::make_unique<JobProcess>(*machine::control(), *machine::jobNode());
+        jobNode.setMode(Globals::EM_BEND);
+        jobNode.setJob(process::ProcessContainer(*pipeline->profile()));
+        jobNode.setMaterial(pipeline->material());
+        runner = std::make_unique<JobProcess>(*simulator, jobNode);
         runner->connectSignals();
     }
 
@@ -124,6 +125,7 @@ public:
     std::unique_ptr<Pipeline> pipeline;
     QVector<BendingStep> steps;
     double parameter340 = 0.0;
+    job::JobNode jobNode;
     std::unique_ptr<JobProcess> runner;
 };
 

@@ -84,7 +84,7 @@ void tst_ControllerVersions::eachReadingShowsAsTold()
         node.firmware = node.safetyFirmware = node.lasalOs = VersionNode::Reading{true, 1, 2, 3};
         VersionNode::Reading *readings[] = {&node.firmware, &node.safetyFirmware, &node.lasalOs};
         *readings[which] = reading;
-        const machine::ControllerVersions versions = machine::ControllerVersions::read(&node);
+        const machine::ControllerVersions versions = machine::ControllerVersions::read(node);
         const QString texts[] = {versions.firmware, versions.safetyFirmware, versions.lasalOs};
         for (int each = 0; each < 3; ++each)
             QCOMPARE(texts[each], each == which ? shown : QStringLiteral("1.2.3"));
@@ -94,20 +94,18 @@ void tst_ControllerVersions::eachReadingShowsAsTold()
 void tst_ControllerVersions::withoutAControllerNothingIsAvailable()
 {
     machine::MachineNodeSimulator simulator;
-    for (machine::MachineNodeBase *node :
-         {static_cast<machine::MachineNodeBase *>(&simulator), static_cast<machine::MachineNodeBase *>(nullptr)}) {
-        const machine::ControllerVersions versions = machine::ControllerVersions::read(node);
-        QCOMPARE(versions.firmware, QStringLiteral("not available"));
-        QCOMPARE(versions.safetyFirmware, QStringLiteral("not available"));
-        QCOMPARE(versions.lasalOs, QStringLiteral("not available"));
-    }
+    const machine::ControllerVersions versions = machine::ControllerVersions::read(simulator);
+    QCOMPARE(versions.firmware, QStringLiteral("not available"));
+    QCOMPARE(versions.safetyFirmware, QStringLiteral("not available"));
+    QCOMPARE(versions.lasalOs, QStringLiteral("not available"));
 }
 
 void tst_ControllerVersions::theWordsAreThePanelsLanguage()
 {
     const testsupport::FixedTranslator german(
         {{{"machine::ControllerVersions", "not available"}, QStringLiteral("nicht verfügbar")}});
-    QCOMPARE(machine::ControllerVersions::read(nullptr).firmware, QStringLiteral("nicht verfügbar"));
+    machine::MachineNodeSimulator simulator;
+    QCOMPARE(machine::ControllerVersions::read(simulator).firmware, QStringLiteral("nicht verfügbar"));
 }
 
 QTEST_GUILESS_MAIN(tst_ControllerVersions)

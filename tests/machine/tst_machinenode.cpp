@@ -210,12 +210,15 @@ private:
     void connectNode(MachineNode &node);
     // A node that ticks by its own timers every few milliseconds, connected.
     std::unique_ptr<MachineNode> tickingNode();
-    // A connected node as the process-wide node, with a bending job's mode
-    // and material for a job runner.
+    // A connected node of the case and the job node, with a bending job's
+    // mode and material, for a job runner.
     MachineNode *installJobNode();
 
     FakeController _fake{QStringLiteral(FAKE_CONTROLLER_LIBRARY)};
     machine::MachineSettings _settings;
+    // Before the fake controller goes: a node still speaks to it.
+    std::unique_ptr<MachineNode> _jobMachine;
+    job::JobNode _jobNode;
 };
 
 void tst_MachineNode::initTestCase()
@@ -274,9 +277,9 @@ MachineNode *tst_MachineNode::installJobNode()
     auto owned = makeNode();
     MachineNode *node = owned.get();
     connectNode(*node);
-    machine::installControl(std::move(owned));
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setMaterial(sheet());
+    _jobMachine = std::move(owned);
+    _jobNode.setMode(Globals::EM_BEND);
+    _jobNode.setMaterial(sheet());
     return node;
 }
 
@@ -904,7 +907,7 @@ void tst_MachineNode::jobSentAndFollowed()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
+    auto runner = std::make_unique<job::JobProcess>(*node, _jobNode);
     runner->connectSignals();
     QSignalSpy updated(runner.get(), &job::JobProcess::bendingStepUpdated);
     QSignalSpy finished(runner.get(), &job::JobProcess::jobFinished);
@@ -954,7 +957,7 @@ void tst_MachineNode::jobSentAndFollowed()
     QCOMPARE(log.take(), (QStringList{refused.arg(oversized), failed, refused.arg(27), failed}));
 
     runner.reset();
-    (void)machine::installControl(nullptr);
+    _jobMachine.reset();
 }
 
 void tst_MachineNode::failedReadKeepsTheJob_data()
@@ -975,7 +978,7 @@ void tst_MachineNode::failedReadKeepsTheJob()
     QFETCH(int, skip);
     const QByteArray name = function.toLatin1();
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
+    auto runner = std::make_unique<job::JobProcess>(*node, _jobNode);
     runner->connectSignals();
     QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     QVERIFY(runner->startJobAtTask(0));
@@ -1008,7 +1011,7 @@ void tst_MachineNode::failedReadKeepsTheJob()
     QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::INPUT));
 
     runner.reset();
-    (void)machine::installControl(nullptr);
+    _jobMachine.reset();
 }
 
 void tst_MachineNode::refusedStartStartsNothing_data()
@@ -1034,7 +1037,7 @@ void tst_MachineNode::refusedStartStartsNothing()
     testsupport::CaseDir dir;
     OperatorLog log(dir.path());
     MachineNode *node = installJobNode();
-    auto runner = std::make_unique<job::JobProcess>(*machine::control(), *machine::jobNode());
+    auto runner = std::make_unique<job::JobProcess>(*node, _jobNode);
     QVERIFY(runner->init(Globals::JOB_BEND, {plainStep(1), plainStep(2)}, 2.0, 0.0));
     log.take();
 
@@ -1050,7 +1053,7 @@ void tst_MachineNode::refusedStartStartsNothing()
     QCOMPARE(_fake.read("OP_Mode1.Machine_Mode"), int(machine::PROCESS));
 
     runner.reset();
-    (void)machine::installControl(nullptr);
+    _jobMachine.reset();
 }
 
 void tst_MachineNode::projectUpdate()

@@ -2,6 +2,7 @@
 #include "machine/machinenodebase.h"
 #include "machine/machinenodesimulator.h"
 #include "machine/machinenodetester.h"
+#include "machine/processnodes.h"
 #include "parameter/parametercontainer.h"
 #include "parameter/parameterdescriptor.h"
 #include "testsupport/testenvironment.h"

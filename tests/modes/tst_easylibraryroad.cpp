@@ -118,9 +118,6 @@ void tst_EasyLibraryRoad::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("machine.*.info=false"));
     QVERIFY(_fake.isLoaded());
-    _node = qobject_cast<machine::MachineNode *>(machine::control());
-    QVERIFY2(_node, "the settings' library did not make the controller node");
-    QVERIFY(_node->libraryLoaded());
 }
 
 void tst_EasyLibraryRoad::init()
@@ -154,6 +151,9 @@ void tst_EasyLibraryRoad::openFourBends()
 {
     PavrikMainWindow &window = _case->open();
     window.resize(1920, 1080);
+    _node = qobject_cast<machine::MachineNode *>(&window.screenContext().machineNode());
+    QVERIFY2(_node, "the settings' library did not make the controller node");
+    QVERIFY(_node->libraryLoaded());
     // The first tick connects on a worker, the next reads the controller.
     _fake.clearCallLog();
     tick();
@@ -219,7 +219,7 @@ void tst_EasyLibraryRoad::storedProfileRunsOnTheController()
     std::vector<int> encoded{int(Globals::JOB_BEND)};
     for (const BendingStep &step : steps) {
         const std::vector<int> block = _view->jobProcess().machineEncoding(
-            Globals::JOB_BEND, step, clamping, pipeline->precut(), machine::jobNode()->material());
+            Globals::JOB_BEND, step, clamping, pipeline->precut(), _case->window()->screenContext().jobNode().material());
         encoded.insert(encoded.end(), block.begin(), block.end());
     }
     encoded.push_back(0);

@@ -267,7 +267,7 @@ void tst_EasyMode::storedProfileRunsToTheEnd()
     emit s_simulator->bendingStepUpdated(0, -1);
     QVERIFY(!screen.startJobButton()->isChecked());
     QCOMPARE(screen.jobView()->sideMenuStack()->currentIndex(), 0);
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(fixture.machineNode()->mode(), machine::INPUT);
     QCOMPARE(fixture.settings().values().easyModeLastBendJob(), profile->id());
 }
 
@@ -346,7 +346,7 @@ void tst_EasyMode::refusedStartReleasesTheButton()
     QVERIFY(!screen.startJobButton()->isChecked());
     QVERIFY(!screen.jobView()->isJobRunning());
     QCOMPARE(int(s_simulator->jobs.size()), 0);
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(fixture.machineNode()->mode(), machine::INPUT);
     if (!told.isEmpty())
         QCOMPARE(_messages, QStringList{told});
 }

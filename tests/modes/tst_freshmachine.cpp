@@ -78,7 +78,9 @@ private:
     QSharedPointer<Material> storedSheet(double thickness = 0.0) const;
     // The simulator is reachable and referenced, and the window made for
     // the case hears so.
-    static void machineReady();
+    void machineReady();
+    // The machine node of the case's window.
+    machine::MachineNodeBase &machineNode() const;
     // The main window through the first run's configuration of a KOR of
     // 2500 mm in metric units, on the Home screen afterwards.
     void configure();
@@ -175,12 +177,17 @@ QSharedPointer<Material> tst_FreshMachine::storedSheet(double thickness) const
     return {};
 }
 
+machine::MachineNodeBase &tst_FreshMachine::machineNode() const
+{
+    return _window->screenContext().machineNode();
+}
+
 void tst_FreshMachine::machineReady()
 {
-    machine::MachineNodeBase *node = machine::control();
-    node->handleMachineUpdates();
-    node->stopStatusTimer();
-    emit node->statusChanged(node->status());
+    machine::MachineNodeBase &node = machineNode();
+    node.handleMachineUpdates();
+    node.stopStatusTimer();
+    emit node.statusChanged(node.status());
 }
 
 void tst_FreshMachine::tableJobOfNewStepsStartsUnwarned_data()
@@ -361,7 +368,7 @@ void tst_FreshMachine::greyStartSaysWhy()
     if (QTest::currentTestFailed())
         return;
     PavrikMainWindow &window = *_window;
-    emit machine::control()->statusChanged(status);
+    emit machineNode().statusChanged(status);
 
     ProfileBase *shown = showProfileScreen(ScreenId(screen));
     QVERIFY(shown);
@@ -388,7 +395,7 @@ void tst_FreshMachine::greyStartSaysWhy()
     // In the panel's language, German.
     QCOMPARE(_asked, QStringList(QCoreApplication::translate(context.constData(), reason.constData())));
     QVERIFY(!start->isChecked());
-    QCOMPARE(machine::control()->mode() == machine::PROCESS, false);
+    QCOMPARE(machineNode().mode() == machine::PROCESS, false);
     // A press that leaves the button before it lifts is no tap.
     _asked.clear();
     QTest::mousePress(start, Qt::LeftButton);

@@ -496,7 +496,7 @@ Look tst_GraphicMode::lookAfter(Event event, bool madeBefore)
 
 void tst_GraphicMode::happen(Event event)
 {
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &_window->screenContext().machineNode();
     switch (event) {
     case MachineValues:
         storeParameter(920, 3.0);
@@ -574,7 +574,7 @@ QStringList tst_GraphicMode::states() const
                      .arg(step.clearanceHemAdditional())
                      .arg(step.upperBeamClearanceEnd(false));
     }
-    const job::JobNode *node = machine::jobNode();
+    const job::JobNode *node = &_window->screenContext().jobNode();
     lines << QStringLiteral("job length %1, precut %2").arg(node->getJobLength()).arg(node->getJobPrecut());
     // The header keeps what the machine reports in labels it shows only on
     // some pages.

@@ -169,7 +169,7 @@ PavrikToolButton *tst_HandMode::button(const char *name) const
 
 QVector<Move> tst_HandMode::movesAfterAWhile()
 {
-    QTest::qWait(std::max(100, 4 * machine::control()->delay(machine::HAND)));
+    QTest::qWait(std::max(100, 4 * _node->delay(machine::HAND)));
     return std::exchange(_node->moves, {});
 }
 

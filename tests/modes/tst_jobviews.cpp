@@ -384,13 +384,13 @@ void tst_JobViews::jobStartsFollowsAndEnds()
     QFETCH(Kind, kind);
     QFETCH(int, mode);
     View v(kind, c_threeBends);
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(v.fixture.machineNode()->mode(), machine::INPUT);
     QVERIFY(v.view->startJob());
     QVERIFY(_messages.isEmpty());
     QCOMPARE(int(s_simulator->jobs.size()), 1);
     QCOMPARE(int(s_simulator->jobs.front().size()), 1 + 3 * Globals::SIZE_OF_JOB);
     QCOMPARE(s_simulator->jobs.front().front(), mode);
-    QCOMPARE(machine::control()->mode(), machine::PROCESS);
+    QCOMPARE(v.fixture.machineNode()->mode(), machine::PROCESS);
     QCOMPARE(v.view->jobProcess().currentTaskIndex(), 0);
     QVERIFY(!(v.model()->flags(v.model()->index(0, PT::IDX_UPPER_BEAM)) & Qt::ItemIsEditable));
 
@@ -404,7 +404,7 @@ void tst_JobViews::jobStartsFollowsAndEnds()
 
     emit s_simulator->bendingStepUpdated(0, -1);
     QCOMPARE(paused.count(), 1);
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(v.fixture.machineNode()->mode(), machine::INPUT);
     QVERIFY(v.model()->flags(v.model()->index(0, PT::IDX_UPPER_BEAM)) & Qt::ItemIsEditable);
     QVERIFY(!v.view->isJobRunning());
 }
@@ -431,9 +431,9 @@ void tst_JobViews::hideEndsTheJobForGood()
     QSignalSpy paused(v.view.get(), &JobBaseView::signal_PauseJob);
     v.view->hide();
     QCOMPARE(paused.count(), 1);
-    QCOMPARE(machine::control()->mode(), machine::IDLE);
+    QCOMPARE(v.fixture.machineNode()->mode(), machine::IDLE);
     v.view->show();
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(v.fixture.machineNode()->mode(), machine::INPUT);
     QVERIFY(!v.view->isJobRunning());
     QCOMPARE(int(s_simulator->jobs.size()), 1);
 }
@@ -470,7 +470,7 @@ void tst_JobViews::refusedStarts()
 
     QCOMPARE(v.view->startJob(), started);
     QCOMPARE(int(s_simulator->jobs.size()), started ? 1 : 0);
-    QCOMPARE(machine::control()->mode(), started ? machine::PROCESS : machine::INPUT);
+    QCOMPARE(v.fixture.machineNode()->mode(), started ? machine::PROCESS : machine::INPUT);
     QCOMPARE(_messages.size(), started && !outOfRange ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(_messages, QStringList{message});

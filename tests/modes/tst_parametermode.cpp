@@ -117,6 +117,8 @@ private slots:
 private:
     void openParameterScreen(bool firstStart = true);
     void happen(Before event);
+    // The machine node of the open window.
+    machine::MachineNodeBase *machineNode() const;
     enum class Made { ShownBefore, NotShownBefore, AfterTheEvent };
     // The page after the event, on a screen shown before it or not, or on
     // a window made after it.
@@ -211,8 +213,8 @@ void tst_ParameterMode::sideMenuShowsEachPage()
     QFETCH(int, state);
     openParameterScreen();
     QCOMPARE(_screen->currentPage()->objectName(), QStringLiteral("ParamsProgram"));
-    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
-    emit machine::control()->parameterChanged(931, 1.0);
+    emit machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machineNode()->parameterChanged(931, 1.0);
     // From another page, so that the program page is reached too.
     _screen->changeState(ParameterMode::Statistics);
     QTest::mouseClick(sideButton(button), Qt::LeftButton);
@@ -274,8 +276,8 @@ void tst_ParameterMode::machineButtonFollowsTheMachineStatus()
     QFETCH(bool, enabled);
     openParameterScreen();
     for (int before : {1, 2}) {
-        emit machine::control()->statusChanged(before);
-        emit machine::control()->statusChanged(status);
+        emit machineNode()->statusChanged(before);
+        emit machineNode()->statusChanged(status);
         QCOMPARE(sideButton(QStringLiteral("Machine"))->isEnabled(), enabled);
     }
 }
@@ -285,12 +287,12 @@ void tst_ParameterMode::upgradeButtonFollowsParameter931()
     openParameterScreen();
     const auto upgradeShown = [this]() { return sideButton(QStringLiteral("Upgrade"))->isVisible(); };
     QVERIFY(!upgradeShown());
-    emit machine::control()->parameterChanged(931, 1.0);
+    emit machineNode()->parameterChanged(931, 1.0);
     QVERIFY(upgradeShown());
-    emit machine::control()->parameterChanged(931, 1e-13);
+    emit machineNode()->parameterChanged(931, 1e-13);
     QVERIFY(!upgradeShown());
-    emit machine::control()->parameterChanged(931, 1.0);
-    emit machine::control()->parameterChanged(930, 0.0);
+    emit machineNode()->parameterChanged(931, 1.0);
+    emit machineNode()->parameterChanged(930, 0.0);
     QVERIFY(upgradeShown());
 
     // At the next start the stored value counts.
@@ -382,8 +384,8 @@ void tst_ParameterMode::contentIsMadeAtTheFirstShow()
     QVERIFY(!_screen->hasContent());
     QVERIFY(!_screen->findChild<navigation::ParameterSideMenu *>());
     QVERIFY(_screen->findChildren<ParamsPage *>().isEmpty());
-    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
-    emit machine::control()->parameterChanged(904, 3.0);
+    emit machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machineNode()->parameterChanged(904, 3.0);
     emit _window->homeScreen()->parameterUpdated();
     QVERIFY(!_screen->hasContent());
 
@@ -478,9 +480,14 @@ void tst_ParameterMode::homeShowsTheNetworkSetUpAtStart()
              wifi ? Style::RED_2 : off);
 }
 
+machine::MachineNodeBase *tst_ParameterMode::machineNode() const
+{
+    return &_window->screenContext().machineNode();
+}
+
 void tst_ParameterMode::happen(Before event)
 {
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = machineNode();
     ScreenContext &context = _screen->context();
     switch (event) {
     case Before::Nothing: break;
@@ -733,7 +740,7 @@ void tst_ParameterMode::tablesFollowTheFirstLanguageSwitch()
     openParameterScreen();
     QVERIFY(testsupport::configureKor(*_window->dataProviders().parameterProvider()));
     emit _screen->parameterInitialized();
-    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
     testsupport::takeTapsDirectly(*_window);
     if (openedBefore) {
         QTest::mouseClick(sideButton(QCoreApplication::translate(sideMenu, page.constData())), Qt::LeftButton);

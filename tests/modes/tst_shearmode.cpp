@@ -84,7 +84,7 @@ void tst_ShearMode::opensOnlyItsOwnProfiles()
 {
     QFETCH(int, creator);
     QFETCH(bool, taken);
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, machine::control());
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     ShearMode screen(fixture.context());
     screen.setCheckForValidProfileBaseDataEnabled(false);
@@ -99,7 +99,7 @@ void tst_ShearMode::opensOnlyItsOwnProfiles()
 
 void tst_ShearMode::firstStartKeepsATemporaryProfile()
 {
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, machine::control());
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     ShearMode screen(fixture.context());
     QCOMPARE(screen.currentProfile()->id(), QUuid(QStringLiteral("{01801299-a4e6-43a4-a2c4-d4dcd01ae177}")));
@@ -110,10 +110,10 @@ void tst_ShearMode::firstStartKeepsATemporaryProfile()
 // The start button runs the table in the shear mode: each cut's block
 // carries the precut where a bend has its power mode, and the shear stroke
 // repeated the cut's quantity of times. The screen hands its job and
-// material to the process-wide job node, which the job runner reads.
+// material to its context's job node, which the job runner reads.
 void tst_ShearMode::cutJobCarriesThePrecut()
 {
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator, machine::jobNode());
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     // A machine with a back gauge: the cuts are rows by their widths alone.
     fixture.settings().set(&PavrikSettings::setControlType, 0);
@@ -130,7 +130,7 @@ void tst_ShearMode::cutJobCarriesThePrecut()
     QVERIFY2(_messages.isEmpty(), qPrintable(_messages.join(QLatin1Char('\n'))));
     QVERIFY(screen.startJobButton()->isChecked());
     QVERIFY(screen.jobView()->isJobRunning());
-    QCOMPARE(machine::control()->mode(), machine::PROCESS);
+    QCOMPARE(fixture.machineNode()->mode(), machine::PROCESS);
     QCOMPARE(int(s_simulator->jobs.size()), 1);
     const std::vector<int> &job = s_simulator->jobs.front();
     QCOMPARE(int(job.size()), 1 + cuts.size() * Globals::SIZE_OF_JOB);
@@ -150,7 +150,7 @@ void tst_ShearMode::cutJobCarriesThePrecut()
     emit s_simulator->bendingStepUpdated(0, -1);
     QVERIFY(!screen.startJobButton()->isChecked());
     QVERIFY(!screen.jobView()->isJobRunning());
-    QCOMPARE(machine::control()->mode(), machine::INPUT);
+    QCOMPARE(fixture.machineNode()->mode(), machine::INPUT);
 }
 
 QTEST_MAIN(tst_ShearMode)

@@ -17,6 +17,12 @@
 // The StartTouch screen over real stores: which profiles it takes, the
 // back gauge it puts on every loaded bend, and the profile it keeps.
 
+namespace {
+
+testsupport::RecordingSimulator *s_simulator = nullptr;
+
+} // namespace
+
 class tst_StartTouchMode : public QObject
 {
     Q_OBJECT
@@ -37,7 +43,9 @@ private:
 void tst_StartTouchMode::initTestCase()
 {
     testsupport::isolateStandardPaths();
-    machine::installControl(std::make_unique<testsupport::RecordingSimulator>());
+    auto node = std::make_unique<testsupport::RecordingSimulator>();
+    s_simulator = node.get();
+    machine::installControl(std::move(node));
 }
 
 void tst_StartTouchMode::init()
@@ -75,7 +83,7 @@ void tst_StartTouchMode::opensProfiles()
     QFETCH(bool, taken);
     QFETCH(bool, temporary);
     QFETCH(QString, message);
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, machine::control());
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     StartTouchMode screen(fixture.context());
     screen.setCheckForValidProfileBaseDataEnabled(false);
@@ -108,7 +116,7 @@ void tst_StartTouchMode::opensProfiles()
 
 void tst_StartTouchMode::firstStartKeepsATemporaryProfile()
 {
-    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, machine::control());
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::Open, s_simulator);
     prepare(fixture);
     StartTouchMode screen(fixture.context());
     QCOMPARE(screen.currentProfile()->id(), QUuid(QStringLiteral("{2812f257-b4b0-4266-825f-ac65627906ef}")));

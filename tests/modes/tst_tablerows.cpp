@@ -208,7 +208,7 @@ public:
     // the cuts 100 x 2 and 50 x 5.
     explicit TableCase(Kind kind, const QVector<QPair<double, double>> &bends = c_bends)
         : TableDriver(kind)
-        , fixture(testsupport::ScreenFixture::Stores::Open, s_simulator, machine::jobNode())
+        , fixture(testsupport::ScreenFixture::Stores::Open, s_simulator)
     {
         prepare(fixture);
         // The StartTouch screen runs on a start-touch machine, with its

@@ -497,17 +497,17 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
     QVERIFY(store.isValid());
     auto node = std::make_unique<machine::MachineNodeSimulator>();
     machine::MachineNodeSimulator *simulator = node.get();
-    machine::installControl(std::move(node));
 
     const QUuid id = store.store(testsupport::descriptorOf(hemmed(), QStringLiteral("Gutter"), store.materialId(),
                                                            testsupport::PipelineStore::MaterialThickness));
     Pipeline pipeline(store.providers());
     pipeline.setClampBeamTool(store.toolId());
     pipeline.loadProfile(id);
-    machine::jobNode()->setMode(Globals::EM_BEND);
-    machine::jobNode()->setJob(process::ProcessContainer(*pipeline.profile()));
-    machine::jobNode()->setMaterial(pipeline.material());
-    job::JobProcess runner(*machine::control(), *machine::jobNode());
+    job::JobNode jobNode;
+    jobNode.setMode(Globals::EM_BEND);
+    jobNode.setJob(process::ProcessContainer(*pipeline.profile()));
+    jobNode.setMaterial(pipeline.material());
+    job::JobProcess runner(*simulator, jobNode);
     runner.connectSignals();
 
     // Hand mode's wiring: the node's own signals.

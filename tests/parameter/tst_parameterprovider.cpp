@@ -2,7 +2,7 @@
 
 #include "core/pavriksettings.h"
 #include "core/translationloader.h"
-#include "machine/machinenodebase.h"
+#include "machine/machinenodesimulator.h"
 #include "testsupport/testenvironment.h"
 
 #include <QtTest>
@@ -118,12 +118,18 @@ private slots:
 private:
     QSharedPointer<MemoryStorage> _storage;
     QSharedPointer<ParameterProvider> _provider;
+    // The process-wide node, the simulator's as in a workshop without a
+    // controller.
+    machine::MachineNodeBase *_node = nullptr;
 };
 
 void tst_ParameterProvider::initTestCase()
 {
     testsupport::isolateStandardPaths();
     // As at start-up: the machine link takes the saved parameters.
+    auto node = std::make_unique<machine::MachineNodeSimulator>();
+    _node = node.get();
+    (void)machine::installControl(std::move(node));
     machine::installParameterSink();
 }
 
@@ -217,7 +223,7 @@ void tst_ParameterProvider::withoutStorage()
 
 void tst_ParameterProvider::machineGetsSavedParametersOnceConfigured()
 {
-    QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
+    QSignalSpy sent(_node, &machine::MachineNodeBase::parameterChanged);
     QVERIFY(_provider->save(parameter(304, 20)));
     QCOMPARE(sent.count(), 0);
 
@@ -243,7 +249,7 @@ void tst_ParameterProvider::batchSavesAsSingleSavesDo()
     for (const auto &descriptor : set)
         values.append(*descriptor);
 
-    QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
+    QSignalSpy sent(_node, &machine::MachineNodeBase::parameterChanged);
     QTest::ignoreMessage(QtWarningMsg, "Parameter 304 not saved: value 2000 outside [0, 1000].");
     int refusedOneByOne = 0;
     for (const auto &descriptor : set)

@@ -96,7 +96,7 @@ void tst_ReferencingProcess::ticksFollowTheDoneBits()
 
     testsupport::ReferencingNode node;
     node.script(answers);
-    ReferencingProcess process(&node);
+    ReferencingProcess process(node);
     process.setConical(conical);
     listen(process);
     for (std::size_t tick = 0; tick < answers.size(); ++tick)
@@ -113,7 +113,7 @@ void tst_ReferencingProcess::restartSignalsTheStepAgain()
 {
     testsupport::ReferencingNode node;
     node.answer(0x07);
-    ReferencingProcess process(&node);
+    ReferencingProcess process(node);
     process.start();
     process.timerSlot();
     process.stop();
@@ -156,7 +156,7 @@ void tst_ReferencingProcess::commandsStopThePollUntilTheyAreTaken()
         testsupport::ReferencingNode node;
         node.answer(0x07);
         node.refuseMoves = refused;
-        ReferencingProcess process(&node);
+        ReferencingProcess process(node);
         process.start();
         process.timerSlot();
         listen(process);
@@ -172,7 +172,7 @@ void tst_ReferencingProcess::pollRunsOnItsOwnUntilStopped()
 {
     testsupport::ReferencingNode node;
     node.script({0x20, 0x00});
-    ReferencingProcess process(&node);
+    ReferencingProcess process(node);
     listen(process);
     process.start();
     QTRY_COMPARE(process.step(), REFSTEP::ReferenceCb);

@@ -181,7 +181,7 @@ void tst_StatusRecord::headerMadeLateShowsWhatAHeaderMadeFirstShows()
     QFETCH(bool, withDetails);
     Status first(withProfileInfo, withDetails);
     connectHeader(first);
-    StatusRecord record(_fixture->machineNode(), _fixture->jobNode());
+    StatusRecord record(*_fixture->machineNode(), *_fixture->jobNode());
     report(events);
 
     Status late(withProfileInfo, withDetails);

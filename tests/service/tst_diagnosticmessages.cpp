@@ -50,7 +50,7 @@ void tst_DiagnosticMessages::initTestCase()
 void tst_DiagnosticMessages::takesTheReportsOfItsNode()
 {
     testsupport::DiagnosticNode own;
-    DiagnosticMessages messages(&own);
+    DiagnosticMessages messages(own);
     QSignalSpy changed(&messages, &DiagnosticMessages::changed);
 
     _processWide->report({word(3, Element::GENERAL)});

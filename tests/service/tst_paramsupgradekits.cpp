@@ -136,7 +136,7 @@ void tst_ParamsUpgradekits::openPage(dx_core::UserRole::USER_ROLE role)
     PavrikSettings().setRole(role);
     _screen = window.parameterScreen();
     window.showParameterMode();
-    emit machine::control()->parameterChanged(931, 1.0);
+    emit _node->parameterChanged(931, 1.0);
     PavrikToolButton *upgrade = sideButton(QStringLiteral("Upgrade"));
     QVERIFY(upgrade);
     QTest::mouseClick(upgrade, Qt::LeftButton);

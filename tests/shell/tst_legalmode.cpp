@@ -1,5 +1,6 @@
 #include "shell/legalmode.h"
 
+#include "machine/machinenodesimulator.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/joinedcaptions.h"
 #include "testsupport/programlanguage.h"
@@ -46,7 +47,8 @@ void tst_LegalMode::noticeIsTheComponentList()
 
 void tst_LegalMode::pagingStopsAtBothEnds()
 {
-    LegalMode legal({}, nullptr, nullptr);
+    machine::MachineNodeSimulator node;
+    LegalMode legal({}, node, nullptr);
     legal.setFixedSize(1536, 849);
     legal.legalTabRequested();
     legal.show();
@@ -74,7 +76,8 @@ void tst_LegalMode::pagingStopsAtBothEnds()
 
 void tst_LegalMode::wheelBeforeTheFirstLayoutLosesNoLine()
 {
-    LegalMode legal({}, nullptr, nullptr);
+    machine::MachineNodeSimulator node;
+    LegalMode legal({}, node, nullptr);
     legal.legalTabRequested();
     QWheelEvent down(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
@@ -104,7 +107,8 @@ void tst_LegalMode::noticeLinesFitTheLabel_data()
 void tst_LegalMode::noticeLinesFitTheLabel()
 {
     QFETCH(QSize, size);
-    LegalMode legal({}, nullptr, nullptr);
+    machine::MachineNodeSimulator node;
+    LegalMode legal({}, node, nullptr);
     legal.setFixedSize(size);
     legal.legalTabRequested();
     legal.show();
@@ -125,7 +129,8 @@ void tst_LegalMode::versionCaptionsInTheDialogsLanguage()
 {
     const testsupport::FixedTranslator german({{{"LegalMode", "Safety"}, QStringLiteral("Sicherheitssteuerung")},
                                                {{"LegalMode", "Firmware version"}, QStringLiteral("Firmwareversion")}});
-    LegalMode legal({}, nullptr, nullptr);
+    machine::MachineNodeSimulator node;
+    LegalMode legal({}, node, nullptr);
     const auto caption = [&legal](int row) {
         auto *value = legal.findChild<QLabel *>(QStringLiteral("LB_Value%1").arg(row));
         auto *grid = qobject_cast<QGridLayout *>(value->parentWidget()->layout());
@@ -148,7 +153,8 @@ void tst_LegalMode::safetyCaptionAsTheLanguageJoinsIt()
     QFETCH(QString, caption);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    LegalMode legal({}, nullptr, nullptr);
+    machine::MachineNodeSimulator node;
+    LegalMode legal({}, node, nullptr);
     auto *value = legal.findChild<QLabel *>(QStringLiteral("LB_Value2"));
     QVERIFY(value);
     auto *grid = qobject_cast<QGridLayout *>(value->parentWidget()->layout());

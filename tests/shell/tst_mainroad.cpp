@@ -5,6 +5,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "machine/machinenodebase.h"
 #include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
@@ -189,7 +190,7 @@ void tst_MainRoad::firstRunToHomeAndThroughEveryMode()
     _questions.clear();
     // Manual and Reference wait for a reachable, referenced machine: the
     // simulator's first status tick reports one.
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &window.screenContext().machineNode();
     node->handleMachineUpdates();
     node->stopStatusTimer();
     QCOMPARE(node->status(), machine::MachineNodeBase::ONLINE + machine::MachineNodeBase::REFERENCED);

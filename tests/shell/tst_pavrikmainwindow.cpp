@@ -16,6 +16,7 @@
 #include "profile/profileprovider.h"
 #include "screens/navigationtable.h"
 #include "screens/screen.h"
+#include "screens/screencontext.h"
 #include "shell/configurationmode.h"
 #include "shell/homemode.h"
 #include "shell/legalmode.h"
@@ -205,7 +206,7 @@ void tst_PavrikMainWindow::storesReachTheOperatorAndTheMachine()
                                  QStringLiteral("Reset"), QString(), QStringLiteral("Cancel")}));
 
     // Saved parameters go to the machine node.
-    QSignalSpy sent(machine::control(), &machine::MachineNodeBase::parameterChanged);
+    QSignalSpy sent(&window.screenContext().machineNode(), &machine::MachineNodeBase::parameterChanged);
     ParameterSink::send(ParameterDescriptor(304, QString(), 20, 0, 300, ParameterType(), false));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toInt(), 304);
@@ -350,7 +351,7 @@ void tst_PavrikMainWindow::axesScreensShowTheMachinePositions()
 {
     QTest::ignoreMessage(QtWarningMsg, "No default parameters for the stored machine identity");
     PavrikMainWindow window;
-    machine::MachineNodeBase *node = machine::control();
+    machine::MachineNodeBase *node = &window.screenContext().machineNode();
     emit node->backgaugeDistanceChanged(245.3, 251.8);
     emit node->bendingAngleChanged(89.5);
     emit node->upperBeamClearanceChanged(12.0);
@@ -369,9 +370,12 @@ void tst_PavrikMainWindow::axesScreensShowTheMachinePositions()
 void tst_PavrikMainWindow::configurationHoldsTheControllerInItsMode()
 {
     PavrikSettings().setConfigDone(false);
-    machine::MachineNodeBase *node = machine::control();
+    // The node outlives the window, as it outlives the main window at the
+    // program's end.
+    machine::MachineNodeBase *node = nullptr;
     {
         PavrikMainWindow window;
+        node = &window.screenContext().machineNode();
         QCOMPARE(window.screenStack()->currentWidget(), window.configurationScreen());
         QCOMPARE(node->mode(), machine::CONFIGURATION);
         window.showHomeMode();

@@ -34,8 +34,7 @@ void selectToolsAndMaterial(SettingsService &settings, const QUuid &material);
 // a folder of the case (installed from their built-in copies), as at a first
 // start; with Stores::None the providers are empty. The machine node is a
 // simulator of the fixture's own unless a node is given; the job node is the
-// fixture's own unless one is given (machine::jobNode(), for a test that
-// reads the process-wide one). A screen runs its jobs on the context's
+// fixture's own unless one is given. A screen runs its jobs on the context's
 // machine node with the material of the context's job node. The settings are
 // the test's settings file.
 class ScreenFixture

@@ -13,16 +13,19 @@ namespace testsupport {
 
 SequenceTabCase::SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
                                  const QSharedPointer<profile::ProfileDescriptor> &descriptor,
-                                 machine::MachineNodeBase *node, job::JobNode *jobNode)
+                                 machine::MachineNodeBase &node, job::JobNode *jobNode)
     : store(parameters, tools)
 {
+    if (!jobNode) {
+        ownJobNode = std::make_unique<job::JobNode>();
+        jobNode = ownJobNode.get();
+    }
     descriptor->setMaterial(store.materialId(), PipelineStore::MaterialThickness);
     const QUuid id = store.store(descriptor);
     pipeline = std::make_shared<Pipeline>(store.providers());
     pipeline->setClampBeamTool(store.toolId());
     settings = std::make_unique<SettingsService>();
-    context = std::make_unique<ScreenContext>(store.providers(), *settings, node ? *node : *machine::control(),
-                                              jobNode ? *jobNode : *machine::jobNode());
+    context = std::make_unique<ScreenContext>(store.providers(), *settings, node, *jobNode);
     tab = std::make_unique<GraphicSequence>(*context, pipeline, nullptr);
     tab->resize(1920, 1000);
     tab->show();

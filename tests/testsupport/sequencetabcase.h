@@ -25,15 +25,16 @@ namespace testsupport {
 // given machine and tools: the profile stored in the store's material and loaded into a new pipeline with the store's
 // clamping-beam tool, the tab shown at 1920 x 1000 with its limits read, and
 // its job handed to the job node, as the profile screen does before the tab
-// starts a job. The tab's context holds the given machine node and job node,
-// the process-wide ones unless others are given.
+// starts a job. The tab's context holds the given machine node and the given
+// job node, one of the case's own unless one is given.
 struct SequenceTabCase
 {
     SequenceTabCase(const QMap<double, double> &parameters, PipelineStore::Tools tools,
-                    const QSharedPointer<profile::ProfileDescriptor> &descriptor,
-                    machine::MachineNodeBase *node = nullptr, job::JobNode *jobNode = nullptr);
+                    const QSharedPointer<profile::ProfileDescriptor> &descriptor, machine::MachineNodeBase &node,
+                    job::JobNode *jobNode = nullptr);
     ~SequenceTabCase();
 
+    std::unique_ptr<job::JobNode> ownJobNode;
     PipelineStore store;
     std::shared_ptr<Pipeline> pipeline;
     std::unique_ptr<SettingsService> settings;

@@ -74,7 +74,7 @@ class Tab : public testsupport::SequenceTabCase
 {
 public:
     Tab()
-        : SequenceTabCase(korMachine(), PipelineStore::Tools::BuiltIn, uProfile())
+        : SequenceTabCase(korMachine(), PipelineStore::Tools::BuiltIn, uProfile(), *s_simulator)
     {
         s_simulator->jobs.clear();
     }
