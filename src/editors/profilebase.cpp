@@ -457,9 +457,10 @@ bool ProfileBase::checkForPowermode()
     if (!(material->thickness() > limit && width < c_powerModeToolWidth))
         return false;
     const UnitTransformer shown(limit, UnitTransformer::METRIC);
+    const UnitTransformer::UNIT_SYSTEM system = context().unitSystem();
     ConfirmationDialog::message(tr("Material thickness over %1 %2: Power mode of the bending beam is active. Change "
                                    "to a wider bending beam tool recommended.")
-                                    .arg(shown.valueToString(-1), UnitTransformer::label()),
+                                    .arg(shown.valueToString(system, -1), UnitTransformer::label(system)),
                                 tr("OK"));
     return true;
 }

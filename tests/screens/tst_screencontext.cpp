@@ -42,7 +42,7 @@ void tst_ScreenContext::unitSystemFollowsTheSetting()
 {
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
     ScreenContext &context = fixture.context();
-    QSignalSpy changed(&context, &ScreenContext::unitSystemChanged);
+    QSignalSpy changed(&fixture.settings(), &SettingsService::unitSystemChanged);
 
     // Set through the context: stored, in force for every text, announced.
     context.setUnitSystem(UnitTransformer::IMPERIAL);
