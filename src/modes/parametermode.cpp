@@ -37,7 +37,7 @@ constexpr int c_upgradeKitParameter = 931;
 
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
-    , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
+    , _network(QSharedPointer<PanelNetwork>::create(context.settings(), context.providers().secureStorage()))
     , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(&context.machineNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));

@@ -293,7 +293,8 @@ void setColumnStretches(QGridLayout *grid, std::initializer_list<int> stretches)
 } // namespace
 
 ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
-    : ParamsProgram(context, QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()), parent)
+    : ParamsProgram(
+        context, QSharedPointer<PanelNetwork>::create(context.settings(), context.providers().secureStorage()), parent)
 {
 }
 
@@ -305,7 +306,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork
     , _driveHandler(_network->driveHandler())
     , _wifiManager(_network->wifiManager())
     , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
-    , _lanManager(new LanManager)
+    , _lanManager(new LanManager(context.settings()))
     , _ipAddressModel(new QStringListModel(this))
     , _clockManager(new DateTimeManager)
 {
@@ -708,13 +709,13 @@ void ParamsProgram::clockToggled(bool checked)
 
 void ParamsProgram::pwdChangeButtonPressed()
 {
-    PasswordChangeDialog dialog(this);
+    PasswordChangeDialog dialog(_context.settings(), this);
     dialog.exec();
 }
 
 void ParamsProgram::slotCBRoleIndexChanged()
 {
-    RoleChangeDialog dialog(_ui->CB_Roles->currentIndex(), this);
+    RoleChangeDialog dialog(_ui->CB_Roles->currentIndex(), _context.settings(), this);
     SettingsService &settings = _context.settings();
     if (dialog.exec() != QDialog::Accepted) {
         const QSignalBlocker blocker(_ui->CB_Roles);

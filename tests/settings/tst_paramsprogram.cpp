@@ -236,8 +236,9 @@ void tst_ParamsProgram::initTestCase()
 void tst_ParamsProgram::init()
 {
     PavrikSettings().clear();
+    SettingsService settings;
     for (int role : {UserRole::SUPERVISOR, UserRole::DEVELOPER})
-        QVERIFY(RolePassword::store(role, RolePassword::hash(role, Password)));
+        QVERIFY(RolePassword::store(settings, role, RolePassword::hash(role, Password)));
     _node->developerModes.clear();
     _node->parameters.clear();
     _node->acceptsParameters = true;
