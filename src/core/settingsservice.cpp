@@ -35,11 +35,6 @@ UnitTransformer::UNIT_SYSTEM SettingsService::unitSystem() const
     return UnitTransformer::fromInt(_settings->unitsystem());
 }
 
-bool SettingsService::isSmallPanel() const
-{
-    return _settings->isSmallPanel();
-}
-
 void SettingsService::watchFile()
 {
     const QString file = _settings->fileName();

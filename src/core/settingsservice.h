@@ -65,10 +65,6 @@ public:
     // the one every length shown or typed is in.
     UnitTransformer::UNIT_SYSTEM unitSystem() const;
 
-    // Whether the program runs on the smallest panel it supports
-    // (Globals::SIZE_MIN), which has its own compact variants of many screens.
-    bool isSmallPanel() const;
-
     // Reads the file again, as after a change on disk; the watcher calls it,
     // tests may too.
     void reload();

@@ -1,5 +1,6 @@
 #include "screens/screencontext.h"
 
+#include "core/globals.h"
 #include "core/settingsservice.h"
 
 ScreenContext::ScreenContext(const DataProviders &providers, SettingsService &settings,
@@ -45,5 +46,5 @@ QSize ScreenContext::panelSize() const
 
 bool ScreenContext::isSmallPanel() const
 {
-    return _settings.isSmallPanel();
+    return panelSize() == Globals::SIZE_MIN;
 }

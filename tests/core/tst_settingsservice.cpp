@@ -1,6 +1,5 @@
 #include "core/settingsservice.h"
 
-#include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "testsupport/testenvironment.h"
 
@@ -43,8 +42,6 @@ private slots:
     void unitSystem_data();
     void unitSystem();
     void unitSystemWrittenBehindTheService();
-    void smallPanel_data();
-    void smallPanel();
 };
 
 void tst_SettingsService::initTestCase()
@@ -217,24 +214,6 @@ void tst_SettingsService::unitSystemWrittenBehindTheService()
     service.reload();
     QCOMPARE(service.unitSystem(), UnitTransformer::IMPERIAL);
     QCOMPARE(changed.count(), 1);
-}
-
-void tst_SettingsService::smallPanel_data()
-{
-    QTest::addColumn<QSize>("panel");
-    QTest::addColumn<bool>("small");
-    QTest::addRow("1024x768") << Globals::SIZE_MIN << true;
-    QTest::addRow("1920x1080") << QSize(1920, 1080) << false;
-    QTest::addRow("1280x800") << QSize(1280, 800) << false;
-}
-
-void tst_SettingsService::smallPanel()
-{
-    QFETCH(QSize, panel);
-    QFETCH(bool, small);
-    SettingsService service;
-    service.set(&PavrikSettings::setFullScreenSize, panel);
-    QCOMPARE(service.isSmallPanel(), small);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsService)
