@@ -6,6 +6,7 @@
 #include "timings.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "explorer/exploreritemgrid.h"
 #include "explorer/pavrikexplorer.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
     // The Graphic screen's control type: the explorer lists every kind of
     // profile, drawn ones included.
     PavrikSettings().setControlType(0);
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, providers);
+    SettingsService settings;
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, providers, settings);
     explorer.resize(1920, 1000);
     explorer.show();
     QApplication::processEvents();

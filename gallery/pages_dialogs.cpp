@@ -173,7 +173,7 @@ std::unique_ptr<QWidget> valueEdits(const gallery::Context &context)
 
 std::unique_ptr<QWidget> roleChange(const gallery::Context &)
 {
-    RoleChangeDialog dialog(dx_core::UserRole::SUPERVISOR);
+    RoleChangeDialog dialog(dx_core::UserRole::SUPERVISOR, gallery::screenContext().settings());
     return picture(dialog, [&dialog] {
         auto *editor = dialog.findChild<QLineEdit *>(QStringLiteral("editor"));
         editor->setText(QStringLiteral("guess"));
@@ -183,7 +183,7 @@ std::unique_ptr<QWidget> roleChange(const gallery::Context &)
 
 std::unique_ptr<QWidget> passwordChange(const gallery::Context &)
 {
-    PasswordChangeDialog dialog;
+    PasswordChangeDialog dialog(gallery::screenContext().settings());
     return picture(dialog, [&dialog] {
         dialog.findChild<QLineEdit *>(QStringLiteral("editor"))->setText(QStringLiteral("secret"));
     });

@@ -13,6 +13,7 @@
 #include "dialogs/materialselectiondialog.h"
 #include "material/materialdatabase.h"
 #include "material/materialprovider.h"
+#include "screens/screencontext.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
 
@@ -55,14 +56,14 @@ QSharedPointer<MaterialProvider> materialStore(const gallery::Context &context)
 
 std::unique_ptr<QWidget> selection(const gallery::Context &context)
 {
-    return std::make_unique<MaterialSelectionDialog>(materialStore(context));
+    return std::make_unique<MaterialSelectionDialog>(materialStore(context), gallery::screenContext().settings());
 }
 
 // The small panel with its filter lists unfolded; on the large one they are
 // always shown.
 std::unique_ptr<QWidget> selectionFiltersOpen(const gallery::Context &context)
 {
-    auto dialog = std::make_unique<MaterialSelectionDialog>(materialStore(context));
+    auto dialog = std::make_unique<MaterialSelectionDialog>(materialStore(context), gallery::screenContext().settings());
     if (auto *collapse = dialog->findChild<StateToolButton *>(QStringLiteral("collapseButton")))
         collapse->click();
     return dialog;

@@ -19,6 +19,7 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
+#include "screens/screencontext.h"
 #include "testsupport/directtaps.h"
 #include "widgets/pavriktreeview.h"
 
@@ -124,7 +125,7 @@ std::unique_ptr<QWidget> openDialog(const gallery::Context &context)
     const FullControl control;
     Workshop &shop = workshop(context);
     PavrikSettings().setLastProfileFolder(shop.roofing);
-    ProfileSelectionDialog dialog(shop.providers);
+    ProfileSelectionDialog dialog(shop.providers, gallery::screenContext().settings());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog] { tapTiles(dialog.findChild<PavrikExplorer *>(), {1, 4}); });
 }
@@ -134,7 +135,7 @@ std::unique_ptr<QWidget> saveAsDialog(const gallery::Context &context)
     const FullControl control;
     Workshop &shop = workshop(context);
     PavrikSettings().setLastProfileFolder(shop.roofing);
-    ExplorerDialog dialog(shop.providers);
+    ExplorerDialog dialog(shop.providers, gallery::screenContext().settings());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog, &context] {
         dialog.findChild<QLineEdit *>(QStringLiteral("LE_Name"))

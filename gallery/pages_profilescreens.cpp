@@ -17,6 +17,7 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,7 +76,8 @@ std::unique_ptr<ProfileBaseDataWizard> wizardOn(profile::ProfileBaseData data, b
         data.materialId = stores->chosenMaterial();
     else
         (void)stores->chosenMaterial();
-    auto wizard = std::make_unique<ProfileBaseDataWizard>(data, stores->providers, edit, true);
+    auto wizard = std::make_unique<ProfileBaseDataWizard>(data, stores->providers, gallery::screenContext().settings(),
+                                                          edit, true);
     stores->setParent(wizard.get());
     // As the profile screens place it: over the whole main window.
     wizard->setFixedSize(context.screen);

@@ -30,15 +30,16 @@ const PavrikSettings &SettingsService::values() const
     return *_settings;
 }
 
-bool SettingsService::isSmallPanel() const
+UnitTransformer::UNIT_SYSTEM SettingsService::unitSystem() const
 {
-    return _settings->isSmallPanel();
+    return UnitTransformer::fromInt(_settings->unitsystem());
 }
 
 void SettingsService::watchFile()
 {
     const QString file = _settings->fileName();
     _fileExisted = QFileInfo::exists(file);
+    _unitSystem = unitSystem();
     const QStringList keys = _settings->allKeys();
     for (const QString &key : keys)
         _known.insert(key, _settings->value(key));
@@ -116,4 +117,11 @@ void SettingsService::announceChanges()
     changed.sort();
     for (const QString &key : qAsConst(changed))
         emit valueChanged(key);
+    // A key written with the value it stood for already (0 where none was
+    // stored) changes no length on any screen.
+    const UnitTransformer::UNIT_SYSTEM system = unitSystem();
+    if (system != _unitSystem) {
+        _unitSystem = system;
+        emit unitSystemChanged();
+    }
 }

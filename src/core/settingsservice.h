@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pavriksettings.h"
+#include "core/unittransformer.h"
 
 #include <QHash>
 #include <QObject>
@@ -60,9 +61,9 @@ public:
         return write([&](PavrikSettings &settings) { return (settings.*setter)(std::forward<Values>(values)...); });
     }
 
-    // Whether the program runs on the smallest panel it supports
-    // (Globals::SIZE_MIN), which has its own compact variants of many screens.
-    bool isSmallPanel() const;
+    // The display unit system the operator chose (SETTINGS/UNITSYSTEM-Selected):
+    // the one every length shown or typed is in.
+    UnitTransformer::UNIT_SYSTEM unitSystem() const;
 
     // Reads the file again, as after a change on disk; the watcher calls it,
     // tests may too.
@@ -71,6 +72,9 @@ public:
 signals:
     // A key's value changed (set, removed or back to its default).
     void valueChanged(const QString &key);
+    // The display unit system changed, after valueChanged of its key; every
+    // view that shows a length follows this one signal.
+    void unitSystemChanged();
 
 private:
     void commit();
@@ -81,4 +85,5 @@ private:
     QFileSystemWatcher *_watcher = nullptr;
     QHash<QString, QVariant> _known;
     bool _fileExisted = false;
+    UnitTransformer::UNIT_SYSTEM _unitSystem = UnitTransformer::METRIC;
 };

@@ -41,18 +41,23 @@ QString UnitTransformer::valueToString(int decimals) const
 
 QString UnitTransformer::valueToString(UNIT_SYSTEM system, int decimals) const
 {
-    const int precision = decimals < 0 ? defaultDecimals(system) : decimals;
+    const int precision = decimals < 0 ? UnitTransformer::decimals(system) : decimals;
     return QString::number(value(system), 'f', precision);
 }
 
 int UnitTransformer::getDecimals()
 {
-    return defaultDecimals(getUnitSystem());
+    return decimals(getUnitSystem());
 }
 
 QString UnitTransformer::label()
 {
-    return getUnitSystem() == IMPERIAL ? QStringLiteral("''") : QStringLiteral("mm");
+    return label(getUnitSystem());
+}
+
+QString UnitTransformer::label(UNIT_SYSTEM system)
+{
+    return system == IMPERIAL ? QStringLiteral("''") : QStringLiteral("mm");
 }
 
 void UnitTransformer::setUnitSystem(UNIT_SYSTEM system)
@@ -90,7 +95,7 @@ QString UnitTransformer::trimDotZeros(const QString &text, int decimals)
     return trimmed;
 }
 
-int UnitTransformer::defaultDecimals(UNIT_SYSTEM system)
+int UnitTransformer::decimals(UNIT_SYSTEM system)
 {
     return system == IMPERIAL ? 3 : 1;
 }

@@ -30,6 +30,9 @@ public:
 
     static int getDecimals();
     static QString label();
+    // The system's own number of decimals (1 mm, 3 in) and unit label.
+    static int decimals(UNIT_SYSTEM system);
+    static QString label(UNIT_SYSTEM system);
     static void setUnitSystem(UNIT_SYSTEM system);
     static UNIT_SYSTEM getUnitSystem();
     // 1 is IMPERIAL; 0 and every other number fall back to METRIC.
@@ -39,8 +42,6 @@ public:
     static QString trimDotZeros(const QString &text, int decimals);
 
 private:
-    static int defaultDecimals(UNIT_SYSTEM system);
-
     double _mm = 0.0;
     double _inch = 0.0;
 

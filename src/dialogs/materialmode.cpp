@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/materialeditordialog.h"
@@ -133,9 +134,10 @@ struct MaterialMode::Impl
     QSize _fullScreenSize;
 };
 
-MaterialMode::MaterialMode(QSharedPointer<MaterialProvider> provider, QWidget *parent)
+MaterialMode::MaterialMode(QSharedPointer<MaterialProvider> provider, SettingsService &settings, QWidget *parent)
     : QWidget(parent)
     , _d(std::make_unique<Impl>())
+    , _settings(settings)
 {
     _d->_provider = std::move(provider);
     _d->_fullScreenSize = PavrikSettings().fullScreenSize();
@@ -317,14 +319,16 @@ void MaterialMode::createConnections()
 
 void MaterialMode::saveSelection()
 {
-    PavrikSettings().setLastSelectedMaterial(selectedMaterialId());
-    PavrikSettings().setLastSelectedMaterialCategory(selectedMaterialCategoryId());
+    _settings.write([this](PavrikSettings &settings) {
+        settings.setLastSelectedMaterial(selectedMaterialId());
+        settings.setLastSelectedMaterialCategory(selectedMaterialCategoryId());
+    });
 }
 
 void MaterialMode::restoreSelection()
 {
-    const QUuid category = PavrikSettings().lastSelectedMaterialCategory();
-    const QUuid material = PavrikSettings().lastSelectedMaterial();
+    const QUuid category = _settings.values().lastSelectedMaterialCategory();
+    const QUuid material = _settings.values().lastSelectedMaterial();
     if (category.isNull() && material.isNull()) {
         setFavouritesSelected();
         return;

@@ -13,6 +13,7 @@
 
 class MaterialProvider;
 class PavrikToolButton;
+class SettingsService;
 
 /**
  * The material browser: the materials of the store, narrowed by category
@@ -30,7 +31,8 @@ class MaterialMode : public QWidget
     Q_OBJECT
 
 public:
-    MaterialMode(QSharedPointer<MaterialProvider> provider, QWidget *parent = nullptr);
+    // The selection is kept in the settings, written through the service.
+    MaterialMode(QSharedPointer<MaterialProvider> provider, SettingsService &settings, QWidget *parent = nullptr);
     ~MaterialMode() override;
 
     // The selected material: a new, invalid one while none is selected, null
@@ -73,4 +75,5 @@ private:
     void handleFilterSelection();
 
     std::unique_ptr<Impl> _d;
+    SettingsService &_settings;
 };

@@ -8,7 +8,8 @@
 
 #include <QVBoxLayout>
 
-MaterialSelectionDialog::MaterialSelectionDialog(QSharedPointer<MaterialProvider> provider, QWidget *parent)
+MaterialSelectionDialog::MaterialSelectionDialog(QSharedPointer<MaterialProvider> provider, SettingsService &settings,
+                                                 QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -17,7 +18,7 @@ MaterialSelectionDialog::MaterialSelectionDialog(QSharedPointer<MaterialProvider
     setObjectName(QStringLiteral("materialSelectionDlg"));
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _browser = new MaterialMode(provider, this);
+    _browser = new MaterialMode(provider, settings, this);
     const DialogButtonRow buttons = DialogButtonRow::create(this, tr("OK"), tr("Cancel"));
     _okButton = buttons.ok;
     updateAcceptButton();

@@ -8,6 +8,7 @@
 class MaterialMode;
 class MaterialProvider;
 class PavrikPushButton;
+class SettingsService;
 
 /**
  * The full-screen choice of a sheet material: the material browser above OK
@@ -21,7 +22,8 @@ class MaterialSelectionDialog : public QDialog
     Q_OBJECT
 
 public:
-    MaterialSelectionDialog(QSharedPointer<MaterialProvider> provider, QWidget *parent = nullptr);
+    MaterialSelectionDialog(QSharedPointer<MaterialProvider> provider, SettingsService &settings,
+                            QWidget *parent = nullptr);
     ~MaterialSelectionDialog() override;
 
     QSharedPointer<Material> material() const;

@@ -1,6 +1,7 @@
 #include "dialogs/passwordchangedialog.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/inputdialogbase.h"
 #include "dialogs/passwordprompt.h"
 #include "dialogs/rolepassword.h"
@@ -10,8 +11,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-PasswordChangeDialog::PasswordChangeDialog(QWidget *parent)
+PasswordChangeDialog::PasswordChangeDialog(SettingsService &settings, QWidget *parent)
     : QDialog(parent)
+    , _settings(settings)
 {
     setObjectName(QStringLiteral("passwordChangeDlg"));
     _grid = new QGridLayout;
@@ -44,7 +46,7 @@ void PasswordChangeDialog::textChanged(PavrikPushButton *okButton)
 
 void PasswordChangeDialog::saveInput()
 {
-    const int role = PavrikSettings().role();
+    const int role = _settings.values().role();
     const QString entered = RolePassword::hash(role, _entry->text());
     if (_currentPassword.isEmpty()) {
         _currentPassword = entered;
@@ -83,7 +85,7 @@ void PasswordChangeDialog::saveInput()
 
 bool PasswordChangeDialog::verifyCurrentPassword()
 {
-    return RolePassword::matchesHash(PavrikSettings().role(), _currentPassword);
+    return RolePassword::matchesHash(_settings.values().role(), _currentPassword);
 }
 
 bool PasswordChangeDialog::verifyNewPasword()
@@ -91,5 +93,5 @@ bool PasswordChangeDialog::verifyNewPasword()
     // Both hashes carry the same salt, so equal hashes mean equal entries.
     if (_repeatedPassword.isEmpty() || _repeatedPassword != _newPassword)
         return false;
-    return RolePassword::store(PavrikSettings().role(), _newPassword);
+    return RolePassword::store(_settings, _settings.values().role(), _newPassword);
 }

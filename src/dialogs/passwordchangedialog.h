@@ -7,6 +7,8 @@ class PavrikPushButton;
 class QGridLayout;
 class QLabel;
 
+class SettingsService;
+
 /**
  * Changes the password of the current role in three masked entries: the
  * current password, the new one and the new one again. When the current
@@ -24,7 +26,8 @@ class PasswordChangeDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PasswordChangeDialog(QWidget *parent = nullptr);
+    // The new password is stored through the settings service.
+    explicit PasswordChangeDialog(SettingsService &settings, QWidget *parent = nullptr);
     ~PasswordChangeDialog() override;
 
     void setLanguageResources();
@@ -38,6 +41,7 @@ private:
     QLabel *_messageLabel = nullptr;
     QLabel *_errorLabel = nullptr;
     InputDialogBase *_entry = nullptr;
+    SettingsService &_settings;
     // Hashes with the current role's salt; empty until their step is taken.
     QString _currentPassword;
     QString _newPassword;

@@ -1,6 +1,7 @@
 #include "dialogs/rolechangedialog.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/inputdialogbase.h"
 #include "dialogs/passwordprompt.h"
 #include "dialogs/rolepassword.h"
@@ -16,9 +17,10 @@ constexpr int RoleLabelMaximumWidth = 250;
 
 } // namespace
 
-RoleChangeDialog::RoleChangeDialog(int wantedRole, QWidget *parent)
+RoleChangeDialog::RoleChangeDialog(int wantedRole, SettingsService &settings, QWidget *parent)
     : QDialog(parent)
     , _wantedRole(wantedRole)
+    , _settings(settings)
 {
     _grid = new QGridLayout;
     _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_RoleChange"));
@@ -61,7 +63,7 @@ void RoleChangeDialog::verifyPassword()
         PasswordPrompt::showWrongPassword(_errorLabel, _entry, tr("The password you entered is incorrect!"));
         return;
     }
-    PavrikSettings().setRole(dx_core::UserRole::USER_ROLE(_wantedRole));
+    _settings.set(&PavrikSettings::setRole, dx_core::UserRole::USER_ROLE(_wantedRole));
     _entry->setText(QString());
     accept();
 }

@@ -7,6 +7,8 @@ class PavrikPushButton;
 class QGridLayout;
 class QLabel;
 
+class SettingsService;
+
 /**
  * Switches the operator role: shows the wanted role, asks for its password
  * in a masked entry with the letter keyboard and, when it matches, stores the
@@ -19,7 +21,8 @@ class RoleChangeDialog : public QDialog
     Q_OBJECT
 
 public:
-    RoleChangeDialog(int wantedRole, QWidget *parent = nullptr);
+    // The role is stored through the settings service.
+    RoleChangeDialog(int wantedRole, SettingsService &settings, QWidget *parent = nullptr);
     ~RoleChangeDialog() override;
 
     void setLanguageResources();
@@ -33,4 +36,5 @@ private:
     QLabel *_errorLabel = nullptr;
     InputDialogBase *_entry = nullptr;
     int _wantedRole = 0;
+    SettingsService &_settings;
 };

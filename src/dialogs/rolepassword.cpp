@@ -1,6 +1,7 @@
 #include "dialogs/rolepassword.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 
 using dx_core::UserRole;
 
@@ -47,18 +48,17 @@ bool RolePassword::matches(int role, const QString &text)
     return matchesHash(role, hash(role, text));
 }
 
-bool RolePassword::store(int role, const QString &hash)
+bool RolePassword::store(SettingsService &settings, int role, const QString &hash)
 {
-    PavrikSettings settings;
     switch (role) {
     case UserRole::USER:
-        settings.setPwdUser(hash);
+        settings.set(&PavrikSettings::setPwdUser, hash);
         return true;
     case UserRole::SUPERVISOR:
-        settings.setPwdSupport(hash);
+        settings.set(&PavrikSettings::setPwdSupport, hash);
         return true;
     case UserRole::DEVELOPER:
-        settings.setPwdDeveloper(hash);
+        settings.set(&PavrikSettings::setPwdDeveloper, hash);
         return true;
     default:
         return false;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class SettingsService;
+
 /**
  * The password check shared by the role change, password change and reset
  * dialogs. A role's password hash is the SHA-256 of the role's salt followed
@@ -19,7 +21,7 @@ public:
     static QString hash(int role, const QString &text);
     static bool matchesHash(int role, const QString &hash);
     static bool matches(int role, const QString &text);
-    // Stores the hash as the role's password; false for a number that is no
-    // role.
-    static bool store(int role, const QString &hash);
+    // Stores the hash as the role's password through the settings service;
+    // false for a number that is no role.
+    static bool store(SettingsService &settings, int role, const QString &hash);
 };

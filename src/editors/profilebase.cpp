@@ -436,7 +436,7 @@ void ProfileBase::writeJob(job::JobNode &node, const QSharedPointer<Material> &m
 
 void ProfileBase::showMaterialSelectionDialog()
 {
-    MaterialSelectionDialog dialog(context().providers().materialProvider());
+    MaterialSelectionDialog dialog(context().providers().materialProvider(), context().settings());
     placeOn(&dialog, dialogRect());
     if (dialog.exec() == 1)
         updateMaterial(dialog.material());
@@ -457,9 +457,10 @@ bool ProfileBase::checkForPowermode()
     if (!(material->thickness() > limit && width < c_powerModeToolWidth))
         return false;
     const UnitTransformer shown(limit, UnitTransformer::METRIC);
+    const UnitTransformer::UNIT_SYSTEM system = context().unitSystem();
     ConfirmationDialog::message(tr("Material thickness over %1 %2: Power mode of the bending beam is active. Change "
                                    "to a wider bending beam tool recommended.")
-                                    .arg(shown.valueToString(-1), UnitTransformer::label()),
+                                    .arg(shown.valueToString(system, -1), UnitTransformer::label(system)),
                                 tr("OK"));
     return true;
 }
@@ -563,7 +564,8 @@ void ProfileBase::createOrLoadProfile(bool forceCreation)
         showExplorer();
         return;
     }
-    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), context().providers(), false, _graphicScreen, this);
+    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), context().providers(), context().settings(), false,
+                                 _graphicScreen, this);
     placeOn(&wizard, GuiUtilities::mainWindowRect(geometry()));
     wizard.exec();
     updateProfileBaseData(wizard.baseData());
@@ -571,7 +573,8 @@ void ProfileBase::createOrLoadProfile(bool forceCreation)
 
 void ProfileBase::editProfileBaseData()
 {
-    ProfileBaseDataWizard wizard(profileBaseData(), context().providers(), true, _graphicScreen, this);
+    ProfileBaseDataWizard wizard(profileBaseData(), context().providers(), context().settings(), true, _graphicScreen,
+                                 this);
     placeOn(&wizard, GuiUtilities::mainWindowRect(geometry()));
     if (wizard.exec() != 0)
         updateProfileBaseData(wizard.baseData());
@@ -619,7 +622,7 @@ bool ProfileBase::showSaveCurrentProfileDialog(bool showSavedProfile)
 
 bool ProfileBase::auxSaveProfileAs(bool showSavedProfile)
 {
-    ExplorerDialog dialog(context().providers());
+    ExplorerDialog dialog(context().providers(), context().settings());
     placeOn(&dialog, dialogRect());
     if (dialog.exec() != 1)
         return false;
@@ -709,7 +712,7 @@ void ProfileBase::clearCurrentProfile()
 
 void ProfileBase::showExplorer()
 {
-    ProfileSelectionDialog dialog(context().providers());
+    ProfileSelectionDialog dialog(context().providers(), context().settings());
     placeOn(&dialog, dialogRect());
     dialog.setAskBeforeOpening(holdsProfile());
     connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, &ProfileBase::openProfileRequested);

@@ -2,6 +2,7 @@
 
 #include "core/calculator.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "core/valuehelpers.h"
 #include "dialogs/materialselectiondialog.h"
@@ -105,9 +106,10 @@ std::optional<int> wholePieces(double value)
 } // namespace
 
 ProfileBaseDataEditor::ProfileBaseDataEditor(const profile::ProfileBaseData &data, const DataProviders &providers,
-                                             QWidget *parent)
+                                             SettingsService &settings, QWidget *parent)
     : QWidget(parent)
     , _providers(providers)
+    , _settings(settings)
     , _type(data.type)
     , _compact(PavrikSettings().isSmallPanel())
 {
@@ -446,7 +448,7 @@ void ProfileBaseDataEditor::fill(const profile::ProfileBaseData &data, bool buil
     const auto materials = _providers.materialProvider();
     _material = materials ? materials->material(data.materialId) : nullptr;
     if ((!_material || !_material->isValid()) && materials)
-        _material = materials->material(PavrikSettings().lastSelectedMaterial());
+        _material = materials->material(_settings.values().lastSelectedMaterial());
     // The store answers a null id with a blank record: no material at all.
     if (_material && _material->id().isNull())
         _material.reset();
@@ -882,7 +884,7 @@ void ProfileBaseDataEditor::selectMaterial()
 {
     const auto materials = _providers.materialProvider();
     if (materials) {
-        MaterialSelectionDialog dialog(materials);
+        MaterialSelectionDialog dialog(materials, _settings);
         const QRect rect = GuiUtilities::mainWindowRect(c_defaultDialogRect);
         dialog.setGeometry(rect);
         dialog.setFixedSize(rect.size());

@@ -17,6 +17,7 @@ class PluggableProfileIndicator;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class SettingsService;
 class ValueEdit;
 
 /**
@@ -43,7 +44,7 @@ public:
     enum FormulaVariable : int { TotalLength = 0, PieceLength = 1, Overlap = 2, Pieces = 3, Remainder = 4 };
 
     ProfileBaseDataEditor(const profile::ProfileBaseData &data, const DataProviders &providers,
-                          QWidget *parent = nullptr);
+                          SettingsService &settings, QWidget *parent = nullptr);
     ~ProfileBaseDataEditor() override;
 
     // Takes the type of the data and fills every field from it, replacing
@@ -106,6 +107,7 @@ private:
     int pieces() const;
 
     DataProviders _providers;
+    SettingsService &_settings;
     double _machineLength = 2000.0;
     ProfileType _type = ProfileType::UNDEFINED;
     bool _compact = false;

@@ -41,9 +41,11 @@ PavrikPushButton *dialogButton(QWidget *parent, const QString &text, const char 
 } // namespace
 
 ProfileBaseDataWizard::ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers,
-                                             bool edit, bool allowTypeSelection, QWidget *parent)
+                                             SettingsService &settings, bool edit, bool allowTypeSelection,
+                                             QWidget *parent)
     : QDialog(parent)
     , _providers(providers)
+    , _settings(settings)
     , _baseData(data)
     , _newProfile(data.type == ProfileType::UNDEFINED)
 {
@@ -67,7 +69,7 @@ void ProfileBaseDataWizard::createUi(bool edit)
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    _editorPage = new ProfileBaseDataEditor(_baseData, _providers, this);
+    _editorPage = new ProfileBaseDataEditor(_baseData, _providers, _settings, this);
     _editorPage->setVisible(!_typePageShown);
     _okButton = dialogButton(this, tr("OK"), "acceptBtn");
     _okButton->setEnabled(_editorPage->inputIsAcceptable());

@@ -8,6 +8,7 @@
 class PavrikPushButton;
 class ProfileBaseDataEditor;
 class ProfileTypeSelection;
+class SettingsService;
 
 /**
  * The modal dialog in which the operator chooses the kind of a new profile
@@ -24,8 +25,8 @@ class ProfileBaseDataWizard : public QDialog
     Q_OBJECT
 
 public:
-    ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers, bool edit,
-                          bool allowTypeSelection, QWidget *parent = nullptr);
+    ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers,
+                          SettingsService &settings, bool edit, bool allowTypeSelection, QWidget *parent = nullptr);
     ~ProfileBaseDataWizard() override;
 
     // Lengths in mm.
@@ -40,6 +41,7 @@ private:
     void typeSelected(bool complete);
 
     const DataProviders &_providers;
+    SettingsService &_settings;
     PavrikPushButton *_okButton = nullptr;
     ProfileTypeSelection *_typePage = nullptr;
     ProfileBaseDataEditor *_editorPage = nullptr;

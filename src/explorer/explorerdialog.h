@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QUuid>
 
+class SettingsService;
 class PavrikExplorer;
 class PavrikPushButton;
 class QLineEdit;
@@ -24,7 +25,7 @@ class ExplorerDialog : public QDialog
     Q_OBJECT
 
 public:
-    ExplorerDialog(const DataProviders &providers, QWidget *parent = nullptr);
+    ExplorerDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent = nullptr);
     ~ExplorerDialog() override;
 
     QString name() const;

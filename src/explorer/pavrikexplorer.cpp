@@ -1,6 +1,7 @@
 #include "explorer/pavrikexplorer.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "explorer/exploreritemgrid.h"
 #include "explorer/foldertreewidth.h"
 #include "navigation/sidemenustyle.h"
@@ -46,12 +47,14 @@ constexpr QSize c_smallPanelButtonSize{80, 80};
 
 } // namespace
 
-PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, QWidget *parent)
+PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, SettingsService &settings,
+                               QWidget *parent)
     : QWidget(parent)
     , _mode(mode)
     , _multiSelection(mode != Globals::SAVE_PROFILE_AS)
     , _smallScreen(PavrikSettings().isSmallPanel())
     , _providers(providers)
+    , _settings(settings)
 {
     const bool openMode = _mode == Globals::OPEN_PROFILE;
     setObjectName(QStringLiteral("PavrikExplorer"));
@@ -401,7 +404,7 @@ void PavrikExplorer::hideEvent(QHideEvent *event)
 {
     const QUuid folder = selectedFolderId();
     if (!folder.isNull())
-        PavrikSettings().setLastProfileFolder(folder);
+        _settings.set(&PavrikSettings::setLastProfileFolder, folder);
     QWidget::hideEvent(event);
 }
 

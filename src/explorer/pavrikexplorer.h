@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+class SettingsService;
 class ExplorerItemGrid;
 class PavrikToolButton;
 class PavrikTreeView;
@@ -46,7 +47,10 @@ class PavrikExplorer : public QWidget
 public:
     using ProfilePtr = QSharedPointer<profile::ProfileDescriptor>;
 
-    PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, QWidget *parent = nullptr);
+    // The folder last chosen is kept in the settings, written through the
+    // service.
+    PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, SettingsService &settings,
+                   QWidget *parent = nullptr);
     ~PavrikExplorer() override;
 
     Globals::EXPLORER_MODE mode() const { return _mode; }
@@ -123,6 +127,7 @@ private:
     const bool _multiSelection;
     const bool _smallScreen;
     const DataProviders &_providers;
+    SettingsService &_settings;
     QSharedPointer<profile::ProfileFolderModel> _folderModel;
 
     QHBoxLayout *_mainLayout = nullptr;

@@ -15,7 +15,7 @@ constexpr int c_buttonPadding = 21;
 
 } // namespace
 
-ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, QWidget *parent)
+ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -24,7 +24,7 @@ ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, Q
     setObjectName(QStringLiteral("profileSelectionDlg"));
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _explorer = new PavrikExplorer(Globals::OPEN_PROFILE, providers, this);
+    _explorer = new PavrikExplorer(Globals::OPEN_PROFILE, providers, settings, this);
     _closeButton = new PavrikPushButton(this, Style::BLUE_2.name(), Style::WHITE.name(), c_buttonPadding,
                                         c_buttonFontSize);
     _closeButton->setObjectName(QStringLiteral("closeBtn"));

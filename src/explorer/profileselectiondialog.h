@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QVector>
 
+class SettingsService;
 class PavrikExplorer;
 class PavrikPushButton;
 
@@ -30,7 +31,7 @@ class ProfileSelectionDialog : public QDialog
     Q_OBJECT
 
 public:
-    ProfileSelectionDialog(const DataProviders &providers, QWidget *parent = nullptr);
+    ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent = nullptr);
     ~ProfileSelectionDialog() override;
 
     QUuid selectedFolderId() const;

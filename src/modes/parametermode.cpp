@@ -37,7 +37,7 @@ constexpr int c_upgradeKitParameter = 931;
 
 ParameterMode::ParameterMode(ScreenContext &context, QWidget *parent)
     : Screen(ScreenId::Parameter, context, parent)
-    , _network(QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()))
+    , _network(QSharedPointer<PanelNetwork>::create(context.settings(), context.providers().secureStorage()))
     , _diagnosticMessages(QSharedPointer<DiagnosticMessages>::create(context.machineNode()))
 {
     setObjectName(QStringLiteral("ParameterMode"));
@@ -203,7 +203,6 @@ void ParameterMode::connectProgramPage()
     connect(_program, &ParamsProgram::configurationModeRequested, this, &ParameterMode::passOnConfigurationRequest);
     connect(_program, &ParamsProgram::userRoleChanged, _sideMenu, &navigation::ParameterSideMenu::userRoleChanged);
     connect(_program, &ParamsProgram::digitPadRequested, _sideMenu, [this]() { _sideMenu->expandDigitPad(true); });
-    connect(_program, &ParamsProgram::unitSystemChanged, this, &ParameterMode::reloadTables);
     connect(_program, &ParamsProgram::activeBgFingerChanged, this, &ParameterMode::reloadTables);
     connect(_program, &ParamsProgram::datetimeChanged, _status, &Status::updateTime);
     connect(_program, &ParamsProgram::timeFormatChanged, _status, &Status::updateTimeFormat);

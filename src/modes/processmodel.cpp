@@ -205,6 +205,10 @@ ProcessModel::ProcessModel(ScreenContext &context, QObject *parent)
     }
     readSettings();
     connect(&_context.settings(), &SettingsService::valueChanged, this, &ProcessModel::readSettings);
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
     _rowCount = rowCountForControlType();
 }
 
@@ -239,7 +243,7 @@ int ProcessModel::columnCount(const QModelIndex &) const
 
 QVariant ProcessModel::lengthText(double mm) const
 {
-    return UnitTransformer(mm, UnitTransformer::METRIC).valueToString(-1);
+    return UnitTransformer(mm, UnitTransformer::METRIC).valueToString(_context.unitSystem(), -1);
 }
 
 bool ProcessModel::isHemLine(int row) const

@@ -11,11 +11,6 @@
 
 namespace {
 
-double displayToMillimetres(const QVariant &value)
-{
-    return UnitTransformer(value.toDouble()).value(UnitTransformer::METRIC);
-}
-
 bool isDisplayLength(ParameterType::PARAMETERTYPE type)
 {
     return type == ParameterType::LENGTH || type == ParameterType::LENGTHHIGHRESOLUTION
@@ -54,6 +49,16 @@ ParameterModel::ParameterModel(QSharedPointer<ParameterProvider> provider, QObje
 }
 
 ParameterModel::~ParameterModel() = default;
+
+void ParameterModel::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
+{
+    _unitSystem = system;
+}
+
+double ParameterModel::displayToMillimetres(const QVariant &value) const
+{
+    return UnitTransformer(value.toDouble(), _unitSystem).value(UnitTransformer::METRIC);
+}
 
 void ParameterModel::populate()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pavrikitemmodel.h"
+#include "core/unittransformer.h"
 #include "core/userrole.h"
 #include "parameter/parametercontainer.h"
 
@@ -54,6 +55,8 @@ public:
     QModelIndex index(double number, int column) const;
 
     void setUserRole(dx_core::UserRole::USER_ROLE role);
+    // The display unit system edited lengths are typed in.
+    void setUnitSystem(UnitTransformer::UNIT_SYSTEM system);
     void setParameter(QSharedPointer<ParameterDescriptor> parameter);
 
 public slots:
@@ -69,7 +72,10 @@ private:
     [[nodiscard]] bool rebuildParent(double subNumber, int column);
     [[nodiscard]] bool coupleHemGap(double clampingBeamUp);
 
+    double displayToMillimetres(const QVariant &value) const;
+
     dx_core::UserRole::USER_ROLE _role = dx_core::UserRole::USER;
+    UnitTransformer::UNIT_SYSTEM _unitSystem = UnitTransformer::METRIC;
     ParameterContainer _parameters;
     QList<double> _numbers; // row -> number, ascending
     QSharedPointer<ParameterProvider> _provider;

@@ -43,19 +43,19 @@ constexpr double SetPositionLimit = 200.0;
 // A row title is set down to this size before it is elided.
 constexpr int c_smallestHeadingFontSize = 16;
 
-double inDisplayUnit(double millimetres)
+double inDisplayUnit(double millimetres, UnitTransformer::UNIT_SYSTEM system)
 {
-    return UnitTransformer(millimetres, UnitTransformer::METRIC).value();
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).value(system);
 }
 
-double inMillimetres(double display)
+double inMillimetres(double display, UnitTransformer::UNIT_SYSTEM system)
 {
-    return UnitTransformer(display).value(UnitTransformer::METRIC);
+    return UnitTransformer(display, system).value(UnitTransformer::METRIC);
 }
 
-QString zeroText()
+QString zeroText(UnitTransformer::UNIT_SYSTEM system)
 {
-    return QString::number(0.0, 'f', UnitTransformer::getDecimals());
+    return QString::number(0.0, 'f', UnitTransformer::decimals(system));
 }
 
 int bitIndexOf(int mask)
@@ -307,9 +307,9 @@ void ReferenceBase::setLanguageResources()
 {
     _ui->GB_Reference->setTitle(groupTitle());
     for (QLabel *value : {_ui->LB_LeftIs, _ui->LB_RightIs})
-        value->setText(zeroText());
+        value->setText(zeroText(_context.unitSystem()));
     for (DoubleLineEdit *input : {_ui->LE_LeftTarget, _ui->LE_ConfirmPosition, _ui->LE_RightTarget})
-        input->setValueText(zeroText());
+        input->setValueText(zeroText(_context.unitSystem()));
     _ui->LB_LeftTitle->setText(tr("Left"));
     _ui->LB_RightTitle->setText(tr("Right"));
     _ui->LB_Position->setText(tr("Position"));
@@ -325,13 +325,14 @@ void ReferenceBase::setLanguageResources()
 
 void ReferenceBase::setUnitResources()
 {
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
     for (DoubleLineEdit *input : {_ui->LE_LeftTarget, _ui->LE_ConfirmPosition, _ui->LE_RightTarget})
-        input->setValueText(zeroText());
+        input->setValueText(zeroText(system));
     for (QLabel *unit : _ui->unitLabels())
-        unit->setText(UnitTransformer::label());
-    const int decimals = UnitTransformer::getDecimals();
+        unit->setText(UnitTransformer::label(system));
+    const int decimals = UnitTransformer::decimals(system);
     for (DoubleLineEdit *input : {_ui->LE_LeftTarget, _ui->LE_RightTarget})
-        input->setValidator(inDisplayUnit(-SetPositionLimit), inDisplayUnit(SetPositionLimit), decimals);
+        input->setValidator(inDisplayUnit(-SetPositionLimit, system), inDisplayUnit(SetPositionLimit, system), decimals);
 }
 
 void ReferenceBase::setTargetValidator()
@@ -348,15 +349,18 @@ void ReferenceBase::setTargetValidator()
                            LogLevel::WARNING);
         return;
     }
-    _ui->LE_ConfirmPosition->setValidator(inDisplayUnit(lower), inDisplayUnit(upper), UnitTransformer::getDecimals());
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
+    _ui->LE_ConfirmPosition->setValidator(inDisplayUnit(lower, system), inDisplayUnit(upper, system),
+                                          UnitTransformer::decimals(system));
 }
 
 bool ReferenceBase::confirmInput(const QString &side, double oldValue, double newValue)
 {
-    const int decimals = UnitTransformer::getDecimals();
-    const QString oldText = UnitTransformer(oldValue).valueToString(decimals) + QLatin1Char(' ') + UnitTransformer::label();
-    const QString newText = UnitTransformer(newValue).valueToString(decimals) + QLatin1Char(' ')
-                            + UnitTransformer::label() + QLatin1Char('?');
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
+    const int decimals = UnitTransformer::decimals(system);
+    const QString unit = QLatin1Char(' ') + UnitTransformer::label(system);
+    const QString oldText = UnitTransformer(oldValue, system).valueToString(system, decimals) + unit;
+    const QString newText = UnitTransformer(newValue, system).valueToString(system, decimals) + unit + QLatin1Char('?');
     const QString question = tr("Set %1 position from %2 to %3").arg(side, oldText, newText);
     return OperatorQuestion::ask(question, QCoreApplication::translate("ConfirmationDialog", "OK"), QString(),
                                  QCoreApplication::translate("ConfirmationDialog", "Cancel"))
@@ -372,10 +376,10 @@ void ReferenceBase::setPosition(bool left)
         LogfileLogger::log(QStringLiteral("Set position ignored: '%1' is no number.").arg(input->text()), LogLevel::WARNING);
         return;
     }
-    const double millimetres = inMillimetres(typed);
+    const double millimetres = inMillimetres(typed, _context.unitSystem());
     if (!confirmInput(sideName(left), left ? _leftPosition : _rightPosition, typed))
         return;
-    input->setValueText(zeroText());
+    input->setValueText(zeroText(_context.unitSystem()));
 
     const QString element = QStringLiteral("%1%2Adj").arg(_part.logName, left ? QStringLiteral("Left") : QStringLiteral("Right"));
     const double parameterNumber = left ? _part.parameterLeft : _part.parameterRight;
@@ -436,7 +440,7 @@ void ReferenceBase::buttonConfirmPositionPressed()
                            LogLevel::WARNING);
         return;
     }
-    const double millimetres = inMillimetres(typed);
+    const double millimetres = inMillimetres(typed, _context.unitSystem());
     machine::MachineNodeBase *node = &_context.machineNode();
     if (!node->setElementPosition(dx_core::toMachineLength(millimetres))) {
         LogfileLogger::log(QStringLiteral("Error while trying to set value of %1 adjustment to move to '%2 mm'.")
@@ -462,13 +466,14 @@ void ReferenceBase::buttonConfirmPositionReleased()
 
 void ReferenceBase::positionsChanged(std::vector<double> positions)
 {
-    const auto take = [&positions](int mask, double &position, QLabel *shown) {
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
+    const auto take = [&positions, system](int mask, double &position, QLabel *shown) {
         const int index = bitIndexOf(mask);
         if (index < 0 || index >= int(positions.size()) || !std::isfinite(positions[std::size_t(index)]))
             return;
         const UnitTransformer value(positions[std::size_t(index)], UnitTransformer::METRIC);
-        position = value.value();
-        shown->setText(value.valueToString(-1));
+        position = value.value(system);
+        shown->setText(value.valueToString(system, -1));
     };
     take(_part.left, _leftPosition, _ui->LB_LeftIs);
     take(_part.right, _rightPosition, _ui->LB_RightIs);

@@ -41,9 +41,9 @@ constexpr QSize PreviewSize(280, 280);
 // stand whole in the scroll area's first view.
 constexpr QSize SmallPanelPreviewSize(200, 200);
 
-QString display(double millimetres)
+QString display(double millimetres, UnitTransformer::UNIT_SYSTEM system)
 {
-    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(-1);
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(system, -1);
 }
 
 bool validHeight(double height)
@@ -346,8 +346,8 @@ void ReferenceCbChange::declarePositions()
     }
     _currentLeft = left;
     _currentRight = right;
-    _ui->LB_PositionLeft_Target->setText(display(left));
-    _ui->LB_PositionRight_Target->setText(display(right));
+    _ui->LB_PositionLeft_Target->setText(display(left, _context.unitSystem()));
+    _ui->LB_PositionRight_Target->setText(display(right, _context.unitSystem()));
 
     const struct
     {
@@ -367,7 +367,7 @@ void ReferenceCbChange::declarePositions()
         }
         parameter->setValue(side.target);
         if (node->setElementPosition(*parameter, side.mask))
-            side.shown->setText(display(side.target));
+            side.shown->setText(display(side.target, _context.unitSystem()));
         else
             LogfileLogger::log(QStringLiteral("Tool change: the machine refused position %1 mm of parameter %2.")
                                        .arg(side.target, 0, 'g', 6)

@@ -1,5 +1,6 @@
 #include "screens/axesscreen.h"
 
+#include "core/settingsservice.h"
 #include "screens/status.h"
 #include "widgets/machinepositionslabel.h"
 #include "widgets/screentitlebar.h"
@@ -50,7 +51,9 @@ void AxesScreen::createContent()
     layout->addLayout(_content);
     layout->addWidget(_positions, 1, Qt::AlignCenter);
     connect(titleBar(), &ScreenTitleBar::homeRequested, this, &AxesScreen::homeModeRequested);
-    connect(&context(), &ScreenContext::unitSystemChanged, _positions, &MachinePositionsLabel::showPositions);
+    _positions->setUnitSystem(context().unitSystem());
+    connect(&context().settings(), &SettingsService::unitSystemChanged, _positions,
+            [this]() { _positions->setUnitSystem(context().unitSystem()); });
     _positions->updateBackgaugeDistance(_backgaugeDistance);
     _positions->updateBendingAngle(_bendingAngle);
     _positions->updateUpperBeamClearance(_upperBeamClearance);

@@ -1,5 +1,6 @@
 #include "screens/screencontext.h"
 
+#include "core/globals.h"
 #include "core/settingsservice.h"
 
 ScreenContext::ScreenContext(const DataProviders &providers, SettingsService &settings,
@@ -10,34 +11,32 @@ ScreenContext::ScreenContext(const DataProviders &providers, SettingsService &se
     , _machineNode(machineNode)
     , _jobNode(jobNode)
 {
-    connect(&_settings, &SettingsService::valueChanged, this, [this](const QString &key) {
-        if (key == UNITSYSTEM)
-            followUnitSystem();
-    });
+    // Connected before any screen made on this context connects, so that the
+    // texts below the screens are in the new system when the screens hear of
+    // it.
+    connect(&_settings, &SettingsService::unitSystemChanged, this, &ScreenContext::followUnitSystem);
 }
 
 ScreenContext::~ScreenContext() = default;
 
 UnitTransformer::UNIT_SYSTEM ScreenContext::unitSystem() const
 {
-    return UnitTransformer::getUnitSystem();
+    return _settings.unitSystem();
 }
 
 void ScreenContext::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
 {
     _settings.set(&PavrikSettings::setUnitSystem, int(system));
     // Also when the setting held this system already (no change to hear of)
-    // while the texts still showed another.
+    // while the texts below the screens still showed another.
     followUnitSystem();
 }
 
+// The classes below the screens that are not handed the system yet format
+// with the process-wide one; it follows the service.
 void ScreenContext::followUnitSystem()
 {
-    const UnitTransformer::UNIT_SYSTEM system = UnitTransformer::fromInt(_settings.values().unitsystem());
-    if (system == UnitTransformer::getUnitSystem())
-        return;
-    UnitTransformer::setUnitSystem(system);
-    emit unitSystemChanged();
+    UnitTransformer::setUnitSystem(_settings.unitSystem());
 }
 
 QSize ScreenContext::panelSize() const
@@ -47,5 +46,5 @@ QSize ScreenContext::panelSize() const
 
 bool ScreenContext::isSmallPanel() const
 {
-    return _settings.isSmallPanel();
+    return panelSize() == Globals::SIZE_MIN;
 }

@@ -38,8 +38,9 @@ public:
     machine::MachineNodeBase &machineNode() const { return _machineNode; }
     job::JobNode &jobNode() const { return _jobNode; }
 
-    // The display unit system; setting it writes the settings and tells every
-    // screen, as does a change of the setting made elsewhere.
+    // The display unit system, held by the settings service; setting it
+    // writes the settings, and the service's unitSystemChanged() tells every
+    // view, as it does for a change of the setting made elsewhere.
     UnitTransformer::UNIT_SYSTEM unitSystem() const;
     void setUnitSystem(UnitTransformer::UNIT_SYSTEM system);
 
@@ -48,10 +49,6 @@ public:
     // The smallest panel, 1024 x 768, which has compact variants of many
     // screens.
     bool isSmallPanel() const;
-
-signals:
-    // The display unit system changed; unitSystem() tells the new one.
-    void unitSystemChanged();
 
 private:
     void followUnitSystem();

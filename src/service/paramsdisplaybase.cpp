@@ -97,12 +97,25 @@ ParamsDisplayBase::ParamsDisplayBase(ScreenContext &context, QWidget *parent)
     delete pageLayout()->takeAt(pageLayout()->count() - 1);
     pageLayout()->addWidget(frame, 1);
 
+    showUnitSystem();
+    // The table follows the unit itself: shown and typed lengths change at
+    // once, wherever the unit was chosen.
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        showUnitSystem();
+        emit repopulateModel();
+    });
     connect(this, &ParamsDisplayBase::repopulateModel, _model, &ParameterModel::repopulateModel);
     connect(this, &ParamsDisplayBase::repopulateModel, this, [this]() { ++_reloads; });
     connect(_view, &PavrikTableView::digitPadRequested, this, &ParamsDisplayBase::digitPadRequested);
 }
 
 ParamsDisplayBase::~ParamsDisplayBase() = default;
+
+void ParamsDisplayBase::showUnitSystem()
+{
+    _model->setUnitSystem(_context.unitSystem());
+    _view->setUnitSystem(_context.unitSystem());
+}
 
 void ParamsDisplayBase::retranslate()
 {

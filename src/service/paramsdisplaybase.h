@@ -71,6 +71,7 @@ private:
     };
 
     void updateColumnWidth();
+    void showUnitSystem();
 
     ScreenContext &_context;
     QSharedPointer<ParameterProvider> _parameters;

@@ -579,7 +579,7 @@ void ParamsUpdate::refresehUiInfo(bool unpacked)
 void ParamsUpdate::prepareUpdate()
 {
     if (!roleMayUpdate()) {
-        RoleChangeDialog roleDialog(dx_core::UserRole::SUPERVISOR, this);
+        RoleChangeDialog roleDialog(dx_core::UserRole::SUPERVISOR, _context.settings(), this);
         if (roleDialog.exec() != QDialog::Accepted || !roleMayUpdate())
             return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "settings/programcommand.h"
 
 
@@ -74,8 +75,9 @@ QString afterMarker(const QString &line, const QString &marker)
 const QString LanManager::c_machineConName = QStringLiteral("Maschine");
 const QString LanManager::c_otherConName = QStringLiteral("Sonstige");
 
-LanManager::LanManager(QObject *parent)
+LanManager::LanManager(SettingsService &settings, QObject *parent)
     : QObject(parent)
+    , _settings(settings)
 {
     _stateTimer.setInterval(PollIntervalMs);
     connect(&_stateTimer, &QTimer::timeout, this, &LanManager::queryWiredNetworkState);
@@ -241,10 +243,10 @@ void LanManager::sendWiredNetworkConnReq(const QString &method, const QString &a
                     .arg(c_otherConName, method, outcome(exitCode)));
             // What the panel starts with next time is what last worked.
             if (exitCode == 0) {
-                PavrikSettings settings;
-                settings.setIpV4MethodAuto(method == QLatin1String("auto"));
-                settings.setIpV4Addresses(address + QLatin1Char(';') + netmask + QLatin1Char(';')
-                                          + gateway);
+                _settings.write([&](PavrikSettings &settings) {
+                    settings.setIpV4MethodAuto(method == QLatin1String("auto"));
+                    settings.setIpV4Addresses(address + QLatin1Char(';') + netmask + QLatin1Char(';') + gateway);
+                });
             }
             emit wiredNetworkConnReqDone();
         });

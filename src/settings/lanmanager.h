@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+class SettingsService;
+
 /**
  * The panel's wired network through NetworkManager's `nmcli`: binds the
  * connection profiles "Maschine" and "Sonstige" to the Ethernet interfaces
@@ -43,7 +45,8 @@ public:
     static constexpr int PollIntervalMs = 3000;
     static constexpr int CommandTimeLimitMs = 30000;
 
-    explicit LanManager(QObject *parent = nullptr);
+    // What last worked is written through the settings service.
+    explicit LanManager(SettingsService &settings, QObject *parent = nullptr);
     ~LanManager() override;
 
     void setRunning(bool running);
@@ -95,6 +98,7 @@ signals:
 private:
     void assignInterfaceNames(const QStringList &found);
 
+    SettingsService &_settings;
     QTimer _stateTimer;
     QString _machineInterfaceName;
     QString _otherInterfaceName;

@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "settings/networkdrive.h"
 
 #include <QStringList>
@@ -19,8 +20,9 @@ void warn(const QString &message)
 
 } // namespace
 
-NetworkDriveHandler::NetworkDriveHandler(QSharedPointer<SecureStorage> storage, QObject *parent)
+NetworkDriveHandler::NetworkDriveHandler(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent)
     : QObject(parent)
+    , _settings(settings)
     , _storage(std::move(storage))
 {
     load();
@@ -59,7 +61,7 @@ void NetworkDriveHandler::save() const
     QStringList stored;
     for (const QSharedPointer<NetworkDrive> &drive : _drives)
         stored << drive->toJson();
-    PavrikSettings().setConfigNetworkDrives(stored);
+    _settings.set(&PavrikSettings::setConfigNetworkDrives, stored);
 }
 
 void NetworkDriveHandler::insert(const QSharedPointer<NetworkDrive> &drive)

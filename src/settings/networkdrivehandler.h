@@ -8,6 +8,7 @@
 
 class NetworkDrive;
 class SecureStorage;
+class SettingsService;
 
 /**
  * All configured network drives, by name. The list lives in the settings
@@ -32,7 +33,8 @@ public:
     static constexpr int RetryIntervalMs = 60000;
     static constexpr int RetryAttempts = 5;
 
-    explicit NetworkDriveHandler(QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
+    // The drives are kept in the settings, written through the service.
+    NetworkDriveHandler(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
     ~NetworkDriveHandler() override;
 
     QSharedPointer<NetworkDrive> addNetworkDrive(const QString &name, const QString &user, const QString &password,
@@ -67,6 +69,7 @@ private:
     void insert(const QSharedPointer<NetworkDrive> &drive);
     void stopRetrying();
 
+    SettingsService &_settings;
     QSharedPointer<SecureStorage> _storage;
     QHash<QString, QSharedPointer<NetworkDrive>> _drives;
     int _retryTimerId = -1;

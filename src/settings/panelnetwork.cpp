@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-PanelNetwork::PanelNetwork(QSharedPointer<SecureStorage> storage, QObject *parent)
+PanelNetwork::PanelNetwork(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent)
     : QObject(parent)
-    , _driveHandler(new NetworkDriveHandler(storage))
-    , _wifiManager(new WifiManager(storage))
+    , _driveHandler(new NetworkDriveHandler(settings, storage))
+    , _wifiManager(new WifiManager(settings, storage))
 {
     // The Home screen's network icons follow the drives and the WiFi.
     connect(_driveHandler.data(), &NetworkDriveHandler::stateChanged, this, &PanelNetwork::updateNetworkState);

@@ -7,6 +7,7 @@
 
 class NetworkDriveHandler;
 class SecureStorage;
+class SettingsService;
 class WifiManager;
 
 /**
@@ -22,7 +23,7 @@ class PanelNetwork : public QObject
     Q_OBJECT
 
 public:
-    explicit PanelNetwork(QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
+    PanelNetwork(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
     ~PanelNetwork() override;
 
     QSharedPointer<NetworkDriveHandler> driveHandler() const { return _driveHandler; }

@@ -247,14 +247,14 @@ QString angleText(int angle)
 }
 
 // A stored length in the display unit, with its decimals.
-QString displayed(double millimetres)
+QString displayed(double millimetres, UnitTransformer::UNIT_SYSTEM system)
 {
-    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(-1);
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(system, -1);
 }
 
-double displayUnit(double millimetres)
+double displayUnit(double millimetres, UnitTransformer::UNIT_SYSTEM system)
 {
-    return UnitTransformer(millimetres, UnitTransformer::METRIC).value();
+    return UnitTransformer(millimetres, UnitTransformer::METRIC).value(system);
 }
 
 // A validator of the field's own in place of the one it had.
@@ -293,7 +293,8 @@ void setColumnStretches(QGridLayout *grid, std::initializer_list<int> stretches)
 } // namespace
 
 ParamsProgram::ParamsProgram(ScreenContext &context, QWidget *parent)
-    : ParamsProgram(context, QSharedPointer<PanelNetwork>::create(context.providers().secureStorage()), parent)
+    : ParamsProgram(
+        context, QSharedPointer<PanelNetwork>::create(context.settings(), context.providers().secureStorage()), parent)
 {
 }
 
@@ -305,7 +306,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork
     , _driveHandler(_network->driveHandler())
     , _wifiManager(_network->wifiManager())
     , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
-    , _lanManager(new LanManager)
+    , _lanManager(new LanManager(context.settings()))
     , _ipAddressModel(new QStringListModel(this))
     , _clockManager(new DateTimeManager)
 {
@@ -689,14 +690,11 @@ void ParamsProgram::imperialUnitsystemSelected(bool checked)
     selectUnitSystem(UnitTransformer::IMPERIAL, checked);
 }
 
-// Also for the button already checked: the tables are shown in that system
-// again.
 void ParamsProgram::selectUnitSystem(int system, bool checked)
 {
     if (!checked)
         return;
     _context.setUnitSystem(UnitTransformer::fromInt(system));
-    emit unitSystemChanged();
 }
 
 void ParamsProgram::serviceModeToggled(bool)
@@ -711,13 +709,13 @@ void ParamsProgram::clockToggled(bool checked)
 
 void ParamsProgram::pwdChangeButtonPressed()
 {
-    PasswordChangeDialog dialog(this);
+    PasswordChangeDialog dialog(_context.settings(), this);
     dialog.exec();
 }
 
 void ParamsProgram::slotCBRoleIndexChanged()
 {
-    RoleChangeDialog dialog(_ui->CB_Roles->currentIndex(), this);
+    RoleChangeDialog dialog(_ui->CB_Roles->currentIndex(), _context.settings(), this);
     SettingsService &settings = _context.settings();
     if (dialog.exec() != QDialog::Accepted) {
         const QSignalBlocker blocker(_ui->CB_Roles);
@@ -805,11 +803,12 @@ void ParamsProgram::changeCurrentTab(int index)
 void ParamsProgram::setUnitResources()
 {
     _ui->LB_PinchRotateSnapAngleValue->setText(angleText(_context.settings().values().pinchRotateSnapAngle()));
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
     for (int length = GridSpacing; length <= PrecutOffsetRounding; ++length) {
         DoubleLineEdit *edit = (*_ui).*lengths[length].edit;
-        replaceValidator(edit, new RefusingDoubleValidator(displayUnit(lengths[length].bottomMm),
-                                                           displayUnit(lengths[length].topMm),
-                                                           UnitTransformer::getDecimals(), edit));
+        replaceValidator(edit, new RefusingDoubleValidator(displayUnit(lengths[length].bottomMm, system),
+                                                           displayUnit(lengths[length].topMm, system),
+                                                           UnitTransformer::decimals(system), edit));
         showLength(length);
     }
 }
@@ -817,13 +816,15 @@ void ParamsProgram::setUnitResources()
 void ParamsProgram::showLength(int length)
 {
     const double millimetres = storedMillimetres(_context.settings().values(), length);
-    ((*_ui).*lengths[length].label)->setText(QStringLiteral("%1 %2").arg(displayed(millimetres), UnitTransformer::label()));
+    const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
+    ((*_ui).*lengths[length].label)
+        ->setText(QStringLiteral("%1 %2").arg(displayed(millimetres, system), UnitTransformer::label(system)));
 }
 
 void ParamsProgram::editLength(int length)
 {
     const double millimetres = storedMillimetres(_context.settings().values(), length);
-    openEdit((*_ui).*lengths[length].stack, (*_ui).*lengths[length].edit, displayed(millimetres));
+    openEdit((*_ui).*lengths[length].stack, (*_ui).*lengths[length].edit, displayed(millimetres, _context.unitSystem()));
 }
 
 void ParamsProgram::storeLength(int length)
@@ -831,7 +832,7 @@ void ParamsProgram::storeLength(int length)
     DoubleLineEdit *edit = (*_ui).*lengths[length].edit;
     if (!takesInput(edit))
         return;
-    const double millimetres = UnitTransformer(edit->text().toDouble()).value(UnitTransformer::METRIC);
+    const double millimetres = UnitTransformer(edit->text().toDouble(), _context.unitSystem()).value(UnitTransformer::METRIC);
     _context.settings().set(lengths[length].write, millimetres);
     closeEdit((*_ui).*lengths[length].stack, edit);
     showLength(length);

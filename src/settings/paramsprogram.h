@@ -153,7 +153,6 @@ private slots:
 signals:
     // The operator confirmed the factory reset and the settings were reset.
     void configurationModeRequested();
-    void unitSystemChanged();
     void userRoleChanged();
     void digitPadRequested();
     void secureStorageUnlockRequested();

@@ -4,6 +4,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "settings/programcommand.h"
 
 #include <QCollator>
@@ -68,8 +69,9 @@ const QString WifiManager::c_ssid = QStringLiteral("ssid");
 const QString WifiManager::c_hasPassword = QStringLiteral("hasPassword");
 const QString WifiManager::c_wifihandler = QStringLiteral("wifihandler#");
 
-WifiManager::WifiManager(QSharedPointer<SecureStorage> storage, QObject *parent)
+WifiManager::WifiManager(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent)
     : QObject(parent)
+    , _settings(settings)
     , _storage(std::move(storage))
 {
     // The destructor saves the known networks; without reading them first it
@@ -254,7 +256,7 @@ void WifiManager::onConnectingFinished(const QString &network, int result)
     if (result == 0) {
         log(QStringLiteral("Connected to '%1'.").arg(network));
         _connectedNetwork = network;
-        PavrikSettings().setWifiLastConnectedSsid(network);
+        _settings.set(&PavrikSettings::setWifiLastConnectedSsid, network);
         emit connected(network);
         return;
     }
@@ -329,11 +331,10 @@ void WifiManager::factoryReset()
     disconnectFromNetwork(_connectedNetwork);
     _connectedNetwork.clear();
     _knownNetworks.clear();
-    {
-        PavrikSettings settings;
+    _settings.write([](PavrikSettings &settings) {
         settings.setWifiKnownSsids(QString());
         settings.setWifiLastConnectedSsid(QString());
-    }
+    });
     save();
     emit reset();
 }
@@ -376,9 +377,9 @@ void WifiManager::save() const
         const WifiData &data = _knownNetworks[name];
         records.append(QJsonObject{{c_ssid, data.ssid}, {c_hasPassword, data.hasPassword}});
     }
-    PavrikSettings().setWifiKnownSsids(
-        records.isEmpty() ? QString()
-                          : QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact)));
+    _settings.set(&PavrikSettings::setWifiKnownSsids,
+                  records.isEmpty() ? QString()
+                                    : QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact)));
 }
 
 QString WifiManager::resultString(int result) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class SecureStorage;
+class SettingsService;
 
 /**
  * The panel's WiFi client over NetworkManager's `nmcli`: the available
@@ -39,7 +40,9 @@ public:
     static constexpr int ScanIntervalMs = 30000;
     static constexpr int UpdateIntervalMs = 5000;
 
-    explicit WifiManager(QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
+    // The known networks and the last one joined are kept in the settings,
+    // written through the service.
+    WifiManager(SettingsService &settings, QSharedPointer<SecureStorage> storage, QObject *parent = nullptr);
     ~WifiManager() override;
 
     void startScanning();
@@ -99,6 +102,7 @@ private slots:
 private:
     QString storageKey(const QString &ssid) const { return c_wifihandler + ssid; }
 
+    SettingsService &_settings;
     QSharedPointer<SecureStorage> _storage;
     QHash<QString, WifiData> _knownNetworks;
     int _scanTimerId = -1;

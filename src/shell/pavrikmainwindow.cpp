@@ -118,6 +118,13 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     setObjectName(QStringLiteral("PavrikMainWindow"));
     setStyleSheet(Style::CSS_APPLICATION);
     addScreens();
+    // The screens write through the settings to their end (the WiFi manager
+    // and the drive handler save theirs), so the settings and the context
+    // stand last among the children, deleted after every screen.
+    for (QObject *last : {static_cast<QObject *>(_settings), static_cast<QObject *>(_context)}) {
+        last->setParent(nullptr);
+        last->setParent(this);
+    }
 
     // Chosen before any relay exists, so a first run's reset reaches no
     // screen through a signal. A refused store is never reset.

@@ -1,6 +1,5 @@
 #include "widgets/machinepositionslabel.h"
 
-#include "core/unittransformer.h"
 #include "widgets/style.h"
 
 #include <QEvent>
@@ -42,11 +41,17 @@ void MachinePositionsLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
+void MachinePositionsLabel::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
+{
+    _unitSystem = system;
+    showPositions();
+}
+
 void MachinePositionsLabel::showPositions()
 {
-    const QString unit = QLatin1Char(' ') + UnitTransformer::label();
-    auto length = [](double millimetres) {
-        return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(-1);
+    const QString unit = QLatin1Char(' ') + UnitTransformer::label(_unitSystem);
+    auto length = [this](double millimetres) {
+        return UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(_unitSystem, -1);
     };
     setText(tr("Backgauge") + QStringLiteral(": ") + length(_backgaugeDistance) + unit + QLatin1Char('\n')
             + tr("Bending angle") + QStringLiteral(": ") + QString::number(_bendingAngle, 'f', 1)

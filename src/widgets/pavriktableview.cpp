@@ -39,6 +39,12 @@ PavrikTableView::~PavrikTableView()
     touchitemview::releaseStyleAfterChildren(this, std::move(_style));
 }
 
+void PavrikTableView::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
+{
+    _delegate->setUnitSystem(system);
+    viewport()->update();
+}
+
 bool PavrikTableView::setBoolData(QAbstractItemModel *model, const QModelIndex &index)
 {
     return _delegate->setBoolData(model, index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/unittransformer.h"
+
 #include <QPoint>
 #include <QTableView>
 
@@ -23,6 +25,9 @@ public:
     explicit PavrikTableView(QWidget *parent = nullptr);
     ~PavrikTableView() override;
 
+    // The display unit system the lengths are shown and typed in; the cells
+    // are painted again in it.
+    void setUnitSystem(UnitTransformer::UNIT_SYSTEM system);
     // Toggles a boolean value cell; false for any other cell.
     bool setBoolData(QAbstractItemModel *model, const QModelIndex &index);
     void scrollSmoothly(QPoint position);

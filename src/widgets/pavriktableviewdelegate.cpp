@@ -1,7 +1,6 @@
 #include "widgets/pavriktableviewdelegate.h"
 
 #include "core/machineglobal.h"
-#include "core/pavriksettings.h"
 #include "core/unittransformer.h"
 #include "parameter/parametermodel.h"
 #include "parameter/parametertype.h"
@@ -81,7 +80,7 @@ void placeRestoreButtons(QWidget *edit)
     }
 }
 
-QString cellText(const QModelIndex &index)
+QString cellText(const QModelIndex &index, UnitTransformer::UNIT_SYSTEM system)
 {
     const QVariant value = index.data(Qt::DisplayRole);
     const QString display = value.toString();
@@ -98,15 +97,15 @@ QString cellText(const QModelIndex &index)
             return display;
         const double v = value.toDouble();
         if (isLengthLike(rowType(index))) {
-            const double shown = UnitTransformer(v, UnitTransformer::METRIC).value();
+            const double shown = UnitTransformer(v, UnitTransformer::METRIC).value(system);
             return isIntegral(shown) ? QString::number(shown, 'f', 0)
-                                     : QString::number(shown, 'f', UnitTransformer::getDecimals());
+                                     : QString::number(shown, 'f', UnitTransformer::decimals(system));
         }
         return isIntegral(v) ? QString::number(v, 'f', 0) : display;
     }
     case ParameterModel::Type: {
         const ParameterType type(value.toInt());
-        return PavrikSettings().unitsystem() != 0 ? type.imperialUnit() : type.metricUnit();
+        return system == UnitTransformer::IMPERIAL ? type.imperialUnit() : type.metricUnit();
     }
     default: return display;
     }
@@ -121,6 +120,11 @@ PavrikTableViewDelegate::PavrikTableViewDelegate(QObject *parent)
 }
 
 PavrikTableViewDelegate::~PavrikTableViewDelegate() = default;
+
+void PavrikTableViewDelegate::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
+{
+    _unitSystem = system;
+}
 
 QWidget *PavrikTableViewDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                                const QModelIndex &index) const
@@ -159,7 +163,7 @@ QWidget *PavrikTableViewDelegate::createEditor(QWidget *parent, const QStyleOpti
         emit digitPadRequested();
         auto *edit = static_cast<SignalLineEdit *>(createLineEdit(parent, index, true));
         auto *validator = new DoubleValidator(edit);
-        validator->setMinimumDecimals(UnitTransformer::getDecimals());
+        validator->setMinimumDecimals(UnitTransformer::decimals(_unitSystem));
         edit->setValidator(validator);
         return edit;
     }
@@ -202,7 +206,7 @@ void PavrikTableViewDelegate::setEditorData(QWidget *editor, const QModelIndex &
     }
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (isLengthLike(rowType(index)) && edit) {
-        edit->setText(UnitTransformer(index.data().toDouble(), UnitTransformer::METRIC).valueToString(-1));
+        edit->setText(UnitTransformer(index.data().toDouble(), UnitTransformer::METRIC).valueToString(_unitSystem, -1));
         return;
     }
     QItemDelegate::setEditorData(editor, index);
@@ -255,7 +259,7 @@ bool PavrikTableViewDelegate::eventFilter(QObject *object, QEvent *event)
 
 QString PavrikTableViewDelegate::displayText(const QModelIndex &index) const
 {
-    return cellText(index);
+    return cellText(index, _unitSystem);
 }
 
 bool PavrikTableViewDelegate::setBoolData(QAbstractItemModel *model, const QModelIndex &index)

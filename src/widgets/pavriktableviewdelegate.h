@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/unittransformer.h"
 #include "widgets/touchitemdelegate.h"
 
 #include <memory>
@@ -22,6 +23,9 @@ public:
 
     explicit PavrikTableViewDelegate(QObject *parent = nullptr);
     ~PavrikTableViewDelegate() override;
+
+    // The display unit system the lengths are shown and typed in.
+    void setUnitSystem(UnitTransformer::UNIT_SYSTEM system);
 
     bool eventFilter(QObject *object, QEvent *event) override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -53,5 +57,6 @@ private:
     QWidget *createLineEdit(QWidget *parent, const QModelIndex &index, bool restorable) const;
 
     bool _commitOnReturn = false;
+    UnitTransformer::UNIT_SYSTEM _unitSystem = UnitTransformer::METRIC;
     std::unique_ptr<IconProvider> _icons;
 };

@@ -1,6 +1,5 @@
 #include "core/settingsservice.h"
 
-#include "core/globals.h"
 #include "core/logfilelogger.h"
 #include "testsupport/testenvironment.h"
 
@@ -40,8 +39,9 @@ private slots:
     void changesBehindTheServiceAreNoticed();
     void removedFileFallsBackToTheDefaults();
     void failedSaveIsLoggedNotHidden();
-    void smallPanel_data();
-    void smallPanel();
+    void unitSystem_data();
+    void unitSystem();
+    void unitSystemWrittenBehindTheService();
 };
 
 void tst_SettingsService::initTestCase()
@@ -156,22 +156,64 @@ void tst_SettingsService::failedSaveIsLoggedNotHidden()
     QCOMPARE(service.values().snapLength(), 8.0);
 }
 
-void tst_SettingsService::smallPanel_data()
+// The unit is announced when the system it stands for changes, however
+// the key was written; a write that leaves the system as it was is not.
+void tst_SettingsService::unitSystem_data()
 {
-    QTest::addColumn<QSize>("panel");
-    QTest::addColumn<bool>("small");
-    QTest::addRow("1024x768") << Globals::SIZE_MIN << true;
-    QTest::addRow("1920x1080") << QSize(1920, 1080) << false;
-    QTest::addRow("1280x800") << QSize(1280, 800) << false;
+    QTest::addColumn<QVariant>("before");  // the stored number, or none
+    QTest::addColumn<QVariant>("written"); // the number written, or none: the key removed
+    QTest::addColumn<int>("system");
+    QTest::addColumn<bool>("announced");
+    QTest::addRow("none, metric written") << QVariant() << QVariant(0) << 0 << false;
+    QTest::addRow("none, imperial written") << QVariant() << QVariant(1) << 1 << true;
+    QTest::addRow("metric, imperial written") << QVariant(0) << QVariant(1) << 1 << true;
+    QTest::addRow("imperial, metric written") << QVariant(1) << QVariant(0) << 0 << true;
+    QTest::addRow("imperial, imperial written") << QVariant(1) << QVariant(1) << 1 << false;
+    QTest::addRow("imperial, key removed") << QVariant(1) << QVariant() << 0 << true;
+    QTest::addRow("metric, unknown number written") << QVariant(0) << QVariant(7) << 0 << false;
 }
 
-void tst_SettingsService::smallPanel()
+void tst_SettingsService::unitSystem()
 {
-    QFETCH(QSize, panel);
-    QFETCH(bool, small);
+    QFETCH(QVariant, before);
+    QFETCH(QVariant, written);
+    QFETCH(int, system);
+    QFETCH(bool, announced);
+    {
+        PavrikSettings settings;
+        settings.clear();
+        if (before.isValid())
+            settings.setValue(UNITSYSTEM, before);
+    }
     SettingsService service;
-    service.set(&PavrikSettings::setFullScreenSize, panel);
-    QCOMPARE(service.isSmallPanel(), small);
+    QSignalSpy changed(&service, &SettingsService::unitSystemChanged);
+    // A listener reads the new system when it is told.
+    int heard = -1;
+    connect(&service, &SettingsService::unitSystemChanged, this, [&] { heard = int(service.unitSystem()); });
+    service.write([&written](PavrikSettings &settings) {
+        if (written.isValid())
+            settings.setValue(UNITSYSTEM, written);
+        else
+            settings.remove(UNITSYSTEM);
+    });
+    QCOMPARE(int(service.unitSystem()), system);
+    QCOMPARE(changed.count(), announced ? 1 : 0);
+    QCOMPARE(heard, announced ? system : -1);
+}
+
+// A unit chosen by another writer of the file reaches the listeners too.
+void tst_SettingsService::unitSystemWrittenBehindTheService()
+{
+    PavrikSettings().clear();
+    SettingsService service;
+    QSignalSpy changed(&service, &SettingsService::unitSystemChanged);
+    {
+        PavrikSettings other;
+        other.setUnitSystem(1);
+    }
+    service.reload();
+    QCOMPARE(service.unitSystem(), UnitTransformer::IMPERIAL);
+    QCOMPARE(changed.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsService)

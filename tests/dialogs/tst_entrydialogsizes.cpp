@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/userrole.h"
 #include "testsupport/testenvironment.h"
 
@@ -29,12 +30,17 @@ private slots:
     void initTestCase();
     void fitThePanel_data();
     void fitThePanel();
+
+private:
+    // The settings the role and password dialogs write through.
+    std::unique_ptr<SettingsService> _settings;
 };
 
 void tst_EntryDialogSizes::initTestCase()
 {
     testsupport::isolateStandardPaths();
     PavrikSettings().setLocale(QLocale(QLocale::German));
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_EntryDialogSizes::fitThePanel_data()
@@ -45,8 +51,8 @@ void tst_EntryDialogSizes::fitThePanel_data()
     const QList<QPair<const char *, DialogMaker>> dialogs = {
         {"text entry", [] { return new InputDialog(false, InputDialogBase::SingleLine); }},
         {"text entry, multi-line", [] { return new InputDialog(true, InputDialogBase::MultiLine); }},
-        {"role change", [] { return new RoleChangeDialog(dx_core::UserRole::SUPERVISOR); }},
-        {"password change", [] { return new PasswordChangeDialog; }},
+        {"role change", [this] { return new RoleChangeDialog(dx_core::UserRole::SUPERVISOR, *_settings); }},
+        {"password change", [this] { return new PasswordChangeDialog(*_settings); }},
         {"reset", [] { return new ResetDialog; }},
     };
     for (const QSize &panel : {Globals::SIZE_MIN, QSize(1920, 1080)}) {

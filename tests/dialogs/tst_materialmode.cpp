@@ -1,6 +1,7 @@
 #include "dialogs/materialmode.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "dialogs/materialeditordialog.h"
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<testsupport::CaseDir> _dir;
     QSharedPointer<MaterialDatabase> _store;
     QSharedPointer<MaterialProvider> _provider;
+    // The settings the browser writes through, as the screens hand them.
+    std::unique_ptr<SettingsService> _settings;
     QStringList _questions;
     int _answer = ConfirmationDialog::FirstAccept;
 };
@@ -170,6 +173,7 @@ void tst_MaterialMode::init()
     settings.remove(QStringLiteral("SETTINGS/LAST-SELECTED-MATERIAL"));
     settings.remove(QStringLiteral("SETTINGS/LAST-SELECTED-MATERIAL-CATEGORY"));
     settings.sync();
+    _settings = std::make_unique<SettingsService>();
     openStore();
     _questions.clear();
     _answer = ConfirmationDialog::FirstAccept;
@@ -184,6 +188,7 @@ void tst_MaterialMode::cleanup()
     ConfirmationDialog::setAnswerProvider({});
     QTRY_VERIFY(!QApplication::activeModalWidget());
     closeStore();
+    _settings.reset();
     _dir.reset();
 }
 
@@ -225,7 +230,7 @@ QSharedPointer<Material> tst_MaterialMode::addUserMaterial(const QString &name, 
 
 void tst_MaterialMode::freshSystemOpensOnTheDefault()
 {
-    MaterialSelectionDialog dialog(_provider);
+    MaterialSelectionDialog dialog(_provider, *_settings);
     showFullScreen(dialog);
     MaterialMode *browser = dialog.findChild<MaterialMode *>();
     QCOMPARE(selectedTexts(list(*browser, "categoryList")), QStringList{QStringLiteral("Steel")});
@@ -256,7 +261,7 @@ void tst_MaterialMode::storedSelectionThatIsGone()
         QVERIFY(settings.setLastSelectedMaterialCategory(category));
         QVERIFY(settings.setLastSelectedMaterial(material));
     }
-    MaterialSelectionDialog dialog(_provider);
+    MaterialSelectionDialog dialog(_provider, *_settings);
     showFullScreen(dialog);
     MaterialMode *browser = dialog.findChild<MaterialMode *>();
     PavrikListView *materials = list(*browser, "materialList");
@@ -292,7 +297,7 @@ void tst_MaterialMode::filtersNarrowTheList()
     QFETCH(QStringList, thicknesses);
     QFETCH(QString, thickness);
     QFETCH(QStringList, listed);
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     PavrikListView *materials = list(browser, "materialList");
     tap(list(browser, "categoryList"), category);
@@ -309,7 +314,7 @@ void tst_MaterialMode::filtersNarrowTheList()
 
 void tst_MaterialMode::thicknessFilterIsDroppedWithTheCategory()
 {
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     PavrikListView *thicknesses = list(browser, "thicknessList");
     tap(thicknesses, QStringLiteral("1.5"));
@@ -321,7 +326,7 @@ void tst_MaterialMode::thicknessFilterIsDroppedWithTheCategory()
 
 void tst_MaterialMode::categoryChangeKeepsAListedMaterial()
 {
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     QSignalSpy chosen(&browser, &MaterialMode::selectedMaterialChanged);
     PavrikListView *materials = list(browser, "materialList");
@@ -337,7 +342,7 @@ void tst_MaterialMode::categoryChangeKeepsAListedMaterial()
 
 void tst_MaterialMode::builtInIsEditableNotRemovable()
 {
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     QVERIFY(button(browser, "editButton")->isEnabled());
     QVERIFY(!button(browser, "removeButton")->isEnabled());
@@ -351,7 +356,7 @@ void tst_MaterialMode::builtInIsEditableNotRemovable()
 void tst_MaterialMode::addedMaterialSurvivesIntoANewDialog()
 {
     {
-        MaterialSelectionDialog dialog(_provider);
+        MaterialSelectionDialog dialog(_provider, *_settings);
         showFullScreen(dialog);
         MaterialMode *browser = dialog.findChild<MaterialMode *>();
         whenModalShown<MaterialEditorDialog>(
@@ -374,7 +379,7 @@ void tst_MaterialMode::addedMaterialSurvivesIntoANewDialog()
     }
     closeStore();
     openStore();
-    MaterialSelectionDialog next(_provider);
+    MaterialSelectionDialog next(_provider, *_settings);
     showFullScreen(next);
     MaterialMode *browser = next.findChild<MaterialMode *>();
     QCOMPARE(selectedTexts(list(*browser, "materialList")), QStringList{QStringLiteral("Steel 0.63")});
@@ -400,7 +405,7 @@ void tst_MaterialMode::baseChangeIsAskedFirst()
     PavrikSettings().setLastSelectedMaterialCategory(c_zincType);
     _answer = answer;
     {
-        MaterialMode browser(_provider);
+        MaterialMode browser(_provider, *_settings);
         showFullScreen(browser);
         QCOMPARE(selectedTexts(list(browser, "materialList")), QStringList{QStringLiteral("Rinne")});
         whenModalShown<MaterialEditorDialog>([](MaterialEditorDialog *editor) {
@@ -434,7 +439,7 @@ void tst_MaterialMode::baseChangeIsAskedFirst()
 void tst_MaterialMode::editUnderTheFavouritesListsAll()
 {
     const QSharedPointer<Material> own = addUserMaterial(QStringLiteral("Rinne"), QStringLiteral("Zinc"), 0.6, true);
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     tap(list(browser, "categoryList"), QStringLiteral("Favourites"));
     tap(list(browser, "materialList"), QStringLiteral("Rinne"));
@@ -467,7 +472,7 @@ void tst_MaterialMode::removalAsksAndKeepsTheCategory()
     QFETCH(QStringList, categoryAfter);
     const QString type = alone ? category : QStringLiteral("Zinc");
     const QSharedPointer<Material> own = addUserMaterial(QStringLiteral("Rinne"), type, 0.6, true);
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     tap(list(browser, "categoryList"), category);
     tap(list(browser, "materialList"), QStringLiteral("Rinne"));
@@ -509,7 +514,7 @@ void tst_MaterialMode::refusedSaveIsShownAndChangesNothing()
         refusing.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     whenModalShown<MaterialEditorDialog>([](MaterialEditorDialog *editor) {
         testsupport::enterText(field(editor, "nameEdit"), QStringLiteral("Rinne neu"), editor);
@@ -527,7 +532,7 @@ void tst_MaterialMode::refusedSaveIsShownAndChangesNothing()
 void tst_MaterialMode::okStoresTheSelectionCancelDoesNot()
 {
     {
-        MaterialSelectionDialog dialog(_provider);
+        MaterialSelectionDialog dialog(_provider, *_settings);
         whenModalShown<MaterialSelectionDialog>([](MaterialSelectionDialog *open) {
             MaterialMode *browser = open->findChild<MaterialMode *>();
             tap(list(*browser, "categoryList"), QStringLiteral("Copper"));
@@ -538,8 +543,9 @@ void tst_MaterialMode::okStoresTheSelectionCancelDoesNot()
     }
     QCOMPARE(PavrikSettings().lastSelectedMaterial(), DEFAULT_MATERIAL_ID);
     QUuid chosen;
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
     {
-        MaterialSelectionDialog dialog(_provider);
+        MaterialSelectionDialog dialog(_provider, *_settings);
         whenModalShown<MaterialSelectionDialog>([](MaterialSelectionDialog *open) {
             MaterialMode *browser = open->findChild<MaterialMode *>();
             QCOMPARE(selectedTexts(list(*browser, "materialList")), QStringList{QStringLiteral("Steel 0.63")});
@@ -552,7 +558,9 @@ void tst_MaterialMode::okStoresTheSelectionCancelDoesNot()
         QCOMPARE(dialog.material()->thickness(), 0.8);
     }
     QCOMPARE(PavrikSettings().lastSelectedMaterial(), chosen);
-    MaterialSelectionDialog next(_provider);
+    // The screens that show the material hear of the new one.
+    QVERIFY(heard.contains({LAST_SELECTED_MATERIAL}));
+    MaterialSelectionDialog next(_provider, *_settings);
     showFullScreen(next);
     MaterialMode *browser = next.findChild<MaterialMode *>();
     QCOMPARE(selectedTexts(list(*browser, "categoryList")), QStringList{QStringLiteral("Copper")});
@@ -562,7 +570,7 @@ void tst_MaterialMode::okStoresTheSelectionCancelDoesNot()
 void tst_MaterialMode::compactLayoutFoldsTheFilters()
 {
     PavrikSettings().setFullScreenSize(QSize(1024, 768));
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     auto *collapse = browser.findChild<StateToolButton *>(QStringLiteral("collapseButton"));
     QVERIFY(collapse);
@@ -594,7 +602,7 @@ void tst_MaterialMode::shownFiltersLeaveEveryNameWhole()
     PavrikSettings().setFullScreenSize(QSize(1024, 768));
     const QString name = QStringLiteral("Roofing titanium zinc");
     addUserMaterial(name, QStringLiteral("Zinc"), 0.7, false);
-    MaterialMode browser(_provider);
+    MaterialMode browser(_provider, *_settings);
     showFullScreen(browser);
     QTest::mouseClick(browser.findChild<StateToolButton *>(QStringLiteral("collapseButton")), Qt::LeftButton);
     tap(list(browser, "categoryList"), QStringLiteral("Stainless Steel"));

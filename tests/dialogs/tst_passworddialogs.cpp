@@ -6,6 +6,7 @@
 #include "dialogs/rolechangedialog.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/rolepassword.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/testenvironment.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 using dx_core::UserRole;
 using testsupport::whenModalShown;
@@ -36,6 +39,10 @@ private slots:
     void passwordChangeDifferingRepetitionStartsAgain();
     void passwordChangeCancelLeavesTheHash();
     void resetPromptChecksTheCurrentRole();
+
+private:
+    // The settings the dialogs write through, as the screens hand them.
+    std::unique_ptr<SettingsService> _settings;
 };
 
 namespace {
@@ -98,6 +105,8 @@ void tst_PasswordDialogs::init()
     settings.setDefaultPwdSupport(RolePassword::hash(UserRole::SUPERVISOR, DefaultPassword));
     settings.setDefaultPwdDeveloper(RolePassword::hash(UserRole::DEVELOPER, DefaultPassword));
     settings.setRole(UserRole::USER);
+    settings.sync();
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_PasswordDialogs::roleChangeAcceptsStoredAndDefaultPasswords_data()
@@ -128,8 +137,9 @@ void tst_PasswordDialogs::roleChangeAcceptsStoredAndDefaultPasswords()
     QFETCH(bool, accepted);
 
     if (changed)
-        QVERIFY(RolePassword::store(role, RolePassword::hash(role, StoredPassword)));
-    RoleChangeDialog dialog(role);
+        QVERIFY(RolePassword::store(*_settings, role, RolePassword::hash(role, StoredPassword)));
+    RoleChangeDialog dialog(role, *_settings);
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
     whenModalShown<RoleChangeDialog>([password, accepted](RoleChangeDialog *shown) {
         QCOMPARE(editor(shown)->echoMode(), QLineEdit::Password);
         QVERIFY(!button(shown, "acceptBtn")->isEnabled());
@@ -140,11 +150,13 @@ void tst_PasswordDialogs::roleChangeAcceptsStoredAndDefaultPasswords()
     QCOMPARE(dialog.exec(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(PavrikSettings().role(), accepted ? role : int(UserRole::USER));
     QVERIFY(PavrikSettings().contains(ROLE));
+    // The screens that follow the role hear of a new one.
+    QCOMPARE(heard.contains({ROLE}), accepted && role != int(UserRole::USER));
 }
 
 void tst_PasswordDialogs::roleChangeRefusesAndKeepsTheError()
 {
-    RoleChangeDialog dialog(UserRole::SUPERVISOR);
+    RoleChangeDialog dialog(UserRole::SUPERVISOR, *_settings);
     QCOMPARE(label(&dialog, "LB_Role"), QStringLiteral("Role: Supervisor"));
     QCOMPARE(label(&dialog, "LB_Pwd"), QStringLiteral("Please enter current password!"));
     dialog.show();
@@ -175,7 +187,7 @@ void tst_PasswordDialogs::roleChangeCancelStoresNothing_data()
 void tst_PasswordDialogs::roleChangeCancelStoresNothing()
 {
     QFETCH(bool, escape);
-    RoleChangeDialog dialog(UserRole::DEVELOPER);
+    RoleChangeDialog dialog(UserRole::DEVELOPER, *_settings);
     whenModalShown<RoleChangeDialog>([escape](RoleChangeDialog *shown) {
         QTest::keyClicks(editor(shown), DefaultPassword);
         if (escape)
@@ -189,7 +201,7 @@ void tst_PasswordDialogs::roleChangeCancelStoresNothing()
 
 void tst_PasswordDialogs::roleOutsideTheRolesOpensNothing()
 {
-    RoleChangeDialog dialog(7);
+    RoleChangeDialog dialog(7, *_settings);
     QCOMPARE(label(&dialog, "LB_Role"), QStringLiteral("Role: Developer"));
     dialog.show();
     enter(&dialog, DefaultPassword);
@@ -200,9 +212,11 @@ void tst_PasswordDialogs::roleOutsideTheRolesOpensNothing()
 void tst_PasswordDialogs::passwordChangeStoresTheNewHashAndAccepts()
 {
     PavrikSettings().setRole(UserRole::SUPERVISOR);
-    QVERIFY(RolePassword::store(UserRole::SUPERVISOR, RolePassword::hash(UserRole::SUPERVISOR, StoredPassword)));
+    QVERIFY(RolePassword::store(*_settings, UserRole::SUPERVISOR,
+                                RolePassword::hash(UserRole::SUPERVISOR, StoredPassword)));
 
-    PasswordChangeDialog dialog;
+    PasswordChangeDialog dialog(*_settings);
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
     QStringList messages;
     whenModalShown<PasswordChangeDialog>([&messages](PasswordChangeDialog *shown) {
         QCOMPARE(editor(shown)->echoMode(), QLineEdit::Password);
@@ -222,6 +236,7 @@ void tst_PasswordDialogs::passwordChangeStoresTheNewHashAndAccepts()
                                     "Please confirm new password!"}));
     QCOMPARE(storedHash(UserRole::SUPERVISOR), RolePassword::hash(UserRole::SUPERVISOR, QStringLiteral("fresh")));
     QCOMPARE(storedHash(UserRole::USER), QString());
+    QVERIFY(heard.contains({PWD_SUPPORT}));
     // The new password opens the role, the old one no longer, the default still.
     QVERIFY(RolePassword::matches(UserRole::SUPERVISOR, QStringLiteral("fresh")));
     QVERIFY(!RolePassword::matches(UserRole::SUPERVISOR, StoredPassword));
@@ -231,7 +246,7 @@ void tst_PasswordDialogs::passwordChangeStoresTheNewHashAndAccepts()
 
 void tst_PasswordDialogs::passwordChangeDifferingRepetitionStartsAgain()
 {
-    PasswordChangeDialog dialog;
+    PasswordChangeDialog dialog(*_settings);
     dialog.show();
     enter(&dialog, QStringLiteral("wrong"));
     QCOMPARE(label(&dialog, "LB_Message"), QStringLiteral("Please enter current password!"));
@@ -258,7 +273,7 @@ void tst_PasswordDialogs::passwordChangeDifferingRepetitionStartsAgain()
 
 void tst_PasswordDialogs::passwordChangeCancelLeavesTheHash()
 {
-    PasswordChangeDialog dialog;
+    PasswordChangeDialog dialog(*_settings);
     whenModalShown<PasswordChangeDialog>([](PasswordChangeDialog *shown) {
         enter(shown, DefaultPassword);
         enter(shown, QStringLiteral("fresh"));
@@ -270,7 +285,8 @@ void tst_PasswordDialogs::passwordChangeCancelLeavesTheHash()
 
 void tst_PasswordDialogs::resetPromptChecksTheCurrentRole()
 {
-    QVERIFY(RolePassword::store(UserRole::SUPERVISOR, RolePassword::hash(UserRole::SUPERVISOR, StoredPassword)));
+    QVERIFY(RolePassword::store(*_settings, UserRole::SUPERVISOR,
+                                RolePassword::hash(UserRole::SUPERVISOR, StoredPassword)));
     ResetDialog dialog;
     QCOMPARE(dialog.findChildren<QLabel *>(QStringLiteral("LB_RoleChange_Role")).first()->text(),
              QStringLiteral("Role: User"));

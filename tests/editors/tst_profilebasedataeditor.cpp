@@ -128,7 +128,7 @@ void tst_ProfileBaseDataEditor::rowsAndResultByType()
     QFETCH(double, overlap);
     QFETCH(double, spacing);
     testsupport::ScreenFixture fixture;
-    ProfileBaseDataEditor editor(::pieces(fixture, ProfileType::UNDEFINED), fixture.providers());
+    ProfileBaseDataEditor editor(::pieces(fixture, ProfileType::UNDEFINED), fixture.providers(), fixture.settings());
     editor.setBaseData(::pieces(fixture, ProfileType(type)));
 
     QStringList visible;
@@ -201,7 +201,8 @@ void tst_ProfileBaseDataEditor::subdivision()
     if (inches)
         UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
     testsupport::ScreenFixture fixture;
-    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers());
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(),
+                                 fixture.settings());
     editor.setBaseData(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE));
     QSignalSpy acceptance(&editor, &ProfileBaseDataEditor::inputChanged);
     editor.show();
@@ -271,7 +272,7 @@ void tst_ProfileBaseDataEditor::calculateButtons()
     data.overlap = overlap;
     data.totalLength = total;
     data.pieces = pieces;
-    ProfileBaseDataEditor editor(data, fixture.providers());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
     editor.setBaseData(data);
     editor.show();
     tap(editor, qPrintable(button));
@@ -294,7 +295,7 @@ void tst_ProfileBaseDataEditor::longPieceIsTheWhole()
     profile::ProfileBaseData data = pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE);
     data.totalLength = 5000.0;
     data.pieces = 3.0;
-    ProfileBaseDataEditor editor(data, fixture.providers());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
     editor.setBaseData(data);
     editor.show();
     QVERIFY(editor.inputIsAcceptable());
@@ -313,7 +314,7 @@ void tst_ProfileBaseDataEditor::precutOptions()
     testsupport::ScreenFixture fixture;
     profile::ProfileBaseData data = pieces(fixture, ProfileType::CONTINUOUS);
     data.precut = 0.0;
-    ProfileBaseDataEditor editor(data, fixture.providers());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
     editor.setBaseData(data);
     editor.show();
     auto *fixed = child<QCheckBox>(editor, "precutFixedCB");
@@ -366,7 +367,7 @@ void tst_ProfileBaseDataEditor::badInput()
     profile::ProfileBaseData data = pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE);
     data.totalLength = 5800.0;
     data.pieces = 3.0;
-    ProfileBaseDataEditor editor(data, fixture.providers());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
     editor.setBaseData(data);
     QVERIFY(editor.inputIsAcceptable());
     // What the entry dialog hands back, as it reaches the field.
@@ -388,14 +389,14 @@ void tst_ProfileBaseDataEditor::materialFallbackAndTap()
     // Neither the record's material nor the last choice is stored: no
     // material at all.
     QVERIFY(fixture.settings().set(&PavrikSettings::setLastSelectedMaterial, QUuid::createUuid()));
-    ProfileBaseDataEditor without(data, fixture.providers());
+    ProfileBaseDataEditor without(data, fixture.providers(), fixture.settings());
     QVERIFY(!without.inputIsAcceptable());
     QVERIFY(without.baseData().materialId.isNull());
     QVERIFY(label(without, "materialName").isEmpty());
 
     // The last choice stands in for an unknown one.
     QVERIFY(fixture.settings().set(&PavrikSettings::setLastSelectedMaterial, stored));
-    ProfileBaseDataEditor editor(data, fixture.providers());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
     QVERIFY(editor.inputIsAcceptable());
     QCOMPARE(editor.baseData().materialId, stored);
     QVERIFY(!label(editor, "materialName").isEmpty());
@@ -437,7 +438,8 @@ void tst_ProfileBaseDataEditor::smallPanelBoxesHoldTheirChoices()
     const auto uninstall = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
     testsupport::ScreenFixture fixture;
     fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
-    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers());
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(),
+                                 fixture.settings());
     // The part of the small panel's wizard the editor gets.
     editor.resize(552, 638);
     editor.show();

@@ -91,7 +91,8 @@ void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain()
     QFETCH(bool, graphicScreen);
     testsupport::ScreenFixture fixture;
     setProfileTypesParameter(fixture, parameter914);
-    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), false, graphicScreen);
+    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), fixture.settings(), false,
+                                 graphicScreen);
     wizard.resize(1920, 1080);
     wizard.show();
     QVERIFY(!wizard.findChild<ProfileTypeSelection *>());
@@ -127,7 +128,7 @@ void tst_ProfileBaseDataWizard::typePageShowsTheEditorOnceComplete()
     QFETCH(bool, precutUndefined);
     testsupport::ScreenFixture fixture;
     setProfileTypesParameter(fixture, 1.0);
-    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), false, true);
+    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), fixture.settings(), false, true);
     wizard.resize(1920, 1080);
     wizard.show();
     auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
@@ -159,7 +160,7 @@ void tst_ProfileBaseDataWizard::editingKeepsThePrecutTypeAndHasCancel()
     data.type = ProfileType::TAPERED_NOT_PLUGGABLE;
     data.precutType = PrecutType::TAPERED;
     data.length = 1000.0;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), true, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true);
     wizard.resize(1920, 1080);
     wizard.show();
     QVERIFY(wizard.findChild<ProfileBaseDataEditor *>()->isVisible());
@@ -187,7 +188,7 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     data.materialId = materials.first()->id();
     // Longer than the machine.
     data.length = 99999.0;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), true, false);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, false);
     wizard.show();
     auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
     QVERIFY(!okButton(&wizard)->isEnabled());
@@ -231,7 +232,7 @@ void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor()
         data.precutType = PrecutType::TAPERED;
         data.length = 1000.0;
     }
-    ProfileBaseDataWizard wizard(data, fixture.providers(), edit, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), edit, true);
     wizard.setFixedSize(panel);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
@@ -284,7 +285,7 @@ void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage()
     data.totalLength = 5000.0;
     data.pieces = 3.0;
     data.partialPiecePosition = PartialPiecePosition::LAST;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), true, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true);
     wizard.setFixedSize(panel);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));

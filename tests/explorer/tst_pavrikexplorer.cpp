@@ -1,6 +1,7 @@
 #include "explorer/pavrikexplorer.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "explorer/explorerfileitem.h"
@@ -292,7 +293,8 @@ void tst_PavrikExplorer::buttonRules()
     QFETCH(QStringList, enabled);
 
     Store store;
-    PavrikExplorer explorer(static_cast<Globals::EXPLORER_MODE>(mode), store.fixture.providers());
+    PavrikExplorer explorer(static_cast<Globals::EXPLORER_MODE>(mode), store.fixture.providers(),
+                            store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     const QMap<QString, QUuid> folders{{QStringLiteral("standard"), store.standard},
@@ -323,7 +325,7 @@ void tst_PavrikExplorer::buttonRules()
 void tst_PavrikExplorer::browsingAndSearching()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     QSignalSpy folderChanged(&explorer, &PavrikExplorer::selectedFolderChanged);
@@ -373,7 +375,7 @@ void tst_PavrikExplorer::saveModeAllowsOnlyOrdinaryFoldersAndOneTile()
     Store store;
     // A remembered folder that is gone: the first selectable one is taken.
     PavrikSettings().setLastProfileFolder(QUuid::createUuid());
-    PavrikExplorer explorer(Globals::SAVE_PROFILE_AS, store.fixture.providers());
+    PavrikExplorer explorer(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     QVERIFY(!store.folders->selectable(store.standard));
@@ -399,8 +401,8 @@ void tst_PavrikExplorer::saveModeAllowsOnlyOrdinaryFoldersAndOneTile()
 void tst_PavrikExplorer::eachExplorerSetsTheMarksWhenShown()
 {
     Store store;
-    PavrikExplorer saveAs(Globals::SAVE_PROFILE_AS, store.fixture.providers());
-    PavrikExplorer open(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer saveAs(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer open(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     QVERIFY(store.folders->selectable(store.trash));
     saveAs.show();
     settle();
@@ -451,7 +453,7 @@ void tst_PavrikExplorer::dropsOfProfiles()
                                        {QStringLiteral("my"), store.myProfiles},
                                        {QStringLiteral("workshop"), store.workshop},
                                        {QStringLiteral("gutters"), store.gutters}};
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, folders.value(from), store);
@@ -496,7 +498,7 @@ void tst_PavrikExplorer::dropsOfFolders()
                                        {QStringLiteral("my"), store.myProfiles},
                                        {QStringLiteral("workshop"), store.workshop},
                                        {QStringLiteral("gutters"), store.gutters}};
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     QVERIFY(showForTaps(explorer));
     const QString text = folders.contains(mimeText) ? folders.value(mimeText).toString() : mimeText;
     emit treeOf(explorer)->itemDropped(text, store.folders->index(folders.value(onto)));
@@ -529,7 +531,7 @@ void tst_PavrikExplorer::renaming()
     QFETCH(QStringList, questions);
 
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);
@@ -553,7 +555,7 @@ void tst_PavrikExplorer::renaming()
 void tst_PavrikExplorer::duplicatingAndDeleting()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.workshop, store);
@@ -586,7 +588,7 @@ void tst_PavrikExplorer::duplicatingAndDeleting()
 void tst_PavrikExplorer::folderOperations()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
 
@@ -640,7 +642,7 @@ void tst_PavrikExplorer::emptyingTheBin()
     store.fill(oldFolder, QStringLiteral("Old %1"), 4);
     store.folders->deleteFolder(oldFolder);
     QVERIFY(store.folders->isFolderInTrash(oldFolder));
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.trash, store);
@@ -664,7 +666,7 @@ void tst_PavrikExplorer::emptyingTheBin()
 void tst_PavrikExplorer::openingAsksButLoadDoesNot()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);
@@ -723,7 +725,7 @@ void tst_PavrikExplorer::exportChecksTheNames()
     QFETCH(bool, valid);
 
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     auto p = ProfilePtr::create();
     p->setName(name);
     auto ok = ProfilePtr::create();
@@ -788,7 +790,7 @@ void tst_PavrikExplorer::exportAndImportAreChosenInTheFileDialog()
     setVolumeSource({[stick] { return QStringList{stick}; },
                      [stick] { return QVector<MountedVolume>{{stick, QStringLiteral("STICK"), true, true}}; }});
 
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.workshop, store);
@@ -910,11 +912,13 @@ void tst_PavrikExplorer::rememberedFolder()
 
     Store store;
     {
-        PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+        PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
         explorer.show();
         selectFolder(explorer, store.workshop, store);
+        QSignalSpy heard(&store.fixture.settings(), &SettingsService::valueChanged);
         explorer.hide();
         QCOMPARE(PavrikSettings().lastProfileFolder(), store.workshop);
+        QVERIFY(heard.contains({LAST_PROFILE_FOLDER}));
         // Hidden with no folder: the remembered one stays.
         explorer.show();
         treeOf(explorer)->selectionModel()->clearSelection();
@@ -926,7 +930,7 @@ void tst_PavrikExplorer::rememberedFolder()
     else if (stored == QStringLiteral("garbage"))
         PavrikSettings().setValue(QStringLiteral("SETTINGS/LAST-PROFILE-FOLDER"), QStringLiteral("}{ no id"));
 
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     QVERIFY(showForTaps(explorer));
     const QUuid selected = explorer.selectedFolderId();
     QCOMPARE(selected == store.workshop, restored);
@@ -937,7 +941,7 @@ void tst_PavrikExplorer::rememberedFolder()
 void tst_PavrikExplorer::readOnlyStoreLosesNothing()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);

@@ -88,6 +88,7 @@ private slots:
     void cleanup();
 
     void positionsFollowAUnitChangeAtOnce();
+    void positionsAreInTheUnitOfTheirOwnSettings();
     void heldButtonRepeatsItsMoveUntilReleased_data();
     void heldButtonRepeatsItsMoveUntilReleased();
     void quickTapSendsOnlyTheStop();
@@ -193,6 +194,39 @@ void tst_HandMode::positionsFollowAUnitChangeAtOnce()
 
     fixture.settings().set(&PavrikSettings::setUnitSystem, int(UnitTransformer::METRIC));
     QCOMPARE(positions->text(), QStringLiteral("Backgauge: 254.0 mm\nBending angle: 90.0°\nUpper beam: 25.4 mm"));
+}
+
+// Two panels' settings with different units: each screen shows the
+// positions in its own, whichever was chosen last.
+void tst_HandMode::positionsAreInTheUnitOfTheirOwnSettings()
+{
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    PavrikSettings(QStringLiteral("other-panel.ini")).clear();
+    SettingsService otherSettings(QStringLiteral("other-panel.ini"));
+    ScreenContext other(fixture.providers(), otherSettings, *fixture.machineNode(), *fixture.jobNode());
+    HandMode metric(fixture.context());
+    HandMode imperial(other);
+    metric.ensureContent();
+    imperial.ensureContent();
+    machine::MachineNodeBase *node = fixture.machineNode();
+    emit node->backgaugeDistanceChanged(254.0, 250.0);
+    emit node->bendingAngleChanged(90.0);
+    emit node->upperBeamClearanceChanged(25.4);
+    const auto shown = [](const HandMode &screen) {
+        return screen.findChild<QLabel *>(QStringLiteral("LB_Positions"))->text();
+    };
+    const QString inMillimetres = QStringLiteral("Backgauge: 254.0 mm\nBending angle: 90.0°\nUpper beam: 25.4 mm");
+    const QString inInches = QStringLiteral("Backgauge: 10.000 ''\nBending angle: 90.0°\nUpper beam: 1.000 ''");
+
+    other.setUnitSystem(UnitTransformer::IMPERIAL);
+    QCOMPARE(shown(imperial), inInches);
+    QCOMPARE(shown(metric), inMillimetres);
+    QCOMPARE(fixture.context().unitSystem(), UnitTransformer::METRIC);
+
+    fixture.context().setUnitSystem(UnitTransformer::METRIC);
+    QCOMPARE(shown(metric), inMillimetres);
+    QCOMPARE(shown(imperial), inInches);
+    QCOMPARE(other.unitSystem(), UnitTransformer::IMPERIAL);
 }
 
 // The request words are what the controller moves: a wrong bit moves

@@ -15,7 +15,9 @@
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parametermodel.h"
 #include "parameter/parameterprovider.h"
+#include "parameter/parametertype.h"
 #include "screens/navigationtable.h"
+#include "screens/screen.h"
 #include "screens/screencontext.h"
 #include "service/paramsdiagnostics.h"
 #include "service/paramsdisplaybase.h"
@@ -33,16 +35,21 @@
 #include "testsupport/testenvironment.h"
 #include "widgets/paramspage.h"
 #include "widgets/pavriktableview.h"
+#include "widgets/pavriktableviewdelegate.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pressablelabel.h"
 #include "widgets/style.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -101,6 +108,7 @@ private slots:
     void upgradeButtonFollowsParameter931();
     void machineTypeReportRefillsTheTools();
     void pageChangesReachTheTables();
+    void unitFromTheProgramPageReachesTablesAndPositions();
     void factoryResetIsPassedOnOnlyInARoleThatMayReset_data();
     void factoryResetIsPassedOnOnlyInARoleThatMayReset();
     void contentIsMadeAtTheFirstShow();
@@ -327,7 +335,10 @@ void tst_ParameterMode::pageChangesReachTheTables()
         reloads = general->reloadCount();
         return both;
     };
-    emit program->unitSystemChanged();
+    // The unit is heard of from the settings, wherever it was chosen.
+    _window->screenContext().setUnitSystem(UnitTransformer::IMPERIAL);
+    QVERIFY(reloaded());
+    _window->screenContext().setUnitSystem(UnitTransformer::METRIC);
     QVERIFY(reloaded());
     emit program->activeBgFingerChanged();
     QVERIFY(reloaded());
@@ -348,6 +359,74 @@ void tst_ParameterMode::pageChangesReachTheTables()
     emit qobject_cast<ParamsExport *>(_screen->page(ParameterMode::Export))->databaseImported();
     QVERIFY(reloaded());
     QCOMPARE(reloadsWhenPassedOn, reloads);
+}
+
+// The unit chosen on the Program page reaches a parameter table and the hand
+// screen's positions made before, without either being shown again.
+void tst_ParameterMode::unitFromTheProgramPageReachesTablesAndPositions()
+{
+    const char *const sideMenu = "navigation::ParameterSideMenu";
+    openParameterScreen();
+    const auto metricAtEnd = qScopeGuard([this] { _window->screenContext().setUnitSystem(UnitTransformer::METRIC); });
+    QVERIFY(testsupport::configureKor(*_window->dataProviders().parameterProvider()));
+    emit _screen->parameterInitialized();
+    testsupport::takeTapsDirectly(*_window);
+    Screen *hand = _window->navigation().screen(ScreenId::Hand);
+    hand->ensureContent();
+    emit _window->screenContext().machineNode().backgaugeDistanceChanged(254.0, 250.0);
+    const auto *positions = hand->findChild<QLabel *>(QStringLiteral("LB_Positions"));
+    QVERIFY(positions);
+    QVERIFY2(positions->text().contains(QStringLiteral("254.0 mm")), qPrintable(positions->text()));
+
+    PavrikToolButton *general = sideButton(QCoreApplication::translate(sideMenu, "General"));
+    PavrikToolButton *programButton = sideButton(QCoreApplication::translate(sideMenu, "Program"));
+    QVERIFY(general && programButton);
+    QTest::mouseClick(general, Qt::LeftButton);
+    auto *table = qobject_cast<ParamsDisplayBase *>(_screen->currentPage());
+    QVERIFY(table);
+    const QAbstractItemModel *shown = table->tableView()->model();
+    const auto *cells = qobject_cast<PavrikTableViewDelegate *>(table->tableView()->itemDelegate());
+    QVERIFY(cells);
+    // A length whose value in inches has decimals.
+    QModelIndex length;
+    for (int row = 0; row < shown->rowCount() && !length.isValid(); ++row) {
+        const ParameterType type(shown->index(row, ParameterModel::Type).data().toInt());
+        const double millimetres = shown->index(row, ParameterModel::CurrentValue).data().toDouble();
+        const double inches = millimetres / 25.4;
+        if (type.asEnum() == ParameterType::LENGTH && inches != std::round(inches))
+            length = shown->index(row, ParameterModel::CurrentValue);
+    }
+    QVERIFY(length.isValid());
+    const double number = length.sibling(length.row(), ParameterModel::No).data().toDouble();
+    const double millimetres = length.data().toDouble();
+    const ParameterType type(length.sibling(length.row(), ParameterModel::Type).data().toInt());
+    QCOMPARE(cells->displayText(length.sibling(length.row(), ParameterModel::Type)), type.metricUnit());
+
+    QTest::mouseClick(programButton, Qt::LeftButton);
+    auto *program = qobject_cast<ParamsProgram *>(_screen->currentPage());
+    QVERIFY(program);
+    auto *imperial = program->findChild<QAbstractButton *>(QStringLiteral("RB_ImperialUnit"));
+    auto *tabs = program->findChild<QTabWidget *>(QStringLiteral("TABW_ParamsProgram"));
+    QVERIFY(imperial && tabs);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->widget(tab)->isAncestorOf(imperial))
+            tabs->setCurrentIndex(tab);
+    }
+    QVERIFY(imperial->isVisible());
+    QTest::mouseClick(imperial, Qt::LeftButton, {}, QPoint(10, imperial->height() / 2));
+
+    QCOMPARE(_window->screenContext().settings().values().unitsystem(), int(UnitTransformer::IMPERIAL));
+    QVERIFY(!table->isVisible());
+    // The table was read again; its row of the parameter is found anew.
+    const QModelIndexList rows = shown->match(shown->index(0, ParameterModel::No), Qt::DisplayRole, number, 1,
+                                              Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    const QModelIndex row = rows.first();
+    QCOMPARE(cells->displayText(row.sibling(row.row(), ParameterModel::CurrentValue)),
+             QString::number(millimetres / 25.4, 'f', 3));
+    QCOMPARE(cells->displayText(row.sibling(row.row(), ParameterModel::Type)), type.imperialUnit());
+    QVERIFY(!hand->isVisible());
+    QVERIFY2(positions->text().contains(QStringLiteral("10.000 ''")), qPrintable(positions->text()));
 }
 
 void tst_ParameterMode::factoryResetIsPassedOnOnlyInARoleThatMayReset_data()

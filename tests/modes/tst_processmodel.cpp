@@ -226,7 +226,7 @@ void tst_ProcessModel::cellsShowTheDisplayUnit()
     QCOMPARE(_model->dataMax(PT::IDX_BENDING_ANGLE).toDouble(), 178.0);
     QCOMPARE(_model->dataMax(PT::IDX_BACKGAUGE).toString(), QStringLiteral("6000.0"));
 
-    UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
+    _fixture->context().setUnitSystem(UnitTransformer::IMPERIAL);
     QCOMPARE(cell(0, PT::IDX_BACKGAUGE), QStringLiteral("10.000"));
     QCOMPARE(cell(0, PT::IDX_HEM_GAP), QStringLiteral("0.100"));
     QCOMPARE(cell(0, PT::IDX_BENDING_ANGLE), QStringLiteral("90.0"));

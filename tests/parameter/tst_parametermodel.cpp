@@ -145,7 +145,7 @@ void tst_ParameterModel::spindleDistances()
     QFETCH(double, edited);
     QFETCH(double, entered);
     if (imperial)
-        UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
+        _model->setUnitSystem(UnitTransformer::IMPERIAL);
     QSignalSpy changed(_model.get(), &QAbstractItemModel::dataChanged);
 
     QVERIFY(_model->setData(_model->index(edited, ParameterModel::CurrentValue), entered));

@@ -757,7 +757,7 @@ void tst_ReferencingMode::targetMoveSendsTheTarget()
     Bench bench;
     bench.setParameter(403, -100);
     bench.setParameter(404, 100);
-    UnitTransformer::setUnitSystem(units);
+    bench.fixture.context().setUnitSystem(units);
     ReferenceCb page(bench.fixture.context());
     page.show();
     bench.node->calls.clear();
@@ -835,7 +835,7 @@ void tst_ReferencingMode::setPositionDeclaresTheValue()
         bench.setParameter(number, 0, refuse == QLatin1String("locked"));
     bench.node->refuseParameters = refuse == QLatin1String("parameter");
     bench.node->refuseMoves = refuse == QLatin1String("move");
-    UnitTransformer::setUnitSystem(units);
+    bench.fixture.context().setUnitSystem(units);
     ReferencingMode screen(bench.fixture.context());
     // The pages stand from here on, before the screen is first shown.
     screen.ensureContent();
@@ -893,7 +893,7 @@ void tst_ReferencingMode::positionsShowInTheDisplayUnit()
     QFETCH(QString, right);
 
     Bench bench;
-    UnitTransformer::setUnitSystem(units);
+    bench.fixture.context().setUnitSystem(units);
     ReferencingMode screen(bench.fixture.context());
     // The pages stand from here on, before the screen is first shown.
     screen.ensureContent();

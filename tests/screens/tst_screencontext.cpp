@@ -18,6 +18,8 @@ private slots:
     void cleanup();
 
     void unitSystemFollowsTheSetting();
+    void smallPanel_data();
+    void smallPanel();
     void panelSize();
     void storesAndNodesAreHandedOut();
 };
@@ -42,7 +44,7 @@ void tst_ScreenContext::unitSystemFollowsTheSetting()
 {
     testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
     ScreenContext &context = fixture.context();
-    QSignalSpy changed(&context, &ScreenContext::unitSystemChanged);
+    QSignalSpy changed(&fixture.settings(), &SettingsService::unitSystemChanged);
 
     // Set through the context: stored, in force for every text, announced.
     context.setUnitSystem(UnitTransformer::IMPERIAL);
@@ -61,6 +63,25 @@ void tst_ScreenContext::unitSystemFollowsTheSetting()
     UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
     context.setUnitSystem(UnitTransformer::METRIC);
     QCOMPARE(UnitTransformer::getUnitSystem(), UnitTransformer::METRIC);
+}
+
+// The context is the one that answers whether the panel is the small one.
+void tst_ScreenContext::smallPanel_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<bool>("small");
+    QTest::addRow("1024x768") << Globals::SIZE_MIN << true;
+    QTest::addRow("1920x1080") << QSize(1920, 1080) << false;
+    QTest::addRow("1280x800") << QSize(1280, 800) << false;
+}
+
+void tst_ScreenContext::smallPanel()
+{
+    QFETCH(QSize, panel);
+    QFETCH(bool, small);
+    testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
+    QCOMPARE(fixture.context().isSmallPanel(), small);
 }
 
 void tst_ScreenContext::panelSize()

@@ -1,6 +1,7 @@
 #include "settings/lanmanager.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "settings/fakenmcli.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
@@ -55,6 +56,9 @@ private slots:
     void badInputRunsNothing();
     void missingOrHangingNmcliReadsNotConnected_data();
     void missingOrHangingNmcliReadsNotConnected();
+
+private:
+    std::unique_ptr<SettingsService> _settings;
 };
 
 void tst_LanManager::initTestCase()
@@ -65,6 +69,7 @@ void tst_LanManager::initTestCase()
 void tst_LanManager::init()
 {
     PavrikSettings().clear();
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_LanManager::netmaskToPrefix_data()
@@ -135,7 +140,7 @@ void tst_LanManager::addressChecks()
 
 void tst_LanManager::stateTexts()
 {
-    const LanManager manager;
+    const LanManager manager(*_settings);
     QCOMPARE(manager.stateToString(LanManager::NotConnected), QStringLiteral("not connected"));
     QCOMPARE(manager.stateToString(LanManager::Connecting), QStringLiteral("connecting"));
     QCOMPARE(manager.stateToString(LanManager::Connected), QStringLiteral("connection success"));
@@ -211,7 +216,7 @@ void tst_LanManager::binding()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    LanManager manager;
+    LanManager manager(*_settings);
     QSignalSpy queried(&manager, &LanManager::interfaceNamesQueried);
     QSignalSpy bound(&manager, &LanManager::interfacesSetToConnections);
     manager.queryInterfaceNames();
@@ -238,7 +243,7 @@ void tst_LanManager::rediscoveryKeepsNames()
 {
     testsupport::FakeNmcli nmcli;
     QVERIFY(nmcli.answer("device status", "enp2s0\nenp3s0\n"));
-    LanManager manager;
+    LanManager manager(*_settings);
     QSignalSpy queried(&manager, &LanManager::interfaceNamesQueried);
     manager.queryInterfaceNames();
     QTRY_COMPARE(queried.count(), 1);
@@ -290,7 +295,8 @@ void tst_LanManager::storedSettingsApplied()
         settings.setIpV4Addresses(stored);
     }
 
-    LanManager manager;
+    LanManager manager(*_settings);
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
     QSignalSpy settingsRetrieved(&manager, &LanManager::wiredNetworkSettingsRetrieved);
     QSignalSpy states(&manager, &LanManager::wiredNetworkState);
     QSignalSpy values(&manager, &LanManager::wiredNetworkConnected);
@@ -314,6 +320,9 @@ void tst_LanManager::storedSettingsApplied()
     const PavrikSettings settings;
     QCOMPARE(settings.ipV4MethodAuto(), automatic);
     QTEST(settings.ipV4Addresses(), "storedAfter");
+    // The pages that show them hear of them.
+    QVERIFY(heard.contains({CONFIG_LAN_IPV4_METHOD}));
+    QVERIFY(heard.contains({CONFIG_LAN_IPV4_ADDRESSES}));
 }
 
 void tst_LanManager::failedModifyNeitherActivatesNorStores()
@@ -324,7 +333,7 @@ void tst_LanManager::failedModifyNeitherActivatesNorStores()
     testsupport::OperatorLog log(logDir.path());
     PavrikSettings().setIpV4Addresses(QStringLiteral("10.0.0.9;255.0.0.0;"));
 
-    LanManager manager;
+    LanManager manager(*_settings);
     QSignalSpy done(&manager, &LanManager::wiredNetworkConnReqDone);
     QVERIFY(manager.connectWiredNetwork("manual", "192.168.5.20", "255.255.255.0", "192.168.5.1"));
     QTRY_COMPARE(done.count(), 1);
@@ -377,7 +386,7 @@ void tst_LanManager::badInputRunsNothing()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    LanManager manager;
+    LanManager manager(*_settings);
     QSignalSpy states(&manager, &LanManager::wiredNetworkState);
     QVERIFY(!manager.connectWiredNetwork(method, address, netmask, gateway));
     QVERIFY(idle(manager));
@@ -408,7 +417,7 @@ void tst_LanManager::missingOrHangingNmcliReadsNotConnected()
     if (!installed)
         qputenv("PATH", QFile::encodeName(empty.path()));
 
-    LanManager manager;
+    LanManager manager(*_settings);
     manager.setCommandTimeLimit(300);
     QSignalSpy states(&manager, &LanManager::wiredNetworkState);
     QSignalSpy values(&manager, &LanManager::wiredNetworkConnected);

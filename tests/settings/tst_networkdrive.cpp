@@ -2,6 +2,7 @@
 
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "settings/fakemount.h"
 #include "settings/networkdrivehandler.h"
 #include "settings/networkdrivemodel.h"
@@ -127,6 +128,8 @@ private slots:
 private:
     std::unique_ptr<testsupport::FakeMount> _fakes;
     QSharedPointer<SecureStorage> _storage;
+    // The settings the class under test writes through, as the screens hand them.
+    std::unique_ptr<SettingsService> _settings;
 };
 
 void tst_NetworkDrive::initTestCase()
@@ -143,10 +146,12 @@ void tst_NetworkDrive::init()
     _storage.reset(new SecureStorage);
     QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
     QVERIFY(_storage->setValueSudoPassword(SudoPassword));
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_NetworkDrive::cleanup()
 {
+    _settings.reset();
     QThreadPool::globalInstance()->waitForDone();
     _storage.reset();
     _fakes.reset();
@@ -645,15 +650,18 @@ void tst_NetworkDrive::destroyedDriveUnmountsOnce()
 
 void tst_NetworkDrive::handlerAddsAndRemoves()
 {
-    NetworkDriveHandler handler(_storage);
+    NetworkDriveHandler handler(*_settings, _storage);
     QSignalSpy added(&handler, &NetworkDriveHandler::networkDriveAdded);
     QSignalSpy removed(&handler, &NetworkDriveHandler::networkDriveRemoved);
     QSignalSpy changed(&handler, &NetworkDriveHandler::stateChanged);
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
 
     QSharedPointer<NetworkDrive> drive = handler.addNetworkDrive("Office", "bob", "secret", "", "10.0.0.5", "share");
     QVERIFY(drive);
     QCOMPARE(added, (QList<QVariantList>{{"Office"}}));
     QCOMPARE(stored(), QStringList{Office});
+    // The pages that list the drives hear of it.
+    QVERIFY(heard.contains({CONFIG_NETWORKDRIVES}));
     QCOMPARE(_storage->value("networkdrive#Office"), QStringLiteral("secret"));
     QCOMPARE(handler.networkDrive("Office"), drive);
     QTRY_VERIFY(drive->isMounted());
@@ -714,7 +722,7 @@ void tst_NetworkDrive::handlerRefusesAdd()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    NetworkDriveHandler handler(storage);
+    NetworkDriveHandler handler(*_settings, storage);
     QSignalSpy added(&handler, &NetworkDriveHandler::networkDriveAdded);
     QVERIFY(!handler.addNetworkDrive(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]));
     QCOMPARE(handler.drivesCount(), 0);
@@ -737,7 +745,7 @@ void tst_NetworkDrive::handlerSkipsStoredGarbage()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    auto handler = std::make_unique<NetworkDriveHandler>(_storage);
+    auto handler = std::make_unique<NetworkDriveHandler>(*_settings, _storage);
     QCOMPARE(names(handler->networkDrives()), (QStringList{"Archiv", "Büro", "Public"}));
     QCOMPARE(handler->networkDrive("Büro")->ip(), QStringLiteral("2"));
     QCOMPARE(log.messages(QStringLiteral("WARNING")),
@@ -765,7 +773,7 @@ void tst_NetworkDrive::unlockMountsStoredDrives()
     QVERIFY(_storage->isLocked());
     PavrikSettings().setConfigNetworkDrives({Office, Public});
 
-    NetworkDriveHandler handler(_storage);
+    NetworkDriveHandler handler(*_settings, _storage);
     QCOMPARE(handler.drivesCount(), 2);
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(_fakes->calls(), QStringList());
@@ -796,7 +804,7 @@ void tst_NetworkDrive::retries()
         PavrikSettings().setConfigNetworkDrives({Public});
     if (mountExit != 0)
         QVERIFY(_fakes->fail("mount", mountExit));
-    NetworkDriveHandler handler(_storage);
+    NetworkDriveHandler handler(*_settings, _storage);
     handler.setRetryInterval(1);
 
     handler.mountAllNetworkDrives();
@@ -816,7 +824,7 @@ void tst_NetworkDrive::retries()
 
 void tst_NetworkDrive::sameNameReplaces()
 {
-    auto handler = std::make_unique<NetworkDriveHandler>(_storage);
+    auto handler = std::make_unique<NetworkDriveHandler>(*_settings, _storage);
     QSharedPointer<NetworkDrive> first = handler->addNetworkDrive("Office", "", "", "", "10.0.0.5", "share");
     QTRY_VERIFY(first->isMounted());
     first.reset();
@@ -842,7 +850,7 @@ void tst_NetworkDrive::sameNameReplaces()
 
 void tst_NetworkDrive::storageResetForgetsAll()
 {
-    NetworkDriveHandler handler(_storage);
+    NetworkDriveHandler handler(*_settings, _storage);
     QSignalSpy reset(&handler, &NetworkDriveHandler::reset);
     for (const QString &name : {QStringLiteral("Office"), QStringLiteral("Public")}) {
         QVERIFY(handler.addNetworkDrive(name, "", "pw", "", "nas", "share"));
@@ -877,7 +885,7 @@ QStringList rows(const NetworkDriveModel &model)
 void tst_NetworkDrive::modelListsTheAddRowFirst()
 {
     {
-        auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+        auto handler = QSharedPointer<NetworkDriveHandler>::create(*_settings, _storage);
         NetworkDriveModel model(handler);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows(model), QStringList{"Add Drive #668fb5"});
@@ -888,7 +896,7 @@ void tst_NetworkDrive::modelListsTheAddRowFirst()
     // Stored drives come in the handler's order, the unmounted ones red; a
     // reset of the secure storage forgets them all.
     PavrikSettings().setConfigNetworkDrives({Public, Office});
-    auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+    auto handler = QSharedPointer<NetworkDriveHandler>::create(*_settings, _storage);
     NetworkDriveModel model(handler);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(rows(model), (QStringList{"Add Drive #668fb5", "Office #ff0000", "Public #ff0000"}));
@@ -898,7 +906,7 @@ void tst_NetworkDrive::modelListsTheAddRowFirst()
 
 void tst_NetworkDrive::modelColoursFollowTheMounts()
 {
-    auto handler = QSharedPointer<NetworkDriveHandler>::create(_storage);
+    auto handler = QSharedPointer<NetworkDriveHandler>::create(*_settings, _storage);
     NetworkDriveModel model(handler);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

@@ -236,8 +236,9 @@ void tst_ParamsProgram::initTestCase()
 void tst_ParamsProgram::init()
 {
     PavrikSettings().clear();
+    SettingsService settings;
     for (int role : {UserRole::SUPERVISOR, UserRole::DEVELOPER})
-        QVERIFY(RolePassword::store(role, RolePassword::hash(role, Password)));
+        QVERIFY(RolePassword::store(settings, role, RolePassword::hash(role, Password)));
     _node->developerModes.clear();
     _node->parameters.clear();
     _node->acceptsParameters = true;
@@ -434,23 +435,25 @@ void tst_ParamsProgram::systemButtonEndsWithCodeTwo()
     QCOMPARE(QApplication::exec(), 2);
 }
 
-// A tap on the button already checked announces the system again.
+// The settings announce a change of the system once; a tap on the button
+// already checked changes nothing to announce.
 void tst_ParamsProgram::unitButtons()
 {
     openPage();
-    QSignalSpy changed(_page.get(), &ParamsProgram::unitSystemChanged);
+    QSignalSpy changed(&_fixture->settings(), &SettingsService::unitSystemChanged);
     QVERIFY(child<QRadioButton>("RB_MetricUnit")->isChecked());
     const struct
     {
         const char *button;
         int system;
-    } taps[] = {{"RB_ImperialUnit", 1}, {"RB_ImperialUnit", 1}, {"RB_MetricUnit", 0}, {"RB_MetricUnit", 0}};
-    int count = 0;
+        int announced;
+    } taps[] = {{"RB_ImperialUnit", 1, 1}, {"RB_ImperialUnit", 1, 1}, {"RB_MetricUnit", 0, 2}, {"RB_MetricUnit", 0, 2}};
     for (const auto &each : taps) {
         tap(each.button);
+        QCOMPARE(int(_fixture->context().unitSystem()), each.system);
         QCOMPARE(int(UnitTransformer::getUnitSystem()), each.system);
         QCOMPARE(_fixture->settings().values().unitsystem(), each.system);
-        QCOMPARE(changed.count(), ++count);
+        QCOMPARE(changed.count(), each.announced);
         QVERIFY(child<QRadioButton>(each.button)->isChecked());
     }
 }

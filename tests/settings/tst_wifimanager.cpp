@@ -2,6 +2,7 @@
 
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "settings/fakenmcli.h"
 #include "testsupport/operatorlog.h"
 #include "testsupport/testenvironment.h"
@@ -59,6 +60,8 @@ private slots:
 private:
     std::unique_ptr<testsupport::FakeNmcli> _nmcli;
     QSharedPointer<SecureStorage> _storage;
+    // The settings the class under test writes through, as the screens hand them.
+    std::unique_ptr<SettingsService> _settings;
 };
 
 void tst_WifiManager::initTestCase()
@@ -75,10 +78,12 @@ void tst_WifiManager::init()
     QFile::remove(SecureStorage::secureFilePath());
     _storage.reset(new SecureStorage);
     QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_WifiManager::cleanup()
 {
+    _settings.reset();
     _storage.reset();
     // A manager disconnects its network on the way out: let that reach the
     // fake, not whatever nmcli comes next on PATH.
@@ -105,7 +110,7 @@ void tst_WifiManager::resultTexts_data()
 void tst_WifiManager::resultTexts()
 {
     QFETCH(int, result);
-    const WifiManager manager(_storage);
+    const WifiManager manager(*_settings, _storage);
     QTEST(manager.resultString(result), "text");
 }
 
@@ -136,7 +141,7 @@ void tst_WifiManager::versionParsing()
 void tst_WifiManager::versionOfMissingTool()
 {
     QVERIFY(_nmcli->answer("version", "nmcli tool, version 1.22.10\n"));
-    const WifiManager manager(_storage);
+    const WifiManager manager(*_settings, _storage);
     QCOMPARE(version(manager.nmcliVersion()), QStringLiteral("1.22.10"));
     QCOMPARE(_nmcli->calls(), QStringList{"nmcli|--version"});
 
@@ -173,7 +178,7 @@ void tst_WifiManager::scanListsNetworksOnce()
 {
     // Terse listing: "\:" is a colon inside a name; a hidden network has none.
     QVERIFY(_nmcli->answer("dev wifi", " :c\n*:b\n :A\n :\n :Guest\\:Net\n :c\n"));
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     QSignalSpy changed(&manager, &WifiManager::availableNetworksChanged);
     manager.startScanning();
     QTRY_VERIFY(idle(manager));
@@ -210,7 +215,8 @@ void tst_WifiManager::connectKeepsPasswordOffCommandLine()
     testsupport::OperatorLog log(logDir.path());
 
     {
-        WifiManager manager(_storage);
+        WifiManager manager(*_settings, _storage);
+        QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
         QSignalSpy connecting(&manager, &WifiManager::connecting);
         QSignalSpy connected(&manager, &WifiManager::connected);
         bool knownWhenConnected = false;
@@ -223,6 +229,8 @@ void tst_WifiManager::connectKeepsPasswordOffCommandLine()
         QVERIFY(knownWhenConnected);
         QCOMPARE(manager.connectedNetwork(), ssid);
         QCOMPARE(PavrikSettings().wifiLastConnectedSsid(), ssid);
+        // The pages that read it hear of it.
+        QVERIFY(heard.contains({CONFIG_WIFI_LAST_CONNECTED}));
 
         const QString connect = QStringLiteral("dev|wifi|connect|") + ssid;
         QCOMPARE(_nmcli->calls(), QStringList{password.isEmpty() ? "nmcli|" + connect
@@ -233,14 +241,14 @@ void tst_WifiManager::connectKeepsPasswordOffCommandLine()
             QVERIFY(!log.messages().join('\n').contains(password));
     }
     // Known networks outlive the manager; the destructor disconnects.
-    const WifiManager reloaded(_storage);
+    const WifiManager reloaded(*_settings, _storage);
     QVERIFY(reloaded.isKnownNetwork(ssid));
     QTRY_VERIFY(_nmcli->calls().contains("nmcli|connection|down|id|" + ssid));
 }
 
 void tst_WifiManager::knownNetworkReconnectsWithStoredPassword()
 {
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     QSignalSpy connected(&manager, &WifiManager::connected);
     manager.connectToNetwork("Office", "s3cret");
     QTRY_COMPARE(connected.count(), 1);
@@ -271,7 +279,7 @@ void tst_WifiManager::failedConnectChangesNothing()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     if (hangs)
         manager.setCommandTimeLimit(300);
     QSignalSpy failed(&manager, &WifiManager::connectingFailed);
@@ -324,7 +332,7 @@ void tst_WifiManager::controlCharacterReachesNoCommandOrFile()
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     QSignalSpy connecting(&manager, &WifiManager::connecting);
     QSignalSpy failed(&manager, &WifiManager::connectingFailed);
     manager.connectToNetwork(ssid, password);
@@ -352,7 +360,7 @@ void tst_WifiManager::knownNetworkWithControlCharacterIsForgotten()
     PavrikSettings().setWifiKnownSsids(
         QStringLiteral("[{\"hasPassword\":false,\"ssid\":\"Office\\nEvil\"},{\"hasPassword\":true,\"ssid\":\"Home\"}]"));
     {
-        WifiManager manager(_storage);
+        WifiManager manager(*_settings, _storage);
         QVERIFY(!manager.isKnownNetwork(QStringLiteral("Office\nEvil")));
         QVERIFY(manager.isKnownNetwork(QStringLiteral("Home")));
     }
@@ -361,7 +369,7 @@ void tst_WifiManager::knownNetworkWithControlCharacterIsForgotten()
 
 void tst_WifiManager::disconnectAndForget()
 {
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     QSignalSpy connected(&manager, &WifiManager::connected);
     QSignalSpy disconnected(&manager, &WifiManager::disconnected);
     manager.connectToNetwork("Office", "s3cret");
@@ -392,10 +400,13 @@ void tst_WifiManager::factoryResetEmptiesKeys()
         settings.setWifiKnownSsids(R"([{"hasPassword":false,"ssid":"Office"}])");
         settings.setWifiLastConnectedSsid("Office");
     }
-    WifiManager manager(_storage);
+    WifiManager manager(*_settings, _storage);
     QVERIFY(manager.isKnownNetwork("Office"));
     QSignalSpy reset(&manager, &WifiManager::reset);
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
     manager.factoryReset();
+    QVERIFY(heard.contains({CONFIG_WIFI_KNOWN_SSID}));
+    QVERIFY(heard.contains({CONFIG_WIFI_LAST_CONNECTED}));
     QCOMPARE(reset.count(), 1);
     QVERIFY(!manager.hasKnownNetworks());
     const PavrikSettings settings;

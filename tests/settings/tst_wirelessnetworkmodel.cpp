@@ -1,6 +1,7 @@
 #include "settings/wirelessnetworkmodel.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "settings/fakenmcli.h"
 #include "settings/wifimanager.h"
 #include "testsupport/testenvironment.h"
@@ -52,6 +53,7 @@ private:
     void list(const QByteArray &listing);
 
     std::unique_ptr<testsupport::FakeNmcli> _nmcli;
+    std::unique_ptr<SettingsService> _settings;
     QSharedPointer<WifiManager> _manager;
     std::unique_ptr<Model> _model;
     std::unique_ptr<QAbstractItemModelTester> _tester;
@@ -67,7 +69,8 @@ void tst_WirelessNetworkModel::init()
     PavrikSettings().setWifiKnownSsids(R"([{"hasPassword":true,"ssid":"known"}])");
     _nmcli = std::make_unique<testsupport::FakeNmcli>();
     QVERIFY(_nmcli->isReady());
-    _manager.reset(new WifiManager(nullptr));
+    _settings = std::make_unique<SettingsService>();
+    _manager.reset(new WifiManager(*_settings, nullptr));
     _model = std::make_unique<Model>(_manager);
     _tester = std::make_unique<QAbstractItemModelTester>(
         _model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -78,6 +81,7 @@ void tst_WirelessNetworkModel::cleanup()
     _tester.reset();
     _model.reset();
     _manager.reset();
+    _settings.reset();
     // The manager disconnects its network on the way out: let that reach the
     // fake, not whatever nmcli comes next on PATH.
     QThreadPool::globalInstance()->waitForDone();

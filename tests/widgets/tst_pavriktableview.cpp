@@ -306,6 +306,7 @@ void tst_PavrikTableView::shownTexts()
         false)));
     _provider->repopulate();
     showView();
+    _view->setUnitSystem(UnitTransformer::UNIT_SYSTEM(unitSystem));
     auto *delegate = qobject_cast<PavrikTableViewDelegate *>(_view->itemDelegate());
     QCOMPARE(delegate->displayText(cell(number, column)), text);
     PavrikSettings().setUnitSystem(0);
