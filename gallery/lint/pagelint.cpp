@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -455,6 +456,59 @@ QString step(const QWidget *widget)
     return count > 1 ? QStringLiteral("%1[%2]").arg(name).arg(index) : name;
 }
 
+// --- units, margins and decimal marks -------------------------------------------
+
+// The gap the style keeps between a caption, its unit and its field, and
+// the room glyph bearings and rounding may take off it.
+constexpr qreal UNIT_GAP = 8.0;
+constexpr qreal GAP_TOLERANCE = 1.0;
+// Closer than this to the edge of its cell, tab, frame or face, a text
+// stands flush on it; a delegate's own margin of 3 px does not.
+constexpr qreal SMALLEST_MARGIN = 3.0;
+
+// A text that is a unit alone, as a unit label shows it.
+bool isUnit(const QString &text)
+{
+    static const QSet<QString> units{
+            QStringLiteral("mm"),  QStringLiteral("cm"),    QStringLiteral("m"),    QStringLiteral("''"),
+            QStringLiteral("\""),  QStringLiteral("in"),    QStringLiteral("inch"), QStringLiteral("°"),
+            QStringLiteral("%"),   QStringLiteral("mm/s"),  QStringLiteral("°/s"),  QStringLiteral("m/min"),
+            QStringLiteral("s"),   QStringLiteral("ms"),    QStringLiteral("kN"),   QStringLiteral("bar"),
+            QStringLiteral("[mm]"), QStringLiteral("[°]"), QStringLiteral("[inch]")};
+    return units.contains(text.trimmed());
+}
+
+// Whether two boxes share a line: each covers half the other's height.
+bool onOneLine(const QRectF &a, const QRectF &b)
+{
+    const qreal shared = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top());
+    return shared > 0 && shared >= 0.5 * qMin(a.height(), b.height());
+}
+
+// The room between two boxes side by side; below 0 where they overlap.
+qreal sideGap(const QRectF &a, const QRectF &b)
+{
+    return qMax(b.left() - a.right(), a.left() - b.right());
+}
+
+// The decimal marks of the numbers in a text: a digit, "." or "," and a
+// digit, neither part of a longer chain (a date, an address, a version of
+// three parts) nor of a time.
+QSet<QChar> decimalMarks(const QString &text, QString *example = nullptr)
+{
+    static const QRegularExpression number(QStringLiteral("(?<![\\d.,:/])\\d+([.,])\\d+(?![\\d.,:/]|[.,]\\d)"));
+    QSet<QChar> marks;
+    auto it = number.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QChar mark = match.captured(1).at(0);
+        if (example && !marks.contains(mark) && example->isEmpty())
+            *example = match.captured(0);
+        marks.insert(mark);
+    }
+    return marks;
+}
+
 } // namespace
 
 struct PageLint::Impl
@@ -784,6 +838,8 @@ struct PageLint::Impl
             const bool disabled = !owner->isEnabled() || (index.isValid() && !(index.flags() & Qt::ItemIsEnabled));
             checkContrast(owner, widget, text.text, text.colour, visible,
                           disabled || isLarge(text.font, widget->logicalDpiY()));
+            if (!editor && !header)
+                checkMargin(owner, widget, view, index, text, recording.filled);
         }
         for (const PaintRecorder::Icon &icon : recording.icons) {
             const QRegion drawn = QRegion(icon.place.intersected(place.seen).toAlignedRect()) & icon.clip;
@@ -1309,6 +1365,170 @@ struct PageLint::Impl
             QStringLiteral("on a page in %1: %2").arg(languageName(_language), parts.join(QLatin1String("; "))),
             QStringLiteral("language"), true);
     }
+
+    // --- units, margins and decimal marks ----------------------------------------
+
+    // A unit label closer to the text or the field beside it than the gap
+    // the style keeps, or over it: read as the caption's last word.
+    void checkUnits(const QList<QWidget *> &widgets)
+    {
+        QList<QPair<const QWidget *, QRectF>> fields;
+        for (const QWidget *widget : widgets) {
+            if (widget->isVisible() && widget->window() == _window
+                && (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+                    || qobject_cast<const QComboBox *>(widget)))
+                fields.append({widget, QRectF(inWindow(widget, widget->rect()))});
+        }
+        for (const PaintedText &unit : qAsConst(_texts)) {
+            if (unit.visible.isEmpty() || !isUnit(unit.text) || !qobject_cast<const QLabel *>(unit.painter))
+                continue;
+            qreal closest = FAR;
+            QString beside;
+            // A value before its unit stands at a word's space ("600.0 mm");
+            // a caption or a field needs the gap.
+            for (const PaintedText &other : qAsConst(_texts)) {
+                if (other.painter == unit.painter || other.visible.isEmpty() || !hasLetters(other.text)
+                    || isUnit(other.text) || !onOneLine(unit.ink, other.ink))
+                    continue;
+                const qreal gap = sideGap(unit.ink, other.ink);
+                if (gap < closest) {
+                    closest = gap;
+                    beside = QStringLiteral("\"%1\"").arg(quoted(other.text));
+                }
+            }
+            for (const auto &field : qAsConst(fields)) {
+                if (field.first->isAncestorOf(unit.painter) || !onOneLine(unit.ink, field.second))
+                    continue;
+                const qreal gap = sideGap(unit.ink, field.second);
+                if (gap < closest) {
+                    closest = gap;
+                    beside = QStringLiteral("the field %1").arg(path(field.first));
+                }
+            }
+            if (closest >= UNIT_GAP - GAP_TOLERANCE)
+                continue;
+            add(unit.owner, QStringLiteral("crowded"), unit.text,
+                closest < 0 ? QStringLiteral("overlaps %1").arg(beside)
+                            : QStringLiteral("%1 px from %2, under the gap of %3 px")
+                                      .arg(qFloor(closest))
+                                      .arg(beside)
+                                      .arg(UNIT_GAP));
+        }
+    }
+
+    // A text flush on the visible edge of the cell, tab or label face it
+    // stands in, on the side it is aligned to, where that box has room for a
+    // margin beside it.
+    void checkMargin(QWidget *owner, QWidget *widget, const QAbstractItemView *view, const QModelIndex &index,
+                     const PaintRecorder::Text &text, const QRegion &filled)
+    {
+        QRectF box;
+        QString what;
+        // Cells and labels are set from the left unless they say otherwise.
+        Qt::Alignment alignment = Qt::AlignLeft;
+        if (view && index.isValid()) {
+            box = view->visualRect(index);
+            what = QStringLiteral("cell");
+            const QVariant aligned = index.data(Qt::TextAlignmentRole);
+            if (aligned.isValid())
+                alignment = Qt::Alignment(aligned.toInt());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            box = tabs->tabRect(tabs->tabAt(text.ink.center().toPoint()));
+            what = QStringLiteral("tab");
+            alignment = Qt::AlignHCenter;
+        } else if (auto *label = qobject_cast<QLabel *>(widget);
+                   label && !filled.isEmpty() && filled.boundingRect().contains(text.ink.center().toPoint())) {
+            box = QRectF(filled.boundingRect());
+            what = QStringLiteral("face");
+            alignment = label->alignment();
+        } else {
+            return;
+        }
+        const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+        const bool fromLeft = !(horizontal & (Qt::AlignRight | Qt::AlignHCenter));
+        const bool fromRight = (horizontal & (Qt::AlignRight | Qt::AlignHCenter)) != 0;
+        if (box.isEmpty() || box.width() - text.ink.width() < 2 * SMALLEST_MARGIN)
+            return;
+        const qreal left = text.ink.left() - box.left();
+        const qreal right = box.right() + 1 - text.ink.right();
+        // A text outside its box is cut, not flush.
+        if (left < -CUT_TOLERANCE || right < -CUT_TOLERANCE)
+            return;
+        // Only an edge a person sees counts: a cell beside a cell of the
+        // same colour, a face on a ground of its own colour, has none.
+        const QRectF inWindowBox = box.translated(offsetOf(widget));
+        const QRectF inkInWindow = text.ink.translated(offsetOf(widget));
+        // A text set against one edge with room at the other could stand in
+        // from it; one that fills its box is judged by whether it is cut.
+        const qreal room = 2 * SMALLEST_MARGIN;
+        const bool flushLeft = fromLeft && left < SMALLEST_MARGIN && right >= room
+                               && edgeShows(inWindowBox, inkInWindow, true);
+        const bool flushRight = fromRight && right < SMALLEST_MARGIN && left >= room
+                                && edgeShows(inWindowBox, inkInWindow, false);
+        if (!flushLeft && !flushRight)
+            return;
+        add(owner, QStringLiteral("margin"), text.text,
+            QStringLiteral("%1 px from the %2 edge of its %3 x %4 px %5")
+                .arg(qFloor(qMax<qreal>(flushLeft ? left : right, 0)))
+                .arg(flushLeft ? QStringLiteral("left") : QStringLiteral("right"))
+                .arg(qRound(box.width()))
+                .arg(qRound(box.height()))
+                .arg(what),
+            QStringLiteral("margin"), true);
+    }
+
+    // Whether the box's left or right edge shows in the picture: its first
+    // column of pixels and the ground just past it differ, on the rows the
+    // text leaves free.
+    bool edgeShows(const QRectF &box, const QRectF &ink, bool leftEdge) const
+    {
+        const QRect area = box.toAlignedRect();
+        const int inside = leftEdge ? area.left() : area.right();
+        const int outside = leftEdge ? area.left() - EDGE_STRIP : area.right() + EDGE_STRIP;
+        if (outside < 0 || outside >= _image.width())
+            return false;
+        int rows = 0;
+        int differing = 0;
+        for (int y = qMax(area.top(), 0); y <= qMin(area.bottom(), _image.height() - 1); ++y) {
+            if (y >= ink.top() && y <= ink.bottom())
+                continue;
+            const QRgb a = _image.pixel(inside, y);
+            const QRgb b = _image.pixel(outside, y);
+            ++rows;
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > FACE_DIFFERENCE)
+                ++differing;
+        }
+        return rows > 0 && 2 * differing > rows;
+    }
+
+    // Numbers shown with both decimal marks on one page: the program writes
+    // one; the other came from somewhere that did not ask it.
+    void checkDecimalMarks()
+    {
+        QString point;
+        QString pointWhere;
+        for (const PaintedText &text : qAsConst(_texts)) {
+            QString example;
+            if (!text.visible.isEmpty() && decimalMarks(text.text, &example).contains(QLatin1Char('.'))
+                && point.isEmpty()) {
+                point = example;
+                pointWhere = path(text.owner);
+            }
+        }
+        if (point.isEmpty())
+            return;
+        for (const PaintedText &text : qAsConst(_texts)) {
+            QString example;
+            if (text.visible.isEmpty())
+                continue;
+            const QSet<QChar> marks = decimalMarks(text.text, &example);
+            if (!marks.contains(QLatin1Char(',')))
+                continue;
+            add(text.owner, QStringLiteral("decimal"), text.text,
+                QStringLiteral("writes \"%1\" with a decimal comma where %2 writes \"%3\" with a point")
+                    .arg(example, pointWhere, point));
+        }
+    }
 };
 
 PageLint::PageLint(const TranslationSpy *spy)
@@ -1399,6 +1619,8 @@ void PageLint::inspect(QWidget &window, QWidget *root)
     }
     _d->checkOverlaps();
     _d->checkScrollEdges();
+    _d->checkUnits(widgets);
+    _d->checkDecimalMarks();
     _d->checkEmptyViews(widgets);
     _d->checkSparse(widgets, _d->_rootPaintsPicture);
     _d->checkTranslations();
@@ -1466,7 +1688,8 @@ QStringList PageLint::textKinds()
     return {QStringLiteral("cut"),      QStringLiteral("elided"),   QStringLiteral("room"),
             QStringLiteral("overlap"),  QStringLiteral("oversize"), QStringLiteral("outside"),
             QStringLiteral("edge"),
-            QStringLiteral("language"), QStringLiteral("untranslated")};
+            QStringLiteral("language"), QStringLiteral("untranslated"), QStringLiteral("crowded"),
+            QStringLiteral("decimal")};
 }
 
 void PageLint::unrenderable(const QString &why)

@@ -52,6 +52,13 @@ class Vocabulary;
 // - language: a shown text with words of another language than the page's,
 //   from wherever it came (tables, messages, databases), or a word written
 //   without its umlauts (needs the Vocabulary).
+// - crowded: a unit label closer to the text or field beside it on its line
+//   than the gap the style keeps (8 px), or over it;
+// - margin: a text flush on the visible edge of the table cell, tab or
+//   label face it stands in, on the side it is aligned to, where that has
+//   room for a margin;
+// - decimal: a number written with a decimal comma on a page that writes
+//   another with a decimal point.
 class PageLint
 {
 public:

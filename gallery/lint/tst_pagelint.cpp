@@ -169,6 +169,83 @@ gallery::Finding finding(const QString &page, const QString &widget, const QStri
     return {page, QStringLiteral("1024x768"), QStringLiteral("de"), widget, kind, text, detail};
 }
 
+// "<widget> <kind>" of every finding, sorted; the findings' lines into
+// `lines` for the failure message.
+QStringList widgetsAndKinds(const PageLint &lint, QStringList *lines)
+{
+    QStringList found;
+    for (const gallery::Finding &finding : lint.findings()) {
+        found << finding.widget + QLatin1Char(' ') + finding.kind;
+        *lines << finding.line();
+    }
+    found.sort();
+    return found;
+}
+
+// --- units, margins and decimal marks -------------------------------------------
+
+// A caption, a unit and, where asked, a field on one line, `gap` px apart.
+QWidget *captionAndUnit(const QString &caption, const QString &unit, int gap, bool field = false)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(gap);
+    layout->addWidget(named(label(caption), "caption"));
+    if (field) {
+        auto *edit = new QLineEdit(QStringLiteral("250.0"));
+        edit->setObjectName(QStringLiteral("field"));
+        edit->setFixedWidth(160);
+        layout->addWidget(edit);
+    }
+    layout->addWidget(named(label(unit), "unit"));
+    return row;
+}
+
+// Paints every cell's text right-aligned, `inset` px in from the cell's
+// right edge: 0 as a delegate without a margin of its own does.
+class InsetDelegate : public QItemDelegate
+{
+public:
+    InsetDelegate(int inset, QObject *parent)
+        : QItemDelegate(parent)
+        , _inset(inset)
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->drawText(option.rect.adjusted(0, 0, -_inset, 0), int(Qt::AlignRight | Qt::AlignVCenter),
+                          index.data().toString());
+        painter->restore();
+    }
+
+private:
+    int _inset;
+};
+
+QTableWidget *values(int inset)
+{
+    auto *table = new QTableWidget(2, 2);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setItemDelegate(new InsetDelegate(inset, table));
+    const char *texts[] = {"250.0", "0.0", "120.0", "0.0"};
+    for (int i = 0; i < 4; ++i) {
+        auto *item = new QTableWidgetItem(QString::fromLatin1(texts[i]));
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(i / 2, i % 2, item);
+    }
+    table->setFrameShape(QFrame::NoFrame);
+    table->setColumnWidth(0, 140);
+    table->setColumnWidth(1, 140);
+    table->setFixedSize(280, 60);
+    return table;
+}
+
+
 } // namespace
 
 // The lint on fixtures that hold one fault each, and on ones that hold none.
@@ -186,6 +263,8 @@ private slots:
     void anUnrenderablePageIsOneFinding();
     void findingLineNamesPlaceKindAndAmount();
     void looksOnlyForTheKindsAsked();
+    void findsCrowdedUnitsFlushTextsAndMixedMarks_data();
+    void findsCrowdedUnitsFlushTextsAndMixedMarks();
 
     void judgesHowMuchOfThePanelAPageFills_data();
     void judgesHowMuchOfThePanelAPageFills();
@@ -530,9 +609,10 @@ void tst_PageLint::findsWhatThePageShows_data()
     };
     QTest::addRow("an elided label with free room beside it") << PageLint::Builder(elidedInRow(false)) << LARGE << "de"
                                                               << QStringList{"QWidget#page/PavrikLabel#fixture room"};
+    // The unit beside it stands against the elided text, too.
     QTest::addRow("an elided label with its neighbour beside it")
         << PageLint::Builder(elidedInRow(true)) << LARGE << "de"
-        << QStringList{"QWidget#page/PavrikLabel#fixture elided"};
+        << QStringList{"QWidget#page/PavrikLabel#fixture elided", "QWidget#page/QLabel crowded"};
 
     // A name shortened to one line of a label that wraps, its box holding
     // the lines the whole name needs, or only the one.
@@ -767,13 +847,97 @@ void tst_PageLint::findsWhatThePageShows()
     const std::unique_ptr<QWidget> window = lint.check(build, FRAME_SHEET);
     QVERIFY(window);
 
-    QStringList found;
     QStringList lines;
-    for (const gallery::Finding &finding : lint.findings()) {
-        found << finding.widget + QLatin1Char(' ') + finding.kind;
-        lines << finding.line();
-    }
-    found.sort();
+    const QStringList found = widgetsAndKinds(lint, &lines);
+    expected.sort();
+    QVERIFY2(found == expected, qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void tst_PageLint::findsCrowdedUnitsFlushTextsAndMixedMarks_data()
+{
+    QTest::addColumn<PageLint::Builder>("build");
+    // "<widget> <kind>" of every finding.
+    QTest::addColumn<QStringList>("expected");
+
+    const QString row = QStringLiteral("QWidget#page/QWidget#fixture/");
+    QTest::addRow("a unit against its caption") << PageLint::Builder([] {
+        return page({captionAndUnit(QStringLiteral("Zuschnitt"), QStringLiteral("mm"), 0)});
+    }) << QStringList{row + "QLabel#unit crowded"};
+    QTest::addRow("a unit against its field") << PageLint::Builder([] {
+        return page({captionAndUnit(QStringLiteral("Position"), QStringLiteral("mm"), 1, true)});
+    }) << QStringList{row + "QLabel#unit crowded"};
+    QTest::addRow("a unit over its caption") << PageLint::Builder([] {
+        auto built = page({label(QStringLiteral("Klemmkorrektur"))});
+        over(built.get(), QStringLiteral("mm"), QString(), QRect(60, 9, 40, 30));
+        return built;
+    }) << QStringList{"QWidget#page/QLabel#over crowded"};
+    QTest::addRow("a unit at the gap") << PageLint::Builder([] {
+        return page({captionAndUnit(QStringLiteral("Zuschnitt"), QStringLiteral("mm"), 8)});
+    }) << QStringList();
+    QTest::addRow("a unit at the gap from its field") << PageLint::Builder([] {
+        return page({captionAndUnit(QStringLiteral("Position"), QStringLiteral("°"), 10, true)});
+    }) << QStringList();
+    QTest::addRow("a unit on the line under its caption") << PageLint::Builder([] {
+        return page({label(QStringLiteral("Zuschnitt")), label(QStringLiteral("mm"))});
+    }) << QStringList();
+    QTest::addRow("a value and its unit in one text") << PageLint::Builder([] {
+        return page({captionAndUnit(QStringLiteral("Dicke"), QStringLiteral("1.5 mm"), 0)});
+    }) << QStringList();
+
+    // The last column ends on the table's edge, which the blue page shows;
+    // between the columns no edge shows.
+    const QString blue = QStringLiteral("QWidget#page { background-color: #004477; }");
+    QTest::addRow("values flush on their table's edge") << PageLint::Builder([blue] {
+        return page({values(0)}, blue);
+    }) << QStringList{"QWidget#page/QTableWidget#fixture margin"};
+    QTest::addRow("values set in from their table's edge") << PageLint::Builder([blue] {
+        return page({values(8)}, blue);
+    }) << QStringList();
+    QTest::addRow("a text flush on its label's face") << PageLint::Builder([] {
+        QLabel *flush = label(QStringLiteral("Export und Import"),
+                              QStringLiteral("background-color: #004477; color: #ffffff; padding: 0px;"));
+        flush->setFixedWidth(300);
+        return page({flush});
+    }) << QStringList{"QWidget#page/QLabel#fixture margin"};
+    QTest::addRow("a text set in on its label's face") << PageLint::Builder([] {
+        QLabel *inset = label(QStringLiteral("Export und Import"),
+                              QStringLiteral("background-color: #004477; color: #ffffff; padding: 0px 8px;"));
+        inset->setFixedWidth(300);
+        return page({inset});
+    }) << QStringList();
+    QTest::addRow("a label without a face of its own") << PageLint::Builder([] {
+        return page({label(QStringLiteral("Export und Import"), QStringLiteral("padding: 0px;"))});
+    }) << QStringList();
+    QTest::addRow("a decimal comma beside a decimal point") << PageLint::Builder([] {
+        return page({named(label(QStringLiteral("Kupfer vorpatiniert 0,7")), "material"),
+                     named(label(QStringLiteral("1000.0 mm")), "length")});
+    }) << QStringList{"QWidget#page/QLabel#material decimal"};
+    QTest::addRow("one decimal mark") << PageLint::Builder([] {
+        return page({named(label(QStringLiteral("Kupfer vorpatiniert 0.7")), "material"),
+                     named(label(QStringLiteral("1000.0 mm")), "length")});
+    }) << QStringList();
+    QTest::addRow("a date, a version and an address beside a decimal comma") << PageLint::Builder([] {
+        return page({named(label(QStringLiteral("Getauscht am 02.05.2024")), "date"),
+                     named(label(QStringLiteral("Version 4.3.1, 192.168.0.10")), "version"),
+                     named(label(QStringLiteral("Kupfer 0,7")), "material")});
+    }) << QStringList();
+}
+
+// The kinds of the style's gaps and marks, each with a page that shows the
+// fault and one that does not.
+void tst_PageLint::findsCrowdedUnitsFlushTextsAndMixedMarks()
+{
+    QFETCH(PageLint::Builder, build);
+    QFETCH(QStringList, expected);
+
+    PageLint lint;
+    lint.setKinds({QStringLiteral("crowded"), QStringLiteral("margin"), QStringLiteral("decimal")});
+    lint.begin(QStringLiteral("fixture"), LARGE, QStringLiteral("de"));
+    const std::unique_ptr<QWidget> window = lint.check(build, FRAME_SHEET);
+    QVERIFY(window);
+
+    QStringList lines;
+    const QStringList found = widgetsAndKinds(lint, &lines);
     expected.sort();
     QVERIFY2(found == expected, qPrintable(lines.join(QLatin1Char('\n'))));
 }

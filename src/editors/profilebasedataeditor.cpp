@@ -354,8 +354,13 @@ void ProfileBaseDataEditor::createUi(const profile::ProfileBaseData &data)
             grid->addWidget(caption, row, CaptionColumn);
         if (value)
             grid->addWidget(value, row, ValueColumn);
-        if (unit)
+        if (unit) {
+            // The unit keeps the style's gap from its field, however close
+            // the small panel sets the other columns.
+            const int spacing = grid->horizontalSpacing();
+            unit->setContentsMargins(qMax(Style::TEXT_GAP - spacing, 0), 0, 0, 0);
             grid->addWidget(unit, row, UnitColumn);
+        }
         if (box)
             grid->addWidget(box, row, BoxColumn);
     };

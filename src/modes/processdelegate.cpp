@@ -276,6 +276,10 @@ void ProcessDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
             area.translate(-c_numberShift, 0);
         else if (column == PT::IDX_MOVE_BACK)
             alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        else
+            // Right-aligned, yet not against the cell's edge: the last
+            // column would stand flush on the table's border.
+            area.adjust(0, 0, -Style::TEXT_MARGIN, 0);
         painter->drawText(area, int(alignment), UnitTransformer::trimDotZeros(index.data().toString()));
     }
     painter->restore();

@@ -207,6 +207,8 @@ void ReferenceBase::setupUi()
     // A value and its unit label side by side in one cell.
     const auto pair = [grid](QWidget *value, QLabel *unit, int row, int column, int valueStretch) {
         auto *layout = new QHBoxLayout;
+        // The unit stands apart from its field, not against its border.
+        layout->setSpacing(Style::TEXT_GAP);
         layout->addWidget(value, valueStretch);
         layout->addWidget(unit, 0, Qt::AlignRight);
         grid->addLayout(layout, row, column, 1, 2);

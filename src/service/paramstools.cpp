@@ -163,6 +163,8 @@ ParamsTools::Column ParamsTools::createColumn(QWidget *list)
     column.layout = new QVBoxLayout;
     column.layout->setContentsMargins(0, 0, 0, 0);
     column.title = new QLabel(this);
+    // Set in from the page's face, like the cards of the list below it.
+    column.title->setContentsMargins(Style::TEXT_MARGIN, 0, Style::TEXT_MARGIN, 0);
     column.frame = createFrame(this);
     auto *frameBox = new QVBoxLayout(column.frame);
     frameBox->setContentsMargins(0, 0, 0, 0);

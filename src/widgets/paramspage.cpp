@@ -16,6 +16,9 @@ ParamsPage::ParamsPage(QWidget *parent)
     // content, whatever the page's own sheet makes of its labels.
     _title->setStyleSheet(QStringLiteral("QLabel#LB_PageTitle { background-color: transparent; color: %1; }")
                                   .arg(Style::WHITE.name()));
+    // Set in from the page's edge, where the frame of the content below
+    // begins, so the heading does not read as cut off at the left.
+    _title->setContentsMargins(Style::TEXT_MARGIN, 0, Style::TEXT_MARGIN, 0);
     _layout->addWidget(_title, 0, Qt::AlignTop | Qt::AlignLeft);
     _layout->addStretch(1);
 }

@@ -9,6 +9,7 @@
 #include "widgets/signallineedit.h"
 #include "widgets/style.h"
 
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -18,6 +19,8 @@
 namespace {
 
 const int c_tileHeight = Style::BUTTON_SIZE_SIDEMENU_LARGE.height();
+// The size of the name and the unit in the edit's style sheet.
+constexpr int c_captionFontSize = 16;
 // A name too long for its place is set in smaller steps of its font down to
 // this one before it is elided: still read at arm's length.
 constexpr int c_smallestNameFontSize = 12;
@@ -75,7 +78,9 @@ QuantityEdit::QuantityEdit(QWidget *parent)
     setFocusProxy(_value);
 
     _grid->setContentsMargins(8, 0, 8, 0);
-    _grid->setSpacing(2);
+    // The rows lie close; the unit keeps the gap from the caption beside it.
+    _grid->setHorizontalSpacing(Style::TEXT_GAP);
+    _grid->setVerticalSpacing(2);
     _grid->addWidget(_name, 0, 0, Qt::AlignLeft);
     _grid->addWidget(_unit, 0, 1, Qt::AlignRight);
     _grid->addWidget(_value, 1, 0, 1, 2);
@@ -101,14 +106,29 @@ QuantityEdit::~QuantityEdit() = default;
 
 void QuantityEdit::setName(const QString &name)
 {
+    // Measured with the unit in the caption's full size, so that a shorter
+    // name after a long one still leaves the unit its room.
+    showUnitAt(c_captionFontSize);
     _name->setFixedWidth(nameLabelWidth());
     _name->setText(name, -1);
+    // A long caption set a step smaller takes its unit along: the two read
+    // as one line, not as a caption beside a larger word.
+    showUnitAt(QFontInfo(_name->shownFont()).pixelSize());
+}
+
+void QuantityEdit::showUnitAt(int fontSize)
+{
+    _unit->setText(_unit->text(), fontSize);
+    // The label keeps the width of the unit in the caption's full size, so
+    // the name's width taken beside it stays true.
+    if (fontSize == c_captionFontSize)
+        _unit->setFixedWidth(_unit->textLength());
 }
 
 int QuantityEdit::nameLabelWidth() const
 {
     const QMargins margins = _grid->contentsMargins();
-    return width() - _unit->textLength() - _grid->spacing() - margins.left() - margins.right();
+    return width() - _unit->width() - _grid->horizontalSpacing() - margins.left() - margins.right();
 }
 
 void QuantityEdit::setUnit(const QString &unit)

@@ -48,6 +48,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showUnitAt(int fontSize);
+
     QGridLayout *_grid;
     PavrikLabel *_name;
     SignalLineEdit *_value;

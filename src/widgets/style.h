@@ -110,6 +110,13 @@ public:
     static constexpr int DIVIDER_DELEGATE_HEIGHT = 16;
     static constexpr int DIVIDER_HEIGHT = 2;
 
+    // Room around texts, in pixels: the gap between a caption, its unit and
+    // its field, so a unit reads as belonging to its value and not as the
+    // caption's last word; and the margin between a text and the edge of the
+    // face or frame it stands on.
+    static constexpr int TEXT_GAP = 8;
+    static constexpr int TEXT_MARGIN = 8;
+
     // Font sizes in pixels.
     static constexpr int FONTSIZE_16 = 16;
     static constexpr int FONTSIZE_18 = 18;

@@ -95,6 +95,8 @@ private slots:
     void badInput();
     void materialFallbackAndTap();
     void smallPanelBoxesHoldTheirChoices();
+    void unitsStandAtTheGapFromTheirFields_data();
+    void unitsStandAtTheGapFromTheirFields();
 };
 
 void tst_ProfileBaseDataEditor::rowsAndResultByType_data()
@@ -426,6 +428,60 @@ void tst_ProfileBaseDataEditor::materialFallbackAndTap()
 
 // On the small panel, in Russian, whose captions are long, the precut type
 // box stays inside the page and holds its choice clear of its arrow.
+void tst_ProfileBaseDataEditor::unitsStandAtTheGapFromTheirFields_data()
+{
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("large panel") << QSize(1920, 1080) << QSize(1100, 800);
+    // The part of the small panel's wizard the editor gets.
+    QTest::addRow("small panel") << Globals::SIZE_MIN << QSize(552, 638);
+}
+
+// Each value's unit keeps the style's gap from the field, also where the
+// small panel sets the columns closer.
+void tst_ProfileBaseDataEditor::unitsStandAtTheGapFromTheirFields()
+{
+    QFETCH(QSize, panel);
+    QFETCH(QSize, size);
+    testsupport::ScreenFixture fixture;
+    fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers());
+    editor.resize(size);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+
+    int checked = 0;
+    for (const char *name : {"lengthVE", "precutVE", "overlapVE", "totalLengthVE", "spacingVE"}) {
+        const ValueEdit *field = child(editor, name);
+        QVERIFY(field);
+        if (!field->isVisible())
+            continue;
+        const QRect box(field->mapTo(&editor, QPoint(0, 0)), field->size());
+        const QLabel *unit = nullptr;
+        int unitText = 0;
+        for (const QLabel *candidate : editor.findChildren<QLabel *>()) {
+            const QRect at(candidate->mapTo(&editor, QPoint(0, 0)), candidate->size());
+            if (!candidate->isVisible() || candidate->text() != UnitTransformer::label() || at.left() < box.right()
+                || !box.contains(QPoint(box.center().x(), at.center().y())))
+                continue;
+            const int text = at.left() + candidate->contentsRect().left();
+            if (!unit || text < unitText) {
+                unit = candidate;
+                unitText = text;
+            }
+        }
+        QVERIFY2(unit, name);
+        ++checked;
+        QVERIFY2(unitText - box.right() - 1 >= Style::TEXT_GAP,
+                 qPrintable(QStringLiteral("%1 ends at %2, its unit begins at %3")
+                                    .arg(QLatin1String(name))
+                                    .arg(box.right())
+                                    .arg(unitText)));
+    }
+    QCOMPARE(checked, 5);
+}
+
 void tst_ProfileBaseDataEditor::smallPanelBoxesHoldTheirChoices()
 {
     // The panel's sans-serif, as the gallery shows it.

@@ -100,6 +100,8 @@ private slots:
 
     void sideMenuShowsEachPage_data();
     void sideMenuShowsEachPage();
+    void pageTitleStandsInFromThePagesEdge_data();
+    void pageTitleStandsInFromThePagesEdge();
     void stateWithoutPageKeepsThePageOnView_data();
     void stateWithoutPageKeepsThePageOnView();
     void lastPageIsShownAgainAfterHome();
@@ -232,6 +234,38 @@ void tst_ParameterMode::sideMenuShowsEachPage()
     for (auto *each : _screen->findChildren<ParamsPage *>())
         visible += each->isVisible() ? 1 : 0;
     QCOMPARE(visible, 1);
+}
+
+void tst_ParameterMode::pageTitleStandsInFromThePagesEdge_data()
+{
+    sideMenuShowsEachPage_data();
+}
+
+// A page's heading is set in from the edge where the page's content begins,
+// so it does not read as cut off at the left of the content's frame.
+void tst_ParameterMode::pageTitleStandsInFromThePagesEdge()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    openParameterScreen();
+    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machine::control()->parameterChanged(931, 1.0);
+    _screen->changeState(ParameterMode::Statistics);
+    QTest::mouseClick(sideButton(button), Qt::LeftButton);
+    QWidget *shown = _screen->currentPage();
+    QCOMPARE(shown->objectName(), page);
+    auto *title = shown->findChild<QLabel *>(QStringLiteral("LB_PageTitle"), Qt::FindDirectChildrenOnly);
+    QVERIFY(title && title->isVisible());
+    QVERIFY(!title->text().isEmpty());
+    int contentLeft = shown->width();
+    for (QWidget *child : shown->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != title && child->isVisible() && child->geometry().top() > title->geometry().top())
+            contentLeft = qMin(contentLeft, child->geometry().left());
+    }
+    QVERIFY(contentLeft < shown->width());
+    const int textLeft = title->geometry().left() + title->contentsRect().left();
+    QVERIFY2(textLeft - contentLeft >= Style::TEXT_MARGIN,
+             qPrintable(QStringLiteral("heading at x %1, content at x %2").arg(textLeft).arg(contentLeft)));
 }
 
 void tst_ParameterMode::stateWithoutPageKeepsThePageOnView_data()

@@ -134,6 +134,8 @@ private slots:
     void hemInOneLineWritesTheHemLine();
     void narrowCellsGetWideEditors();
     void outOfRangeCellsAreRed();
+    void valuesStandInFromTheCellsRightEdge_data();
+    void valuesStandInFromTheCellsRightEdge();
     void iconColumnRendersNoDrawingPerPaint();
 
 private:
@@ -415,6 +417,46 @@ void tst_ProcessDelegate::outOfRangeCellsAreRed()
     };
     QVERIFY(!hasRed(0));
     QVERIFY(hasRed(1));
+}
+
+void tst_ProcessDelegate::valuesStandInFromTheCellsRightEdge_data()
+{
+    QTest::addColumn<int>("column");
+
+    QTest::addRow("back gauge") << int(PT::IDX_BACKGAUGE);
+    QTest::addRow("bending angle") << int(PT::IDX_BENDING_ANGLE);
+    QTest::addRow("corrected angle") << int(PT::IDX_BENDING_ANGLE_CORRECTED);
+    QTest::addRow("clamping beam") << int(PT::IDX_UPPER_BEAM);
+}
+
+// Right-aligned values keep the style's margin from their cell's right
+// edge: the last column's would otherwise stand on the table's border.
+void tst_ProcessDelegate::valuesStandInFromTheCellsRightEdge()
+{
+    QFETCH(int, column);
+    _table->model->update({step(1, 888, 88)});
+    const QModelIndex cell = _table->model->index(0, column);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 160, 80);
+    option.font = _table->view->font();
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        _table->delegate->paint(&painter, option, cell);
+    }
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() - 1; x > rightmost; --x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                rightmost = x;
+                break;
+            }
+        }
+    }
+    QVERIFY2(rightmost >= 0, "the value painted nothing");
+    QVERIFY2(rightmost < option.rect.right() - Style::TEXT_MARGIN + 2,
+             qPrintable(QStringLiteral("ink up to x %1 of a cell ending at %2").arg(rightmost).arg(option.rect.right())));
 }
 
 void tst_ProcessDelegate::iconColumnRendersNoDrawingPerPaint()

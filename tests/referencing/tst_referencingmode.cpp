@@ -217,6 +217,8 @@ private slots:
     void setPositionDeclaresTheValue();
     void positionsShowInTheDisplayUnit_data();
     void positionsShowInTheDisplayUnit();
+    void unitsStandApartFromTheirValues_data();
+    void unitsStandApartFromTheirValues();
 
     void toolChangeDeclaresTheHeightOnce_data();
     void toolChangeDeclaresTheHeightOnce();
@@ -906,6 +908,61 @@ void tst_ReferencingMode::positionsShowInTheDisplayUnit()
     QCOMPARE(child<QLabel>(shown, QStringLiteral("LB_LeftIs"))->text(), left);
     QCOMPARE(child<QLabel>(shown, QStringLiteral("LB_RightIs"))->text(), right);
     QCOMPARE(child<QLabel>(shown, QStringLiteral("LB_LeftIs_unit"))->text(), UnitTransformer::label());
+}
+
+void tst_ReferencingMode::unitsStandApartFromTheirValues_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("panel");
+
+    for (const char *page : {"ReferenceCb", "ReferenceBb", "ReferencePivot", "ReferenceBg"}) {
+        QTest::addRow("%s, large panel", page) << page << QSize(1920, 1080);
+        QTest::addRow("%s, small panel", page) << page << Globals::SIZE_MIN;
+    }
+}
+
+// Each position and input has its unit beside it at the gap of the style,
+// not against the field's border, where the operator reads them together.
+void tst_ReferencingMode::unitsStandApartFromTheirValues()
+{
+    QFETCH(QString, page);
+    QFETCH(QSize, panel);
+
+    Bench bench;
+    bench.fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
+    ReferencingMode screen(bench.fixture.context());
+    screen.ensureContent();
+    QWidget *shown = screen.findChild<QWidget *>(page);
+    QEvent language(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(shown, &language);
+    shown->show();
+    screen.resize(panel);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    int pairs = 0;
+    const QList<QPair<const char *, const char *>> shownPairs{{"LB_LeftIs", "LB_LeftIs_unit"},
+                                                              {"LB_RightIs", "LB_RightIs_unit"},
+                                                              {"LE_LeftTarget", "LB_LeftTarget_unit"},
+                                                              {"LE_RightTarget", "LB_RightTarget_unit"},
+                                                              {"LE_ConfirmPosition", "LB_ConfirmPosition_unit"}};
+    for (const auto &pair : shownPairs) {
+        const char *value = pair.first;
+        auto *field = shown->findChild<QWidget *>(QLatin1String(value));
+        auto *unit = shown->findChild<QLabel *>(QLatin1String(pair.second));
+        QVERIFY2(field && unit, value);
+        if (!field->isVisible())
+            continue;
+        ++pairs;
+        QCOMPARE(unit->text(), UnitTransformer::label());
+        const QRect fieldBox(field->mapTo(shown, QPoint(0, 0)), field->size());
+        const QRect unitBox(unit->mapTo(shown, QPoint(0, 0)), unit->size());
+        QVERIFY2(fieldBox.right() + Style::TEXT_GAP < unitBox.left(),
+                 qPrintable(QStringLiteral("%1 ends at %2, its unit begins at %3")
+                                    .arg(QLatin1String(value))
+                                    .arg(fieldBox.right())
+                                    .arg(unitBox.left())));
+    }
+    QVERIFY(pairs >= 2);
 }
 
 void tst_ReferencingMode::toolChangeDeclaresTheHeightOnce_data()

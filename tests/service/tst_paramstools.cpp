@@ -25,9 +25,12 @@
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pavriktreeview.h"
+#include "widgets/style.h"
 
 #include <QFile>
 #include <QHash>
+#include <QLabel>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -88,6 +91,8 @@ private slots:
     void choicesReachTheSettingsListenersAtOnce();
     void layoutFollowsThePanel_data();
     void layoutFollowsThePanel();
+    void columnTitlesStandInFromTheirLists_data();
+    void columnTitlesStandInFromTheirLists();
 
 private:
     ParamsTools *openToolsPage();
@@ -529,6 +534,50 @@ void tst_ParamsTools::layoutFollowsThePanel()
         if (frame->maximumSize() == frame->minimumSize() && frame->findChild<PreviewWidget *>())
             QVERIFY(frame->width() >= frame->height());
     }
+}
+
+void tst_ParamsTools::columnTitlesStandInFromTheirLists_data()
+{
+    layoutFollowsThePanel_data();
+}
+
+// The title over each list is set in from the edge where the list's frame
+// begins, not flush on it.
+void tst_ParamsTools::columnTitlesStandInFromTheirLists()
+{
+    QFETCH(QSize, panel);
+    PavrikSettings settings;
+    settings.setFullScreenSize(panel);
+    settings.sync();
+    ParamsTools page(_case->open().screenContext());
+    page.resize(panel.width() * 4 / 5, panel.height() * 4 / 5);
+    page.show();
+    int checked = 0;
+    for (const char *name : {"LB_ClampingBeam", "LB_ClampingBeamTools", "LB_BendingBeam", "LB_BendingBeamTools",
+                             "LB_LowerBeam", "LB_LowerBeamTools"}) {
+        auto *title = page.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(title, name);
+        if (!title->isVisible())
+            continue;
+        QVERIFY(!title->text().isEmpty());
+        const QRect titleBox(title->mapTo(&page, QPoint(0, 0)), title->size());
+        // The list under the title: the nearest scroll area below it.
+        const QScrollArea *list = nullptr;
+        for (const QScrollArea *area : page.findChildren<QScrollArea *>()) {
+            const QRect box(area->mapTo(&page, QPoint(0, 0)), area->size());
+            if (area->isVisible() && box.top() > titleBox.bottom() && box.left() <= titleBox.center().x()
+                && box.right() >= titleBox.center().x()
+                && (!list || box.top() < list->mapTo(&page, QPoint(0, 0)).y()))
+                list = area;
+        }
+        QVERIFY2(list, name);
+        ++checked;
+        const int textLeft = titleBox.left() + title->contentsRect().left();
+        const int listLeft = list->mapTo(&page, QPoint(0, 0)).x();
+        QVERIFY2(textLeft - listLeft >= Style::TEXT_MARGIN,
+                 qPrintable(QStringLiteral("%1 at x %2, its list at x %3").arg(QLatin1String(name)).arg(textLeft).arg(listLeft)));
+    }
+    QVERIFY(checked >= 2);
 }
 
 void tst_ParamsTools::choicesReachTheSettingsListenersAtOnce_data()

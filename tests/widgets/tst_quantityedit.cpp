@@ -7,6 +7,7 @@
 #include "widgets/intvalidator.h"
 #include "widgets/pavriklabel.h"
 #include "widgets/signallineedit.h"
+#include "widgets/style.h"
 
 #include "testsupport/testenvironment.h"
 
@@ -34,6 +35,8 @@ private slots:
     void longNameIsSetSmallerBeforeItIsElided_data();
     void longNameIsSetSmallerBeforeItIsElided();
     void valueFieldTakesTheLowerRow();
+    void unitStandsApartInTheCaptionsSize_data();
+    void unitStandsApartInTheCaptionsSize();
     void valueStringTrimsZeros();
 
 private:
@@ -220,7 +223,7 @@ void tst_QuantityEdit::nameAndUnitShareTheTopRow()
     QCOMPARE(unit->width(), unit->textLength());
     _edit->setName(QStringLiteral("Länge"));
     const auto *name = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
-    QCOMPARE(_edit->nameLabelWidth(), 185 - unit->textLength() - 2 - 16);
+    QCOMPARE(_edit->nameLabelWidth(), 185 - unit->textLength() - Style::TEXT_GAP - 16);
     QCOMPARE(name->width(), _edit->nameLabelWidth());
     QCOMPARE(name->text(), QStringLiteral("Länge"));
 }
@@ -277,6 +280,55 @@ void tst_QuantityEdit::valueFieldTakesTheLowerRow()
         QCOMPARE(field.top(), name->geometry().bottom() + 1 + 2);
         QCOMPARE(field.bottom(), _edit->height() - 1);
     }
+}
+
+void tst_QuantityEdit::unitStandsApartInTheCaptionsSize_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QSize>("panel");
+
+    QTest::addRow("short name") << QString() << QStringLiteral("Länge") << QStringLiteral("mm")
+                                << QSize(1920, 1080);
+    QTest::addRow("a step smaller") << QString() << QStringLiteral("Backgauge correction") << QStringLiteral("mm")
+                                    << QSize(1920, 1080);
+    QTest::addRow("a step smaller, small panel")
+            << QString() << QStringLiteral("Klemmkorrektur der Oberwange") << QStringLiteral("mm") << Globals::SIZE_MIN;
+    QTest::addRow("two lines") << QString() << QStringLiteral("Подъем прижимной балки") << QStringLiteral("mm")
+                               << QSize(1920, 1080);
+    QTest::addRow("short after long") << QStringLiteral("Backgauge correction") << QStringLiteral("Hem gap")
+                                      << QStringLiteral("mm") << QSize(1920, 1080);
+    QTest::addRow("degrees") << QString() << QStringLiteral("Angle correction") << QStringLiteral("°")
+                             << QSize(1920, 1080);
+}
+
+// The caption and its unit share the top row: the unit keeps the gap from
+// the caption and is set in the caption's size, also where a long caption
+// took a smaller step of its font.
+void tst_QuantityEdit::unitStandsApartInTheCaptionsSize()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QFETCH(QSize, panel);
+
+    PavrikSettings().setFullScreenSize(panel);
+    _edit->resize(185, 90);
+    _edit->setUnit(unit);
+    if (!before.isEmpty())
+        _edit->setName(before);
+    _edit->setName(name);
+    QApplication::processEvents();
+    const auto *nameLabel = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
+    const auto *unitLabel = _edit->findChild<PavrikLabel *>(QStringLiteral("unit"));
+    QVERIFY2(nameLabel->geometry().right() + Style::TEXT_GAP < unitLabel->geometry().left(),
+             qPrintable(QStringLiteral("name ends at %1, unit begins at %2")
+                                .arg(nameLabel->geometry().right())
+                                .arg(unitLabel->geometry().left())));
+    QCOMPARE(QFontInfo(unitLabel->shownFont()).pixelSize(), QFontInfo(nameLabel->shownFont()).pixelSize());
+    QCOMPARE(unitLabel->shownText(), unit);
+    QVERIFY(unitLabel->geometry().right() <= _edit->width() - 8);
 }
 
 void tst_QuantityEdit::valueStringTrimsZeros()
