@@ -1605,7 +1605,7 @@ Uložit změny?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Povolit ražení</translation>
+        <translation>Povolit krokové ohýbání</translation>
     </message>
     <message>
         <source>Configuration</source>

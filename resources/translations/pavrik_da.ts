@@ -1605,7 +1605,7 @@ Vil du gemme ændringerne?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktivér prægning</translation>
+        <translation>Aktivér trinvis bukning</translation>
     </message>
     <message>
         <source>Configuration</source>

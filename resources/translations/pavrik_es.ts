@@ -1605,7 +1605,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Habilitar acuñado</translation>
+        <translation>Habilitar el curvado por pasos</translation>
     </message>
     <message>
         <source>Configuration</source>

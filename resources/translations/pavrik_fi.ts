@@ -1605,7 +1605,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Salli jälkipuristus</translation>
+        <translation>Salli askeltaivutus</translation>
     </message>
     <message>
         <source>Configuration</source>

@@ -1605,7 +1605,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Autoriser la frappe</translation>
+        <translation>Autoriser le cintrage par pas</translation>
     </message>
     <message>
         <source>Configuration</source>

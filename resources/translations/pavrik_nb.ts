@@ -1605,7 +1605,7 @@ Vil du lagre endringene?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktiver preging</translation>
+        <translation>Aktiver trinnvis bukking</translation>
     </message>
     <message>
         <source>Configuration</source>

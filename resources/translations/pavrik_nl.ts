@@ -1605,7 +1605,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Nadrukken vrijgeven</translation>
+        <translation>Stapsgewijs buigen vrijgeven</translation>
     </message>
     <message>
         <source>Configuration</source>

@@ -1605,7 +1605,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Povoliť razenie</translation>
+        <translation>Povoliť krokové ohýbanie</translation>
     </message>
     <message>
         <source>Configuration</source>

@@ -1605,7 +1605,7 @@ Vill du spara ändringarna?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktivera prägling</translation>
+        <translation>Aktivera stegbockning</translation>
     </message>
     <message>
         <source>Configuration</source>
