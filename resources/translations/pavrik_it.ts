@@ -4113,23 +4113,23 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento della trave di piegatura</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Azzeramento (mantenere)</translation>
+        <translation>Azzeramento della trave di piegatura (mantenere)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento del premilamiera</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Azzeramento (mantenere)</translation>
+        <translation>Azzeramento del premilamiera (mantenere)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento del registro posteriore</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -4109,23 +4109,23 @@ Seçilen giriş imkânsız sonuçlara yol açar.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Büküm kirişi referanslamasını başlat</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referanslama (basılı tut)</translation>
+        <translation>Büküm kirişi referanslaması (basılı tut)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Üst kiriş referanslamasını başlat</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referanslama (basılı tut)</translation>
+        <translation>Üst kiriş referanslaması (basılı tut)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Arka dayama referanslamasını başlat</translation>
     </message>
     <message>
         <source>BB close</source>
