@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QTimer>
 
@@ -135,6 +136,23 @@ public:
     QTableView *view = nullptr;
 
 protected:
+    // The columns share the table's width out as the job views share their
+    // header's: the number, options and quantity columns at their widths,
+    // the rest in tenths, so the rows' lines run as far as the header.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int rest = event->size().width() - 2 * view->frameWidth() - view->columnWidth(PT::IDX_ID)
+                         - view->columnWidth(PT::IDX_ROW_EDITOR) - view->columnWidth(PT::IDX_REPETITIONS);
+        const int unit = rest / 10;
+        view->setColumnWidth(PT::IDX_BACKGAUGE, 2 * unit);
+        view->setColumnWidth(PT::IDX_BENDING_ANGLE, 2 * unit);
+        view->setColumnWidth(PT::IDX_BENDING_ANGLE_CORRECTED, unit);
+        view->setColumnWidth(PT::IDX_UPPER_BEAM, 2 * unit);
+        view->setColumnWidth(PT::IDX_HEM_GAP, 2 * unit);
+        view->setColumnWidth(PT::IDX_MOVE_BACK, rest - 9 * unit);
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QWidget::showEvent(event);

@@ -12,7 +12,7 @@ namespace gallery {
 // The widget is its path from the page (or dialog) down, each step the
 // class and #objectName, or [n] among unnamed siblings of one class. The
 // kind is one of cut, elided, room, overlap, header, target, contrast,
-// oversize, outside, hidden, empty, sparse, untranslated, language and
+// oversize, outside, hidden, edge, empty, sparse, untranslated, language and
 // unrenderable (see pagelint.h); the detail says by how much. An allow-list
 // line names the first five fields and, optionally, words of the rest.
 struct Finding

@@ -627,8 +627,27 @@ struct PageLint::Impl
         return index.isValid() ? qMax(0, width - view->visualRect(index).right() - 1) : 0;
     }
 
+    // --- elided with room ----------------------------------------------------
+
+    // Whether the text's widget breaks its texts into lines and its box has
+    // the lines the whole text needs: shortened to one line, it throws away
+    // the room below (a name cut though the band under it stands empty).
+    static bool wrapsInto(const QWidget *owner, const QAbstractItemView *view, const QFontMetricsF &metrics,
+                          const QString &whole, const QRectF &box)
+    {
+        const auto *label = qobject_cast<const QLabel *>(owner);
+        const bool wraps = (label && label->wordWrap()) || (view && view->property("wordWrap").toBool());
+        if (!wraps || box.width() <= 0)
+            return false;
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, box.width(), FAR),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, whole);
+        // Two lines at least: one line it could not hold whole.
+        return needed.height() >= 2 * metrics.lineSpacing() - CUT_TOLERANCE
+               && needed.height() <= box.height() + CUT_TOLERANCE && needed.width() <= box.width() + CUT_TOLERANCE;
+    }
+
     // An elided text: where its widget has room for it whole, in its own box
-    // or beside it, the room is said.
+    // (on its line or on the lines it wraps to) or beside it, the room is said.
     void checkElided(QWidget *owner, QAbstractItemView *view, const QModelIndex &index, const PaintRecorder::Text &text,
                      const QString &whole, const QRectF &box)
     {
@@ -646,7 +665,13 @@ struct PageLint::Impl
         // smaller font instead).
         const bool fixedWidth = !view && owner->minimumWidth() == owner->maximumWidth();
         const int beside = view ? roomInView(view, index) : fixedWidth ? 0 : roomBeside(owner);
-        if (inside >= needed) {
+        if (inside < needed && wrapsInto(owner, view, metrics, whole, box)) {
+            add(owner, QStringLiteral("room"), whole,
+                QStringLiteral("shown as \"%1\" on one line, though its %2 x %3 px box wraps and holds it whole")
+                    .arg(quoted(text.text))
+                    .arg(qRound(box.width()))
+                    .arg(qRound(box.height())));
+        } else if (inside >= needed) {
             add(owner, QStringLiteral("room"), whole,
                 QStringLiteral("shown as \"%1\", though its own %2 px box has room for the %3 px more it needs")
                     .arg(quoted(text.text))
@@ -1067,6 +1092,50 @@ struct PageLint::Impl
         }
     }
 
+    // --- cut at a scroll edge -----------------------------------------------
+
+    // A line cut through at the lower edge of a scroll area that shows no
+    // scroll bar reads as the page's last line: nothing says more follows
+    // (where a bar shows, its handle says so). Judged by the innermost area
+    // around the text that scrolls upright; areas that hold all they show
+    // cut nothing by scrolling and are the cut kind's.
+    void checkScrollEdges()
+    {
+        for (const PaintedText &text : qAsConst(_texts)) {
+            if (text.visible.isEmpty())
+                continue;
+            for (QWidget *w = text.painter; w && w != _window; w = w->parentWidget()) {
+                QAbstractScrollArea *area = areaOfViewport(w);
+                if (!area || area->verticalScrollBar()->maximum() <= area->verticalScrollBar()->minimum())
+                    continue;
+                checkScrollEdge(area, text);
+                break;
+            }
+        }
+    }
+
+    void checkScrollEdge(QAbstractScrollArea *area, const PaintedText &text)
+    {
+        // A drawing pans over a canvas; a header scrolls with its view.
+        if (qobject_cast<QGraphicsView *>(area) || qobject_cast<QHeaderView *>(area))
+            return;
+        const QScrollBar *bar = area->verticalScrollBar();
+        if (bar->isVisible() || bar->value() >= bar->maximum())
+            return;
+        const QWidget *port = area->viewport();
+        const qreal edge = offsetOf(port).y() + port->height();
+        const qreal above = edge - text.ink.top();
+        const qreal below = text.ink.bottom() - edge;
+        if (above <= CUT_TOLERANCE || below <= CUT_TOLERANCE)
+            return;
+        add(area, QStringLiteral("edge"), text.text,
+            QStringLiteral("cut through at the bottom of the view with no scroll bar showing: %1 of its %2 px "
+                           "show, %3 px more lie below")
+                .arg(qFloor(above))
+                .arg(qCeil(text.ink.height()))
+                .arg(bar->maximum() - bar->value()));
+    }
+
     // Views that show no rows and say nothing about it.
     void checkEmptyViews(const QList<QWidget *> &widgets)
     {
@@ -1329,6 +1398,7 @@ void PageLint::inspect(QWidget &window, QWidget *root)
         _d->checkScrolling(widget);
     }
     _d->checkOverlaps();
+    _d->checkScrollEdges();
     _d->checkEmptyViews(widgets);
     _d->checkSparse(widgets, _d->_rootPaintsPicture);
     _d->checkTranslations();
@@ -1395,6 +1465,7 @@ QStringList PageLint::textKinds()
 {
     return {QStringLiteral("cut"),      QStringLiteral("elided"),   QStringLiteral("room"),
             QStringLiteral("overlap"),  QStringLiteral("oversize"), QStringLiteral("outside"),
+            QStringLiteral("edge"),
             QStringLiteral("language"), QStringLiteral("untranslated")};
 }
 

@@ -42,6 +42,8 @@ class Vocabulary;
 //   it off (not where it scrolls);
 // - hidden: a scrolled area that holds more than it shows, with no scroll
 //   bar and nothing cut at its edge to say so;
+// - edge: a text cut through in mid-line at the bottom of a scrolled area
+//   that shows no scroll bar, so that it reads as the page's last line;
 // - empty: a list or table without rows and without a word that it has none;
 // - sparse: a page whose content covers little of the panel (where asked
 //   for, see setJudgesFill);

@@ -146,15 +146,15 @@ QListWidget *names(const QStringList &texts, int width)
 }
 
 // A scroll area showing 200 px of a column of labels, each `step` px high.
-QScrollArea *column(int step, Qt::ScrollBarPolicy bars)
+QScrollArea *column(int step, Qt::ScrollBarPolicy bars, int rows = 3)
 {
     auto *area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setVerticalScrollBarPolicy(bars);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
-    content->setFixedSize(200, 3 * step);
-    for (int i = 0; i < 3; ++i) {
+    content->setFixedSize(200, rows * step);
+    for (int i = 0; i < rows; ++i) {
         auto *row = new QLabel(QStringLiteral("Werkzeug %1").arg(i + 1), content);
         row->setGeometry(0, i * step, 180, step);
     }
@@ -534,6 +534,29 @@ void tst_PageLint::findsWhatThePageShows_data()
         << PageLint::Builder(elidedInRow(true)) << LARGE << "de"
         << QStringList{"QWidget#page/PavrikLabel#fixture elided"};
 
+    // A name shortened to one line of a label that wraps, its box holding
+    // the lines the whole name needs, or only the one.
+    const auto elidedWrapping = [](int height) {
+        return [height] {
+            const QString name = QStringLiteral("Mauerabdeckung Titanzink mit Tropfkante und Falz");
+            auto *wrapping = new QLabel;
+            wrapping->setWordWrap(true);
+            wrapping->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            wrapping->setFixedSize(240, height);
+            wrapping->setToolTip(name);
+            // Shortened as a one-line caption would be, in the 20 px the
+            // frame's sheet gives labels.
+            QFont font = QApplication::font();
+            font.setPixelSize(20);
+            wrapping->setText(QFontMetrics(font).elidedText(name, Qt::ElideRight, 230));
+            return page({wrapping});
+        };
+    };
+    QTest::addRow("a wrapping label shortened to one of its free lines")
+        << PageLint::Builder(elidedWrapping(120)) << LARGE << "de" << QStringList{fixture + "room"};
+    QTest::addRow("a wrapping label shortened to its only line")
+        << PageLint::Builder(elidedWrapping(30)) << LARGE << "de" << QStringList{fixture + "elided"};
+
     // The caption of a tool button centred over its icon, and one under it.
     const auto arrowButton = [](Qt::ToolButtonStyle style) {
         return [style] {
@@ -671,6 +694,30 @@ void tst_PageLint::findsWhatThePageShows_data()
     QTest::addRow("a column whose next row shows cut at the edge")
         << PageLint::Builder([] { return page({column(150, Qt::ScrollBarAlwaysOff)}); }) << LARGE << "de"
         << QStringList();
+    // A line cut through at the bottom with no bar reads as the last one.
+    QTest::addRow("a column whose next row is cut through in mid-line")
+        << PageLint::Builder([] { return page({column(56, Qt::ScrollBarAlwaysOff, 4)}); }) << LARGE << "de"
+        << QStringList{"QWidget#page/QScrollArea#fixture edge"};
+    QTest::addRow("the same column with its scroll bar showing")
+        << PageLint::Builder([] { return page({column(56, Qt::ScrollBarAsNeeded, 4)}); }) << LARGE << "de"
+        << QStringList();
+    const auto listCutAtBottom = [](Qt::ScrollBarPolicy bars) {
+        return [bars] {
+            auto *list = new QListWidget;
+            list->setFrameShape(QFrame::NoFrame);
+            list->setVerticalScrollBarPolicy(bars);
+            list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            for (const char *text : {"Version 2.4.1", "Version 2.4.0", "Version 2.3.7", "Version 2.3.6"})
+                (new QListWidgetItem(QString::fromLatin1(text), list))->setSizeHint(QSize(300, 56));
+            list->setFixedSize(320, 140);
+            return page({list});
+        };
+    };
+    QTest::addRow("a list whose third row is cut through with no bar")
+        << PageLint::Builder(listCutAtBottom(Qt::ScrollBarAlwaysOff)) << LARGE << "de"
+        << QStringList{"QWidget#page/QListWidget#fixture edge"};
+    QTest::addRow("the same list with its scroll bar")
+        << PageLint::Builder(listCutAtBottom(Qt::ScrollBarAsNeeded)) << LARGE << "de" << QStringList();
 
     const auto emptyTable = [](bool said) {
         return [said] {

@@ -2,6 +2,7 @@
 
 #include "animation/animationprofileitem.h"
 #include "animation/machineitem.h"
+#include "animation/profilestate.h"
 #include "animation/progressstate.h"
 #include "core/calculator.h"
 #include "core/pavrikloggingcategory.h"
@@ -1031,8 +1032,7 @@ void MachineView::editWholeProfile(const std::function<void(profile::ProfilePoly
     edit(right);
     // The Pipeline recalculates and reports profileUpdated, on which the
     // picture is rebuilt.
-    _pipeline->updateProfilePoints(
-        _pipeline->calculatePieces(left, right, _pipeline->plugSide(), _pipeline->plugFlow()), false);
+    ProfileState::writeOutlines(*_pipeline, left, right, false);
 }
 
 } // namespace animation

@@ -246,6 +246,13 @@ void ProfileState::handleMaterialChange()
     emit cutLengthChanged(currentPiece().cutLength());
 }
 
+void ProfileState::writeOutlines(Pipeline &pipeline, const ProfilePolygon &mainPointSet,
+                                 const ProfilePolygon &taperedPointSet, bool force)
+{
+    pipeline.updateProfilePoints(
+            pipeline.calculatePieces(mainPointSet, taperedPointSet, pipeline.plugSide(), pipeline.plugFlow()), force);
+}
+
 void ProfileState::saveToPipeline()
 {
     if (!_pipeline)

@@ -61,6 +61,13 @@ public:
     ProfileState(const std::shared_ptr<Pipeline> &pipeline, QObject *parent = nullptr);
     ~ProfileState() override;
 
+    // The one road by which edited outlines reach a Pipeline: the outlines
+    // of the whole profile, split into pieces as the Pipeline's plug side and
+    // flow demand, replace its points. With force the Pipeline reports the
+    // profile modified even when no point moved.
+    static void writeOutlines(Pipeline &pipeline, const profile::ProfilePolygon &mainPointSet,
+                              const profile::ProfilePolygon &taperedPointSet, bool force);
+
     // --- pieces and settings ---
     int piecesCount() const { return _current.pieces.size(); }
     ProfilePiece currentPiece() const { return piece(_current.pieceIndex); }

@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -632,7 +633,10 @@ void GraphicMeasure::changeEvent(QEvent *event)
 
 void GraphicMeasure::connectPipeline()
 {
-    connect(_pipeline.get(), &Pipeline::profileUpdated, this, [this] { resetProfile(); });
+    connect(_pipeline.get(), &Pipeline::profileUpdated, this, [this] {
+        if (!_writingToPipeline)
+            resetProfile();
+    });
     connect(_pipeline.get(), &Pipeline::sequenceChanged, this, &GraphicMeasure::resetProfile);
     connect(_pipeline.get(), &Pipeline::bendRemoved, this, [this] { resetProfile(); });
 }
@@ -673,6 +677,26 @@ void GraphicMeasure::connectSideMenu()
     connect(_sideMenu, &MeasureSideMenu::snapToPointsChanged, _measureView, &ProfileMeasureView::setSnapToPoints);
     connect(_sideMenu, &MeasureSideMenu::changePrecutAlignmentRequested, state, &ProfileState::toNextPrecutAlignment);
     connect(_sideMenu, &MeasureSideMenu::switchPlugUpside, state, &ProfileState::togglePlugViewUpsideDown);
+
+    // After the state has taken the value: connections are called in the
+    // order they were made.
+    const auto writes = [this](auto signal) { connect(_sideMenu, signal, this, &GraphicMeasure::writeToPipeline); };
+    writes(&MeasureSideMenu::lineLengthChanged);
+    writes(&MeasureSideMenu::segmentAngleChanged);
+    writes(&MeasureSideMenu::multiAngleChanged);
+    writes(&MeasureSideMenu::distanceChanged);
+    writes(&MeasureSideMenu::arcSegmentCountChanged);
+    writes(&MeasureSideMenu::arcAngleChanged);
+    writes(&MeasureSideMenu::arcRadiusChanged);
+    writes(&MeasureSideMenu::arcRiseChanged);
+    writes(&MeasureSideMenu::alignToAxisRequested);
+    writes(&MeasureSideMenu::undoRequested);
+}
+
+void GraphicMeasure::writeToPipeline()
+{
+    const QScopedValueRollback<bool> writing(_writingToPipeline, true);
+    _profileState->saveToPipeline();
 }
 
 void GraphicMeasure::connectProfileState()

@@ -28,11 +28,13 @@ class MeasureSideMenu;
 // The measure tab of the Graphic screen: the operator checks and corrects
 // the profile's lengths, angles, arcs and, for tapered and pluggable
 // profiles, the second outline, the plug split and the precut. Edits go into
-// the tab's own undoable ProfileState and reach the Pipeline in one step when
-// the tab is hidden; showing it, or a new profile in the Pipeline, starts a
-// fresh edit. A column of side tabs on the left chooses what the tiles and
-// the side menu offer; a plain profile has no side tabs and opens straight
-// on its measure view.
+// the tab's own undoable ProfileState. A value entered in the side menu, and
+// its undo, reaches the Pipeline as it is committed, so that the sequence and
+// a job started from it carry it at once; whatever else was changed reaches
+// it when the tab is hidden. Showing the tab, or a new profile in the
+// Pipeline, starts a fresh edit. A column of side tabs on the left chooses
+// what the tiles and the side menu offer; a plain profile has no side tabs
+// and opens straight on its measure view.
 class GraphicMeasure : public QWidget
 {
     Q_OBJECT
@@ -79,6 +81,11 @@ private:
     void updatePinPointButton();
     bool sideTabChecked(int id) const;
 
+    // The tab's own edits into the Pipeline, without the fresh start that
+    // the Pipeline's answer brings otherwise: the selection, the side tab
+    // and the undo steps stay.
+    void writeToPipeline();
+
     void connectPipeline();
     void connectSideTabs();
     void connectSideMenu();
@@ -100,5 +107,6 @@ private:
     std::array<PavrikToolButton *, PlainProfile> _sideTabs{};
     bool _plugSideNoticePending = true;
     bool _wholeProfileSkipped = false;
+    bool _writingToPipeline = false;
     int _activeView = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "animation/drawprofileitem.h"
 #include "animation/graphicview.h"
+#include "animation/profilestate.h"
 #include "core/calculator.h"
 #include "core/pavriklogging.h"
 #include "dialogs/confirmationdialog.h"
@@ -78,8 +79,7 @@ void GraphicDraw::Impl::resetProfileItem()
 
 void GraphicDraw::Impl::pushIntoPipeline(const profile::ProfilePolygon &drawing)
 {
-    _pipeline->updateProfilePoints(
-        _pipeline->calculatePieces(drawing, drawing, _pipeline->plugSide(), _pipeline->plugFlow()), false);
+    ProfileState::writeOutlines(*_pipeline, drawing, drawing, false);
 }
 
 bool GraphicDraw::Impl::lastBendIsSequenced(const profile::ProfilePolygon &drawing) const

@@ -171,7 +171,7 @@ private:
     void updateJobRunning(bool running);
     void updateProgress();
     void updateSheetPositionDialog();
-    [[nodiscard]] bool jobDataAccepted(int piece);
+    [[nodiscard]] bool jobDataAccepted(const QVector<BendingStep> &steps);
     void refuseStart(const QString &message);
 
     ScreenContext &_context;

@@ -84,7 +84,7 @@ bool GraphicSequence::startJob()
 
     const int piece = _profileState->pieceIndex();
     const QVector<BendingStep> steps = _pipeline->allStepsCompressed(true, piece);
-    if (!jobDataAccepted(piece))
+    if (!jobDataAccepted(steps))
         return false;
 
     qCInfo(machine_animation()).noquote() << "[startJob] piece:" << piece << " step:" << _currentStepIndex;
@@ -95,12 +95,12 @@ bool GraphicSequence::startJob()
     return auxStartJob();
 }
 
-bool GraphicSequence::jobDataAccepted(int piece)
+bool GraphicSequence::jobDataAccepted(const QVector<BendingStep> &steps)
 {
     // The table lists every bend of the piece, the job every sequenced one:
     // the larger of the two must fit.
     bend::BendModel *model = _bendTable->bendModel();
-    const int bends = std::max(model->sizeOfData(), _pipeline->allStepsCompressed(true, piece).size());
+    const int bends = std::max(model->sizeOfData(), steps.size());
     return JobStartCheck::accepted(*model, bends);
 }
 

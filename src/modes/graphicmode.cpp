@@ -1,5 +1,6 @@
 #include "modes/graphicmode.h"
 
+#include "animation/profilestate.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
@@ -562,8 +563,7 @@ void GraphicMode::recalculatePieces()
         left = _draw->profilePolygon();
         right = left;
     }
-    _pipeline->updateProfilePoints(_pipeline->calculatePieces(left, right, _pipeline->plugSide(), _pipeline->plugFlow()),
-                                   true);
+    ProfileState::writeOutlines(*_pipeline, left, right, true);
 }
 
 void GraphicMode::showEvent(QShowEvent *event)

@@ -141,6 +141,8 @@ private slots:
     void plugSideNoticeOncePerShowing();
     void undoReturnsToTheSideTabOfTheChange();
     void hideWritesOnlyEdits();
+    void enteredValuesReachThePipelineAtOnce_data();
+    void enteredValuesReachThePipelineAtOnce();
     void pieceStepsWrapOnlyOnThePiecesTab();
     void columnTapNarrowsAndWidens();
     void piecesTilesUseTheirRoom_data();
@@ -241,6 +243,68 @@ void tst_GraphicMeasure::hideWritesOnlyEdits()
     tab.tab->findChild<navigation::MeasureSideMenu *>()->setLineLengthText(QStringLiteral("120"));
     tab.tab->hide();
     QVERIFY(updates.count() > 0);
+    QCOMPARE(tab.state().undoCount(), 0);
+}
+
+void tst_GraphicMeasure::enteredValuesReachThePipelineAtOnce_data()
+{
+    QTest::addColumn<ProfileType>("type");
+    QTest::addColumn<int>("sideTab");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("line length") << ProfileType::NOT_TAPERED_NOT_PLUGGABLE << int(GraphicMeasure::PlainProfile) << true
+                                 << QStringLiteral("120");
+    QTest::addRow("bending angle") << ProfileType::NOT_TAPERED_NOT_PLUGGABLE << int(GraphicMeasure::PlainProfile)
+                                   << false << QStringLiteral("120");
+    QTest::addRow("line length, tapered") << ProfileType::TAPERED_NOT_PLUGGABLE << int(GraphicMeasure::Tapered)
+                                          << true << QStringLiteral("120");
+    QTest::addRow("bending angle, measure tab") << ProfileType::TAPERED_NOT_PLUGGABLE << int(GraphicMeasure::Measure)
+                                                << false << QStringLiteral("120");
+}
+
+// A value committed in the side menu is in the Pipeline while the tab is
+// still shown; the Pipeline's answer does not start the edit afresh: the side
+// tab, the selection and the undo step stay, and the undo goes back into the
+// Pipeline as well.
+void tst_GraphicMeasure::enteredValuesReachThePipelineAtOnce()
+{
+    QFETCH(ProfileType, type);
+    QFETCH(int, sideTab);
+    QFETCH(bool, line);
+    QFETCH(QString, text);
+
+    TabFixture tab(type);
+    if (sideTab < GraphicMeasure::PlainProfile)
+        tab.tap(tab.sideTab(sideTab));
+    QCOMPARE(tab.tab->activeView(), sideTab);
+    const std::shared_ptr<Pipeline> pipeline = tab.screen.pipeline();
+    const auto held = [&pipeline, line] {
+        const ProfilePolygon outline = pipeline->finalDrawProfile(TaperedPointSet::MAIN, 0);
+        return line ? outline.lineLength(1) : outline.segmentAngle(1);
+    };
+    const double before = held();
+    auto *menu = tab.tab->findChild<navigation::MeasureSideMenu *>();
+    QSignalSpy updates(pipeline.get(), &Pipeline::profileUpdated);
+
+    if (line) {
+        tab.state().selectLine(TaperedPointSet::MAIN, 1);
+        menu->setLineLengthText(text);
+    } else {
+        tab.state().selectPoint(TaperedPointSet::BOTH, 1);
+        menu->setBendingAngleText(text);
+    }
+    const double entered = line ? tab.state().lineLength(TaperedPointSet::MAIN, 1) : tab.state().angle(1);
+    QVERIFY(qAbs(entered - before) > 1.0);
+    QVERIFY(tab.tab->isVisible());
+    QVERIFY(updates.count() > 0);
+    QVERIFY(qAbs(held() - entered) < 1e-6);
+    QCOMPARE(tab.tab->activeView(), sideTab);
+    QVERIFY(line ? tab.state().isLineSelected() : tab.state().isBendSelected());
+    QCOMPARE(tab.state().undoCount(), 1);
+
+    tab.tap(tab.menuButton("undoButton"));
+    QVERIFY(qAbs(held() - before) < 1e-6);
     QCOMPARE(tab.state().undoCount(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "animation/profilestate.h"
 #include "core/apptimer.h"
+#include "core/dxcore.h"
 #include "core/globals.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
@@ -16,6 +17,7 @@
 #include "material/material.h"
 #include "material/materialprovider.h"
 #include "modes/parametermode.h"
+#include "navigation/measuresidemenu.h"
 #include "navigation/progresssidemenu.h"
 #include "navigation/sequencesidemenu.h"
 #include "parameter/parameterdescriptor.h"
@@ -42,6 +44,7 @@
 #include "widgets/tiledview.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -152,6 +155,7 @@ private slots:
     void uncalculatedSequenceIsNotSent();
     void failedPrecutCheckOpensThePrecutView();
     void sequencedProfileRunsFromTheStartButton();
+    void angleEnteredOnTheMeasureTabReachesTheJob();
     void sideStopOutOfReachStopsTheJob_data();
     void sideStopOutOfReachStopsTheJob();
     void clearanceParametersReachThePipeline();
@@ -806,6 +810,64 @@ void tst_GraphicMode::sequencedProfileRunsFromTheStartButton()
     QCOMPARE(s_simulator->mode(), machine::INPUT);
     QCOMPARE(_screen->state(), int(GraphicMode::Sequence));
     QCOMPARE(int(s_simulator->jobs.size()), 2);
+    QCOMPARE(_case->asked(), QStringList());
+}
+
+// The operator changes a bend on the measure tab by its bending angle: the
+// sequence, and so the job, carry the angle at once, not only
+// after the tab was left.
+void tst_GraphicMode::angleEnteredOnTheMeasureTabReachesTheJob()
+{
+    openOnTheMachine();
+    _screen->openProfile(sequencedProfile(zigzag({40.0, 40.0, 40.0, 40.0})));
+    const std::shared_ptr<Pipeline> pipeline = _screen->pipeline();
+    constexpr int bend = 2;
+    const auto stepOfTheBend = [&pipeline] {
+        const QVector<BendingStep> steps = pipeline->allStepsCompressed(true, 0);
+        for (int k = 0; k < steps.size(); ++k) {
+            if (steps.at(k).pointIndex() == bend)
+                return k;
+        }
+        return -1;
+    };
+    const int step = stepOfTheBend();
+    QVERIFY(step >= 0);
+    const double angleBefore = pipeline->allStepsCompressed(true, 0).at(step).bendingAngleEnd();
+
+    tap("BTN_Dimensioning");
+    GraphicMeasure *tab = _screen->measureTab();
+    QVERIFY(tab->isVisible());
+    tab->profileState()->selectPoint(TaperedPointSet::BOTH, bend);
+    auto *menu = tab->findChild<navigation::MeasureSideMenu *>();
+    auto *field = menu->findChild<QWidget *>(QStringLiteral("bendingAngleQE"))->findChild<QLineEdit *>();
+    QVERIFY(field && field->isVisible() && field->isEnabled());
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("120"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    // Still on the measure tab, with the bend selected and the entry undoable.
+    QVERIFY(tab->isVisible());
+    QVERIFY(tab->profileState()->isBendSelected());
+    QCOMPARE(tab->profileState()->undoCount(), 1);
+    const double segmentAngle = tab->profileState()->angle(bend);
+    QCOMPARE(std::abs(segmentAngle), 60.0);
+    QVERIFY(qFuzzyCompare(pipeline->finalDrawProfile(TaperedPointSet::MAIN, 0).segmentAngle(bend), segmentAngle));
+    QCOMPARE(stepOfTheBend(), step);
+    const BendingStep entered = pipeline->allStepsCompressed(true, 0).at(step);
+    QVERIFY(!qFuzzyCompare(entered.bendingAngleEnd(), angleBefore));
+
+    tap("BTN_Sequence");
+    QCOMPARE(_screen->state(), int(GraphicMode::Sequence));
+    _clock = std::make_unique<machine::SimulatorClock>();
+    tap("BTN_StartJob");
+    verifyJobShown(true);
+    QCOMPARE(int(s_simulator->jobs.size()), 1);
+    const std::vector<int> &job = s_simulator->jobs.front();
+    QVERIFY(int(job.size()) > 1 + 25 * step + 5);
+    const double corrected = entered.bendingAngleEnd() + entered.bendingAngleMaterialCorrection()
+                             + entered.bendingAngleProfileCorrection() + entered.bendingBeamAngleCorrection();
+    QCOMPARE(job[1 + 25 * step + 5], dx_core::toMachineAngle(corrected));
     QCOMPARE(_case->asked(), QStringList());
 }
 
