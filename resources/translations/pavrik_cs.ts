@@ -1605,7 +1605,7 @@ Uložit změny?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Povolit ražení</translation>
+        <translation>Povolit krokové ohýbání</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4117,23 +4117,23 @@ Zvolený vstup by vedl k nemožným výsledkům.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Spustit referencování</translation>
+        <translation>Spustit referencování ohýbacího nosníku</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referencování (držet)</translation>
+        <translation>Referencování ohýbacího nosníku (držet)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Spustit referencování</translation>
+        <translation>Spustit referencování přítlačného nosníku</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referencování (držet)</translation>
+        <translation>Referencování přítlačného nosníku (držet)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Spustit referencování</translation>
+        <translation>Spustit referencování zadního dorazu</translation>
     </message>
     <message>
         <source>BB close</source>

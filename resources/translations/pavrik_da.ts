@@ -1605,7 +1605,7 @@ Vil du gemme ændringerne?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktivér prægning</translation>
+        <translation>Aktivér trinvis bukning</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ Den valgte indtastning ville give umulige resultater.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Start referencekørsel</translation>
+        <translation>Start referencekørsel af bukkebjælke</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Hold for referencekørsel</translation>
+        <translation>Hold for referencekørsel af bukkebjælke</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Start referencekørsel</translation>
+        <translation>Start referencekørsel af overbjælke</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Hold for referencekørsel</translation>
+        <translation>Hold for referencekørsel af overbjælke</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Start referencekørsel</translation>
+        <translation>Start referencekørsel af bagstop</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -4117,7 +4117,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BW referenzieren (halten)</translation>
+        <translation>Biegewange referenzieren (halten)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
@@ -4125,7 +4125,7 @@ Die gewählte Eingabe würde zu unmöglichen Ergebnissen führen.</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>OW referenzieren (halten)</translation>
+        <translation>Oberwange referenzieren (halten)</translation>
     </message>
     <message>
         <source>BG start referencing</source>

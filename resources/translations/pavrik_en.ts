@@ -4117,7 +4117,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>BB referencing (hold)</translation>
+        <translation>Bending beam referencing (hold)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
@@ -4125,7 +4125,7 @@ The selected input would lead to impossible results.</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>CB referencing (hold)</translation>
+        <translation>Clamping beam referencing (hold)</translation>
     </message>
     <message>
         <source>BG start referencing</source>

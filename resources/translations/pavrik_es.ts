@@ -1605,7 +1605,7 @@ Esto modificará los valores base de recuperación elástica de TODOS los materi
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Habilitar acuñado</translation>
+        <translation>Habilitar el curvado por pasos</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ La entrada seleccionada daría resultados imposibles.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Iniciar referenciado</translation>
+        <translation>Iniciar el referenciado de la viga de plegado</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Mantener para referenciar</translation>
+        <translation>Mantener para referenciar la viga de plegado</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Iniciar referenciado</translation>
+        <translation>Iniciar el referenciado de la viga superior</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Mantener para referenciar</translation>
+        <translation>Mantener para referenciar la viga superior</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Iniciar referenciado</translation>
+        <translation>Iniciar el referenciado del tope trasero</translation>
     </message>
     <message>
         <source>BB close</source>

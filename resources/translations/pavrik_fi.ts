@@ -1605,7 +1605,7 @@ Tallennetaanko muutokset?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Salli jälkipuristus</translation>
+        <translation>Salli askeltaivutus</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ Valittu syöte johtaisi mahdottomiin tuloksiin.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Aloita referenssiajo</translation>
+        <translation>Aloita taivutuspalkin referenssiajo</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referenssiajo (pidä)</translation>
+        <translation>Taivutuspalkin referenssiajo (pidä)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Aloita referenssiajo</translation>
+        <translation>Aloita yläpalkin referenssiajo</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referenssiajo (pidä)</translation>
+        <translation>Yläpalkin referenssiajo (pidä)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Aloita referenssiajo</translation>
+        <translation>Aloita takavasteen referenssiajo</translation>
     </message>
     <message>
         <source>BB close</source>

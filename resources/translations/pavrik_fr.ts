@@ -1605,7 +1605,7 @@ Enregistrer les modifications&#xa0;?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Autoriser la frappe</translation>
+        <translation>Autoriser le cintrage par pas</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ La saisie choisie conduirait à des résultats impossibles.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Lancer la prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine du tablier de pliage</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Prise d&apos;origine (maintenir)</translation>
+        <translation>Prise d&apos;origine du tablier de pliage (maintenir)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Lancer la prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine du tablier supérieur</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Prise d&apos;origine (maintenir)</translation>
+        <translation>Prise d&apos;origine du tablier supérieur (maintenir)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Lancer la prise d&apos;origine</translation>
+        <translation>Lancer la prise d&apos;origine de la butée arrière</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -1305,11 +1305,11 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Modalità potenza automatica</translation>
+        <translation>Modalità forza automatica</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V modalità potenza</translation>
+        <translation>V modalità forza</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1605,7 +1605,7 @@ Salvare le modifiche?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Abilita coniatura</translation>
+        <translation>Abilita la calandratura a passi</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3338,7 +3338,7 @@ Muovere gli assi della macchina?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Spessore materiale oltre %1 %2: la modalità potenza della trave di piegatura è attiva. Si consiglia di passare a un utensile della trave di piegatura più largo.</translation>
+        <translation>Spessore materiale oltre %1 %2: la modalità forza della trave di piegatura è attiva. Si consiglia di passare a un utensile della trave di piegatura più largo.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -4113,23 +4113,23 @@ L&apos;inserimento selezionato porterebbe a risultati impossibili.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento della trave di piegatura</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Azzeramento (mantenere)</translation>
+        <translation>Azzeramento della trave di piegatura (mantenere)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento del premilamiera</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Azzeramento (mantenere)</translation>
+        <translation>Azzeramento del premilamiera (mantenere)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Avvia azzeramento</translation>
+        <translation>Avvia azzeramento del registro posteriore</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -1605,7 +1605,7 @@ Vil du lagre endringene?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktiver preging</translation>
+        <translation>Aktiver trinnvis bukking</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ De valgte inndataene ville gi umulige resultater.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Start referansekjøring</translation>
+        <translation>Start referansekjøring av bukkebjelke</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Hold for referansekjøring</translation>
+        <translation>Hold for referansekjøring av bukkebjelke</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Start referansekjøring</translation>
+        <translation>Start referansekjøring av overbjelke</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Hold for referansekjøring</translation>
+        <translation>Hold for referansekjøring av overbjelke</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Start referansekjøring</translation>
+        <translation>Start referansekjøring av bakanlegg</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -1605,7 +1605,7 @@ Wijzigingen opslaan?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Nadrukken vrijgeven</translation>
+        <translation>Stapsgewijs buigen vrijgeven</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ De gekozen invoer zou tot onmogelijke resultaten leiden.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Referentierun starten</translation>
+        <translation>Referentierun buigwang starten</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referentierun vasthouden</translation>
+        <translation>Referentierun buigwang vasthouden</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Referentierun starten</translation>
+        <translation>Referentierun bovenwang starten</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referentierun vasthouden</translation>
+        <translation>Referentierun bovenwang vasthouden</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Referentierun starten</translation>
+        <translation>Referentierun achteraanslag starten</translation>
     </message>
     <message>
         <source>BB close</source>

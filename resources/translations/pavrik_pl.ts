@@ -4117,23 +4117,23 @@ Wybrane dane prowadziłyby do niemożliwych wyników.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie belki gnącej</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Bazowanie (przytrzymać)</translation>
+        <translation>Bazowanie belki gnącej (przytrzymać)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie belki dociskowej</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Bazowanie (przytrzymać)</translation>
+        <translation>Bazowanie belki dociskowej (przytrzymać)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Rozpocznij bazowanie</translation>
+        <translation>Rozpocznij bazowanie zderzaka tylnego</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -4117,23 +4117,23 @@ The selected input would lead to impossible results.</source>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Пуск референцирования</translation>
+        <translation>Пуск референцирования гибочной балки</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Референцирование</translation>
+        <translation>Референцирование гибочной балки (удерживать)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Пуск референцирования</translation>
+        <translation>Пуск референцирования прижимной балки</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Референцирование</translation>
+        <translation>Референцирование прижимной балки (удерживать)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Пуск референцирования</translation>
+        <translation>Пуск референцирования заднего упора</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -1605,7 +1605,7 @@ Uložiť zmeny?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Povoliť razenie</translation>
+        <translation>Povoliť krokové ohýbanie</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4117,23 +4117,23 @@ Zvolený vstup by viedol k nemožným výsledkom.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie ohýbacieho nosníka</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referencovanie (držať)</translation>
+        <translation>Referencovanie ohýbacieho nosníka (držať)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie prítlačného nosníka</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referencovanie (držať)</translation>
+        <translation>Referencovanie prítlačného nosníka (držať)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Spustiť referencovanie</translation>
+        <translation>Spustiť referencovanie zadného dorazu</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -1605,7 +1605,7 @@ Vill du spara ändringarna?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Aktivera prägling</translation>
+        <translation>Aktivera stegbockning</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -4113,23 +4113,23 @@ Den valda inmatningen skulle ge omöjliga resultat.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Starta referenskörning</translation>
+        <translation>Starta referenskörning av bockbalk</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Håll för referenskörning</translation>
+        <translation>Håll för referenskörning av bockbalk</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Starta referenskörning</translation>
+        <translation>Starta referenskörning av överbalk</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Håll för referenskörning</translation>
+        <translation>Håll för referenskörning av överbalk</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Starta referenskörning</translation>
+        <translation>Starta referenskörning av bakanslag</translation>
     </message>
     <message>
         <source>BB close</source>

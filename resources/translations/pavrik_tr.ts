@@ -1305,11 +1305,11 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Automatic powermode</source>
-        <translation>Otomatik güç modu</translation>
+        <translation>Otomatik kuvvet modu</translation>
     </message>
     <message>
         <source>V Powermode</source>
-        <translation>V güç modu</translation>
+        <translation>V kuvvet modu</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -1605,7 +1605,7 @@ Değişiklikler kaydedilsin mi?
     </message>
     <message>
         <source>Enable stamping</source>
-        <translation>Basmayı etkinleştir</translation>
+        <translation>Adımlı bükümü etkinleştir</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -3336,7 +3336,7 @@ Makinenin eksenleri hareket ettirilsin mi?</translation>
     </message>
     <message>
         <source>Material thickness over %1 %2: Power mode of the bending beam is active. Change to a wider bending beam tool recommended.</source>
-        <translation>Malzeme kalınlığı %1 %2 üzerinde: Büküm kirişinin güç modu etkin. Daha geniş bir büküm kirişi kalıbı önerilir.</translation>
+        <translation>Malzeme kalınlığı %1 %2 üzerinde: Büküm kirişinin kuvvet modu etkin. Daha geniş bir büküm kirişi kalıbı önerilir.</translation>
     </message>
     <message>
         <source>Create new profile or load an existing one?</source>
@@ -4109,23 +4109,23 @@ Seçilen giriş imkânsız sonuçlara yol açar.</translation>
     </message>
     <message>
         <source>BB start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Büküm kirişi referanslamasını başlat</translation>
     </message>
     <message>
         <source>BB hold referencing</source>
-        <translation>Referanslama (basılı tut)</translation>
+        <translation>Büküm kirişi referanslaması (basılı tut)</translation>
     </message>
     <message>
         <source>CB start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Üst kiriş referanslamasını başlat</translation>
     </message>
     <message>
         <source>CB hold referencing</source>
-        <translation>Referanslama (basılı tut)</translation>
+        <translation>Üst kiriş referanslaması (basılı tut)</translation>
     </message>
     <message>
         <source>BG start referencing</source>
-        <translation>Referanslamayı başlat</translation>
+        <translation>Arka dayama referanslamasını başlat</translation>
     </message>
     <message>
         <source>BB close</source>

@@ -31,6 +31,15 @@ constexpr int c_rangeSpacing = 8;
 constexpr int c_rangeSpacingSmall = 2;
 constexpr int c_blockSpacing = 12;
 constexpr int c_blockSpacingSmall = 6;
+// Side by side under a question of three lines, as several languages write
+// it, the two panels have less height on the small panel than their rows
+// take at the full spacing; squeezed there, the layout would press the
+// labels below their line and cut their descenders. The general rows and
+// the two blocks stand closer instead.
+constexpr int c_generalSpacing = 8;
+constexpr int c_generalSpacingSmall = 2;
+constexpr int c_panelSpacing = 16;
+constexpr int c_panelSpacingSmall = 8;
 
 const QString c_separator = QStringLiteral(" ... ");
 
@@ -65,7 +74,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
     _generalGrid = new QGridLayout;
     _generalGrid->setObjectName(QStringLiteral("generalGrid"));
     _generalGrid->setContentsMargins(0, 0, 0, 0);
-    _generalGrid->setVerticalSpacing(8);
+    _generalGrid->setVerticalSpacing(small ? c_generalSpacingSmall : c_generalSpacing);
     _generalGrid->setHorizontalSpacing(8);
     _generalGrid->setColumnStretch(0, c_columnStretch);
     _generalGrid->setColumnStretch(1, c_columnStretch);
@@ -157,7 +166,7 @@ MaterialProperties::MaterialProperties(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(small ? c_panelSpacingSmall : c_panelSpacing);
     layout->addLayout(_generalGrid, 1);
     layout->addWidget(_springbackBlock, 20);
 }

@@ -45,6 +45,9 @@ PavrikToolButton *barButton(QWidget *parent, bool checkable)
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(Style::BUTTON_SIZE_BOTTOMBAR);
     button->setIconSize(Style::ICON_SIZE_60);
+    // The bar keeps its 150 px buttons on both panels; a language's longer
+    // word for a page is set a step smaller rather than cut.
+    button->setSmallestFontSize(PavrikToolButton::c_smallestCaptionFontSize);
     return button;
 }
 } // namespace

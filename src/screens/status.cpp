@@ -13,6 +13,8 @@
 #include "widgets/unknownvalue.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -441,7 +443,7 @@ void Status::updateStatusInfo(const process::ProcessContainer &job)
             _ui->TL_RemainingCut_Fill_Unit->setText(UnitTransformer::label());
         }
     }
-    _ui->TL_ProfileType_Fill->setText(profileTypeString(job.getType()));
+    _profileType = profileTypeString(job.getType());
     fitProfileTypeText();
     _ui->TL_ProfileType_Fill_Icon->setPixmap(profileTypePixmap(job.getType()));
     _ui->TL_ProfileType_Fill_Icon->setVisible(job.getType() != ProfileType::UNDEFINED && _withDetails
@@ -620,14 +622,17 @@ bool Status::eventFilter(QObject *watched, QEvent *event)
 
 // Some languages' profile types are longer than the room the small panel's
 // header leaves them: they are set in a smaller step of the header's font
-// rather than cut.
+// rather than cut, and where even the smallest step is too wide for one
+// line, the type's two halves stand on two lines of the field's row.
 void Status::fitProfileTypeText()
 {
     QLabel *type = _ui->TL_ProfileType_Fill;
     QGridLayout *grid = _ui->mainGridLayout;
     const int at = _ui->GL_ProfileType ? grid->indexOf(_ui->GL_ProfileType) : -1;
-    if (at < 0)
+    if (at < 0) {
+        type->setText(_profileType);
         return;
+    }
     // The field stands left-aligned in its cell, as wide as its text: the
     // room is the cell's, less the type's icon beside it.
     int row = 0;
@@ -639,14 +644,49 @@ void Status::fitProfileTypeText()
     const int room = grid->cellRect(row, column).width()
                      - (icon->isVisibleTo(this) ? icon->sizeHint().width() + _ui->GL_ProfileType->spacing() : 0)
                      - (type->width() - type->contentsRect().width());
-    if (!grid->cellRect(row, column).isValid())
+    if (!grid->cellRect(row, column).isValid()) {
+        type->setText(_profileType);
         return;
-    const int size = GuiUtilities::fittingPixelSize(type->font(), {type->text()}, room, c_headerFontSize,
-                                                    c_smallestTypeFontSize);
+    }
+    const auto advance = [&type](int pixels, const QString &line) {
+        QFont font = type->font();
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(line);
+    };
+    QStringList lines = {_profileType};
+    int size = GuiUtilities::fittingPixelSize(type->font(), lines, room, c_headerFontSize, c_smallestTypeFontSize);
+    const int comma = _profileType.indexOf(QStringLiteral(", "));
+    if (comma > 0 && advance(size, _profileType) > room) {
+        const QStringList halves = {_profileType.left(comma + 1), _profileType.mid(comma + 2)};
+        const int rowHeight = grid->cellRect(row, column).height();
+        for (int step = c_headerFontSize; step >= c_smallestTypeFontSize; --step) {
+            QFont candidate = type->font();
+            candidate.setPixelSize(step);
+            if (2 * QFontMetrics(candidate).lineSpacing() <= rowHeight && advance(step, halves.at(0)) <= room
+                && advance(step, halves.at(1)) <= room) {
+                lines = halves;
+                size = step;
+                break;
+            }
+        }
+    }
+    // The field is as wide as its text's advance; its right margin takes the
+    // glyphs that reach past it.
+    QFont shown = type->font();
+    shown.setPixelSize(size);
+    const QFontMetrics metrics(shown);
+    int overhang = 0;
+    for (const QString &line : qAsConst(lines))
+        overhang = qMax(overhang, metrics.tightBoundingRect(line).right() + 1 - metrics.horizontalAdvance(line));
+    if (type->contentsMargins() != QMargins(0, 0, overhang, 0))
+        type->setContentsMargins(0, 0, overhang, 0);
+    const QString text = lines.join(QLatin1Char('\n'));
     const QString sheet =
         size == c_headerFontSize ? QString() : QStringLiteral("QLabel { font-size: %1px; }").arg(size);
     if (type->styleSheet() != sheet)
         type->setStyleSheet(sheet);
+    if (type->text() != text)
+        type->setText(text);
 }
 
 void Status::showEvent(QShowEvent *event)

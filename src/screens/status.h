@@ -71,6 +71,8 @@ private:
     process::ProcessContainer _currentJob;
     bool _withDetails;
     bool _withProfileInfo;
+    // The profile type as one line; the field may show it on two.
+    QString _profileType;
     QString _statusMessage;
     QString _infoMessages;
     QString _errorMessages;

@@ -1,11 +1,15 @@
 #include "dialogs/materialcomparisondialog.h"
 
+#include "core/globals.h"
+#include "core/pavriksettings.h"
 #include "dialogs/materialproperties.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriklabel.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using testsupport::whenModalShown;
@@ -19,6 +23,8 @@ private slots:
     void answersEndTheDialog_data();
     void answersEndTheDialog();
     void sideWithoutMaterialCannotBeChosen();
+    void labelsHoldTheirLineOnEveryPanel_data();
+    void labelsHoldTheirLineOnEveryPanel();
 };
 
 namespace {
@@ -95,6 +101,57 @@ void tst_MaterialComparisonDialog::sideWithoutMaterialCannotBeChosen()
     QVERIFY(button(dialog, "rejectBtn")->isEnabled());
     QVERIFY(!panelShows(panel(dialog, "importedPanel"), QStringLiteral("1.50 mm")));
     QVERIFY(panelShows(panel(dialog, "existingPanel"), QStringLiteral("2.0 mm")));
+}
+
+void tst_MaterialComparisonDialog::labelsHoldTheirLineOnEveryPanel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const QString &code : testsupport::ProgramLanguage::codes()) {
+        QTest::addRow("%s, large panel", qPrintable(code)) << code << QSize(1920, 1080);
+        QTest::addRow("%s, small panel", qPrintable(code)) << code << Globals::SIZE_MIN;
+    }
+}
+
+// Full screen, the two panels share what the question above them leaves; in
+// a language whose question takes a line more, their labels still get the
+// height of their text's line, the descenders of "Length [mm]" included,
+// and are not pressed flat to fit.
+void tst_MaterialComparisonDialog::labelsHoldTheirLineOnEveryPanel()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const QSize before = PavrikSettings().fullScreenSize();
+    PavrikSettings().setFullScreenSize(size);
+    const auto sizeBack = qScopeGuard([&before] { PavrikSettings().setFullScreenSize(before); });
+
+    MaterialComparisonDialog dialog;
+    dialog.setImportedMaterial(sheet(QStringLiteral("Titanzink Dachblech"), 0.8));
+    dialog.setExistingMaterial(sheet(QStringLiteral("Titanzink Dachblech"), 0.7));
+    dialog.resize(size);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *side : {"importedPanel", "existingPanel"}) {
+        for (PavrikLabel *label : panel(dialog, side)->findChildren<PavrikLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            // Where the label draws its line: the glyphs' ink from the
+            // ascender to the descender.
+            const QFontMetrics metrics(label->shownFont());
+            const QRect ink = metrics.tightBoundingRect(label->text()).translated(0, label->textTop() + metrics.ascent());
+            QVERIFY2(ink.top() >= 0 && ink.bottom() < label->height(),
+                     qPrintable(QStringLiteral("%1 \"%2\": its glyphs stand from %3 to %4 px in a %5 px box")
+                                    .arg(QLatin1String(side), label->text())
+                                    .arg(ink.top())
+                                    .arg(ink.bottom())
+                                    .arg(label->height())));
+        }
+    }
 }
 
 QTEST_MAIN(tst_MaterialComparisonDialog)

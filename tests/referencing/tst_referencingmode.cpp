@@ -30,6 +30,7 @@
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
 #include "tool/tooldescriptor.h"
+#include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
 
 #include <QFrame>
@@ -197,6 +198,8 @@ private slots:
     void stepCaptionsStandWhole();
     void stepCaptionsNameTheBeamWhole_data();
     void stepCaptionsNameTheBeamWhole();
+    void barCaptionsStandWhole_data();
+    void barCaptionsStandWhole();
     void holdsStopOnEveryWayOut_data();
     void holdsStopOnEveryWayOut();
     void resetAsksFirst_data();
@@ -448,6 +451,41 @@ void tst_ReferencingMode::stepCaptionsNameTheBeamWhole()
     auto *page = screen.findChild<ReferenceGeneral *>();
     QVERIFY(page);
     verifyStepCaption(page, "BTN_CbReferenceHold", caption);
+}
+
+void tst_ReferencingMode::barCaptionsStandWhole_data()
+{
+    stepCaptionsStandWhole_data();
+}
+
+// The bottom bar's buttons keep their 150 px on the small panel too: each
+// page's name stands whole on its button in every language, in a smaller
+// step of the font where the bar's own one is too wide for it.
+void tst_ReferencingMode::barCaptionsStandWhole()
+{
+    QFETCH(QString, language);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    Bench bench;
+    bench.fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
+    ReferencingMode screen(bench.fixture.context());
+    screen.resize(Globals::SIZE_MIN);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.activate();
+    for (const char *name : {"BTN_Home", "BTN_Reference", "BTN_Backgauge", "BTN_ClampingBeam", "BTN_BendingBeam",
+                             "BTN_Pivot"}) {
+        auto *button = child<PavrikToolButton>(&screen, QLatin1String(name));
+        QVERIFY(button);
+        QVERIFY2(!button->fullText().isEmpty(), name);
+        QVERIFY2(button->shownText() == button->fullText(),
+                 qPrintable(QStringLiteral("%1: \"%2\" shown as \"%3\" in %4 px")
+                                .arg(QLatin1String(name), button->fullText(), button->shownText())
+                                .arg(button->availableWidth())));
+    }
 }
 
 void tst_ReferencingMode::holdsStopOnEveryWayOut_data()

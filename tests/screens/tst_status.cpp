@@ -4,6 +4,7 @@
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
+#include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/style.h"
 #include "widgets/unknownvalue.h"
@@ -56,6 +57,8 @@ private slots:
     void clockIsReadWhenShown();
     void profileTypeIsNotCut_data();
     void profileTypeIsNotCut();
+    void profileTypeStandsWholeInEveryLanguage_data();
+    void profileTypeStandsWholeInEveryLanguage();
 
 private:
     template<typename T>
@@ -289,6 +292,62 @@ void tst_Status::profileTypeIsNotCut()
                             .arg(field->text())
                             .arg(field->contentsRect().width())));
     QCOMPARE(field->font().pixelSize() == 16, fullSize);
+    QVERIFY(field->font().pixelSize() >= 12);
+}
+
+// On the small panel the header's value columns leave the type little room
+// beside a long job info; in every language each type stands whole there,
+// on one line or, broken after its comma, on two lines of its row.
+void tst_Status::profileTypeStandsWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("type");
+    for (const QString &code : testsupport::ProgramLanguage::codes()) {
+        for (int type = 1; type <= 4; ++type)
+            QTest::addRow("%s, type %d", qPrintable(code), type) << code << type;
+    }
+}
+
+void tst_Status::profileTypeStandsWholeInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, type);
+    const testsupport::ProgramLanguage shown(language);
+    QVERIFY(shown.isLoaded());
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial")));
+    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    Status status(true, true);
+    auto material = QSharedPointer<Material>::create();
+    material->setName(QStringLiteral("Stahl verzinkt"));
+    material->setThickness(1.5);
+    process::ProcessContainer job;
+    job.setProcessHeader(QStringLiteral("Attika, doppelt"), QStringLiteral("Auftrag 2026-118"), material, 120.0,
+                         2500.0, Coating::TOP, 0.0, QStringLiteral("4.3"));
+    job.setType(ProfileType(type));
+    status.resize(1006, 90);
+    status.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&status));
+    status.updateStatusInfo(job);
+    QCoreApplication::processEvents();
+    auto *field = status.findChild<QLabel *>(QStringLiteral("TL_ProfileType_Fill"));
+    QVERIFY(field->isVisible());
+    const QFontMetrics metrics(field->font());
+    const QStringList lines = field->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.join(QLatin1Char(' ')), Status::profileTypeString(ProfileType(type)));
+    // The glyphs as the field draws them, from its left edge; as for the
+    // gallery's check, one pixel of a smoothed edge past the box is no cut.
+    for (const QString &line : lines) {
+        const QRect ink = metrics.tightBoundingRect(line);
+        QVERIFY2(ink.left() >= -1 && ink.right() < field->width() + 1,
+                 qPrintable(QStringLiteral("\"%1\" reaches from %2 to %3 px in %4 px at %5 px")
+                                .arg(line)
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(field->width())
+                                .arg(field->font().pixelSize())));
+    }
+    QVERIFY(lines.size() * metrics.lineSpacing() <= field->contentsRect().height());
     QVERIFY(field->font().pixelSize() >= 12);
 }
 
