@@ -446,7 +446,7 @@ void tst_ProfileBaseDataEditor::unitsStandAtTheGapFromTheirFields()
     QFETCH(QSize, size);
     testsupport::ScreenFixture fixture;
     fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
-    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers());
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(), fixture.settings());
     editor.resize(size);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));

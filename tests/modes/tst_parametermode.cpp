@@ -248,8 +248,8 @@ void tst_ParameterMode::pageTitleStandsInFromThePagesEdge()
     QFETCH(QString, button);
     QFETCH(QString, page);
     openParameterScreen();
-    emit machine::control()->statusChanged(machine::MachineNodeBase::ONLINE);
-    emit machine::control()->parameterChanged(931, 1.0);
+    emit machineNode()->statusChanged(machine::MachineNodeBase::ONLINE);
+    emit machineNode()->parameterChanged(931, 1.0);
     _screen->changeState(ParameterMode::Statistics);
     QTest::mouseClick(sideButton(button), Qt::LeftButton);
     QWidget *shown = _screen->currentPage();
