@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "dialogs/materialproperties.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriklabel.h"
@@ -123,9 +124,7 @@ void tst_MaterialComparisonDialog::labelsHoldTheirLineOnEveryPanel()
     QFETCH(QSize, size);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     const QSize before = PavrikSettings().fullScreenSize();
     PavrikSettings().setFullScreenSize(size);
     const auto sizeBack = qScopeGuard([&before] { PavrikSettings().setFullScreenSize(before); });

@@ -16,6 +16,7 @@
 #include "testsupport/entrydriver.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/modaldriver.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -484,10 +485,7 @@ void tst_ProfileBaseDataEditor::unitsStandAtTheGapFromTheirFields()
 
 void tst_ProfileBaseDataEditor::smallPanelBoxesHoldTheirChoices()
 {
-    // The panel's sans-serif, as the gallery shows it.
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     testsupport::FixedTranslator russian({{{"ProfileBaseDataEditor", "Rectangular"}, QStringLiteral("Прямоугольный")},
                                           {{"ProfileBaseDataEditor", "Total Length"}, QStringLiteral("Общая длина")}});
     QCoreApplication::installTranslator(&russian);

@@ -4,6 +4,7 @@
 #include "core/settingsservice.h"
 #include "modes/processmodel.h"
 #include "screens/screencontext.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
@@ -189,9 +190,7 @@ void tst_ProcessHeaderView::captionsStandWholeInEveryLanguage()
     QFETCH(QString, language);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     _fixture->settings().set(&PavrikSettings::setFullScreenSize, QSize(1920, 1080));
     ProcessHeaderView header(_fixture->context(), Qt::Horizontal);
     // A value column of the table on the large panel.

@@ -14,6 +14,7 @@
 #include "sidemenutesting.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/manualprofile.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/pipelinefixture.h"
 #include "testsupport/testenvironment.h"
 
@@ -721,10 +722,7 @@ void tst_SequenceSideMenu::tabCaptionsStayInsideTheirTabs_data()
 void tst_SequenceSideMenu::tabCaptionsStayInsideTheirTabs()
 {
     QFETCH(QString, sequence);
-    // The panel's sans-serif, as the gallery shows it.
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     testsupport::FixedTranslator translation({{{"navigation::SequenceSideMenu", "Sequence"}, sequence}});
     QCoreApplication::installTranslator(&translation);
     Bench bench;

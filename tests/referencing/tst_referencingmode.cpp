@@ -23,6 +23,7 @@
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/referencingnode.h"
 #include "testsupport/screenfixture.h"
@@ -401,10 +402,7 @@ void tst_ReferencingMode::stepCaptionsStandWhole()
     QFETCH(QString, language);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    // The program's font, which the captions are measured in.
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     Bench bench;
     ReferencingMode screen(bench.fixture.context());
     screen.show();
@@ -440,9 +438,7 @@ void tst_ReferencingMode::stepCaptionsNameTheBeamWhole_data()
 void tst_ReferencingMode::stepCaptionsNameTheBeamWhole()
 {
     QFETCH(QString, caption);
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     const testsupport::FixedTranslator translator({{{"ReferenceGeneral", "CB hold referencing"}, caption}});
     Bench bench;
     ReferencingMode screen(bench.fixture.context());
@@ -466,9 +462,7 @@ void tst_ReferencingMode::barCaptionsStandWhole()
     QFETCH(QString, language);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     Bench bench;
     bench.fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
     ReferencingMode screen(bench.fixture.context());

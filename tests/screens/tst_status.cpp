@@ -4,6 +4,7 @@
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/style.h"
@@ -314,9 +315,7 @@ void tst_Status::profileTypeStandsWholeInEveryLanguage()
     QFETCH(int, type);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     Status status(true, true);
     auto material = QSharedPointer<Material>::create();
     material->setName(QStringLiteral("Stahl verzinkt"));

@@ -9,6 +9,7 @@
 #include "testsupport/diagnosticnode.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
@@ -487,10 +488,7 @@ void tst_ParamsDiagnostics::modulesFitTheSmallPanel()
 void tst_ParamsDiagnostics::longRowNamesAreReadWhole()
 {
     _page.reset();
-    // The panel's sans-serif, as the gallery shows it.
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     const QHash<QString, QString> names{
         {QStringLiteral("LB_HW_CBADJ_LEFT"), QStringLiteral("Регулировка прижимной балки слева/справа")},
         {QStringLiteral("LB_HW_BBADJ_LEFT"), QStringLiteral("Регулировка гибочной балки слева/справа")},

@@ -1,5 +1,6 @@
 #include "settings/paramsprogram.h"
 
+#include "core/datetimemanager.h"
 #include "core/pavriksettings.h"
 #include "core/pavrikversions.h"
 #include "core/settingsservice.h"
@@ -18,19 +19,19 @@
 #include "settings/fakenmcli.h"
 #include "shell/configurationmode.h"
 #include "shell/pavrikmainwindow.h"
-#include "core/datetimemanager.h"
-#include "widgets/pavriklabel.h"
-#include "widgets/style.h"
 #include "testsupport/entrydriver.h"
 #include "testsupport/fixedtranslator.h"
 #include "testsupport/joinedcaptions.h"
 #include "testsupport/mainwindowcase.h"
 #include "testsupport/modaldriver.h"
 #include "testsupport/operatorlog.h"
+#include "testsupport/panelfont.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "tool/itoolpersistentstorage.h"
+#include "widgets/pavriklabel.h"
+#include "widgets/style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -556,9 +557,7 @@ void tst_ParamsProgram::currentDateStandsWhole()
     QFETCH(int, month);
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
-    const QFont font = QApplication::font();
-    QApplication::setFont(QFont(QStringLiteral("Arial")));
-    const auto restore = qScopeGuard([&font] { QApplication::setFont(font); });
+    const testsupport::PanelFont panelFont;
     openPage();
     DateTimeManager::DateTime now;
     now.setYear(2026);
