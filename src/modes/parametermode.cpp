@@ -112,7 +112,7 @@ void ParameterMode::addPageRows()
 void ParameterMode::createContent()
 {
     setStyleSheet(Style::CSS_PARAMETER);
-    _sideMenu = new navigation::ParameterSideMenu(this);
+    _sideMenu = new navigation::ParameterSideMenu(context().isSmallPanel(), this);
     setupUi();
     connectSideMenu();
     for (const ParameterPageTable::Row &row : _pages.rows()) {

@@ -20,7 +20,9 @@ class ParameterSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit ParameterSideMenu(QWidget *parent = nullptr);
+    // A `small` menu has the narrow column and the folding pad of the small
+    // panel.
+    explicit ParameterSideMenu(bool small, QWidget *parent = nullptr);
     ~ParameterSideMenu() override;
 
     void enableButtonParamMachine(bool enable);
@@ -54,6 +56,7 @@ private:
     void showLowerButtons(bool visible);
     QList<PavrikToolButton *> pageButtons() const;
 
+    const bool _small;
     PavrikToolButton *_programButton = nullptr;
     PavrikToolButton *_generalButton = nullptr;
     PavrikToolButton *_machineButton = nullptr;

@@ -84,7 +84,7 @@ void tst_ParameterSideMenu::pageButtonsRequestTheirPage()
     QFETCH(QString, text);
     QFETCH(QByteArray, signal);
 
-    ParameterSideMenu menu;
+    ParameterSideMenu menu(false);
     menu.enableButtonParamUpgradekits(true);
     menu.show();
     QCOMPARE(menu.width(), 372);
@@ -117,7 +117,7 @@ void tst_ParameterSideMenu::pageButtonsRequestTheirPage()
 void tst_ParameterSideMenu::smallPanelFoldsTheDigitPad()
 {
     setPanel(QSize(1024, 768));
-    ParameterSideMenu menu;
+    ParameterSideMenu menu(true);
     menu.enableButtonParamUpgradekits(false);
     menu.resize(menu.width(), 700);
     QVERIFY(testsupport::showActive(&menu));
@@ -160,7 +160,7 @@ void tst_ParameterSideMenu::smallPanelFoldsTheDigitPad()
 
 void tst_ParameterSideMenu::largePanelAlwaysShowsTheDigitPad()
 {
-    ParameterSideMenu menu;
+    ParameterSideMenu menu(false);
     menu.resize(menu.width(), 900);
     QVERIFY(testsupport::showActive(&menu));
     auto *pad = menu.findChild<keyboard::KeyBoard *>();
@@ -179,7 +179,7 @@ void tst_ParameterSideMenu::largePanelAlwaysShowsTheDigitPad()
 
 void tst_ParameterSideMenu::updateButtonStaysDisabled()
 {
-    ParameterSideMenu menu;
+    ParameterSideMenu menu(false);
     QSignalSpy update(&menu, &ParameterSideMenu::Param_Update_Request);
     PavrikToolButton *button = pageButton(menu, "Update");
     QVERIFY(!button->isEnabled());
