@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
                                                                      {911, 400},
                                                                      {930, 750}}),
                                   nullptr);
-    ParamsDatasheetExport page(providers, *node);
+    ParamsDatasheetExport page(providers, *node, false);
     page.resize(1920, 1000);
     page.initTorvanekData();
     page.show();

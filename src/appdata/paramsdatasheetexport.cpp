@@ -155,9 +155,9 @@ QString numbered(const char *text, int number)
 
 } // namespace
 
-ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node,
+ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, bool small,
                                              QWidget *parent)
-    : TransferPage(parent)
+    : TransferPage(small, parent)
     , _providers(providers)
     , _assembly(node)
 {
@@ -595,7 +595,7 @@ void ParamsDatasheetExport::onDataSheetEditorClose(int result)
 
 void ParamsDatasheetExport::openExplorer()
 {
-    const Choice choice = choose(ChooseDirectory, QString(), this);
+    const Choice choice = choose(ChooseDirectory, QString());
     if (choice.accepted && !choice.directory.isEmpty())
         setDataSheetDirectory(choice.directory);
 }

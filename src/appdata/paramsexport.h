@@ -24,8 +24,9 @@ class ParamsExport : public ParamsPage
     Q_OBJECT
 
 public:
-    // The data sheet reads the machine's texts from the node.
-    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent = nullptr);
+    // The data sheet reads the machine's texts from the node. A `small` page
+    // has the compact buttons of the small panel.
+    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, bool small, QWidget *parent = nullptr);
     ~ParamsExport() override;
 
 signals:
@@ -51,6 +52,7 @@ private:
     void applyToolButtonStyle();
 
     const DataProviders &_providers;
+    const bool _small;
     QButtonGroup *_tabButtons = nullptr;
     PavrikToolButton *_userExportButton = nullptr;
     PavrikToolButton *_userImportButton = nullptr;

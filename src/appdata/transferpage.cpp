@@ -1,7 +1,6 @@
 #include "appdata/transferpage.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/progressdialog.h"
 #include "explorer/filedialog.h"
@@ -23,9 +22,9 @@
 
 namespace {
 
-TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, QWidget *parent)
+TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, bool small, QWidget *parent)
 {
-    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, parent);
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, small, parent);
     TransferPage::Choice choice;
     choice.accepted = dialog.exec() == QDialog::Accepted;
     if (choice.accepted) {
@@ -51,8 +50,9 @@ void TransferPage::setChooser(Chooser chooser)
         ::chooser() = fileDialogChoice;
 }
 
-TransferPage::TransferPage(QWidget *parent)
+TransferPage::TransferPage(bool small, QWidget *parent)
     : QWidget(parent)
+    , _small(small)
 {
 }
 
@@ -63,9 +63,9 @@ ProgressDialog *TransferPage::progressDialog() const
     return _progress;
 }
 
-TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter, QWidget *parent)
+TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter)
 {
-    return ::chooser()(mode, filter, parent);
+    return ::chooser()(mode, filter, _small, this);
 }
 
 PavrikToolButton *TransferPage::setUpExplorerButton(Icon::Name icon)
@@ -152,7 +152,7 @@ QGroupBox *TransferPage::setUpScrolledGroup(QFrame *content, PavrikToolButton *s
 
 void TransferPage::applySizeRule(PavrikToolButton *button) const
 {
-    if (PavrikSettings().isSmallPanel()) {
+    if (_small) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.
         button->centerIcon(true);

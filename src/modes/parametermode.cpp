@@ -93,7 +93,8 @@ void ParameterMode::addPageRows()
                        return _tools;
                    }});
     _pages.addRow({Export, &Menu::Param_Export_Request, [this]() -> QWidget * {
-                       _export = new ParamsExport(context().providers(), context().machineNode(), this);
+                       _export = new ParamsExport(context().providers(), context().machineNode(),
+                                                  context().isSmallPanel(), this);
                        connectExportPage();
                        return _export;
                    }});
