@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-ParamsAssetImport::ParamsAssetImport(const DataProviders &providers, bool small, QWidget *parent)
-    : TransferPage(small, parent)
+ParamsAssetImport::ParamsAssetImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
 {
     setObjectName(QStringLiteral("ParamsAssetImport"));

@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ParamsDataExport::ParamsDataExport(const DataProviders &providers, bool small, QWidget *parent)
-    : TransferPage(small, parent)
+ParamsDataExport::ParamsDataExport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _filenames({QStringLiteral("ParameterDb"), QStringLiteral("pavrik.ini"), QStringLiteral("logfile"),
                   QStringLiteral("ToolDb"), QStringLiteral("MaterialDb"), QStringLiteral("ProfileDb")})

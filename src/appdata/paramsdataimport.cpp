@@ -20,8 +20,8 @@ const char *const c_rowNames[] = {"Parameters", "Settings", "Tools", "Materials"
 
 } // namespace
 
-ParamsDataImport::ParamsDataImport(const DataProviders &providers, bool small, QWidget *parent)
-    : TransferPage(small, parent)
+ParamsDataImport::ParamsDataImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _filenames({QStringLiteral("ParameterDb"), QStringLiteral("pavrik.ini"), QStringLiteral("logfile"),
                   QStringLiteral("ToolDb"), QStringLiteral("MaterialDb"), QStringLiteral("ProfileDb")})

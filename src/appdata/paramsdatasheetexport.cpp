@@ -155,9 +155,9 @@ QString numbered(const char *text, int number)
 
 } // namespace
 
-ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, bool small,
-                                             QWidget *parent)
-    : TransferPage(small, parent)
+ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node,
+                                             const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _assembly(node)
 {

@@ -34,7 +34,7 @@ public:
     enum RowGroup { AlwaysShown, CbRight, BbRight, BgRight, CbAdjustment, BbAdjustment };
 
     // The sheet's diagnostic and firmware texts are the node's.
-    ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, bool small,
+    ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, const ScreenContext &context,
                           QWidget *parent = nullptr);
     ~ParamsDatasheetExport() override;
 

@@ -3,6 +3,7 @@
 #include "widgets/paramspage.h"
 
 class DataProviders;
+class ScreenContext;
 class ParamsAssetImport;
 class ParamsDataExport;
 class ParamsDataImport;
@@ -24,9 +25,11 @@ class ParamsExport : public ParamsPage
     Q_OBJECT
 
 public:
-    // The data sheet reads the machine's texts from the node. A `small` page
-    // has the compact buttons of the small panel.
-    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, bool small, QWidget *parent = nullptr);
+    // The data sheet reads the machine's texts from the node. On the small
+    // panel of the context the page has compact buttons; a changed panel
+    // takes effect at the next resize.
+    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, const ScreenContext &context,
+                 QWidget *parent = nullptr);
     ~ParamsExport() override;
 
 signals:
@@ -52,7 +55,7 @@ private:
     void applyToolButtonStyle();
 
     const DataProviders &_providers;
-    const bool _small;
+    const ScreenContext &_context;
     QButtonGroup *_tabButtons = nullptr;
     PavrikToolButton *_userExportButton = nullptr;
     PavrikToolButton *_userImportButton = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/progressdialog.h"
 #include "explorer/filedialog.h"
+#include "screens/screencontext.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pathlabel.h"
 #include "widgets/pavrikscroller.h"
@@ -50,9 +51,9 @@ void TransferPage::setChooser(Chooser chooser)
         ::chooser() = fileDialogChoice;
 }
 
-TransferPage::TransferPage(bool small, QWidget *parent)
+TransferPage::TransferPage(const ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _small(small)
+    , _context(context)
 {
 }
 
@@ -65,7 +66,7 @@ ProgressDialog *TransferPage::progressDialog() const
 
 TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter)
 {
-    return ::chooser()(mode, filter, _small, this);
+    return ::chooser()(mode, filter, _context.isSmallPanel(), this);
 }
 
 PavrikToolButton *TransferPage::setUpExplorerButton(Icon::Name icon)
@@ -152,7 +153,7 @@ QGroupBox *TransferPage::setUpScrolledGroup(QFrame *content, PavrikToolButton *s
 
 void TransferPage::applySizeRule(PavrikToolButton *button) const
 {
-    if (_small) {
+    if (_context.isSmallPanel()) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.
         button->centerIcon(true);

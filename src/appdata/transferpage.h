@@ -10,6 +10,7 @@
 #include <functional>
 
 class PavrikToolButton;
+class ScreenContext;
 class ProgressDialog;
 class QFrame;
 class QGroupBox;
@@ -44,8 +45,9 @@ public:
     using Chooser = std::function<Choice(ExplorerMode mode, const QString &filter, bool small, QWidget *parent)>;
     static void setChooser(Chooser chooser);
 
-    // A `small` page has the compact buttons of the small panel.
-    explicit TransferPage(bool small, QWidget *parent = nullptr);
+    // On the small panel of the context the page has compact buttons; a
+    // changed panel takes effect at the next resize.
+    explicit TransferPage(const ScreenContext &context, QWidget *parent = nullptr);
     ~TransferPage() override;
 
     // The dialog of the current run, or of the last one until the next
@@ -85,7 +87,7 @@ protected:
 private:
     void applySizeRule(PavrikToolButton *button) const;
 
-    const bool _small;
+    const ScreenContext &_context;
     QList<PavrikToolButton *> _sizedButtons;
     QPointer<ProgressDialog> _progress;
 };

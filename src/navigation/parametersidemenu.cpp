@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
 #include "navigation/sidemenustyle.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
@@ -24,9 +25,9 @@ Qt::ToolButtonStyle buttonStyle(bool small)
 
 } // namespace
 
-ParameterSideMenu::ParameterSideMenu(bool small, QWidget *parent)
+ParameterSideMenu::ParameterSideMenu(const ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _small(small)
+    , _context(context)
 {
     setupUi();
     setLanguageResources();
@@ -59,7 +60,7 @@ void ParameterSideMenu::expandDigitPad(bool expand)
 
 void ParameterSideMenu::resizeEvent(QResizeEvent *event)
 {
-    const bool small = _small;
+    const bool small = _context.isSmallPanel();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
     _digitPadToggle->setVisible(small);
     // The buttons and the pad follow the toggle, so that a resize while the
@@ -99,7 +100,7 @@ void ParameterSideMenu::changeEvent(QEvent *event)
 
 void ParameterSideMenu::setupUi()
 {
-    const bool small = _small;
+    const bool small = _context.isSmallPanel();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
 
     auto *buttons = new QWidget(this);
