@@ -316,7 +316,7 @@ void PavrikMainWindow::setRemoteControlStatus(int status)
 
 void PavrikMainWindow::noteStartProblems(const profile::ProfileDatabase &profiles)
 {
-    PavrikSettings settings;
+    const PavrikSettings settings;
     if (!SettingsFolder::prepare(settings.fileName())) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(settings.fileName()).absolutePath());
         logging::LogfileLogger::log(QStringLiteral("The settings folder %1 cannot be written.").arg(folder),
