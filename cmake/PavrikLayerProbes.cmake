@@ -156,8 +156,8 @@ refuse_stale("${SHOWN_TO}" "${still_including}"
 # dialog goes through the SettingsService, which tells every page that reads
 # the value. A const object cannot be written, so the compiler keeps the
 # rest; this finds the objects that are not const (or a temporary written at
-# once), outside the few writers that run where no service exists or own
-# keys no page reads. Tests, benches and the gallery prepare their files as
+# once), outside the few writers that run where no service exists or
+# replace the file whole. Tests, benches and the gallery prepare their files as
 # another writer would and are not read.
 string(REPLACE "|" ";" READ_ONLY "${READ_ONLY}")
 string(REPLACE "|" ";" WRITTEN_IN "${WRITTEN_IN}")

@@ -562,10 +562,17 @@ void tst_ParamsProgramNetwork::connectionsReset()
     _answer = answer;
     if (rightsEndWhileAsked)
         _whileAsked = [this] { _fixture->settings().set(&PavrikSettings::setRole, UserRole::USER); };
+    // The store saves under a new IV, which the settings service tells
+    // itself, not only once its watcher sees the file.
+    auto *watcher = _fixture->settings().findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher);
+    const QSignalBlocker unwatched(watcher);
+    QSignalSpy heard(&_fixture->settings(), &SettingsService::valueChanged);
 
     QTest::mouseClick(child<QPushButton>("BTN_ConnectionsReset"), Qt::LeftButton);
     QCOMPARE(_asked.size(), role == UserRole::USER ? 0 : 1);
     QCOMPARE(resets.count(), reset ? 1 : 0);
+    QCOMPARE(heard.contains({SECURE_STORAGE_IV}), reset);
     QCOMPARE(storage->value(QStringLiteral("WIFIHANDLER-cafe")).isEmpty(), reset);
     // The system password stays.
     QCOMPARE(storage->valueSudoPassword(), QStringLiteral("sudo secret"));
