@@ -5,8 +5,11 @@
 // for.
 
 #include "appdata/paramsdatasheetexport.h"
+#include "core/settingsservice.h"
+#include "job/jobnode.h"
 #include "machine/machinenodebase.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "testsupport/seededparameters.h"
 #include "testsupport/testenvironment.h"
 #include "timings.h"
@@ -76,7 +79,10 @@ int main(int argc, char *argv[])
                                                                      {911, 400},
                                                                      {930, 750}}),
                                   nullptr);
-    ParamsDatasheetExport page(providers, *node);
+    SettingsService settings;
+    job::JobNode jobNode;
+    const ScreenContext context(providers, settings, *node, jobNode);
+    ParamsDatasheetExport page(providers, *node, context);
     page.resize(1920, 1000);
     page.initTorvanekData();
     page.show();

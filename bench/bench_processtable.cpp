@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     for (int column = 0; column < PT::c_columnCount; ++column)
         model.setEditableFlag(PT::asEnum(column), true);
     model.setLimitValues(PT::IDX_BACKGAUGE, 5.9, 400.0);
-    auto *delegate = new process::ProcessDelegate(&host);
+    auto *delegate = new process::ProcessDelegate(false, &host);
     delegate->setHighlightCurrentRow(true);
     delegate->setCurrentRow(3);
     auto *view = new QTableView(&host);

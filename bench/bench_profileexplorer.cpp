@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     // profile, drawn ones included.
     PavrikSettings().setControlType(0);
     SettingsService settings;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, providers, settings);
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, providers, settings, false);
     explorer.resize(1920, 1000);
     explorer.show();
     QApplication::processEvents();

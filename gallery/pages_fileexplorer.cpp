@@ -12,6 +12,7 @@
 #include "explorer/filedialog.h"
 #include "explorer/filesystemmodel.h"
 #include "explorer/pavrikfileexplorer.h"
+#include "screens/screencontext.h"
 #include "testsupport/directtaps.h"
 #include "widgets/pavriktreeview.h"
 
@@ -136,7 +137,7 @@ std::unique_ptr<QWidget> fileDialog(const gallery::Context &context, Globals::EX
                                     const QString &filter, const QString &folder, const QStringList &tapped)
 {
     mountStick(stick(context));
-    FileDialog dialog(mode, filter);
+    FileDialog dialog(mode, filter, gallery::screenContext().isSmallPanel());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog, &folder, &tapped] {
         auto *explorer = dialog.findChild<PavrikFileExplorer *>();
@@ -148,7 +149,8 @@ std::unique_ptr<QWidget> fileDialog(const gallery::Context &context, Globals::EX
 std::unique_ptr<QWidget> fileManager(const gallery::Context &context, bool collapsed, bool loading)
 {
     mountStick(stick(context), loading);
-    auto explorer = std::make_unique<PavrikFileExplorer>(Globals::FILE_MANAGER, QString());
+    auto explorer = std::make_unique<PavrikFileExplorer>(Globals::FILE_MANAGER, QString(),
+                                                         gallery::screenContext().isSmallPanel());
     explorer->resize(context.screen);
     if (!loading) {
         openFolder(*explorer, sample(context, "Profiles"));

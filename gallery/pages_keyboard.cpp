@@ -13,6 +13,7 @@
 #include "keyboard/keyboard.h"
 #include "keyboard/keyselectdialog.h"
 #include "keyboard/letterbutton.h"
+#include "screens/screencontext.h"
 #include "widgets/style.h"
 
 #include <QDoubleValidator>
@@ -116,7 +117,8 @@ void openPopup(QWidget &host, KeyBoard &keyBoard, Qt::Key letter, bool upperCase
     int rowSpan = 0;
     int columnSpan = 0;
     grid->getItemPosition(grid->indexOf(key), &row, &column, &rowSpan, &columnSpan);
-    auto *popup = new KeySelectDialog(nullptr, letter, upperCase, column, formA->width(), &host);
+    auto *popup = new KeySelectDialog(nullptr, letter, upperCase, column, formA->width(),
+                                      gallery::screenContext().isSmallPanel(), &host);
     popup->setWindowFlags(Qt::Widget);
     const QPoint keyPlace = key->mapTo(&host, QPoint(0, 0));
     popup->move(keyPlace.x() - (popup->dialogWidth() - formA->width()) / 2, keyPlace.y() - key->height());

@@ -86,7 +86,7 @@ public:
         model->setData(model->index(7, PT::IDX_SWAP_STATUS), true);
         model->setData(model->index(8, PT::IDX_TEACH_IN), true);
 
-        delegate = new process::ProcessDelegate(this);
+        delegate = new process::ProcessDelegate(small, this);
         delegate->setHighlightCurrentRow(true);
         delegate->setCurrentRow(1);
         delegate->setPrecut(300.0);

@@ -125,7 +125,8 @@ std::unique_ptr<QWidget> openDialog(const gallery::Context &context)
     const FullControl control;
     Workshop &shop = workshop(context);
     PavrikSettings().setLastProfileFolder(shop.roofing);
-    ProfileSelectionDialog dialog(shop.providers, gallery::screenContext().settings());
+    ProfileSelectionDialog dialog(shop.providers, gallery::screenContext().settings(),
+                                  gallery::screenContext().isSmallPanel());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog] { tapTiles(dialog.findChild<PavrikExplorer *>(), {1, 4}); });
 }
@@ -135,7 +136,7 @@ std::unique_ptr<QWidget> saveAsDialog(const gallery::Context &context)
     const FullControl control;
     Workshop &shop = workshop(context);
     PavrikSettings().setLastProfileFolder(shop.roofing);
-    ExplorerDialog dialog(shop.providers, gallery::screenContext().settings());
+    ExplorerDialog dialog(shop.providers, gallery::screenContext().settings(), gallery::screenContext().isSmallPanel());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog, &context] {
         dialog.findChild<QLineEdit *>(QStringLiteral("LE_Name"))

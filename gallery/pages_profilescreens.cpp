@@ -76,8 +76,9 @@ std::unique_ptr<ProfileBaseDataWizard> wizardOn(profile::ProfileBaseData data, b
         data.materialId = stores->chosenMaterial();
     else
         (void)stores->chosenMaterial();
-    auto wizard = std::make_unique<ProfileBaseDataWizard>(data, stores->providers, gallery::screenContext().settings(),
-                                                          edit, true);
+    const ScreenContext &screen = gallery::screenContext();
+    auto wizard = std::make_unique<ProfileBaseDataWizard>(data, stores->providers, screen.settings(), edit, true,
+                                                          screen.isSmallPanel());
     stores->setParent(wizard.get());
     // As the profile screens place it: over the whole main window.
     wizard->setFixedSize(context.screen);

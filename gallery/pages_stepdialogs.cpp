@@ -10,6 +10,7 @@
 #include "dialogs/precutdialog.h"
 #include "dialogs/processeditor.h"
 #include "dialogs/rowmodifyselector.h"
+#include "screens/screencontext.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ std::unique_ptr<QWidget> pluggableIndicator(const gallery::Context &)
 
 std::unique_ptr<QWidget> processEditor(const gallery::Context &)
 {
-    ProcessEditor editor(true, {0.0, 10.0}, {-5.0, 5.0}, {0.0, 50.0}, true, 0, QRect());
+    ProcessEditor editor(true, {0.0, 10.0}, {-5.0, 5.0}, {0.0, 50.0}, true, 0, QRect(),
+                         gallery::screenContext().isSmallPanel());
     editor.setStep(QStringLiteral("4"));
     editor.setInstruction(Instruction::ROTATE);
     editor.setPowerModeState(PowerMode::ON);

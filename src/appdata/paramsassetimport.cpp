@@ -8,8 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-ParamsAssetImport::ParamsAssetImport(const DataProviders &providers, QWidget *parent)
-    : TransferPage(parent)
+ParamsAssetImport::ParamsAssetImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
 {
     setObjectName(QStringLiteral("ParamsAssetImport"));
@@ -56,7 +56,7 @@ void ParamsAssetImport::setLanguageResources()
 
 void ParamsAssetImport::requestImportPath()
 {
-    const Choice choice = choose(ChooseFile, QStringLiteral("machine_3d_assets.zip"), this);
+    const Choice choice = choose(ChooseFile, QStringLiteral("machine_3d_assets.zip"));
     if (choice.accepted && !choice.files.isEmpty())
         _archive = choice.files.first();
     setImportEnabled();

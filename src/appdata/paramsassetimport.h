@@ -15,7 +15,7 @@ class ParamsAssetImport : public TransferPage
     Q_OBJECT
 
 public:
-    ParamsAssetImport(const DataProviders &providers, QWidget *parent = nullptr);
+    ParamsAssetImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsAssetImport() override;
 
 signals:

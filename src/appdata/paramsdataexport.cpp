@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ParamsDataExport::ParamsDataExport(const DataProviders &providers, QWidget *parent)
-    : TransferPage(parent)
+ParamsDataExport::ParamsDataExport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _filenames({QStringLiteral("ParameterDb"), QStringLiteral("pavrik.ini"), QStringLiteral("logfile"),
                   QStringLiteral("ToolDb"), QStringLiteral("MaterialDb"), QStringLiteral("ProfileDb")})
@@ -90,7 +90,7 @@ void ParamsDataExport::setLanguageResources()
 
 void ParamsDataExport::openExplorer(const QString &filter)
 {
-    const Choice choice = choose(ChooseDirectory, filter, this);
+    const Choice choice = choose(ChooseDirectory, filter);
     if (!choice.accepted || choice.directory.isEmpty())
         return;
     _directory = choice.directory;

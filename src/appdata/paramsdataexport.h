@@ -15,7 +15,7 @@ class ParamsDataExport : public TransferPage
     Q_OBJECT
 
 public:
-    ParamsDataExport(const DataProviders &providers, QWidget *parent = nullptr);
+    ParamsDataExport(const DataProviders &providers, const ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsDataExport() override;
 
 protected:

@@ -20,8 +20,8 @@ const char *const c_rowNames[] = {"Parameters", "Settings", "Tools", "Materials"
 
 } // namespace
 
-ParamsDataImport::ParamsDataImport(const DataProviders &providers, QWidget *parent)
-    : TransferPage(parent)
+ParamsDataImport::ParamsDataImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _filenames({QStringLiteral("ParameterDb"), QStringLiteral("pavrik.ini"), QStringLiteral("logfile"),
                   QStringLiteral("ToolDb"), QStringLiteral("MaterialDb"), QStringLiteral("ProfileDb")})
@@ -89,7 +89,7 @@ void ParamsDataImport::openExplorer(ExplorerMode mode, const QString &filter, EX
 {
     // The folder counts, not the file picked in it: the import takes the
     // category's exact file name from there.
-    const Choice choice = choose(mode, filter, this);
+    const Choice choice = choose(mode, filter);
     if (choice.accepted && !choice.directory.isEmpty())
         _rows[row].folder = choice.directory;
     setImportEnabled();

@@ -17,7 +17,7 @@ class ParamsDataImport : public TransferPage
 public:
     enum EXPLORER { PARAMETERS = 0, SETTINGS, TOOLS, MATERIALS, PROFILES, ROW_COUNT };
 
-    ParamsDataImport(const DataProviders &providers, QWidget *parent = nullptr);
+    ParamsDataImport(const DataProviders &providers, const ScreenContext &context, QWidget *parent = nullptr);
     ~ParamsDataImport() override;
 
 signals:

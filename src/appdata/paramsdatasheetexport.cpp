@@ -156,8 +156,8 @@ QString numbered(const char *text, int number)
 } // namespace
 
 ParamsDatasheetExport::ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node,
-                                             QWidget *parent)
-    : TransferPage(parent)
+                                             const ScreenContext &context, QWidget *parent)
+    : TransferPage(context, parent)
     , _providers(providers)
     , _assembly(node)
 {
@@ -595,7 +595,7 @@ void ParamsDatasheetExport::onDataSheetEditorClose(int result)
 
 void ParamsDatasheetExport::openExplorer()
 {
-    const Choice choice = choose(ChooseDirectory, QString(), this);
+    const Choice choice = choose(ChooseDirectory, QString());
     if (choice.accepted && !choice.directory.isEmpty())
         setDataSheetDirectory(choice.directory);
 }

@@ -34,7 +34,8 @@ public:
     enum RowGroup { AlwaysShown, CbRight, BbRight, BgRight, CbAdjustment, BbAdjustment };
 
     // The sheet's diagnostic and firmware texts are the node's.
-    ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent = nullptr);
+    ParamsDatasheetExport(const DataProviders &providers, machine::MachineNodeBase &node, const ScreenContext &context,
+                          QWidget *parent = nullptr);
     ~ParamsDatasheetExport() override;
 
     // Run at each show of the Export/Import page: rechecks the manuals and

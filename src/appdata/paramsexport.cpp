@@ -4,7 +4,7 @@
 #include "appdata/paramsdataexport.h"
 #include "appdata/paramsdataimport.h"
 #include "appdata/paramsdatasheetexport.h"
-#include "core/pavriksettings.h"
+#include "screens/screencontext.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/style.h"
@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-ParamsExport::ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent)
+ParamsExport::ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, const ScreenContext &context,
+                           QWidget *parent)
     : ParamsPage(parent)
     , _providers(providers)
+    , _context(context)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ParamsExport"));
@@ -27,10 +29,10 @@ ParamsExport::ParamsExport(const DataProviders &providers, machine::MachineNodeB
     setStyleSheet(Style::CSS_PARAMETER_EXPORT);
     setupUi();
 
-    _dataExport = new ParamsDataExport(_providers, this);
-    _dataImport = new ParamsDataImport(_providers, this);
-    _assetImport = new ParamsAssetImport(_providers, this);
-    _dataSheet = new ParamsDatasheetExport(_providers, node, this);
+    _dataExport = new ParamsDataExport(_providers, context, this);
+    _dataImport = new ParamsDataImport(_providers, context, this);
+    _assetImport = new ParamsAssetImport(_providers, context, this);
+    _dataSheet = new ParamsDatasheetExport(_providers, node, context, this);
     for (QWidget *page : {static_cast<QWidget *>(_dataExport), static_cast<QWidget *>(_dataImport),
                           static_cast<QWidget *>(_assetImport), static_cast<QWidget *>(_dataSheet)}) {
         page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -141,7 +143,7 @@ void ParamsExport::changeCurrentTab(int index)
 
 void ParamsExport::applyToolButtonStyle()
 {
-    const bool small = PavrikSettings().isSmallPanel();
+    const bool small = _context.isSmallPanel();
     for (PavrikToolButton *button : {_userExportButton, _userImportButton, _assetsImportButton}) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.

@@ -3,6 +3,7 @@
 #include "widgets/paramspage.h"
 
 class DataProviders;
+class ScreenContext;
 class ParamsAssetImport;
 class ParamsDataExport;
 class ParamsDataImport;
@@ -24,8 +25,11 @@ class ParamsExport : public ParamsPage
     Q_OBJECT
 
 public:
-    // The data sheet reads the machine's texts from the node.
-    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, QWidget *parent = nullptr);
+    // The data sheet reads the machine's texts from the node. On the small
+    // panel of the context the page has compact buttons; a changed panel
+    // takes effect at the next resize.
+    ParamsExport(const DataProviders &providers, machine::MachineNodeBase &node, const ScreenContext &context,
+                 QWidget *parent = nullptr);
     ~ParamsExport() override;
 
 signals:
@@ -51,6 +55,7 @@ private:
     void applyToolButtonStyle();
 
     const DataProviders &_providers;
+    const ScreenContext &_context;
     QButtonGroup *_tabButtons = nullptr;
     PavrikToolButton *_userExportButton = nullptr;
     PavrikToolButton *_userImportButton = nullptr;

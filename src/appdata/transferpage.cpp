@@ -1,10 +1,10 @@
 #include "appdata/transferpage.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/progressdialog.h"
 #include "explorer/filedialog.h"
+#include "screens/screencontext.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pathlabel.h"
 #include "widgets/pavrikscroller.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
-TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, QWidget *parent)
+TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, bool small, QWidget *parent)
 {
-    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, parent);
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, small, parent);
     TransferPage::Choice choice;
     choice.accepted = dialog.exec() == QDialog::Accepted;
     if (choice.accepted) {
@@ -51,8 +51,9 @@ void TransferPage::setChooser(Chooser chooser)
         ::chooser() = fileDialogChoice;
 }
 
-TransferPage::TransferPage(QWidget *parent)
+TransferPage::TransferPage(const ScreenContext &context, QWidget *parent)
     : QWidget(parent)
+    , _context(context)
 {
 }
 
@@ -63,9 +64,9 @@ ProgressDialog *TransferPage::progressDialog() const
     return _progress;
 }
 
-TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter, QWidget *parent)
+TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter)
 {
-    return ::chooser()(mode, filter, parent);
+    return ::chooser()(mode, filter, _context.isSmallPanel(), this);
 }
 
 PavrikToolButton *TransferPage::setUpExplorerButton(Icon::Name icon)
@@ -152,7 +153,7 @@ QGroupBox *TransferPage::setUpScrolledGroup(QFrame *content, PavrikToolButton *s
 
 void TransferPage::applySizeRule(PavrikToolButton *button) const
 {
-    if (PavrikSettings().isSmallPanel()) {
+    if (_context.isSmallPanel()) {
         // Centred, an icon-only button also leaves out its caption, which
         // would otherwise be drawn across the icon.
         button->centerIcon(true);

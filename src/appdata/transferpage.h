@@ -10,6 +10,7 @@
 #include <functional>
 
 class PavrikToolButton;
+class ScreenContext;
 class ProgressDialog;
 class QFrame;
 class QGroupBox;
@@ -39,11 +40,14 @@ public:
         QStringList files;
     };
     // Runs the modal file dialog in a mode with a file-name filter over the
-    // parent. Replaceable so that a run without a panel can answer it.
-    using Chooser = std::function<Choice(ExplorerMode mode, const QString &filter, QWidget *parent)>;
+    // parent, compact on the small panel. Replaceable so that a run without a
+    // panel can answer it.
+    using Chooser = std::function<Choice(ExplorerMode mode, const QString &filter, bool small, QWidget *parent)>;
     static void setChooser(Chooser chooser);
 
-    explicit TransferPage(QWidget *parent = nullptr);
+    // On the small panel of the context the page has compact buttons; a
+    // changed panel takes effect at the next resize.
+    explicit TransferPage(const ScreenContext &context, QWidget *parent = nullptr);
     ~TransferPage() override;
 
     // The dialog of the current run, or of the last one until the next
@@ -66,7 +70,8 @@ protected:
     // The content's grid gets the column stretches 1, 1, 10, 1.
     QGroupBox *setUpScrolledGroup(QFrame *content, PavrikToolButton *startButton);
 
-    static Choice choose(ExplorerMode mode, const QString &filter, QWidget *parent);
+    // The choice of the file dialog over this page.
+    Choice choose(ExplorerMode mode, const QString &filter);
     // The overwrite question of the import pages, its text translated in the
     // page's context: true only for "OK".
     static bool confirmOverwrite(const QString &question);
@@ -82,6 +87,7 @@ protected:
 private:
     void applySizeRule(PavrikToolButton *button) const;
 
+    const ScreenContext &_context;
     QList<PavrikToolButton *> _sizedButtons;
     QPointer<ProgressDialog> _progress;
 };

@@ -99,7 +99,7 @@ void InputDialogBase::setupUi()
 
     const bool smallScreen = PavrikSettings().isSmallPanel();
     const int padWidth = smallScreen ? Globals::SIZE_MIN.width() - 2 * Spacing : LetterPadWidth;
-    _keyboard = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_LETTERPAD, padWidth, QSize(), -1);
+    _keyboard = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_LETTERPAD, padWidth, QSize(), -1, smallScreen);
     _keyboard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(_keyboard);
 

@@ -1,5 +1,6 @@
 #include "dialogs/numberinputdialog.h"
 
+#include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
@@ -38,8 +39,8 @@ NumberInputDialog::NumberInputDialog(QWidget *parent, const QString &caption)
     _lineEdit->installEventFilter(this);
     layout->addWidget(_lineEdit);
 
-    auto *pad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, Style::BUTTON_SIZE_DIGITBUTTON,
-                                       -1);
+    auto *pad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, Style::BUTTON_SIZE_DIGITBUTTON, -1,
+                                       PavrikSettings().isSmallPanel());
     pad->setColorSchemeBw();
     layout->addWidget(pad);
 

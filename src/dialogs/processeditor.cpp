@@ -29,7 +29,7 @@ QString formatted(double value)
 } // namespace
 
 ProcessEditor::ProcessEditor(bool showBbDrop, Range bbDropRange, Range cbCorrectionRange, Range movebackRange,
-                             bool movebackEditable, int optionFlags, QRect placement, QWidget *parent)
+                             bool movebackEditable, int optionFlags, QRect placement, bool small, QWidget *parent)
     : QDialog(parent)
     , _panel(new QFrame(this))
     , _stepLabel(new QLabel(_panel))
@@ -47,7 +47,7 @@ ProcessEditor::ProcessEditor(bool showBbDrop, Range bbDropRange, Range cbCorrect
                    | Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
-    setupUi();
+    setupUi(small);
 
     _bbDropValidator = installValidator(_bbDropField, bbDropRange);
     _cbCorrectionValidator = installValidator(_cbCorrectionField, cbCorrectionRange);
@@ -61,7 +61,7 @@ ProcessEditor::ProcessEditor(bool showBbDrop, Range bbDropRange, Range cbCorrect
 
 ProcessEditor::~ProcessEditor() = default;
 
-void ProcessEditor::setupUi()
+void ProcessEditor::setupUi(bool small)
 {
     setStyleSheet(Style::CSS_PROCESSTABLESELECTOR);
     setMinimumSize(c_minimumSize);
@@ -90,7 +90,7 @@ void ProcessEditor::setupUi()
     mainGrid->addLayout(values, 2, 0);
     mainGrid->addWidget(_closeButton, 3, 0, Qt::AlignLeft);
 
-    _digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+    _digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35, small);
     _digitPad->setMaximumHeight(c_digitPadMaximumHeight);
     _digitPad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 

@@ -33,8 +33,9 @@ class ProcessEditor : public QDialog
 public:
     using Range = QPair<double, double>;
 
+    // A `small` editor has the compact digit pad of the small panel.
     ProcessEditor(bool showBbDrop, Range bbDropRange, Range cbCorrectionRange, Range movebackRange,
-                  bool movebackEditable, int optionFlags, QRect placement, QWidget *parent = nullptr);
+                  bool movebackEditable, int optionFlags, QRect placement, bool small, QWidget *parent = nullptr);
     ~ProcessEditor() override;
 
     void setStep(const QString &step);
@@ -71,7 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setupUi();
+    void setupUi(bool small);
     static void addValueRow(QGridLayout *grid, int row, QLabel *label, SignalLineEdit *field);
     DoubleValidator *installValidator(SignalLineEdit *field, Range range);
     static void repair(SignalLineEdit *field, const DoubleValidator *validator);

@@ -228,13 +228,13 @@ void applyFlag(const Flag &flag, const std::function<void(bool)> &setter)
 
 } // namespace
 
-GraphicMeasure::GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, QWidget *parent)
+GraphicMeasure::GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, bool small, QWidget *parent)
     : QWidget(parent)
     , _pipeline(pipeline)
 {
     _profileState = QSharedPointer<ProfileState>::create(_pipeline);
 
-    _sideMenu = new navigation::MeasureSideMenu(this);
+    _sideMenu = new navigation::MeasureSideMenu(small, this);
     _sideMenu->setUndoEnabled(false);
     _sideMenu->setPrecutVisible(false);
 

@@ -43,7 +43,8 @@ public:
     // The side tabs; PlainProfile has no button of its own.
     enum ViewId { EditProfile = 0, Measure, Tapered, PlugFlow, Pieces, Precut, PlainProfile, ViewCount };
 
-    GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, QWidget *parent = nullptr);
+    // A `small` tab has the compact side menu of the small panel.
+    GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, bool small, QWidget *parent = nullptr);
     ~GraphicMeasure() override;
 
     animation::MeasureProfileItem *profileItem() const;

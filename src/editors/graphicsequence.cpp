@@ -70,8 +70,8 @@ GraphicSequence::GraphicSequence(ScreenContext &context, std::shared_ptr<Pipelin
     _machineView3D = new MachineView3D(_dataProviders, _pipeline, _progressState, _tiledView);
     _bendTable = new bend::BendTableView(_pipeline, _profileState, this);
     _sideMenuStack = new QStackedWidget(this);
-    _sequenceSideMenu = new navigation::SequenceSideMenu(_sideMenuStack);
-    _progressSideMenu = new ProgressSideMenu(_dataProviders, _sideMenuStack);
+    _sequenceSideMenu = new navigation::SequenceSideMenu(context.isSmallPanel(), _sideMenuStack);
+    _progressSideMenu = new ProgressSideMenu(_dataProviders, context.isSmallPanel(), _sideMenuStack);
     _jobProcess = new job::JobProcess(context.machineNode(), context.jobNode(), this);
 
     _sheetView->setSelectionEnabled(false, false);

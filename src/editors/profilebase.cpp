@@ -565,7 +565,7 @@ void ProfileBase::createOrLoadProfile(bool forceCreation)
         return;
     }
     ProfileBaseDataWizard wizard(profile::ProfileBaseData(), context().providers(), context().settings(), false,
-                                 _graphicScreen, this);
+                                 _graphicScreen, context().isSmallPanel(), this);
     placeOn(&wizard, GuiUtilities::mainWindowRect(geometry()));
     wizard.exec();
     updateProfileBaseData(wizard.baseData());
@@ -574,7 +574,7 @@ void ProfileBase::createOrLoadProfile(bool forceCreation)
 void ProfileBase::editProfileBaseData()
 {
     ProfileBaseDataWizard wizard(profileBaseData(), context().providers(), context().settings(), true, _graphicScreen,
-                                 this);
+                                 context().isSmallPanel(), this);
     placeOn(&wizard, GuiUtilities::mainWindowRect(geometry()));
     if (wizard.exec() != 0)
         updateProfileBaseData(wizard.baseData());
@@ -622,7 +622,7 @@ bool ProfileBase::showSaveCurrentProfileDialog(bool showSavedProfile)
 
 bool ProfileBase::auxSaveProfileAs(bool showSavedProfile)
 {
-    ExplorerDialog dialog(context().providers(), context().settings());
+    ExplorerDialog dialog(context().providers(), context().settings(), context().isSmallPanel());
     placeOn(&dialog, dialogRect());
     if (dialog.exec() != 1)
         return false;
@@ -712,7 +712,7 @@ void ProfileBase::clearCurrentProfile()
 
 void ProfileBase::showExplorer()
 {
-    ProfileSelectionDialog dialog(context().providers(), context().settings());
+    ProfileSelectionDialog dialog(context().providers(), context().settings(), context().isSmallPanel());
     placeOn(&dialog, dialogRect());
     dialog.setAskBeforeOpening(holdsProfile());
     connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, &ProfileBase::openProfileRequested);

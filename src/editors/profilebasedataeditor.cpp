@@ -106,12 +106,12 @@ std::optional<int> wholePieces(double value)
 } // namespace
 
 ProfileBaseDataEditor::ProfileBaseDataEditor(const profile::ProfileBaseData &data, const DataProviders &providers,
-                                             SettingsService &settings, QWidget *parent)
+                                             SettingsService &settings, bool small, QWidget *parent)
     : QWidget(parent)
     , _providers(providers)
     , _settings(settings)
     , _type(data.type)
-    , _compact(PavrikSettings().isSmallPanel())
+    , _compact(small)
 {
     const auto parameters = _providers.parameterProvider();
     const auto machineLength = parameters ? parameters->parameter(c_machineLengthParameter) : nullptr;

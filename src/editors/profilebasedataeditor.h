@@ -43,8 +43,9 @@ public:
     // total = (piece - overlap) x (pieces - 1) + piece.
     enum FormulaVariable : int { TotalLength = 0, PieceLength = 1, Overlap = 2, Pieces = 3, Remainder = 4 };
 
+    // A `small` editor has the compact rows of the small panel.
     ProfileBaseDataEditor(const profile::ProfileBaseData &data, const DataProviders &providers,
-                          SettingsService &settings, QWidget *parent = nullptr);
+                          SettingsService &settings, bool small, QWidget *parent = nullptr);
     ~ProfileBaseDataEditor() override;
 
     // Takes the type of the data and fills every field from it, replacing

@@ -1,6 +1,5 @@
 #include "editors/profilebasedatawizard.h"
 
-#include "core/pavriksettings.h"
 #include "editors/profilebasedataeditor.h"
 #include "editors/profiletypeselection.h"
 #include "parameter/parameterdescriptor.h"
@@ -41,13 +40,14 @@ PavrikPushButton *dialogButton(QWidget *parent, const QString &text, const char 
 } // namespace
 
 ProfileBaseDataWizard::ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers,
-                                             SettingsService &settings, bool edit, bool allowTypeSelection,
+                                             SettingsService &settings, bool edit, bool allowTypeSelection, bool small,
                                              QWidget *parent)
     : QDialog(parent)
     , _providers(providers)
     , _settings(settings)
     , _baseData(data)
     , _newProfile(data.type == ProfileType::UNDEFINED)
+    , _small(small)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
                    | Qt::X11BypassWindowManagerHint);
@@ -69,7 +69,7 @@ void ProfileBaseDataWizard::createUi(bool edit)
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    _editorPage = new ProfileBaseDataEditor(_baseData, _providers, _settings, this);
+    _editorPage = new ProfileBaseDataEditor(_baseData, _providers, _settings, _small, this);
     _editorPage->setVisible(!_typePageShown);
     _okButton = dialogButton(this, tr("OK"), "acceptBtn");
     _okButton->setEnabled(_editorPage->inputIsAcceptable());
@@ -91,7 +91,7 @@ void ProfileBaseDataWizard::createUi(bool edit)
     buttonRow->addStretch(1);
     if (_typePageShown) {
         _okButton->hide();
-        _typePage = new ProfileTypeSelection(_baseData.type, this);
+        _typePage = new ProfileTypeSelection(_baseData.type, _small, this);
         grid->addWidget(_typePage, 1, 0);
         grid->addWidget(_editorPage, 1, 1);
         connect(_typePage, &ProfileTypeSelection::selectionComplete, this, &ProfileBaseDataWizard::typeSelected);
@@ -144,7 +144,7 @@ void ProfileBaseDataWizard::resizeEvent(QResizeEvent *event)
     // The dialog covers the main window, so its width is the panel's. On the
     // small panel the editor's rows need more room than the tiles.
     const int half = event->size().width() / 2 - c_pageInset;
-    const int shift = PavrikSettings().isSmallPanel() ? c_compactEditorGain : 0;
+    const int shift = _small ? c_compactEditorGain : 0;
     _typePage->setFixedWidth(half - shift);
     _editorPage->setFixedWidth(half + shift);
     _buttonBar->setFixedHeight(_okButton->height() + c_buttonBarPadding);

@@ -25,8 +25,9 @@ class ProfileBaseDataWizard : public QDialog
     Q_OBJECT
 
 public:
-    ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers,
-                          SettingsService &settings, bool edit, bool allowTypeSelection, QWidget *parent = nullptr);
+    // A `small` wizard has the compact pages of the small panel.
+    ProfileBaseDataWizard(const profile::ProfileBaseData &data, const DataProviders &providers, SettingsService &settings,
+                          bool edit, bool allowTypeSelection, bool small, QWidget *parent = nullptr);
     ~ProfileBaseDataWizard() override;
 
     // Lengths in mm.
@@ -49,4 +50,5 @@ private:
     bool _typePageShown = false;
     profile::ProfileBaseData _baseData;
     bool _newProfile = false;
+    const bool _small;
 };

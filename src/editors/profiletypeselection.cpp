@@ -1,6 +1,5 @@
 #include "editors/profiletypeselection.h"
 
-#include "core/pavriksettings.h"
 #include "widgets/style.h"
 
 #include <QHBoxLayout>
@@ -30,12 +29,12 @@ QWidget *column(const QList<ProfileTypeWidget *> &tiles, int margin, QWidget *pa
 
 } // namespace
 
-ProfileTypeSelection::ProfileTypeSelection(ProfileType type, QWidget *parent)
+ProfileTypeSelection::ProfileTypeSelection(ProfileType type, bool small, QWidget *parent)
     : QWidget(parent)
     , _type(type)
 {
     setObjectName(QStringLiteral("profileTypeSelection"));
-    createUi();
+    createUi(small);
 }
 
 ProfileTypeSelection::~ProfileTypeSelection() = default;
@@ -55,13 +54,13 @@ int ProfileTypeSelection::columnWidth() const
     return width() / 2 - c_columnInset;
 }
 
-void ProfileTypeSelection::createUi()
+void ProfileTypeSelection::createUi(bool small)
 {
     setStyleSheet(Style::CSS_PROFILETYPESELECTION);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    const auto tile = [this](ProfileTypeWidget::Type type, const char *name) {
-        auto *widget = new ProfileTypeWidget(type, ProfileTypeWidget::Unselected, this);
+    const auto tile = [this, small](ProfileTypeWidget::Type type, const char *name) {
+        auto *widget = new ProfileTypeWidget(type, ProfileTypeWidget::Unselected, small, this);
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
@@ -79,7 +78,7 @@ void ProfileTypeSelection::createUi()
     separator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     separator->setStyleSheet(QStringLiteral(" QLabel { background-color: %1; }").arg(Style::BLUE.name()));
 
-    const int margin = PavrikSettings().isSmallPanel() ? c_compactColumnMargin : c_spacing;
+    const int margin = small ? c_compactColumnMargin : c_spacing;
     _leftColumn = column({_notPluggable, _pluggable}, margin, this);
     _rightColumn = column({_continuous, _notTapered, _tapered}, margin, this);
     _leftColumn->setFixedWidth(columnWidth());

@@ -23,7 +23,8 @@ class ProfileTypeSelection : public QWidget
     Q_OBJECT
 
 public:
-    explicit ProfileTypeSelection(ProfileType type, QWidget *parent = nullptr);
+    // A `small` page has the compact tiles and margins of the small panel.
+    ProfileTypeSelection(ProfileType type, bool small, QWidget *parent = nullptr);
     ~ProfileTypeSelection() override;
 
     ProfileType type() const;
@@ -38,7 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createUi();
+    void createUi(bool small);
     void setType();
     void setPluggableState(ProfileTypeWidget *sender);
     void setTaperedState(ProfileTypeWidget *sender);

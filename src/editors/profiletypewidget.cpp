@@ -1,6 +1,5 @@
 #include "editors/profiletypewidget.h"
 
-#include "core/pavriksettings.h"
 #include "core/valuehelpers.h"
 #include "widgets/style.h"
 #include "widgets/svgloader.h"
@@ -34,13 +33,13 @@ const QString c_iconFolder = QStringLiteral(":/Icons/resources/icons/");
 
 } // namespace
 
-ProfileTypeWidget::ProfileTypeWidget(ProfileTypeWidget::Type type, ProfileTypeWidget::State state,
+ProfileTypeWidget::ProfileTypeWidget(ProfileTypeWidget::Type type, ProfileTypeWidget::State state, bool small,
                                      QWidget *parent)
     : QWidget(parent)
     , _type(type)
     , _state(state)
 {
-    const Edges edges = PavrikSettings().isSmallPanel() ? c_compactEdges : c_edges;
+    const Edges edges = small ? c_compactEdges : c_edges;
     _largeEdge = edges.large;
     _smallEdge = edges.small;
     _margin = edges.margin;

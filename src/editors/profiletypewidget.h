@@ -27,7 +27,9 @@ public:
     enum Type : int { NotPluggable = 0, Pluggable = 1, NotTapered = 2, Tapered = 3, Continuous = 4 };
     enum State : std::uint8_t { Unselected = 0, Selected = 1 };
 
-    ProfileTypeWidget(ProfileTypeWidget::Type type, ProfileTypeWidget::State state, QWidget *parent = nullptr);
+    // A `small` tile has the smaller edges of the small panel.
+    ProfileTypeWidget(ProfileTypeWidget::Type type, ProfileTypeWidget::State state, bool small,
+                      QWidget *parent = nullptr);
     ~ProfileTypeWidget() override;
 
     Type type() const { return _type; }

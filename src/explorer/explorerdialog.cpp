@@ -32,7 +32,7 @@ PavrikPushButton *createButton(QWidget *parent, const QString &caption, const ch
 
 } // namespace
 
-ExplorerDialog::ExplorerDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent)
+ExplorerDialog::ExplorerDialog(const DataProviders &providers, SettingsService &settings, bool small, QWidget *parent)
     : QDialog(parent)
     , _providers(providers)
 {
@@ -42,7 +42,7 @@ ExplorerDialog::ExplorerDialog(const DataProviders &providers, SettingsService &
     setObjectName(QStringLiteral("explorerDlg"));
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _explorer = new PavrikExplorer(Globals::SAVE_PROFILE_AS, _providers, settings, this);
+    _explorer = new PavrikExplorer(Globals::SAVE_PROFILE_AS, _providers, settings, small, this);
 
     auto *form = new QWidget;
     form->setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG);

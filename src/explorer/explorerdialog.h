@@ -25,7 +25,8 @@ class ExplorerDialog : public QDialog
     Q_OBJECT
 
 public:
-    ExplorerDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent = nullptr);
+    // A `small` dialog has the compact explorer of the small panel.
+    ExplorerDialog(const DataProviders &providers, SettingsService &settings, bool small, QWidget *parent = nullptr);
     ~ExplorerDialog() override;
 
     QString name() const;

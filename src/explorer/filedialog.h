@@ -36,7 +36,8 @@ public:
     using AnswerProvider = std::function<std::optional<Answer>(FileDialog &dialog)>;
     static void setAnswerProvider(AnswerProvider provider);
 
-    FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, QWidget *parent = nullptr);
+    // A `small` dialog has the compact explorer of the small panel.
+    FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, bool small, QWidget *parent = nullptr);
     ~FileDialog() override;
 
     int exec() override;

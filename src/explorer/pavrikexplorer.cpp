@@ -48,11 +48,11 @@ constexpr QSize c_smallPanelButtonSize{80, 80};
 } // namespace
 
 PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, SettingsService &settings,
-                               QWidget *parent)
+                               bool small, QWidget *parent)
     : QWidget(parent)
     , _mode(mode)
     , _multiSelection(mode != Globals::SAVE_PROFILE_AS)
-    , _smallScreen(PavrikSettings().isSmallPanel())
+    , _smallScreen(small)
     , _providers(providers)
     , _settings(settings)
 {

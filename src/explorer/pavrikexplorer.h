@@ -48,8 +48,9 @@ public:
     using ProfilePtr = QSharedPointer<profile::ProfileDescriptor>;
 
     // The folder last chosen is kept in the settings, written through the
-    // service.
-    PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, SettingsService &settings,
+    // service. A `small` explorer has the icon-only buttons of the small
+    // panel.
+    PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders &providers, SettingsService &settings, bool small,
                    QWidget *parent = nullptr);
     ~PavrikExplorer() override;
 

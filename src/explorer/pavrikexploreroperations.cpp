@@ -318,7 +318,7 @@ void PavrikExplorer::exportProfiles()
             logging::LogLevel::INFO, true);
         return;
     }
-    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), this);
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), _smallScreen, this);
     if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
         return;
     emit exportProfilesRequested(selected, dialog.directory(), dialog.exportVersions());
@@ -326,7 +326,7 @@ void PavrikExplorer::exportProfiles()
 
 void PavrikExplorer::importProfiles()
 {
-    FileDialog dialog(Globals::IMPORT_PROFILES, QStringLiteral(".xml"), this);
+    FileDialog dialog(Globals::IMPORT_PROFILES, QStringLiteral(".xml"), _smallScreen, this);
     // The folder the operator stood in when choosing to import.
     const QUuid target = selectedFolderId();
     if (dialog.exec() != QDialog::Accepted)

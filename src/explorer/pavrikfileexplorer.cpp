@@ -40,13 +40,12 @@ constexpr int c_treeSharesOfPanel = 2;
 
 } // namespace
 
-PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, QWidget *parent)
+PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, bool small, QWidget *parent)
     : QWidget(parent)
     , _mode(mode)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setStyleSheet(Style::CSS_PAVRIKEXPLORER);
-    const bool small = PavrikSettings().isSmallPanel();
     const Qt::ToolButtonStyle style = small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
     const auto button = [this, style, small](Icon::Name icon, const char *name) {
         PavrikToolButton *made = navigation::createPavrikToolButton(icon, style, this);

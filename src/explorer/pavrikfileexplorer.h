@@ -31,7 +31,8 @@ class PavrikFileExplorer : public QWidget
     Q_OBJECT
 
 public:
-    PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, QWidget *parent = nullptr);
+    // A `small` explorer has the icon-only buttons of the small panel.
+    PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, bool small, QWidget *parent = nullptr);
     ~PavrikFileExplorer() override;
 
     void setLanguageResources();

@@ -15,7 +15,8 @@ constexpr int c_buttonPadding = 21;
 
 } // namespace
 
-ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent)
+ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, bool small,
+                                               QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -24,7 +25,7 @@ ProfileSelectionDialog::ProfileSelectionDialog(const DataProviders &providers, S
     setObjectName(QStringLiteral("profileSelectionDlg"));
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _explorer = new PavrikExplorer(Globals::OPEN_PROFILE, providers, settings, this);
+    _explorer = new PavrikExplorer(Globals::OPEN_PROFILE, providers, settings, small, this);
     _closeButton = new PavrikPushButton(this, Style::BLUE_2.name(), Style::WHITE.name(), c_buttonPadding,
                                         c_buttonFontSize);
     _closeButton->setObjectName(QStringLiteral("closeBtn"));

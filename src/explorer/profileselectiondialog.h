@@ -31,7 +31,9 @@ class ProfileSelectionDialog : public QDialog
     Q_OBJECT
 
 public:
-    ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, QWidget *parent = nullptr);
+    // A `small` dialog has the compact explorer of the small panel.
+    ProfileSelectionDialog(const DataProviders &providers, SettingsService &settings, bool small,
+                           QWidget *parent = nullptr);
     ~ProfileSelectionDialog() override;
 
     QUuid selectedFolderId() const;

@@ -7,9 +7,10 @@
 
 namespace keyboard {
 
-DigitButton::DigitButton(int fontSize, QWidget *parent)
+DigitButton::DigitButton(int fontSize, bool small, QWidget *parent)
     : QToolButton(parent)
     , _fontSize(fontSize > 0 ? fontSize : Style::FONTSIZE_30)
+    , _small(small)
 {
     setFocusPolicy(Qt::NoFocus);
     applyLook(false);
@@ -45,9 +46,9 @@ void DigitButton::updateStyle()
 
 void DigitButton::applyLook(bool pressed)
 {
-    const bool small = smallScreen();
-    const QString &sheet = pressed ? (small ? Style::CSS_PAVRIKDIGITBUTTON_CE_PRESSED : Style::CSS_PAVRIKDIGITBUTTON_PRESSED)
-                                   : (small ? Style::CSS_PAVRIKDIGITBUTTON_CE : Style::CSS_PAVRIKDIGITBUTTON);
+    const QString &sheet = pressed
+                               ? (_small ? Style::CSS_PAVRIKDIGITBUTTON_CE_PRESSED : Style::CSS_PAVRIKDIGITBUTTON_PRESSED)
+                               : (_small ? Style::CSS_PAVRIKDIGITBUTTON_CE : Style::CSS_PAVRIKDIGITBUTTON);
     // The pressed caption shrinks to five sixths, as the keys of the letter pad do.
     const int fontSize = pressed ? _fontSize * 5 / 6 : _fontSize;
     setStyleSheet(sheet + QStringLiteral("QToolButton { font-size: %1px; } ").arg(fontSize));

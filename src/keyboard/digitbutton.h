@@ -14,8 +14,9 @@ class DigitButton : public QToolButton
     Q_OBJECT
 
 public:
-    // A font size of 0 or less gives 30 px.
-    explicit DigitButton(int fontSize, QWidget *parent = nullptr);
+    // A font size of 0 or less gives 30 px; a `small` key takes the compact
+    // look of the small panel.
+    DigitButton(int fontSize, bool small, QWidget *parent = nullptr);
 
     void setButtonKey(Qt::Key key);
     Qt::Key buttonKey() const { return _key; }
@@ -33,6 +34,7 @@ private:
 
     Qt::Key _key = Qt::Key_unknown;
     int _fontSize;
+    const bool _small;
     int _recheckCount = 0;
 };
 

@@ -94,6 +94,7 @@ public:
     std::unique_ptr<Ui::KeyBoard> _form = std::make_unique<Ui::KeyBoard>();
     MODE _mode = MODE_LETTERPAD;
     int _width = 0;
+    bool _small = false;
     QFrame *_letterFrame = nullptr;
     QGridLayout *_letterGrid = nullptr;
     bool _letterPadMade = false;
@@ -235,14 +236,15 @@ void KeyBoard::Impl::fixKeyHeights()
     }
 }
 
-KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize)
+KeyBoard::KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize, bool small)
     : QWidget(parent)
     , _impl(std::make_unique<Impl>(this))
 {
     _impl->_mode = mode;
     _impl->_width = width;
+    _impl->_small = small;
     Ui::KeyBoard &form = *_impl->_form;
-    form.setupUi(this, c_buttonMaxSize.width(), c_buttonMaxSize.height(), digitFontSize);
+    form.setupUi(this, c_buttonMaxSize.width(), c_buttonMaxSize.height(), digitFontSize, small);
     // A letter pad is made at once, its keys before the rest of the keyboard
     // as they always were; a digit pad's when the letters are first chosen.
     _impl->_letterPadMade = mode != MODE_DIGITPAD;
@@ -287,13 +289,13 @@ KeyBoard::~KeyBoard() = default;
 KeyBoard *KeyBoard::createSideMenuDigitPad(QWidget *parent, bool compact)
 {
     if (compact)
-        return new KeyBoard(parent, MODE_DIGITPAD, 0, c_compactDigitKeySize, Style::FONTSIZE_30);
-    return new KeyBoard(parent, MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+        return new KeyBoard(parent, MODE_DIGITPAD, 0, c_compactDigitKeySize, Style::FONTSIZE_30, true);
+    return new KeyBoard(parent, MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35, false);
 }
 
 void KeyBoard::createUi()
 {
-    setStyleSheet(smallScreen() ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);
+    setStyleSheet(_impl->_small ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);
     _impl->_letterFrame = new QFrame(this);
     _impl->_letterFrame->setObjectName(QStringLiteral("frameLetterPad"));
     _impl->_letterFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -361,7 +363,7 @@ void KeyBoard::setColorSchemeBw()
 
 int KeyBoard::buttonMaxWidth() const
 {
-    if (!smallScreen())
+    if (!_impl->_small)
         return c_buttonMaxSize.width();
     _impl->makeLetterPad();
     const int keys = _impl->_letterGrid->columnCount() / 2;
@@ -398,8 +400,8 @@ void KeyBoard::openAdditionalCharacters(int keyCode)
     }
 
     _impl->_popupOpen = true;
-    auto *popup = new KeySelectDialog(QApplication::focusWidget(), keyCode, state != LetterButton::LOWER_CASE,
-                                      column, form.BTN_A->width(), this);
+    auto *popup = new KeySelectDialog(QApplication::focusWidget(), keyCode, state != LetterButton::LOWER_CASE, column,
+                                      form.BTN_A->width(), _impl->_small, this);
     _impl->_popup = popup;
     const QPoint keyPosition = key->mapTo(this, QPoint(0, 0));
     const QPoint place(keyPosition.x() - (popup->dialogWidth() - form.BTN_A->width()) / 2,

@@ -39,8 +39,9 @@ public:
 
     // `width` fixes the width of the letter pad (callers that show the digit
     // pad pass 0); a valid `digitKeySize` becomes the smallest size of every
-    // digit key; a `digitFontSize` of 0 or less gives 30 px.
-    KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize);
+    // digit key; a `digitFontSize` of 0 or less gives 30 px. A `small` keyboard
+    // has the compact keys and sheet of the small panel (1024 x 768).
+    KeyBoard(QWidget *parent, MODE mode, int width, QSize digitKeySize, int digitFontSize, bool small);
     ~KeyBoard() override;
 
     // The digit pad of a side menu. A `compact` one, for the menus that the

@@ -40,8 +40,9 @@ bool showsIcon(PadKey key)
 
 } // namespace
 
-void Ui_KeyBoard::setupUi(QWidget *keyBoard, int maxSize, int minSize, int digitFontSize)
+void Ui_KeyBoard::setupUi(QWidget *keyBoard, int maxSize, int minSize, int digitFontSize, bool smallPanel)
 {
+    small = smallPanel;
     if (keyBoard->objectName().isEmpty())
         keyBoard->setObjectName(QStringLiteral("KeyBoard"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -116,7 +117,7 @@ void Ui_KeyBoard::setupLetterKeys(QWidget *keyBoard)
 keyboard::DigitButton *Ui_KeyBoard::setupDigitButton(QGridLayout *grid, Qt::ToolButtonStyle style, int row,
                                                      int column, int rowSpan, int columnSpan, int fontSize)
 {
-    auto *key = new keyboard::DigitButton(fontSize, grid->parentWidget());
+    auto *key = new keyboard::DigitButton(fontSize, small, grid->parentWidget());
     key->setToolButtonStyle(style);
     key->setMinimumSize(buttonMinSize, buttonMinSize);
     key->setMaximumSize(buttonMaxSize, buttonMaxSize);
@@ -127,7 +128,7 @@ keyboard::DigitButton *Ui_KeyBoard::setupDigitButton(QGridLayout *grid, Qt::Tool
 
 keyboard::LetterButton *Ui_KeyBoard::setupLetterButton(Qt::ToolButtonStyle style, QWidget *keyBoard)
 {
-    auto *key = new keyboard::LetterButton(keyBoard);
+    auto *key = new keyboard::LetterButton(small, keyBoard);
     key->hide();
     key->setToolButtonStyle(style);
     key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -85,10 +85,13 @@ public:
     keyboard::LetterButton *BTN_Enter = nullptr;
     int buttonMinSize = 0;
     int buttonMaxSize = 0;
+    // The keys take the compact look of the small panel.
+    bool small = false;
 
     // Builds the form into `keyBoard`: the largest and the smallest edge of a
-    // digit key and the digit keys' font size (0 or less: 30 px).
-    void setupUi(QWidget *keyBoard, int maxSize, int minSize, int digitFontSize);
+    // digit key, the digit keys' font size (0 or less: 30 px) and whether the
+    // keys are the small panel's.
+    void setupUi(QWidget *keyBoard, int maxSize, int minSize, int digitFontSize, bool smallPanel);
     // Creates the forty letter keys into `keyBoard`; until then their members
     // are null.
     void setupLetterKeys(QWidget *keyBoard);

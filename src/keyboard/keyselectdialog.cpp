@@ -96,14 +96,14 @@ const QString POPUP_SHEET = QStringLiteral(
 
 } // namespace
 
-KeySelectDialog::KeySelectDialog(QWidget *target, int keyCode, bool upperCase, int column, int keyWidth,
+KeySelectDialog::KeySelectDialog(QWidget *target, int keyCode, bool upperCase, int column, int keyWidth, bool small,
                                  QWidget *parent)
     : QDialog(parent, Qt::Popup | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
     , _target(target)
     , _keyWidth(keyWidth)
 {
     setModal(true);
-    const int fontSize = keyboard::smallScreen() ? Style::FONTSIZE_25 : Style::FONTSIZE_30;
+    const int fontSize = small ? Style::FONTSIZE_25 : Style::FONTSIZE_30;
     setStyleSheet(POPUP_SHEET.arg(Style::BLUE_2.name(), Style::WHITE.name())
                       .arg(fontSize)
                       .arg(PADDING)

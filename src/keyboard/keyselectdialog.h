@@ -21,8 +21,9 @@ class KeySelectDialog : public QDialog
 public:
     // `keyCode` must be one of the letters that have alternatives
     // (hasAlternatives()); `column` is the held key's first column in the
-    // letter grid and `keyWidth` the side of every key of the popup.
-    KeySelectDialog(QWidget *target, int keyCode, bool upperCase, int column, int keyWidth, QWidget *parent);
+    // letter grid and `keyWidth` the side of every key of the popup; a
+    // `small` popup has the smaller captions of the small panel.
+    KeySelectDialog(QWidget *target, int keyCode, bool upperCase, int column, int keyWidth, bool small, QWidget *parent);
 
     static bool hasAlternatives(int keyCode);
 

@@ -1,18 +1,10 @@
 #include "keyboard/keysupport.h"
 
-#include "core/globals.h"
-#include "core/pavriksettings.h"
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace keyboard {
-
-bool smallScreen()
-{
-    return PavrikSettings().isSmallPanel();
-}
 
 bool keepPressedLook(const QAbstractButton &key, int &recheckCount)
 {

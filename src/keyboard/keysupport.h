@@ -8,18 +8,14 @@ class QAbstractButton;
 class QWidget;
 
 // What the keys of the on-screen keyboard and its accent popup share: the
-// panel-size choice of their looks, the rhythm of the pressed look and the
-// way a key reaches a widget as a key event.
+// rhythm of the pressed look and the way a key reaches a widget as a key
+// event.
 namespace keyboard {
 
 // Between the re-checks of a pressed look while the key stays down.
 constexpr int PRESSED_LOOK_RECHECK = 50;
 // Re-checks before the normal look returns even under a finger that rests.
 constexpr int PRESSED_LOOK_RECHECKS = 50;
-
-// True when the configured panel is the small one (1024 x 768); read from
-// the settings each time, so a changed configuration takes effect at once.
-bool smallScreen();
 
 // One re-check of a pressed look: true (and one more counted) while the key
 // is still down and re-checks are left; false when the normal look is due,

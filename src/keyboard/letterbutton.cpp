@@ -14,8 +14,9 @@ constexpr int PLANE_OF_STATE[] = {0, 1, 1, 2, 3};
 
 } // namespace
 
-LetterButton::LetterButton(QWidget *parent)
+LetterButton::LetterButton(bool small, QWidget *parent)
     : QToolButton(parent)
+    , _small(small)
 {
     for (int state = 0; state < STATES; ++state) {
         _keys << Qt::Key_unknown;
@@ -85,11 +86,10 @@ void LetterButton::sendKeyEvent(QEvent::Type type)
 
 void LetterButton::applyLook(bool pressed)
 {
-    const bool small = smallScreen();
     if (pressed)
-        setStyleSheet(small ? Style::CSS_PAVRIKLETTERBUTTON_CE_PRESSED : Style::CSS_PAVRIKLETTERBUTTON_PRESSED);
+        setStyleSheet(_small ? Style::CSS_PAVRIKLETTERBUTTON_CE_PRESSED : Style::CSS_PAVRIKLETTERBUTTON_PRESSED);
     else
-        setStyleSheet(small ? Style::CSS_PAVRIKLETTERBUTTON_CE : Style::CSS_PAVRIKLETTERBUTTON);
+        setStyleSheet(_small ? Style::CSS_PAVRIKLETTERBUTTON_CE : Style::CSS_PAVRIKLETTERBUTTON);
 }
 
 } // namespace keyboard

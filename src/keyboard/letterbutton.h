@@ -28,7 +28,8 @@ public:
         SYMBOLS_2 = 4,
     };
 
-    explicit LetterButton(QWidget *parent = nullptr);
+    // A `small` key takes the compact look of the small panel.
+    explicit LetterButton(bool small, QWidget *parent = nullptr);
 
     // Four entries per list, in the planes lower, upper, symbol, symbol 2;
     // the upper plane fills both upper-case states. Neither the state nor
@@ -60,6 +61,7 @@ private:
     QStringList _texts;
     STATE _state = LOWER_CASE;
     int _recheckCount = 0;
+    const bool _small;
 };
 
 } // namespace keyboard

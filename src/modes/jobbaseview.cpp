@@ -50,14 +50,14 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     , _jobProcess(context.machineNode(), context.jobNode())
 {
     _model = new process::ProcessModel(context, this);
-    _delegate = new process::ProcessDelegate(this);
+    _delegate = new process::ProcessDelegate(context.isSmallPanel(), this);
     _header = new process::ProcessHeaderView(context, Qt::Horizontal, this);
     setupUi();
 
     // Made in their stack: moved there afterwards, each menu would be styled
     // anew with all its keys.
     _easySideMenu = new navigation::EasySideMenu(context, _sideMenus);
-    _progressSideMenu = new ProgressSideMenu(context.providers(), _sideMenus);
+    _progressSideMenu = new ProgressSideMenu(context.providers(), context.isSmallPanel(), _sideMenus);
     _sideMenus->addWidget(_easySideMenu);
     _sideMenus->addWidget(_progressSideMenu);
     _sideMenus->setCurrentWidget(_easySideMenu);

@@ -93,7 +93,7 @@ void ParameterMode::addPageRows()
                        return _tools;
                    }});
     _pages.addRow({Export, &Menu::Param_Export_Request, [this]() -> QWidget * {
-                       _export = new ParamsExport(context().providers(), context().machineNode(), this);
+                       _export = new ParamsExport(context().providers(), context().machineNode(), context(), this);
                        connectExportPage();
                        return _export;
                    }});
@@ -112,7 +112,7 @@ void ParameterMode::addPageRows()
 void ParameterMode::createContent()
 {
     setStyleSheet(Style::CSS_PARAMETER);
-    _sideMenu = new navigation::ParameterSideMenu(this);
+    _sideMenu = new navigation::ParameterSideMenu(context(), this);
     setupUi();
     connectSideMenu();
     for (const ParameterPageTable::Row &row : _pages.rows()) {

@@ -89,10 +89,11 @@ Stamping stampingFromInt(int value)
 
 } // namespace
 
-ProcessDelegate::ProcessDelegate(QWidget *parent)
+ProcessDelegate::ProcessDelegate(bool small, QWidget *parent)
     : QItemDelegate(parent)
     , _activeColor(Style::GREEN)
     , _inactiveColor(Style::GREY_3)
+    , _small(small)
 {
 }
 
@@ -329,7 +330,7 @@ QWidget *ProcessDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         }
         auto *editor = new ProcessEditor(_bbDropSupported, range(PT::IDX_BENDING_BEAM_DROP),
                                          range(PT::IDX_UPPER_BEAM_CORRECTION), range(PT::IDX_MOVE_BACK), hasHemGap,
-                                         flags, placement, host ? host : parent);
+                                         flags, placement, _small, host ? host : parent);
         connect(editor, &ProcessEditor::processEditorCloseRequested, this,
                 &ProcessDelegate::slot_ProcessEditor_CloseRequest);
         return editor;

@@ -32,8 +32,9 @@ public:
     // The pen of the current row's frame; editors keep clear of it.
     static constexpr int c_frameWidth = 4;
 
-    // The row editor opens as a child of the parent, beside the table.
-    explicit ProcessDelegate(QWidget *parent = nullptr);
+    // The row editor opens as a child of the parent, beside the table; a
+    // `small` delegate's editor has the compact pad of the small panel.
+    explicit ProcessDelegate(bool small, QWidget *parent = nullptr);
     ~ProcessDelegate() override;
 
     // None of these repaints; the view updates its viewport.
@@ -85,6 +86,7 @@ private:
     QColor _inactiveColor;
     double _precut = 0.0;
     bool _bbDropSupported = false;
+    const bool _small;
     // The editor in which Return was pressed last, until the next key.
     mutable QPointer<QObject> _returnEditor;
 };

@@ -18,7 +18,7 @@ constexpr int c_compactButtonWidth = (c_sideMenuWidth - 3) / 4;
 
 } // namespace
 
-DrawActionBar::DrawActionBar(QWidget *parent)
+DrawActionBar::DrawActionBar(bool small, QWidget *parent)
     : QWidget(parent)
     , _newButton(createPavrikToolButton(Icon::FileNew, Qt::ToolButtonTextUnderIcon, this))
     , _deleteButton(createPavrikToolButton(Icon::Trash, Qt::ToolButtonTextUnderIcon, this))
@@ -33,7 +33,7 @@ DrawActionBar::DrawActionBar(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
-    if (isMinimumScreen()) {
+    if (small) {
         int column = 0;
         for (PavrikToolButton *button : {_newButton, _deleteButton, _undoButton, _editButton}) {
             button->setMinimumWidth(c_compactButtonWidth);

@@ -14,7 +14,7 @@ class DrawActionBar : public QWidget
     Q_OBJECT
 
 public:
-    explicit DrawActionBar(QWidget *parent = nullptr);
+    explicit DrawActionBar(bool small, QWidget *parent = nullptr);
     ~DrawActionBar() override;
 
     PavrikToolButton *createNewProfileButton() const;

@@ -55,14 +55,14 @@ DrawSideMenu::DrawSideMenu(ScreenContext &context, QWidget *parent)
     setTabWidth(c_sideMenuWidth / c_tabCount);
     connect(_tabWidget, &QTabWidget::currentChanged, this, &DrawSideMenu::requestFocusChange);
 
-    _actionBar = new DrawActionBar(this);
+    const bool small = context.isSmallPanel();
+    _actionBar = new DrawActionBar(small, this);
     connect(_actionBar->createNewProfileButton(), &QToolButton::clicked, this, &DrawSideMenu::createProfileRequested);
     connect(_actionBar->deleteProfileButton(), &QToolButton::clicked, this, &DrawSideMenu::deleteProfileRequested);
     connect(_actionBar->undoLastActionButton(), &QToolButton::clicked, this, &DrawSideMenu::removeLastPointRequested);
     connect(_actionBar->editProfileBaseDataButton(), &QToolButton::clicked, this,
             &DrawSideMenu::editProfileBaseDataRequested);
 
-    const bool small = isMinimumScreen();
     _keyBoard = keyboard::KeyBoard::createSideMenuDigitPad(nullptr, small);
     _keyBoard->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _keyBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

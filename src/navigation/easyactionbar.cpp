@@ -10,26 +10,27 @@ namespace navigation {
 
 namespace {
 
-Qt::ToolButtonStyle buttonStyle()
+Qt::ToolButtonStyle buttonStyle(bool small)
 {
-    return isMinimumScreen() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
+    return small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
 }
 
-PavrikToolButton *createButton(Icon::Name icon, const char *name, QWidget *parent)
+PavrikToolButton *createButton(Icon::Name icon, const char *name, bool small, QWidget *parent)
 {
-    PavrikToolButton *button = createPavrikToolButton(icon, buttonStyle(), parent);
+    PavrikToolButton *button = createPavrikToolButton(icon, buttonStyle(small), parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
 
 } // namespace
 
-EasyActionBar::EasyActionBar(QWidget *parent)
+EasyActionBar::EasyActionBar(bool small, QWidget *parent)
     : QWidget(parent)
-    , _newButton(createButton(Icon::FileNew, "createNewBtn", this))
-    , _deleteButton(createButton(Icon::Trash, "deleteBtn", this))
-    , _saveButton(createButton(Icon::Save, "saveBtn", this))
-    , _saveAsButton(createButton(Icon::SaveAs, "saveAsBtn", this))
+    , _small(small)
+    , _newButton(createButton(Icon::FileNew, "createNewBtn", small, this))
+    , _deleteButton(createButton(Icon::Trash, "deleteBtn", small, this))
+    , _saveButton(createButton(Icon::Save, "saveBtn", small, this))
+    , _saveAsButton(createButton(Icon::SaveAs, "saveAsBtn", small, this))
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +64,7 @@ void EasyActionBar::changeEvent(QEvent *event)
 
 void EasyActionBar::resizeEvent(QResizeEvent *event)
 {
-    const Qt::ToolButtonStyle style = buttonStyle();
+    const Qt::ToolButtonStyle style = buttonStyle(_small);
     for (PavrikToolButton *button : {_newButton, _deleteButton, _saveButton, _saveAsButton}) {
         button->setMinimumSize(buttonSize(style));
         // A square button shows its picture alone; its label would cover it.

@@ -12,7 +12,7 @@ class EasyActionBar : public QWidget
     Q_OBJECT
 
 public:
-    explicit EasyActionBar(QWidget *parent = nullptr);
+    explicit EasyActionBar(bool small, QWidget *parent = nullptr);
     ~EasyActionBar() override;
 
     PavrikToolButton *newButton() const { return _newButton; }
@@ -27,6 +27,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const bool _small;
     PavrikToolButton *_newButton;
     PavrikToolButton *_deleteButton;
     PavrikToolButton *_saveButton;

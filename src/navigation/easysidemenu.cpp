@@ -22,14 +22,15 @@ constexpr int c_digitPadToggleHeight = 70;
 
 EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     : QWidget(parent)
-    , _materialPage(new MaterialPage(context.jobNode(), this))
-    , _actionBar(new EasyActionBar(this))
-    , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35))
+    , _small(context.isSmallPanel())
+    , _materialPage(new MaterialPage(context.jobNode(), _small, this))
+    , _actionBar(new EasyActionBar(_small, this))
+    , _digitPad(new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35, _small))
     , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))
 {
     setObjectName(QStringLiteral("EasySideMenu"));
     setStyleSheet(sideMenuStyleSheet(1));
-    setFixedWidth(isMinimumScreen() ? c_sideMenuWidthEC : c_sideMenuWidth);
+    setFixedWidth(_small ? c_sideMenuWidthEC : c_sideMenuWidth);
 
     _digitPad->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _digitPad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -49,9 +50,8 @@ EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
     layout->addLayout(padLayout);
     layout->addWidget(_digitPadToggle, 0, Qt::AlignBottom);
 
-    const bool minimum = isMinimumScreen();
-    _digitPad->setVisible(!minimum);
-    _digitPadToggle->setVisible(minimum);
+    _digitPad->setVisible(!_small);
+    _digitPadToggle->setVisible(_small);
 
     job::JobNode *jobNode = &context.jobNode();
     connect(jobNode, &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
@@ -90,7 +90,7 @@ void EasySideMenu::setAngleCorrectionVisible(bool visible)
 
 void EasySideMenu::showDigitPad()
 {
-    if (!isMinimumScreen()) {
+    if (!_small) {
         _actionBar->show();
         _digitPad->show();
         return;
@@ -114,7 +114,7 @@ void EasySideMenu::expandDigitPad()
 
 void EasySideMenu::resizeEvent(QResizeEvent *event)
 {
-    if (isMinimumScreen()) {
+    if (_small) {
         setFixedWidth(c_sideMenuWidthEC);
         // An unfolded pad stays unfolded; only the toggle folds it.
         _digitPad->setVisible(_digitPadToggle->getState() == StateToolButton::STATE_1);

@@ -60,6 +60,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const bool _small;
     MaterialPage *_materialPage;
     EasyActionBar *_actionBar;
     keyboard::KeyBoard *_digitPad;

@@ -17,20 +17,21 @@ namespace {
 constexpr double c_longest = 4000.0;
 constexpr double c_largestCorrection = 15.0;
 
-Qt::ToolButtonStyle buttonStyle()
+Qt::ToolButtonStyle buttonStyle(bool small)
 {
-    return isMinimumScreen() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
+    return small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
 }
 
 } // namespace
 
-MaterialPage::MaterialPage(const job::JobNode &jobNode, QWidget *parent)
+MaterialPage::MaterialPage(const job::JobNode &jobNode, bool small, QWidget *parent)
     : QWidget(parent)
     , _jobNode(jobNode)
+    , _small(small)
     , _precut(createEntry("precutQE"), QuantityField::Kind::Length)
     , _length(createEntry("lengthQE"), QuantityField::Kind::Length)
     , _correction(createEntry("correctionQE"), QuantityField::Kind::Angle)
-    , _coatingButton(createStateToolButton(Icon::CommandCoatingTop, Icon::CommandCoatingBottom, buttonStyle(), this))
+    , _coatingButton(createStateToolButton(Icon::CommandCoatingTop, Icon::CommandCoatingBottom, buttonStyle(small), this))
 {
     _coatingButton->setObjectName(QStringLiteral("flipCoatingBtn"));
     _coatingButton->setFixedHeight(c_largeButtonSize.height());
@@ -141,7 +142,7 @@ void MaterialPage::changeEvent(QEvent *event)
 
 void MaterialPage::resizeEvent(QResizeEvent *event)
 {
-    const Qt::ToolButtonStyle style = buttonStyle();
+    const Qt::ToolButtonStyle style = buttonStyle(_small);
     _coatingButton->setToolButtonStyle(style);
     _coatingButton->setMinimumWidth(buttonSize(style).width());
     QWidget::resizeEvent(event);

@@ -27,7 +27,7 @@ class MaterialPage : public QWidget
 
 public:
     // Shows the jobs of the job node.
-    explicit MaterialPage(const job::JobNode &jobNode, QWidget *parent = nullptr);
+    MaterialPage(const job::JobNode &jobNode, bool small, QWidget *parent = nullptr);
     ~MaterialPage() override;
 
     // Ranges and units in the display unit system; the precut and length of
@@ -59,6 +59,7 @@ private:
     QuantityEdit *createEntry(const char *name);
 
     const job::JobNode &_jobNode;
+    const bool _small;
     QuantityField _precut;
     QuantityField _length;
     QuantityField _correction;

@@ -5,13 +5,13 @@
 
 #include <QVBoxLayout>
 
-MaterialSideMenu::MaterialSideMenu(QWidget *parent)
+MaterialSideMenu::MaterialSideMenu(bool small, QWidget *parent)
     : QWidget(parent)
 {
     setStyleSheet(navigation::sideMenuStyleSheet(3));
     auto *pad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, navigation::c_smallButtonSize,
-                                       Style::FONTSIZE_35);
-    pad->setMinimumSize(navigation::isMinimumScreen() ? navigation::c_sideMenuWidthEC : navigation::c_sideMenuWidth,
+                                       Style::FONTSIZE_35, small);
+    pad->setMinimumSize(small ? navigation::c_sideMenuWidthEC : navigation::c_sideMenuWidth,
                         navigation::c_sideMenuKeypadHeightMax);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);

@@ -8,7 +8,7 @@ class MaterialSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit MaterialSideMenu(QWidget *parent = nullptr);
+    explicit MaterialSideMenu(bool small, QWidget *parent = nullptr);
     ~MaterialSideMenu() override;
 
     void setLanguageResources();

@@ -48,7 +48,7 @@ void compactButton(QToolButton *button)
 
 } // namespace
 
-MeasureSideMenu::MeasureSideMenu(QWidget *parent)
+MeasureSideMenu::MeasureSideMenu(bool small, QWidget *parent)
     : QWidget(parent)
     , _stack(new QStackedWidget(this))
     , _linePage(new LineMeasurePage(_stack))
@@ -58,7 +58,7 @@ MeasureSideMenu::MeasureSideMenu(QWidget *parent)
     , _arcPage(new ArcMeasurePage(_stack))
     , _mainPage(new MainMeasurePage(_stack))
     , _actionBar(new MeasureActionBar(this))
-    , _keyBoard(keyboard::KeyBoard::createSideMenuDigitPad(this, isMinimumScreen()))
+    , _keyBoard(keyboard::KeyBoard::createSideMenuDigitPad(this, small))
 {
     for (QWidget *page : std::initializer_list<QWidget *>{_linePage, _distancePage, _anglePage, _multiAnglePage,
                                                           _arcPage, _mainPage})
@@ -70,7 +70,6 @@ MeasureSideMenu::MeasureSideMenu(QWidget *parent)
     _keyBoard->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _keyBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    const bool small = isMinimumScreen();
     if (small) {
         const QList<QToolButton *> buttons = _actionBar->findChildren<QToolButton *>();
         for (QToolButton *button : buttons)

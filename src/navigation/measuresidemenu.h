@@ -31,7 +31,8 @@ class MeasureSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit MeasureSideMenu(QWidget *parent = nullptr);
+    // A `small` menu has the compact keys and gaps of the small panel.
+    explicit MeasureSideMenu(bool small, QWidget *parent = nullptr);
     ~MeasureSideMenu() override;
 
     // Write the field's text and commit it as the operator would.

@@ -4,6 +4,7 @@
 #include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
 #include "navigation/sidemenustyle.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
 #include "widgets/style.h"
@@ -24,8 +25,9 @@ Qt::ToolButtonStyle buttonStyle(bool small)
 
 } // namespace
 
-ParameterSideMenu::ParameterSideMenu(QWidget *parent)
+ParameterSideMenu::ParameterSideMenu(const ScreenContext &context, QWidget *parent)
     : QWidget(parent)
+    , _context(context)
 {
     setupUi();
     setLanguageResources();
@@ -58,7 +60,7 @@ void ParameterSideMenu::expandDigitPad(bool expand)
 
 void ParameterSideMenu::resizeEvent(QResizeEvent *event)
 {
-    const bool small = isMinimumScreen();
+    const bool small = _context.isSmallPanel();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
     _digitPadToggle->setVisible(small);
     // The buttons and the pad follow the toggle, so that a resize while the
@@ -98,7 +100,7 @@ void ParameterSideMenu::changeEvent(QEvent *event)
 
 void ParameterSideMenu::setupUi()
 {
-    const bool small = isMinimumScreen();
+    const bool small = _context.isSmallPanel();
     setFixedWidth(small ? c_sideMenuWidthEC : c_sideMenuWidth);
 
     auto *buttons = new QWidget(this);
@@ -117,7 +119,7 @@ void ParameterSideMenu::setupUi()
     grid->addWidget(_statisticsButton, 3, 1);
     grid->addWidget(_upgradeButton, 4, 0);
 
-    _digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+    _digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35, small);
     _digitPad->setMaximumHeight(c_sideMenuKeypadHeightMax);
     _digitPad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(_digitPad, &keyboard::KeyBoard::signalEnterClicked, this, [this] { expandDigitPad(false); });

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PavrikToolButton;
+class ScreenContext;
 class StateToolButton;
 
 namespace keyboard {
@@ -20,7 +21,9 @@ class ParameterSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit ParameterSideMenu(QWidget *parent = nullptr);
+    // On the small panel of the context the menu has the narrow column and
+    // the folding pad; a changed panel takes effect at the next resize.
+    explicit ParameterSideMenu(const ScreenContext &context, QWidget *parent = nullptr);
     ~ParameterSideMenu() override;
 
     void enableButtonParamMachine(bool enable);
@@ -54,6 +57,7 @@ private:
     void showLowerButtons(bool visible);
     QList<PavrikToolButton *> pageButtons() const;
 
+    const ScreenContext &_context;
     PavrikToolButton *_programButton = nullptr;
     PavrikToolButton *_generalButton = nullptr;
     PavrikToolButton *_machineButton = nullptr;

@@ -17,13 +17,14 @@ constexpr int c_condensedMargin = 2;
 
 } // namespace
 
-ProgressLine::ProgressLine(Icon::Name icon, QWidget *parent)
+ProgressLine::ProgressLine(Icon::Name icon, bool small, QWidget *parent)
     : QWidget(parent)
     , _iconLabel(new QLabel(this))
     , _valueLabel(new QLabel(this))
     , _unitLabel(new QLabel(this))
     , _grid(new QGridLayout(this))
     , _picture(utils::ColorSvg(icon, Style::BLUE_5, QSize()).asPixmap())
+    , _small(small)
 {
     setAttribute(Qt::WA_StyledBackground);
     for (QLabel *label : {_iconLabel, _valueLabel, _unitLabel})
@@ -75,7 +76,7 @@ QString ProgressLine::unit() const
 void ProgressLine::updateStyle(bool compact)
 {
     _compact = compact;
-    const bool minimum = navigation::isMinimumScreen();
+    const bool minimum = _small;
     for (QWidget *label : {static_cast<QWidget *>(_iconLabel), static_cast<QWidget *>(_valueLabel),
                            static_cast<QWidget *>(_unitLabel)})
         _grid->removeWidget(label);
@@ -117,7 +118,7 @@ void ProgressLine::setCondensed(bool condensed)
 
 void ProgressLine::setStyle(QSize iconSize, int valueFont, int unitFont, int valueFontMinimum, int unitFontMinimum)
 {
-    const bool minimum = navigation::isMinimumScreen();
+    const bool minimum = _small;
     _valueFontSize = minimum ? valueFontMinimum : valueFont;
     _unitFontSize = minimum ? unitFontMinimum : unitFont;
     _iconLabel->setPixmap(_picture.scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -16,7 +16,9 @@ class ProgressLine : public QWidget
     Q_OBJECT
 
 public:
-    ProgressLine(Icon::Name icon, QWidget *parent = nullptr);
+    // A `small` line has the smaller digits and the stacked compact grid of
+    // the small panel.
+    ProgressLine(Icon::Name icon, bool small, QWidget *parent = nullptr);
     ~ProgressLine() override;
 
     void setValue(const QString &value);
@@ -47,6 +49,7 @@ private:
     int _valueFontSize = 56;
     int _unitFontSize = 44;
     QPixmap _picture;
+    const bool _small;
     bool _compact = false;
     bool _condensed = false;
     QMargins _margins;

@@ -48,7 +48,7 @@ QString lengthText(double millimetres)
 class ProgressSideMenu::Impl
 {
 public:
-    Impl(ProgressSideMenu *menu, const DataProviders &dataProviders);
+    Impl(ProgressSideMenu *menu, const DataProviders &dataProviders, bool small);
 
     double parameter(double number) const;
     void createLightBarrierUi();
@@ -62,6 +62,7 @@ public:
 
     ProgressSideMenu *_menu;
     DataProviders _dataProviders;
+    const bool _small;
     int _spacing = 1;
     int _spacerFactor = 5;
     QVBoxLayout *_mainLayout = nullptr;
@@ -106,16 +107,17 @@ public:
     std::optional<double> _shownAngle;
 };
 
-ProgressSideMenu::Impl::Impl(ProgressSideMenu *menu, const DataProviders &dataProviders)
+ProgressSideMenu::Impl::Impl(ProgressSideMenu *menu, const DataProviders &dataProviders, bool small)
     : _menu(menu)
     , _dataProviders(dataProviders)
-    , _leftBackgauge(new ProgressLine(Icon::MachineBackGauge, menu))
-    , _rightBackgauge(new ProgressLine(Icon::MachineBackGauge, menu))
-    , _bendingAngle(new ProgressLine(Icon::MachineBendingBeam, menu))
-    , _upperBeamClearance(new ProgressLine(Icon::MachineUpperBeam, menu))
-    , _firstAdjustment(new ProgressLine(Icon::MachineBendingBeamAdjustment, menu))
-    , _secondAdjustment(new ProgressLine(Icon::MachineBendingBeamAdjustment, menu))
-    , _repetitions(new ProgressLine(Icon::Repetitions, menu))
+    , _small(small)
+    , _leftBackgauge(new ProgressLine(Icon::MachineBackGauge, small, menu))
+    , _rightBackgauge(new ProgressLine(Icon::MachineBackGauge, small, menu))
+    , _bendingAngle(new ProgressLine(Icon::MachineBendingBeam, small, menu))
+    , _upperBeamClearance(new ProgressLine(Icon::MachineUpperBeam, small, menu))
+    , _firstAdjustment(new ProgressLine(Icon::MachineBendingBeamAdjustment, small, menu))
+    , _secondAdjustment(new ProgressLine(Icon::MachineBendingBeamAdjustment, small, menu))
+    , _repetitions(new ProgressLine(Icon::Repetitions, small, menu))
 {
     _leftBackgauge->setObjectName(QStringLiteral("leftBackgaugeLine"));
     _rightBackgauge->setObjectName(QStringLiteral("rightBackgaugeLine"));
@@ -241,7 +243,7 @@ void ProgressSideMenu::Impl::fitLinesToPad()
     // On the small panel an open pad leaves the lines and the keys too little
     // room for both: the lines condense and the bending-beam adjustment, not
     // needed to type a value, gives way until the pad closes.
-    if (!navigation::isMinimumScreen())
+    if (!_small)
         return;
     const bool open = _digitPadFrame->isVisibleTo(_menu);
     if (open == _padCondensed)
@@ -260,16 +262,16 @@ void ProgressSideMenu::Impl::showLength(ProgressLine *line, std::optional<double
     line->setValue(lengthText(value));
 }
 
-ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, QWidget *parent)
+ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, bool small, QWidget *parent)
     : QWidget(parent)
-    , _impl(std::make_unique<Impl>(this, dataProviders))
+    , _impl(std::make_unique<Impl>(this, dataProviders, small))
 {
     setObjectName(QStringLiteral("ProgressSideMenu"));
     // The menu and its lines paint the sheet's background, not only their
     // labels.
     setAttribute(Qt::WA_StyledBackground);
     Impl &d = *_impl;
-    d._digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35);
+    d._digitPad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, QSize(), Style::FONTSIZE_35, small);
 
     d._teachInButton = navigation::createPavrikToolButton(Icon::CommandTeachIn, Qt::ToolButtonIconOnly, this);
     d._teachInButton->setObjectName(QStringLiteral("teachInBtn"));
@@ -311,7 +313,7 @@ ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, QWidget *
 
     connect(d._digitPadToggle, &QAbstractButton::clicked, this, &ProgressSideMenu::showDigitPad);
 
-    if (navigation::isMinimumScreen())
+    if (small)
         d._digitPadFrame->hide();
     else
         d._digitPadToggle->hide();
@@ -330,7 +332,7 @@ void ProgressSideMenu::setAngleCorrectionVisible(bool visible)
 void ProgressSideMenu::enableDigitPad(bool enabled)
 {
     Impl &d = *_impl;
-    if (navigation::isMinimumScreen()) {
+    if (d._small) {
         d._digitPadFrame->setVisible(enabled && d._digitPadToggle->getState() == StateToolButton::STATE_1);
         d._digitPadToggle->setVisible(enabled);
     } else {
@@ -379,7 +381,7 @@ void ProgressSideMenu::updateBendingStep(int, int stampIndex)
     Impl &d = *_impl;
     d._stamping = stampIndex > 0;
     // An open pad on the small panel has the line's place until it closes.
-    const bool padOpenSmall = navigation::isMinimumScreen() && d._digitPadFrame->isVisibleTo(this);
+    const bool padOpenSmall = d._small && d._digitPadFrame->isVisibleTo(this);
     d._repetitions->setVisible(d._stamping && !padOpenSmall);
     d._repetitions->setValue(stampIndex > 0 ? QString::number(stampIndex) : QString());
 }
@@ -433,8 +435,7 @@ void ProgressSideMenu::updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_
         d._upperStatus->setMaximumHeight(width() / 2);
         d._lowerStatus->setMaximumHeight(width() / 2);
         for (QFrame *field : {d._upperStatus, d._lowerStatus})
-            field->setMinimumHeight(navigation::isMinimumScreen() ? c_stackedStatusMinimumHeightSmall
-                                                                  : c_statusMinimumHeight);
+            field->setMinimumHeight(d._small ? c_stackedStatusMinimumHeightSmall : c_statusMinimumHeight);
         d.showLightBarrierFields(true, true);
         return;
     default:
@@ -456,7 +457,7 @@ void ProgressSideMenu::expandDigitPad()
 void ProgressSideMenu::showDigitPad()
 {
     Impl &d = *_impl;
-    if (!navigation::isMinimumScreen()) {
+    if (!d._small) {
         d._repetitions->show();
         d._lightBarrierFrame->show();
         d._digitPadFrame->show();
@@ -508,7 +509,7 @@ void ProgressSideMenu::showEvent(QShowEvent *event)
     d._secondAdjustment->updateStyle(both);
     d.fitLinesToPad();
 
-    const bool minimum = navigation::isMinimumScreen();
+    const bool minimum = d._small;
     setFixedWidth(minimum ? navigation::c_sideMenuWidthEC : navigation::c_sideMenuWidth);
     d._spacerFactor = minimum ? 2 : 5;
     d._upperSpacer->changeSize(0, d._spacing * d._spacerFactor, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -526,7 +527,7 @@ void ProgressSideMenu::resizeEvent(QResizeEvent *event)
         d._lowerStatus->setMaximumHeight(d._upperStatus->height());
     }
     if (d._digitPadFrame->isVisibleTo(this) || d._digitPadToggle->isVisibleTo(this)) {
-        const bool minimum = navigation::isMinimumScreen();
+        const bool minimum = d._small;
         setFixedWidth(minimum ? navigation::c_sideMenuWidthEC : navigation::c_sideMenuWidth);
         if (minimum) {
             // An opened pad stays open: its toggle says so, and the lines it

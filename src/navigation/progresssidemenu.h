@@ -20,7 +20,8 @@ class ProgressSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    ProgressSideMenu(const DataProviders &dataProviders, QWidget *parent = nullptr);
+    // A `small` menu has the compact layout of the small panel.
+    ProgressSideMenu(const DataProviders &dataProviders, bool small, QWidget *parent = nullptr);
     ~ProgressSideMenu() override;
 
     void setAngleCorrectionVisible(bool visible);

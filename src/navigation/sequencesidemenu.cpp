@@ -39,7 +39,7 @@ QString tabSheet()
 
 } // namespace
 
-SequenceSideMenu::SequenceSideMenu(QWidget *parent)
+SequenceSideMenu::SequenceSideMenu(bool small, QWidget *parent)
     : QWidget(parent)
     , _tabs(new QTabWidget(this))
     , _stepActions(new StepActionsWidget(this))
@@ -50,7 +50,7 @@ SequenceSideMenu::SequenceSideMenu(QWidget *parent)
     , _saveAsButton(createButton(Icon::SaveAs, "saveAsBtn"))
     , _sequencePage(createPage(_clearLastStepButton, _clearSequenceButton))
     , _savePage(createPage(_saveButton, _saveAsButton))
-    , _digitPad(keyboard::KeyBoard::createSideMenuDigitPad(this, isMinimumScreen()))
+    , _digitPad(keyboard::KeyBoard::createSideMenuDigitPad(this, small))
     , _digitPadToggle(createStateToolButton(Icon::NavigateUp, Icon::NavigateDown, Qt::ToolButtonIconOnly, this))
 {
     setObjectName(QStringLiteral("SequenceSideMenu"));
@@ -89,7 +89,6 @@ SequenceSideMenu::SequenceSideMenu(QWidget *parent)
     for (QLineEdit *entry : entries)
         entry->installEventFilter(this);
 
-    const bool small = isMinimumScreen();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(small ? c_compactSpacing : c_spacing);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -32,7 +32,8 @@ class SequenceSideMenu : public QWidget
     Q_OBJECT
 
 public:
-    explicit SequenceSideMenu(QWidget *parent = nullptr);
+    // A `small` menu has the compact keys and gaps of the small panel.
+    explicit SequenceSideMenu(bool small, QWidget *parent = nullptr);
     ~SequenceSideMenu() override;
 
     // The bend shown, from 1; -1 while none is.

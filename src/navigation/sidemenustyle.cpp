@@ -1,7 +1,5 @@
 #include "navigation/sidemenustyle.h"
 
-#include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "widgets/guiutilities.h"
 #include "widgets/iconprovider.h"
 #include "widgets/pavriktoolbutton.h"
@@ -42,11 +40,6 @@ void applySizes(QToolButton *button, Qt::ToolButtonStyle style)
 }
 
 } // namespace
-
-bool isMinimumScreen()
-{
-    return PavrikSettings().isSmallPanel();
-}
 
 QSize buttonSize(Qt::ToolButtonStyle style)
 {

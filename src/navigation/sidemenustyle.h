@@ -38,11 +38,6 @@ constexpr int c_sideMenuWidthEC = 260;
 constexpr int c_sideMenuKeypadHeightMin = 352;
 constexpr int c_sideMenuKeypadHeightMax = 362;
 
-// Whether the program runs on the minimum screen of 1024 x 768 (the
-// full-screen size of the settings), where the side menus take their compact
-// layout.
-bool isMinimumScreen();
-
 // Square sizes for the icon-only style, the wide ones for every other style.
 QSize buttonSize(Qt::ToolButtonStyle style);
 QSize iconSize(Qt::ToolButtonStyle style);

@@ -1508,7 +1508,7 @@ void ParamsProgram::setJobDataExportEnabled(bool enabled)
 
 void ParamsProgram::changeJobDataExportPath()
 {
-    FileDialog dialog(Globals::EXPLORER_MODE(4), QString(), this);
+    FileDialog dialog(Globals::EXPLORER_MODE(4), QString(), _context.isSmallPanel(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
         return;
     _context.settings().set(&PavrikSettings::setJobDataExportDirectory, dialog.directory());

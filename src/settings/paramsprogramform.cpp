@@ -203,7 +203,7 @@ void Ui_ParamsProgram::setupUi(QWidget *page, bool smallPanel)
     setupLanguageTab(tabs);
     setupDatabaseTab(tabs);
     TAB_Explorer = named<QWidget>(tabs, "TAB_Explorer");
-    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), TAB_Explorer);
+    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), smallPanel, TAB_Explorer);
     auto *explorerLayout = new QVBoxLayout(TAB_Explorer);
     explorerLayout->addWidget(FE_Explorer, 0);
     setupInputTab(tabs);

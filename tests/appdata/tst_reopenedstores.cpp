@@ -573,7 +573,7 @@ void tst_ReopenedStores::importPageShowsTheImportedProfiles()
                    ? int(ConfirmationDialog::Rejected)
                    : int(ConfirmationDialog::FirstAccept);
     });
-    TransferPage::setChooser([folder, file](TransferPage::ExplorerMode, const QString &, QWidget *) {
+    TransferPage::setChooser([folder, file](TransferPage::ExplorerMode, const QString &, bool, QWidget *) {
         return TransferPage::Choice{true, folder, {file}};
     });
 

@@ -23,7 +23,7 @@ std::unique_ptr<ProcessEditor> makeEditor(bool showBbDrop = true, bool movebackE
                                           QRect placement = QRect(100, 200, 800, 400))
 {
     auto editor = std::make_unique<ProcessEditor>(showBbDrop, c_bbDropRange, c_cbCorrectionRange, c_movebackRange,
-                                                  movebackEditable, flags, placement);
+                                                  movebackEditable, flags, placement, false);
     editor->setStep(QStringLiteral("3"));
     editor->setBbDrop(2.0);
     editor->setCbCorrection(1.5);
@@ -198,7 +198,7 @@ void tst_ProcessEditor::placementOnTheCell()
 void tst_ProcessEditor::imperialValuesShowThreeDecimals()
 {
     UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
-    ProcessEditor editor(true, {0.0, 0.5}, {-0.2, 0.2}, {0.0, 1.0}, true, 0, QRect());
+    ProcessEditor editor(true, {0.0, 0.5}, {-0.2, 0.2}, {0.0, 1.0}, true, 0, QRect(), false);
     editor.setBbDrop(0.25);
     editor.setCbCorrection(0.3);
     editor.setHgMoveback(1);

@@ -19,6 +19,7 @@
 #include "profile/pointinfo.h"
 #include "profile/profiledescriptor.h"
 #include "profile/profilepoint.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 
 #include "profilescreen.h"
@@ -93,7 +94,7 @@ struct TabFixture
         const QUuid material = storedMaterial(fixture);
         fixture.selectToolsAndMaterial(material);
         screen.loadProfile(uProfile(type, material, points));
-        tab = std::make_unique<GraphicMeasure>(screen.pipeline());
+        tab = std::make_unique<GraphicMeasure>(screen.pipeline(), fixture.context().isSmallPanel());
         tab->resize(1400, 800);
         tab->show();
         static_cast<void>(QTest::qWaitForWindowExposed(tab.get()));

@@ -9,6 +9,7 @@
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 #include "widgets/combobox.h"
 #include "widgets/style.h"
 
@@ -131,7 +132,8 @@ void tst_ProfileBaseDataEditor::rowsAndResultByType()
     QFETCH(double, overlap);
     QFETCH(double, spacing);
     testsupport::ScreenFixture fixture;
-    ProfileBaseDataEditor editor(::pieces(fixture, ProfileType::UNDEFINED), fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(::pieces(fixture, ProfileType::UNDEFINED), fixture.providers(), fixture.settings(),
+                                 fixture.context().isSmallPanel());
     editor.setBaseData(::pieces(fixture, ProfileType(type)));
 
     QStringList visible;
@@ -205,7 +207,7 @@ void tst_ProfileBaseDataEditor::subdivision()
         UnitTransformer::setUnitSystem(UnitTransformer::IMPERIAL);
     testsupport::ScreenFixture fixture;
     ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(),
-                                 fixture.settings());
+                                 fixture.settings(), fixture.context().isSmallPanel());
     editor.setBaseData(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE));
     QSignalSpy acceptance(&editor, &ProfileBaseDataEditor::inputChanged);
     editor.show();
@@ -275,7 +277,7 @@ void tst_ProfileBaseDataEditor::calculateButtons()
     data.overlap = overlap;
     data.totalLength = total;
     data.pieces = pieces;
-    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     editor.setBaseData(data);
     editor.show();
     tap(editor, qPrintable(button));
@@ -298,7 +300,7 @@ void tst_ProfileBaseDataEditor::longPieceIsTheWhole()
     profile::ProfileBaseData data = pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE);
     data.totalLength = 5000.0;
     data.pieces = 3.0;
-    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     editor.setBaseData(data);
     editor.show();
     QVERIFY(editor.inputIsAcceptable());
@@ -317,7 +319,7 @@ void tst_ProfileBaseDataEditor::precutOptions()
     testsupport::ScreenFixture fixture;
     profile::ProfileBaseData data = pieces(fixture, ProfileType::CONTINUOUS);
     data.precut = 0.0;
-    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     editor.setBaseData(data);
     editor.show();
     auto *fixed = child<QCheckBox>(editor, "precutFixedCB");
@@ -370,7 +372,7 @@ void tst_ProfileBaseDataEditor::badInput()
     profile::ProfileBaseData data = pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE);
     data.totalLength = 5800.0;
     data.pieces = 3.0;
-    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     editor.setBaseData(data);
     QVERIFY(editor.inputIsAcceptable());
     // What the entry dialog hands back, as it reaches the field.
@@ -392,14 +394,14 @@ void tst_ProfileBaseDataEditor::materialFallbackAndTap()
     // Neither the record's material nor the last choice is stored: no
     // material at all.
     QVERIFY(fixture.settings().set(&PavrikSettings::setLastSelectedMaterial, QUuid::createUuid()));
-    ProfileBaseDataEditor without(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor without(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     QVERIFY(!without.inputIsAcceptable());
     QVERIFY(without.baseData().materialId.isNull());
     QVERIFY(label(without, "materialName").isEmpty());
 
     // The last choice stands in for an unknown one.
     QVERIFY(fixture.settings().set(&PavrikSettings::setLastSelectedMaterial, stored));
-    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(data, fixture.providers(), fixture.settings(), fixture.context().isSmallPanel());
     QVERIFY(editor.inputIsAcceptable());
     QCOMPARE(editor.baseData().materialId, stored);
     QVERIFY(!label(editor, "materialName").isEmpty());
@@ -447,7 +449,8 @@ void tst_ProfileBaseDataEditor::unitsStandAtTheGapFromTheirFields()
     QFETCH(QSize, size);
     testsupport::ScreenFixture fixture;
     fixture.settings().set(&PavrikSettings::setFullScreenSize, panel);
-    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(), fixture.settings());
+    ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(),
+                                 fixture.settings(), fixture.context().isSmallPanel());
     editor.resize(size);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -493,7 +496,7 @@ void tst_ProfileBaseDataEditor::smallPanelBoxesHoldTheirChoices()
     testsupport::ScreenFixture fixture;
     fixture.settings().set(&PavrikSettings::setFullScreenSize, Globals::SIZE_MIN);
     ProfileBaseDataEditor editor(pieces(fixture, ProfileType::NOT_TAPERED_PLUGGABLE), fixture.providers(),
-                                 fixture.settings());
+                                 fixture.settings(), fixture.context().isSmallPanel());
     // The part of the small panel's wizard the editor gets.
     editor.resize(552, 638);
     editor.show();

@@ -6,6 +6,7 @@
 #include "material/materialprovider.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
+#include "screens/screencontext.h"
 
 #include "profilescreen.h"
 #include "testsupport/panelsize.h"
@@ -92,7 +93,7 @@ void tst_ProfileBaseDataWizard::withoutTypePageANewProfileIsPlain()
     testsupport::ScreenFixture fixture;
     setProfileTypesParameter(fixture, parameter914);
     ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), fixture.settings(), false,
-                                 graphicScreen);
+                                 graphicScreen, fixture.context().isSmallPanel());
     wizard.resize(1920, 1080);
     wizard.show();
     QVERIFY(!wizard.findChild<ProfileTypeSelection *>());
@@ -128,7 +129,8 @@ void tst_ProfileBaseDataWizard::typePageShowsTheEditorOnceComplete()
     QFETCH(bool, precutUndefined);
     testsupport::ScreenFixture fixture;
     setProfileTypesParameter(fixture, 1.0);
-    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), fixture.settings(), false, true);
+    ProfileBaseDataWizard wizard(profile::ProfileBaseData(), fixture.providers(), fixture.settings(), false, true,
+                                 fixture.context().isSmallPanel());
     wizard.resize(1920, 1080);
     wizard.show();
     auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
@@ -160,7 +162,8 @@ void tst_ProfileBaseDataWizard::editingKeepsThePrecutTypeAndHasCancel()
     data.type = ProfileType::TAPERED_NOT_PLUGGABLE;
     data.precutType = PrecutType::TAPERED;
     data.length = 1000.0;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true,
+                                 fixture.context().isSmallPanel());
     wizard.resize(1920, 1080);
     wizard.show();
     QVERIFY(wizard.findChild<ProfileBaseDataEditor *>()->isVisible());
@@ -188,7 +191,8 @@ void tst_ProfileBaseDataWizard::okFollowsTheEditorsInput()
     data.materialId = materials.first()->id();
     // Longer than the machine.
     data.length = 99999.0;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, false);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, false,
+                                 fixture.context().isSmallPanel());
     wizard.show();
     auto *editor = wizard.findChild<ProfileBaseDataEditor *>();
     QVERIFY(!okButton(&wizard)->isEnabled());
@@ -232,7 +236,8 @@ void tst_ProfileBaseDataWizard::titleSaysWhatTheDialogIsFor()
         data.precutType = PrecutType::TAPERED;
         data.length = 1000.0;
     }
-    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), edit, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), edit, true,
+                                 fixture.context().isSmallPanel());
     wizard.setFixedSize(panel);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
@@ -285,7 +290,8 @@ void tst_ProfileBaseDataWizard::editorFitsThePanelInEveryLanguage()
     data.totalLength = 5000.0;
     data.pieces = 3.0;
     data.partialPiecePosition = PartialPiecePosition::LAST;
-    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true);
+    ProfileBaseDataWizard wizard(data, fixture.providers(), fixture.settings(), true, true,
+                                 fixture.context().isSmallPanel());
     wizard.setFixedSize(panel);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));

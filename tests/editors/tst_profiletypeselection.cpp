@@ -87,7 +87,7 @@ void tst_ProfileTypeSelection::preselection()
     QFETCH(QStringList, shown);
     QFETCH(int, rightEdge);
     QFETCH(bool, pluggableLook);
-    const ProfileTypeSelection page{ProfileType(type)};
+    const ProfileTypeSelection page{ProfileType(type), false};
     QCOMPARE(int(page.type()), type);
     QCOMPARE(selectedTiles(page), selected);
     QCOMPARE(shownTiles(page), shown);
@@ -148,7 +148,7 @@ void tst_ProfileTypeSelection::touches()
     QFETCH(QList<bool>, complete);
     QFETCH(QStringList, selected);
     QFETCH(QStringList, shown);
-    const ProfileTypeSelection page{ProfileType(start)};
+    const ProfileTypeSelection page{ProfileType(start), false};
     QSignalSpy reports(&page, &ProfileTypeSelection::selectionComplete);
     touchAll(page, touches);
     QList<bool> reported;
@@ -177,7 +177,7 @@ void tst_ProfileTypeSelection::tilesOfTheTable()
     }
 
     // A release whose press the tile did not see changes nothing.
-    ProfileTypeWidget orphan(ProfileTypeWidget::Pluggable, ProfileTypeWidget::Unselected);
+    ProfileTypeWidget orphan(ProfileTypeWidget::Pluggable, ProfileTypeWidget::Unselected, false);
     QSignalSpy clicked(&orphan, &ProfileTypeWidget::clicked);
     syntheticmouse::release(&orphan, 500);
     QCOMPARE(clicked.count(), 0);

@@ -187,7 +187,7 @@ void tst_FileDialog::okFollowsTheMode()
     QFETCH(bool, okWithFolder);
     QFETCH(bool, okWithTile);
 
-    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter);
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, false);
     dialog.show();
     auto *explorer = dialog.findChild<PavrikFileExplorer *>();
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
@@ -212,7 +212,7 @@ void tst_FileDialog::okFollowsTheMode()
 
 void tst_FileDialog::exportVersions()
 {
-    FileDialog dialog(Globals::EXPORT_PROFILES, QString());
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), false);
     dialog.show();
     selectStick(*dialog.findChild<PavrikFileExplorer *>());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
@@ -239,15 +239,15 @@ void tst_FileDialog::answerSeamAndRealDialog()
             return std::nullopt;
         return FileDialog::Answer{QStringLiteral("/media/stick"), {QStringLiteral("/media/stick/a.xml")}};
     });
-    FileDialog answered(Globals::SELECT_FILE, QStringLiteral(".xml"));
+    FileDialog answered(Globals::SELECT_FILE, QStringLiteral(".xml"), false);
     QCOMPARE(answered.exec(), int(QDialog::Accepted));
     QCOMPARE(answered.files(), QStringList{QStringLiteral("/media/stick/a.xml")});
-    FileDialog cancelled(Globals::SELECT_FILES, QStringLiteral(".xml"));
+    FileDialog cancelled(Globals::SELECT_FILES, QStringLiteral(".xml"), false);
     QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
     FileDialog::setAnswerProvider(nullptr);
 
     // The real dialog, chosen by taps.
-    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral(".xml"));
+    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral(".xml"), false);
     testsupport::whenModalShown([this](QWidget *shown) {
         auto *explorer = shown->findChild<PavrikFileExplorer *>();
         selectStick(*explorer);
@@ -264,7 +264,7 @@ void tst_FileDialog::extractsIntoAFolderBesideTheArchive()
     utils::Compressor compressor;
     QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/a.zip.zip")));
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -289,7 +289,7 @@ void tst_FileDialog::replacingAFolderIsAskedFirst()
     QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/update.zip")));
     writeFile(_stick + QStringLiteral("/update/old.txt"), "old");
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -331,7 +331,7 @@ void tst_FileDialog::hostileArchiveChangesNothing()
     writeFile(_stick + QStringLiteral("/evil/kept.txt"), "kept");
     const QList<QByteArray> before = testsupport::rawTree(_dir->path());
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -347,7 +347,7 @@ void tst_FileDialog::hostileArchiveChangesNothing()
 
 void tst_FileDialog::deletingFilesIsAskedFirst()
 {
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -388,7 +388,7 @@ void tst_FileDialog::folderNamesStandWhole()
     for (const char *folder : {"Sicherungen", "Profile", "Sicherungen/Dezember"})
         QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + QLatin1String(folder)));
 
-    FileDialog dialog{Globals::EXPLORER_MODE(mode), QString()};
+    FileDialog dialog{Globals::EXPLORER_MODE(mode), QString(), panel == Globals::SIZE_MIN};
     dialog.setFixedSize(panel);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -460,7 +460,7 @@ void tst_FileDialog::keysKeepTheNamesInSight()
     QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + c_deepBranch.join(QLatin1Char('/'))));
     QVERIFY(QDir().mkpath(_stick + QStringLiteral("/Profile/Attikaabdeckungen")));
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString()};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     tree->setFocus();
@@ -496,7 +496,7 @@ void tst_FileDialog::closedFoldersGiveTheWidthBack()
     const testsupport::PanelSize panelSize(panel);
     QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + c_deepBranch.join(QLatin1Char('/'))));
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString()};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     auto *grid = dialog.findChild<ExplorerItemGrid *>();
@@ -552,7 +552,7 @@ void tst_FileDialog::newFolderStandsInTheTree()
     });
     const auto answerNoMore = qScopeGuard([] { InputDialog::setAnswerProvider(nullptr); });
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString()};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     if (opening == QLatin1String("asterisk")) {

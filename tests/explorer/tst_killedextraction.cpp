@@ -210,7 +210,7 @@ int tst_KilledExtraction::extractByTouch(const QString &archive, bool count, boo
         asked << text;
         return int(ConfirmationDialog::FirstAccept);
     });
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString());
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
     explorer.resize(1280, 800);
     explorer.show();
     auto *tree = explorer.findChild<PavrikTreeView *>();

@@ -14,6 +14,7 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/pavriktreeview.h"
 #include "widgets/signallineedit.h"
@@ -294,7 +295,7 @@ void tst_PavrikExplorer::buttonRules()
 
     Store store;
     PavrikExplorer explorer(static_cast<Globals::EXPLORER_MODE>(mode), store.fixture.providers(),
-                            store.fixture.settings());
+                            store.fixture.settings(), store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     const QMap<QString, QUuid> folders{{QStringLiteral("standard"), store.standard},
@@ -325,7 +326,8 @@ void tst_PavrikExplorer::buttonRules()
 void tst_PavrikExplorer::browsingAndSearching()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     QSignalSpy folderChanged(&explorer, &PavrikExplorer::selectedFolderChanged);
@@ -375,7 +377,8 @@ void tst_PavrikExplorer::saveModeAllowsOnlyOrdinaryFoldersAndOneTile()
     Store store;
     // A remembered folder that is gone: the first selectable one is taken.
     PavrikSettings().setLastProfileFolder(QUuid::createUuid());
-    PavrikExplorer explorer(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     QVERIFY(!store.folders->selectable(store.standard));
@@ -401,8 +404,10 @@ void tst_PavrikExplorer::saveModeAllowsOnlyOrdinaryFoldersAndOneTile()
 void tst_PavrikExplorer::eachExplorerSetsTheMarksWhenShown()
 {
     Store store;
-    PavrikExplorer saveAs(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings());
-    PavrikExplorer open(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer saveAs(Globals::SAVE_PROFILE_AS, store.fixture.providers(), store.fixture.settings(),
+                          store.fixture.context().isSmallPanel());
+    PavrikExplorer open(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                        store.fixture.context().isSmallPanel());
     QVERIFY(store.folders->selectable(store.trash));
     saveAs.show();
     settle();
@@ -453,7 +458,8 @@ void tst_PavrikExplorer::dropsOfProfiles()
                                        {QStringLiteral("my"), store.myProfiles},
                                        {QStringLiteral("workshop"), store.workshop},
                                        {QStringLiteral("gutters"), store.gutters}};
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, folders.value(from), store);
@@ -498,7 +504,8 @@ void tst_PavrikExplorer::dropsOfFolders()
                                        {QStringLiteral("my"), store.myProfiles},
                                        {QStringLiteral("workshop"), store.workshop},
                                        {QStringLiteral("gutters"), store.gutters}};
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     QVERIFY(showForTaps(explorer));
     const QString text = folders.contains(mimeText) ? folders.value(mimeText).toString() : mimeText;
     emit treeOf(explorer)->itemDropped(text, store.folders->index(folders.value(onto)));
@@ -531,7 +538,8 @@ void tst_PavrikExplorer::renaming()
     QFETCH(QStringList, questions);
 
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);
@@ -555,7 +563,8 @@ void tst_PavrikExplorer::renaming()
 void tst_PavrikExplorer::duplicatingAndDeleting()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.workshop, store);
@@ -588,7 +597,8 @@ void tst_PavrikExplorer::duplicatingAndDeleting()
 void tst_PavrikExplorer::folderOperations()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
 
@@ -642,7 +652,8 @@ void tst_PavrikExplorer::emptyingTheBin()
     store.fill(oldFolder, QStringLiteral("Old %1"), 4);
     store.folders->deleteFolder(oldFolder);
     QVERIFY(store.folders->isFolderInTrash(oldFolder));
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.trash, store);
@@ -666,7 +677,8 @@ void tst_PavrikExplorer::emptyingTheBin()
 void tst_PavrikExplorer::openingAsksButLoadDoesNot()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);
@@ -725,7 +737,8 @@ void tst_PavrikExplorer::exportChecksTheNames()
     QFETCH(bool, valid);
 
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     auto p = ProfilePtr::create();
     p->setName(name);
     auto ok = ProfilePtr::create();
@@ -790,7 +803,8 @@ void tst_PavrikExplorer::exportAndImportAreChosenInTheFileDialog()
     setVolumeSource({[stick] { return QStringList{stick}; },
                      [stick] { return QVector<MountedVolume>{{stick, QStringLiteral("STICK"), true, true}}; }});
 
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.workshop, store);
@@ -912,7 +926,8 @@ void tst_PavrikExplorer::rememberedFolder()
 
     Store store;
     {
-        PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+        PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                                store.fixture.context().isSmallPanel());
         explorer.show();
         selectFolder(explorer, store.workshop, store);
         QSignalSpy heard(&store.fixture.settings(), &SettingsService::valueChanged);
@@ -930,7 +945,8 @@ void tst_PavrikExplorer::rememberedFolder()
     else if (stored == QStringLiteral("garbage"))
         PavrikSettings().setValue(QStringLiteral("SETTINGS/LAST-PROFILE-FOLDER"), QStringLiteral("}{ no id"));
 
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     QVERIFY(showForTaps(explorer));
     const QUuid selected = explorer.selectedFolderId();
     QCOMPARE(selected == store.workshop, restored);
@@ -941,7 +957,8 @@ void tst_PavrikExplorer::rememberedFolder()
 void tst_PavrikExplorer::readOnlyStoreLosesNothing()
 {
     Store store;
-    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings());
+    PavrikExplorer explorer(Globals::OPEN_PROFILE, store.fixture.providers(), store.fixture.settings(),
+                            store.fixture.context().isSmallPanel());
     explorer.resize(1600, 900);
     QVERIFY(showForTaps(explorer));
     selectFolder(explorer, store.myProfiles, store);

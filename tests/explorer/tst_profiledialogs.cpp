@@ -10,6 +10,7 @@
 #include "profile/profiledescriptor.h"
 #include "profile/profilefoldermodel.h"
 #include "profile/profileprovider.h"
+#include "screens/screencontext.h"
 #include "widgets/pavriktreeview.h"
 
 #include "testsupport/directtaps.h"
@@ -171,7 +172,7 @@ void tst_ProfileDialogs::cleanup()
 void tst_ProfileDialogs::saveAsOkRules()
 {
     Store store;
-    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings(), store.fixture.context().isSmallPanel());
     dialog.resize(1600, 900);
     showForTaps(dialog);
     settle();
@@ -205,7 +206,7 @@ void tst_ProfileDialogs::saveAsOkRules()
 void tst_ProfileDialogs::saveAsTakesOverATilesNameAndInfo()
 {
     Store store;
-    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings(), store.fixture.context().isSmallPanel());
     dialog.resize(1600, 900);
     showForTaps(dialog);
     selectFolder(&dialog, store.myProfiles);
@@ -238,7 +239,7 @@ void tst_ProfileDialogs::saveAsRefusesTheSpecialFolders()
     QFETCH(QString, message);
 
     Store store;
-    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings(), store.fixture.context().isSmallPanel());
     dialog.show();
     settle();
     // Only another explorer's marks make these folders selectable here.
@@ -272,7 +273,7 @@ void tst_ProfileDialogs::saveAsEntryRefusesForbiddenCharacters()
     QFETCH(QString, kept);
 
     Store store;
-    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ExplorerDialog dialog(store.fixture.providers(), store.fixture.settings(), store.fixture.context().isSmallPanel());
     auto *edit = dialog.findChild<QLineEdit *>(field);
     edit->setText(QStringLiteral("old"));
     _texts.push_back(typed);
@@ -283,7 +284,8 @@ void tst_ProfileDialogs::saveAsEntryRefusesForbiddenCharacters()
 void tst_ProfileDialogs::openAnnouncesTheProfileWhenHidden()
 {
     Store store;
-    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings(),
+                                  store.fixture.context().isSmallPanel());
     dialog.resize(1600, 900);
     showForTaps(dialog);
     selectFolder(&dialog, store.myProfiles);
@@ -312,7 +314,8 @@ void tst_ProfileDialogs::openDialogDrivenForReal()
 {
     Store store;
     ConfirmationDialog::setAnswerProvider({});
-    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings(),
+                                  store.fixture.context().isSmallPanel());
     dialog.resize(1280, 800);
     int opened = 0;
     connect(&dialog, &ProfileSelectionDialog::openProfileRequested, this, [&opened] { ++opened; });
@@ -329,7 +332,8 @@ void tst_ProfileDialogs::openDialogDrivenForReal()
 void tst_ProfileDialogs::refreshShowsImportedProfiles()
 {
     Store store;
-    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings());
+    ProfileSelectionDialog dialog(store.fixture.providers(), store.fixture.settings(),
+                                  store.fixture.context().isSmallPanel());
     dialog.show();
     selectFolder(&dialog, store.myProfiles);
     QCOMPARE(tilesOf(&dialog).size(), 200);
@@ -364,9 +368,11 @@ void tst_ProfileDialogs::bothDialogsFitThePanel()
         store.folders->folderId(store.folders->newFolder(QStringLiteral("Attikaabdeckungen"), roofs));
     std::unique_ptr<QDialog> dialog;
     if (saveAs)
-        dialog = std::make_unique<ExplorerDialog>(store.fixture.providers(), store.fixture.settings());
+        dialog = std::make_unique<ExplorerDialog>(store.fixture.providers(), store.fixture.settings(),
+                                                  store.fixture.context().isSmallPanel());
     else
-        dialog = std::make_unique<ProfileSelectionDialog>(store.fixture.providers(), store.fixture.settings());
+        dialog = std::make_unique<ProfileSelectionDialog>(store.fixture.providers(), store.fixture.settings(),
+                                                          store.fixture.context().isSmallPanel());
     dialog->setFixedSize(panel);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

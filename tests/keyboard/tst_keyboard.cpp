@@ -54,11 +54,11 @@ protected:
 class Panel : public QWidget
 {
 public:
-    Panel(KeyBoard::MODE mode, int width, QSize digitKeySize = QSize())
+    Panel(KeyBoard::MODE mode, int width, QSize digitKeySize = QSize(), bool small = false)
     {
         auto *layout = new QVBoxLayout(this);
         edit = new RecordingLineEdit;
-        keyBoard = new KeyBoard(this, mode, width, digitKeySize, -1);
+        keyBoard = new KeyBoard(this, mode, width, digitKeySize, -1, small);
         layout->addWidget(edit);
         layout->addWidget(keyBoard);
     }
@@ -665,7 +665,7 @@ void tst_KeyBoard::pressedLookEndsAfterTheTap()
     QFETCH(QString, pressedFont);
 
     QWidget parent;
-    keyboard::DigitButton key(fontSize, &parent);
+    keyboard::DigitButton key(fontSize, false, &parent);
     parent.show();
     const QString normal = key.styleSheet();
     QVERIFY(normal.startsWith(Style::CSS_PAVRIKDIGITBUTTON));
@@ -680,8 +680,8 @@ void tst_KeyBoard::pressedLookFollowsAHeldKeyAtMostFiftyRechecks()
 {
     // A finger that rests keeps the pressed look for 50 re-checks after the
     // first 150 ms, then the normal look returns although the key is down.
-    keyboard::DigitButton digit(0, nullptr);
-    LetterButton letter;
+    keyboard::DigitButton digit(0, false, nullptr);
+    LetterButton letter(false);
     QCOMPARE(letter.styleSheet(), Style::CSS_PAVRIKLETTERBUTTON);
     const QString digitNormal = digit.styleSheet();
     digit.setDown(true);
@@ -798,7 +798,7 @@ void tst_KeyBoard::buttonMaxWidthFollowsTheScreen()
 
     setScreen(screen);
     setLanguage(QLocale::Language(language));
-    KeyBoard keyBoard(nullptr, KeyBoard::MODE_LETTERPAD, 1008, QSize(), -1);
+    KeyBoard keyBoard(nullptr, KeyBoard::MODE_LETTERPAD, 1008, QSize(), -1, screen == QSize(1024, 768));
     QCOMPARE(keyBoard.buttonMaxWidth(), width);
     QCOMPARE(keyBoard.styleSheet(), screen == QSize(1024, 768) ? Style::CSS_KEYBOARD_CE : Style::CSS_KEYBOARD);
 }
@@ -918,7 +918,7 @@ void tst_KeyBoard::longPressOpensTheAlternativesOverTheHeldKey()
 
     setLanguage(QLocale::Language(language));
     setScreen(smallScreen ? QSize(1024, 768) : QSize(1920, 1080));
-    Panel panel(KeyBoard::MODE_LETTERPAD, smallScreen ? 1008 : 1200);
+    Panel panel(KeyBoard::MODE_LETTERPAD, smallScreen ? 1008 : 1200, QSize(), smallScreen);
     QVERIFY(panel.showFocused());
     KeyBoard *keyBoard = panel.keyBoard;
     qint64 now = 1000;
@@ -985,7 +985,7 @@ void tst_KeyBoard::popupWidthForPlacing()
     QFETCH(int, keys);
 
     QWidget parent;
-    KeySelectDialog popup(nullptr, letter, upperCase, column, 100, &parent);
+    KeySelectDialog popup(nullptr, letter, upperCase, column, 100, false, &parent);
     QCOMPARE(popup.dialogWidth(), width);
     QCOMPARE(popup.findChildren<QToolButton *>().size(), keys);
     QCOMPARE(popup.windowFlags() & ~Qt::WindowType_Mask,

@@ -42,7 +42,7 @@ struct Table
 {
     explicit Table(ScreenContext &context)
         : model(new ProcessModel(context, &host))
-        , delegate(new ProcessDelegate(&host))
+        , delegate(new ProcessDelegate(context.isSmallPanel(), &host))
         , view(new QTableView(&host))
     {
         model->init(ProcessElement());

@@ -74,6 +74,13 @@ inline void setPanel(const QSize &size)
     PavrikSettings().setFullScreenSize(size);
 }
 
+// Whether the panel setPanel() set is the small one: what a screen's context
+// answers, for a menu made here without a screen.
+inline bool smallPanel()
+{
+    return PavrikSettings().fullScreenSize() == Globals::SIZE_MIN;
+}
+
 // Fails when a shown button, quantity edit or digit key of `menu` overlaps
 // another, reaches above or below the menu or is squeezed below its minimum
 // height: what a layout does when the menu runs out of height. Digit keys

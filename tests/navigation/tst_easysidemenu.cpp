@@ -304,7 +304,7 @@ void tst_EasySideMenu::hidingTheAngleCorrectionKeepsTheRest()
 void tst_EasySideMenu::materialSideMenuIsOnlyAPad()
 {
     sidemenutesting::Host host;
-    MaterialSideMenu menu;
+    MaterialSideMenu menu(false);
     host.hold(&menu);
     QVERIFY(host.showActive());
     auto *pad = menu.findChild<keyboard::KeyBoard *>();

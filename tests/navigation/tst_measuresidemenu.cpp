@@ -71,7 +71,7 @@ void tst_MeasureSideMenu::init()
         _messages << text + QStringLiteral(" [") + captions.join(QLatin1Char('|')) + QStringLiteral("]");
         return ConfirmationDialog::FirstAccept;
     });
-    _menu = std::make_unique<MeasureSideMenu>();
+    _menu = std::make_unique<MeasureSideMenu>(false);
     _menu->resize(_menu->width(), 1000);
     QVERIFY(testsupport::showActive(_menu.get()));
 }
@@ -432,7 +432,7 @@ void tst_MeasureSideMenu::smallPanelFitsEveryPage()
 
     sidemenutesting::setPanel(QSize(1024, 768));
     sidemenutesting::Host host;
-    MeasureSideMenu menu;
+    MeasureSideMenu menu(true);
     menu.setPlugFlowButtonsVisible(true);
     menu.setPiecesButtonsVisible(true);
     // Precut and moving share a cell of the action bar, as do snapping and

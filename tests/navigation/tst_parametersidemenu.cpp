@@ -2,7 +2,9 @@
 
 #include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
+#include "screens/screencontext.h"
 #include "testsupport/digitpad.h"
+#include "testsupport/screenfixture.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/statetoolbutton.h"
@@ -84,7 +86,8 @@ void tst_ParameterSideMenu::pageButtonsRequestTheirPage()
     QFETCH(QString, text);
     QFETCH(QByteArray, signal);
 
-    ParameterSideMenu menu;
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterSideMenu menu(fixture.context());
     menu.enableButtonParamUpgradekits(true);
     menu.show();
     QCOMPARE(menu.width(), 372);
@@ -117,7 +120,8 @@ void tst_ParameterSideMenu::pageButtonsRequestTheirPage()
 void tst_ParameterSideMenu::smallPanelFoldsTheDigitPad()
 {
     setPanel(QSize(1024, 768));
-    ParameterSideMenu menu;
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterSideMenu menu(fixture.context());
     menu.enableButtonParamUpgradekits(false);
     menu.resize(menu.width(), 700);
     QVERIFY(testsupport::showActive(&menu));
@@ -160,7 +164,8 @@ void tst_ParameterSideMenu::smallPanelFoldsTheDigitPad()
 
 void tst_ParameterSideMenu::largePanelAlwaysShowsTheDigitPad()
 {
-    ParameterSideMenu menu;
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterSideMenu menu(fixture.context());
     menu.resize(menu.width(), 900);
     QVERIFY(testsupport::showActive(&menu));
     auto *pad = menu.findChild<keyboard::KeyBoard *>();
@@ -179,7 +184,8 @@ void tst_ParameterSideMenu::largePanelAlwaysShowsTheDigitPad()
 
 void tst_ParameterSideMenu::updateButtonStaysDisabled()
 {
-    ParameterSideMenu menu;
+    const testsupport::ScreenFixture fixture(testsupport::ScreenFixture::Stores::None);
+    ParameterSideMenu menu(fixture.context());
     QSignalSpy update(&menu, &ParameterSideMenu::Param_Update_Request);
     PavrikToolButton *button = pageButton(menu, "Update");
     QVERIFY(!button->isEnabled());

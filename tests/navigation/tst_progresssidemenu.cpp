@@ -56,7 +56,7 @@ class Bench
 public:
     explicit Bench(const Parameters &parameters = {}, QSize screen = QSize(1000, 1000))
         : providers(testsupport::pipelineProviders(parameters))
-        , menu(providers)
+        , menu(providers, sidemenutesting::smallPanel())
     {
         host.hold(&menu, screen);
     }
@@ -512,7 +512,7 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
 
     // Hand mode's wiring: the node's own signals.
     sidemenutesting::Host host;
-    ProgressSideMenu menu(store.providers());
+    ProgressSideMenu menu(store.providers(), sidemenutesting::smallPanel());
     host.hold(&menu);
     connect(simulator, &machine::MachineNodeBase::backgaugeDistanceChanged, &menu,
             &ProgressSideMenu::updateBackgaugeDistance);

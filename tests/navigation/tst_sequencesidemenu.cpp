@@ -65,6 +65,7 @@ class Bench
 public:
     Bench()
         : pipeline(testsupport::pipelineProviders(testsupport::machine()))
+        , menu(sidemenutesting::smallPanel())
     {
         pipeline.setProfile(testsupport::manualProfile(1));
         pipeline.addStepWithBackgauge(1, 500, 90);
