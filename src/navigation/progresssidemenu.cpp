@@ -481,6 +481,11 @@ void ProgressSideMenu::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void ProgressSideMenu::setUnitResources()
+{
+    _impl->updateUnits();
+}
+
 void ProgressSideMenu::showEvent(QShowEvent *event)
 {
     Impl &d = *_impl;
