@@ -8,6 +8,11 @@
 #include "modes/parametermode.h"
 #include "navigation/progressline.h"
 #include "navigation/progresssidemenu.h"
+#include "parameter/parameterdescriptor.h"
+#include "parameter/parameterprovider.h"
+#include "parameter/parametertype.h"
+#include "profile/dataproviders.h"
+#include "referencing/referencebase.h"
 #include "screens/navigationtable.h"
 #include "screens/screen.h"
 #include "screens/screencontext.h"
@@ -98,9 +103,13 @@ private slots:
     void everyScreenFollowsTheUnit();
     void screenOnViewFollowsAUnitWrittenElsewhere_data();
     void screenOnViewFollowsAUnitWrittenElsewhere();
+    void referencingPageOnViewShowsItsPositionsInTheNewUnit();
 
 private:
     void chooseOnTheProgramPage(UnitTransformer::UNIT_SYSTEM system);
+    // Another program writes the unit to the settings file; the service
+    // reads it as after the file watcher's report.
+    void writeUnitElsewhere(UnitTransformer::UNIT_SYSTEM system);
     void reportPositions();
     // The screen on view, on the tab whose button is named, if one is.
     Screen *visit(ScreenId id, const QString &tab = QString());
@@ -117,6 +126,10 @@ void tst_UnitSwitch::initTestCase()
     _window->resize(1920, 1080);
     QVERIFY(QTest::qWaitForWindowExposed(_window));
     testsupport::takeTapsDirectly(*_window);
+    // A machine with every electric adjustment axis: the referencing screen
+    // offers its adjustment pages.
+    QVERIFY(_window->dataProviders().parameterProvider()->save(
+        QSharedPointer<ParameterDescriptor>::create(930, QString(), 0x7FF, 0, 100000, ParameterType(), false)));
     // The empty first profile would bring the new-profile wizard.
     for (ScreenId id : {ScreenId::Graphic, ScreenId::Easy, ScreenId::StartTouch, ScreenId::Shear}) {
         auto *profiles = qobject_cast<ProfileBase *>(_window->navigation().screen(id));
@@ -165,6 +178,12 @@ Screen *tst_UnitSwitch::visit(ScreenId id, const QString &tab)
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
     return screen;
+}
+
+void tst_UnitSwitch::writeUnitElsewhere(UnitTransformer::UNIT_SYSTEM system)
+{
+    PavrikSettings().setUnitSystem(int(system));
+    _window->screenContext().settings().reload();
 }
 
 // Touches the unit's radio button on the Program page's tab that holds it.
@@ -283,6 +302,7 @@ void tst_UnitSwitch::everyScreenFollowsTheUnit_data()
     QTest::addRow("easy") << int(ScreenId::Easy) << QString() << true;
     QTest::addRow("start touch") << int(ScreenId::StartTouch) << QString() << true;
     QTest::addRow("referencing") << int(ScreenId::Referencing) << QString() << true;
+    QTest::addRow("referencing, clamping beam") << int(ScreenId::Referencing) << "BTN_ClampingBeam" << true;
     QTest::addRow("shear") << int(ScreenId::Shear) << QString() << true;
     QTest::addRow("hand") << int(ScreenId::Hand) << QString() << true;
     QTest::addRow("parameter") << int(ScreenId::Parameter) << QString() << false;
@@ -323,22 +343,42 @@ void tst_UnitSwitch::screenOnViewFollowsAUnitWrittenElsewhere()
     QFETCH(QString, tab);
     QFETCH(bool, lengths);
     SettingsService &settings = _window->screenContext().settings();
-    const auto writeElsewhere = [&settings](UnitTransformer::UNIT_SYSTEM system) {
-        PavrikSettings().setUnitSystem(int(system));
-        settings.reload();
-    };
-    const auto metricAtEnd = qScopeGuard([&] { writeElsewhere(UnitTransformer::METRIC); });
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
     Screen *shown = visit(ScreenId(screen), tab);
     QVERIFY(shown);
     QVERIFY2(lengthsNotIn(shown, UnitTransformer::METRIC, lengths).isEmpty(),
              qPrintable(lengthsNotIn(shown, UnitTransformer::METRIC, lengths)));
 
     for (UnitTransformer::UNIT_SYSTEM system : {UnitTransformer::IMPERIAL, UnitTransformer::METRIC}) {
-        writeElsewhere(system);
+        writeUnitElsewhere(system);
         QCOMPARE(settings.unitSystem(), system);
         QVERIFY(shown->isVisible());
         QVERIFY2(lengthsNotIn(shown, system, lengths).isEmpty(), qPrintable(lengthsNotIn(shown, system, lengths)));
     }
+}
+
+// The position a referencing page shows and asks the set-position question
+// with follows the unit with its label, not one poll later.
+void tst_UnitSwitch::referencingPageOnViewShowsItsPositionsInTheNewUnit()
+{
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
+    Screen *shown = visit(ScreenId::Referencing, QStringLiteral("BTN_ClampingBeam"));
+    QVERIFY(shown);
+    auto *page = shown->findChild<ReferenceBase *>(QStringLiteral("ReferenceCb"));
+    QVERIFY(page && page->isVisible());
+    std::vector<double> positions(machine::MachineNodeBase::NR_OF_POSITIONS, 25.4);
+    emit _window->screenContext().machineNode().positionsChanged(positions);
+    const auto *left = page->findChild<QLabel *>(QStringLiteral("LB_LeftIs"));
+    const auto *leftUnit = page->findChild<QLabel *>(QStringLiteral("LB_LeftIs_unit"));
+    QVERIFY(left && leftUnit);
+    QCOMPARE(left->text() + QLatin1Char(' ') + leftUnit->text(), QStringLiteral("25.4 mm"));
+
+    writeUnitElsewhere(UnitTransformer::IMPERIAL);
+    QCOMPARE(left->text() + QLatin1Char(' ') + leftUnit->text(), QStringLiteral("1.000 ''"));
+    QCOMPARE(page->leftPosition(), 1.0);
+    writeUnitElsewhere(UnitTransformer::METRIC);
+    QCOMPARE(left->text() + QLatin1Char(' ') + leftUnit->text(), QStringLiteral("25.4 mm"));
+    QCOMPARE(page->leftPosition(), 25.4);
 }
 
 QTEST_MAIN(tst_UnitSwitch)
