@@ -64,6 +64,8 @@ constexpr int OVERLAP_PIXELS = 1;
 // A widget's rectangle may stand this far past what shows it before it
 // counts as outside: layouts round, frames share a border pixel.
 constexpr qreal OUTSIDE_TOLERANCE = 2.0;
+// More than the nesting of layouts on any page.
+constexpr int LAYOUT_PASSES = 32;
 // The band inside a cutting edge where a widget's face is compared with what
 // lies under it, and by how much (the sum over red, green and blue) a face
 // must differ to show.
@@ -1566,6 +1568,12 @@ void PageLint::begin(const QString &page, const QSize &screen, const QString &la
 
 void PageLint::inspect(QWidget &window, QWidget *root)
 {
+    // A live value may have changed a text in the last pass of settling; its
+    // layout request still waits in the queue, and the panel would lay the
+    // page out before painting it. Each pass can ask the next layout up, so
+    // the requests are delivered until a page as deep as any has settled.
+    for (int pass = 0; pass < LAYOUT_PASSES; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     _d->_window = &window;
     _d->_root = root ? root : &window;
     _d->_image = (_d->_grab ? _d->_grab(window) : window.grab()).toImage().convertToFormat(QImage::Format_RGB32);

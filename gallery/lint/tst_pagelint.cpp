@@ -263,6 +263,7 @@ private slots:
     void anUnrenderablePageIsOneFinding();
     void findingLineNamesPlaceKindAndAmount();
     void looksOnlyForTheKindsAsked();
+    void judgesThePageAsItWillBeLaidOut();
     void findsCrowdedUnitsFlushTextsAndMixedMarks_data();
     void findsCrowdedUnitsFlushTextsAndMixedMarks();
 
@@ -1271,6 +1272,27 @@ void tst_PageLint::looksOnlyForTheKindsAsked()
     lint.begin(QStringLiteral("buttons"), SMALL, QStringLiteral("de"));
     QVERIFY(lint.check(build, FRAME_SHEET));
     QCOMPARE(kinds(lint), QStringList({"cut", "target"}));
+}
+
+// A live value that arrives in the last pass of settling has asked for a new
+// layout that the event loop has not given it yet. The panel lays a page out
+// before it paints it, so the lint has to judge the laid-out page, not the
+// moment in between.
+void tst_PageLint::judgesThePageAsItWillBeLaidOut()
+{
+    PageLint lint;
+    lint.setSettle([](QWidget &window) {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        window.findChild<QLabel *>(QStringLiteral("fixture"))->setText(QStringLiteral("1234.5 Verbindungen"));
+    });
+    lint.begin(QStringLiteral("live"), LARGE, QStringLiteral("de"));
+    const std::unique_ptr<QWidget> window = lint.check([] { return page({label(QStringLiteral("0.0"))}); },
+                                                       FRAME_SHEET);
+    QVERIFY(window);
+    QStringList lines;
+    const QStringList found = widgetsAndKinds(lint, &lines);
+    QVERIFY2(found.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void tst_PageLint::allowListMatches_data()
