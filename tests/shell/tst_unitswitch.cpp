@@ -104,6 +104,7 @@ private slots:
     void screenOnViewFollowsAUnitWrittenElsewhere_data();
     void screenOnViewFollowsAUnitWrittenElsewhere();
     void referencingPageOnViewShowsItsPositionsInTheNewUnit();
+    void programPageOnViewFollowsAUnitWrittenElsewhere();
 
 private:
     void chooseOnTheProgramPage(UnitTransformer::UNIT_SYSTEM system);
@@ -379,6 +380,34 @@ void tst_UnitSwitch::referencingPageOnViewShowsItsPositionsInTheNewUnit()
     writeUnitElsewhere(UnitTransformer::METRIC);
     QCOMPARE(left->text() + QLatin1Char(' ') + leftUnit->text(), QStringLiteral("25.4 mm"));
     QCOMPARE(page->leftPosition(), 25.4);
+}
+
+// The Program page on view, on its Input tab of lengths: the unit's choice
+// and the lengths follow a unit another program wrote.
+void tst_UnitSwitch::programPageOnViewFollowsAUnitWrittenElsewhere()
+{
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
+    chooseOnTheProgramPage(UnitTransformer::METRIC);
+    if (QTest::currentTestFailed())
+        return;
+    auto *program = qobject_cast<ParamsProgram *>(_window->parameterScreen()->currentPage());
+    QVERIFY(program);
+    auto *imperial = program->findChild<QAbstractButton *>(QStringLiteral("RB_ImperialUnit"));
+    auto *metric = program->findChild<QAbstractButton *>(QStringLiteral("RB_MetricUnit"));
+    auto *inputTab = program->findChild<QAbstractButton *>(QStringLiteral("BTN_ParameterInput"));
+    QVERIFY(imperial && metric);
+    QVERIFY2(inputTab && inputTab->isVisible(), "no Input tab button to touch");
+    QTest::mouseClick(inputTab, Qt::LeftButton, {}, inputTab->rect().center());
+    QVERIFY2(lengthsNotIn(program, UnitTransformer::METRIC, true).isEmpty(),
+             qPrintable(lengthsNotIn(program, UnitTransformer::METRIC, true)));
+
+    for (UnitTransformer::UNIT_SYSTEM system : {UnitTransformer::IMPERIAL, UnitTransformer::METRIC}) {
+        writeUnitElsewhere(system);
+        QVERIFY(program->isVisible());
+        QVERIFY2(lengthsNotIn(program, system, true).isEmpty(), qPrintable(lengthsNotIn(program, system, true)));
+        QCOMPARE(imperial->isChecked(), system == UnitTransformer::IMPERIAL);
+        QCOMPARE(metric->isChecked(), system == UnitTransformer::METRIC);
+    }
 }
 
 QTEST_MAIN(tst_UnitSwitch)
