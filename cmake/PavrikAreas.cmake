@@ -210,7 +210,8 @@ endfunction()
 # pavrik_add_layer_test(<name> [ALLOWED <area>:<header>...] [REFUSED <area>:<header>...]
 #                       [UNNAMED <area>:<identifier>...]
 #                       [UNCALLED <function>... ABOVE <area> [CALLED_IN <path>...]]
-#                       [OUTSIDE <header>... [SHOWN_TO <path>...]])
+#                       [OUTSIDE <header>... [SHOWN_TO <path>...]]
+#                       [READ_ONLY <class>... [WRITTEN_IN <path>...]])
 #
 # The CTest test <name> that proves the layers hold: a source of <area> that
 # includes <header> compiles for each ALLOWED pair and fails for each REFUSED
@@ -226,9 +227,13 @@ endfunction()
 # source that links libPavrik, as it does in an area, and no test, bench or
 # gallery source includes it but those SHOWN_TO names by their path from the
 # project's root (tests/<area>/tst_<name>.cpp); the tests among them see it
-# (pavrik_add_test), and each must still include it.
+# (pavrik_add_test), and each must still include it. Every object of a
+# READ_ONLY class (a settings file's) that a source below src/ makes is const,
+# and no temporary of it is written, except in the sources WRITTEN_IN names by
+# their path from src/; each of those must still make a writable one.
 function(pavrik_add_layer_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ABOVE" "ALLOWED;REFUSED;UNNAMED;UNCALLED;CALLED_IN;OUTSIDE;SHOWN_TO")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "ABOVE"
+    "ALLOWED;REFUSED;UNNAMED;UNCALLED;CALLED_IN;OUTSIDE;SHOWN_TO;READ_ONLY;WRITTEN_IN")
   set_property(GLOBAL APPEND PROPERTY PAVRIK_WITHHELD_SHOWN_TO ${arg_SHOWN_TO})
   set(probes)
   foreach(header IN LISTS arg_OUTSIDE)
@@ -290,11 +295,14 @@ function(pavrik_add_layer_test name)
   string(JOIN "|" called_in ${arg_CALLED_IN})
   string(JOIN "|" outside ${arg_OUTSIDE})
   string(JOIN "|" shown_to ${arg_SHOWN_TO})
+  string(JOIN "|" read_only ${arg_READ_ONLY})
+  string(JOIN "|" written_in ${arg_WRITTEN_IN})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCONFIG=$<CONFIG> "-DPROBES=${probes}"
     -DSOURCE_ROOT=${PAVRIK_AREA_SOURCE_ROOT} "-DAREA_QT=${area_qt}" "-DUNNAMED=${unnamed}"
     "-DUNCALLED=${uncalled}" "-DUNCALLED_AREAS=${above}" "-DCALLED_IN=${called_in}"
     -DPROJECT_ROOT=${PROJECT_SOURCE_DIR} "-DOUTSIDE=${outside}" "-DSHOWN_TO=${shown_to}"
+    "-DREAD_ONLY=${read_only}" "-DWRITTEN_IN=${written_in}"
     -P ${PROJECT_SOURCE_DIR}/cmake/PavrikLayerProbes.cmake)
   set_tests_properties(${name} PROPERTIES LABELS build TIMEOUT 600)
 endfunction()

@@ -3,8 +3,9 @@
 # one must fail because HEADER is not found, not for any other reason. Then
 # reads the includes of every area: none goes up from the file, and none
 # names a Qt module outside the area's set (AREA_QT: area:Module,Module|...).
-# Last, no test, bench or gallery source includes a withheld header (OUTSIDE)
-# but those shown it (SHOWN_TO).
+# Then, no test, bench or gallery source includes a withheld header (OUTSIDE)
+# but those shown it (SHOWN_TO). Last, every settings object (READ_ONLY) a
+# source below src/ makes is const, but in the few writers (WRITTEN_IN).
 cmake_minimum_required(VERSION 3.25)
 
 set(failures 0)
@@ -150,6 +151,57 @@ foreach(header IN LISTS OUTSIDE)
 endforeach()
 refuse_stale("${SHOWN_TO}" "${still_including}"
              "includes none of ${OUTSIDE} (any longer): take it off the SHOWN_TO list")
+
+# Settings objects made on the spot only read: a write from a screen, page or
+# dialog goes through the SettingsService, which tells every page that reads
+# the value. A const object cannot be written, so the compiler keeps the
+# rest; this finds the objects that are not const (or a temporary written at
+# once), outside the few writers that run where no service exists or
+# replace the file whole. Tests, benches and the gallery prepare their files as
+# another writer would and are not read.
+string(REPLACE "|" ";" READ_ONLY "${READ_ONLY}")
+string(REPLACE "|" ";" WRITTEN_IN "${WRITTEN_IN}")
+if(READ_ONLY)
+  string(JOIN "|" classes ${READ_ONLY})
+  set(name "[A-Za-z_][A-Za-z0-9_]*")
+  set(writers "set[A-Za-z0-9_]*|remove|clear|reset|importIniFile|beginWriteArray")
+  set(writable
+      # an object, a copy made with auto, one on the heap
+      "(^|[^A-Za-z0-9_:<])(${classes})[ \t]+${name}[ \t]*([;({=]|$)"
+      "(^|[^A-Za-z0-9_])auto[ \t]+${name}[ \t]*=[ \t]*(${classes})[ \t]*[({]"
+      "(^|[^A-Za-z0-9_])new[ \t]+(${classes})([^A-Za-z0-9_]|$)"
+      "make_(unique|shared)<[ \t]*(${classes})[ \t]*>"
+      # a temporary written at once
+      "(^|[^A-Za-z0-9_:])(${classes})[ \t]*(\\(([^()]|\\([^()]*\\))*\\)|{})[ \t]*\\.[ \t]*(${writers})[ \t]*\\(")
+  set(still_writing)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/*.h ${SOURCE_ROOT}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${SOURCE_ROOT}/${source} lines REGEX "(${classes})")
+    foreach(line IN LISTS lines)
+      # Comments and texts are no code; a const object is read only.
+      if(line MATCHES "^[ \t]*(\\*|/\\*)")
+        continue()
+      endif()
+      string(REGEX REPLACE "//.*$" "" code "${line}")
+      string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${code}")
+      string(REGEX REPLACE "const[ \t]+(${classes}|auto)([^A-Za-z0-9_]|$)" "const_\\2" code "${code}")
+      foreach(pattern IN LISTS writable)
+        if(code MATCHES "${pattern}")
+          if(source IN_LIST WRITTEN_IN)
+            list(APPEND still_writing ${source})
+          else()
+            message(SEND_ERROR "${source}: a settings object that can be written is made here; read through a "
+                               "const one and write through the SettingsService: ${line}")
+            math(EXPR failures "${failures} + 1")
+          endif()
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  refuse_stale("${WRITTEN_IN}" "${still_writing}"
+               "makes no settings object that can be written (any longer): take it off the WRITTEN_IN list")
+endif()
 
 if(failures)
   message(FATAL_ERROR "${failures} layer probe(s) failed")

@@ -6,6 +6,7 @@
 #include "samplemachine.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "machine/machinenodebase.h"
 #include "material/material.h"
@@ -211,6 +212,7 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &context)
     now.setHours(14);
     now.setMinutes(5);
 
+    SettingsService &settings = gallery::screenContext().settings();
     auto add = [&](Status *status) {
         status->slot_jobChanged(job);
         status->setMachineOnlineStatus(machine::MachineNodeBase::ONLINE);
@@ -218,13 +220,13 @@ std::unique_ptr<QWidget> buildStatus(const gallery::Context &context)
         layout->addWidget(status);
         return status;
     };
-    add(new Status(true, true, page.get()));
-    add(new Status(true, false, page.get()))->setMachineOnlineStatus(machine::MachineNodeBase::OFFLINE);
-    add(new Status(false, true, page.get()));
-    Status *running = add(new Status(true, true, page.get()));
+    add(new Status(settings, true, true, page.get()));
+    add(new Status(settings, true, false, page.get()))->setMachineOnlineStatus(machine::MachineNodeBase::OFFLINE);
+    add(new Status(settings, false, true, page.get()));
+    Status *running = add(new Status(settings, true, true, page.get()));
     running->setJobRunning(true);
     running->onInstructionUpdated(Instruction::TURN);
-    Status *error = add(new Status(true, true, page.get()));
+    Status *error = add(new Status(settings, true, true, page.get()));
     error->slot_jobMessage(true, {int((1u << 23) | machine::MachineGlobal::GENERAL)});
     layout->addStretch(1);
     return page;

@@ -659,7 +659,7 @@ void ParamsDatasheetExport::checkManuals()
 {
     // A manual on a stick that is not plugged in keeps its setting; only its
     // field stays empty until the file is there again.
-    PavrikSettings settings;
+    const PavrikSettings settings;
     const QString paths[] = {settings.manualPathCircuitDiagram(), settings.manualPathMachine(),
                              settings.manualPathPavrik()};
     QLineEdit *fields[] = {_circuitDiagram, _manualMachine, _manualPavrik};

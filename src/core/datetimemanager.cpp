@@ -3,6 +3,7 @@
 #include "core/logfilelogger.h"
 #include "core/pavriklogging.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/systemcommand.h"
 
 #include <QDate>
@@ -194,6 +195,12 @@ QString DateTimeManager::DateTime::monthAsString(int month)
 class DateTimeManager::Impl
 {
 public:
+    explicit Impl(SettingsService &settings)
+        : _settings(settings)
+    {
+    }
+
+    SettingsService &_settings;
     DateTime _current;
     mutable QMutex _currentLock;
     QTimer _pollTimer;
@@ -201,9 +208,9 @@ public:
     bool _clockSynchronization = true;
 };
 
-DateTimeManager::DateTimeManager(QObject *parent)
+DateTimeManager::DateTimeManager(SettingsService &settings, QObject *parent)
     : QObject(parent)
-    , _d(std::make_unique<Impl>())
+    , _d(std::make_unique<Impl>(settings))
 {
     qRegisterMetaType<DateTimeManager::DateTime>();
     _d->_pollTimer.setInterval(PollIntervalMs);
@@ -214,7 +221,7 @@ DateTimeManager::~DateTimeManager() = default;
 
 void DateTimeManager::initDateTime()
 {
-    const PavrikSettings settings;
+    const PavrikSettings &settings = _d->_settings.values();
     _d->_timeFormat = settings.timeFormat() == Format12h ? Format12h : Format24h;
     _d->_clockSynchronization = settings.timeSynch();
     queryDateTime();
@@ -270,7 +277,7 @@ void DateTimeManager::changeTimezone(const QString &timezone)
 void DateTimeManager::changeSystemClockSynchronization(bool synchronized)
 {
     _d->_clockSynchronization = synchronized;
-    PavrikSettings().setTimeSynch(synchronized);
+    _d->_settings.set(&PavrikSettings::setTimeSynch, synchronized);
     runInBackground(this, executeChangeSystemClockSynchronizationOnTerminal(synchronized),
                     [this, synchronized](const SystemCommand::Result &result) {
                         logInfo(QStringLiteral("Setting of system clock synchronization to '%1' %2.")
@@ -292,7 +299,7 @@ void DateTimeManager::changeDateTime(DateTimeManager::DateTime dateTime)
         // setting must not claim otherwise.
         if (result.succeeded()) {
             _d->_clockSynchronization = false;
-            PavrikSettings().setTimeSynch(false);
+            _d->_settings.set(&PavrikSettings::setTimeSynch, false);
         }
         QTimer::singleShot(500, this, &DateTimeManager::queryDateTime);
     });
@@ -301,7 +308,7 @@ void DateTimeManager::changeDateTime(DateTimeManager::DateTime dateTime)
 void DateTimeManager::changeTimeFormat(DateTimeManager::TimeFormat format)
 {
     _d->_timeFormat = format;
-    PavrikSettings().setTimeFormat(format);
+    _d->_settings.set(&PavrikSettings::setTimeFormat, int(format));
     queryDateTime();
 }
 

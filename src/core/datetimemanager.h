@@ -7,13 +7,17 @@
 
 #include <memory>
 
+class SettingsService;
+
 /**
  * The panel's system clock, time zone and network-time synchronisation, read
  * from and changed through the operating system's `timedatectl`.
  *
  * Every command runs on the global thread pool; parsing, signals, settings
  * and log lines happen back on the GUI thread. While running, the clock is
- * re-read every 15 s.
+ * re-read every 15 s. The time format and whether the clock follows network
+ * time are kept in the settings given, so that every page showing the clock
+ * hears of a change.
  */
 class DateTimeManager : public QObject
 {
@@ -87,7 +91,7 @@ public:
     static constexpr int CommandTimeLimitMs = 30000;
     static constexpr int PollIntervalMs = 15000;
 
-    explicit DateTimeManager(QObject *parent = nullptr);
+    explicit DateTimeManager(SettingsService &settings, QObject *parent = nullptr);
     ~DateTimeManager() override;
 
     void initDateTime();

@@ -7,6 +7,7 @@
 #include "core/programfolder.h"
 #include "core/qaesencryption.h"
 #include "core/savefiles.h"
+#include "core/settingsservice.h"
 
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -109,6 +110,12 @@ QAESEncryption cipher()
 class SecureStorage::Impl
 {
 public:
+    explicit Impl(SettingsService &settings)
+        : _settings(settings)
+    {
+    }
+
+    SettingsService &_settings;
     QHash<QString, QString> _entries;
     QByteArray _authenticationHash;
     QString _masterPassword;
@@ -116,9 +123,9 @@ public:
     QByteArray _key;
 };
 
-SecureStorage::SecureStorage(QObject *parent)
+SecureStorage::SecureStorage(SettingsService &settings, QObject *parent)
     : QObject(parent)
-    , _d(std::make_unique<Impl>())
+    , _d(std::make_unique<Impl>(settings))
 {
     QDir().mkpath(utils::writableProgramFolder() + QDir::separator() + QStringLiteral(".config"));
     // The store is opened once per run, before anything writes its files: a
@@ -127,9 +134,9 @@ SecureStorage::SecureStorage(QObject *parent)
     // or the new.
     for (const QString &file : {secureFilePath(), systemPasswordFilePath(), masterPasswordFilePath()})
         savefiles::removeLeftovers(file);
-    const PavrikSettings settings;
-    const QString hash = settings.secureStoragePwdHash();
-    const QString iv = settings.secureStorageIvHash();
+    const PavrikSettings stored;
+    const QString hash = stored.secureStoragePwdHash();
+    const QString iv = stored.secureStorageIvHash();
     if (!hash.isEmpty() || !iv.isEmpty()) {
         _d->_authenticationHash = QByteArray::fromBase64(hash.toUtf8());
         _d->_initialisationVector = QByteArray::fromBase64(iv.toUtf8());
@@ -177,9 +184,10 @@ bool SecureStorage::unlock(const QString &password)
     if (_d->_authenticationHash.isEmpty()) {
         _d->_initialisationVector = newInitialisationVector();
         _d->_authenticationHash = hash;
-        PavrikSettings settings;
-        settings.setSecureStoragePwdHash(QString::fromLatin1(hash.toBase64()));
-        settings.setSecureStorageIvHash(QString::fromLatin1(_d->_initialisationVector.toBase64()));
+        _d->_settings.write([this, &hash](PavrikSettings &settings) {
+            settings.setSecureStoragePwdHash(QString::fromLatin1(hash.toBase64()));
+            settings.setSecureStorageIvHash(QString::fromLatin1(_d->_initialisationVector.toBase64()));
+        });
         logInfo(QStringLiteral("Secure storage: new master password for secure storage has been set."));
     }
     _d->_key = digest(password, QCryptographicHash::Sha3_256);
@@ -240,15 +248,18 @@ bool SecureStorage::setValueSudoPassword(const QString &password)
 
 void SecureStorage::factoryReset()
 {
-    PavrikSettings settings;
-    settings.setSecureStoragePwdHash(QString());
-    settings.setSecureStorageIvHash(QString());
-    settings.setSecureStoragePendingIv(QString());
     QFile::remove(secureFilePath());
     lock();
     _d->_entries.clear();
     _d->_authenticationHash.clear();
     _d->_initialisationVector.clear();
+    // The file goes first: a store file without its hash and IV would never
+    // open again, while its hash without a file opens an empty store.
+    _d->_settings.write([](PavrikSettings &settings) {
+        settings.setSecureStoragePwdHash(QString());
+        settings.setSecureStorageIvHash(QString());
+        settings.setSecureStoragePendingIv(QString());
+    });
     emit reset();
 }
 
@@ -421,20 +432,23 @@ SecureStorage::LoadResult SecureStorage::load()
 
 void SecureStorage::finishInterruptedSave(const QByteArray &data)
 {
-    PavrikSettings settings;
-    const QStringList pending = settings.secureStoragePendingIv().split(QLatin1Char(':'));
+    // Read afresh: what a save cut short left is on disk.
+    const QStringList pending = PavrikSettings().secureStoragePendingIv().split(QLatin1Char(':'));
     if (pending.size() != 2)
         return;
     // The file is the one the announced IV belongs to exactly when its
     // checksum matches; otherwise the save ended before its file was in place
     // and the store keeps its IV.
-    if (!data.isEmpty()
-        && QByteArray::fromBase64(pending.at(1).toLatin1()) == QCryptographicHash::hash(data, QCryptographicHash::Sha256)) {
+    const bool saved =
+        !data.isEmpty()
+        && QByteArray::fromBase64(pending.at(1).toLatin1()) == QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    if (saved)
         _d->_initialisationVector = QByteArray::fromBase64(pending.at(0).toLatin1());
-        settings.setSecureStorageIvHash(pending.at(0));
-    }
-    settings.setSecureStoragePendingIv(QString());
-    settings.sync();
+    _d->_settings.write([&](PavrikSettings &settings) {
+        if (saved)
+            settings.setSecureStorageIvHash(pending.at(0));
+        settings.setSecureStoragePendingIv(QString());
+    });
 }
 
 bool SecureStorage::save()
@@ -466,12 +480,15 @@ bool SecureStorage::save()
     // a crash at any moment leaves either the old file with its IV or the new
     // file with an announced IV that load() recognises.
     const QString ivText = QString::fromLatin1(iv.toBase64());
-    PavrikSettings settings;
-    settings.setSecureStoragePendingIv(
+    const QString announced =
         ivText + QLatin1Char(':')
-        + QString::fromLatin1(QCryptographicHash::hash(cipherText, QCryptographicHash::Sha256).toBase64()));
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+        + QString::fromLatin1(QCryptographicHash::hash(cipherText, QCryptographicHash::Sha256).toBase64());
+    const bool isAnnounced = _d->_settings.write([&announced](PavrikSettings &settings) {
+        settings.setSecureStoragePendingIv(announced);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    });
+    if (!isAnnounced) {
         logWarning(QStringLiteral("Couldn't write secure store file."));
         return false;
     }
@@ -479,14 +496,14 @@ bool SecureStorage::save()
     if (!writeOwnerOnly(path, cipherText, &opened)) {
         logWarning(opened ? QStringLiteral("Couldn't write secure store file.")
                           : QStringLiteral("Couldn't open secure store file for writing."));
-        settings.setSecureStoragePendingIv(QString());
-        settings.sync();
+        _d->_settings.set(&PavrikSettings::setSecureStoragePendingIv, QString());
         return false;
     }
     _d->_initialisationVector = iv;
-    settings.setSecureStorageIvHash(ivText);
-    settings.setSecureStoragePendingIv(QString());
-    settings.sync();
+    _d->_settings.write([&ivText](PavrikSettings &settings) {
+        settings.setSecureStorageIvHash(ivText);
+        settings.setSecureStoragePendingIv(QString());
+    });
     return true;
 }
 

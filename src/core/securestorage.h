@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class SettingsService;
+
 /**
  * The encrypted store of the system's secret texts: the system password
  * handed to sudo and the passwords of network drives and WiFi networks.
@@ -18,6 +20,10 @@
  * against a crash at any moment: the store then opens with its content from
  * before or after that save, and removes what the save left beside its file.
  *
+ * The store's own keys in the settings (the master password's hash, the IV
+ * and an IV announced by a save) are written through the settings service
+ * given, which outlives the store.
+ *
  * GUI thread only. No password, key or stored value is ever logged.
  */
 class SecureStorage : public QObject
@@ -27,7 +33,7 @@ class SecureStorage : public QObject
 public:
     static const QString c_sudokey;
 
-    explicit SecureStorage(QObject *parent = nullptr);
+    explicit SecureStorage(SettingsService &settings, QObject *parent = nullptr);
     ~SecureStorage() override;
 
     bool isLocked() const;

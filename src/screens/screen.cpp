@@ -90,7 +90,7 @@ Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
 {
     // Made in the screen, which holds it in its own layout: made apart, the
     // header would be styled anew with all its parts when placed there.
-    auto *header = new Status(withProfileInfo, withDetails, this);
+    auto *header = new Status(_context.settings(), withProfileInfo, withDetails, this);
     machine::MachineNodeBase *node = &_context.machineNode();
     connect(node, &machine::MachineNodeBase::machineOnlineStatusChanged, header, &Status::setMachineOnlineStatus);
     connect(node, &machine::MachineNodeBase::messageReceived, header, &Status::slot_jobMessage);

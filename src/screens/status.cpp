@@ -256,11 +256,12 @@ void Ui_Status::setupUi(QWidget *status, bool withProfileInfo)
     HL_Status->addWidget(TL_Logo);
 }
 
-Status::Status(bool withProfileInfo, bool withDetails, QWidget *parent)
+Status::Status(SettingsService &settings, bool withProfileInfo, bool withDetails, QWidget *parent)
     : QWidget(parent)
     , _ui(std::make_unique<Ui_Status>())
     , _withDetails(withDetails)
     , _withProfileInfo(withProfileInfo)
+    , _dateTimeManager(settings)
 {
     setObjectName(QStringLiteral("Status"));
     setAttribute(Qt::WA_StyledBackground);

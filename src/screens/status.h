@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class SettingsService;
+
 class Ui_Status;
 
 /**
@@ -29,7 +31,8 @@ class Status : public QWidget
     Q_OBJECT
 
 public:
-    Status(bool withProfileInfo, bool withDetails, QWidget *parent = nullptr);
+    // The clock's format is kept in the settings.
+    Status(SettingsService &settings, bool withProfileInfo, bool withDetails, QWidget *parent = nullptr);
     ~Status() override;
 
     void setJobRunning(bool running);

@@ -308,7 +308,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork
     , _wirelessModel(new WirelessNetworkModel(_wifiManager, this))
     , _lanManager(new LanManager(context.settings()))
     , _ipAddressModel(new QStringListModel(this))
-    , _clockManager(new DateTimeManager)
+    , _clockManager(new DateTimeManager(context.settings()))
 {
     setObjectName(QStringLiteral("ParamsProgram"));
     auto *content = new QWidget(this);

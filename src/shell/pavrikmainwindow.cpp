@@ -81,7 +81,10 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     auto *materials = new MaterialDatabase(nullptr);
     auto *profiles = new profile::ProfileDatabase(nullptr);
     auto *tools = new tool::ToolDatabase();
-    auto *secureStorage = new SecureStorage(nullptr);
+    // The secure store writes its keys through the settings service, which
+    // is made first for that.
+    _settings = new SettingsService(this);
+    auto *secureStorage = new SecureStorage(*_settings, nullptr);
     _providers = DataProviders(materials, profiles, tools, _parameterDatabase, secureStorage);
     // A store newer than this program refuses to serve; the program must not
     // run on it (and nothing may reset it).
@@ -93,7 +96,6 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
         _startRefusal = tr("The profile database cannot be used by this program version.");
     noteStartProblems(*profiles);
 
-    _settings = new SettingsService(this);
     _context = new ScreenContext(_providers, *_settings, *machine::control(), *machine::jobNode(), this);
 
     // The frame and the stack stand before the screens, and each screen is
@@ -119,9 +121,11 @@ PavrikMainWindow::PavrikMainWindow(QWidget *parent)
     setStyleSheet(Style::CSS_APPLICATION);
     addScreens();
     // The screens write through the settings to their end (the WiFi manager
-    // and the drive handler save theirs), so the settings and the context
-    // stand last among the children, deleted after every screen.
-    for (QObject *last : {static_cast<QObject *>(_settings), static_cast<QObject *>(_context)}) {
+    // and the drive handler save theirs), so the context and the settings
+    // stand last among the children, deleted after every screen; the
+    // settings last of all, since the context's secure store saves through
+    // them when it goes.
+    for (QObject *last : {static_cast<QObject *>(_context), static_cast<QObject *>(_settings)}) {
         last->setParent(nullptr);
         last->setParent(this);
     }
@@ -316,7 +320,7 @@ void PavrikMainWindow::setRemoteControlStatus(int status)
 
 void PavrikMainWindow::noteStartProblems(const profile::ProfileDatabase &profiles)
 {
-    PavrikSettings settings;
+    const PavrikSettings settings;
     if (!SettingsFolder::prepare(settings.fileName())) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(settings.fileName()).absolutePath());
         logging::LogfileLogger::log(QStringLiteral("The settings folder %1 cannot be written.").arg(folder),

@@ -2,10 +2,12 @@
 
 #include "core/logfilelogger.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "testsupport/programlanguage.h"
 #include "testsupport/testenvironment.h"
 
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QSignalSpy>
 #include <QtTest>
@@ -99,11 +101,14 @@ private slots:
     void timeZoneWithControlCharacterRunsNothing();
     void setTimeClampsDayAndSwitchesSynchronisationOff();
     void failedChangeIsLogged();
+    void changesAreHeardThroughTheSettings_data();
+    void changesAreHeardThroughTheSettings();
 
 private:
     QStringList calls() const;
 
     std::unique_ptr<testsupport::CaseDir> _dir;
+    std::unique_ptr<SettingsService> _settings;
     QByteArray _path;
     std::unique_ptr<logging::LogfileLogger> _logger;
 };
@@ -125,10 +130,12 @@ void tst_DateTimeManager::init()
     QVERIFY(writeFile(_dir->filePath(QStringLiteral("zones.txt")), "Europe/Berlin\nEurope/Vienna\n"));
     qputenv("PATH", QFile::encodeName(_dir->path()) + ':' + _path);
     PavrikSettings().clear();
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_DateTimeManager::cleanup()
 {
+    _settings.reset();
     qputenv("PATH", _path);
     _dir.reset();
 }
@@ -275,7 +282,7 @@ void tst_DateTimeManager::parsing()
     QFETCH(QString, date);
     QFETCH(QString, zone);
 
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     manager.extractDateTime(QString::fromUtf8(output));
     QCOMPARE(evaluated.count(), 1);
@@ -300,7 +307,7 @@ void tst_DateTimeManager::garbageKeepsLastReading()
 {
     QFETCH(QByteArray, output);
 
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     manager.extractDateTime(QString::fromUtf8(StatusOutput));
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     QTest::ignoreMessage(QtWarningMsg, "The system clock gave no reading; keeping the last one.");
@@ -314,7 +321,7 @@ void tst_DateTimeManager::readsClockAndZonesThroughTool()
 {
     PavrikSettings().setTimeFormat(DateTimeManager::Format12h);
     PavrikSettings().setTimeSynch(false);
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     QSignalSpy zones(&manager, &DateTimeManager::timezonesUpdated);
     manager.initDateTime();
@@ -334,7 +341,7 @@ void tst_DateTimeManager::readsClockAndZonesThroughTool()
 
 void tst_DateTimeManager::failedReadKeepsLastReading()
 {
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     manager.queryDateTime();
     QTRY_COMPARE(evaluated.count(), 1);
@@ -350,7 +357,7 @@ void tst_DateTimeManager::failedReadKeepsLastReading()
 
 void tst_DateTimeManager::timeFormatChangesNoSystemSetting()
 {
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     manager.changeTimeFormat(DateTimeManager::Format12h);
     QCOMPARE(PavrikSettings().timeFormat(), 1);
@@ -361,7 +368,7 @@ void tst_DateTimeManager::timeFormatChangesNoSystemSetting()
 
 void tst_DateTimeManager::changesSendExactArguments()
 {
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     manager.changeSystemClockSynchronization(false);
     QVERIFY(!PavrikSettings().timeSynch());
     QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
@@ -385,7 +392,7 @@ void tst_DateTimeManager::timeZoneNameIsOneArgument()
 {
     const QString marker = _dir->filePath(QStringLiteral("x"));
     const QString zone = QStringLiteral("a'; touch %1; '").arg(marker);
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     manager.changeTimezone(zone);
 
@@ -400,7 +407,7 @@ void tst_DateTimeManager::timeZoneNameIsOneArgument()
 // line break reaches neither timedatectl nor the log as it is.
 void tst_DateTimeManager::timeZoneWithControlCharacterRunsNothing()
 {
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     manager.changeTimezone(QStringLiteral("Europe/Berlin\nAmerica/New_York"));
 
@@ -413,7 +420,7 @@ void tst_DateTimeManager::timeZoneWithControlCharacterRunsNothing()
 void tst_DateTimeManager::setTimeClampsDayAndSwitchesSynchronisationOff()
 {
     PavrikSettings().setTimeSynch(true);
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     manager.initDateTime();
     QSignalSpy evaluated(&manager, &DateTimeManager::datetimeEvaluated);
     QTRY_COMPARE(evaluated.count(), 1);
@@ -432,7 +439,7 @@ void tst_DateTimeManager::failedChangeIsLogged()
 {
     QVERIFY(writeFile(_dir->filePath(QStringLiteral("exitcode")), "1"));
     PavrikSettings().setTimeSynch(true);
-    DateTimeManager manager;
+    DateTimeManager manager(*_settings);
     manager.changeDateTime(record(2024, 2, 29, 23, 59));
     QTRY_VERIFY(logged(logging::LogfileLogger::getInfos(),
                        QStringLiteral("Changing of date and time to '2024-02-29 23:59' failed.")));
@@ -442,6 +449,49 @@ void tst_DateTimeManager::failedChangeIsLogged()
     QVERIFY(PavrikSettings().timeSynch());
     QTest::ignoreMessage(QtWarningMsg, "Reading the system clock failed; keeping the last reading.");
     QTRY_COMPARE(calls().size(), 2);
+    QTRY_VERIFY(idle(manager));
+}
+
+void tst_DateTimeManager::changesAreHeardThroughTheSettings_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow("time format") << 0 << TIMEFORMAT;
+    QTest::addRow("network time off") << 1 << TIMESYNCH;
+    QTest::addRow("date and time set") << 2 << TIMESYNCH;
+}
+
+// Every page that shows the clock hears a change at once from the settings,
+// not only once the file on disk has changed.
+void tst_DateTimeManager::changesAreHeardThroughTheSettings()
+{
+    QFETCH(int, change);
+    QFETCH(QString, key);
+    // What the file watcher would notice later is not heard here.
+    auto *watcher = _settings->findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher);
+    const QSignalBlocker unheard(watcher);
+    DateTimeManager manager(*_settings);
+    QSignalSpy changed(_settings.get(), &SettingsService::valueChanged);
+    switch (change) {
+    case 0:
+        manager.changeTimeFormat(DateTimeManager::Format12h);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(_settings->values().timeFormat(), int(DateTimeManager::Format12h));
+        break;
+    case 1:
+        manager.changeSystemClockSynchronization(false);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!_settings->values().timeSynch());
+        break;
+    default:
+        manager.changeDateTime(record(2024, 3, 5, 9, 7));
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(!_settings->values().timeSynch());
+        break;
+    }
+    QCOMPARE(changed.at(0).at(0).toString(), key);
     QTRY_VERIFY(idle(manager));
 }
 

@@ -4,6 +4,7 @@
 #include "core/operatorquestion.h"
 #include "core/pavriksettings.h"
 #include "core/settingsfolder.h"
+#include "core/settingsservice.h"
 #include "testsupport/killsteps.h"
 #include "testsupport/opensslcipher.h"
 #include "testsupport/testenvironment.h"
@@ -12,6 +13,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -108,6 +110,8 @@ private slots:
     void killedWhileSavingOpensWithOldOrNewContent();
     void killedWriteLeavesOldOrNewAndNoLeftovers_data();
     void killedWriteLeavesOldOrNewAndNoLeftovers();
+    void keysHeardThroughTheSettings_data();
+    void keysHeardThroughTheSettings();
 
 private:
     QString storePath() const;
@@ -119,6 +123,7 @@ private:
     QString afterStart(const QString &scenario, QString *problem);
 
     std::unique_ptr<testsupport::CaseDir> _dir;
+    std::unique_ptr<SettingsService> _settings;
     int _homes = 0;
     QByteArray _settingsBefore;
     QByteArray _storeBefore;
@@ -135,7 +140,7 @@ void tst_SecureStorage::initTestCase()
 
 QString tst_SecureStorage::storePath() const
 {
-    return SecureStorage().secureFilePath();
+    return SecureStorage::secureFilePath();
 }
 
 void tst_SecureStorage::clearFiles()
@@ -150,17 +155,19 @@ void tst_SecureStorage::clearFiles()
     settings.setSecureStoragePendingIv(QString());
     settings.setSecureStorageSudoPwdKey(QString());
     settings.setSecureStorageSudoPwdIv(QString());
-    QFile::remove(SecureStorage().secureFilePath());
+    QFile::remove(SecureStorage::secureFilePath());
 }
 
 void tst_SecureStorage::init()
 {
     clearFiles();
+    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_SecureStorage::cleanup()
 {
     OperatorQuestion::setAsker({});
+    _settings.reset();
     clearFiles();
     // No password, key or stored value ever reaches the log.
     const QStringList lines = logging::LogfileLogger::getInfos() + logging::LogfileLogger::getWarnings()
@@ -173,7 +180,7 @@ void tst_SecureStorage::cleanup()
 
 void tst_SecureStorage::storeFileIsCborMapUnderAes()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(!storage.hasMasterPassword());
     QSignalSpy unlocked(&storage, &SecureStorage::unlocked);
     QVERIFY(storage.setMasterPassword(Master));
@@ -203,7 +210,7 @@ void tst_SecureStorage::storeFileIsCborMapUnderAes()
     QVERIFY(readFile(storePath()) != firstFile);
 
     // A new run reads the values back with the same master password.
-    SecureStorage again;
+    SecureStorage again(*_settings);
     QVERIFY(again.isLocked());
     QVERIFY(again.hasValues());
     QCOMPARE(again.value(QStringLiteral("sudopwd")), QString()); // no master password given yet
@@ -215,7 +222,7 @@ void tst_SecureStorage::storeFileIsCborMapUnderAes()
 
 void tst_SecureStorage::wrongPasswordLocks()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.unlock(Master));
     QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
     const QByteArray file = readFile(storePath());
@@ -229,7 +236,7 @@ void tst_SecureStorage::wrongPasswordLocks()
     QVERIFY(!storage.setValue(QStringLiteral("k"), QStringLiteral("other"))); // no master password held
     QCOMPARE(readFile(storePath()), file);
 
-    SecureStorage restarted;
+    SecureStorage restarted(*_settings);
     QVERIFY(!restarted.setMasterPassword(QStringLiteral("wrong")));
     QVERIFY(restarted.isLocked());
     QCOMPARE(restarted.value(QStringLiteral("k")), QString());
@@ -239,7 +246,7 @@ void tst_SecureStorage::wrongPasswordLocks()
 
 void tst_SecureStorage::emptyPasswordNeverUnlocks()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(!storage.unlock(QString()));
     QVERIFY(warned(QStringLiteral("Cannot unlock secure storage: invalid password.")));
     QVERIFY(!storage.hasMasterPassword());
@@ -267,7 +274,7 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
 {
     QFETCH(QString, damage);
     {
-        SecureStorage storage;
+        SecureStorage storage(*_settings);
         QVERIFY(storage.setMasterPassword(Master));
         QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
     }
@@ -286,7 +293,7 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
                                       testsupport::sha3_256(Master.toUtf8()), storeIv());
     QVERIFY(writeFile(storePath(), file));
 
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QSignalSpy unlocked(&storage, &SecureStorage::unlocked);
     QVERIFY(!storage.setMasterPassword(Master));
     QVERIFY(warned(QStringLiteral("Couldn't parse contents of secure store.")));
@@ -302,7 +309,7 @@ void tst_SecureStorage::damagedStoreStaysLockedAndUntouched()
 void tst_SecureStorage::skipsPairsThatAreNotText()
 {
     {
-        SecureStorage storage;
+        SecureStorage storage(*_settings);
         QVERIFY(storage.setMasterPassword(Master));
         QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
     }
@@ -315,7 +322,7 @@ void tst_SecureStorage::skipsPairsThatAreNotText()
     QVERIFY(writeFile(storePath(), testsupport::aes256Cbc(true, testsupport::isoPad(QCborValue(map).toCbor()),
                                                           testsupport::sha3_256(Master.toUtf8()), storeIv())));
 
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QCOMPARE(storage.value(QStringLiteral("kept")), WifiPassword);
     QCOMPARE(storage.value(QStringLiteral("number value")), QString());
@@ -324,7 +331,7 @@ void tst_SecureStorage::skipsPairsThatAreNotText()
 
 void tst_SecureStorage::removingLastValueDeletesFile()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(!storage.hasValues());
     QVERIFY(!storage.setValue(QString(), WifiPassword));
     QVERIFY(storage.setMasterPassword(Master));
@@ -346,7 +353,7 @@ void tst_SecureStorage::removingLastValueDeletesFile()
 
 void tst_SecureStorage::factoryResetForgetsMasterPassword()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QVERIFY(storage.setValue(QStringLiteral("k"), WifiPassword));
     const QString oldHash = PavrikSettings().secureStoragePwdHash();
@@ -392,7 +399,7 @@ void tst_SecureStorage::dataResetKeepsOnlySystemPassword()
     QFETCH(bool, locked);
     QFETCH(bool, asked);
 
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QVERIFY(storage.setValue(QStringLiteral("wifihandler#Halle"), WifiPassword));
     if (withSystemPassword)
@@ -430,7 +437,7 @@ void tst_SecureStorage::systemPasswordHandOver()
 {
     PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
     PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QVERIFY(storage.setValueSudoPassword(SudoPassword));
 
@@ -460,7 +467,7 @@ void tst_SecureStorage::systemPasswordHandOver()
 
 void tst_SecureStorage::handOverNeedsConfiguredKey()
 {
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QVERIFY(storage.setValueSudoPassword(SudoPassword));
     storage.writeSystemPasswordFile();
@@ -470,7 +477,7 @@ void tst_SecureStorage::handOverNeedsConfiguredKey()
 
     PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
     PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
-    SecureStorage restarted; // no master password given: stays locked
+    SecureStorage restarted(*_settings); // no master password given: stays locked
     restarted.writeSystemPasswordFile();
     QVERIFY(warned(QStringLiteral("Secure storage is locked. File for system password encryption not written.")));
     QVERIFY(!QFile::exists(SecureStorage::systemPasswordFilePath()));
@@ -480,7 +487,7 @@ void tst_SecureStorage::handOverFileThatDoesNotDecryptChangesNothing()
 {
     PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
     PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QVERIFY(storage.setValueSudoPassword(SudoPassword));
 
@@ -528,7 +535,7 @@ void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent()
     QByteArray newFile;
     QString pending;
     {
-        SecureStorage storage;
+        SecureStorage storage(*_settings);
         QVERIFY(storage.setMasterPassword(Master));
         QVERIFY(storage.setValue(QStringLiteral("k"), QStringLiteral("old")));
         oldIv = PavrikSettings().secureStorageIvHash();
@@ -545,7 +552,7 @@ void tst_SecureStorage::interruptedSaveOpensWithOldOrNewContent()
     settings.sync();
     QVERIFY(writeFile(storePath(), fileInPlace ? newFile : oldFile));
 
-    SecureStorage storage;
+    SecureStorage storage(*_settings);
     QVERIFY(storage.setMasterPassword(Master));
     QCOMPARE(storage.value(QStringLiteral("k")), fileInPlace ? QStringLiteral("new") : QStringLiteral("old"));
     // The interrupted save is settled: one IV, nothing announced.
@@ -659,7 +666,7 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
     QSKIP("the child is made with fork()");
 #else
     // Unlocked once; every child starts from a copy of it and only saves.
-    SecureStorage saver;
+    SecureStorage saver(*_settings);
     QVERIFY(saver.setMasterPassword(Master));
     QVERIFY(saver.setValue(QStringLiteral("n"), QStringLiteral("0")));
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -738,7 +745,7 @@ void tst_SecureStorage::killedWhileSavingOpensWithOldOrNewContent()
         // without an owner in it; QSettings takes it over only after 30 s.
         QFile::remove(PavrikSettings().fileName() + QStringLiteral(".lock"));
 
-        SecureStorage storage;
+        SecureStorage storage(*_settings);
         QVERIFY2(storage.setMasterPassword(Master), context + " the store does not open");
         const qint64 value = storage.value(QStringLiteral("n")).toLongLong();
         QVERIFY2(value == reported || value == reported + 1,
@@ -844,7 +851,9 @@ bool tst_SecureStorage::placeFilesBeforeWrite()
 int tst_SecureStorage::killedWork(const QString &scenario)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    SecureStorage storage;
+    // The settings of the home the files were placed in.
+    SettingsService settings;
+    SecureStorage storage(settings);
     if (scenario == QLatin1String("key")) {
         testsupport::KillSteps::startCounting();
         return SecureStorage::installationMasterPassword().isEmpty() ? 1 : 0;
@@ -866,10 +875,12 @@ int tst_SecureStorage::killedWork(const QString &scenario)
 
 QString tst_SecureStorage::afterStart(const QString &scenario, QString *problem)
 {
-    // As the program starts: the settings folder first, then the store.
+    // As the program starts: the settings folder first, then the settings
+    // and the store.
     if (!SettingsFolder::prepare(PavrikSettings().fileName()))
         *problem += QStringLiteral(" the settings folder cannot be prepared");
-    SecureStorage start;
+    SettingsService settings;
+    SecureStorage start(settings);
 
     const auto expect = [&](const QString &folder, const QString &prefix, QStringList names,
                             const QStringList &optional) {
@@ -963,7 +974,8 @@ void tst_SecureStorage::killedWriteLeavesOldOrNewAndNoLeftovers()
     PavrikSettings().setSecureStorageSudoPwdKey(HandOverKey);
     PavrikSettings().setSecureStorageSudoPwdIv(HandOverIv);
     {
-        SecureStorage before;
+        SettingsService settings;
+        SecureStorage before(settings);
         QVERIFY(before.setMasterPassword(Master));
         QVERIFY(before.setValue(QStringLiteral("n"), QStringLiteral("old")));
         QVERIFY(before.setValueSudoPassword(QStringLiteral("sudo-old")));
@@ -999,6 +1011,46 @@ void tst_SecureStorage::killedWriteLeavesOldOrNewAndNoLeftovers()
     }
     qDebug("%s: %d steps, killed at %d of them", qPrintable(scenario), int(whole.steps.size()), int(points.size()));
 #endif
+}
+
+void tst_SecureStorage::keysHeardThroughTheSettings_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::addRow("master password set") << "master" << QStringList{CONFIG_SECURE_STORAGE_PWD, SECURE_STORAGE_IV};
+    // The new IV announced, then in its place with the announcement gone.
+    QTest::addRow("value saved") << "value"
+                                 << QStringList{SECURE_STORAGE_IV_PENDING, SECURE_STORAGE_IV, SECURE_STORAGE_IV_PENDING};
+    QTest::addRow("factory reset") << "reset" << QStringList{CONFIG_SECURE_STORAGE_PWD, SECURE_STORAGE_IV};
+}
+
+// The store's keys are written through the settings service, which tells its
+// listeners at once, not only when its watcher sees the file.
+void tst_SecureStorage::keysHeardThroughTheSettings()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, keys);
+    auto *watcher = _settings->findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher);
+    const QSignalBlocker unwatched(watcher);
+    SecureStorage storage(*_settings);
+    if (change != QLatin1String("master"))
+        QVERIFY(storage.setMasterPassword(Master));
+    QSignalSpy heard(_settings.get(), &SettingsService::valueChanged);
+    if (change == QLatin1String("master")) {
+        QVERIFY(storage.setMasterPassword(Master));
+    } else if (change == QLatin1String("value")) {
+        QVERIFY(storage.setValue(QStringLiteral("a"), WifiPassword));
+        QCOMPARE(_settings->values().secureStoragePendingIv(), QString());
+    } else {
+        storage.factoryReset();
+        QCOMPARE(_settings->values().secureStoragePwdHash(), QString());
+    }
+    QStringList said;
+    for (const QList<QVariant> &signal : qAsConst(heard))
+        said << signal.at(0).toString();
+    QCOMPARE(said, keys);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureStorage)

@@ -1,4 +1,6 @@
 #include "core/securestorage.h"
+
+#include "core/settingsservice.h"
 #include "material/imaterialpersistentstorage.h"
 #include "material/materialprovider.h"
 #include "parameter/iparameterpersistentstorage.h"
@@ -98,7 +100,8 @@ void tst_DataProviders::emptyBundle()
 
 void tst_DataProviders::factoryResetOrder()
 {
-    auto *secure = new SecureStorage;
+    SettingsService settings;
+    auto *secure = new SecureStorage(settings);
     DataProviders providers(new FakeMaterials, new FakeProfiles, new FakeTools, new FakeParameters, secure);
     QObject::connect(secure, &SecureStorage::reset, [] { g_log << QStringLiteral("secure storage"); });
     g_log.clear();

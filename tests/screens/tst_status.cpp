@@ -1,6 +1,7 @@
 #include "screens/status.h"
 
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/translationloader.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
@@ -73,6 +74,7 @@ private:
     QWidget *currentPage() const { return part<QStackedWidget>(QStringLiteral("SW_Pages"))->currentWidget(); }
 
     std::unique_ptr<testsupport::CaseDir> _dir;
+    std::unique_ptr<SettingsService> _settings;
     std::unique_ptr<Status> _status;
 };
 
@@ -90,7 +92,8 @@ void tst_Status::init()
     settings.setClock(false);
     settings.sync();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    _status = std::make_unique<Status>(true, true);
+    _settings = std::make_unique<SettingsService>();
+    _status = std::make_unique<Status>(*_settings, true, true);
     _status->resize(1900, 110);
     _status->show();
     QVERIFY(QTest::qWaitForWindowExposed(_status.get()));
@@ -99,6 +102,7 @@ void tst_Status::init()
 void tst_Status::cleanup()
 {
     _status.reset();
+    _settings.reset();
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
     _dir->setAutoRemove(!QTest::currentTestFailed());
     _dir.reset();
@@ -245,7 +249,7 @@ void tst_Status::clockIsReadWhenShown()
     const auto restorePath = qScopeGuard([&path]() { qputenv("PATH", path); });
     PavrikSettings().setClock(true);
 
-    Status status(true, true);
+    Status status(*_settings, true, true);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     const bool readWhenMade = QFile::exists(_dir->filePath(QStringLiteral("runs.txt")));
@@ -316,7 +320,7 @@ void tst_Status::profileTypeStandsWholeInEveryLanguage()
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
     const testsupport::PanelFont panelFont;
-    Status status(true, true);
+    Status status(*_settings, true, true);
     auto material = QSharedPointer<Material>::create();
     material->setName(QStringLiteral("Stahl verzinkt"));
     material->setThickness(1.5);

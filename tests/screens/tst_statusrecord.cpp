@@ -179,12 +179,12 @@ void tst_StatusRecord::headerMadeLateShowsWhatAHeaderMadeFirstShows()
     QFETCH(QString, events);
     QFETCH(bool, withProfileInfo);
     QFETCH(bool, withDetails);
-    Status first(withProfileInfo, withDetails);
+    Status first(_fixture->settings(), withProfileInfo, withDetails);
     connectHeader(first);
     StatusRecord record(*_fixture->machineNode(), *_fixture->jobNode());
     report(events);
 
-    Status late(withProfileInfo, withDetails);
+    Status late(_fixture->settings(), withProfileInfo, withDetails);
     record.replay(late);
     const Shown expected = shown(first);
     const Shown actual = shown(late);

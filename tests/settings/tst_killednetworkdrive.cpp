@@ -1,5 +1,6 @@
 #include "core/pavriksettings.h"
 #include "core/securestorage.h"
+#include "core/settingsservice.h"
 #include "settings/fakemount.h"
 #include "settings/networkdrive.h"
 #include "testsupport/killedchild.h"
@@ -69,6 +70,7 @@ private:
 
     std::unique_ptr<testsupport::CaseDir> _dir;
     std::unique_ptr<testsupport::FakeMount> _fakes;
+    std::unique_ptr<SettingsService> _settings;
     QSharedPointer<SecureStorage> _storage;
     QByteArray _temporaryBefore;
 };
@@ -89,7 +91,8 @@ void tst_KilledNetworkDrive::init()
     _fakes = std::make_unique<testsupport::FakeMount>();
     QVERIFY(_fakes->isReady());
     QFile::remove(SecureStorage::secureFilePath());
-    _storage.reset(new SecureStorage);
+    _settings = std::make_unique<SettingsService>();
+    _storage.reset(new SecureStorage(*_settings));
     QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
     QVERIFY(_storage->setValueSudoPassword(QStringLiteral("sudo secret")));
     QVERIFY(_storage->setValue(NetworkDrive::c_drive + QStringLiteral("Office"), c_password));
@@ -112,6 +115,7 @@ void tst_KilledNetworkDrive::cleanup()
 {
     qputenv("TMPDIR", _temporaryBefore);
     _storage.reset();
+    _settings.reset();
     _fakes.reset();
     QFile::remove(SecureStorage::secureFilePath());
     _dir.reset();

@@ -143,17 +143,18 @@ void tst_NetworkDrive::init()
     _fakes = std::make_unique<testsupport::FakeMount>();
     QVERIFY(_fakes->isReady());
     QFile::remove(SecureStorage::secureFilePath());
-    _storage.reset(new SecureStorage);
+    _settings = std::make_unique<SettingsService>();
+    _storage.reset(new SecureStorage(*_settings));
     QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
     QVERIFY(_storage->setValueSudoPassword(SudoPassword));
-    _settings = std::make_unique<SettingsService>();
 }
 
 void tst_NetworkDrive::cleanup()
 {
-    _settings.reset();
     QThreadPool::globalInstance()->waitForDone();
+    // The store saves through the settings on its way out.
     _storage.reset();
+    _settings.reset();
     _fakes.reset();
     QFile::remove(SecureStorage::secureFilePath());
 }
@@ -480,7 +481,7 @@ void tst_NetworkDrive::neededPasswordMissing()
     if (store == "unlocked")
         storage = _storage;
     else if (store == "locked")
-        storage.reset(new SecureStorage);
+        storage.reset(new SecureStorage(*_settings));
 
     NetworkDrive drive(storage, R"({"hasPasword":true,"ip":"nas","name":"Office","path":"share"})");
     QSignalSpy unmounted(&drive, &NetworkDrive::unmounted);
@@ -718,7 +719,7 @@ void tst_NetworkDrive::handlerRefusesAdd()
     QFETCH(QStringList, fields);
     QFETCH(bool, locked);
     QFETCH(QString, reason);
-    QSharedPointer<SecureStorage> storage = locked ? QSharedPointer<SecureStorage>::create() : _storage;
+    QSharedPointer<SecureStorage> storage = locked ? QSharedPointer<SecureStorage>::create(*_settings) : _storage;
     testsupport::CaseDir logDir;
     testsupport::OperatorLog log(logDir.path());
 
@@ -769,7 +770,7 @@ void tst_NetworkDrive::unlockMountsStoredDrives()
     QVERIFY(_storage->setValue("networkdrive#Office", "secret"));
     // The store as the program starts: locked until the shell unlocks it.
     _storage.reset();
-    _storage.reset(new SecureStorage);
+    _storage.reset(new SecureStorage(*_settings));
     QVERIFY(_storage->isLocked());
     PavrikSettings().setConfigNetworkDrives({Office, Public});
 

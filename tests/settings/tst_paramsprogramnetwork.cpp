@@ -29,6 +29,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QFutureWatcherBase>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,6 +167,8 @@ private slots:
     void clockShownWithoutChangingIt();
     void clockChangedByTheOperator();
     void clockInThePagesLanguage();
+    void clockChangesHeardOnEveryPage_data();
+    void clockChangesHeardOnEveryPage();
     void dateAsThePagesLanguageWritesIt_data();
     void dateAsThePagesLanguageWritesIt();
 
@@ -559,10 +562,17 @@ void tst_ParamsProgramNetwork::connectionsReset()
     _answer = answer;
     if (rightsEndWhileAsked)
         _whileAsked = [this] { _fixture->settings().set(&PavrikSettings::setRole, UserRole::USER); };
+    // The store saves under a new IV, which the settings service tells
+    // itself, not only once its watcher sees the file.
+    auto *watcher = _fixture->settings().findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher);
+    const QSignalBlocker unwatched(watcher);
+    QSignalSpy heard(&_fixture->settings(), &SettingsService::valueChanged);
 
     QTest::mouseClick(child<QPushButton>("BTN_ConnectionsReset"), Qt::LeftButton);
     QCOMPARE(_asked.size(), role == UserRole::USER ? 0 : 1);
     QCOMPARE(resets.count(), reset ? 1 : 0);
+    QCOMPARE(heard.contains({SECURE_STORAGE_IV}), reset);
     QCOMPARE(storage->value(QStringLiteral("WIFIHANDLER-cafe")).isEmpty(), reset);
     // The system password stays.
     QCOMPARE(storage->valueSudoPassword(), QStringLiteral("sudo secret"));
@@ -811,6 +821,53 @@ void tst_ParamsProgramNetwork::clockChangedByTheOperator()
     press(child<QWidget>("LB_CurrentTime"));
     QVERIFY(commandsDone());
     QCOMPARE(_system->calls(QStringLiteral("timedatectl")).filter(QStringLiteral("|set-time|")).size(), 0);
+}
+
+void tst_ParamsProgramNetwork::clockChangesHeardOnEveryPage_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("key");
+
+    QTest::addRow("12-hour clock chosen") << "format" << TIMEFORMAT;
+    QTest::addRow("network time switched off") << "network time" << TIMESYNCH;
+    QTest::addRow("date and time set") << "date" << TIMESYNCH;
+}
+
+// What the operator changes on the clock tab is written through the settings
+// service, so the status header of every screen hears of it at once.
+void tst_ParamsProgramNetwork::clockChangesHeardOnEveryPage()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, key);
+    openPage();
+    _page->changeCurrentTab(DateTimeTab);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QComboBox>("CB_Timezone")->currentText(), QStringLiteral("Europe/Berlin"), CommandWait);
+    QVERIFY(commandsDone());
+    QVERIFY(child<SwitchBox>("CB_DateTimeAutomatic")->isChecked());
+
+    // Heard through the service alone, not when its watcher sees the file.
+    SettingsService &settings = _fixture->settings();
+    auto *watcher = settings.findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher);
+    const QSignalBlocker unwatched(watcher);
+    QSignalSpy heard(&settings, &SettingsService::valueChanged);
+    if (change == QLatin1String("format")) {
+        testsupport::chooseEntry(child<QComboBox>("CB_TimeFormat"), 1);
+        QCOMPARE(settings.values().timeFormat(), int(DateTimeManager::Format12h));
+    } else if (change == QLatin1String("network time")) {
+        flip(child<SwitchBox>("CB_DateTimeAutomatic"));
+        QVERIFY(!settings.values().timeSynch());
+    } else {
+        testsupport::whenModalShown<DateTimeDialog>([](DateTimeDialog *dialog) { dialog->accept(); });
+        press(child<QWidget>("LB_CurrentTime"));
+        QTRY_VERIFY_WITH_TIMEOUT(_system->calls(QStringLiteral("timedatectl")).filter(QStringLiteral("|set-time|")).size() == 1,
+                                 CommandWait);
+        QVERIFY(commandsDone());
+        QVERIFY(!settings.values().timeSynch());
+    }
+    QCOMPARE(heard.count(), 1);
+    QCOMPARE(heard.at(0).at(0).toString(), key);
+    QVERIFY(commandsDone());
 }
 
 void tst_ParamsProgramNetwork::dateAsThePagesLanguageWritesIt_data()

@@ -76,15 +76,16 @@ void tst_WifiManager::init()
     QVERIFY(_nmcli->isReady());
     // The store file lives beside the test binary; only this test uses it.
     QFile::remove(SecureStorage::secureFilePath());
-    _storage.reset(new SecureStorage);
-    QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
     _settings = std::make_unique<SettingsService>();
+    _storage.reset(new SecureStorage(*_settings));
+    QVERIFY(_storage->setMasterPassword(QStringLiteral("master of the test")));
 }
 
 void tst_WifiManager::cleanup()
 {
-    _settings.reset();
+    // The store saves through the settings on its way out.
     _storage.reset();
+    _settings.reset();
     // A manager disconnects its network on the way out: let that reach the
     // fake, not whatever nmcli comes next on PATH.
     QThreadPool::globalInstance()->waitForDone();

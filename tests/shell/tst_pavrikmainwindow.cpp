@@ -200,7 +200,7 @@ void tst_PavrikMainWindow::storesReachTheOperatorAndTheMachine()
         asked << text << captions;
         return ConfirmationDialog::Rejected;
     });
-    SecureStorage().dataReset();
+    SecureStorage(window.screenContext().settings()).dataReset();
     QCOMPARE(asked, QStringList({QStringLiteral("Do you want to reset connections (wifi and network drives)? This "
                                                 "removes the data stored within the secure storage.\n\nReally reset?"),
                                  QStringLiteral("Reset"), QString(), QStringLiteral("Cancel")}));

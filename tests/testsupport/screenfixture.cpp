@@ -30,7 +30,7 @@ ScreenFixture::ScreenFixture(Stores stores, machine::MachineNodeBase *node, job:
     if (stores == Stores::Open) {
         _settings->set(&PavrikSettings::setDatabaseDirectory, _dir->path());
         _providers = DataProviders(new MaterialDatabase(nullptr), new profile::ProfileDatabase(nullptr),
-                                   new tool::ToolDatabase(), new ParameterDatabase(nullptr), new SecureStorage(nullptr));
+                                   new tool::ToolDatabase(), new ParameterDatabase(nullptr), new SecureStorage(*_settings, nullptr));
     }
     _context = std::make_unique<ScreenContext>(_providers, *_settings, *_node, *_jobNode);
 }
