@@ -35,6 +35,21 @@ UnitTransformer::UNIT_SYSTEM SettingsService::unitSystem() const
     return UnitTransformer::fromInt(_settings->unitsystem());
 }
 
+void SettingsService::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
+{
+    set(&PavrikSettings::setUnitSystem, int(system));
+    publishUnitSystem();
+}
+
+// The process-wide system is what the classes below the screens format with
+// when they are not handed one. It is this service's value, published here
+// and at the application's start, and written nowhere else, so no text can
+// stand in another system than the one the settings hold.
+void SettingsService::publishUnitSystem()
+{
+    UnitTransformer::setUnitSystem(unitSystem());
+}
+
 void SettingsService::watchFile()
 {
     const QString file = _settings->fileName();
@@ -122,6 +137,7 @@ void SettingsService::announceChanges()
     const UnitTransformer::UNIT_SYSTEM system = unitSystem();
     if (system != _unitSystem) {
         _unitSystem = system;
+        publishUnitSystem();
         emit unitSystemChanged();
     }
 }

@@ -64,6 +64,10 @@ public:
     // The display unit system the operator chose (SETTINGS/UNITSYSTEM-Selected):
     // the one every length shown or typed is in.
     UnitTransformer::UNIT_SYSTEM unitSystem() const;
+    // Stores the system and puts it in force for every text formatted in the
+    // process-wide system (UnitTransformer::getUnitSystem()), also when the
+    // setting held it already; unitSystemChanged() follows only a change.
+    void setUnitSystem(UnitTransformer::UNIT_SYSTEM system);
 
     // Reads the file again, as after a change on disk; the watcher calls it,
     // tests may too.
@@ -72,14 +76,16 @@ public:
 signals:
     // A key's value changed (set, removed or back to its default).
     void valueChanged(const QString &key);
-    // The display unit system changed, after valueChanged of its key; every
-    // view that shows a length follows this one signal.
+    // The display unit system changed, after valueChanged of its key and
+    // once the process-wide system is the new one; every view that shows a
+    // length follows this one signal.
     void unitSystemChanged();
 
 private:
     void commit();
     void announceChanges();
     void watchFile();
+    void publishUnitSystem();
 
     std::unique_ptr<PavrikSettings> _settings;
     QFileSystemWatcher *_watcher = nullptr;

@@ -7,6 +7,7 @@
 #include "animation/progressstate.h"
 #include "animation/sequenceview.h"
 #include "animation/sheetpositiondialog.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "editors/benddelegate.h"
 #include "editors/bendheaderview.h"
@@ -17,6 +18,7 @@
 #include "machine/machinenodebase.h"
 #include "navigation/progresssidemenu.h"
 #include "navigation/sequencesidemenu.h"
+#include "navigation/stepactionswidget.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "process/hem.h"
@@ -169,6 +171,10 @@ void GraphicSequence::connectViews()
 
     connect(&_context.machineNode(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
             &ProgressSideMenu::updateLightBarrierStatus);
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, _progressSideMenu,
+            &ProgressSideMenu::setUnitResources);
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, _sequenceSideMenu->stepActions(),
+            &StepActionsWidget::setUnitResources);
 
     connect(_pipeline.get(), &Pipeline::profileUpdated, this, &GraphicSequence::resetProfile);
     connect(_pipeline.get(), &Pipeline::sequenceChanged, this, &GraphicSequence::onSequenceChanged);

@@ -1,5 +1,6 @@
 #include "modes/handmode.h"
 
+#include "core/settingsservice.h"
 #include "machine/handmodetimer.h"
 #include "machine/machinenodebase.h"
 #include "navigation/navigationbar.h"
@@ -106,6 +107,8 @@ void HandMode::createContent()
             &navigation::NavigationBar::updateBendingBeamPosition);
     connect(node, &machine::MachineNodeBase::upperBeamClearanceChanged, _navigationBar,
             &navigation::NavigationBar::updateUpperBeamPosition);
+    connect(&context().settings(), &SettingsService::unitSystemChanged, _navigationBar,
+            &navigation::NavigationBar::setUnitResources);
 
     for (auto &move : _moves) {
         Move *m = move.get();

@@ -119,6 +119,8 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     connect(node, &MachineNodeBase::stampIndexChanged, _progressSideMenu,
             [menu = _progressSideMenu](int stamp) { menu->updateBendingStep(0, stamp); });
     connect(node, &MachineNodeBase::lightBarrierStatus, _progressSideMenu, &ProgressSideMenu::updateLightBarrierStatus);
+    connect(&context.settings(), &SettingsService::unitSystemChanged, _progressSideMenu,
+            &ProgressSideMenu::setUnitResources);
 }
 
 JobBaseView::~JobBaseView()

@@ -1,5 +1,6 @@
 #include "navigation/easysidemenu.h"
 
+#include "core/settingsservice.h"
 #include "job/jobnode.h"
 #include "keyboard/keyboard.h"
 #include "navigation/easyactionbar.h"
@@ -55,6 +56,7 @@ EasySideMenu::EasySideMenu(ScreenContext &context, QWidget *parent)
 
     job::JobNode *jobNode = &context.jobNode();
     connect(jobNode, &job::JobNode::jobChanged, _materialPage, &MaterialPage::slot_JobChanged);
+    connect(&context.settings(), &SettingsService::unitSystemChanged, _materialPage, &MaterialPage::setUnitResources);
     connect(_materialPage, &MaterialPage::digitPadRequested, this, &EasySideMenu::expandDigitPad);
     connect(_digitPadToggle, &QAbstractButton::clicked, this, &EasySideMenu::showDigitPad);
 

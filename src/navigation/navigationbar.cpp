@@ -70,6 +70,7 @@ double NavigationBar::valueFromPositions(machine::MachineGlobal::ELEMENT element
 void NavigationBar::updateBackgaugePosition(double position)
 {
     _backgaugeShown = true;
+    _backgauge = position;
     showValue(_ui->LB_BG_value, lengthText(position), _ui->LB_BG_unit, UnitTransformer::label());
 }
 
@@ -82,12 +83,21 @@ void NavigationBar::updateBendingBeamPosition(double angle)
 void NavigationBar::updateUpperBeamPosition(double position)
 {
     _upperBeamShown = true;
+    _upperBeam = position;
     showValue(_ui->LB_CB_value, lengthText(position), _ui->LB_CB_unit, UnitTransformer::label());
 }
 
 void NavigationBar::updateStampingIndex(int index)
 {
     showValue(_ui->LB_Stamping_value, index > 0 ? QString::number(index) : QString(), nullptr, QString());
+}
+
+void NavigationBar::setUnitResources()
+{
+    if (_backgaugeShown)
+        updateBackgaugePosition(_backgauge);
+    if (_upperBeamShown)
+        updateUpperBeamPosition(_upperBeam);
 }
 
 void NavigationBar::changeEvent(QEvent *event)

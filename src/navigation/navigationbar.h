@@ -46,6 +46,9 @@ public slots:
     void updateUpperBeamPosition(double position);
     // 0 or less clears the row.
     void updateStampingIndex(int index);
+    // Shows the lengths shown so far anew in the display unit, after it
+    // changed; a row without a value stays without unit.
+    void setUnitResources();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -60,6 +63,9 @@ private:
     bool _backgaugeShown = false;
     bool _bendingBeamShown = false;
     bool _upperBeamShown = false;
+    // The lengths last shown, in mm.
+    double _backgauge = 0.0;
+    double _upperBeam = 0.0;
 };
 
 } // namespace navigation

@@ -482,6 +482,11 @@ void ProgressSideMenu::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void ProgressSideMenu::setUnitResources()
+{
+    _impl->updateUnits();
+}
+
 void ProgressSideMenu::showEvent(QShowEvent *event)
 {
     Impl &d = *_impl;

@@ -43,6 +43,9 @@ public slots:
     void updateLightBarrierStatus(machine::MachineNodeBase::LIGHT_BARRIER status);
     void expandDigitPad();
     void showDigitPad();
+    // The units and the lengths shown anew in the display unit, as at each
+    // show; for a change of the unit while the menu is on view.
+    void setUnitResources();
 
 signals:
     void teachInConfirmed(double angle);

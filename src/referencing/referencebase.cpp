@@ -4,6 +4,7 @@
 #include "core/logfilelogger.h"
 #include "core/machineglobal.h"
 #include "core/operatorquestion.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "machine/handmodetimer.h"
 #include "machine/machinenodebase.h"
@@ -119,6 +120,17 @@ ReferenceBase::ReferenceBase(const Part &part, ScreenContext &context, QWidget *
                                                 QStringLiteral("SET"), part.left | part.right, SetPositionMove))
 {
     setupUi();
+    // A page on view follows a change of the unit at once; a hidden page
+    // takes the unit at its next show, as every page does. Changed while
+    // hidden, the page's position row would settle a pixel apart from that
+    // of a page shown for the first time in the new unit.
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        if (!isVisible())
+            return;
+        setUnitResources();
+        if (!_positions.empty())
+            positionsChanged(_positions);
+    });
     IconProvider icons;
     _ui->BTN_SynchronousOnOff->setIcon(
             icons.icon(Icon::Linked, Icon::LinkedOff, Style::BLUE_3, Style::BLUE_3, Style::ICON_SIZE_60));
@@ -468,6 +480,7 @@ void ReferenceBase::buttonConfirmPositionReleased()
 
 void ReferenceBase::positionsChanged(std::vector<double> positions)
 {
+    _positions = positions;
     const UnitTransformer::UNIT_SYSTEM system = _context.unitSystem();
     const auto take = [&positions, system](int mask, double &position, QLabel *shown) {
         const int index = bitIndexOf(mask);

@@ -98,4 +98,6 @@ private:
     bool _targetMove = false;
     double _leftPosition = 0;
     double _rightPosition = 0;
+    // The last positions reported, in mm, shown anew when the unit changes.
+    std::vector<double> _positions;
 };

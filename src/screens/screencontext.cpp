@@ -11,10 +11,6 @@ ScreenContext::ScreenContext(const DataProviders &providers, SettingsService &se
     , _machineNode(machineNode)
     , _jobNode(jobNode)
 {
-    // Connected before any screen made on this context connects, so that the
-    // texts below the screens are in the new system when the screens hear of
-    // it.
-    connect(&_settings, &SettingsService::unitSystemChanged, this, &ScreenContext::followUnitSystem);
 }
 
 ScreenContext::~ScreenContext() = default;
@@ -26,17 +22,7 @@ UnitTransformer::UNIT_SYSTEM ScreenContext::unitSystem() const
 
 void ScreenContext::setUnitSystem(UnitTransformer::UNIT_SYSTEM system)
 {
-    _settings.set(&PavrikSettings::setUnitSystem, int(system));
-    // Also when the setting held this system already (no change to hear of)
-    // while the texts below the screens still showed another.
-    followUnitSystem();
-}
-
-// The classes below the screens that are not handed the system yet format
-// with the process-wide one; it follows the service.
-void ScreenContext::followUnitSystem()
-{
-    UnitTransformer::setUnitSystem(_settings.unitSystem());
+    _settings.setUnitSystem(system);
 }
 
 QSize ScreenContext::panelSize() const

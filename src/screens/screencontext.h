@@ -51,8 +51,6 @@ public:
     bool isSmallPanel() const;
 
 private:
-    void followUnitSystem();
-
     DataProviders _providers;
     SettingsService &_settings;
     machine::MachineNodeBase &_machineNode;

@@ -690,6 +690,11 @@ void Status::fitProfileTypeText()
         type->setText(text);
 }
 
+void Status::setUnitResources()
+{
+    updateStatusInfo(_currentJob);
+}
+
 void Status::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -56,6 +56,9 @@ public slots:
     void updateTime(const DateTimeManager::DateTime &dateTime);
     void updateTimeFormat(DateTimeManager::TimeFormat format);
     void createCutInfoUI();
+    // The thickness and the cut lengths shown anew in the display unit, as
+    // at each show; for a change of the unit while the header is on view.
+    void setUnitResources();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

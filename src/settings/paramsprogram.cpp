@@ -334,6 +334,15 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork
     connect(_ui->CB_ServiceMode, &QCheckBox::toggled, this, &ParamsProgram::serviceModeToggled);
     connect(_ui->RB_MetricUnit, &QRadioButton::clicked, this, &ParamsProgram::metricUnitsystemSelected);
     connect(_ui->RB_ImperialUnit, &QRadioButton::clicked, this, &ParamsProgram::imperialUnitsystemSelected);
+    // A unit chosen elsewhere (the settings file written by another program)
+    // reaches the page on view: its choice and the Input tab's lengths.
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        const bool imperial = _context.unitSystem() == UnitTransformer::IMPERIAL;
+        _ui->RB_MetricUnit->setChecked(!imperial);
+        _ui->RB_ImperialUnit->setChecked(imperial);
+        if (_ui->TABW_ParamsProgram->currentIndex() == InputTab)
+            setUnitResources();
+    });
     connect(_ui->BTN_System, &QToolButton::clicked, this, &ParamsProgram::systemShutDownClicked);
     setupRoles();
     setupLanguageTab();

@@ -24,7 +24,13 @@ QStringList keysOf(const QSignalSpy &spy)
     return keys;
 }
 
+// How the unit reaches the settings: chosen through the service, written
+// with other keys, written to the file by another program, removed.
+enum class UnitWrite { Chosen, Written, WrittenBehind, Removed };
+
 } // namespace
+
+Q_DECLARE_METATYPE(UnitWrite)
 
 class tst_SettingsService : public QObject
 {
@@ -42,6 +48,8 @@ private slots:
     void unitSystem_data();
     void unitSystem();
     void unitSystemWrittenBehindTheService();
+    void unitSystemIsInForceForTextsWhenAnnounced_data();
+    void unitSystemIsInForceForTextsWhenAnnounced();
 };
 
 void tst_SettingsService::initTestCase()
@@ -54,6 +62,8 @@ void tst_SettingsService::init()
     PavrikSettings settings;
     settings.clear();
     settings.sync();
+    // A service whose unit changes puts it in force for the whole process.
+    UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
 }
 
 void tst_SettingsService::writesAnnounceWhatChanged()
@@ -214,6 +224,66 @@ void tst_SettingsService::unitSystemWrittenBehindTheService()
     service.reload();
     QCOMPARE(service.unitSystem(), UnitTransformer::IMPERIAL);
     QCOMPARE(changed.count(), 1);
+}
+
+// The texts formatted without a system (the classes below the screens) are
+// in the service's system as soon as it changes: a view that hears of the
+// change and formats anew never writes the old unit.
+void tst_SettingsService::unitSystemIsInForceForTextsWhenAnnounced_data()
+{
+    QTest::addColumn<int>("stored");  // the number in the file before
+    QTest::addColumn<int>("inForce"); // the process-wide system before
+    QTest::addColumn<UnitWrite>("how");
+    QTest::addColumn<int>("system"); // chosen or written
+    QTest::addColumn<bool>("announced");
+    QTest::addRow("imperial chosen") << 0 << 0 << UnitWrite::Chosen << 1 << true;
+    QTest::addRow("metric chosen") << 1 << 1 << UnitWrite::Chosen << 0 << true;
+    QTest::addRow("stored system chosen again, texts in another") << 0 << 1 << UnitWrite::Chosen << 0 << false;
+    QTest::addRow("imperial written") << 0 << 0 << UnitWrite::Written << 1 << true;
+    QTest::addRow("imperial written by another program") << 0 << 0 << UnitWrite::WrittenBehind << 1 << true;
+    QTest::addRow("metric written by another program") << 1 << 1 << UnitWrite::WrittenBehind << 0 << true;
+    QTest::addRow("imperial key removed") << 1 << 1 << UnitWrite::Removed << 0 << true;
+}
+
+void tst_SettingsService::unitSystemIsInForceForTextsWhenAnnounced()
+{
+    QFETCH(int, stored);
+    QFETCH(int, inForce);
+    QFETCH(UnitWrite, how);
+    QFETCH(int, system);
+    QFETCH(bool, announced);
+    const auto metricAtEnd = qScopeGuard([] { UnitTransformer::setUnitSystem(UnitTransformer::METRIC); });
+    PavrikSettings().setUnitSystem(stored);
+    UnitTransformer::setUnitSystem(UnitTransformer::fromInt(inForce));
+    SettingsService service;
+    const auto texts = [] {
+        return UnitTransformer(25.4, UnitTransformer::METRIC).valueToString(-1) + QLatin1Char(' ')
+               + UnitTransformer::label();
+    };
+    QStringList heard;
+    connect(&service, &SettingsService::unitSystemChanged, this, [&] { heard << texts(); });
+
+    switch (how) {
+    case UnitWrite::Chosen:
+        service.setUnitSystem(UnitTransformer::fromInt(system));
+        break;
+    case UnitWrite::Written:
+        service.set(&PavrikSettings::setUnitSystem, system);
+        break;
+    case UnitWrite::WrittenBehind:
+        PavrikSettings().setUnitSystem(system);
+        service.reload();
+        break;
+    case UnitWrite::Removed:
+        service.write([](PavrikSettings &settings) { settings.remove(UNITSYSTEM); });
+        break;
+    }
+
+    const QString expected = system == 1 ? QStringLiteral("1.000 ''") : QStringLiteral("25.4 mm");
+    QCOMPARE(int(service.unitSystem()), system);
+    QCOMPARE(UnitTransformer::getUnitSystem(), UnitTransformer::fromInt(system));
+    QCOMPARE(texts(), expected);
+    QCOMPARE(heard, announced ? QStringList{expected} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsService)
