@@ -114,7 +114,7 @@ void GraphicMode::setupUi()
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(QStringLiteral("SW_Tabs"));
     _draw = new GraphicDraw(context(), _pipeline, _tabs);
-    _measure = new GraphicMeasure(_pipeline, context().isSmallPanel(), _tabs);
+    _measure = new GraphicMeasure(_pipeline, context().panelSize(), _tabs);
     _sequence = new GraphicSequence(context(), _pipeline, _scene, _tabs);
     _tabs->addWidget(_draw);
     _tabs->addWidget(_measure);
