@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "material/material.h"
 #include "widgets/colorpatch.h"
@@ -29,11 +30,6 @@ constexpr int c_messagesIndent = 24;
 // The header's font and the smallest step of it a profile type is set in.
 constexpr int c_headerFontSize = 16;
 constexpr int c_smallestTypeFontSize = 12;
-
-bool isCompact()
-{
-    return PavrikSettings().isSmallPanel();
-}
 
 QString lengthText(double millimetres, int decimals)
 {
@@ -261,6 +257,7 @@ Status::Status(SettingsService &settings, bool withProfileInfo, bool withDetails
     , _ui(std::make_unique<Ui_Status>())
     , _withDetails(withDetails)
     , _withProfileInfo(withProfileInfo)
+    , _settings(settings)
     , _dateTimeManager(settings)
 {
     setObjectName(QStringLiteral("Status"));
@@ -297,6 +294,12 @@ Status::~Status()
         if (!box->parent())
             delete box;
     }
+}
+
+// The small panel's compact form, as the screen's settings have the panel.
+bool Status::isCompact() const
+{
+    return Globals::isSmallPanel(_settings.values().fullScreenSize());
 }
 
 void Status::loadLogo()
