@@ -173,6 +173,13 @@ void GraphicSequence::connectViews()
             &ProgressSideMenu::updateLightBarrierStatus);
     connect(&_context.settings(), &SettingsService::unitSystemChanged, _sequenceSideMenu->stepActions(),
             &StepActionsWidget::setUnitResources);
+    // The lengths the tab shows follow a change of the unit on view: the
+    // flat sheet's labels and the bend table's cells (the sequence and the
+    // machine views label no length).
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        _sheetView->relabel();
+        _bendTable->setUnitResources();
+    });
 
     connect(_pipeline.get(), &Pipeline::profileUpdated, this, &GraphicSequence::resetProfile);
     connect(_pipeline.get(), &Pipeline::sequenceChanged, this, &GraphicSequence::onSequenceChanged);
