@@ -361,6 +361,11 @@ QMargins GraphicView::effectiveFitMargins() const
     return margins;
 }
 
+void GraphicView::relabel()
+{
+    emit relabellingRequested();
+}
+
 void GraphicView::fitProfileInView()
 {
     fitProfileInViewHook();

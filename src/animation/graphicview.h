@@ -95,6 +95,10 @@ public slots:
     void checkAndResizeSzeneForItems(const QRectF &itemsRect = QRectF());
     void updateMaxViewButton(bool on);
     void setGridlinesEnabled(bool enabled);
+    // The items lay out their labels anew at the present scale, as after a
+    // zoom, with the texts in the display unit of the moment: for a change
+    // of the unit while the view is on show. The scale and the place stay.
+    void relabel();
 
 signals:
     void flipViewsTriggered();

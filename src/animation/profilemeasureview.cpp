@@ -597,6 +597,11 @@ bool ProfileMeasureView::eventFilter(QObject *watched, QEvent *event)
     return TiledViewWidget::eventFilter(watched, event);
 }
 
+void ProfileMeasureView::relabel()
+{
+    _view->relabel();
+}
+
 void ProfileMeasureView::showEvent(QShowEvent *event)
 {
     TiledViewWidget::showEvent(event);

@@ -74,6 +74,9 @@ public slots:
     void setBacksideProfileVisible(bool visible);
     void setPluggedPieceProfileVisible(bool visible);
     void deselectMeasure();
+    // The labels laid out anew in the display unit of the moment, at the
+    // present scale: for a change of the unit on view.
+    void relabel();
 
 signals:
     void profileMoveEnabledChanged(bool enabled);

@@ -314,6 +314,11 @@ void ProfileSheetView::updateCoating()
     }
 }
 
+void ProfileSheetView::relabel()
+{
+    _view->relabel();
+}
+
 void ProfileSheetView::showEvent(QShowEvent *event)
 {
     TiledViewWidget::showEvent(event);

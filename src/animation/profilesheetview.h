@@ -59,6 +59,9 @@ public slots:
     virtual void updateMaximizeButton();
     void setBendTableToggled(bool toggled);
     void fitProfileInView();
+    // The labels laid out anew in the display unit of the moment, at the
+    // present scale: for a change of the unit on view.
+    void relabel();
 
 signals:
     void showBendTableToggled(bool toggled);

@@ -219,6 +219,13 @@ QVariant BendModel::data(const QModelIndex &index, int role) const
     }
 }
 
+void BendModel::setUnitResources()
+{
+    if (_bends.isEmpty())
+        return;
+    emit dataChanged(index(0, 1), index(c_rowCount - 1, _bends.size()), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void BendModel::reportChanged(int column, std::initializer_list<int> rows)
 {
     for (int row : rows) {

@@ -84,6 +84,10 @@ public:
     // The bend shown in a column; a default record for a blank column.
     BendElement bendAt(int column) const;
 
+    // Announces the cell texts of every bend changed, after a change of the
+    // display unit; the records keep their millimetres.
+    void setUnitResources();
+
     void setMaterialConstants(double thickness, double springback);
     void setMaterialThickness(double thickness);
     void setMaterialSpringback(double springback);

@@ -322,6 +322,16 @@ void BendTableView::updateHemGap(int stepNr)
     writeBack(stepNr, BendModel::CLAMPING_HEM, [](const BendingStep &step) { return step.hemGap(); });
 }
 
+void BendTableView::setUnitResources()
+{
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Nothing the operator entered: the Pipeline hears nothing.
+    disconnect(_editConnection);
+    _model->setUnitResources();
+    connectEdits();
+}
+
 void BendTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);

@@ -61,6 +61,10 @@ public slots:
     void updateBendingBeamCorrection(int stepNr);
     void updateBendingBeamDrop(int stepNr);
     void updateHemGap(int stepNr);
+    // The cells drawn anew in the display unit, after it changed. A value
+    // being typed is dropped: its text and limits are in the old unit, and
+    // read in the new one its number would be 25.4 times off.
+    void setUnitResources();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

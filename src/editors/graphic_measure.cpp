@@ -341,6 +341,12 @@ void GraphicMeasure::setGridlinesEnabled(bool enabled)
     _measureView->setGridlinesEnabled(enabled);
 }
 
+void GraphicMeasure::setUnitResources()
+{
+    _measureView->relabel();
+    _sheetView->relabel();
+}
+
 void GraphicMeasure::resetProfile()
 {
     _profileState->deselect();

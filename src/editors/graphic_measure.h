@@ -65,6 +65,10 @@ public slots:
     void changePrecut();
     void updatePrecutTab();
     void handleUndo();
+    // The views' lengths in the display unit anew, for a change of the unit
+    // while the tab is on view; the side menu's pages take the unit at
+    // their next show.
+    void setUnitResources();
 
 protected:
     void showEvent(QShowEvent *event) override;

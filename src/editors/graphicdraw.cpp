@@ -5,11 +5,13 @@
 #include "animation/profilestate.h"
 #include "core/calculator.h"
 #include "core/pavriklogging.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "material/material.h"
 #include "navigation/drawsidemenu.h"
 #include "process/pipeline.h"
 #include "profile/profiledescriptor.h"
+#include "screens/screencontext.h"
 
 #include <QGraphicsScene>
 #include <QHBoxLayout>
@@ -155,6 +157,9 @@ GraphicDraw::GraphicDraw(ScreenContext &context, const std::shared_ptr<Pipeline>
     connect(view, &graphics::GraphicView::viewUpdated, item, [view, item] { item->setScale(view->scaleFactor()); });
     connect(view, &graphics::GraphicView::viewTranslated, this, &GraphicDraw::setViewSize);
     connect(view, &graphics::GraphicView::gridLinesRequested, this, &GraphicDraw::setGridlinesEnabled);
+    // The outline's and the grid's lengths follow a change of the unit on
+    // view; the side menu's pages take it at their next show.
+    connect(&context.settings(), &SettingsService::unitSystemChanged, view, &graphics::GraphicView::relabel);
 
     Pipeline *source = pipeline.get();
     connect(source, &Pipeline::profileUpdated, this, &GraphicDraw::resetProfile);

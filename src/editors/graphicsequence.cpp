@@ -73,7 +73,7 @@ GraphicSequence::GraphicSequence(ScreenContext &context, std::shared_ptr<Pipelin
     _bendTable = new bend::BendTableView(_pipeline, _profileState, this);
     _sideMenuStack = new QStackedWidget(this);
     _sequenceSideMenu = new navigation::SequenceSideMenu(context.isSmallPanel(), _sideMenuStack);
-    _progressSideMenu = new ProgressSideMenu(_dataProviders, context.isSmallPanel(), _sideMenuStack);
+    _progressSideMenu = new ProgressSideMenu(_dataProviders, context.settings(), context.isSmallPanel(), _sideMenuStack);
     _jobProcess = new job::JobProcess(context.machineNode(), context.jobNode(), this);
 
     _sheetView->setSelectionEnabled(false, false);
@@ -171,10 +171,15 @@ void GraphicSequence::connectViews()
 
     connect(&_context.machineNode(), &machine::MachineNodeBase::lightBarrierStatus, _progressSideMenu,
             &ProgressSideMenu::updateLightBarrierStatus);
-    connect(&_context.settings(), &SettingsService::unitSystemChanged, _progressSideMenu,
-            &ProgressSideMenu::setUnitResources);
     connect(&_context.settings(), &SettingsService::unitSystemChanged, _sequenceSideMenu->stepActions(),
             &StepActionsWidget::setUnitResources);
+    // The lengths the tab shows follow a change of the unit on view: the
+    // flat sheet's labels and the bend table's cells (the sequence and the
+    // machine views label no length).
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, [this]() {
+        _sheetView->relabel();
+        _bendTable->setUnitResources();
+    });
 
     connect(_pipeline.get(), &Pipeline::profileUpdated, this, &GraphicSequence::resetProfile);
     connect(_pipeline.get(), &Pipeline::sequenceChanged, this, &GraphicSequence::onSequenceChanged);

@@ -116,6 +116,9 @@ void GraphicMode::setupUi()
     _draw = new GraphicDraw(context(), _pipeline, _tabs);
     _measure = new GraphicMeasure(_pipeline, context().panelSize(), _tabs);
     _sequence = new GraphicSequence(context(), _pipeline, _scene, _tabs);
+    // The measure tab is made without the context; its views hear of the
+    // unit through the screen.
+    connect(&context().settings(), &SettingsService::unitSystemChanged, _measure, &GraphicMeasure::setUnitResources);
     _tabs->addWidget(_draw);
     _tabs->addWidget(_measure);
     _tabs->addWidget(_sequence);

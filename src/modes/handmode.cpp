@@ -149,7 +149,7 @@ void HandMode::setupUi()
     if (auto *positions = findChild<QLabel *>(QStringLiteral("LB_Positions")))
         positions->hide();
 
-    _progress = new ProgressSideMenu(context().providers(), context().isSmallPanel(), this);
+    _progress = new ProgressSideMenu(context().providers(), context().settings(), context().isSmallPanel(), this);
     _progress->setObjectName(QStringLiteral("ProgressSideMenu"));
     // Kept current but not placed: the progress side menu shows the same
     // values where the operator looks.

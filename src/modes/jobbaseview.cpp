@@ -57,7 +57,7 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     // Made in their stack: moved there afterwards, each menu would be styled
     // anew with all its keys.
     _easySideMenu = new navigation::EasySideMenu(context, _sideMenus);
-    _progressSideMenu = new ProgressSideMenu(context.providers(), context.isSmallPanel(), _sideMenus);
+    _progressSideMenu = new ProgressSideMenu(context.providers(), context.settings(), context.isSmallPanel(), _sideMenus);
     _sideMenus->addWidget(_easySideMenu);
     _sideMenus->addWidget(_progressSideMenu);
     _sideMenus->setCurrentWidget(_easySideMenu);
@@ -119,8 +119,6 @@ JobBaseView::JobBaseView(ScreenContext &context, const std::shared_ptr<Pipeline>
     connect(node, &MachineNodeBase::stampIndexChanged, _progressSideMenu,
             [menu = _progressSideMenu](int stamp) { menu->updateBendingStep(0, stamp); });
     connect(node, &MachineNodeBase::lightBarrierStatus, _progressSideMenu, &ProgressSideMenu::updateLightBarrierStatus);
-    connect(&context.settings(), &SettingsService::unitSystemChanged, _progressSideMenu,
-            &ProgressSideMenu::setUnitResources);
 }
 
 JobBaseView::~JobBaseView()

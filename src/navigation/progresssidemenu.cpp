@@ -1,5 +1,6 @@
 #include "navigation/progresssidemenu.h"
 
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "keyboard/keyboard.h"
 #include "navigation/progressline.h"
@@ -262,7 +263,8 @@ void ProgressSideMenu::Impl::showLength(ProgressLine *line, std::optional<double
     line->setValue(lengthText(value));
 }
 
-ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, bool small, QWidget *parent)
+ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, SettingsService &settings, bool small,
+                                   QWidget *parent)
     : QWidget(parent)
     , _impl(std::make_unique<Impl>(this, dataProviders, small))
 {
@@ -312,6 +314,7 @@ ProgressSideMenu::ProgressSideMenu(const DataProviders &dataProviders, bool smal
     d._mainLayout->addWidget(d._digitPadToggle, 0, Qt::AlignBottom);
 
     connect(d._digitPadToggle, &QAbstractButton::clicked, this, &ProgressSideMenu::showDigitPad);
+    connect(&settings, &SettingsService::unitSystemChanged, this, &ProgressSideMenu::setUnitResources);
 
     if (small)
         d._digitPadFrame->hide();

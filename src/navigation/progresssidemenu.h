@@ -7,6 +7,7 @@
 #include <memory>
 
 class DataProviders;
+class SettingsService;
 
 // The right-hand column while the machine moves (a job of the sequence tab or
 // of the job views, hand mode, referencing): the live machine values in large
@@ -14,14 +15,16 @@ class DataProviders;
 // holds no model; its owner pushes the values in. Lengths arrive in mm and
 // are shown in the display unit system, the angle in degrees.
 //
-// A line is empty until its first value arrives.
+// A line is empty until its first value arrives. The lengths follow the
+// settings' display unit the moment it changes.
 class ProgressSideMenu : public QWidget
 {
     Q_OBJECT
 
 public:
     // A `small` menu has the compact layout of the small panel.
-    ProgressSideMenu(const DataProviders &dataProviders, bool small, QWidget *parent = nullptr);
+    ProgressSideMenu(const DataProviders &dataProviders, SettingsService &settings, bool small,
+                     QWidget *parent = nullptr);
     ~ProgressSideMenu() override;
 
     void setAngleCorrectionVisible(bool visible);
@@ -44,7 +47,8 @@ public slots:
     void expandDigitPad();
     void showDigitPad();
     // The units and the lengths shown anew in the display unit, as at each
-    // show; for a change of the unit while the menu is on view.
+    // show; for a change of the unit while the menu is on view (the
+    // settings' change calls it).
     void setUnitResources();
 
 signals:

@@ -3,6 +3,7 @@
 #include "core/dxcore.h"
 #include "core/logfilelogger.h"
 #include "core/machineglobal.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "dialogs/previewtoolbutton.h"
 #include "machine/handmodetimer.h"
@@ -248,6 +249,9 @@ ReferenceCbChange::ReferenceCbChange(ScreenContext &context, QWidget *parent)
     }
     _ui->FR_PositionExtended->setVisible(false);
     setLanguageResources();
+    // Hidden too: a later show declares nothing again and so shows the
+    // positions as they were.
+    connect(&_context.settings(), &SettingsService::unitSystemChanged, this, &ReferenceCbChange::setUnitResources);
 }
 
 ReferenceCbChange::~ReferenceCbChange()
@@ -267,6 +271,27 @@ void ReferenceCbChange::setLanguageResources()
     for (QLabel *position : {_ui->LB_PositionLeft_Is, _ui->LB_PositionRight_Is, _ui->LB_PositionLeft_Target,
                              _ui->LB_PositionRight_Target})
         position->setText(QStringLiteral("0.0"));
+    _shownPositions.clear();
+}
+
+void ReferenceCbChange::setUnitResources()
+{
+    for (PreviewToolButton *preview : {_oldPreview, _newPreview}) {
+        if (!preview)
+            continue;
+        // The unit goes onto the rows the tool's description gives anew.
+        preview->setLanguageResources();
+        preview->setUnitResources();
+        preview->update();
+    }
+    for (auto shown = _shownPositions.cbegin(); shown != _shownPositions.cend(); ++shown)
+        shown.key()->setText(display(shown.value(), _context.unitSystem()));
+}
+
+void ReferenceCbChange::showPosition(QLabel *label, double millimetres)
+{
+    _shownPositions.insert(label, millimetres);
+    label->setText(display(millimetres, _context.unitSystem()));
 }
 
 void ReferenceCbChange::setTools(int selector, bool flag, tool::ToolDescriptor oldTool, tool::ToolDescriptor newTool)
@@ -346,8 +371,8 @@ void ReferenceCbChange::declarePositions()
     }
     _currentLeft = left;
     _currentRight = right;
-    _ui->LB_PositionLeft_Target->setText(display(left, _context.unitSystem()));
-    _ui->LB_PositionRight_Target->setText(display(right, _context.unitSystem()));
+    showPosition(_ui->LB_PositionLeft_Target, left);
+    showPosition(_ui->LB_PositionRight_Target, right);
 
     const struct
     {
@@ -367,7 +392,7 @@ void ReferenceCbChange::declarePositions()
         }
         parameter->setValue(side.target);
         if (node->setElementPosition(*parameter, side.mask))
-            side.shown->setText(display(side.target, _context.unitSystem()));
+            showPosition(side.shown, side.target);
         else
             LogfileLogger::log(QStringLiteral("Tool change: the machine refused position %1 mm of parameter %2.")
                                        .arg(side.target, 0, 'g', 6)

@@ -2,12 +2,14 @@
 
 #include "tool/tooldescriptor.h"
 
+#include <QMap>
 #include <QWidget>
 
 #include <memory>
 
 class HandModeTimer;
 class PreviewToolButton;
+class QLabel;
 class ScreenContext;
 
 /**
@@ -16,7 +18,8 @@ class ScreenContext;
  * height differs and the change asks for it, the new positions of both
  * clamping-beam adjustment axes with a hold-to-run button that moves them
  * there. The height difference is declared to the machine once per tool
- * change, at the first show after setTools.
+ * change, at the first show after setTools. The tools' lengths and the
+ * positions follow a change of the display unit at once.
  */
 class ReferenceCbChange : public QWidget
 {
@@ -36,7 +39,9 @@ protected:
 
 private:
     void setLanguageResources();
+    void setUnitResources();
     void declarePositions();
+    void showPosition(QLabel *label, double millimetres);
     void confirmPressed();
     void confirmReleased();
 
@@ -53,6 +58,9 @@ private:
     bool _declarationDue = false;
     double _currentLeft = 0;
     double _currentRight = 0;
+    // The positions the labels show, in mm; a label showing its caption's
+    // zero is not among them.
+    QMap<QLabel *, double> _shownPositions;
     bool _pressed = false;
     std::unique_ptr<HandModeTimer> _timer;
 };

@@ -77,7 +77,7 @@ void ReferencingMode::createContent()
     _overview = new ReferenceGeneral(context, *_process, this);
     _sideFrame = new QFrame(this);
     // Made in its frame: one moved there later would be styled again.
-    _sideMenu = new ProgressSideMenu(context.providers(), context.isSmallPanel(), _sideFrame);
+    _sideMenu = new ProgressSideMenu(context.providers(), context.settings(), context.isSmallPanel(), _sideFrame);
     auto *bg = new ReferenceBg(context, this);
     auto *cb = new ReferenceCb(context, this);
     auto *bb = new ReferenceBb(context, this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/settingsservice.h"
 #include "machine/machinenodebase.h"
 #include "screens/screen.h"
 #include "screens/screencontext.h"
@@ -63,7 +62,7 @@ protected:
 
     // The side menu (a ProgressSideMenu, an area above this one) shows the
     // node's live values from now on, beginning with those it reported
-    // before the menu was made, in the display unit of the moment.
+    // before the menu was made.
     template<typename SideMenu>
     void followLiveValues(SideMenu *menu)
     {
@@ -75,7 +74,6 @@ protected:
         connect(node, &Node::bendingBeamAdjustChanged, menu, &SideMenu::updateBendingBeamAdjustment);
         connect(node, &Node::stampIndexChanged, menu, [menu](int index) { menu->updateBendingStep(0, index); });
         connect(node, &Node::lightBarrierStatus, menu, &SideMenu::updateLightBarrierStatus);
-        connect(&context().settings(), &SettingsService::unitSystemChanged, menu, &SideMenu::setUnitResources);
         if (_reports.backgauge)
             menu->updateBackgaugeDistance(_reports.backgauge->first, _reports.backgauge->second);
         if (_reports.bendingAngle)

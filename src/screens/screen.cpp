@@ -1,6 +1,5 @@
 #include "screens/screen.h"
 
-#include "core/settingsservice.h"
 #include "job/jobnode.h"
 #include "machine/machinenodebase.h"
 #include "profile/profiledescriptor.h"
@@ -99,7 +98,6 @@ Status *Screen::createStatusHeader(bool withProfileInfo, bool withDetails)
     job::JobNode *jobNode = &_context.jobNode();
     connect(jobNode, &job::JobNode::jobChanged, header, &Status::slot_jobChanged);
     connect(jobNode, &job::JobNode::jobPreview, header, &Status::slot_jobPreview);
-    connect(&_context.settings(), &SettingsService::unitSystemChanged, header, &Status::setUnitResources);
     if (_statusReports) {
         _statusReports->replay(*header);
         _statusReports.reset();

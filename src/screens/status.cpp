@@ -282,6 +282,7 @@ Status::Status(SettingsService &settings, bool withProfileInfo, bool withDetails
     // here would start a system command for every screen's strip at
     // start-up, for labels nobody sees yet.
     connect(&_dateTimeManager, &DateTimeManager::datetimeEvaluated, this, &Status::updateTime);
+    connect(&settings, &SettingsService::unitSystemChanged, this, &Status::setUnitResources);
     _ui->W_ProfilePage->installEventFilter(this);
     setLanguageResources();
 }

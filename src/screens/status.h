@@ -57,7 +57,8 @@ public slots:
     void updateTimeFormat(DateTimeManager::TimeFormat format);
     void createCutInfoUI();
     // The thickness and the cut lengths shown anew in the display unit, as
-    // at each show; for a change of the unit while the header is on view.
+    // at each show; for a change of the unit while the header is on view
+    // (the settings' change calls it).
     void setUnitResources();
 
 protected:

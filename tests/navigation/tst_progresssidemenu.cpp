@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "core/unittransformer.h"
 #include "job/jobnode.h"
 #include "job/jobprocess.h"
@@ -56,7 +57,7 @@ class Bench
 public:
     explicit Bench(const Parameters &parameters = {}, QSize screen = QSize(1000, 1000))
         : providers(testsupport::pipelineProviders(parameters))
-        , menu(providers, sidemenutesting::smallPanel())
+        , menu(providers, settings, sidemenutesting::smallPanel())
     {
         host.hold(&menu, screen);
     }
@@ -68,6 +69,7 @@ public:
     }
 
     DataProviders providers;
+    SettingsService settings;
     sidemenutesting::Host host;
     ProgressSideMenu menu;
 };
@@ -97,6 +99,7 @@ private slots:
     void linesFollowTheMachine();
     void valuesInBothUnitSystems_data();
     void valuesInBothUnitSystems();
+    void valuesOnViewFollowTheUnitOfTheSettings();
     void backgaugeValuesReadWhole_data();
     void backgaugeValuesReadWhole();
     void teachInConfirmsTheAngleShown();
@@ -220,6 +223,30 @@ void tst_ProgressSideMenu::valuesInBothUnitSystems()
              system == UnitTransformer::METRIC ? QStringLiteral("1.000") : QStringLiteral("25.4"));
     QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->unit(),
              system == UnitTransformer::METRIC ? QStringLiteral("''") : QStringLiteral("mm"));
+}
+
+// The menu hears the unit of the settings it was made with: on view, what
+// the machine reported last stands in the new unit at once, without a new
+// report or show.
+void tst_ProgressSideMenu::valuesOnViewFollowTheUnitOfTheSettings()
+{
+    Bench bench({{914, 1}});
+    bench.settings.setUnitSystem(UnitTransformer::METRIC);
+    bench.show();
+    bench.menu.updateBackgaugeDistance(25.4, 50.8);
+    bench.menu.updateUpperBeamClearance(12.7);
+    QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->value(), QStringLiteral("25.4"));
+
+    bench.settings.setUnitSystem(UnitTransformer::IMPERIAL);
+    QVERIFY(bench.menu.isVisible());
+    QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->value(), QStringLiteral("1.000"));
+    QCOMPARE(line(&bench.menu, "rightBackgaugeLine")->value(), QStringLiteral("2.000"));
+    QCOMPARE(line(&bench.menu, "upperBeamClearanceLine")->value(), QStringLiteral("0.500"));
+    QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->unit(), QStringLiteral("''"));
+
+    bench.settings.setUnitSystem(UnitTransformer::METRIC);
+    QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->value(), QStringLiteral("25.4"));
+    QCOMPARE(line(&bench.menu, "leftBackgaugeLine")->unit(), QStringLiteral("mm"));
 }
 
 void tst_ProgressSideMenu::backgaugeValuesReadWhole_data()
@@ -512,7 +539,8 @@ void tst_ProgressSideMenu::liveValuesOfARunningJob()
 
     // Hand mode's wiring: the node's own signals.
     sidemenutesting::Host host;
-    ProgressSideMenu menu(store.providers(), sidemenutesting::smallPanel());
+    SettingsService settings;
+    ProgressSideMenu menu(store.providers(), settings, sidemenutesting::smallPanel());
     host.hold(&menu);
     connect(simulator, &machine::MachineNodeBase::backgaugeDistanceChanged, &menu,
             &ProgressSideMenu::updateBackgaugeDistance);

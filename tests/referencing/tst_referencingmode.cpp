@@ -116,11 +116,31 @@ struct Bench
         QVERIFY(fixture.providers().parameterProvider()->save(descriptor));
     }
 
+    // A machine with every electric adjustment axis, the clamping beam's at
+    // 100 and 101 mm: what a change of its tool declares positions on.
+    void prepareToolChange()
+    {
+        setParameter(930, 0x7FF);
+        setParameter(401, 0);
+        setParameter(402, 0);
+        node->positions[2] = 100;
+        node->positions[3] = 101;
+    }
+
     ReferencingNode *node;
     testsupport::ScreenFixture fixture;
     testsupport::CaseDir dir;
     testsupport::OperatorLog log;
 };
+
+// A clamping-beam tool of the given height.
+tool::ToolDescriptor upperBeamTool(const QString &id, double height)
+{
+    tool::ToolDescriptor made;
+    made.setHeader(id, id, QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("CB"), QString(), QString(), QString(), 30,
+                   height, 88, 1, 0, 0);
+    return made;
+}
 
 QStringList distinct(QStringList lines)
 {
@@ -228,6 +248,7 @@ private slots:
     void toolChangeDeclaresTheHeightOnce();
     void toolChangePreviewsDrawTheTools_data();
     void toolChangePreviewsDrawTheTools();
+    void toolChangeFollowsTheUnit();
 
     void contentIsMadeAtTheFirstShow();
     void reportsBeforeTheFirstShowAreShown_data();
@@ -1028,21 +1049,11 @@ void tst_ReferencingMode::toolChangeDeclaresTheHeightOnce()
     QFETCH(bool, positioning);
 
     Bench bench;
-    bench.setParameter(930, 0x7FF);
-    bench.setParameter(401, 0);
-    bench.setParameter(402, 0);
-    bench.node->positions[2] = 100;
-    bench.node->positions[3] = 101;
+    bench.prepareToolChange();
     bench.node->refusePositionRead = readFails;
     ReferencingMode screen(bench.fixture.context());
-    const auto tool = [](const QString &id, double height) {
-        tool::ToolDescriptor made;
-        made.setHeader(id, id, QStringLiteral("UPPERBEAMTOOL"), QStringLiteral("CB"), QString(), QString(), QString(),
-                       30, height, 88, 1, 0, 0);
-        return made;
-    };
-    const tool::ToolDescriptor oldTool = tool(QStringLiteral("old"), oldHeight);
-    const tool::ToolDescriptor newTool = tool(QStringLiteral("new"), newHeight);
+    const tool::ToolDescriptor oldTool = upperBeamTool(QStringLiteral("old"), oldHeight);
+    const tool::ToolDescriptor newTool = upperBeamTool(QStringLiteral("new"), newHeight);
     screen.setCbToolChange(selector, true, oldTool, newTool);
     screen.show();
     screen.activate();
@@ -1150,6 +1161,45 @@ void tst_ReferencingMode::toolChangePreviewsDrawTheTools()
     // in one direction at least.
     QVERIFY2(inked.width() * 10 >= picture.width() * 8 || inked.height() * 10 >= picture.height() * 8,
              qPrintable(QStringLiteral("%1x%2").arg(inked.width()).arg(inked.height())));
+}
+
+// The tool change page shows the tools' lengths and the axes' positions in
+// the unit the settings change to, on view at once, and hidden at its next
+// show, which declares nothing again and so shows nothing anew by itself.
+void tst_ReferencingMode::toolChangeFollowsTheUnit()
+{
+    Bench bench;
+    bench.prepareToolChange();
+    SettingsService &settings = bench.fixture.context().settings();
+    ReferencingMode screen(bench.fixture.context());
+    screen.setCbToolChange(2, true, upperBeamTool(QStringLiteral("old"), 100.0),
+                           upperBeamTool(QStringLiteral("new"), 105.0));
+    screen.show();
+    screen.activate();
+    auto *page = screen.findChild<ReferenceCbChange *>();
+    QVERIFY(page->isVisible());
+    auto *newTool = child<QWidget>(page, QStringLiteral("WD_ToolNew"))->findChild<PreviewToolButton *>();
+    QVERIFY(newTool);
+    const int height = 4; // the description's row of an upper-beam tool's height
+    const auto shown = [page, newTool, height]() {
+        return QStringList{child<QLabel>(page, QStringLiteral("LB_PositionLeft_Target"))->text(),
+                           child<QLabel>(page, QStringLiteral("LB_PositionRight_Is"))->text(),
+                           newTool->rows().value(height).second};
+    };
+    const QStringList metric{QStringLiteral("100.0"), QStringLiteral("96.0"), QStringLiteral("105.0 mm")};
+    const QStringList imperial{QStringLiteral("3.937"), QStringLiteral("3.780"), QStringLiteral("4.134 ''")};
+    QCOMPARE(shown(), metric);
+
+    settings.setUnitSystem(UnitTransformer::IMPERIAL);
+    QVERIFY(page->isVisible());
+    QCOMPARE(shown(), imperial);
+    settings.setUnitSystem(UnitTransformer::METRIC);
+    QCOMPARE(shown(), metric);
+
+    page->hide();
+    settings.setUnitSystem(UnitTransformer::IMPERIAL);
+    page->show();
+    QCOMPARE(shown(), imperial);
 }
 
 // A start shows Home: the referencing screen builds its pages when the

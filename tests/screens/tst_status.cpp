@@ -56,6 +56,7 @@ private slots:
     void infoMessagesGoBeforeInstructions();
     void thicknessInDisplayUnits_data();
     void thicknessInDisplayUnits();
+    void thicknessFollowsTheUnitOfItsSettings();
     void clockIsReadWhenShown();
     void profileTypeIsNotCut_data();
     void profileTypeIsNotCut();
@@ -231,6 +232,21 @@ void tst_Status::thicknessInDisplayUnits()
     // A preview without material leaves the material labels as they were.
     _status->slot_jobPreview(process::ProcessContainer());
     QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), thickness);
+}
+
+// A header made on its own, outside a screen (as the gallery makes them),
+// hears its settings' unit itself: the job's thickness stands in the new
+// unit at once.
+void tst_Status::thicknessFollowsTheUnitOfItsSettings()
+{
+    _status->slot_jobChanged(jobWithMaterial(1.5));
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), QStringLiteral("1.5"));
+    _settings->setUnitSystem(UnitTransformer::IMPERIAL);
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), QStringLiteral("0.059"));
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill_Unit"))->text(), QStringLiteral("''"));
+    _settings->setUnitSystem(UnitTransformer::METRIC);
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill"))->text(), QStringLiteral("1.5"));
+    QCOMPARE(part<QLabel>(QStringLiteral("TL_Thickness_Fill_Unit"))->text(), QStringLiteral("mm"));
 }
 
 // Every screen makes a strip at start-up; the system command that reads

@@ -1,16 +1,24 @@
 #include "shell/pavrikmainwindow.h"
 
+#include "animation/graphicview.h"
 #include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "core/unittransformer.h"
+#include "editors/bendtableview.h"
+#include "editors/graphic_measure.h"
+#include "editors/graphicsequence.h"
 #include "editors/profilebase.h"
 #include "machine/machinenodebase.h"
+#include "material/material.h"
+#include "material/materialprovider.h"
+#include "modes/graphicmode.h"
 #include "modes/parametermode.h"
 #include "navigation/progressline.h"
 #include "navigation/progresssidemenu.h"
 #include "parameter/parameterdescriptor.h"
 #include "parameter/parameterprovider.h"
 #include "parameter/parametertype.h"
+#include "process/pipeline.h"
 #include "profile/dataproviders.h"
 #include "referencing/referencebase.h"
 #include "screens/navigationtable.h"
@@ -19,10 +27,12 @@
 #include "settings/paramsprogram.h"
 #include "testsupport/directtaps.h"
 #include "testsupport/mainwindowcase.h"
+#include "testsupport/sequencedprofile.h"
 #include "testsupport/testenvironment.h"
 #include "widgets/pavriktoolbutton.h"
 
 #include <QAbstractButton>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -83,6 +93,60 @@ QString lengthsNotIn(const QWidget *screen, UnitTransformer::UNIT_SYSTEM system,
     return QString();
 }
 
+// The labels the 2D views on view draw in their viewports (the outline's
+// and the flat sheet's lengths, the grid's, angles and step numbers), each
+// after the view's name.
+QStringList drawnTexts(const QWidget *screen)
+{
+    QStringList texts;
+    const QList<graphics::GraphicView *> views = screen->findChildren<graphics::GraphicView *>();
+    for (const graphics::GraphicView *view : views) {
+        if (!view->isVisible())
+            continue;
+        const QList<QGraphicsItem *> items = view->items(view->viewport()->rect());
+        for (const QGraphicsItem *item : items) {
+            if (item->type() != QGraphicsSimpleTextItem::Type || !item->isVisible())
+                continue;
+            const QString text = static_cast<const QGraphicsSimpleTextItem *>(item)->text();
+            texts << view->objectName() + QLatin1String(": ")
+                         + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+    }
+    return texts;
+}
+
+// A number of a label and its decimals; one the degree sign follows is an
+// angle.
+const QRegularExpression c_number(QStringLiteral("(?<![\\d.])\\d+(?:\\.(\\d+))?(?![\\d.]|\\s?°)"));
+// Step numbers of a sequenced bend ("3/4", "?/1").
+const QRegularExpression c_stepPair(QStringLiteral("^[\\d?]+/[\\d?]+$"));
+
+// Each length the 2D views on view draw has the unit's decimals (three in
+// inches; in millimetres one, or none when it is a whole number), and the
+// label expected is among them; else what is wrong, with the labels.
+QString drawnLengthsNotIn(const QWidget *screen, UnitTransformer::UNIT_SYSTEM system, const QString &expected)
+{
+    const QStringList texts = drawnTexts(screen);
+    QStringList wrong;
+    bool found = false;
+    for (const QString &text : texts) {
+        const QString label = text.section(QLatin1String(": "), 1);
+        found = found || label == expected;
+        if (c_stepPair.match(label).hasMatch())
+            continue;
+        for (auto numbers = c_number.globalMatch(label); numbers.hasNext();) {
+            const int decimals = numbers.next().capturedLength(1);
+            if (system == UnitTransformer::IMPERIAL ? decimals != 3 : decimals > 1)
+                wrong << text;
+        }
+    }
+    if (!wrong.isEmpty())
+        return QStringLiteral("in the other unit:\n") + wrong.join(QLatin1Char('\n'));
+    if (!found)
+        return QStringLiteral("no label %1 among:\n%2").arg(expected, texts.join(QLatin1Char('\n')));
+    return QString();
+}
+
 } // namespace
 
 // The operator chooses inches and back on the Program page, by touch, in one
@@ -105,6 +169,10 @@ private slots:
     void screenOnViewFollowsAUnitWrittenElsewhere();
     void referencingPageOnViewShowsItsPositionsInTheNewUnit();
     void programPageOnViewFollowsAUnitWrittenElsewhere();
+    void graphicViewsFollowTheUnit_data();
+    void graphicViewsFollowTheUnit();
+    void bendTableOnViewFollowsTheUnit();
+    void bendTableDropsACorrectionTypedInTheOldUnit();
 
 private:
     void chooseOnTheProgramPage(UnitTransformer::UNIT_SYSTEM system);
@@ -114,6 +182,12 @@ private:
     void reportPositions();
     // The screen on view, on the tab whose button is named, if one is.
     Screen *visit(ScreenId id, const QString &tab = QString());
+    // The Graphic screen holds the hemmed cover of 1.5 mm, sequenced, or a
+    // tapered one.
+    void openCover(bool tapered = false);
+    // The sequence tab on view with its bend table; null when it shows none
+    // or no bends.
+    bend::BendTableView *showBendTable();
 
     std::unique_ptr<testsupport::MainWindowCase> _case;
     PavrikMainWindow *_window = nullptr;
@@ -408,6 +482,183 @@ void tst_UnitSwitch::programPageOnViewFollowsAUnitWrittenElsewhere()
         QCOMPARE(imperial->isChecked(), system == UnitTransformer::IMPERIAL);
         QCOMPARE(metric->isChecked(), system == UnitTransformer::METRIC);
     }
+}
+
+void tst_UnitSwitch::openCover(bool tapered)
+{
+    auto *screen = qobject_cast<GraphicMode *>(_window->navigation().screen(ScreenId::Graphic));
+    QVERIFY(screen);
+    if (screen->pipeline()->maximumStepNumber(0) > 0 && screen->pipeline()->tapered() == tapered)
+        return;
+    QSharedPointer<Material> sheet;
+    for (const QSharedPointer<Material> &material : _window->dataProviders().materialProvider()->materials()) {
+        if (material->isValid() && qFuzzyCompare(material->thickness(), 1.5))
+            sheet = material;
+    }
+    QVERIFY(sheet);
+    const QString name = QStringLiteral("Cover");
+    QSharedPointer<profile::ProfileDescriptor> cover = tapered ? testsupport::taperedHemmedCover(name)
+                                                               : testsupport::hemmedCover(name);
+    cover->setMaterial(sheet->id(), sheet->thickness());
+    screen->openProfile(cover);
+    QVERIFY(screen->pipeline()->maximumStepNumber(0) > 0);
+    QCOMPARE(screen->pipeline()->tapered(), tapered);
+}
+
+// The labels of the Graphic screen's 2D views follow the unit: chosen on
+// the Program page and met again on the tab, or written by another program
+// while the tab is on view: the outline's lengths on the sketch and in the
+// dimensioning, and the flat sheet's on the precut page.
+void tst_UnitSwitch::graphicViewsFollowTheUnit_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("sideTab"); // the dimensioning's side tab, or -1
+    QTest::addColumn<bool>("onView"); // written elsewhere while on view
+    QTest::addColumn<QString>("metric");
+    QTest::addColumn<QString>("imperial");
+    struct Place
+    {
+        const char *name;
+        const char *tab;
+        int sideTab;
+        const char *metric;
+        const char *imperial;
+    };
+    const Place places[] = {
+        {"sketch", "BTN_Sketch", -1, "120", "4.724"},
+        {"dimensioning", "BTN_Dimensioning", -1, "120", "4.724"},
+        {"precut", "BTN_Dimensioning", GraphicMeasure::Precut, "1000", "39.370"},
+    };
+    for (const Place &place : places) {
+        for (bool onView : {false, true}) {
+            QTest::addRow("%s, %s", place.name, onView ? "written elsewhere on view" : "program page")
+                << QString::fromLatin1(place.tab) << place.sideTab << onView << QString::fromLatin1(place.metric)
+                << QString::fromLatin1(place.imperial);
+        }
+    }
+}
+
+void tst_UnitSwitch::graphicViewsFollowTheUnit()
+{
+    QFETCH(QString, tab);
+    QFETCH(int, sideTab);
+    QFETCH(bool, onView);
+    QFETCH(QString, metric);
+    QFETCH(QString, imperial);
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
+    openCover(sideTab >= 0);
+    if (QTest::currentTestFailed())
+        return;
+    Screen *shown = visit(ScreenId::Graphic, tab);
+    QVERIFY(shown);
+    // The dimensioning shows its first side tab again at each show.
+    const auto touchSideTab = [shown, sideTab]() {
+        if (sideTab < 0)
+            return true;
+        const QList<PavrikToolButton *> sideTabs = shown->findChildren<PavrikToolButton *>(
+            QStringLiteral("MeasureModeSideTabButton"));
+        if (sideTab >= sideTabs.size() || !sideTabs.at(sideTab)->isVisible())
+            return false;
+        QTest::mouseClick(sideTabs.at(sideTab), Qt::LeftButton, {}, sideTabs.at(sideTab)->rect().center());
+        return true;
+    };
+    QVERIFY2(touchSideTab(), "no side tab to touch");
+    QVERIFY2(drawnLengthsNotIn(shown, UnitTransformer::METRIC, metric).isEmpty(),
+             qPrintable(drawnLengthsNotIn(shown, UnitTransformer::METRIC, metric)));
+
+    for (UnitTransformer::UNIT_SYSTEM system : {UnitTransformer::IMPERIAL, UnitTransformer::METRIC}) {
+        if (onView) {
+            writeUnitElsewhere(system);
+        } else {
+            chooseOnTheProgramPage(system);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(visit(ScreenId::Graphic));
+            QVERIFY2(touchSideTab(), "no side tab to touch");
+        }
+        QVERIFY(shown->isVisible());
+        const QString expected = system == UnitTransformer::IMPERIAL ? imperial : metric;
+        QVERIFY2(drawnLengthsNotIn(shown, system, expected).isEmpty(),
+                 qPrintable(drawnLengthsNotIn(shown, system, expected)));
+    }
+}
+
+bend::BendTableView *tst_UnitSwitch::showBendTable()
+{
+    openCover();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    Screen *shown = visit(ScreenId::Graphic, QStringLiteral("BTN_Sequence"));
+    if (!shown)
+        return nullptr;
+    bend::BendTableView *table = qobject_cast<GraphicMode *>(shown)->sequenceTab()->bendTable();
+    for (QAbstractButton *toggle : shown->findChildren<QAbstractButton *>(QStringLiteral("bendTableToggle"))) {
+        if (toggle->isVisible() && !table->isVisible())
+            QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+    }
+    if (!table->isVisible() || table->bendModel()->columnCount() <= bend::BendModel::c_emptyColumnCount)
+        return nullptr;
+    return table;
+}
+
+// The bend table on view follows a unit written elsewhere: its cells read
+// anew, and it hears that they do, so that it draws them anew.
+void tst_UnitSwitch::bendTableOnViewFollowsTheUnit()
+{
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
+    bend::BendTableView *table = showBendTable();
+    QVERIFY2(table, "no bend table with bends to show");
+    bend::BendModel *model = table->bendModel();
+    const QModelIndex depth = model->index(bend::BendModel::BG_DEPTH_LEFT, 1);
+    const double depthMm = depth.data(bend::BendModel::RawValueRole).toDouble();
+    const UnitTransformer length(depthMm, UnitTransformer::METRIC);
+    QCOMPARE(depth.data().toString(), length.valueToString(UnitTransformer::METRIC, -1));
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    writeUnitElsewhere(UnitTransformer::IMPERIAL);
+    QCOMPARE(depth.data().toString(), length.valueToString(UnitTransformer::IMPERIAL, -1));
+    const auto told = [&changed](const QModelIndex &cell) {
+        for (const QList<QVariant> &emission : qAsConst(changed)) {
+            const auto from = emission.at(0).value<QModelIndex>();
+            const auto to = emission.at(1).value<QModelIndex>();
+            const auto roles = emission.at(2).value<QVector<int>>();
+            if (from.row() <= cell.row() && cell.row() <= to.row() && from.column() <= cell.column()
+                && cell.column() <= to.column() && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(told(depth), "the table is not told its lengths read anew");
+    QVERIFY(told(model->index(bend::BendModel::CLAMPING_VALUE, model->columnCount() - 2)));
+    // The records keep their millimetres.
+    QCOMPARE(depth.data(bend::BendModel::RawValueRole).toDouble(), depthMm);
+}
+
+// A correction typed into the bend table but not confirmed when the unit
+// changes: its text and limits are in the old unit, and read in the new one
+// its number would be 25.4 times too large or too small. It is dropped.
+void tst_UnitSwitch::bendTableDropsACorrectionTypedInTheOldUnit()
+{
+    const auto metricAtEnd = qScopeGuard([this] { writeUnitElsewhere(UnitTransformer::METRIC); });
+    bend::BendTableView *table = showBendTable();
+    QVERIFY2(table, "no bend table with bends to show");
+    const QModelIndex correction = table->bendModel()->index(bend::BendModel::BG_CORRECTION, 1);
+    QCOMPARE(correction.data(bend::BendModel::RawValueRole).toDouble(), 0.0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(correction).center());
+    auto *editor = qobject_cast<QLineEdit *>(table->indexWidget(correction));
+    QVERIFY2(editor, "no editor opens on the correction");
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2.0"));
+
+    writeUnitElsewhere(UnitTransformer::IMPERIAL);
+    // An editor left open would take the confirmation; the delegate writes
+    // a confirmed value once the events queued by the key are handled.
+    if (auto *left = qobject_cast<QLineEdit *>(table->indexWidget(correction))) {
+        QTest::keyClick(left, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(correction.data(bend::BendModel::RawValueRole).toDouble(), 0.0);
+    QVERIFY(!table->indexWidget(correction));
 }
 
 QTEST_MAIN(tst_UnitSwitch)

@@ -72,7 +72,9 @@ QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &
     return descriptor;
 }
 
-QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name)
+namespace {
+
+SequencedProfile cover()
 {
     SequencedProfile cover;
     cover.points = {endPoint(20, -1.5),
@@ -81,7 +83,22 @@ QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name)
                     bendPoint(120, 0, 3, 3, PointIndexDirection::BACKWARD, Instruction::ROTATE),
                     bendPoint(120, -45, 4, 4, PointIndexDirection::BACKWARD, Instruction::NO_ACTION),
                     endPoint(100, -45)};
-    return descriptorOf(cover, name, QUuid(), 1.5);
+    return cover;
+}
+
+} // namespace
+
+QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name)
+{
+    return descriptorOf(cover(), name, QUuid(), 1.5);
+}
+
+QSharedPointer<profile::ProfileDescriptor> taperedHemmedCover(const QString &name)
+{
+    SequencedProfile narrowing = cover();
+    narrowing.type = ProfileType::TAPERED_NOT_PLUGGABLE;
+    narrowing.taperedPoints = {{20, -1.5}, {0, -1.5}, {0, 0}, {110, 0}, {110, -45}, {90, -45}};
+    return descriptorOf(narrowing, name, QUuid(), 1.5);
 }
 
 } // namespace testsupport

@@ -60,5 +60,7 @@ QSharedPointer<profile::ProfileDescriptor> descriptorOf(const SequencedProfile &
 // A cover of 1.5 mm with a closed hem at its start and a return flange at its
 // end, sequenced in four steps: what the gallery shows the editors with.
 QSharedPointer<profile::ProfileDescriptor> hemmedCover(const QString &name);
+// The same cover tapered: its web is 110 long on the tapered side.
+QSharedPointer<profile::ProfileDescriptor> taperedHemmedCover(const QString &name);
 
 } // namespace testsupport
