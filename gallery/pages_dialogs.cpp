@@ -131,21 +131,21 @@ std::unique_ptr<QWidget> colorPicker(const gallery::Context &)
 
 std::unique_ptr<QWidget> textEntry(const gallery::Context &context)
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, gallery::screenContext().panelSize());
     dialog.setText(sample(context, "Angle 40x40 galvanised"));
     return picture(dialog);
 }
 
 std::unique_ptr<QWidget> textEntryMultiLine(const gallery::Context &context)
 {
-    InputDialog dialog(true, InputDialogBase::MultiLine);
+    InputDialog dialog(true, InputDialogBase::MultiLine, gallery::screenContext().panelSize());
     dialog.setText(sample(context, "Machine installed in hall 3.\nBending beam tool 30° changed on 2024-05-02."));
     return picture(dialog);
 }
 
 std::unique_ptr<QWidget> numberEntry(const gallery::Context &)
 {
-    NumberInputDialog dialog(nullptr, text("LegalMode", "Machine number"));
+    NumberInputDialog dialog(nullptr, text("LegalMode", "Machine number"), gallery::screenContext().isSmallPanel());
     QIntValidator validator(1, 99999);
     dialog.setValidator(&validator);
     dialog.setText(QStringLiteral("4711"));
@@ -161,7 +161,7 @@ std::unique_ptr<QWidget> valueEdits(const gallery::Context &context)
     data.precutType = PrecutType::RECTANGULAR;
     data.precut = 0.0;
     data.precutFixed = true;
-    PrecutDialog dialog(data);
+    PrecutDialog dialog(data, gallery::screenContext().panelSize());
     // Half the screen and a little more, as the measure tab opens it.
     dialog.setFixedSize((context.screen * 0.55).expandedTo(dialog.minimumSizeHint()));
     // The operator makes the precut of 0 a fixed one.
@@ -191,7 +191,7 @@ std::unique_ptr<QWidget> passwordChange(const gallery::Context &)
 
 std::unique_ptr<QWidget> resetPrompt(const gallery::Context &)
 {
-    ResetDialog dialog;
+    ResetDialog dialog(gallery::screenContext().panelSize());
     return picture(dialog);
 }
 

@@ -181,7 +181,7 @@ public:
         setPalette(colours);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        _tab = new GraphicMeasure(_pipeline, gallery::screenContext().isSmallPanel(), this);
+        _tab = new GraphicMeasure(_pipeline, gallery::screenContext().panelSize(), this);
         layout->addWidget(_tab);
     }
 

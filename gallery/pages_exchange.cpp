@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> buildTab(const char *tabButton, const QStringList &expl
     gallery::showParameterPage(*screen, ParameterMode::Export);
     auto *page = screen->findChild<ParamsExport *>();
     page->findChild<QToolButton *>(QLatin1String(tabButton))->click();
-    TransferPage::setChooser([&file](TransferPage::ExplorerMode, const QString &filter, bool, QWidget *) {
+    TransferPage::setChooser([&file](TransferPage::ExplorerMode, const QString &filter, const QSize &, QWidget *) {
         TransferPage::Choice choice;
         choice.accepted = true;
         // The archive's folder of the category, as unpacked on the stick.

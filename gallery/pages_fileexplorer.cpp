@@ -137,7 +137,7 @@ std::unique_ptr<QWidget> fileDialog(const gallery::Context &context, Globals::EX
                                     const QString &filter, const QString &folder, const QStringList &tapped)
 {
     mountStick(stick(context));
-    FileDialog dialog(mode, filter, gallery::screenContext().isSmallPanel());
+    FileDialog dialog(mode, filter, gallery::screenContext().panelSize());
     dialog.setFixedSize(context.screen);
     return picture(dialog, [&dialog, &folder, &tapped] {
         auto *explorer = dialog.findChild<PavrikFileExplorer *>();
@@ -150,7 +150,7 @@ std::unique_ptr<QWidget> fileManager(const gallery::Context &context, bool colla
 {
     mountStick(stick(context), loading);
     auto explorer = std::make_unique<PavrikFileExplorer>(Globals::FILE_MANAGER, QString(),
-                                                         gallery::screenContext().isSmallPanel());
+                                                         gallery::screenContext().panelSize());
     explorer->resize(context.screen);
     if (!loading) {
         openFolder(*explorer, sample(context, "Profiles"));

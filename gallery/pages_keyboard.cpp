@@ -37,7 +37,7 @@ public:
         PavrikSettings settings;
         const QLocale kept = settings.locale();
         settings.setLocale(QLocale(language));
-        _dialog = std::make_unique<InputDialog>(false, InputDialogBase::SingleLine);
+        _dialog = std::make_unique<InputDialog>(false, InputDialogBase::SingleLine, gallery::screenContext().panelSize());
         settings.setLocale(kept);
         _dialog->setText(text);
         _keyBoard = _dialog->findChild<KeyBoard *>();
@@ -97,7 +97,7 @@ std::unique_ptr<QWidget> symbols2(const gallery::Context &)
 // as the number entry shows it for a length.
 std::unique_ptr<QWidget> digitPad(const gallery::Context &)
 {
-    NumberInputDialog dialog;
+    NumberInputDialog dialog(nullptr, QString(), gallery::screenContext().isSmallPanel());
     QDoubleValidator validator(-9999.9, 9999.9, 1);
     dialog.setValidator(&validator);
     dialog.setText(QStringLiteral("-1250.5"));

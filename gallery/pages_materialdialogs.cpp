@@ -89,14 +89,15 @@ std::unique_ptr<QWidget> editorStored(const gallery::Context &context)
             names << (other->deletable() ? other->name()
                                          : Material::createName(other->type().name, other->thickness()));
     }
-    return overScreen(std::make_unique<MaterialEditorDialog>(*provider->material(c_roofSheetId),
-                                                             provider->materialTypes(), names));
+    return overScreen(std::make_unique<MaterialEditorDialog>(
+        *provider->material(c_roofSheetId), provider->materialTypes(), names, gallery::screenContext().panelSize()));
 }
 
 std::unique_ptr<QWidget> editorNew(const gallery::Context &context)
 {
     const QSharedPointer<MaterialProvider> provider = materialStore(context);
-    return overScreen(std::make_unique<MaterialEditorDialog>(Material(), provider->materialTypes(), QStringList()));
+    return overScreen(std::make_unique<MaterialEditorDialog>(Material(), provider->materialTypes(), QStringList(),
+                                                             gallery::screenContext().panelSize()));
 }
 
 std::unique_ptr<QWidget> comparison(const gallery::Context &context)
@@ -108,7 +109,7 @@ std::unique_ptr<QWidget> comparison(const gallery::Context &context)
     imported->setColor(Material::Custom0);
     for (int range = 0; range < Material::RANGE_COUNT; ++range)
         imported->setSpringBackRange(range, 0.4 + 0.3 * range);
-    auto dialog = std::make_unique<MaterialComparisonDialog>();
+    auto dialog = std::make_unique<MaterialComparisonDialog>(gallery::screenContext().isSmallPanel());
     dialog->setImportedMaterial(imported);
     dialog->setExistingMaterial(existing);
     return dialog;

@@ -14,6 +14,7 @@
 #include "datasheet/torvanekdata.h"
 #include "dialogs/confirmationdialog.h"
 #include "modes/parametermode.h"
+#include "screens/screencontext.h"
 #include "shell/pavrikmainwindow.h"
 
 #include <QScrollArea>
@@ -94,7 +95,7 @@ TorvanekData sampleRecord()
 
 std::unique_ptr<QWidget> dialogOn(DataSheetDialog::DataSheetPage page)
 {
-    DataSheetDialog dialog(nullptr);
+    DataSheetDialog dialog(gallery::screenContext().panelSize(), nullptr);
     dialog.setTorvanekData(sampleRecord());
     dialog.setPage(page);
     return gallery::picture(dialog);

@@ -46,7 +46,7 @@ profile::ProfileBaseData precutRecord(ProfileType type, PrecutType precutType, d
 // screen without its bars.
 std::unique_ptr<QWidget> precut(const gallery::Context &context, const profile::ProfileBaseData &data)
 {
-    PrecutDialog dialog(data);
+    PrecutDialog dialog(data, gallery::screenContext().panelSize());
     dialog.setFixedSize((context.screen * 0.55).expandedTo(dialog.minimumSizeHint()));
     return gallery::picture(dialog);
 }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/pavrikitemmodel.h"
 #include "parameter/parametertype.h"
+#include "screens/screencontext.h"
 #include "widgets/colorpatch.h"
 #include "widgets/combobox.h"
 #include "widgets/doublelineedit.h"
@@ -216,8 +217,8 @@ QWidget *valueFields(const gallery::Context &context, bool small)
     // Quantity edits as the side menus show them: the name is measured at
     // the width the edit has when it is named.
     const int width = small ? 240 : 320;
-    auto quantity = [width](const QString &name, const QString &unit, const QString &value, bool enabled) {
-        auto *edit = new QuantityEdit;
+    auto quantity = [width, small](const QString &name, const QString &unit, const QString &value, bool enabled) {
+        auto *edit = new QuantityEdit(small);
         edit->setFixedWidth(width);
         edit->resize(width, edit->height());
         edit->setUnit(unit);
@@ -320,7 +321,7 @@ QWidget *table(const gallery::Context &context)
     add(904, programText("ParameterDatabase", "Machine type"), QStringLiteral("KOR"), QStringLiteral("KEL"),
         QStringLiteral("KEL34"), ParameterType::DIGIT, false);
     add(916, sample(context, "K factor"), 0.42, 0.0, 1.0, ParameterType::FACTOR, false);
-    auto *view = new PavrikTableView;
+    auto *view = new PavrikTableView(gallery::screenContext().isSmallPanel());
     model->setParent(view);
     view->setModel(model);
     view->verticalHeader()->hide();

@@ -6,6 +6,7 @@
 #include "parameter/parametercontainer.h"
 #include "parameter/parameterprovider.h"
 #include "profile/dataproviders.h"
+#include "screens/screencontext.h"
 #include "widgets/pavrikscroller.h"
 #include "widgets/pavriktoolbutton.h"
 #include "widgets/signallineedit.h"
@@ -575,7 +576,7 @@ void ParamsDatasheetExport::onDataSheetEditorOpen(DataSheetDialog::DataSheetPage
     // Made at the first edit: its five pages are a good part of what the
     // Parameter screen would otherwise build at start-up.
     if (!_dialog) {
-        _dialog = new DataSheetDialog(this);
+        _dialog = new DataSheetDialog(context().panelSize(), this);
         connect(_dialog, &QDialog::finished, this, &ParamsDatasheetExport::onDataSheetEditorClose);
     }
     _assembly.setInputs(machineInputData());
@@ -698,7 +699,7 @@ bool ParamsDatasheetExport::eventFilter(QObject *watched, QEvent *event)
 
 void ParamsDatasheetExport::entryForFreeText(QTextEdit *editor, const QString &key)
 {
-    InputDialog entry(true, InputDialogBase::MultiLine, this);
+    InputDialog entry(true, InputDialogBase::MultiLine, context().panelSize(), this);
     entry.setText(editor->toPlainText());
     if (entry.exec() != QDialog::Accepted)
         return;
@@ -708,7 +709,7 @@ void ParamsDatasheetExport::entryForFreeText(QTextEdit *editor, const QString &k
 
 void ParamsDatasheetExport::entryForField(QLineEdit *field)
 {
-    InputDialog entry(true, InputDialogBase::SingleLine, this);
+    InputDialog entry(true, InputDialogBase::SingleLine, context().panelSize(), this);
     entry.setText(field->text());
     // The field's handler stores (and for motor numbers cuts) the text.
     if (entry.exec() == QDialog::Accepted)

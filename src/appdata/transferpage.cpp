@@ -23,9 +23,10 @@
 
 namespace {
 
-TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, bool small, QWidget *parent)
+TransferPage::Choice fileDialogChoice(TransferPage::ExplorerMode mode, const QString &filter, const QSize &panel,
+                                      QWidget *parent)
 {
-    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, small, parent);
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, panel, parent);
     TransferPage::Choice choice;
     choice.accepted = dialog.exec() == QDialog::Accepted;
     if (choice.accepted) {
@@ -66,7 +67,7 @@ ProgressDialog *TransferPage::progressDialog() const
 
 TransferPage::Choice TransferPage::choose(ExplorerMode mode, const QString &filter)
 {
-    return ::chooser()(mode, filter, _context.isSmallPanel(), this);
+    return ::chooser()(mode, filter, _context.panelSize(), this);
 }
 
 PavrikToolButton *TransferPage::setUpExplorerButton(Icon::Name icon)

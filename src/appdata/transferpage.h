@@ -42,7 +42,7 @@ public:
     // Runs the modal file dialog in a mode with a file-name filter over the
     // parent, compact on the small panel. Replaceable so that a run without a
     // panel can answer it.
-    using Chooser = std::function<Choice(ExplorerMode mode, const QString &filter, bool small, QWidget *parent)>;
+    using Chooser = std::function<Choice(ExplorerMode mode, const QString &filter, const QSize &panel, QWidget *parent)>;
     static void setChooser(Chooser chooser);
 
     // On the small panel of the context the page has compact buttons; a
@@ -70,6 +70,7 @@ protected:
     // The content's grid gets the column stretches 1, 1, 10, 1.
     QGroupBox *setUpScrolledGroup(QFrame *content, PavrikToolButton *startButton);
 
+    const ScreenContext &context() const { return _context; }
     // The choice of the file dialog over this page.
     Choice choose(ExplorerMode mode, const QString &filter);
     // The overwrite question of the import pages, its text translated in the

@@ -6,6 +6,12 @@
 namespace Globals {
 
 inline const QSize SIZE_MIN(1024, 768);
+// Whether a panel of this size is the smallest one, which has compact
+// variants of many screens.
+inline bool isSmallPanel(const QSize &panel)
+{
+    return panel == SIZE_MIN;
+}
 constexpr int NR_OF_PARAMETERS = 1000;
 constexpr int NR_OF_PROCESSES_EC = 30;
 constexpr int NR_OF_PROCESSES_SC = 6;

@@ -165,11 +165,6 @@ void PavrikSettings::setFullScreenSize(const QSize &value)
     setValue(APPLICATION_FULL_SCREEN_SIZE, value);
 }
 
-bool PavrikSettings::isSmallPanel() const
-{
-    return fullScreenSize() == Globals::SIZE_MIN;
-}
-
 int PavrikSettings::lastMainWindowState() const
 {
     return value(APPLICATION_LAST_MAINWINDOW_STATE, -1).toInt();

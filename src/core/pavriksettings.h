@@ -140,9 +140,6 @@ public:
     void setControlType(int value);
     QSize fullScreenSize() const;
     void setFullScreenSize(const QSize &value);
-    // Whether the program runs on the smallest panel it supports
-    // (Globals::SIZE_MIN), which has compact variants of many screens.
-    bool isSmallPanel() const;
     int lastMainWindowState() const;
     void setLastMainWindowState(int value);
     QSize lastMainWindowSize() const;

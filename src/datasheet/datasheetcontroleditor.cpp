@@ -3,9 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-
-DataSheetControlEditor::DataSheetControlEditor(QWidget *parent)
-    : DataSheetEditor(parent)
+DataSheetControlEditor::DataSheetControlEditor(const QSize &panel, QWidget *parent)
+    : DataSheetEditor(panel, parent)
 {
     createUi();
     installEventFilterOnEditors();

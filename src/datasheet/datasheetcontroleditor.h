@@ -8,7 +8,7 @@
 class DataSheetControlEditor : public DataSheetEditor
 {
 public:
-    explicit DataSheetControlEditor(QWidget *parent);
+    DataSheetControlEditor(const QSize &panel, QWidget *parent);
     ~DataSheetControlEditor() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

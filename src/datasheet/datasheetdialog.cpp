@@ -1,6 +1,5 @@
 #include "datasheet/datasheetdialog.h"
 
-#include "core/pavriksettings.h"
 #include "datasheet/datasheetcontroleditor.h"
 #include "datasheet/datasheetdrivesbbeditor.h"
 #include "datasheet/datasheetdrivesbgeditor.h"
@@ -31,8 +30,9 @@ DataSheetEditor *editorOf(QWidget *page)
 
 } // namespace
 
-DataSheetDialog::DataSheetDialog(QWidget *parent)
+DataSheetDialog::DataSheetDialog(const QSize &panel, QWidget *parent)
     : QDialog(parent)
+    , _panel(panel)
 {
     setModal(true);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
@@ -40,11 +40,11 @@ DataSheetDialog::DataSheetDialog(QWidget *parent)
     setObjectName(QStringLiteral("DataSheetDialog"));
 
     _pages = new QStackedWidget(this);
-    _pages->insertWidget(GeneralPage, new DataSheetGeneralEditor(this));
-    _pages->insertWidget(ControlPage, new DataSheetControlEditor(this));
-    _pages->insertWidget(DrivesCbPage, new DataSheetDrivesCbEditor(this));
-    _pages->insertWidget(DrivesBbPage, new DataSheetDrivesBbEditor(this));
-    _pages->insertWidget(DrivesBgPage, new DataSheetDrivesBgEditor(this));
+    _pages->insertWidget(GeneralPage, new DataSheetGeneralEditor(panel, this));
+    _pages->insertWidget(ControlPage, new DataSheetControlEditor(panel, this));
+    _pages->insertWidget(DrivesCbPage, new DataSheetDrivesCbEditor(panel, this));
+    _pages->insertWidget(DrivesBbPage, new DataSheetDrivesBbEditor(panel, this));
+    _pages->insertWidget(DrivesBgPage, new DataSheetDrivesBgEditor(panel, this));
     _pages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto *buttons = new QHBoxLayout;
@@ -143,6 +143,5 @@ void DataSheetDialog::moveToScreenCenter()
 {
     // The configured panel, not the physical screen: on the machine they may
     // differ.
-    const QSize screen = PavrikSettings().fullScreenSize();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+    move((_panel.width() - width()) / 2, (_panel.height() - height()) / 2);
 }

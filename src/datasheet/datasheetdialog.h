@@ -3,6 +3,7 @@
 #include "datasheet/torvanekdata.h"
 
 #include <QDialog>
+#include <QSize>
 
 class QScrollArea;
 class QStackedWidget;
@@ -25,7 +26,8 @@ public:
         DrivesBgPage = 4,
     };
 
-    explicit DataSheetDialog(QWidget *parent);
+    // Centred on the panel, and its entries fit it.
+    DataSheetDialog(const QSize &panel, QWidget *parent);
     ~DataSheetDialog() override;
 
     void setPage(DataSheetDialog::DataSheetPage page);
@@ -49,5 +51,6 @@ private:
     QWidget *_content = nullptr;
     QScrollArea *_scrollArea = nullptr;
     QStackedWidget *_pages = nullptr;
+    const QSize _panel;
     TorvanekData _data;
 };

@@ -1,7 +1,7 @@
 #include "datasheet/datasheetdrivesbbeditor.h"
 
-DataSheetDrivesBbEditor::DataSheetDrivesBbEditor(QWidget *parent)
-    : DataSheetEditor(parent)
+DataSheetDrivesBbEditor::DataSheetDrivesBbEditor(const QSize &panel, QWidget *parent)
+    : DataSheetEditor(panel, parent)
 {
     createUi();
     installEventFilterOnEditors();

@@ -6,7 +6,7 @@
 class DataSheetDrivesBbEditor : public DataSheetEditor
 {
 public:
-    explicit DataSheetDrivesBbEditor(QWidget *parent);
+    DataSheetDrivesBbEditor(const QSize &panel, QWidget *parent);
     ~DataSheetDrivesBbEditor() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

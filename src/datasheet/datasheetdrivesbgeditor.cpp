@@ -1,7 +1,7 @@
 #include "datasheet/datasheetdrivesbgeditor.h"
 
-DataSheetDrivesBgEditor::DataSheetDrivesBgEditor(QWidget *parent)
-    : DataSheetEditor(parent)
+DataSheetDrivesBgEditor::DataSheetDrivesBgEditor(const QSize &panel, QWidget *parent)
+    : DataSheetEditor(panel, parent)
 {
     createUi();
     installEventFilterOnEditors();

@@ -8,7 +8,7 @@
 class DataSheetDrivesBgEditor : public DataSheetEditor
 {
 public:
-    explicit DataSheetDrivesBgEditor(QWidget *parent);
+    DataSheetDrivesBgEditor(const QSize &panel, QWidget *parent);
     ~DataSheetDrivesBgEditor() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

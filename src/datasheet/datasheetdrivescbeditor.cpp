@@ -1,7 +1,7 @@
 #include "datasheet/datasheetdrivescbeditor.h"
 
-DataSheetDrivesCbEditor::DataSheetDrivesCbEditor(QWidget *parent)
-    : DataSheetEditor(parent)
+DataSheetDrivesCbEditor::DataSheetDrivesCbEditor(const QSize &panel, QWidget *parent)
+    : DataSheetEditor(panel, parent)
 {
     createUi();
     installEventFilterOnEditors();

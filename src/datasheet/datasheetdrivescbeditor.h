@@ -6,7 +6,7 @@
 class DataSheetDrivesCbEditor : public DataSheetEditor
 {
 public:
-    explicit DataSheetDrivesCbEditor(QWidget *parent);
+    DataSheetDrivesCbEditor(const QSize &panel, QWidget *parent);
     ~DataSheetDrivesCbEditor() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -17,8 +17,9 @@ constexpr int c_sideMargin = 8;
 
 } // namespace
 
-DataSheetEditor::DataSheetEditor(QWidget *parent)
+DataSheetEditor::DataSheetEditor(const QSize &panel, QWidget *parent)
     : QWidget(parent)
+    , _panel(panel)
 {}
 
 DataSheetEditor::~DataSheetEditor() = default;
@@ -160,7 +161,7 @@ bool DataSheetEditor::tapValue(QObject *watched, QEvent *event)
         return false;
     event->accept();
     // No parent: the entry stands over the frameless dialog on its own.
-    InputDialog entry(false, InputDialogBase::SingleLine, nullptr);
+    InputDialog entry(false, InputDialogBase::SingleLine, _panel, nullptr);
     entry.setText(field->text());
     if (entry.exec() == QDialog::Accepted) {
         field->setText(entry.text());

@@ -2,6 +2,7 @@
 
 #include "datasheet/torvanekdata.h"
 
+#include <QSize>
 #include <QVector>
 #include <QWidget>
 
@@ -18,7 +19,8 @@ class DataSheetEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit DataSheetEditor(QWidget *parent);
+    // The entries it opens fit the panel.
+    DataSheetEditor(const QSize &panel, QWidget *parent);
     ~DataSheetEditor() override;
 
     // Replaces the page's record and refills its values.
@@ -76,6 +78,7 @@ private:
         bool editable;
     };
 
+    const QSize _panel;
     TorvanekData _data;
     QVector<Value> _values;
 };

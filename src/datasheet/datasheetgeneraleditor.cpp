@@ -45,8 +45,8 @@ constexpr int c_spacerRow = 12;
 
 } // namespace
 
-DataSheetGeneralEditor::DataSheetGeneralEditor(QWidget *parent)
-    : DataSheetEditor(parent)
+DataSheetGeneralEditor::DataSheetGeneralEditor(const QSize &panel, QWidget *parent)
+    : DataSheetEditor(panel, parent)
 {
     createUi();
     installEventFilterOnEditors();

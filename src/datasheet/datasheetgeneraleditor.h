@@ -7,7 +7,7 @@
 class DataSheetGeneralEditor : public DataSheetEditor
 {
 public:
-    explicit DataSheetGeneralEditor(QWidget *parent);
+    DataSheetGeneralEditor(const QSize &panel, QWidget *parent);
     ~DataSheetGeneralEditor() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

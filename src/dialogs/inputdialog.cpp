@@ -1,6 +1,6 @@
 #include "dialogs/inputdialog.h"
 
-#include "core/pavriksettings.h"
+#include "core/globals.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
 
@@ -8,7 +8,7 @@
 
 #include <utility>
 
-InputDialog::InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, QWidget *parent)
+InputDialog::InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, const QSize &panel, QWidget *parent)
     : QDialog(parent)
     , _emptyAllowed(emptyAllowed)
 {
@@ -16,9 +16,9 @@ InputDialog::InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, QW
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
                    | Qt::BypassWindowManagerHint);
     setStyleSheet(Style::CSS_INPUTDIALOG);
-    _inputBase = new InputDialogBase(this, type);
+    _inputBase = new InputDialogBase(this, type, Globals::isSmallPanel(panel));
     _inputBase->editor()->setFocus();
-    setMaximumWidth(PavrikSettings().fullScreenSize().width());
+    setMaximumWidth(panel.width());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_inputBase);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,9 @@ public:
     // and headless runs answer text entries.
     using AnswerProvider = std::function<std::optional<QString>(const QString &presetText)>;
 
-    InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, QWidget *parent = nullptr);
+    // The dialog is never wider than the panel, and takes the small panel's
+    // compact entry part on the smallest one.
+    InputDialog(bool emptyAllowed, InputDialogBase::EditorType type, const QSize &panel, QWidget *parent = nullptr);
     ~InputDialog() override;
 
     QString text() const;

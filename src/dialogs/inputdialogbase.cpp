@@ -1,7 +1,6 @@
 #include "dialogs/inputdialogbase.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
@@ -65,11 +64,11 @@ bool isEditingKey(int key)
 
 } // namespace
 
-InputDialogBase::InputDialogBase(QWidget *parent, EditorType type)
+InputDialogBase::InputDialogBase(QWidget *parent, EditorType type, bool small)
     : QWidget(parent)
     , _editorType(type)
 {
-    setupUi();
+    setupUi(small);
     if (auto *lineEdit = qobject_cast<QLineEdit *>(_editor)) {
         connect(lineEdit, &QLineEdit::textChanged, this, &InputDialogBase::textChanged);
     } else if (auto *textEdit = qobject_cast<QTextEdit *>(_editor)) {
@@ -80,7 +79,7 @@ InputDialogBase::InputDialogBase(QWidget *parent, EditorType type)
 
 InputDialogBase::~InputDialogBase() = default;
 
-void InputDialogBase::setupUi()
+void InputDialogBase::setupUi(bool small)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(Spacing);
@@ -97,9 +96,8 @@ void InputDialogBase::setupUi()
     _editor->setObjectName(QStringLiteral("editor"));
     layout->addWidget(_editor);
 
-    const bool smallScreen = PavrikSettings().isSmallPanel();
-    const int padWidth = smallScreen ? Globals::SIZE_MIN.width() - 2 * Spacing : LetterPadWidth;
-    _keyboard = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_LETTERPAD, padWidth, QSize(), -1, smallScreen);
+    const int padWidth = small ? Globals::SIZE_MIN.width() - 2 * Spacing : LetterPadWidth;
+    _keyboard = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_LETTERPAD, padWidth, QSize(), -1, small);
     _keyboard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(_keyboard);
 

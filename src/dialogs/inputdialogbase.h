@@ -27,7 +27,9 @@ public:
     enum EditorType { SingleLine = 0, MultiLine = 1 };
     static constexpr int MaximumTextLength = 250;
 
-    InputDialogBase(QWidget *parent, EditorType type);
+    // A small panel (1024 x 768) gets the letter pad of its width and the
+    // compact keys.
+    InputDialogBase(QWidget *parent, EditorType type, bool small);
     ~InputDialogBase() override;
 
     QString text() const;
@@ -56,7 +58,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setupUi();
+    void setupUi(bool small);
 
     PavrikPushButton *_cancelButton = nullptr;
     PavrikPushButton *_okButton = nullptr;

@@ -45,7 +45,7 @@ void showSide(MaterialProperties *panel, PavrikPushButton *button, const QShared
 
 } // namespace
 
-MaterialComparisonDialog::MaterialComparisonDialog(QWidget *parent)
+MaterialComparisonDialog::MaterialComparisonDialog(bool small, QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -61,9 +61,9 @@ MaterialComparisonDialog::MaterialComparisonDialog(QWidget *parent)
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     text->setStyleSheet(labelSheet());
 
-    _importedPanel = new MaterialProperties;
+    _importedPanel = new MaterialProperties(small);
     _importedPanel->setObjectName(QStringLiteral("importedPanel"));
-    _existingPanel = new MaterialProperties;
+    _existingPanel = new MaterialProperties(small);
     _existingPanel->setObjectName(QStringLiteral("existingPanel"));
     _renameButton = answerButton(tr("Rename Imported Material"), QStringLiteral("acceptBtn"));
     _assignButton = answerButton(tr("Assign Existing Material"), QStringLiteral("rejectBtn"));

@@ -20,7 +20,8 @@ class MaterialComparisonDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit MaterialComparisonDialog(QWidget *parent = nullptr);
+    // A small panel (1024 x 768) gets the panels' closer spacing.
+    explicit MaterialComparisonDialog(bool small, QWidget *parent = nullptr);
     ~MaterialComparisonDialog() override;
 
     void setImportedMaterial(QSharedPointer<Material> material);

@@ -73,8 +73,9 @@ QVariantMap categoryMap(const QUuid &id, const QString &name, double base)
 } // namespace
 
 MaterialEditor::MaterialEditor(const Material &material, const QVector<Material::Type> &types,
-                               const QStringList &namesInUse, QWidget *parent)
+                               const QStringList &namesInUse, const QSize &panel, QWidget *parent)
     : QWidget(parent)
+    , _panel(panel)
     , _material(material)
     , _namesInUse(namesInUse)
 {
@@ -97,7 +98,7 @@ void MaterialEditor::createUi()
 {
     setStyleSheet(Style::CSS_MATERIALEDITOR);
 
-    _nameEdit = new ValueEdit(this);
+    _nameEdit = new ValueEdit(_panel, this);
     _nameEdit->setObjectName(QStringLiteral("nameEdit"));
     _nameEdit->setMinimumWidth(c_fieldWidth);
 
@@ -111,7 +112,7 @@ void MaterialEditor::createUi()
                                               UnitTransformer(5000.0, UnitTransformer::METRIC).value(),
                                               UnitTransformer::getDecimals(), this);
     _thicknessValidator->setMinimumDecimals(0);
-    _thicknessEdit = new ValueEdit(this);
+    _thicknessEdit = new ValueEdit(_panel, this);
     _thicknessEdit->setObjectName(QStringLiteral("thicknessEdit"));
     _thicknessEdit->setValidator(_thicknessValidator);
     _thicknessEdit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -202,7 +203,7 @@ void MaterialEditor::createUi()
 
 ValueEdit *MaterialEditor::setupSpringbackValueEdit(DoubleValidator *validator, int decimals, int minimumWidth)
 {
-    auto *edit = new ValueEdit(this);
+    auto *edit = new ValueEdit(_panel, this);
     edit->setValidator(validator);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edit->setText(QString::number(0.0, 'f', decimals));
@@ -390,7 +391,7 @@ void MaterialEditor::onMaterialTypeChanged()
 
 void MaterialEditor::askForNewCategory()
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, _panel);
     dialog.setText(tr("New Category"));
     if (dialog.exec() != QDialog::Accepted) {
         _categoryList->setCurrentIndex(-1);

@@ -41,8 +41,9 @@ public:
     static const QString c_keyName;
     static const QString c_keyBase;
 
+    // The entries it opens fit the panel.
     MaterialEditor(const Material &material, const QVector<Material::Type> &types, const QStringList &namesInUse,
-                   QWidget *parent = nullptr);
+                   const QSize &panel, QWidget *parent = nullptr);
     ~MaterialEditor() override;
 
     // The edited copy with the last accepted input.
@@ -75,6 +76,7 @@ private:
     bool hasRealCategory() const;
     void polishNameField(const QString &sheet);
 
+    const QSize _panel;
     Material _material;
     QStringList _namesInUse;
     ValueEdit *_nameEdit = nullptr;

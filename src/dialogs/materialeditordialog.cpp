@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 MaterialEditorDialog::MaterialEditorDialog(const Material &material, const QVector<Material::Type> &types,
-                                           const QStringList &namesInUse, QWidget *parent)
+                                           const QStringList &namesInUse, const QSize &panel, QWidget *parent)
     : QDialog(parent)
 {
     setModal(true);
@@ -16,7 +16,7 @@ MaterialEditorDialog::MaterialEditorDialog(const Material &material, const QVect
                    | Qt::BypassWindowManagerHint);
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
 
-    _editor = new MaterialEditor(material, types, namesInUse, this);
+    _editor = new MaterialEditor(material, types, namesInUse, panel, this);
     const DialogButtonRow buttons = DialogButtonRow::create(this, tr("OK"), tr("Cancel"));
     _okButton = buttons.ok;
     _okButton->setEnabled(_editor->inputIsAcceptable());

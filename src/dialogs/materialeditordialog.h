@@ -20,8 +20,8 @@ class MaterialEditorDialog : public QDialog
     Q_OBJECT
 
 public:
-    MaterialEditorDialog(const Material &material, const QVector<Material::Type> &types,
-                         const QStringList &namesInUse, QWidget *parent = nullptr);
+    MaterialEditorDialog(const Material &material, const QVector<Material::Type> &types, const QStringList &namesInUse,
+                         const QSize &panel, QWidget *parent = nullptr);
     ~MaterialEditorDialog() override;
 
     Material material() const;

@@ -140,7 +140,7 @@ MaterialMode::MaterialMode(QSharedPointer<MaterialProvider> provider, SettingsSe
     , _settings(settings)
 {
     _d->_provider = std::move(provider);
-    _d->_fullScreenSize = PavrikSettings().fullScreenSize();
+    _d->_fullScreenSize = settings.values().fullScreenSize();
     createModels();
     createUi();
     createConnections();
@@ -235,7 +235,7 @@ void MaterialMode::createUi()
     propertiesTitle->setContentsMargins(8, 8, 8, 8);
     propertiesHeaderLayout->addWidget(propertiesTitle, 0, Qt::AlignHCenter);
 
-    d._properties = new MaterialProperties;
+    d._properties = new MaterialProperties(compact);
 
     if (compact) {
         d._collapseLayout = new QHBoxLayout;
@@ -437,7 +437,7 @@ void MaterialMode::editMaterial(QSharedPointer<Material> material, const QVector
                                           : Material::createName(other->type().name, other->thickness()));
     }
 
-    MaterialEditorDialog dialog(*material, types, namesInUse);
+    MaterialEditorDialog dialog(*material, types, namesInUse, _d->_fullScreenSize);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Material edited = dialog.material();

@@ -59,14 +59,13 @@ QStringList rangeBounds()
 
 } // namespace
 
-MaterialProperties::MaterialProperties(QWidget *parent)
+MaterialProperties::MaterialProperties(bool small, QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(Style::CSS_MATERIALPROPERTIES);
     setContentsMargins(24, 16, 24, 8);
 
-    const bool small = PavrikSettings().isSmallPanel();
     const int rangeSpacing = small ? c_rangeSpacingSmall : c_rangeSpacing;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QString colon = QStringLiteral(":");

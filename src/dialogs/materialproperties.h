@@ -26,7 +26,8 @@ class MaterialProperties : public QWidget
 public:
     static constexpr int c_rangeCount = Material::RANGE_COUNT;
 
-    explicit MaterialProperties(QWidget *parent = nullptr);
+    // A small panel (1024 x 768) gets the panel's closer spacing.
+    explicit MaterialProperties(bool small, QWidget *parent = nullptr);
     ~MaterialProperties() override;
 
     void clear();

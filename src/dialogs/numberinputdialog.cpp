@@ -1,6 +1,5 @@
 #include "dialogs/numberinputdialog.h"
 
-#include "core/pavriksettings.h"
 #include "keyboard/keyboard.h"
 #include "widgets/pavrikpushbutton.h"
 #include "widgets/style.h"
@@ -19,7 +18,7 @@ constexpr int ButtonPadding = 20;
 
 } // namespace
 
-NumberInputDialog::NumberInputDialog(QWidget *parent, const QString &caption)
+NumberInputDialog::NumberInputDialog(QWidget *parent, const QString &caption, bool small)
     : QDialog(parent)
 {
     setStyleSheet(Style::CSS_INPUTDIALOG);
@@ -40,7 +39,7 @@ NumberInputDialog::NumberInputDialog(QWidget *parent, const QString &caption)
     layout->addWidget(_lineEdit);
 
     auto *pad = new keyboard::KeyBoard(this, keyboard::KeyBoard::MODE_DIGITPAD, 0, Style::BUTTON_SIZE_DIGITBUTTON, -1,
-                                       PavrikSettings().isSmallPanel());
+                                       small);
     pad->setColorSchemeBw();
     layout->addWidget(pad);
 

@@ -20,7 +20,8 @@ class NumberInputDialog : public QDialog
 
 public:
     // A null caption gives no caption label; an empty one an empty label.
-    explicit NumberInputDialog(QWidget *parent = nullptr, const QString &caption = QString());
+    // A small panel (1024 x 768) gets the pad's compact keys.
+    NumberInputDialog(QWidget *parent, const QString &caption, bool small);
     ~NumberInputDialog() override;
 
     QString text() const;

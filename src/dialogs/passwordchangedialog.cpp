@@ -17,7 +17,8 @@ PasswordChangeDialog::PasswordChangeDialog(SettingsService &settings, QWidget *p
 {
     setObjectName(QStringLiteral("passwordChangeDlg"));
     _grid = new QGridLayout;
-    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_PasswordChange"));
+    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_PasswordChange"),
+                                   _settings.values().fullScreenSize());
     _messageLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_Message"), 0, 0);
     _errorLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_ErrorMessage"), 1, 0);
     _errorLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Style::RED.name()));

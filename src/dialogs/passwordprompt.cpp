@@ -1,6 +1,6 @@
 #include "dialogs/passwordprompt.h"
 
-#include "core/pavriksettings.h"
+#include "core/globals.h"
 #include "widgets/style.h"
 
 #include <QDialog>
@@ -17,15 +17,15 @@ constexpr int LabelMinimumHeight = 30;
 
 } // namespace
 
-InputDialogBase *PasswordPrompt::build(QDialog *dialog, QGridLayout *grid, const QString &gridName)
+InputDialogBase *PasswordPrompt::build(QDialog *dialog, QGridLayout *grid, const QString &gridName, const QSize &panel)
 {
     dialog->setModal(true);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
                            | Qt::BypassWindowManagerHint);
-    auto *entry = new InputDialogBase(dialog, InputDialogBase::SingleLine);
+    auto *entry = new InputDialogBase(dialog, InputDialogBase::SingleLine, Globals::isSmallPanel(panel));
     dialog->setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE
                           + QStringLiteral("QLabel {color: %1; }").arg(Style::WHITE.name()));
-    dialog->setMaximumSize(PavrikSettings().fullScreenSize());
+    dialog->setMaximumSize(panel);
 
     auto *outer = new QVBoxLayout;
     outer->setSpacing(OuterSpacing);

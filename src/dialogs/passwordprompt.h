@@ -2,6 +2,8 @@
 
 #include "dialogs/inputdialogbase.h"
 
+#include <QSize>
+
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -15,8 +17,9 @@ class PasswordPrompt
 {
 public:
     // Builds the frame on `dialog` around `grid` (named `gridName`) and
-    // returns the entry part, its editor focused and masked.
-    static InputDialogBase *build(QDialog *dialog, QGridLayout *grid, const QString &gridName);
+    // returns the entry part, its editor focused and masked, no larger than
+    // the panel.
+    static InputDialogBase *build(QDialog *dialog, QGridLayout *grid, const QString &gridName, const QSize &panel);
     // A label of the grid, at least 30 pixels high and vertically centred.
     static QLabel *addLabel(QDialog *dialog, QGridLayout *grid, const QString &name, int row, int column,
                             int columnSpan = 1);

@@ -14,7 +14,7 @@ constexpr int c_editorStretch = 1000;
 
 } // namespace
 
-PrecutDialog::PrecutDialog(const profile::ProfileBaseData &data, QWidget *parent)
+PrecutDialog::PrecutDialog(const profile::ProfileBaseData &data, const QSize &panel, QWidget *parent)
     : QDialog(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
@@ -24,7 +24,7 @@ PrecutDialog::PrecutDialog(const profile::ProfileBaseData &data, QWidget *parent
     setStyleSheet(Style::CSS_FULL_SCREEN_DIALOG_BLUE);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    _editor = new PrecutEditor(data, this);
+    _editor = new PrecutEditor(data, panel, this);
     _editor->setObjectName(QStringLiteral("contentWidget"));
     _editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 

@@ -16,7 +16,8 @@ class PrecutDialog : public QDialog
     Q_OBJECT
 
 public:
-    PrecutDialog(const profile::ProfileBaseData &data, QWidget *parent = nullptr);
+    // Its entries fit the panel.
+    PrecutDialog(const profile::ProfileBaseData &data, const QSize &panel, QWidget *parent = nullptr);
     ~PrecutDialog() override;
 
     profile::ProfileBaseData baseData() const;

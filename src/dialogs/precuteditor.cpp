@@ -44,8 +44,9 @@ double displayValue(double mm)
 
 } // namespace
 
-PrecutEditor::PrecutEditor(const profile::ProfileBaseData &data, QWidget *parent)
+PrecutEditor::PrecutEditor(const profile::ProfileBaseData &data, const QSize &panel, QWidget *parent)
     : QWidget(parent)
+    , _panel(panel)
     , _data(data)
 {
     createUi();
@@ -105,7 +106,7 @@ void PrecutEditor::createUi()
 
     const Qt::Alignment labelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     const int decimals = UnitTransformer::getDecimals();
-    _precutEdit = new ValueEdit;
+    _precutEdit = new ValueEdit(_panel);
     _precutEdit->setObjectName(QStringLiteral("precutVE"));
     _precutEdit->setMinimumHeight(c_fieldHeight);
     _precutEdit->setMinimumWidth(c_fieldWidth);

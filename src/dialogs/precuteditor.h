@@ -22,7 +22,8 @@ class PrecutEditor : public QWidget
     Q_OBJECT
 
 public:
-    PrecutEditor(const profile::ProfileBaseData &data, QWidget *parent = nullptr);
+    // Its entries fit the panel.
+    PrecutEditor(const profile::ProfileBaseData &data, const QSize &panel, QWidget *parent = nullptr);
     ~PrecutEditor() override;
 
     profile::ProfileBaseData baseData() const;
@@ -55,6 +56,7 @@ private:
     double precutInMm() const;
     void showPrecut(double mm);
 
+    const QSize _panel;
     profile::ProfileBaseData _data;
     ValueEdit *_precutEdit = nullptr;
     QLabel *_precutLabel = nullptr;

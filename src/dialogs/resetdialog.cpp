@@ -15,12 +15,12 @@ constexpr int RoleLabelMaximumWidth = 250;
 
 } // namespace
 
-ResetDialog::ResetDialog(QWidget *parent)
+ResetDialog::ResetDialog(const QSize &panel, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("resetDlg"));
     _grid = new QGridLayout;
-    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_RoleChange"));
+    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_RoleChange"), panel);
     _roleLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_RoleChange_Role"), 0, 0);
     _roleLabel->setMaximumWidth(RoleLabelMaximumWidth);
     _promptLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_RoleChange_Role"), 0, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class InputDialogBase;
 class PavrikPushButton;
@@ -17,7 +18,8 @@ class ResetDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit ResetDialog(QWidget *parent = nullptr);
+    // Never larger than the panel, compact on the smallest one.
+    explicit ResetDialog(const QSize &panel, QWidget *parent = nullptr);
     ~ResetDialog() override;
 
     void setLanguageResources();

@@ -23,7 +23,8 @@ RoleChangeDialog::RoleChangeDialog(int wantedRole, SettingsService &settings, QW
     , _settings(settings)
 {
     _grid = new QGridLayout;
-    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_RoleChange"));
+    _entry = PasswordPrompt::build(this, _grid, QStringLiteral("gridLayout_RoleChange"),
+                                   _settings.values().fullScreenSize());
     _roleLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_Role"), 0, 0);
     _roleLabel->setMaximumWidth(RoleLabelMaximumWidth);
     _promptLabel = PasswordPrompt::addLabel(this, _grid, QStringLiteral("LB_Pwd"), 0, 1);

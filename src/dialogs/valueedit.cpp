@@ -1,5 +1,6 @@
 #include "dialogs/valueedit.h"
 
+#include "core/globals.h"
 #include "dialogs/inputdialog.h"
 #include "dialogs/numberinputdialog.h"
 #include "widgets/style.h"
@@ -24,8 +25,9 @@ QString sheet()
 
 } // namespace
 
-ValueEdit::ValueEdit(QWidget *parent)
+ValueEdit::ValueEdit(const QSize &panel, QWidget *parent)
     : QLineEdit(parent)
+    , _panel(panel)
 {
     // For queued connections and spies of the hint signal.
     qRegisterMetaType<ValueEdit::StateHint>();
@@ -116,12 +118,12 @@ void runEntry(ValueEdit *field, Dialog &dialog)
 
 void ValueEdit::showNumberDialog()
 {
-    NumberInputDialog dialog(nullptr, QString());
+    NumberInputDialog dialog(nullptr, QString(), Globals::isSmallPanel(_panel));
     runEntry(this, dialog);
 }
 
 void ValueEdit::showFullInputDialog()
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, _panel);
     runEntry(this, dialog);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSize>
 
 /**
  * A read-only field edited by tapping it: a short tap opens the number entry
@@ -19,7 +20,9 @@ public:
     enum class StateHint { None = 0, Ok = 1, NotOk = 2 };
     Q_ENUM(StateHint)
 
-    explicit ValueEdit(QWidget *parent = nullptr);
+    // The entry dialogs it opens fit the panel and take its compact form on
+    // the smallest one.
+    explicit ValueEdit(const QSize &panel, QWidget *parent = nullptr);
     ~ValueEdit() override;
 
     StateHint stateHint() const;
@@ -41,6 +44,7 @@ private:
     void showNumberDialog();
     void showFullInputDialog();
 
+    const QSize _panel;
     ulong _pressTimestamp = 0;
     StateHint _stateHint = StateHint::None;
 };

@@ -4,6 +4,7 @@
 #include "animation/profilemeasureview.h"
 #include "animation/profilesheetview.h"
 #include "animation/profilestate.h"
+#include "core/globals.h"
 #include "core/pavriklogging.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/precutdialog.h"
@@ -228,13 +229,14 @@ void applyFlag(const Flag &flag, const std::function<void(bool)> &setter)
 
 } // namespace
 
-GraphicMeasure::GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, bool small, QWidget *parent)
+GraphicMeasure::GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, const QSize &panel, QWidget *parent)
     : QWidget(parent)
     , _pipeline(pipeline)
+    , _panel(panel)
 {
     _profileState = QSharedPointer<ProfileState>::create(_pipeline);
 
-    _sideMenu = new navigation::MeasureSideMenu(small, this);
+    _sideMenu = new navigation::MeasureSideMenu(Globals::isSmallPanel(panel), this);
     _sideMenu->setUndoEnabled(false);
     _sideMenu->setPrecutVisible(false);
 
@@ -583,7 +585,7 @@ void GraphicMeasure::changePrecut()
     data.precutFixed = _profileState->precutFixed();
     data.precutFixedFromProfile = _profileState->precutFixedFromProfile();
 
-    PrecutDialog dialog(data, this);
+    PrecutDialog dialog(data, _panel, this);
     const QPoint corner(static_cast<int>(std::lround(0.25 * _tiledView->width())),
                         static_cast<int>(std::lround(0.25 * _tiledView->height())));
     dialog.move(_tiledView->mapToGlobal(corner));

@@ -43,8 +43,9 @@ public:
     // The side tabs; PlainProfile has no button of its own.
     enum ViewId { EditProfile = 0, Measure, Tapered, PlugFlow, Pieces, Precut, PlainProfile, ViewCount };
 
-    // A `small` tab has the compact side menu of the small panel.
-    GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, bool small, QWidget *parent = nullptr);
+    // On the small panel (1024 x 768) the tab has the compact side menu; its
+    // dialogs fit the panel.
+    GraphicMeasure(const std::shared_ptr<Pipeline> &pipeline, const QSize &panel, QWidget *parent = nullptr);
     ~GraphicMeasure() override;
 
     animation::MeasureProfileItem *profileItem() const;
@@ -99,6 +100,7 @@ private:
     void connectSheetView();
 
     std::shared_ptr<Pipeline> _pipeline;
+    const QSize _panel;
     navigation::MeasureSideMenu *_sideMenu = nullptr;
     ProfileMeasureView *_measureView = nullptr;
     ProfileSheetView *_sheetView = nullptr;

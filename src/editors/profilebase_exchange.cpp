@@ -252,7 +252,7 @@ QString ProfileBase::askNewName(const QString &prefill, const std::function<bool
     commitImportedProfiles();
     QString name = prefill;
     for (;;) {
-        InputDialog dialog(false, InputDialogBase::SingleLine);
+        InputDialog dialog(false, InputDialogBase::SingleLine, context().panelSize());
         dialog.setText(name);
         if (dialog.exec() != 1)
             return QString();
@@ -334,7 +334,7 @@ QString ProfileBase::checkImportedMaterial(ProfileImporter::ImportResult &result
         }
         if (materialNamesEqual(imported, stored)) {
             commitImportedProfiles();
-            MaterialComparisonDialog comparison;
+            MaterialComparisonDialog comparison(context().isSmallPanel());
             comparison.setImportedMaterial(imported);
             comparison.setExistingMaterial(stored);
             inUse = stored;

@@ -175,7 +175,7 @@ QLabel *ProfileBaseDataEditor::createMark() const
 
 ValueEdit *ProfileBaseDataEditor::createField(const char *name, double bottomMm, double topMm, int minimumDecimals)
 {
-    auto *field = new ValueEdit;
+    auto *field = new ValueEdit(_settings.values().fullScreenSize());
     field->setObjectName(QString::fromLatin1(name));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setMinimumHeight(c_rowHeight);
@@ -307,7 +307,7 @@ void ProfileBaseDataEditor::createUi(const profile::ProfileBaseData &data)
     _calculateOverlap = createButton(tr("Calculate"), "calculateOverlapBtn");
 
     _piecesMark = createMark();
-    _pieces = new ValueEdit;
+    _pieces = new ValueEdit(_settings.values().fullScreenSize());
     _pieces->setObjectName(QStringLiteral("piecesVE"));
     _pieces->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _pieces->setMinimumHeight(c_rowHeight);

@@ -1,5 +1,7 @@
 #include "explorer/explorerdialog.h"
 
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "explorer/pavrikexplorer.h"
@@ -35,6 +37,7 @@ PavrikPushButton *createButton(QWidget *parent, const QString &caption, const ch
 ExplorerDialog::ExplorerDialog(const DataProviders &providers, SettingsService &settings, bool small, QWidget *parent)
     : QDialog(parent)
     , _providers(providers)
+    , _panel(settings.values().fullScreenSize())
 {
     setModal(true);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
@@ -152,7 +155,7 @@ bool ExplorerDialog::eventFilter(QObject *watched, QEvent *event)
     if ((watched == _name || watched == _info) && event->type() == QEvent::MouseButtonPress) {
         event->accept();
         auto *field = static_cast<QLineEdit *>(watched);
-        InputDialog dialog(false, InputDialogBase::SingleLine);
+        InputDialog dialog(false, InputDialogBase::SingleLine, _panel);
         // With a validator the entry's OK follows the validator alone, so the
         // nine forbidden characters cannot be typed and an empty text can
         // be confirmed.

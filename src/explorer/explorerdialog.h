@@ -3,6 +3,7 @@
 #include "profile/dataproviders.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QUuid>
 
 class SettingsService;
@@ -42,6 +43,7 @@ public slots:
 
 private:
     const DataProviders &_providers;
+    const QSize _panel;
     QLineEdit *_name = nullptr;
     QLineEdit *_info = nullptr;
     PavrikPushButton *_okButton = nullptr;

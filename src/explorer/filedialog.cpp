@@ -22,7 +22,7 @@ void FileDialog::setAnswerProvider(AnswerProvider provider)
     answerProvider() = std::move(provider);
 }
 
-FileDialog::FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, bool small, QWidget *parent)
+FileDialog::FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, const QSize &panel, QWidget *parent)
     : QDialog(parent)
     , _mode(mode)
 {
@@ -35,7 +35,7 @@ FileDialog::FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, bool 
     setGeometry(area);
     setFixedSize(area.size());
 
-    _explorer = new PavrikFileExplorer(mode, filter, small, this);
+    _explorer = new PavrikFileExplorer(mode, filter, panel, this);
 
     if (mode == Globals::IMPORT_PROFILES || mode == Globals::EXPORT_PROFILES) {
         auto *extras = new QWidget;

@@ -36,8 +36,8 @@ public:
     using AnswerProvider = std::function<std::optional<Answer>(FileDialog &dialog)>;
     static void setAnswerProvider(AnswerProvider provider);
 
-    // A `small` dialog has the compact explorer of the small panel.
-    FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, bool small, QWidget *parent = nullptr);
+    // The explorer is laid out for the panel: compact on the small one.
+    FileDialog(Globals::EXPLORER_MODE mode, const QString &filter, const QSize &panel, QWidget *parent = nullptr);
     ~FileDialog() override;
 
     int exec() override;

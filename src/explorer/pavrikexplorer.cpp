@@ -101,7 +101,7 @@ PavrikExplorer::PavrikExplorer(Globals::EXPLORER_MODE mode, const DataProviders 
     _tree->setDragAndDropEnabled(openMode);
     _tree->setMinimumWidth(c_treeMinimumWidth);
     new FolderTreeWidth(_tree, c_treeMinimumWidth,
-                        PavrikSettings().fullScreenSize().width() * c_treeSharesOfPanel / c_treeShareOfPanel);
+                        _settings.values().fullScreenSize().width() * c_treeSharesOfPanel / c_treeShareOfPanel);
     if (_smallScreen) {
         _treeGrid->addWidget(_tree, 0, 0, 1, 2);
         _collapseButton = new StateToolButton(this, StateToolButton::STATE_0);

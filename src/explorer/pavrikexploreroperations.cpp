@@ -3,6 +3,8 @@
 #include "explorer/pavrikexplorer.h"
 
 #include "core/logfilelogger.h"
+#include "core/pavriksettings.h"
+#include "core/settingsservice.h"
 #include "dialogs/confirmationdialog.h"
 #include "dialogs/inputdialog.h"
 #include "explorer/exploreritemgrid.h"
@@ -46,7 +48,7 @@ QString cancelCaption()
 
 bool PavrikExplorer::askText(const QString &preset, QString &text)
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine, this);
+    InputDialog dialog(false, InputDialogBase::SingleLine, _settings.values().fullScreenSize(), this);
     dialog.setText(preset);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -318,7 +320,7 @@ void PavrikExplorer::exportProfiles()
             logging::LogLevel::INFO, true);
         return;
     }
-    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), _smallScreen, this);
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), _settings.values().fullScreenSize(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
         return;
     emit exportProfilesRequested(selected, dialog.directory(), dialog.exportVersions());
@@ -326,7 +328,7 @@ void PavrikExplorer::exportProfiles()
 
 void PavrikExplorer::importProfiles()
 {
-    FileDialog dialog(Globals::IMPORT_PROFILES, QStringLiteral(".xml"), _smallScreen, this);
+    FileDialog dialog(Globals::IMPORT_PROFILES, QStringLiteral(".xml"), _settings.values().fullScreenSize(), this);
     // The folder the operator stood in when choosing to import.
     const QUuid target = selectedFolderId();
     if (dialog.exec() != QDialog::Accepted)

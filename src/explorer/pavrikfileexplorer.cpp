@@ -40,10 +40,12 @@ constexpr int c_treeSharesOfPanel = 2;
 
 } // namespace
 
-PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, bool small, QWidget *parent)
+PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, const QSize &panel, QWidget *parent)
     : QWidget(parent)
     , _mode(mode)
+    , _panel(panel)
 {
+    const bool small = Globals::isSmallPanel(panel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setStyleSheet(Style::CSS_PAVRIKEXPLORER);
     const Qt::ToolButtonStyle style = small ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon;
@@ -78,8 +80,7 @@ PavrikFileExplorer::PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filt
     _tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     _tree->setItemDelegateForColumn(0, new PavrikTreeViewDelegate(_tree));
     _tree->setDragAndDropEnabled(false);
-    const int panelWidth = PavrikSettings().fullScreenSize().width();
-    new FolderTreeWidth(_tree, 0, panelWidth * c_treeSharesOfPanel / c_treeShareOfPanel);
+    new FolderTreeWidth(_tree, 0, panel.width() * c_treeSharesOfPanel / c_treeShareOfPanel);
 
     _grid = new ExplorerItemGrid(mode, std::move(filter), this);
     _grid->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
@@ -277,7 +278,7 @@ void PavrikFileExplorer::addFolder()
     const QModelIndex folder = _tree->firstSelectedIndex();
     if (!folder.isValid())
         return;
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, _panel);
     dialog.setText(tr("New Directory"));
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -307,7 +308,7 @@ void PavrikFileExplorer::renameFolder()
     const QModelIndex folder = _tree->firstSelectedIndex();
     if (!folder.isValid() || !folder.parent().isValid())
         return;
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, _panel);
     dialog.setText(folder.data(Qt::DisplayRole).toString());
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -31,8 +31,9 @@ class PavrikFileExplorer : public QWidget
     Q_OBJECT
 
 public:
-    // A `small` explorer has the icon-only buttons of the small panel.
-    PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, bool small, QWidget *parent = nullptr);
+    // The folder tree takes at most its share of the panel's width; on the
+    // small panel (1024 x 768) the buttons show their icons only.
+    PavrikFileExplorer(Globals::EXPLORER_MODE mode, QString filter, const QSize &panel, QWidget *parent = nullptr);
     ~PavrikFileExplorer() override;
 
     void setLanguageResources();
@@ -81,6 +82,7 @@ private:
     void buildTreeCell(bool withCollapseButton);
 
     Globals::EXPLORER_MODE _mode;
+    const QSize _panel;
     SystemDirectoryManager _systemDirectory;
     PavrikTreeView *_tree = nullptr;
     FileSystemModel *_model = nullptr;

@@ -114,7 +114,7 @@ void GraphicMode::setupUi()
     _tabs = new QStackedWidget(this);
     _tabs->setObjectName(QStringLiteral("SW_Tabs"));
     _draw = new GraphicDraw(context(), _pipeline, _tabs);
-    _measure = new GraphicMeasure(_pipeline, context().isSmallPanel(), _tabs);
+    _measure = new GraphicMeasure(_pipeline, context().panelSize(), _tabs);
     _sequence = new GraphicSequence(context(), _pipeline, _scene, _tabs);
     // The measure tab is made without the context; its views hear of the
     // unit through the screen.

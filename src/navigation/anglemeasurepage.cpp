@@ -17,10 +17,10 @@ constexpr double c_fullTurn = 360.0;
 
 } // namespace
 
-AngleMeasurePage::AngleMeasurePage(QWidget *parent)
+AngleMeasurePage::AngleMeasurePage(bool small, QWidget *parent)
     : QWidget(parent)
-    , _segmentEdit(new QuantityEdit(this))
-    , _bendingEdit(new QuantityEdit(this))
+    , _segmentEdit(new QuantityEdit(small, this))
+    , _bendingEdit(new QuantityEdit(small, this))
     , _focusEdit(_segmentEdit)
     , _segment(_segmentEdit, QuantityField::Kind::Angle)
     , _bending(_bendingEdit, QuantityField::Kind::Angle)

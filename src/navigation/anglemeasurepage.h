@@ -17,7 +17,7 @@ class AngleMeasurePage : public QWidget
     Q_OBJECT
 
 public:
-    explicit AngleMeasurePage(QWidget *parent = nullptr);
+    explicit AngleMeasurePage(bool small, QWidget *parent = nullptr);
     ~AngleMeasurePage() override;
 
     // The signed angle of one bend; enables the bending-angle field.

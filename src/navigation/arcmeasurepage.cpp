@@ -18,12 +18,12 @@ constexpr double c_longest = 10000.0;
 
 } // namespace
 
-ArcMeasurePage::ArcMeasurePage(QWidget *parent)
+ArcMeasurePage::ArcMeasurePage(bool small, QWidget *parent)
     : QWidget(parent)
-    , _segmentsEdit(new QuantityEdit(this))
-    , _radiusEdit(new QuantityEdit(this))
-    , _angleEdit(new QuantityEdit(this))
-    , _riseEdit(new QuantityEdit(this))
+    , _segmentsEdit(new QuantityEdit(small, this))
+    , _radiusEdit(new QuantityEdit(small, this))
+    , _angleEdit(new QuantityEdit(small, this))
+    , _riseEdit(new QuantityEdit(small, this))
     , _lastSelected(_segmentsEdit)
     , _segments(_segmentsEdit, QuantityField::Kind::Count)
     , _radius(_radiusEdit, QuantityField::Kind::Length)

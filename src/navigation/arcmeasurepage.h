@@ -19,7 +19,7 @@ class ArcMeasurePage : public QWidget
     Q_OBJECT
 
 public:
-    explicit ArcMeasurePage(QWidget *parent = nullptr);
+    explicit ArcMeasurePage(bool small, QWidget *parent = nullptr);
     ~ArcMeasurePage() override;
 
     // Radius and rise in millimetres, the angle in degrees.

@@ -7,14 +7,13 @@
 #include <QGridLayout>
 #include <QStackedWidget>
 
-
-CorrectionValueWidget::CorrectionValueWidget(QWidget *parent)
+CorrectionValueWidget::CorrectionValueWidget(bool small, QWidget *parent)
     : QWidget(parent)
-    , _angle(createEntry("bendingBeamCorrectionQE"), navigation::QuantityField::Kind::Angle)
-    , _backgauge(createEntry("backgaugeCorrectionQE"), navigation::QuantityField::Kind::Length)
-    , _clearance(createEntry("upperBeamClearanceQE"), navigation::QuantityField::Kind::Length)
-    , _hemGap(createEntry("hemGapQE"), navigation::QuantityField::Kind::Length)
-    , _upperBeamCorrection(createEntry("upperBeamCorrectionQE"), navigation::QuantityField::Kind::Length)
+    , _angle(createEntry("bendingBeamCorrectionQE", small), navigation::QuantityField::Kind::Angle)
+    , _backgauge(createEntry("backgaugeCorrectionQE", small), navigation::QuantityField::Kind::Length)
+    , _clearance(createEntry("upperBeamClearanceQE", small), navigation::QuantityField::Kind::Length)
+    , _hemGap(createEntry("hemGapQE", small), navigation::QuantityField::Kind::Length)
+    , _upperBeamCorrection(createEntry("upperBeamCorrectionQE", small), navigation::QuantityField::Kind::Length)
     , _stack(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("CorrectionValueWidget"));
@@ -58,9 +57,9 @@ std::array<navigation::QuantityField *, 5> CorrectionValueWidget::fields()
     return {&_angle, &_backgauge, &_clearance, &_hemGap, &_upperBeamCorrection};
 }
 
-QuantityEdit *CorrectionValueWidget::createEntry(const char *name)
+QuantityEdit *CorrectionValueWidget::createEntry(const char *name, bool small)
 {
-    auto *edit = new QuantityEdit(this);
+    auto *edit = new QuantityEdit(small, this);
     edit->setObjectName(QString::fromLatin1(name));
     return edit;
 }

@@ -22,7 +22,7 @@ class CorrectionValueWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit CorrectionValueWidget(QWidget *parent = nullptr);
+    explicit CorrectionValueWidget(bool small, QWidget *parent = nullptr);
     ~CorrectionValueWidget() override;
 
     // Values in mm or degrees; the entries emit nothing.
@@ -64,7 +64,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QuantityEdit *createEntry(const char *name);
+    QuantityEdit *createEntry(const char *name, bool small);
     // The entries in the order in which they are reset and re-shown.
     std::array<navigation::QuantityField *, 5> fields();
 

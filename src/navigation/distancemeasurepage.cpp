@@ -6,9 +6,9 @@
 
 namespace navigation {
 
-DistanceMeasurePage::DistanceMeasurePage(QWidget *parent)
+DistanceMeasurePage::DistanceMeasurePage(bool small, QWidget *parent)
     : SingleValuePage(QStringLiteral("distanceQE"), QuantityField::Kind::Length, 1.0, 10000.0, QT_TR_NOOP("Distance"),
-                      parent)
+                      small, parent)
 {
     connect(value().edit(), &QuantityEdit::valueCommitted, this, &DistanceMeasurePage::onDistanceChanged);
 }

@@ -10,7 +10,7 @@ class DistanceMeasurePage : public SingleValuePage
     Q_OBJECT
 
 public:
-    explicit DistanceMeasurePage(QWidget *parent = nullptr);
+    explicit DistanceMeasurePage(bool small, QWidget *parent = nullptr);
     ~DistanceMeasurePage() override;
 
     // Shows the magnitude.

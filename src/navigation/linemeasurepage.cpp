@@ -22,10 +22,10 @@ constexpr double c_longestLine = 10000.0;
 
 } // namespace
 
-LineMeasurePage::LineMeasurePage(QWidget *parent)
+LineMeasurePage::LineMeasurePage(bool small, QWidget *parent)
     : QWidget(parent)
-    , _lengthEdit(new QuantityEdit(this))
-    , _moveEdit(new QuantityEdit(this))
+    , _lengthEdit(new QuantityEdit(small, this))
+    , _moveEdit(new QuantityEdit(small, this))
     , _pinButton(createPavrikToolButton(Icon::Pin, Qt::ToolButtonTextUnderIcon, this))
     , _length(_lengthEdit, QuantityField::Kind::Length)
 {

@@ -16,7 +16,7 @@ class LineMeasurePage : public QWidget
     Q_OBJECT
 
 public:
-    explicit LineMeasurePage(QWidget *parent = nullptr);
+    explicit LineMeasurePage(bool small, QWidget *parent = nullptr);
     ~LineMeasurePage() override;
 
     void setLineLength(int lineIndex, double length);

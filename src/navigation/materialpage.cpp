@@ -65,7 +65,7 @@ MaterialPage::~MaterialPage() = default;
 
 QuantityEdit *MaterialPage::createEntry(const char *name)
 {
-    auto *edit = new QuantityEdit(this);
+    auto *edit = new QuantityEdit(_small, this);
     edit->setObjectName(QString::fromLatin1(name));
     return edit;
 }

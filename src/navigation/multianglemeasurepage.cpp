@@ -6,8 +6,9 @@
 
 namespace navigation {
 
-MultiAngleMeasurePage::MultiAngleMeasurePage(QWidget *parent)
-    : SingleValuePage(QStringLiteral("multiAngleQE"), QuantityField::Kind::Angle, 0.0, 360.0, QT_TR_NOOP("Angle"), parent)
+MultiAngleMeasurePage::MultiAngleMeasurePage(bool small, QWidget *parent)
+    : SingleValuePage(QStringLiteral("multiAngleQE"), QuantityField::Kind::Angle, 0.0, 360.0, QT_TR_NOOP("Angle"),
+                      small, parent)
 {
     connect(value().edit(), &QuantityEdit::valueCommitted, this, &MultiAngleMeasurePage::onAngleChanged);
 }

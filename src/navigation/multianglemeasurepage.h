@@ -10,7 +10,7 @@ class MultiAngleMeasurePage : public SingleValuePage
     Q_OBJECT
 
 public:
-    explicit MultiAngleMeasurePage(QWidget *parent = nullptr);
+    explicit MultiAngleMeasurePage(bool small, QWidget *parent = nullptr);
     ~MultiAngleMeasurePage() override;
 
     // Shows the magnitude.

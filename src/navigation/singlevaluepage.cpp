@@ -11,9 +11,9 @@
 namespace navigation {
 
 SingleValuePage::SingleValuePage(const QString &objectName, QuantityField::Kind kind, double lowest, double highest,
-                                 const char *nameSource, QWidget *parent)
+                                 const char *nameSource, bool small, QWidget *parent)
     : QWidget(parent)
-    , _edit(new QuantityEdit(this))
+    , _edit(new QuantityEdit(small, this))
     , _value(_edit, kind)
     , _nameSource(nameSource)
 {

@@ -22,7 +22,7 @@ protected:
     // `nameSource` is marked with QT_TR_NOOP by the page; the range is in
     // millimetres for a length.
     SingleValuePage(const QString &objectName, QuantityField::Kind kind, double lowest, double highest,
-                    const char *nameSource, QWidget *parent);
+                    const char *nameSource, bool small, QWidget *parent);
 
     QuantityField &value();
     // Shows the value, puts the cursor into the field and repaints.

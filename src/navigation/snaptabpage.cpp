@@ -1,5 +1,7 @@
 #include "navigation/snaptabpage.h"
 
+#include "core/globals.h"
+#include "core/pavriksettings.h"
 #include "core/settingsservice.h"
 #include "navigation/pagegrid.h"
 #include "widgets/quantityedit.h"
@@ -9,12 +11,21 @@
 
 namespace navigation {
 
+namespace {
+
+bool smallPanel(const SettingsService &settings)
+{
+    return Globals::isSmallPanel(settings.values().fullScreenSize());
+}
+
+} // namespace
+
 SnapTabPage::SnapTabPage(SettingsService &settings, QWidget *parent)
     : QWidget(parent)
     , _settings(settings)
-    , _lengthEdit(new QuantityEdit(this))
-    , _angleEdit(new QuantityEdit(this))
-    , _segmentsEdit(new QuantityEdit(this))
+    , _lengthEdit(new QuantityEdit(smallPanel(settings), this))
+    , _angleEdit(new QuantityEdit(smallPanel(settings), this))
+    , _segmentsEdit(new QuantityEdit(smallPanel(settings), this))
     , _lastSelected(_lengthEdit)
     , _length(_lengthEdit, QuantityField::Kind::Length)
     , _angle(_angleEdit, QuantityField::Kind::Angle)

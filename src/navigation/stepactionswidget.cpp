@@ -6,10 +6,10 @@
 
 #include <QVBoxLayout>
 
-StepActionsWidget::StepActionsWidget(QWidget *parent)
+StepActionsWidget::StepActionsWidget(bool small, QWidget *parent)
     : QWidget(parent)
     , _bendButtons(new BendButtonWidget(this))
-    , _correctionValues(new CorrectionValueWidget(this))
+    , _correctionValues(new CorrectionValueWidget(small, this))
 {
     setObjectName(QStringLiteral("StepActionsWidget"));
     setAutoFillBackground(true);

@@ -15,7 +15,7 @@ class StepActionsWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit StepActionsWidget(QWidget *parent = nullptr);
+    explicit StepActionsWidget(bool small, QWidget *parent = nullptr);
     ~StepActionsWidget() override;
 
     BendButtonWidget *bendButtons() const { return _bendButtons; }

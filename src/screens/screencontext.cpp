@@ -32,5 +32,5 @@ QSize ScreenContext::panelSize() const
 
 bool ScreenContext::isSmallPanel() const
 {
-    return panelSize() == Globals::SIZE_MIN;
+    return Globals::isSmallPanel(panelSize());
 }

@@ -31,11 +31,6 @@ constexpr int c_messagesIndent = 24;
 constexpr int c_headerFontSize = 16;
 constexpr int c_smallestTypeFontSize = 12;
 
-bool isCompact()
-{
-    return PavrikSettings().isSmallPanel();
-}
-
 QString lengthText(double millimetres, int decimals)
 {
     return UnitTransformer::trimDotZeros(UnitTransformer(millimetres, UnitTransformer::METRIC).valueToString(decimals));
@@ -262,6 +257,7 @@ Status::Status(SettingsService &settings, bool withProfileInfo, bool withDetails
     , _ui(std::make_unique<Ui_Status>())
     , _withDetails(withDetails)
     , _withProfileInfo(withProfileInfo)
+    , _settings(settings)
     , _dateTimeManager(settings)
 {
     setObjectName(QStringLiteral("Status"));
@@ -299,6 +295,12 @@ Status::~Status()
         if (!box->parent())
             delete box;
     }
+}
+
+// The small panel's compact form, as the screen's settings have the panel.
+bool Status::isCompact() const
+{
+    return Globals::isSmallPanel(_settings.values().fullScreenSize());
 }
 
 void Status::loadLogo()

@@ -72,12 +72,14 @@ private:
     void fitProfileTypeText();
     void updateDisplay();
     void updateMessageTexts();
+    bool isCompact() const;
     void loadLogo();
 
     std::unique_ptr<Ui_Status> _ui;
     process::ProcessContainer _currentJob;
     bool _withDetails;
     bool _withProfileInfo;
+    const SettingsService &_settings;
     // The profile type as one line; the field may show it on two.
     QString _profileType;
     QString _statusMessage;

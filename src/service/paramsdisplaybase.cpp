@@ -72,7 +72,7 @@ ParamsDisplayBase::ParamsDisplayBase(ScreenContext &context, QWidget *parent)
     container->setContentsMargins(0, 0, 0, 0);
     auto *box = new QVBoxLayout(container);
     box->setContentsMargins(0, 0, 0, 0);
-    _view = new PavrikTableView(container);
+    _view = new PavrikTableView(_context.isSmallPanel(), container);
     _view->setObjectName(QStringLiteral("TV_Parameters"));
     _view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     _view->setModel(_filter);

@@ -486,7 +486,7 @@ void ParamsTools::onLowerToolDeselected()
 void ParamsTools::addTools()
 {
     // Several tool files at once: a stick often carries a whole set.
-    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral("xml"), _context.isSmallPanel(), this);
+    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral("xml"), _context.panelSize(), this);
     if (dialog.exec() == QDialog::Accepted && !dialog.files().isEmpty())
         importTools(dialog.files());
 }

@@ -434,7 +434,7 @@ void ParamsUpdate::changeEvent(QEvent *event)
 
 void ParamsUpdate::openExplorer()
 {
-    FileDialog dialog(Globals::SELECT_FILE, QStringLiteral("zip"), _context.isSmallPanel(), this);
+    FileDialog dialog(Globals::SELECT_FILE, QStringLiteral("zip"), _context.panelSize(), this);
     dialog.setGeometry(GuiUtilities::mainWindowRect(QRect(0, 0, 1920, 1080)));
     if (dialog.exec() != QDialog::Accepted || dialog.files().isEmpty())
         return;

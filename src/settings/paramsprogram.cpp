@@ -313,7 +313,7 @@ ParamsProgram::ParamsProgram(ScreenContext &context, QSharedPointer<PanelNetwork
     setObjectName(QStringLiteral("ParamsProgram"));
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("ParamsProgramForm"));
-    _ui->setupUi(content, context.isSmallPanel());
+    _ui->setupUi(content, context.panelSize());
     // The form takes the room the page keeps for its content.
     for (int item = pageLayout()->count() - 1; item >= 0; --item) {
         if (pageLayout()->itemAt(item)->spacerItem())
@@ -1151,7 +1151,7 @@ void ParamsProgram::enterWiredValue(int value)
 {
     const auto &field = wiredValues[value];
     QLineEdit *edit = (*_ui).*field.edit;
-    InputDialog dialog(true, InputDialogBase::SingleLine, this);
+    InputDialog dialog(true, InputDialogBase::SingleLine, _context.panelSize(), this);
     dialog.setText(edit->text());
     if (dialog.exec() == QDialog::Accepted) {
         const QString text = dialog.text();
@@ -1286,7 +1286,7 @@ void ParamsProgram::buttonWirelessConnectPressed()
     }
     ConfirmationDialog::message(tr("Please provide the password for the connection. It will be saved for future use."),
                                 ConfirmationDialog::tr("OK"));
-    InputDialog dialog(true, InputDialogBase::SingleLine);
+    InputDialog dialog(true, InputDialogBase::SingleLine, _context.panelSize());
     dialog.setEchoMode(QLineEdit::Password);
     if (dialog.exec() == QDialog::Accepted)
         _wifiManager->connectToNetwork(name, dialog.text());
@@ -1371,7 +1371,8 @@ void ParamsProgram::enterDriveValue(int value)
 {
     const auto &field = driveValues[value];
     QLineEdit *edit = (*_ui).*field.edit;
-    InputDialog dialog(field.emptyAllowed, InputDialogBase::SingleLine, field.overPage ? this : nullptr);
+    InputDialog dialog(field.emptyAllowed, InputDialogBase::SingleLine, _context.panelSize(),
+                       field.overPage ? this : nullptr);
     if (value == DrivePassword)
         dialog.setEchoMode(QLineEdit::Password);
     dialog.setText(edit->text());
@@ -1517,7 +1518,7 @@ void ParamsProgram::setJobDataExportEnabled(bool enabled)
 
 void ParamsProgram::changeJobDataExportPath()
 {
-    FileDialog dialog(Globals::EXPLORER_MODE(4), QString(), _context.isSmallPanel(), this);
+    FileDialog dialog(Globals::EXPLORER_MODE(4), QString(), _context.panelSize(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.directory().isEmpty())
         return;
     _context.settings().set(&PavrikSettings::setJobDataExportDirectory, dialog.directory());

@@ -174,9 +174,9 @@ QHBoxLayout *switchRow(QWidget *parent, PavrikLabel *&automatic, const char *aut
 
 } // namespace
 
-void Ui_ParamsProgram::setupUi(QWidget *page, bool smallPanel)
+void Ui_ParamsProgram::setupUi(QWidget *page, const QSize &panel)
 {
-    _smallPanel = smallPanel;
+    _smallPanel = Globals::isSmallPanel(panel);
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("ParamsProgram"));
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -203,7 +203,7 @@ void Ui_ParamsProgram::setupUi(QWidget *page, bool smallPanel)
     setupLanguageTab(tabs);
     setupDatabaseTab(tabs);
     TAB_Explorer = named<QWidget>(tabs, "TAB_Explorer");
-    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), smallPanel, TAB_Explorer);
+    FE_Explorer = new PavrikFileExplorer(Globals::FILE_MANAGER, QString(), panel, TAB_Explorer);
     auto *explorerLayout = new QVBoxLayout(TAB_Explorer);
     explorerLayout->addWidget(FE_Explorer, 0);
     setupInputTab(tabs);

@@ -284,8 +284,9 @@ public:
 
     // Builds the whole tree on the page; on the small panel (1024 x 768) the
     // tab buttons show icons only, the General tab scrolls and the network
-    // drive fields stand in two columns.
-    void setupUi(QWidget *page, bool smallPanel);
+    // drive fields stand in two columns; the file manager's tree takes its
+    // share of the panel's width.
+    void setupUi(QWidget *page, const QSize &panel);
     QToolButton *createTabButton(const QString &name, int id);
     // Puts the network-drive group's items in their cells: two columns on the
     // small panel, four on the others.

@@ -1,7 +1,6 @@
 #include "widgets/pavriktableview.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "widgets/pavrikstyle.h"
 #include "widgets/pavriktableviewdelegate.h"
 #include "widgets/style.h"
@@ -11,8 +10,9 @@
 #include <QScrollBar>
 #include <QScroller>
 
-PavrikTableView::PavrikTableView(QWidget *parent)
+PavrikTableView::PavrikTableView(bool small, QWidget *parent)
     : QTableView(parent)
+    , _small(small)
     , _style(std::make_unique<PavrikStyle>())
     , _delegate(new PavrikTableViewDelegate(this))
 {
@@ -57,7 +57,7 @@ void PavrikTableView::scrollSmoothly(QPoint position)
 
 void PavrikTableView::updateTableViewStyle()
 {
-    const int fontSize = PavrikSettings().isSmallPanel() ? Style::FONTSIZE_16 : Style::FONTSIZE_22;
+    const int fontSize = _small ? Style::FONTSIZE_16 : Style::FONTSIZE_22;
     setStyleSheet(Style::CSS_TABLEVIEW + QStringLiteral("QTableView { ") + touchitemview::borderWidths(this)
                   + QStringLiteral(" font-size: %1px; } QHeaderView::section { font-size: %1px; } "
                                    "QHeaderView::section::first { font-size: %1px; } ")

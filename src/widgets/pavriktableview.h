@@ -22,7 +22,8 @@ class PavrikTableView : public QTableView
 public:
     static constexpr int c_maxClickDuration = 300;
 
-    explicit PavrikTableView(QWidget *parent = nullptr);
+    // A small panel (1024 x 768) gets the table's smaller font.
+    explicit PavrikTableView(bool small, QWidget *parent = nullptr);
     ~PavrikTableView() override;
 
     // The display unit system the lengths are shown and typed in; the cells
@@ -50,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    const bool _small;
     std::unique_ptr<PavrikStyle> _style;
     QPoint _pressPosition;
     quint64 _pressTime = 0;

@@ -1,7 +1,6 @@
 #include "widgets/quantityedit.h"
 
 #include "core/globals.h"
-#include "core/pavriksettings.h"
 #include "core/unittransformer.h"
 #include "widgets/doublevalidator.h"
 #include "widgets/intvalidator.h"
@@ -25,9 +24,9 @@ constexpr int c_captionFontSize = 16;
 // this one before it is elided: still read at arm's length.
 constexpr int c_smallestNameFontSize = 12;
 
-QString quantityEditStyle()
+QString quantityEditStyle(bool small)
 {
-    const int valueFontSize = PavrikSettings().isSmallPanel() ? Style::FONTSIZE_26 : Style::FONTSIZE_32;
+    const int valueFontSize = small ? Style::FONTSIZE_26 : Style::FONTSIZE_32;
     return QStringLiteral("QWidget#bgQuantityEdit { background-color: %1; border: none; }\n"
                           "QLineEdit#value:enabled { background-color: %1; color: %2; font-size: %4px; "
                           "border: none; }\n"
@@ -53,14 +52,15 @@ bool refuses(double entry, double value)
 
 } // namespace
 
-QuantityEdit::QuantityEdit(QWidget *parent)
+QuantityEdit::QuantityEdit(bool small, QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())
+    , _small(small)
     , _grid(new QGridLayout)
     , _name(new PavrikLabel(this))
     , _value(new SignalLineEdit(this))
     , _unit(new PavrikLabel(this))
 {
-    setStyleSheet(quantityEditStyle());
+    setStyleSheet(quantityEditStyle(_small));
 
     _name->setObjectName(QStringLiteral("name"));
     _name->setSmallestFontSize(c_smallestNameFontSize);
@@ -186,6 +186,6 @@ void QuantityEdit::checkValueAndCommit()
 
 void QuantityEdit::resizeEvent(QResizeEvent *event)
 {
-    setStyleSheet(quantityEditStyle());
+    setStyleSheet(quantityEditStyle(_small));
     QWidget::resizeEvent(event);
 }

@@ -20,7 +20,8 @@ class QuantityEdit : public QWidget
     Q_OBJECT
 
 public:
-    explicit QuantityEdit(QWidget *parent = nullptr);
+    // A small panel (1024 x 768) gets the smaller value font.
+    explicit QuantityEdit(bool small, QWidget *parent = nullptr);
     ~QuantityEdit() override;
 
     // The name takes what the width leaves beside the unit at this moment;
@@ -50,6 +51,7 @@ protected:
 private:
     void showUnitAt(int fontSize);
 
+    const bool _small;
     QGridLayout *_grid;
     PavrikLabel *_name;
     SignalLineEdit *_value;

@@ -197,7 +197,7 @@ void tst_ParamsDatasheetExport::enter(const char *field, const QString &text)
 
 void tst_ParamsDatasheetExport::chooseFolder(const QString &folder)
 {
-    TransferPage::setChooser([folder](TransferPage::ExplorerMode mode, const QString &, bool, QWidget *) {
+    TransferPage::setChooser([folder](TransferPage::ExplorerMode mode, const QString &, const QSize &, QWidget *) {
         TransferPage::Choice choice;
         choice.accepted = mode == TransferPage::ChooseDirectory;
         choice.directory = folder;

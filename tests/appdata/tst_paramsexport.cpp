@@ -216,7 +216,7 @@ void tst_ParamsExport::init()
             return int(ConfirmationDialog::Rejected);
         return _answer;
     });
-    TransferPage::setChooser([this](TransferPage::ExplorerMode mode, const QString &filter, bool, QWidget *) {
+    TransferPage::setChooser([this](TransferPage::ExplorerMode mode, const QString &filter, const QSize &, QWidget *) {
         _dialogs.append(QString::number(mode) + QLatin1Char(':') + filter);
         return _choice;
     });

@@ -573,7 +573,7 @@ void tst_ReopenedStores::importPageShowsTheImportedProfiles()
                    ? int(ConfirmationDialog::Rejected)
                    : int(ConfirmationDialog::FirstAccept);
     });
-    TransferPage::setChooser([folder, file](TransferPage::ExplorerMode, const QString &, bool, QWidget *) {
+    TransferPage::setChooser([folder, file](TransferPage::ExplorerMode, const QString &, const QSize &, QWidget *) {
         return TransferPage::Choice{true, folder, {file}};
     });
 

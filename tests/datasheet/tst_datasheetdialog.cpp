@@ -89,6 +89,12 @@ void press(DataSheetDialog &dialog, const char *button)
     QTest::mouseClick(dialog.findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
+// The panel the test configured, as the Export/Import page's context has it.
+QSize configuredPanel()
+{
+    return PavrikSettings().fullScreenSize();
+}
+
 } // namespace
 
 class tst_DataSheetDialog : public QObject
@@ -113,7 +119,7 @@ private slots:
     void rowKinds()
     {
         QFETCH(Page, page);
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         dialog.setTorvanekData(everyTagFilled());
         dialog.setPage(page);
         QWidget *shown = shownPage(dialog);
@@ -161,7 +167,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, occurrence);
         QFETCH(Tag, tag);
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         const TorvanekData data = everyTagFilled();
         dialog.setTorvanekData(data);
         dialog.setPage(page);
@@ -204,7 +210,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, occurrence);
         QFETCH(Tag, tag);
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         const TorvanekData given = everyTagFilled();
         dialog.setTorvanekData(given);
         dialog.setPage(page);
@@ -241,7 +247,7 @@ private slots:
     void okAndCancelOnBendingBeamPage()
     {
         QFETCH(QString, button);
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         const TorvanekData given = everyTagFilled();
         dialog.setTorvanekData(given);
         dialog.setPage(DataSheetDialog::DrivesBbPage);
@@ -264,7 +270,7 @@ private slots:
 
     void cancelledEntryChangesNothing()
     {
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         dialog.setTorvanekData(TorvanekData());
         dialog.setPage(DataSheetDialog::ControlPage);
         tapsOnly(dialog);
@@ -302,7 +308,7 @@ private slots:
             else
                 settings.remove(QStringLiteral("APPLICATION/FullScreenSize"));
         }
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         dialog.setTorvanekData(everyTagFilled());
         dialog.setPage(DataSheetDialog::ControlPage);
         dialog.show();
@@ -331,7 +337,7 @@ private slots:
     {
         QFETCH(int, page);
         PavrikSettings().setFullScreenSize({1024, 768});
-        DataSheetDialog dialog(nullptr);
+        DataSheetDialog dialog(configuredPanel(), nullptr);
         dialog.setTorvanekData(everyTagFilled());
         dialog.setPage(DataSheetDialog::DataSheetPage(page));
         dialog.show();

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-using DialogMaker = std::function<QDialog *()>;
+using DialogMaker = std::function<QDialog *(const QSize &panel)>;
 Q_DECLARE_METATYPE(DialogMaker)
 
 class tst_EntryDialogSizes : public QObject
@@ -49,11 +49,12 @@ void tst_EntryDialogSizes::fitThePanel_data()
     QTest::addColumn<DialogMaker>("make");
 
     const QList<QPair<const char *, DialogMaker>> dialogs = {
-        {"text entry", [] { return new InputDialog(false, InputDialogBase::SingleLine); }},
-        {"text entry, multi-line", [] { return new InputDialog(true, InputDialogBase::MultiLine); }},
-        {"role change", [this] { return new RoleChangeDialog(dx_core::UserRole::SUPERVISOR, *_settings); }},
-        {"password change", [this] { return new PasswordChangeDialog(*_settings); }},
-        {"reset", [] { return new ResetDialog; }},
+        {"text entry", [](const QSize &panel) { return new InputDialog(false, InputDialogBase::SingleLine, panel); }},
+        {"text entry, multi-line",
+         [](const QSize &panel) { return new InputDialog(true, InputDialogBase::MultiLine, panel); }},
+        {"role change", [this](const QSize &) { return new RoleChangeDialog(dx_core::UserRole::SUPERVISOR, *_settings); }},
+        {"password change", [this](const QSize &) { return new PasswordChangeDialog(*_settings); }},
+        {"reset", [](const QSize &panel) { return new ResetDialog(panel); }},
     };
     for (const QSize &panel : {Globals::SIZE_MIN, QSize(1920, 1080)}) {
         for (const auto &dialog : dialogs) {
@@ -68,7 +69,7 @@ void tst_EntryDialogSizes::fitThePanel()
     QFETCH(DialogMaker, make);
 
     PavrikSettings().setFullScreenSize(panel);
-    std::unique_ptr<QDialog> dialog(make());
+    std::unique_ptr<QDialog> dialog(make(panel));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QSize shown = dialog->frameGeometry().size();

@@ -40,6 +40,9 @@ private slots:
 
 namespace {
 
+// The full HD panel the entries are made for where the panel is not the point.
+const QSize c_panel(1920, 1080);
+
 QAbstractButton *key(QWidget *dialog, const char *name)
 {
     return dialog->findChild<QAbstractButton *>(QLatin1String(name));
@@ -94,7 +97,7 @@ void tst_InputDialog::okFollowsTheInputFromTheStart()
     QFETCH(QString, text);
     QFETCH(bool, enabled);
 
-    InputDialog dialog(emptyAllowed, InputDialogBase::SingleLine);
+    InputDialog dialog(emptyAllowed, InputDialogBase::SingleLine, c_panel);
     QIntValidator validator(10, 99);
     if (withValidator)
         dialog.setValidator(&validator);
@@ -105,7 +108,7 @@ void tst_InputDialog::okFollowsTheInputFromTheStart()
 
 void tst_InputDialog::keyboardTypesOverTheSelectedText()
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, c_panel);
     dialog.setText(QStringLiteral("abc"));
     QVERIFY(showActive(dialog));
     auto *editor = dialog.findChild<QLineEdit *>();
@@ -124,7 +127,7 @@ void tst_InputDialog::keyboardTypesOverTheSelectedText()
 
 void tst_InputDialog::enterKeyAcceptsOnlyWhileOkIsEnabled()
 {
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, c_panel);
     whenModalShown<InputDialog>([](InputDialog *shown) {
         // Nothing typed: Enter is refused and the dialog stays.
         QTest::mouseClick(key(shown, "BTN_Enter"), Qt::LeftButton);
@@ -135,7 +138,7 @@ void tst_InputDialog::enterKeyAcceptsOnlyWhileOkIsEnabled()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.text(), QStringLiteral("d"));
 
-    InputDialog cancelled(true, InputDialogBase::SingleLine);
+    InputDialog cancelled(true, InputDialogBase::SingleLine, c_panel);
     whenModalShown<InputDialog>([](InputDialog *shown) {
         QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("rejectBtn")), Qt::LeftButton);
     });
@@ -144,7 +147,7 @@ void tst_InputDialog::enterKeyAcceptsOnlyWhileOkIsEnabled()
 
 void tst_InputDialog::multiLineTakesExactly250Characters()
 {
-    InputDialog dialog(true, InputDialogBase::MultiLine);
+    InputDialog dialog(true, InputDialogBase::MultiLine, c_panel);
     QVERIFY(showActive(dialog));
     auto *editor = dialog.findChild<QTextEdit *>();
     QCOMPARE(QApplication::focusWidget(), editor);
@@ -196,7 +199,7 @@ void tst_InputDialog::selectionMeansLengthOrEnd()
     QFETCH(int, type);
     QFETCH(QString, selected);
 
-    InputDialogBase entry(nullptr, InputDialogBase::EditorType(type));
+    InputDialogBase entry(nullptr, InputDialogBase::EditorType(type), false);
     entry.setText(QStringLiteral("0123456789"));
     entry.setSelection(2, 5);
     QString shown;
@@ -220,8 +223,7 @@ void tst_InputDialog::letterPadFollowsThePanel()
     QFETCH(QSize, panel);
     QFETCH(int, width);
 
-    PavrikSettings().setFullScreenSize(panel);
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, panel);
     QCOMPARE(dialog.findChild<QFrame *>(QStringLiteral("frameLetterPad"))->minimumWidth(), width);
     QVERIFY(dialog.maximumWidth() <= panel.width());
     // The pad with the entry's margins still fits the panel.
@@ -269,7 +271,7 @@ void tst_InputDialog::answeredByOperatorOrProvider()
     }
     auto reset = qScopeGuard([] { InputDialog::setAnswerProvider({}); });
 
-    InputDialog dialog(false, InputDialogBase::SingleLine);
+    InputDialog dialog(false, InputDialogBase::SingleLine, c_panel);
     dialog.setText(QStringLiteral("Bracket"));
     QCOMPARE(dialog.exec(), result);
     QCOMPARE(dialog.result(), result);

@@ -75,7 +75,7 @@ void tst_MaterialComparisonDialog::answersEndTheDialog()
 {
     QFETCH(QString, answer);
     QFETCH(int, result);
-    MaterialComparisonDialog dialog;
+    MaterialComparisonDialog dialog(false);
     QVERIFY(!button(dialog, "acceptBtn")->isEnabled());
     QVERIFY(!button(dialog, "rejectBtn")->isEnabled());
     dialog.setImportedMaterial(sheet(QStringLiteral("Dach"), 1.5));
@@ -94,7 +94,7 @@ void tst_MaterialComparisonDialog::answersEndTheDialog()
 
 void tst_MaterialComparisonDialog::sideWithoutMaterialCannotBeChosen()
 {
-    MaterialComparisonDialog dialog;
+    MaterialComparisonDialog dialog(false);
     dialog.setImportedMaterial(sheet(QStringLiteral("Dach"), 1.5));
     dialog.setExistingMaterial(sheet(QStringLiteral("Dach"), 2.0));
     dialog.setImportedMaterial(QSharedPointer<Material>());
@@ -125,11 +125,8 @@ void tst_MaterialComparisonDialog::labelsHoldTheirLineOnEveryPanel()
     const testsupport::ProgramLanguage shown(language);
     QVERIFY(shown.isLoaded());
     const testsupport::PanelFont panelFont;
-    const QSize before = PavrikSettings().fullScreenSize();
-    PavrikSettings().setFullScreenSize(size);
-    const auto sizeBack = qScopeGuard([&before] { PavrikSettings().setFullScreenSize(before); });
 
-    MaterialComparisonDialog dialog;
+    MaterialComparisonDialog dialog(Globals::isSmallPanel(size));
     dialog.setImportedMaterial(sheet(QStringLiteral("Titanzink Dachblech"), 0.8));
     dialog.setExistingMaterial(sheet(QStringLiteral("Titanzink Dachblech"), 0.7));
     dialog.resize(size);

@@ -61,6 +61,9 @@ private:
 
 namespace {
 
+// The panel initTestCase() configures.
+const QSize c_panel(1920, 1080);
+
 const QUuid c_steelId = QUuid::createUuid();
 const QUuid c_sheetId = QUuid::createUuid();
 const QUuid c_zincId = QUuid::createUuid();
@@ -189,7 +192,7 @@ void tst_MaterialEditor::cleanup()
 void tst_MaterialEditor::newMaterialBecomesAcceptableByTouch()
 {
     const Material fresh;
-    MaterialEditor editor(fresh, categories(), {QStringLiteral("Dach")});
+    MaterialEditor editor(fresh, categories(), {QStringLiteral("Dach")}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QSignalSpy changed(&editor, &MaterialEditor::inputChanged);
@@ -243,7 +246,7 @@ void tst_MaterialEditor::thicknessValidatorFollowsTheUnit()
     QFETCH(QString, text);
     QFETCH(int, state);
     setUnitSystem(system);
-    MaterialEditor editor(Material(), categories(), {});
+    MaterialEditor editor(Material(), categories(), {}, c_panel);
     ValueEdit *thickness = field(editor, "thicknessEdit");
     QCOMPARE(thickness->text(), system == 0 ? QStringLiteral("0.0") : QStringLiteral("0.000"));
     int position = 0;
@@ -269,7 +272,7 @@ void tst_MaterialEditor::rangeLabelsFollowTheUnitSystem()
     QFETCH(int, system);
     QFETCH(QStringList, labels);
     setUnitSystem(system);
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     QStringList shown;
     const QList<QLabel *> all = editor.findChildren<QLabel *>();
     for (const QLabel *label : all) {
@@ -281,7 +284,7 @@ void tst_MaterialEditor::rangeLabelsFollowTheUnitSystem()
 
 void tst_MaterialEditor::nameInUseIsAnError()
 {
-    MaterialEditor editor(userSheet(), categories(), {QStringLiteral("Rinne")});
+    MaterialEditor editor(userSheet(), categories(), {QStringLiteral("Rinne")}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QVERIFY(editor.inputIsAcceptable());
@@ -312,7 +315,7 @@ void tst_MaterialEditor::builtInMaterialKeepsItsIdentity()
     QFETCH(int, system);
     QFETCH(QString, name);
     setUnitSystem(system);
-    MaterialEditor editor(builtInSteel(), categories(), {});
+    MaterialEditor editor(builtInSteel(), categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(field(editor, "nameEdit")->text(), name);
@@ -338,7 +341,7 @@ void tst_MaterialEditor::untouchedThicknessKeepsItsPrecision()
     // must not round the stored thickness.
     Material fine = userSheet();
     fine.setThickness(0.75);
-    MaterialEditor editor(fine, categories(), {});
+    MaterialEditor editor(fine, categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(field(editor, "thicknessEdit")->text(), QStringLiteral("0.8"));
@@ -367,7 +370,7 @@ void tst_MaterialEditor::numbersAreNormalised()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(double, value);
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     ValueEdit *springback = field(editor, "springbackEdit3");
     springback->setText(typed);
     QCOMPARE(springback->text(), shown);
@@ -403,7 +406,7 @@ void tst_MaterialEditor::categoryChoosesItsColour()
         PavrikSettings().setLocale(QLocale(QLocale::English));
         QCoreApplication::removeTranslator(&language::translator());
     });
-    MaterialEditor editor(userSheet(), offered, {});
+    MaterialEditor editor(userSheet(), offered, {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QCOMPARE(colorList(editor)->currentIndex(), int(Material::Copper));
@@ -415,7 +418,7 @@ void tst_MaterialEditor::categoryChoosesItsColour()
 
 void tst_MaterialEditor::newCategoryTakesCustomColour()
 {
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     answerNewCategory(QStringLiteral("Zinc-Titan"));
@@ -436,7 +439,7 @@ void tst_MaterialEditor::existingCategoryNameIsRefused()
         _messages << text;
         return int(ConfirmationDialog::FirstAccept);
     });
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QSignalSpy changed(&editor, &MaterialEditor::inputChanged);
@@ -455,7 +458,7 @@ void tst_MaterialEditor::existingCategoryNameIsRefused()
 
 void tst_MaterialEditor::cancelledNewCategoryLeavesNone()
 {
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     answerNewCategory(QString());
@@ -468,7 +471,7 @@ void tst_MaterialEditor::cancelledNewCategoryLeavesNone()
 
 void tst_MaterialEditor::baseValueStaysWithItsCategory()
 {
-    MaterialEditor editor(userSheet(), categories(), {});
+    MaterialEditor editor(userSheet(), categories(), {}, c_panel);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QComboBox *list = categoryList(editor);
@@ -487,7 +490,7 @@ void tst_MaterialEditor::missingCategoryAsksNothingWhileBuilding()
     DialogWatch watch;
     Material other = userSheet();
     other.setType(c_sheetId, QStringLiteral("Blech"), 9.0); // no such base among the categories
-    MaterialEditor editor(other, categories(), {});
+    MaterialEditor editor(other, categories(), {}, c_panel);
     QCOMPARE(categoryList(editor)->currentIndex(), -1);
     QCOMPARE(field(editor, "baseValueEdit")->text(), QStringLiteral("0.0"));
     QVERIFY(!editor.inputIsAcceptable());
@@ -496,10 +499,10 @@ void tst_MaterialEditor::missingCategoryAsksNothingWhileBuilding()
 
 void tst_MaterialEditor::dialogOkFollowsTheForm()
 {
-    MaterialEditorDialog fresh(Material(), categories(), {});
+    MaterialEditorDialog fresh(Material(), categories(), {}, c_panel);
     QVERIFY(!fresh.findChild<QPushButton *>(QStringLiteral("acceptBtn"))->isEnabled());
 
-    MaterialEditorDialog dialog(userSheet(), categories(), {QStringLiteral("Rinne")});
+    MaterialEditorDialog dialog(userSheet(), categories(), {QStringLiteral("Rinne")}, c_panel);
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
     QVERIFY(ok->isEnabled());
     whenModalShown<MaterialEditorDialog>([](MaterialEditorDialog *open) {
@@ -518,7 +521,7 @@ void tst_MaterialEditor::dialogOkFollowsTheForm()
 void tst_MaterialEditor::dialogCancelKeepsTheMaterial()
 {
     const Material given = userSheet();
-    MaterialEditorDialog dialog(given, categories(), {});
+    MaterialEditorDialog dialog(given, categories(), {}, c_panel);
     whenModalShown<MaterialEditorDialog>([](MaterialEditorDialog *open) {
         enterText(field(*open, "nameEdit"), QStringLiteral("Anders"), open);
         QTest::mouseClick(open->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);

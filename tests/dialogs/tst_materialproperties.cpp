@@ -121,7 +121,7 @@ void tst_MaterialProperties::thicknessInTheDisplayUnit()
     QFETCH(double, thickness);
     QFETCH(QString, shown);
     setUnitSystem(system);
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     panel.setThickness(thickness);
     QVERIFY2(texts(panel).contains(shown), qPrintable(texts(panel).join(QLatin1Char('|'))));
 }
@@ -143,7 +143,7 @@ void tst_MaterialProperties::rangeBoundsFollowTheUnitSystem()
     QFETCH(QString, heading);
     QFETCH(QStringList, bounds);
     setUnitSystem(system);
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     const QStringList shown = texts(panel);
     QVERIFY(shown.contains(heading));
     for (const QString &bound : qAsConst(bounds))
@@ -153,7 +153,7 @@ void tst_MaterialProperties::rangeBoundsFollowTheUnitSystem()
 
 void tst_MaterialProperties::materialFillsAndClearEmpties()
 {
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     panel.resize(800, 700);
     const QStringList empty = texts(panel);
     QCOMPARE(swatchCentre(panel), Style::GREY);
@@ -177,7 +177,7 @@ void tst_MaterialProperties::materialFillsAndClearEmpties()
 
 void tst_MaterialProperties::springbackValuesFillTheirRanges()
 {
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     panel.setSpringbackBase(-1.0);
     QVERIFY(texts(panel).contains(QStringLiteral("-1.0 °")));
 
@@ -195,7 +195,7 @@ void tst_MaterialProperties::springbackValuesFillTheirRanges()
 
 void tst_MaterialProperties::collapseStacksTheGeneralBlockAndExpandRestoresIt()
 {
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     panel.setMaterial(zincSheet());
     panel.resize(600, 800);
     panel.show();
@@ -256,7 +256,7 @@ void tst_MaterialProperties::longNameIsShownWhole()
     const QString name = QStringLiteral("Roofing titanium zinc");
     auto material = zincSheet();
     material->setName(name);
-    MaterialProperties panel;
+    MaterialProperties panel(false);
     panel.setMaterial(material);
     panel.resize(width, 800);
     panel.show();

@@ -65,7 +65,7 @@ void tst_NumberInputDialog::signKeyTurnsTheSign()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    NumberInputDialog dialog;
+    NumberInputDialog dialog(nullptr, QString(), false);
     QCOMPARE(dialog.signToggled(before), after);
     dialog.setText(before);
     dialog.show();
@@ -77,21 +77,21 @@ void tst_NumberInputDialog::signKeyTurnsTheSign()
 
 void tst_NumberInputDialog::captionIsOptional()
 {
-    NumberInputDialog none(nullptr, QString());
+    NumberInputDialog none(nullptr, QString(), false);
     QVERIFY(!none.findChild<QLabel *>(QStringLiteral("LB_Caption")));
     QCOMPARE(none.layout()->itemAt(0)->widget(), none.findChild<QLineEdit *>());
 
-    NumberInputDialog empty(nullptr, QStringLiteral(""));
+    NumberInputDialog empty(nullptr, QStringLiteral(""), false);
     QVERIFY(empty.findChild<QLabel *>(QStringLiteral("LB_Caption")));
 
-    NumberInputDialog captioned(nullptr, QStringLiteral("Machine number"));
+    NumberInputDialog captioned(nullptr, QStringLiteral("Machine number"), false);
     QCOMPARE(captioned.findChild<QLabel *>(QStringLiteral("LB_Caption"))->text(), QStringLiteral("Machine number"));
     QVERIFY(!okButton(captioned)->isEnabled());
 }
 
 void tst_NumberInputDialog::padTypesOverTheSelectionAndEnterAccepts()
 {
-    NumberInputDialog dialog;
+    NumberInputDialog dialog(nullptr, QString(), false);
     dialog.setText(QStringLiteral("2019"));
     QVERIFY(okButton(dialog)->isEnabled());
     testsupport::whenModalShown<NumberInputDialog>([](NumberInputDialog *shown) {
@@ -107,7 +107,7 @@ void tst_NumberInputDialog::padTypesOverTheSelectionAndEnterAccepts()
 
 void tst_NumberInputDialog::intermediateInputKeepsOkDisabled()
 {
-    NumberInputDialog dialog;
+    NumberInputDialog dialog(nullptr, QString(), false);
     QDoubleValidator validator(-100, 100, 1);
     validator.setLocale(QLocale::c());
     dialog.setValidator(&validator);

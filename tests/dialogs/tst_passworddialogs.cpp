@@ -287,7 +287,7 @@ void tst_PasswordDialogs::resetPromptChecksTheCurrentRole()
 {
     QVERIFY(RolePassword::store(*_settings, UserRole::SUPERVISOR,
                                 RolePassword::hash(UserRole::SUPERVISOR, StoredPassword)));
-    ResetDialog dialog;
+    ResetDialog dialog(QSize(1920, 1080));
     QCOMPARE(dialog.findChildren<QLabel *>(QStringLiteral("LB_RoleChange_Role")).first()->text(),
              QStringLiteral("Role: User"));
     const QString userHash = storedHash(UserRole::USER);
@@ -306,7 +306,7 @@ void tst_PasswordDialogs::resetPromptChecksTheCurrentRole()
     QCOMPARE(PavrikSettings().role(), int(UserRole::USER));
     QCOMPARE(storedHash(UserRole::USER), userHash);
 
-    ResetDialog escaped;
+    ResetDialog escaped(QSize(1920, 1080));
     whenModalShown<ResetDialog>([](ResetDialog *shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     QCOMPARE(escaped.exec(), int(QDialog::Rejected));
 }

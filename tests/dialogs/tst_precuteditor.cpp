@@ -18,6 +18,9 @@
 
 namespace {
 
+// The panel initTestCase() configures.
+const QSize c_panel(1920, 1080);
+
 profile::ProfileBaseData record(ProfileType type, PrecutType precutType, double precut = 120.0, bool fixed = false,
                                 bool fromProfile = false)
 {
@@ -136,7 +139,7 @@ void tst_PrecutEditor::formFollowsProfileType()
     QFETCH(int, type);
     QFETCH(int, precutType);
     QFETCH(QString, fixedLabel);
-    PrecutEditor editor(record(profileTypeFromInt(type), precutTypeFromInt(precutType)));
+    PrecutEditor editor(record(profileTypeFromInt(type), precutTypeFromInt(precutType)), c_panel);
     editor.show();
     const Form form(editor);
     QTEST(form.type->isVisible(), "typeShown");
@@ -150,7 +153,7 @@ void tst_PrecutEditor::formFollowsProfileType()
 
 void tst_PrecutEditor::plainProfileIsRectangularWithoutFlags()
 {
-    PrecutEditor editor(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::TAPERED, 120.0, true, true));
+    PrecutEditor editor(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::TAPERED, 120.0, true, true), c_panel);
     QCOMPARE(Form(editor).type->currentIndex(), 1);
     const profile::ProfileBaseData result = editor.baseData();
     QCOMPARE(result.precutType, PrecutType::RECTANGULAR);
@@ -177,13 +180,13 @@ void tst_PrecutEditor::emptyPrecutOpensWithDefault()
     QFETCH(double, defaultPrecut);
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(unit));
     PavrikSettings().setDefaultPrecut(defaultPrecut);
-    PrecutEditor editor(record(ProfileType::TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR, 0.0));
+    PrecutEditor editor(record(ProfileType::TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR, 0.0), c_panel);
     QTEST(Form(editor).precut->text(), "shown");
 }
 
 void tst_PrecutEditor::fixedAndFromProfileExcludeEachOther()
 {
-    PrecutEditor editor(record(ProfileType::CONTINUOUS, PrecutType::RECTANGULAR, 0.0));
+    PrecutEditor editor(record(ProfileType::CONTINUOUS, PrecutType::RECTANGULAR, 0.0), c_panel);
     editor.show();
     const Form form(editor);
     QSignalSpy validity(&editor, &PrecutEditor::inputChanged);
@@ -216,7 +219,7 @@ void tst_PrecutEditor::fixedAndFromProfileExcludeEachOther()
 
 void tst_PrecutEditor::taperedTypeDropsFixedFlag()
 {
-    PrecutEditor editor(record(ProfileType::TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR, 0.0));
+    PrecutEditor editor(record(ProfileType::TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR, 0.0), c_panel);
     editor.show();
     const Form form(editor);
     tap(form.fixed);
@@ -238,7 +241,7 @@ void tst_PrecutEditor::taperedTypeDropsFixedFlag()
 
 void tst_PrecutEditor::continuousFromBaseProfile()
 {
-    PrecutEditor editor(record(ProfileType::CONTINUOUS, PrecutType::RECTANGULAR, 180.0, false, true));
+    PrecutEditor editor(record(ProfileType::CONTINUOUS, PrecutType::RECTANGULAR, 180.0, false, true), c_panel);
     editor.show();
     const Form form(editor);
     QVERIFY(form.fromProfile->isChecked());
@@ -265,7 +268,7 @@ void tst_PrecutEditor::typedPrecutIsHeldInMillimetres()
     QFETCH(QStringList, keys);
     QFETCH(double, mm);
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(unit));
-    PrecutEditor editor(record(ProfileType::TAPERED_PLUGGABLE, PrecutType::RECTANGULAR));
+    PrecutEditor editor(record(ProfileType::TAPERED_PLUGGABLE, PrecutType::RECTANGULAR), c_panel);
     editor.show();
     const Form form(editor);
     typePrecut(form.precut, keys);
@@ -291,7 +294,7 @@ void tst_PrecutEditor::precutLimits()
     QFETCH(int, unit);
     QFETCH(QString, text);
     UnitTransformer::setUnitSystem(UnitTransformer::fromInt(unit));
-    PrecutEditor editor(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR));
+    PrecutEditor editor(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR), c_panel);
     const Form form(editor);
     form.precut->setText(text);
     QTEST(editor.inputIsAcceptable(), "acceptable");
@@ -301,7 +304,7 @@ void tst_PrecutEditor::precutLimits()
 
 void tst_PrecutEditor::dialogOkFollowsInput()
 {
-    PrecutDialog dialog(record(ProfileType::NOT_TAPERED_PLUGGABLE, PrecutType::UNDEFINED, 90.0));
+    PrecutDialog dialog(record(ProfileType::NOT_TAPERED_PLUGGABLE, PrecutType::UNDEFINED, 90.0), c_panel);
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
     QVERIFY(!ok->isEnabled());
     testsupport::whenModalShown<PrecutDialog>([ok](PrecutDialog *shown) {
@@ -320,7 +323,7 @@ void tst_PrecutEditor::dialogOkFollowsInput()
 
 void tst_PrecutEditor::cancelledDialogIsRejected()
 {
-    PrecutDialog dialog(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR));
+    PrecutDialog dialog(record(ProfileType::NOT_TAPERED_NOT_PLUGGABLE, PrecutType::RECTANGULAR), c_panel);
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"))->isEnabled());
     testsupport::whenModalShown<PrecutDialog>([](PrecutDialog *shown) {
         QTest::mouseClick(shown->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);

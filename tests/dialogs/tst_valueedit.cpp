@@ -63,7 +63,7 @@ void tst_ValueEdit::initTestCase()
 
 void tst_ValueEdit::tapOpensTheNumberPadAndCommitsOnce()
 {
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     field.setInputMethodHints(Qt::ImhDigitsOnly);
     QDoubleValidator validator(0, 500, 1);
     validator.setLocale(QLocale::c());
@@ -88,7 +88,7 @@ void tst_ValueEdit::tapOpensTheNumberPadAndCommitsOnce()
 
 void tst_ValueEdit::tapOpensTheTextEntryForOtherFields()
 {
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
     std::unique_ptr<QStringList> log(recordSignals(field));
@@ -107,7 +107,7 @@ void tst_ValueEdit::tapOpensTheTextEntryForOtherFields()
 
 void tst_ValueEdit::cancelLeavesTheValue()
 {
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     field.setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field.setText(QStringLiteral("3"));
     field.show();
@@ -125,7 +125,7 @@ void tst_ValueEdit::cancelLeavesTheValue()
 
 void tst_ValueEdit::longPressOpensNothing()
 {
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     field.setInputMethodHints(Qt::ImhDigitsOnly);
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
@@ -138,7 +138,7 @@ void tst_ValueEdit::longPressOpensNothing()
 
 void tst_ValueEdit::stateHintSignalsOnlyChanges()
 {
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     QSignalSpy changed(&field, &ValueEdit::stateHintChanged);
     QVERIFY(field.setStateHint(ValueEdit::StateHint::Ok));
     QVERIFY(!field.setStateHint(ValueEdit::StateHint::Ok));
@@ -163,7 +163,7 @@ void tst_ValueEdit::stateHintColoursTheBorder()
     QFETCH(ValueEdit::StateHint, hint);
     QFETCH(QColor, border);
 
-    ValueEdit field;
+    ValueEdit field(QSize(1920, 1080));
     field.resize(200, 50);
     field.setStateHint(hint);
     const QImage picture = field.grab().toImage();

@@ -94,7 +94,7 @@ struct TabFixture
         const QUuid material = storedMaterial(fixture);
         fixture.selectToolsAndMaterial(material);
         screen.loadProfile(uProfile(type, material, points));
-        tab = std::make_unique<GraphicMeasure>(screen.pipeline(), fixture.context().isSmallPanel());
+        tab = std::make_unique<GraphicMeasure>(screen.pipeline(), fixture.context().panelSize());
         tab->resize(1400, 800);
         tab->show();
         static_cast<void>(QTest::qWaitForWindowExposed(tab.get()));

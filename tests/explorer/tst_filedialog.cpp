@@ -21,6 +21,9 @@
 
 namespace {
 
+// The full HD panel, where the panel is not the point.
+const QSize c_panel(1920, 1080);
+
 void writeFile(const QString &path, const QByteArray &content = "x")
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -187,7 +190,7 @@ void tst_FileDialog::okFollowsTheMode()
     QFETCH(bool, okWithFolder);
     QFETCH(bool, okWithTile);
 
-    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, false);
+    FileDialog dialog(Globals::EXPLORER_MODE(mode), filter, c_panel);
     dialog.show();
     auto *explorer = dialog.findChild<PavrikFileExplorer *>();
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
@@ -212,7 +215,7 @@ void tst_FileDialog::okFollowsTheMode()
 
 void tst_FileDialog::exportVersions()
 {
-    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), false);
+    FileDialog dialog(Globals::EXPORT_PROFILES, QString(), c_panel);
     dialog.show();
     selectStick(*dialog.findChild<PavrikFileExplorer *>());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("acceptBtn"));
@@ -239,15 +242,15 @@ void tst_FileDialog::answerSeamAndRealDialog()
             return std::nullopt;
         return FileDialog::Answer{QStringLiteral("/media/stick"), {QStringLiteral("/media/stick/a.xml")}};
     });
-    FileDialog answered(Globals::SELECT_FILE, QStringLiteral(".xml"), false);
+    FileDialog answered(Globals::SELECT_FILE, QStringLiteral(".xml"), c_panel);
     QCOMPARE(answered.exec(), int(QDialog::Accepted));
     QCOMPARE(answered.files(), QStringList{QStringLiteral("/media/stick/a.xml")});
-    FileDialog cancelled(Globals::SELECT_FILES, QStringLiteral(".xml"), false);
+    FileDialog cancelled(Globals::SELECT_FILES, QStringLiteral(".xml"), c_panel);
     QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
     FileDialog::setAnswerProvider(nullptr);
 
     // The real dialog, chosen by taps.
-    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral(".xml"), false);
+    FileDialog dialog(Globals::SELECT_FILES, QStringLiteral(".xml"), c_panel);
     testsupport::whenModalShown([this](QWidget *shown) {
         auto *explorer = shown->findChild<PavrikFileExplorer *>();
         selectStick(*explorer);
@@ -264,7 +267,7 @@ void tst_FileDialog::extractsIntoAFolderBesideTheArchive()
     utils::Compressor compressor;
     QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/a.zip.zip")));
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), c_panel);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -289,7 +292,7 @@ void tst_FileDialog::replacingAFolderIsAskedFirst()
     QVERIFY(compressor.compress(_dir->filePath(QStringLiteral("content")), _stick + QStringLiteral("/update.zip")));
     writeFile(_stick + QStringLiteral("/update/old.txt"), "old");
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), c_panel);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -331,7 +334,7 @@ void tst_FileDialog::hostileArchiveChangesNothing()
     writeFile(_stick + QStringLiteral("/evil/kept.txt"), "kept");
     const QList<QByteArray> before = testsupport::rawTree(_dir->path());
 
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), c_panel);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -347,7 +350,7 @@ void tst_FileDialog::hostileArchiveChangesNothing()
 
 void tst_FileDialog::deletingFilesIsAskedFirst()
 {
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), c_panel);
     explorer.resize(1280, 800);
     explorer.show();
     selectStick(explorer);
@@ -388,7 +391,7 @@ void tst_FileDialog::folderNamesStandWhole()
     for (const char *folder : {"Sicherungen", "Profile", "Sicherungen/Dezember"})
         QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + QLatin1String(folder)));
 
-    FileDialog dialog{Globals::EXPLORER_MODE(mode), QString(), panel == Globals::SIZE_MIN};
+    FileDialog dialog{Globals::EXPLORER_MODE(mode), QString(), panel};
     dialog.setFixedSize(panel);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -460,7 +463,7 @@ void tst_FileDialog::keysKeepTheNamesInSight()
     QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + c_deepBranch.join(QLatin1Char('/'))));
     QVERIFY(QDir().mkpath(_stick + QStringLiteral("/Profile/Attikaabdeckungen")));
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     tree->setFocus();
@@ -496,7 +499,7 @@ void tst_FileDialog::closedFoldersGiveTheWidthBack()
     const testsupport::PanelSize panelSize(panel);
     QVERIFY(QDir().mkpath(_stick + QLatin1Char('/') + c_deepBranch.join(QLatin1Char('/'))));
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     auto *grid = dialog.findChild<ExplorerItemGrid *>();
@@ -552,7 +555,7 @@ void tst_FileDialog::newFolderStandsInTheTree()
     });
     const auto answerNoMore = qScopeGuard([] { InputDialog::setAnswerProvider(nullptr); });
 
-    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel == Globals::SIZE_MIN};
+    FileDialog dialog{Globals::SELECT_DIRECTORY, QString(), panel};
     PavrikTreeView *tree = openOnPanel(dialog, panel);
     QVERIFY(tree);
     if (opening == QLatin1String("asterisk")) {

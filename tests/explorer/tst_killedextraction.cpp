@@ -27,6 +27,9 @@
 
 namespace {
 
+// The full HD panel, where the panel is not the point.
+const QSize c_panel(1920, 1080);
+
 using Files = QMap<QByteArray, QByteArray>; // raw name below the folder, content
 
 // The folder "update" before, below a name that is no valid UTF-8 too, and
@@ -210,7 +213,7 @@ int tst_KilledExtraction::extractByTouch(const QString &archive, bool count, boo
         asked << text;
         return int(ConfirmationDialog::FirstAccept);
     });
-    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), false);
+    PavrikFileExplorer explorer(Globals::FILE_MANAGER, QString(), c_panel);
     explorer.resize(1280, 800);
     explorer.show();
     auto *tree = explorer.findChild<PavrikTreeView *>();

@@ -271,7 +271,7 @@ void tst_MeasureSideMenu::segmentAngle()
 
 void tst_MeasureSideMenu::multiAngleOnTheAnglePage()
 {
-    navigation::AngleMeasurePage page;
+    navigation::AngleMeasurePage page(false);
     page.setMultiAngle(-60.0);
     QVERIFY(!page.findChild<QuantityEdit *>(QStringLiteral("bendingAngleQE"))->isEnabled());
     QSignalSpy spy(&page, &navigation::AngleMeasurePage::segmentAngleChanged);

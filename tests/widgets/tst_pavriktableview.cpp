@@ -49,7 +49,8 @@ private slots:
 private:
     void add(double number, ParameterType::PARAMETERTYPE type, double value, bool locked = false);
     // Builds the view over the parameters added so far.
-    void showView();
+    // On the small panel's view when `small`.
+    void showView(bool small = false);
     QModelIndex cell(double number, int column = ParameterModel::CurrentValue) const
     {
         return _model->index(number, column);
@@ -100,10 +101,11 @@ void tst_PavrikTableView::init()
     _provider->repopulate();
 }
 
-void tst_PavrikTableView::showView()
+void tst_PavrikTableView::showView(bool small)
 {
+    _view.reset();
     _model = std::make_unique<ParameterModel>(_provider);
-    _view = std::make_unique<PavrikTableView>();
+    _view = std::make_unique<PavrikTableView>(small);
     _view->setModel(_model.get());
     _view->setEditTriggers(QAbstractItemView::CurrentChanged);
     _view->resize(1200, 700);
@@ -338,8 +340,12 @@ void tst_PavrikTableView::fontsFollowThePanelSize()
     QVERIFY(_view->styleSheet().contains(QLatin1String("QTableView { border-width")));
     QVERIFY(_view->styleSheet().contains(QLatin1String("font-size: 22px; }")));
     QVERIFY(_view->styleSheet().contains(QLatin1String("QHeaderView::section { font-size: 22px; }")));
+    // The sheet made again keeps the view's panel, whatever the settings
+    // file says meanwhile.
     PavrikSettings().setFullScreenSize(Globals::SIZE_MIN);
     _view->updateTableViewStyle();
+    QVERIFY(_view->styleSheet().contains(QLatin1String("font-size: 22px; }")));
+    showView(true);
     QVERIFY(_view->styleSheet().contains(QLatin1String("font-size: 16px; }")));
     QVERIFY(!_view->styleSheet().contains(QLatin1String("22px")));
 }

@@ -40,6 +40,8 @@ private slots:
     void valueStringTrimsZeros();
 
 private:
+    // A new edit under test, shown, made for the small panel when `small`.
+    void makeEdit(bool small);
     void type(const QString &keys);
 
     std::unique_ptr<QuantityEdit> _edit;
@@ -54,7 +56,12 @@ void tst_QuantityEdit::initTestCase()
 void tst_QuantityEdit::init()
 {
     UnitTransformer::setUnitSystem(UnitTransformer::METRIC);
-    _edit = std::make_unique<QuantityEdit>();
+    makeEdit(false);
+}
+
+void tst_QuantityEdit::makeEdit(bool small)
+{
+    _edit = std::make_unique<QuantityEdit>(small);
     _edit->resize(185, 90);
     _edit->show();
     QApplication::setActiveWindow(_edit.get());
@@ -207,7 +214,7 @@ void tst_QuantityEdit::fontFollowsThePanelSize()
     QFETCH(QSize, panel);
     QFETCH(int, valueFont);
 
-    PavrikSettings().setFullScreenSize(panel);
+    makeEdit(Globals::isSmallPanel(panel));
     _edit->resize(200, 90); // the sheet is made anew at every resize
     QCOMPARE(QFontInfo(_value->font()).pixelSize(), valueFont);
     const auto *name = _edit->findChild<PavrikLabel *>(QStringLiteral("name"));
@@ -271,7 +278,7 @@ void tst_QuantityEdit::valueFieldTakesTheLowerRow()
     // The whole lower part of the tile is the field a finger taps, at both
     // panel sizes.
     for (const QSize &panel : {QSize(1920, 1080), Globals::SIZE_MIN}) {
-        PavrikSettings().setFullScreenSize(panel);
+        makeEdit(Globals::isSmallPanel(panel));
         _edit->resize(185, 90);
         QApplication::processEvents();
         const QRect field = _value->geometry();
@@ -313,7 +320,7 @@ void tst_QuantityEdit::unitStandsApartInTheCaptionsSize()
     QFETCH(QString, unit);
     QFETCH(QSize, panel);
 
-    PavrikSettings().setFullScreenSize(panel);
+    makeEdit(Globals::isSmallPanel(panel));
     _edit->resize(185, 90);
     _edit->setUnit(unit);
     if (!before.isEmpty())

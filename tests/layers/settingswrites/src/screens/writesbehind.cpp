@@ -20,7 +20,7 @@ void writesBehindTheService()
 void readsOnly(SettingsService &service)
 {
     const PavrikSettings settings; // kept
-    const bool small = PavrikSettings().isSmallPanel(); // kept
+    const QSize panel = PavrikSettings().fullScreenSize();        // kept
     const auto values = std::make_unique<const PavrikSettings>(); // kept
     // PavrikSettings settings; in a comment // kept
     const QString text = QStringLiteral("PavrikSettings settings;"); // kept
